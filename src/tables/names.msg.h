@@ -8,7 +8,6 @@ namespace names::tables::msg {
 
 inline const rt::Symbol& GETDISCTYPE() { return "GETDISCTYPE"_sym; }
 inline const rt::Symbol& GETLOTDISC() { return "GETLOTDISC"_sym; }
-inline const rt::Symbol& GETPACKSIZE() { return "GETPACKSIZE"_sym; }
 inline const rt::Symbol& GETSCHDISC() { return "GETSCHDISC"_sym; }
 inline const rt::Symbol& GETSDISCTYPE() { return "GETSDISCTYPE"_sym; }
 

@@ -6,16 +6,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PMINFO.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/names.upper.h"
 #include "trade/mrpamounts.h"
 #include "trade/taxline.h"
 #include "util/context.h"
@@ -43,9 +44,7 @@ int GETCDOPT(const Value& series) {
     if (s == "o") return 1;
     if (s == "m") return 3;
     if (s == "t") return 4;
-    if (!s.empty() &&
-        tables::kn_text(names::settings::KNCONSTCLASS::F5SRETSERIES(), "csau").find(s) != std::string::npos)
-        return 2;
+    if (!s.empty() && tables::kn_text(KNCONSTCLASS::Msg::F5SRETSERIES(), "csau").find(s) != std::string::npos) return 2;
     if (s == "k") return 5;
     if (s == "p") return 6;
     core::ui().error_box(GOMAINWINDOW, "Invalid series in crdrdtl");
@@ -66,8 +65,8 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
     }
     const Value pm = a[27].is_object() ? a[27] : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const std::string td_flag = rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()));
-    const std::string ex_flag = rt::string_or_empty(rt::access(pm, names::tables_kn_documents::PMINFO::MEXFLAG()));
-    const bool tpr_applies = rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MTPFLAG()));
+    const std::string ex_flag = rt::string_or_empty(rt::access(pm, PMINFO::Msg::MEXFLAG()));
+    const bool tpr_applies = rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
     const int option = static_cast<int>(tables::num(a[2]));
     const std::string basis = rt::string_or_empty(a[23]), method = rt::string_or_empty(a[18]);
 
@@ -82,14 +81,15 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
     DBFSERVER* taxes = tables::table_of(a[0]);
     if (taxes) taxes->seek(a[17], false);
     if (taxed) ic_settings = GETABTRT(a[0], a[17]);
-    auto flag = [&](const char* f) { return taxes && rt::is_true(taxes->get(rt::Symbol(f))); };
-    auto num = [&](const char* f) { return taxes ? tables::num(taxes->get(rt::Symbol(f))) : 0.0; };
-    auto text = [&](const char* f) { return taxes ? rt::string_or_empty(taxes->get(rt::Symbol(f))) : std::string(); };
-    const bool before_ds = option != 3 && option >= 1 && option <= 6 && flag("TXBEFOREDS");
-    const bool on_mrp = flag("TXMRPFLAG"), tax_free = flag("TXFQTYFLAG"), free_on_gross = flag("TXFQGVFLAG"),
-               ic_free = flag("TXICFQFLAG");
-    const double tax_rate = num("TXRSTRATE"), sc_rate = num("TXSCHRG"), adsc_rate = num("TXADSCHRG");
-    const std::string sc_on = text("TXSCON"), adsc_on = text("TXADSCON");
+    auto flag = [&](const rt::Symbol& f) { return taxes && rt::is_true(taxes->get(f)); };
+    auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
+    auto text = [&](const rt::Symbol& f) { return taxes ? rt::string_or_empty(taxes->get(f)) : std::string(); };
+    const bool before_ds = option != 3 && option >= 1 && option <= 6 && flag(TAXTYPE::Fld::TXBEFOREDS());
+    const bool on_mrp = flag(TAXTYPE::Fld::TXMRPFLAG()), tax_free = flag(TAXTYPE::Fld::TXFQTYFLAG()),
+               free_on_gross = flag(TAXTYPE::Fld::TXFQGVFLAG()), ic_free = flag(TAXTYPE::Fld::TXICFQFLAG());
+    const double tax_rate = num(TAXTYPE::Fld::TXRSTRATE()), sc_rate = num(TAXTYPE::Fld::TXSCHRG()),
+                 adsc_rate = num(TAXTYPE::Fld::TXADSCHRG());
+    const std::string sc_on = text(TAXTYPE::Fld::TXSCON()), adsc_on = text(TAXTYPE::Fld::TXADSCON());
 
     const double qty = tables::num(a[7]), b = tables::num(a[9]), f = tables::num(a[10]);
     const double q = b + f > 0 ? qty * b / (b + f) : qty;

@@ -4,23 +4,23 @@
 #include <set>
 #include <vector>
 
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/upper.h"
-#include "names/core/var.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/SITAXSYSITEM.h"
+#include "core/names.var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/sales.names.h"
 #include "trade/taxcodes.h"
 
 class TAXTYPE;
@@ -78,19 +78,19 @@ rt::Array GENTAXCODE() {
     if (!taxes) return out;
     std::vector<std::string> taken;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
-        taken.push_back(tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()));
+        taken.push_back(tables::trimmed(*taxes, ::TAXTYPE::Fld::TXSEQNO()));
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         tables::TableOf<TAXTYPE>& t = *taxes;
-        const std::string seq = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXSEQNO()));
+        const std::string seq = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXSEQNO()));
         const std::string trimmed = rt::alltrim(seq);
-        const std::string flag = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXFLAG()));
-        const bool between = rt::is_true(t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
-        const double rate = tables::num(t.get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
+        const std::string flag = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXFLAG()));
+        const bool between = rt::is_true(t.get(::TAXTYPE::Fld::TXCSTFLAG()));
+        const double rate = tables::num(t.get(::TAXTYPE::Fld::TXRSTRATE()));
         std::string type, slab, form, base;
         if (between) {
             type = "V";
             slab = rt::substr(seq, 3, 1);
-            const std::string f = tables::trimmed(t, names::tables_common::TAXTYPE::field::TXFORM());
+            const std::string f = tables::trimmed(t, ::TAXTYPE::Fld::TXFORM());
             form = f == "C" ? CGETTAXRATE(rate, true) : f;
             base = std::string(flag == "S" ? "I" : "C") + form + slab;
         } else {
@@ -113,18 +113,13 @@ rt::Array GENTAXCODE() {
         }
         if (candidate == trimmed) continue;
         rt::Array row;
-        for (const Value& v : {Value(false), Value(seq), Value(type), Value(slab),
-                               t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()),
-                               t.get(names::tables_common::TAXTYPE::field::TXFORM()), Value(form), Value(candidate),
-                               Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
-                               t.get(names::tables_common::TAXTYPE::field::TXRSTRATE()),
-                               t.get(names::tables_common::TAXTYPE::field::TXPOSTAC()),
-                               t.get(names::tables_common::TAXTYPE::field::TXTAXAC()),
-                               t.get(names::tables_common::TAXTYPE::field::TXSCHRG()),
-                               t.get(names::tables_common::TAXTYPE::field::TXABTRATE()),
-                               t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()),
-                               t.get(names::tables_common::TAXTYPE::field::TXMRPFLAG()),
-                               t.get(names::tables_common::TAXTYPE::field::TXFLAG())})
+        for (const Value& v :
+             {Value(false), Value(seq), Value(type), Value(slab), t.get(::TAXTYPE::Fld::TXCSTFLAG()),
+              t.get(::TAXTYPE::Fld::TXFORM()), Value(form), Value(candidate),
+              Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""), t.get(::TAXTYPE::Fld::TXRSTRATE()),
+              t.get(::TAXTYPE::Fld::TXPOSTAC()), t.get(::TAXTYPE::Fld::TXTAXAC()), t.get(::TAXTYPE::Fld::TXSCHRG()),
+              t.get(::TAXTYPE::Fld::TXABTRATE()), t.get(::TAXTYPE::Fld::TXABTFLAG()),
+              t.get(::TAXTYPE::Fld::TXMRPFLAG()), t.get(::TAXTYPE::Fld::TXFLAG())})
             row.add(v);
         out.add(Value(row));
         taken.push_back(candidate);
@@ -145,13 +140,13 @@ rt::Array CHECKTAXMAST() {
         rt::Symbol table;
         std::initializer_list<const char*> fields;
     };
-    const Lookup lookups[] = {{names::tables_accounts::IDETAIL::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
+    const Lookup lookups[] = {{IDETAIL::Msg::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
                               {names::admin::upper::CATMST(), {"TXSCD", "TXPCD"}},
                               {names::tables_second_edition_stock::cls::C_STOCK(), {"TXCD"}},
                               {names::tables_second_edition_sales::cls::C_NCDTL(), {"TXCD"}},
                               {names::tables_second_edition_sales::cls::PERDTL(), {"TXCD"}},
                               {names::tables_second_edition_stock::cls::C_PKDTL(), {"TXCD"}},
-                              {names::trade::SITAXSYSITEM::PACKING(), {"PKTXSEQNO"}},
+                              {SITAXSYSITEM::Msg::PACKING(), {"PKTXSEQNO"}},
                               {names::tables_second_edition_stock::cls::C_SVDTL2(), {"TXCD"}},
                               {names::tables_qx_masters::cls::C_DISMST(), {"TXPCD"}}};
     auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };
@@ -167,10 +162,10 @@ rt::Array CHECKTAXMAST() {
     if (!taxes) return out;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         tables::TableOf<TAXTYPE>& t = *taxes;
-        if (used.count(key(t.get(names::tables_common::TAXTYPE::field::TXSEQNO())))) continue;
+        if (used.count(key(t.get(::TAXTYPE::Fld::TXSEQNO())))) continue;
         rt::Array row;
         row.add(Value(true));
-        row.add(t.get(names::tables_common::TAXTYPE::field::TXSEQNO()));
+        row.add(t.get(::TAXTYPE::Fld::TXSEQNO()));
         for (int i = 0; i < 7; ++i) row.add(Value(""));
         for (const char* f :
              {"TXRSTRATE", "TXPOSTAC", "TXTAXAC", "TXSCHRG", "TXABTRATE", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"})

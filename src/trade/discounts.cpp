@@ -2,24 +2,24 @@
 
 #include <cmath>
 
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/KNTAXSYSITEM.h"
-#include "names/trade/field.h"
+#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "trade/names.field.h"
+#include "trade/taxline.names.h"
 
 using rt::Value;
 
@@ -31,15 +31,12 @@ struct LineFields {
 
 // The discount fields of a first-edition line, or null for another class.
 const LineFields* first_edition_fields(DBFSERVER* line) {
-    static const LineFields stock{
-        names::tables_kn_stock::STOCK::field::STDISCTYPE(), names::tables_kn_stock::STOCK::field::STSDISCOUN(),
-        names::tables_kn_stock::STOCK::field::STSDISCTYP(), names::tables_kn_stock::STOCK::field::STLOTDISC()};
-    static const LineFields packing{
-        names::tables_kn_stock::PACKING::field::PKDISCTYPE(), names::tables_kn_stock::PACKING::field::PKSDISCOUN(),
-        names::tables_kn_stock::PACKING::field::PKSDISCTYP(), names::tables_kn_stock::PACKING::field::PKLOTDISC()};
-    static const LineFields note{
-        names::tables_kn_stock::CR2DTL::field::CDDISCTYPE(), names::tables_kn_stock::CR2DTL::field::CDSDISCOUN(),
-        names::tables_kn_stock::CR2DTL::field::CDSDISCTYP(), names::trade::KNTAXSYSITEM::CDLOTDISC()};
+    static const LineFields stock{STOCK::Fld::STDISCTYPE(), STOCK::Fld::STSDISCOUN(), STOCK::Fld::STSDISCTYP(),
+                                  STOCK::Fld::STLOTDISC()};
+    static const LineFields packing{PACKING::Fld::PKDISCTYPE(), PACKING::Fld::PKSDISCOUN(), PACKING::Fld::PKSDISCTYP(),
+                                    PACKING::Fld::PKLOTDISC()};
+    static const LineFields note{CR2DTL::Fld::CDDISCTYPE(), CR2DTL::Fld::CDSDISCOUN(), CR2DTL::Fld::CDSDISCTYP(),
+                                 KNTAXSYSITEM::Msg::CDLOTDISC()};
     if (dynamic_cast<STOCK*>(line)) return &stock;
     if (dynamic_cast<PACKING*>(line)) return &packing;
     if (dynamic_cast<CRDRDTL*>(line) || dynamic_cast<CR2DTL*>(line)) return &note;
@@ -103,13 +100,13 @@ std::string CGETDISCTYPE(const Value& line) {
 double CGETSCHDISC(const Value& line) {
     if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get(names::tables_exchange::EXINVDTL::field::SDISCRT())) : 0;
+    return t ? tables::num(t->get(EXINVDTL::Fld::SDISCRT())) : 0;
 }
 
 std::string CGETSDISCTYPE(const Value& line) {
     if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return "%";
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get(names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "R" ? "R" : "%";
+    return t && rt::string_or_empty(t->get(EXINVDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETLOTDISC(const Value& line) {

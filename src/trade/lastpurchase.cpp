@@ -2,34 +2,34 @@
 
 #include <vector>
 
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/margin.h"
 #include "util/context.h"
@@ -53,8 +53,8 @@ struct Found {
 bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     stock.seek(Value(code + "99999999"), true);
     for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
-        if (tables::trimmed(stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != rt::alltrim(code)) return false;
-        if (tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter) return true;
+        if (tables::trimmed(stock, STOCK::Fld::STPDCODE()) != rt::alltrim(code)) return false;
+        if (tables::field_text(stock, EXSTOCK::Fld::STSR()) == letter) return true;
     }
     return false;
 }
@@ -84,10 +84,10 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table(names::tables_common::C_CNDTLSTOCK::STOCK(), Value("ST_PB"), true);
-    auto batches = lastpurchase_cpp::lookup_table(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"));
-    auto product = lastpurchase_cpp::lookup_table(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
-    auto taxes = lastpurchase_cpp::lookup_table(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
+    auto stock = lastpurchase_cpp::lookup_table(C_CNDTLSTOCK::Msg::STOCK(), Value("ST_PB"), true);
+    auto batches = lastpurchase_cpp::lookup_table(INV_DTL::Fld::BATCH(), Value("BH_PB"));
+    auto product = lastpurchase_cpp::lookup_table(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
+    auto taxes = lastpurchase_cpp::lookup_table(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
     auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), Value("PM_NM"));
     if (product) product->seek(Value(code), false);
 
@@ -97,12 +97,10 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         stock->SETORDER(Value("ST_PB"), Value());
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
-        const bool same =
-            !stock->bof() &&
-            rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE())) ==
-                rt::rtrim(code) &&
-            rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO())) == rt::rtrim(bhno);
-        const std::string sr = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR());
+        const bool same = !stock->bof() &&
+                          rt::rtrim(tables::field_text(*stock, STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
+                          rt::rtrim(tables::field_text(*stock, STOCK::Fld::STBHNO())) == rt::rtrim(bhno);
+        const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
@@ -111,7 +109,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))
             found = "I";
-        if (found) bhno = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO());
+        if (found) bhno = tables::field_text(*stock, STOCK::Fld::STBHNO());
     }
 
     if (found) {
@@ -121,34 +119,31 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         double header_discount = 0;
         if (header) {
-            header->seek(Value(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                               tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
+            header->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) +
+                               tables::six_digits(stock->get(STOCK::Fld::STSEQNO()))),
                          false);
-            pm = lastpurchase_cpp::purchase_type(purmas,
-                                                 header->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
-            header_discount = tables::num(header->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()));
-            f.entry = (*found == 'I' ? "I-" : "") +
-                      tables::six_digits(header->get(names::tables_kn_documents::PIHDR::field::PISEQNO()));
-            f.date = header->get(names::tables_kn_documents::PIHDR::field::PIDATE());
-            f.supplier = tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PISPCD());
+            pm = lastpurchase_cpp::purchase_type(purmas, header->get(PIHDR::Fld::PIPMNAME()));
+            header_discount = tables::num(header->get(PIHDR::Fld::PIDISCOUNT()));
+            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get(PIHDR::Fld::PISEQNO()));
+            f.date = header->get(PIHDR::Fld::PIDATE());
+            f.supplier = tables::field_text(*header, PIHDR::Fld::PISPCD());
         }
         const std::vector<Value> a{Value(taxes),
                                    Value(stock),
                                    Value(product),
                                    Value(batches),
                                    pm,
-                                   stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+                                   stock->get(STOCK::Fld::STPDCODE()),
+                                   stock->get(STOCK::Fld::STBHNO()),
                                    Value(0),
                                    Value(header_discount),
                                    Value(true)};
         f.margin = CALCBHMARGIN(rt::Args(a));
         f.charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
-        f.free = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) +
-                 tables::num(stock->get(names::tables_kn_stock::STOCK::field::STREPLQTY()));
-        f.box = tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
-        f.rate = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
-        f.disc = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()));
+        f.free = tables::num(stock->get(STOCK::Fld::STFREEQTY())) + tables::num(stock->get(STOCK::Fld::STREPLQTY()));
+        f.box = tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
+        f.rate = tables::num(stock->get(STOCK::Fld::STRATE()));
+        f.disc = tables::num(stock->get(STOCK::Fld::STDISCOUNT()));
         f.disc_type = GETDISCTYPE(Value(stock));
         f.sdisc = GETSCHDISC(Value(stock));
         f.sdisc_type = GETSDISCTYPE(Value(stock));
@@ -158,29 +153,23 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         // No purchase of the batch: its opening stock.
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         if (auto group = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), Value("GP_CD"))) {
-            group->seek(product ? product->get(names::tables_common::PRODUCT::field::PDGPCODE()) : Value(""), false);
-            pm = lastpurchase_cpp::purchase_type(purmas, group->get(names::tables_common::GROUP::field::GPPMNAME()));
+            group->seek(product ? product->get(PRODUCT::Fld::PDGPCODE()) : Value(""), false);
+            pm = lastpurchase_cpp::purchase_type(purmas, group->get(GROUP::Fld::GPPMNAME()));
             tables::close_table(group);
         }
         batches->seek(Value(code + tables::batch_key("", Value(bhno))), false);
         f.entry = "Op.Bal";
         f.supplier = std::string(7, ' ');
-        f.date = batches->get(names::tables_common::BATCH::field::BHSTOCKDT());
-        f.charged = tables::num(batches->get(names::tables_common::BATCH::field::BHOPQTY())) -
-                    tables::num(batches->get(names::tables_common::BATCH::field::BHOPFRQTY()));
-        f.free = tables::num(batches->get(names::tables_common::BATCH::field::BHOPFRQTY()));
-        f.box = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
-        f.rate = tables::num(batches->get(names::tables_common::BATCH::field::BHPPRICE()));
-        if (taxes) taxes->seek(batches->get(names::tables_common::BATCH::field::BHPTXSEQNO()), false);
-        const std::vector<Value> a{Value(taxes),
-                                   Value(),
-                                   Value(product),
-                                   Value(batches),
-                                   pm,
-                                   Value(code),
-                                   Value(bhno),
-                                   Value(0),
-                                   product ? product->get(names::tables_common::PRODUCT::field::PDPDISC()) : Value(0),
+        f.date = batches->get(BATCH::Fld::BHSTOCKDT());
+        f.charged =
+            tables::num(batches->get(BATCH::Fld::BHOPQTY())) - tables::num(batches->get(BATCH::Fld::BHOPFRQTY()));
+        f.free = tables::num(batches->get(BATCH::Fld::BHOPFRQTY()));
+        f.box = tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
+        f.rate = tables::num(batches->get(BATCH::Fld::BHPPRICE()));
+        if (taxes) taxes->seek(batches->get(BATCH::Fld::BHPTXSEQNO()), false);
+        const std::vector<Value> a{Value(taxes),   Value(),  Value(product),
+                                   Value(batches), pm,       Value(code),
+                                   Value(bhno),    Value(0), product ? product->get(PRODUCT::Fld::PDPDISC()) : Value(0),
                                    Value(false)};
         f.margin = CALCBHMARGIN(rt::Args(a));
     }

@@ -5,32 +5,32 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/setting.h"
-#include "names/settings/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/PMINFO.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.field.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -52,9 +52,8 @@ double epsilon() {
 // posting account (or none) and the type is not a VAT type.
 bool counts(DBFSERVER& t, rt::Symbol rate, rt::Symbol account) {
     const std::string ac = tables::trimmed(t, account);
-    return tables::num(t.get(rate)) > 0 &&
-           (ac.empty() || ac == tables::trimmed(t, names::tables_common::TAXTYPE::field::TXPOSTAC())) &&
-           !rt::is_true(t.get(names::trade::field::TXVATFLAG()));
+    return tables::num(t.get(rate)) > 0 && (ac.empty() || ac == tables::trimmed(t, TAXTYPE::Fld::TXPOSTAC())) &&
+           !rt::is_true(t.get(TAXTYPE::Fld::TXVATFLAG()));
 }
 
 }  // namespace margin_cpp
@@ -73,8 +72,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     const Value& pm = a[4];
     const std::string td_flag =
         pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG())) : "";
-    const std::string ex_flag =
-        pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_kn_documents::PMINFO::MEXFLAG())) : "";
+    const std::string ex_flag = pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MEXFLAG())) : "";
     const bool from_purchase = rt::is_true(a[9]);
     const bool from_array = from_purchase && a[13].is_array() && a[13].array_value().size() > 0;
     const double eps = margin_cpp::epsilon();
@@ -82,58 +80,52 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
 
     // The batch and its sale tax code.
     batches->seek(Value(rt::string_or_empty(a[5]) + tables::batch_key("", a[6])), false);
-    const double bbox = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
-    double SP = tables::num(batches->get(names::tables_common::BATCH::field::BHSPRICE())) / bbox;
-    double M = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) / bbox;
-    const double batch_mrp = M,
-                 batch_excise = tables::num(batches->get(names::tables_common::BATCH::field::BHEXDUTY())) / bbox;
-    bool LTI = rt::is_true(batches->get(names::tables_common::BATCH::field::BHLTI()));
-    Value sale_code = batches->get(names::tables_common::BATCH::field::BHSTXSEQNO());
+    const double bbox = tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
+    double SP = tables::num(batches->get(BATCH::Fld::BHSPRICE())) / bbox;
+    double M = tables::num(batches->get(BATCH::Fld::BHMRP())) / bbox;
+    const double batch_mrp = M, batch_excise = tables::num(batches->get(BATCH::Fld::BHEXDUTY())) / bbox;
+    bool LTI = rt::is_true(batches->get(BATCH::Fld::BHLTI()));
+    Value sale_code = batches->get(BATCH::Fld::BHSTXSEQNO());
     if (rt::alltrim(rt::string_or_empty(a[6])).empty() || rt::alltrim(rt::string_or_empty(sale_code)).empty())
-        sale_code = product ? product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()) : Value("");
-    const double R_batch = tables::num(batches->get(names::tables_common::BATCH::field::BHPPRICE())) / bbox;
-    const double T_batch = tables::num(batches->get(names::tables_common::BATCH::field::BHTPR())) / bbox;
-    const Value purchase_code_batch = batches->get(names::tables_common::BATCH::field::BHPTXSEQNO());
+        sale_code = product ? product->get(PRODUCT::Fld::PDSTXSEQNO()) : Value("");
+    const double R_batch = tables::num(batches->get(BATCH::Fld::BHPPRICE())) / bbox;
+    const double T_batch = tables::num(batches->get(BATCH::Fld::BHTPR())) / bbox;
+    const Value purchase_code_batch = batches->get(BATCH::Fld::BHPTXSEQNO());
 
     double R = 0, E = 0, T = 0, TD = 0, IC = 0, TX = 0, SC = 0, AD = 0;
     Value purchase_code, sale_mrp = Value(M);
     PurchaseLineAmounts p;
     if (from_purchase && !from_array) {
-        if (!stock || tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STPDCODE()).empty() ||
-            tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STBHNO()).empty())
+        if (!stock || tables::trimmed(*stock, STOCK::Fld::STPDCODE()).empty() ||
+            tables::trimmed(*stock, STOCK::Fld::STBHNO()).empty())
             return 0;
-        R = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
-        sale_mrp = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
+        R = tables::num(stock->get(STOCK::Fld::STRATE()));
+        sale_mrp = stock->get(EXSTOCK::Fld::STMRP());
         if (tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0) {
-            const std::string cargo =
-                rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STCARGO()));
+            const std::string cargo = rt::string_or_empty(stock->get(EXSTOCK::Fld::STCARGO()));
             const double A = margin_cpp::val(rt::substr(cargo, 1, 5)), B = margin_cpp::val(rt::substr(cargo, 6, 4));
-            if (B != 0 && A != 0 && tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) == 0)
+            if (B != 0 && A != 0 && tables::num(stock->get(EXSTOCK::Fld::STFREEQTY())) == 0)
                 R = margin_cpp::advdiv(R * (B + A), A);
         }
-        const double sbox = tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
+        const double sbox = tables::at_least_one(stock->get(EXSTOCK::Fld::STBOXSIZE()));
         R /= sbox;
-        const double extdon = tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STEXTDON()));
+        const double extdon = tables::num(stock->get(EXSTOCK::Fld::STEXTDON()));
         E = td_flag == "A" ? batch_excise : extdon / sbox;
-        T = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())) / sbox;
+        T = tables::num(stock->get(STOCK::Fld::STDISCTPR())) / sbox;
         double X = E;
         if (td_flag == "A") {
             const double charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
             X = charged > 0
                     ? margin_cpp::advdiv(extdon, charged)
-                    : margin_cpp::advdiv(
-                          extdon,
-                          tables::num(rt::access(Value(stock), names::tables_exchange::EXSTOCK::field::STREPLQTY())));
+                    : margin_cpp::advdiv(extdon, tables::num(rt::access(Value(stock), EXSTOCK::Fld::STREPLQTY())));
         }
-        purchase_code = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
+        purchase_code = stock->get(STOCK::Fld::STTXSEQNO());
         std::vector<Value> v(34);
         v[0] = a[0], v[1] = a[3], v[2] = purchase_code, v[3] = Value(1), v[4] = Value(0), v[5] = Value(R);
-        v[6] = Value(X), v[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
-        v[8] = Value(GETDISCTYPE(Value(stock)));
+        v[6] = Value(X), v[7] = stock->get(STOCK::Fld::STDISCOUNT()), v[8] = Value(GETDISCTYPE(Value(stock)));
         v[9] = Value(0), v[10] = Value("%"), v[11] = Value(0), v[18] = Value(T), v[20] = a[8], v[25] = Value(0);
-        v[28] = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-        v[29] = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
-        v[30] = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
+        v[28] = stock->get(STOCK::Fld::STPDCODE()), v[29] = stock->get(STOCK::Fld::STBHNO()),
+        v[30] = stock->get(EXSTOCK::Fld::STMRP());
         v[31] = Value(LTI), v[32] = pm, v[33] = Value(1);
         PCALCAMT(rt::Args(v), &p);
         TD = p.trade, IC = p.ic, TX = p.tax, SC = p.surcharge, AD = p.additional;
@@ -150,8 +142,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         std::vector<Value> v(34);
         v[0] = a[0], v[1] = a[3], v[2] = purchase_code, v[3] = Value(1), v[4] = Value(0), v[5] = Value(R);
         v[6] = Value(td_flag == "A" ? 0 : E);
-        v[7] = product ? product->get(names::tables_common::PRODUCT::field::PDPDISC()) : Value(0), v[8] = Value("%"),
-        v[9] = Value(0);
+        v[7] = product ? product->get(PRODUCT::Fld::PDPDISC()) : Value(0), v[8] = Value("%"), v[9] = Value(0);
         v[10] = Value("%"), v[11] = Value(0), v[16] = Value(1), v[18] = Value(T), v[20] = Value(0);
         v[21] = Value(0), v[25] = Value(0), v[30] = Value(M), v[31] = Value(LTI), v[32] = pm, v[33] = Value(1);
         PCALCAMT(rt::Args(v), &p);
@@ -171,14 +162,12 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     C -= TD;
     out.purchase += " - Detail Disc(" + N(TD) + ")";
     taxes->seek(purchase_code, false);
-    const bool purchase_vat = rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
-    if (margin_cpp::counts(*taxes, names::tables_common::TAXTYPE::field::TXABTRATE(),
-                           names::tables_common::TAXTYPE::field::TXABTAC())) {
+    const bool purchase_vat = rt::is_true(taxes->get(TAXTYPE::Fld::TXVATFLAG()));
+    if (margin_cpp::counts(*taxes, TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTAC())) {
         C += IC;
         out.purchase += " + IC(" + N(IC) + ")";
     }
-    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(),
-                           names::tables_common::TAXTYPE::field::TXTAXAC())) {
+    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
         C += TX + SC + AD;
         out.purchase += " + Tax(" + N(TX + SC + AD) + ")";
     }
@@ -208,18 +197,16 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     }
     taxes->seek(sale_code, false);
     double ST = 0;
-    if (margin_cpp::counts(*taxes, names::tables_common::TAXTYPE::field::TXABTRATE(),
-                           names::tables_common::TAXTYPE::field::TXABTAC())) {
+    if (margin_cpp::counts(*taxes, TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTAC())) {
         ST = SIA;
         out.sale += "+ IC(" + N(SIA) + ")";
     }
-    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(),
-                           names::tables_common::TAXTYPE::field::TXTAXAC())) {
+    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
         ST += sale_taxes;
         out.sale += "+ tax(" + N(sale_taxes) + ")";
     }
     S += ST;
-    const bool sale_vat = rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
+    const bool sale_vat = rt::is_true(taxes->get(TAXTYPE::Fld::TXVATFLAG()));
     if (T >= eps && sale_vat) {
         S -= T;
         out.sale += " - TPR(" + N(T) + ")";
@@ -233,7 +220,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     // The MRP less what it holds of taxes, TPR and excise.
     M = batch_mrp;
     out.mrp = "Mrp Rate(" + N(M) + ")";
-    const double rates = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABTRATE())) +
+    const double rates = tables::num(taxes->get(TAXTYPE::Fld::TXABTRATE())) +
                          tables::num(taxes->get(names::settings::field::TXRSTRATE()));
     if (rates >= eps && LTI) {
         double D = 0;

@@ -6,35 +6,35 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/settings/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_second_edition_stock/setting.h"
-#include "names/trade/KNTAXSYSTEM.h"
-#include "names/trade/SITAXSYSITEM.h"
-#include "names/trade/TAXSYSITEM.h"
-#include "names/trade/TAXSYSTEM.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.field.h"
 #include "settings/sysconst.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/names.setting.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/purchase.h"
+#include "trade/sales.names.h"
 #include "trade/taxline.h"
+#include "trade/taxline.names.h"
 #include "trade/taxsysitem.h"
+#include "trade/taxsysitem.names.h"
 #include "trade/taxsystem.h"
+#include "trade/taxsystem.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -64,14 +64,14 @@ double unit_tax(rt::Args a) {
     for (size_t i = 2; i <= 16; ++i) line.add(a[i]);
     line.add(a[19]);
     line.add(a[20]);
-    rt::send(system, names::trade::TAXSYSTEM::PCALCITVALUE(), {a[0], a[1], Value(1), Value(line)});
-    rt::send(system, names::trade::TAXSYSTEM::PCALCAMT(), {});
-    const Value item = rt::access(system, names::trade::KNTAXSYSTEM::CURITEM());
+    rt::send(system, TAXSYSTEM::Msg::PCALCITVALUE(), {a[0], a[1], Value(1), Value(line)});
+    rt::send(system, TAXSYSTEM::Msg::PCALCAMT(), {});
+    const Value item = rt::access(system, KNTAXSYSTEM::Msg::CURITEM());
     double tax = 0;
     if (item.is_object())
-        tax = tables::num(rt::access(item, names::trade::SITAXSYSITEM::TAXVAL())) +
-              tables::num(rt::access(item, names::trade::SITAXSYSITEM::SCVAL())) +
-              tables::num(rt::access(item, names::trade::TAXSYSITEM::ABTVAL()));
+        tax = tables::num(rt::access(item, SITAXSYSITEM::Msg::TAXVAL())) +
+              tables::num(rt::access(item, SITAXSYSITEM::Msg::SCVAL())) +
+              tables::num(rt::access(item, TAXSYSITEM::Msg::ABTVAL()));
     if (auto* s = dynamic_cast<TAXSYSTEM*>(system.object_value())) s->release();
     return tax;
 }
@@ -97,20 +97,21 @@ double CALCBHNETRT(rt::Args a) {
 
     DBFSERVER* taxes = tables::table_of(a[0]);
     if (taxes) taxes->seek(a[2], false);
-    auto num = [&](const char* f) { return taxes ? tables::num(taxes->get(rt::Symbol(f))) : 0.0; };
-    auto text = [&](const char* f) {
-        return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(rt::Symbol(f)))) : std::string();
+    auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
+    auto text = [&](const rt::Symbol& f) {
+        return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(f))) : std::string();
     };
-    const bool vat = taxes && rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
-    const std::string posting = text("TXPOSTAC");
-    auto with_purchase = [&](const char* account) {
+    const bool vat = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXVATFLAG()));
+    const std::string posting = text(TAXTYPE::Fld::TXPOSTAC());
+    auto with_purchase = [&](const rt::Symbol& account) {
         const std::string ac = text(account);
         return ac.empty() || ac == posting;
     };
 
     double cost = amount;
-    if (!(num("TXABTRATE") > 0 && with_purchase("TXABTAC") && !vat)) cost -= out.ic;
-    if (num("TXRSTRATE") > 0 && with_purchase("TXTAXAC") && !vat && rt::is_true(a[20])) cost += tax_total;
+    if (!(num(TAXTYPE::Fld::TXABTRATE()) > 0 && with_purchase(TAXTYPE::Fld::TXABTAC()) && !vat)) cost -= out.ic;
+    if (num(TAXTYPE::Fld::TXRSTRATE()) > 0 && with_purchase(TAXTYPE::Fld::TXTAXAC()) && !vat && rt::is_true(a[20]))
+        cost += tax_total;
     const double net = cost + out.tpr - out.header;
 
     const double qty = tables::num(a[3]), free = tables::num(a[4]);
@@ -120,7 +121,7 @@ double CALCBHNETRT(rt::Args a) {
     if (rt::is_true(a[21])) return per(net * box, qty > 0 ? qty - decpart(free) : 0);
     const double divisor = qty + std::trunc(free);
     double rate = per(net * box, divisor);
-    const bool free_tax = taxes && rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXFQTYFLAG())) &&
+    const bool free_tax = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXFQTYFLAG())) &&
                           rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
@@ -208,10 +209,10 @@ double CALC_SNETRATE(rt::Args a) {
     bool lte = false;
     if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
         taxes->seek(a[7], false);
-        IP = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL()));
-        lte = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXINCLLTE()));
+        IP = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));
+        lte = rt::is_true(taxes->get(TAXTYPE::Fld::TXINCLLTE()));
     }
-    const bool vat_incl = taxes && rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
+    const bool vat_incl = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXVATINCL()));
     if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
         const double B = taxes && rt::is_true(taxes->get(names::settings::field::TXMRPFLAG())) ? tables::num(a[8]) : D;
         if (!vat_incl) {
@@ -232,14 +233,13 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
     DBFSERVER* taxes = tables::table_of(taxes_v);
     if (!taxes) return purchase_rate;
     taxes->seek(code, false);
-    const double incl = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL()));
-    if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) == "P" && incl > 0) {
+    const double incl = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));
+    if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) == "P" && incl > 0) {
         double B = trade_rate;
         if (rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()))) {
             B = mrp;
-            if (rt::string_or_empty(flag) == "I" ||
-                rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXLTEFLAG())))
-                B = mrp - mrp * tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABATERT())) / 100;
+            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(TAXTYPE::Fld::TXLTEFLAG())))
+                B = mrp - mrp * tables::num(taxes->get(TAXTYPE::Fld::TXABATERT())) / 100;
         }
         purchase_rate = trade_rate + B * incl / 100;
     }

@@ -4,25 +4,25 @@
 #include <utility>
 #include <vector>
 
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PMINFO.h"
-#include "names/trade/cls.h"
-#include "names/util/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "trade/discounts.h"
 #include "trade/mrpamounts.h"
+#include "trade/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -71,22 +71,22 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
     const double p7 = tables::num(a[6]), td = tables::num(a[7]), sd = tables::num(a[9]);
     const Value& pm = a[32];
     const std::string td_flag = purchase_cpp::purchase_flag(pm, names::tables_common::msg::MTDFLAG());
-    const std::string ex_flag = purchase_cpp::purchase_flag(pm, names::tables_kn_documents::PMINFO::MEXFLAG());
-    const bool tpr_applies =
-        pm.is_object() && rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MTPFLAG()));
+    const std::string ex_flag = purchase_cpp::purchase_flag(pm, PMINFO::Msg::MEXFLAG());
+    const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
 
     DBFSERVER* taxes = tables::table_of(taxes_v);
     if (taxes) taxes->seek(code, false);
-    auto flag = [&](const char* f) { return taxes && rt::is_true(taxes->get(rt::Symbol(f))); };
-    auto num = [&](const char* f) { return taxes ? tables::num(taxes->get(rt::Symbol(f))) : 0.0; };
-    auto text = [&](const char* f) { return taxes ? rt::string_or_empty(taxes->get(rt::Symbol(f))) : std::string(); };
+    auto flag = [&](const rt::Symbol& f) { return taxes && rt::is_true(taxes->get(f)); };
+    auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
+    auto text = [&](const rt::Symbol& f) { return taxes ? rt::string_or_empty(taxes->get(f)) : std::string(); };
     // Read before the batch look-ups of the MRP routines, which leave the tax row alone.
-    const bool ic_on_mrp = flag("TXABTONMRP"), ic_free = flag("TXICFQFLAG"), tax_free = flag("TXFQTYFLAG"),
-               on_mrp = flag("TXMRPFLAG"), free_on_gross = flag("TXFQGVFLAG"), before = flag("TXBEFOREDS");
-    const bool ic_before = text("TXABTFLAG") == "B";
-    const double ic_rate = num("TXABTRATE"), tax_rate = num("TXRSTRATE"), sc_rate = num("TXSCHRG"),
-                 adsc_rate = num("TXADSCHRG");
-    const std::string sc_on = text("TXSCON"), adsc_on = text("TXADSCON");
+    const bool ic_on_mrp = flag(TAXTYPE::Fld::TXABTONMRP()), ic_free = flag(TAXTYPE::Fld::TXICFQFLAG()),
+               tax_free = flag(TAXTYPE::Fld::TXFQTYFLAG()), on_mrp = flag(TAXTYPE::Fld::TXMRPFLAG()),
+               free_on_gross = flag(TAXTYPE::Fld::TXFQGVFLAG()), before = flag(TAXTYPE::Fld::TXBEFOREDS());
+    const bool ic_before = text(TAXTYPE::Fld::TXABTFLAG()) == "B";
+    const double ic_rate = num(TAXTYPE::Fld::TXABTRATE()), tax_rate = num(TAXTYPE::Fld::TXRSTRATE()),
+                 sc_rate = num(TAXTYPE::Fld::TXSCHRG()), adsc_rate = num(TAXTYPE::Fld::TXADSCHRG());
+    const std::string sc_on = text(TAXTYPE::Fld::TXSCON()), adsc_on = text(TAXTYPE::Fld::TXADSCON());
     const bool excise_kind = td_flag != "A" && (ex_flag == "I" || ex_flag == "E");
 
     double gross = EQ * QF * rate;
@@ -269,12 +269,11 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     while (taxes && !taxes->eof()) {
-        const std::string code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
+        const std::string code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "P") {
+        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "P") {
             ATAXTYPE.add(Value(rt::create(names::trade::cls::PITAXSYSITEM(), {taxes_value, Value(code), Value("P")})));
-            const std::string post =
-                rt::rtrim(tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXPOSTAC()));
+            const std::string post = rt::rtrim(tables::field_text(*taxes, TAXTYPE::Fld::TXPOSTAC()));
             if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
         }
         taxes->skip(1);

@@ -3,23 +3,23 @@
 #include <cmath>
 #include <vector>
 
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
 #include "trade/mrpamounts.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -138,24 +138,23 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     for (; taxes && !taxes->eof(); taxes->skip(1)) {
-        const std::string code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
+        const std::string code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) != "S") continue;
-        if (tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXADSCHRG())) != 0 &&
-            tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXADSCHAC()).empty()) {
+        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) != "S") continue;
+        if (tables::num(taxes->get(TAXTYPE::Fld::TXADSCHRG())) != 0 &&
+            tables::trimmed(*taxes, TAXTYPE::Fld::TXADSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Additional Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
-        if (tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG())) != 0 &&
-            tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXSCHAC()).empty()) {
+        if (tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG())) != 0 &&
+            tables::trimmed(*taxes, TAXTYPE::Fld::TXSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
         ATAXTYPE.add(Value(rt::create(names::trade::cls::SITAXSYSITEM(), {taxes_value})));
-        const std::string post =
-            rt::rtrim(tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXPOSTAC()));
+        const std::string post = rt::rtrim(tables::field_text(*taxes, TAXTYPE::Fld::TXPOSTAC()));
         if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
     }
     TAXITEMCOUNT = static_cast<uint32_t>(ATAXTYPE.size());

@@ -5,18 +5,18 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/ACGRLEDGER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -165,8 +165,8 @@ double GETREDUCEMRP(double rate) {
 
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown) {
     using namespace standardtaxes_cpp;
-    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
-    auto accounts = tables::open_checked(names::tables_accounts::ACGRLEDGER::ACCOUNT(), Value("AC_SR"));
+    auto taxes = tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
+    auto accounts = tables::open_checked(ACGRLEDGER::Msg::ACCOUNT(), Value("AC_SR"));
     const Value tax_prompt = Value(tables::sys_text(names::trade::setting::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {
@@ -196,13 +196,13 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
                                        Value(abatement),
                                        Value(false),
                                        Value(r.vat_incl)};
-            rt::send(Value(taxes), names::tables_accounts::ACCOUNT::ADDONEREC(), rt::Args(a));
+            rt::send(Value(taxes), ACCOUNT::Msg::ADDONEREC(), rt::Args(a));
         }
     }
     if (accounts) {
         auto add = [&](const AccountRow& r) {
             const Value name(with_rates(r.name));
-            rt::send(Value(accounts), names::tables_accounts::ACCOUNT::ADDONEREC(),
+            rt::send(Value(accounts), ACCOUNT::Msg::ADDONEREC(),
                      {name, r.print ? Value(with_rates(r.print)) : name, Value(r.code), Value(r.schedule)});
         };
         for (const char* box : kBoxes)
@@ -219,11 +219,11 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
             rt::Symbol field;
             const char *sale, *purchase;
         };
-        const Claim claims[] = {{names::tables_common::TAXTYPE::field::TXRPOSTAC(), "SRNTPCL", "PRNTPCL"},
-                                {names::tables_common::TAXTYPE::field::TXEPOSTAC(), "SREXPCL", "PREXPCL"},
-                                {names::tables_common::TAXTYPE::field::TXBPOSTAC(), "SRBRKCL", "PRBRKCL"}};
+        const Claim claims[] = {{TAXTYPE::Fld::TXRPOSTAC(), "SRNTPCL", "PRNTPCL"},
+                                {TAXTYPE::Fld::TXEPOSTAC(), "SREXPCL", "PREXPCL"},
+                                {TAXTYPE::Fld::TXBPOSTAC(), "SRBRKCL", "PRBRKCL"}};
         for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-            const bool sale = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "S";
+            const bool sale = tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "S";
             bool locked = false;
             for (const Claim& c : claims) {
                 if (!tables::trimmed(*taxes, c.field).empty()) continue;

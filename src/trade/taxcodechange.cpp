@@ -7,22 +7,22 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "core/walk.h"
-#include "names/settings/FORMAT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_documents/VINVHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/trade/fn.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/vinvhdr.names.h"
 #include "trade/codeunit.h"
+#include "trade/names.fn.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -69,11 +69,10 @@ void rename_in_lists(trade::CodeUnit& unit, const Value& new_code, const Value& 
     if (!inv) return;
     core::Walk walk(*inv);
     for (; walk.on(); walk.next()) {
-        const Value now = inv->get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+        const Value now = inv->get(VINVHDR::Fld::VIHTXSEQNO());
         const std::string L = trade::code_list_with_new_code(rt::string_or_empty(now), rt::string_or_empty(old_code),
                                                              rt::string_or_empty(new_code));
-        if (L != rt::string_or_empty(now))
-            unit.log().stage(*inv, {{names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(L)}});
+        if (L != rt::string_or_empty(now)) unit.log().stage(*inv, {{VINVHDR::Fld::VIHTXSEQNO(), Value(L)}});
     }
     if (walk.failed()) unit.walk_failed();
     unit.log().write_staged();
@@ -167,11 +166,10 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                         f->lib_setorder(Value(0));
                         core::Walk walk(*f);
                         for (; walk.on(); walk.next()) {
-                            const std::string line =
-                                rt::string_or_empty(f->get(names::settings::FORMAT::field::FMTLINE()));
+                            const std::string line = rt::string_or_empty(f->get(FORMAT::Fld::FMTLINE()));
                             const std::string changed_line = format_line_with_new_code(line, old_code, new_code);
                             if (changed_line != line)
-                                unit.log().stage(*f, {{names::settings::FORMAT::field::FMTLINE(), Value(changed_line)}});
+                                unit.log().stage(*f, {{FORMAT::Fld::FMTLINE(), Value(changed_line)}});
                         }
                         if (walk.failed()) unit.walk_failed();
                         f->lib_setorder(order);
@@ -211,10 +209,9 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
                             const Value& form) {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
-    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
-        unit.log().stage(*taxes, {{names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(between_states)},
-                                  {names::tables_common::TAXTYPE::field::TXFORM(), form}});
+        unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {TAXTYPE::Fld::TXFORM(), form}});
     struct Step {
         const char* text;
         const char* table;

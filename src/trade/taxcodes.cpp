@@ -4,13 +4,13 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/settings/field.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/trade/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "settings/names.setting.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
+#include "trade/names.field.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -137,11 +137,11 @@ const std::string& standard_purchase_codes() {
 CodeParts standard_code_of(DBFSERVER& t) {
     using taxcodes_cpp::one_of;
     CodeParts p;
-    p.letter = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXFLAG()));
-    p.between_states = rt::is_true(t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
-    const std::string seq = rt::alltrim(rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXSEQNO())));
+    p.letter = rt::string_or_empty(t.get(TAXTYPE::Fld::TXFLAG()));
+    p.between_states = rt::is_true(t.get(TAXTYPE::Fld::TXCSTFLAG()));
+    const std::string seq = rt::alltrim(rt::string_or_empty(t.get(TAXTYPE::Fld::TXSEQNO())));
     const double rate = tables::num(t.get(names::settings::field::TXRSTRATE())),
-                 ic_rate = tables::num(t.get(names::tables_common::TAXTYPE::field::TXABTRATE()));
+                 ic_rate = tables::num(t.get(TAXTYPE::Fld::TXABTRATE()));
     const std::string second = seq.size() >= 2 ? seq.substr(1, 1) : std::string();
     if (p.between_states) {
         p.form = one_of(second, "WEFABT") ? second : "C";
@@ -165,7 +165,7 @@ CodeParts standard_code_of(DBFSERVER& t) {
         else
             p.slab = GETTAXRATE(rate, false);
         if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::settings::field::TXMRPFLAG())) ||
-                                rt::is_true(t.get(names::trade::field::TXABTONMRP()))))
+                                rt::is_true(t.get(TAXTYPE::Fld::TXABTONMRP()))))
             p.type = "R";
         if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::settings::field::TXMRPFLAG()))) p.type = "R";
     }

@@ -4,18 +4,17 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/trade/CDAMTINFO.h"
-#include "names/trade/KNTAXSYSITEM.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/taxtype.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
+#include "trade/taxline.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -76,24 +75,24 @@ const rt::Class& CDAMTINFO::static_class() {
 void KNTAXSYSITEM::load(tables::TableOf<TAXTYPE>& t) {
     auto num = [&](const char* f) { return tables::num(t.get(rt::Symbol(f))); };
     auto flag = [&](const char* f) { return rt::is_true(t.get(rt::Symbol(f))); };
-    TAXCD = t.get(names::tables_common::TAXTYPE::field::TXSEQNO());
-    TAXDESC = t.get(names::tables_common::TAXTYPE::field::TXDESC());
-    SALEAC = POSTAC = t.get(names::tables_common::TAXTYPE::field::TXPOSTAC());
-    TAXAC = t.get(names::tables_common::TAXTYPE::field::TXTAXAC());
+    TAXCD = t.get(TAXTYPE::Fld::TXSEQNO());
+    TAXDESC = t.get(TAXTYPE::Fld::TXDESC());
+    SALEAC = POSTAC = t.get(TAXTYPE::Fld::TXPOSTAC());
+    TAXAC = t.get(TAXTYPE::Fld::TXTAXAC());
     const double rate = num("TXRSTRATE");
     const bool cst = flag("TXCSTFLAG");
     TAXRT = trade::round_to(100 * rate / 100, 5);
     CSTRT = cst ? rate : 0;
     RSTRT = cst ? 0 : rate;
-    ABTFLAG = t.get(names::tables_common::TAXTYPE::field::TXABTFLAG());
-    ABTAC = t.get(names::tables_common::TAXTYPE::field::TXABTAC());
+    ABTFLAG = t.get(TAXTYPE::Fld::TXABTFLAG());
+    ABTAC = t.get(TAXTYPE::Fld::TXABTAC());
     ABTRT = num("TXABTRATE");
     SCRT = num("TXSCHRG");
-    SCON = taxline_cpp::base_letter(t.get(names::tables_common::TAXTYPE::field::TXSCON()));
-    SCAC = t.get(names::tables_common::TAXTYPE::field::TXSCHAC());
+    SCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXSCON()));
+    SCAC = t.get(TAXTYPE::Fld::TXSCHAC());
     ADSCRT = num("TXADSCHRG");
-    ADSCON = taxline_cpp::base_letter(t.get(names::tables_common::TAXTYPE::field::TXADSCON()));
-    ADSCAC = t.get(names::tables_common::TAXTYPE::field::TXADSCHAC());
+    ADSCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXADSCON()));
+    ADSCAC = t.get(TAXTYPE::Fld::TXADSCHAC());
     TXBEFOREDS = flag("TXBEFOREDS");
     TXMRPFLAG = flag("TXMRPFLAG");
     TXABATERT = num("TXABATERT");
@@ -104,7 +103,7 @@ void KNTAXSYSITEM::load(tables::TableOf<TAXTYPE>& t) {
     TXFQGVFLAG = flag("TXFQGVFLAG");
     TXPROMORT = num("TXPROMORT");
     TXVATFLAG = flag("TXVATFLAG");
-    rt::send(*this, names::trade::KNTAXSYSITEM::INITWITHZERO(), {});
+    rt::send(*this, ::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
 }
 
 Value KNTAXSYSITEM::INIT(rt::Args a) {
@@ -195,13 +194,13 @@ KNTAXSYSITEM* KNTAXSYSTEM::item(size_t n) const {
 KNTAXSYSITEM* KNTAXSYSTEM::current() const { return item(current_); }
 
 Value KNTAXSYSTEM::INITWITHZERO() {
-    for (const Value& i : ATAXTYPE) rt::send(i, names::trade::KNTAXSYSITEM::INITWITHZERO(), {});
+    for (const Value& i : ATAXTYPE) rt::send(i, ::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
     return Value(true);
 }
 
 Value KNTAXSYSTEM::INITWITHZEROCD() {
     MRPRECDAMT = MRPREPLAMT = 0;
-    for (const Value& i : ATAXTYPE) rt::send(i, names::trade::KNTAXSYSITEM::INITWITHZEROCD(), {});
+    for (const Value& i : ATAXTYPE) rt::send(i, ::KNTAXSYSITEM::Msg::INITWITHZEROCD(), {});
     return Value(true);
 }
 
@@ -242,7 +241,7 @@ rt::Array KNTAXSYSTEM::SORT(const Value& block) {
 uint32_t KNTAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
     Value code = code_value;
     if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
-        const std::string type = rt::string_or_empty(rt::access(note, names::trade::CDAMTINFO::CDTYPE()));
+        const std::string type = rt::string_or_empty(rt::access(note, ::CDAMTINFO::Msg::CDTYPE()));
         if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
     }
     const uint32_t n = SCANCURITEM(code);

@@ -1,17 +1,17 @@
 #include "trade/taxsysitem.h"
 
 #include "core/dbfserver.h"
-#include "names/settings/field.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_second_edition_stock/setting.h"
-#include "names/trade/TAXSYSTEM.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/names.setting.h"
+#include "trade/names.setting.h"
 #include "trade/taxline.h"
+#include "trade/taxsystem.names.h"
 
 using rt::Value;
 using trade::round2;
@@ -20,27 +20,26 @@ Value TAXSYSITEM::INIT(rt::Args a) {
     DBFSERVER* taxes = tables::table_of(a[1]);
     OTAXSYSTEM = a[0];
     if (taxes) {
-        if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXSEQNO())) !=
-            rt::string_or_empty(a[2]))
+        if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXSEQNO())) != rt::string_or_empty(a[2]))
             taxes->seek(a[2], false);
-        auto flag = [&](const char* f) { return rt::is_true(taxes->get(rt::Symbol(f))); };
-        TXCD = taxes->get(names::tables_common::TAXTYPE::field::TXSEQNO());
-        DESC = taxes->get(names::tables_common::TAXTYPE::field::TXDESC());
-        PURCHAC = taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC());
+        auto flag = [&](const rt::Symbol& f) { return rt::is_true(taxes->get(f)); };
+        TXCD = taxes->get(TAXTYPE::Fld::TXSEQNO());
+        DESC = taxes->get(TAXTYPE::Fld::TXDESC());
+        PURCHAC = taxes->get(TAXTYPE::Fld::TXPOSTAC());
         const bool composition_sale = tables::sys_flag(names::tables_second_edition_stock::setting::COMPOSITION()) &&
                                       rt::string_or_empty(a[3]) == "S";
         NTAXRT = composition_sale ? 0 : tables::num(taxes->get(names::settings::field::TXRSTRATE()));
-        TAXAC = taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC());
-        SCRATE = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG()));
-        SCAC = taxes->get(names::tables_common::TAXTYPE::field::TXSCHAC());
-        ABTRT = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABTRATE()));
-        ABTF = taxes->get(names::tables_common::TAXTYPE::field::TXABTFLAG());
-        TXBEFOREDS = flag("TXBEFOREDS");
-        TXMRPFLAG = flag("TXMRPFLAG");
-        TXLTEFLAG = flag("TXLTEFLAG");
-        TXFQTYFLAG = flag("TXFQTYFLAG");
-        TXICFQFLAG = flag("TXICFQFLAG");
-        TXFQGVFLAG = flag("TXFQGVFLAG");
+        TAXAC = taxes->get(TAXTYPE::Fld::TXTAXAC());
+        SCRATE = tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG()));
+        SCAC = taxes->get(TAXTYPE::Fld::TXSCHAC());
+        ABTRT = tables::num(taxes->get(TAXTYPE::Fld::TXABTRATE()));
+        ABTF = taxes->get(TAXTYPE::Fld::TXABTFLAG());
+        TXBEFOREDS = flag(TAXTYPE::Fld::TXBEFOREDS());
+        TXMRPFLAG = flag(TAXTYPE::Fld::TXMRPFLAG());
+        TXLTEFLAG = flag(TAXTYPE::Fld::TXLTEFLAG());
+        TXFQTYFLAG = flag(TAXTYPE::Fld::TXFQTYFLAG());
+        TXICFQFLAG = flag(TAXTYPE::Fld::TXICFQFLAG());
+        TXFQGVFLAG = flag(TAXTYPE::Fld::TXFQGVFLAG());
     }
     INITWITHZERO();
     return Value(this);
@@ -63,8 +62,8 @@ Value TAXSYSITEM::INITCDWITHZERO() {
 
 double TAXSYSITEM::TAXRT() const {
     const bool included = OTAXSYSTEM.is_object() &&
-                          rt::is_access(*OTAXSYSTEM.object_value(), names::trade::TAXSYSTEM::RATESINCLTAX()) &&
-                          rt::is_true(rt::access(OTAXSYSTEM, names::trade::TAXSYSTEM::RATESINCLTAX()));
+                          rt::is_access(*OTAXSYSTEM.object_value(), TAXSYSTEM::Msg::RATESINCLTAX()) &&
+                          rt::is_true(rt::access(OTAXSYSTEM, TAXSYSTEM::Msg::RATESINCLTAX()));
     return included ? 0 : NTAXRT;
 }
 

@@ -6,19 +6,19 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/trade/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "trade/mrpamounts.h"
+#include "trade/names.cls.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "util/context.h"
@@ -74,7 +74,7 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
     DBFSERVER* taxes = tables::table_of(a[0]);
     seek_code(taxes, a[5]);
     const double qty = num(a[2]), free = num(a[3]), rate = num(a[4]);
-    const double q = flag(taxes, names::tables_common::TAXTYPE::field::TXFQTYFLAG()) ? qty + free : qty;
+    const double q = flag(taxes, TAXTYPE::Fld::TXFQTYFLAG()) ? qty + free : qty;
     double mrp = num(a[8]);
     Value mark = a[9];
     if (q == 0 && rate == 0) {
@@ -83,24 +83,23 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
         if (vat_backout) {
             if (mrp == 0) {
                 DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-                mrp = b ? num(b->get(names::tables_common::BATCH::field::BHMRP())) : 0;
+                mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
             }
             if (empty_value(mark)) {
                 DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-                mark = b ? b->get(names::tables_common::BATCH::field::LT()) : Value("");
+                mark = b ? b->get(BATCH::Fld::LT()) : Value("");
             }
         } else if (mrp == 0 || empty_value(mark)) {
             DBFSERVER* b = seek_batch(a[1], a[6], a[7]);
-            mrp = b ? num(b->get(names::tables_common::BATCH::field::BHMRP())) : 0;
-            mark = b ? b->get(names::tables_common::BATCH::field::LT()) : Value("");
+            mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
+            mark = b ? b->get(BATCH::Fld::LT()) : Value("");
         }
         const bool apply = a[10].is_nil() || rt::is_true(a[10]);
-        if (apply &&
-            (rt::alltrim(code_text(mark)) == "I" || flag(taxes, names::tables_common::TAXTYPE::field::TXLTEFLAG()))) {
-            if (vat_backout && flag(taxes, names::tables_common::TAXTYPE::field::TXVATINCL()))
+        if (apply && (rt::alltrim(code_text(mark)) == "I" || flag(taxes, TAXTYPE::Fld::TXLTEFLAG()))) {
+            if (vat_backout && flag(taxes, TAXTYPE::Fld::TXVATINCL()))
                 mrp = quotient(quotient(mrp * q, 100 + tnum(taxes, names::settings::field::TXRSTRATE())) * 100, q);
             else
-                mrp = mrp - mrp * tnum(taxes, names::tables_common::TAXTYPE::field::TXABATERT()) / 100;
+                mrp = mrp - mrp * tnum(taxes, TAXTYPE::Fld::TXABATERT()) / 100;
         }
     }
     const double s = rate < 0 ? -1 : 1;
@@ -142,8 +141,7 @@ Value TAXSYSTEM::INIT(rt::Args a) {
         taxes->go_top();
         if (rt::alltrim(code_text(a[2])).empty()) {
             for (; !taxes->eof(); taxes->skip(1))
-                if (code_text(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) == code_text(kind))
-                    ADDTAXTYPE(a[0], kind);
+                if (code_text(taxes->get(TAXTYPE::Fld::TXFLAG())) == code_text(kind)) ADDTAXTYPE(a[0], kind);
         } else {
             taxes->seek(a[2], false);
             ADDTAXTYPE(a[0], kind);
@@ -159,7 +157,7 @@ Value TAXSYSTEM::INIT(rt::Args a) {
 
 bool TAXSYSTEM::ADDTAXTYPE(const Value& taxes, const Value& kind) {
     DBFSERVER* t = tables::table_of(taxes);
-    const Value code = t ? t->get(names::tables_common::TAXTYPE::field::TXSEQNO()) : Value("");
+    const Value code = t ? t->get(TAXTYPE::Fld::TXSEQNO()) : Value("");
     ATAXTYPE.add(rt::create(names::trade::cls::TAXSYSITEM(), {Value(this), taxes, code, kind}));
     return true;
 }
@@ -340,7 +338,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
         const double taxable = SITXTAXABLE();
         if (it.TXMRPFLAG) t.mrp_taxable += taxable;
         seek_code(taxes, it.TXCD);
-        if (!flag(taxes, names::tables_common::TAXTYPE::field::TXVATINCL())) {
+        if (!flag(taxes, TAXTYPE::Fld::TXVATINCL())) {
             if (it.TXMRPFLAG) {
                 if (it.TAXVAL > 0) it.TAXVAL = up_to_paisa(taxable * it.TAXRT() / 100);
             } else {
@@ -565,9 +563,8 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
     double disc = rate_wise(e.get(9)) ? s * charged * num(e.get(21)) : (v - sch) * num(e.get(21)) / 100;
     double fdisc = 0, fsch = 0;
     if (!o.replacement) {
-        const double abt_rate = tnum(taxes, names::tables_common::TAXTYPE::field::TXABTRATE());
-        double abt = rt::alltrim(code_text(taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXABTFLAG())
-                                                 : Value())) == "B"
+        const double abt_rate = tnum(taxes, TAXTYPE::Fld::TXABTRATE());
+        double abt = rt::alltrim(code_text(taxes ? taxes->get(TAXTYPE::Fld::TXABTFLAG()) : Value())) == "B"
                          ? round2(v * abt_rate / 100)
                          : round2((v - disc - sch) * abt_rate / 100);
         const bool has_mrp = !e.get(17).is_nil();
@@ -578,9 +575,9 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                                                                e.get(14), e.get(15), e.get(16), Value(), mrp, mark})
                                      : 0;
         double fabt = 0;
-        const bool ic_free = flag(taxes, names::tables_common::TAXTYPE::field::TXICFQFLAG()),
-                   taxed_free = flag(taxes, names::tables_common::TAXTYPE::field::TXFQTYFLAG()),
-                   given_free = flag(taxes, names::tables_common::TAXTYPE::field::TXFQGVFLAG());
+        const bool ic_free = flag(taxes, TAXTYPE::Fld::TXICFQFLAG()),
+                   taxed_free = flag(taxes, TAXTYPE::Fld::TXFQTYFLAG()),
+                   given_free = flag(taxes, TAXTYPE::Fld::TXFQGVFLAG());
         if (free_per > 0) {
             fabt = quotient(abt * free_per, base);
             if (ic_free) {
@@ -600,7 +597,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                 o.free_mrp_taxable = s * free_part;
             }
         } else {
-            if (flag(taxes, names::tables_common::TAXTYPE::field::TXBEFOREDS())) {
+            if (flag(taxes, TAXTYPE::Fld::TXBEFOREDS())) {
                 v = round2(v + abt + promo);
             } else {
                 v = round2(v + abt + promo - disc - sch - lot);

@@ -5,14 +5,14 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "core/walk.h"
-#include "names/settings/field.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "tables/common/group.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
@@ -39,10 +39,10 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     DBFSERVER* taxes = tables::table_of(taxes_given);
     if (!taxes) return std::string();
     const long here = taxes->recno();
-    const bool inter_state = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
-    const std::string kind = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG());
+    const bool inter_state = rt::is_true(taxes->get(TAXTYPE::Fld::TXCSTFLAG()));
+    const std::string kind = tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG());
     const std::string prefix = inter_state ? (kind == "S" ? "I" : "C") : kind;
-    const std::string old_code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
+    const std::string old_code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
     const std::string base =
         rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
                     CGETTAXRATE(tables::num(taxes->get(names::settings::field::TXRSTRATE())), inter_state) +
@@ -63,8 +63,8 @@ bool UPDATETAXPOSTCHANGE() {
     if (!taxes->used()) return true;
     core::Walk first(*taxes);
     for (; first.on(); first.next())
-        if (rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL())) &&
-            tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "S") {
+        if (rt::is_true(taxes->get(TAXTYPE::Fld::TXVATINCL())) &&
+            tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "S") {
             core::ui().info_box(GOMAINWINDOW, "Information", "Tax Type Already Generated");
             taxes->CLOSE();
             return true;
@@ -77,14 +77,14 @@ bool UPDATETAXPOSTCHANGE() {
     std::string taken = "/";
     core::Walk walk(*taxes);
     for (; walk.on(); walk.next()) {
-        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) != "S" ||
-            !(tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL())) > 0))
+        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) != "S" ||
+            !(tables::num(taxes->get(TAXTYPE::Fld::TXINCL())) > 0))
             continue;
         Value fields(taxes->FIELDCOPYARRAY());
         taxes->COPYTOFIELDARRAY(fields);
         const std::string code = NEWTAXCODE(Value(taxes.get()), taken);
         taken += code + "/";
-        changes.push_back({tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()), code, fields});
+        changes.push_back({tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO()), code, fields});
     }
     if (first.failed() || walk.failed()) unit.walk_failed();
     // The new tax types, each a copy of its old one under the new code.
@@ -112,10 +112,10 @@ bool UPDATETAXPOSTCHANGE() {
                 }
             row.emplace_back(field, v);
         };
-        set(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
-        set(names::tables_common::TAXTYPE::field::TXINCL(), Value(0));
-        set(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
-        set(names::tables_common::TAXTYPE::field::TXABATERT(), Value(0));
+        set(TAXTYPE::Fld::TXSEQNO(), Value(c.new_code));
+        set(TAXTYPE::Fld::TXINCL(), Value(0));
+        set(TAXTYPE::Fld::TXVATINCL(), Value(true));
+        set(TAXTYPE::Fld::TXABATERT(), Value(0));
         unit.log().stage_append(*taxes, row);
     }
     auto groups = open_update_table("GROUP", nullptr);
@@ -125,19 +125,17 @@ bool UPDATETAXPOSTCHANGE() {
         if (groups->used()) {
             core::Walk g(*groups);
             for (; g.on(); g.next())
-                if (tables::field_text(*groups, names::tables_common::GROUP::field::TXSCD()) == c.old_code)
-                    unit.log().stage(*groups, {{names::tables_common::GROUP::field::TXSCD(), Value(c.new_code)}});
+                if (tables::field_text(*groups, GROUP::Fld::TXSCD()) == c.old_code)
+                    unit.log().stage(*groups, {{GROUP::Fld::TXSCD(), Value(c.new_code)}});
             if (g.failed()) unit.walk_failed();
         }
         if (products->used()) {
             core::Walk p(*products);
             for (; p.on(); p.next()) {
                 core::ui().status_text("Update " + c.new_code + " In Product " +
-                                       tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE()) +
-                                       " Please Wait...");
-                if (tables::field_text(*products, names::tables_common::PRODUCT::field::PDSTXSEQNO()) == c.old_code)
-                    unit.log().stage(*products,
-                                     {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value(c.new_code)}});
+                                       tables::field_text(*products, PRODUCT::Fld::PDCODE()) + " Please Wait...");
+                if (tables::field_text(*products, PRODUCT::Fld::PDSTXSEQNO()) == c.old_code)
+                    unit.log().stage(*products, {{PRODUCT::Fld::PDSTXSEQNO(), Value(c.new_code)}});
             }
             if (p.failed()) unit.walk_failed();
         }

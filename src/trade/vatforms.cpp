@@ -1,13 +1,13 @@
 #include "trade/vatforms.h"
 
 #include "core/ui.h"
-#include "names/trade/fn.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
 #include "tables/kit/settings.h"
 #include "trade/codesuggest.h"
+#include "trade/names.fn.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -5,31 +5,20 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/tables/field.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_documents/VINVHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -37,8 +26,19 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "tables/rowjournal.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -60,7 +60,7 @@ bool in_list(const std::string& list, const Value& code) {
     return list.find("/" + without_blanks(rt::string_or_empty(code)) + "/") != std::string::npos;
 }
 
-std::string principal() { return rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1")); }
+std::string principal() { return rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1")); }
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
@@ -73,9 +73,7 @@ bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) 
         rt::send(t, dbf::msg::GOBOTTOM());
     else
         t.skip(-1);
-    return !t.eof() && !t.bof() &&
-           rt::rtrim(tables::field_text(t, names::tables_kn_documents::VINVHDR::field::VIHVTSSR())) ==
-               rt::rtrim(series);
+    return !t.eof() && !t.bof() && rt::rtrim(tables::field_text(t, VINVHDR::Fld::VIHVTSSR())) == rt::rtrim(series);
 }
 
 // What one invoice's update did.
@@ -125,22 +123,20 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     vih.seek(Value(sr + inv.series + n6), false);
     long record = 0;
     double vat_no = 0, mrp_no = 0;
-    if (!vih.eof() && tables::field_text(vih, names::tables_kn_documents::VINVHDR::field::VIHVTSR()) == sr &&
-        tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVHNO())) == n &&
-        tables::field_text(vih, names::tables_kn_documents::VINVHDR::field::VIHVTSSR()) == inv.series) {
+    if (!vih.eof() && tables::field_text(vih, VINVHDR::Fld::VIHVTSR()) == sr &&
+        tables::num(vih.get(VINVHDR::Fld::VIHVHNO())) == n &&
+        tables::field_text(vih, VINVHDR::Fld::VIHVTSSR()) == inv.series) {
         record = vih.recno();
-        vat_no = tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVATNO()));
-        mrp_no = tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHMRPNO()));
+        vat_no = tables::num(vih.get(VINVHDR::Fld::VIHVATNO()));
+        mrp_no = tables::num(vih.get(VINVHDR::Fld::VIHMRPNO()));
     }
 
     if (inv.remove || !inv.posted) {
         if (record != 0) {
             const bool last_vat =
-                last_of_series(vih, "VIH_VNO", inv.series) &&
-                tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHVATNO())) == vat_no;
+                last_of_series(vih, "VIH_VNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHVATNO())) == vat_no;
             const bool last_mrp =
-                last_of_series(vih, "VIH_MNO", inv.series) &&
-                tables::num(vih.get(names::tables_kn_documents::VINVHDR::field::VIHMRPNO())) == mrp_no;
+                last_of_series(vih, "VIH_MNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHMRPNO())) == mrp_no;
             vih.lib_setorder(Value("VIH_NO"));
             vih.go_to(record);
             if (!vih.RECLOCK(Value())) {
@@ -149,8 +145,8 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
                 if (last_vat && last_mrp) {
                     vih.delete_record();
                 } else {
-                    vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATAMT(), Value(0));
-                    vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(), Value(0));
+                    vih.put(VINVHDR::Fld::VIHVATAMT(), Value(0));
+                    vih.put(VINVHDR::Fld::VIHMRPAMT(), Value(0));
                 }
                 vih.COMMITANDUNLOCK();
             }
@@ -160,7 +156,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
 
     if (record != 0 && inv.ask) {
-        const Value own = vih.get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+        const Value own = vih.get(VINVHDR::Fld::VIHTXSEQNO());
         if (upper_without_blanks(own) != upper_without_blanks(Value(list)) &&
             !core::ui().yes_no_box(GOMAINWINDOW, "Taxtype for VAT/Composition Invoice Diff. than System Parameter",
                                    "Update It ?"))
@@ -171,14 +167,13 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     bool vat_items = false, mrp_items = false;
     stock.seek(Value(inv.type + inv.series + n6), false);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != inv.type ||
-            tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) != n ||
-            tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSERIES()) != inv.series)
+        if (tables::field_text(stock, EXSTOCK::Fld::STSR()) != inv.type ||
+            tables::num(stock.get(EXSTOCK::Fld::STSEQNO())) != n ||
+            tables::field_text(stock, STOCK::Fld::STSERIES()) != inv.series)
             break;
-        const Value code = stock.get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
+        const Value code = stock.get(STOCK::Fld::STTXSEQNO());
         if (in_list(list, code)) {
-            ts.add_line(Value(&taxes), Value(&batches), code,
-                        rt::send(stock, names::tables_kn_stock::STOCK::SICALCARRAY(), {Value(1)}));
+            ts.add_line(Value(&taxes), Value(&batches), code, rt::send(stock, STOCK::Msg::SICALCARRAY(), {Value(1)}));
             vat_items = true;
         } else {
             mrp_items = true;
@@ -186,13 +181,13 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
     note_lines.seek(Value(inv.type + inv.series + n6), false);
     for (; !note_lines.eof(); note_lines.skip(1)) {
-        if (tables::field_text(note_lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) != inv.type ||
-            tables::num(note_lines.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO())) != n ||
-            tables::field_text(note_lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) != inv.series)
+        if (tables::field_text(note_lines, CR2DTL::Fld::CDSICMSR()) != inv.type ||
+            tables::num(note_lines.get(CR2DTL::Fld::CDSICMNO())) != n ||
+            tables::field_text(note_lines, CR2DTL::Fld::CDSICMSERI()) != inv.series)
             break;
-        const std::string kind = tables::field_text(note_lines, names::trade::field::CDTYPE());
+        const std::string kind = tables::field_text(note_lines, CR2DTL::Fld::CDTYPE());
         if (kind == "C" || kind == "D") continue;
-        if (in_list(list, note_lines.get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()))) {
+        if (in_list(list, note_lines.get(CR2DTL::Fld::CDTXSEQNO()))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
                                   Value(&ts), info, Value()});
             vat_items = true;
@@ -213,11 +208,9 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
 
     if (vat_no == 0 && vat_items)
-        vat_no = next_number(vih, "VIH_VNO", inv.series, names::tables_kn_documents::VINVHDR::field::VIHVATNO(),
-                             names::tables_kn_documents::VINVHDR::field::VIHVATAMT());
+        vat_no = next_number(vih, "VIH_VNO", inv.series, VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
     if (mrp_no == 0 && mrp_items)
-        mrp_no = next_number(vih, "VIH_MNO", inv.series, names::tables_kn_documents::VINVHDR::field::VIHMRPNO(),
-                             names::tables_kn_documents::VINVHDR::field::VIHMRPAMT());
+        mrp_no = next_number(vih, "VIH_MNO", inv.series, VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
     vih.lib_setorder(Value("VIH_NO"));
 
     bool ready = false;
@@ -228,14 +221,14 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
         ready = vih.RECLOCK(Value());
     }
     if (ready) {
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVTSR(), Value(sr));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVTSSR(), Value(inv.series));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVHNO(), Value(n));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATNO(), Value(vat_no));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHVATAMT(), Value(vat_amount));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPNO(), Value(mrp_no));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(), Value(mrp_amount));
-        vih.put(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(list));
+        vih.put(VINVHDR::Fld::VIHVTSR(), Value(sr));
+        vih.put(VINVHDR::Fld::VIHVTSSR(), Value(inv.series));
+        vih.put(VINVHDR::Fld::VIHVHNO(), Value(n));
+        vih.put(VINVHDR::Fld::VIHVATNO(), Value(vat_no));
+        vih.put(VINVHDR::Fld::VIHVATAMT(), Value(vat_amount));
+        vih.put(VINVHDR::Fld::VIHMRPNO(), Value(mrp_no));
+        vih.put(VINVHDR::Fld::VIHMRPAMT(), Value(mrp_amount));
+        vih.put(VINVHDR::Fld::VIHTXSEQNO(), Value(list));
         ready = vih.COMMITANDUNLOCK();
     }
     out.written = ready;
@@ -288,11 +281,11 @@ bool UPDALLVIHTBL() {
                    {names::tables_kn_documents::cls::SIHDR(), "SI_DT", {}},
                    {names::tables_kn_documents::cls::SI2HDR(), "S2_DT", {}},
                    {names::tables_kn_documents::cls::TOHDR(), "TO_DT", {}},
-                   {names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO", {}},
-                   {names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", {}},
+                   {TXSUM::Fld::TAXTYPE(), "TX_NO", {}},
+                   {INV_DTL::Fld::BATCH(), "BH_PB", {}},
                    {names::tables_kn_stock::cls::CRDRHDR(), "CH_NO", {}},
                    {names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO", {}},
-                   {names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", {}}};
+                   {C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {
@@ -333,14 +326,9 @@ bool UPDALLVIHTBL() {
     const char* kTypes[] = {"C", "S", "A", "O"};
 
     bool ok = false;
-    tables::RowJournal journal(
-        *vih,
-        {names::tables_kn_documents::VINVHDR::field::VIHVTSR(), names::tables_kn_documents::VINVHDR::field::VIHVTSSR(),
-         names::tables_kn_documents::VINVHDR::field::VIHVHNO(), names::tables_kn_documents::VINVHDR::field::VIHVATNO(),
-         names::tables_kn_documents::VINVHDR::field::VIHVATAMT(),
-         names::tables_kn_documents::VINVHDR::field::VIHMRPNO(),
-         names::tables_kn_documents::VINVHDR::field::VIHMRPAMT(),
-         names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO()});
+    tables::RowJournal journal(*vih, {VINVHDR::Fld::VIHVTSR(), VINVHDR::Fld::VIHVTSSR(), VINVHDR::Fld::VIHVHNO(),
+                                      VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT(), VINVHDR::Fld::VIHMRPNO(),
+                                      VINVHDR::Fld::VIHMRPAMT(), VINVHDR::Fld::VIHTXSEQNO()});
     if (!journal.locked()) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: " + vih->pcomp_file("VINVHDR.DBF") +
@@ -349,7 +337,7 @@ bool UPDALLVIHTBL() {
         try {
             core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
                 auto day_of = [](DBFSERVER& h) {
-                    const Value v = h.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                    const Value v = h.get(C_INVHDR::Fld::SIDATE());
                     return v.is_date() ? v.date_value() : 0;
                 };
                 auto dtos = [](int32_t day) { return rt::dtos(day); };

@@ -3,38 +3,34 @@
 #include <optional>
 #include <set>
 
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/field.h"
-#include "names/settings/field.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_qx_masters/C_CUMST.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/C_SUPMST.h"
-#include "names/tables_second_edition_sales/C_CNDTL.h"
-#include "names/tables_second_edition_sales/C_CNHDR.h"
-#include "names/tables_second_edition_sales/C_PIHDR.h"
-#include "names/tables_second_edition_sales/C_RETHDR.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
-#include "names/tables_second_edition_sales/C_SRHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/vatwork.h"
@@ -214,7 +210,7 @@ struct Party {
 
 Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     Party p;
-    const std::string patient = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
+    const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&
                             static_cast<unsigned char>(patient[1]) == 255;
     const std::string cash = tables::global_text(names::settings::setting::CASH());
@@ -222,27 +218,22 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
         const std::string key = rt::padr(patient.substr(0, 5), 7);
         DBFSERVER* m = t.patients.get();
         const bool found = m && m->seek(Value(key.substr(0, 5)), false);
-        p.name = found ? tables::field_text(*m, names::tables_qx_masters::C_PATMST::field::PTNAME()) : std::string();
+        p.name = found ? tables::field_text(*m, C_PATMST::Fld::PTNAME()) : std::string();
         Value station;
         const std::string acname = found ? ACCOUNTNAME(m->get(names::admin::field::ACISNO()), &station) : std::string();
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
-        p.tin = found ? tables::field_text(*m, names::tables_qx_masters::C_PATMST::field::REGNO()) : std::string();
-        p.account = std::fabs(vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()) -
-                              vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT())) >= eps()
-                        ? key
-                        : cash;
+        p.tin = found ? tables::field_text(*m, C_PATMST::Fld::REGNO()) : std::string();
+        p.account =
+            std::fabs(vr_num(h, C_SIHDR::Fld::CASHRECD()) - vr_num(h, C_SIHDR::Fld::NETAMT())) >= eps() ? key : cash;
     } else {
         p.name = patient;
         p.text = rt::padr(p.name, 40) + blanks(40);
         p.tin = blanks(20);
-        const std::string own =
-            invoice ? tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC())
-                    : std::string();
+        const std::string own = invoice ? tables::field_text(h, C_SIHDR::Fld::POSTAC()) : std::string();
         p.account = rt::alltrim(own).empty() ? cash : own;
     }
-    if (invoice &&
-        !rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC())).empty()) {
+    if (invoice && !rt::alltrim(tables::field_text(h, C_SIHDR::Fld::POSTAC())).empty()) {
         Value station;
         const std::string acname = ACCOUNTNAME(h.get(names::trade::field::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
@@ -259,21 +250,18 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
     DBFSERVER& s = *t.stock;
     DBFSERVER& taxes = *t.taxes;
     for (s.seek(Value(kind + series + six(n)), true);
-         !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == kind &&
-         tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == series &&
-         vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
+         !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
+         tables::field_text(s, C_STOCK::Fld::STSEQSR()) == series && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
          s.skip(1)) {
         const Value code = s.get(names::trade::field::TXCD());
         taxes.seek(code, false);
-        const bool included = rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXVATINCL()));
+        const bool included = rt::is_true(taxes.get(TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
         ts.sale_line(
             {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::trade::field::TOTQTY1()),
              s.get(names::trade::field::TOTQTY2()), s.get(names::trade::field::CONVFACTOR()),
-             s.get(names::tables_second_edition_stock::C_STOCK::field::NETRT()), s.get(names::trade::field::PDCD()),
-             s.get(names::tables_second_edition_stock::C_STOCK::field::BHNO()), Value(),
-             included ? s.get(names::tables_second_edition_stock::C_STOCK::field::LT()) : Value(), Value(),
-             s.get(names::tables_second_edition_stock::C_STOCK::field::NETDISCRT())},
+             s.get(C_STOCK::Fld::NETRT()), s.get(names::trade::field::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
+             included ? s.get(C_STOCK::Fld::LT()) : Value(), Value(), s.get(C_STOCK::Fld::NETDISCRT())},
             included, &v);
         if (each) each(code, v);
     }
@@ -327,23 +315,21 @@ bool UPDVATDATAFROMSI(rt::Args a) {
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
     const std::string secret = tables::sys_text(names::trade::setting::SECRETESR());
     const bool done = run_frame(
-        a, t.missing, 'S', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SIHDR::field::SHDATE(),
+        a, t.missing, 'S', t.headers.get(), t.stock.get(), C_SIHDR::Fld::SHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SHSSR());
+            const std::string sr = tables::field_text(h, C_SIHDR::Fld::SHSSR());
             if (sr != letter || secret.find(sr) != std::string::npos) return std::string();
-            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO());
+            const int64_t n = vr_long(h, C_SIHDR::Fld::SHINVNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, true);
             ts->INITWITHZERO();
             rts->INITWITHZERO();
             feed_sales(t, *ts, "S", sr, n);
             bool returned = false;
-            const std::string rsr = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SRSR());
+            const std::string rsr = tables::field_text(h, C_SIHDR::Fld::SRSR());
             if (rsr == "R" || rsr == "r")
-                feed_sales(t, *rts, rsr,
-                           tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SRSSR()),
-                           vr_long(h, names::tables_second_edition_sales::C_SIHDR::field::SRNO()),
+                feed_sales(t, *rts, rsr, tables::field_text(h, C_SIHDR::Fld::SRSSR()), vr_long(h, C_SIHDR::Fld::SRNO()),
                            [&](const Value&, const SaleLineValues&) { returned = true; });
             ts->SCALCAMT({});
             rts->SCALCAMT({});
@@ -362,17 +348,14 @@ bool UPDVATDATAFROMSI(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, rate_of(*t.taxes, it.TXCD)));
             }
-            const Value date = h.get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE());
+            const Value date = h.get(C_SIHDR::Fld::SHDATE());
             r.type = "SI", r.series = "rS" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT());
-            r.cash_credit = vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT()) ==
-                                    vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD())
-                                ? "C"
-                                : "R";
+            r.amount = vr_num(h, C_SIHDR::Fld::NETAMT());
+            r.cash_credit = vr_num(h, C_SIHDR::Fld::NETAMT()) == vr_num(h, C_SIHDR::Fld::CASHRECD()) ? "C" : "R";
             r.ref_no = Value(sr + N), r.ref_date = date;
             r.inv_no = Value("rS" + sr + N), r.inv_date = date;
-            r.tin = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO());
+            r.tin = tables::field_text(h, C_SIHDR::Fld::REGNO());
             r.part = p.text;
             w.write(r);
             return N;
@@ -390,20 +373,17 @@ bool UPDVATDATAFROMSR(rt::Args a) {
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S");
     const bool done = run_frame(
-        a, t.missing, 'R', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SRHDR::field::SRDATE(),
+        a, t.missing, 'R', t.headers.get(), t.stock.get(), C_SRHDR::Fld::SRDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()),
-                              flag =
-                                  tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG());
-            if (tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) != "R" ||
-                (flag != "C" && flag != "A") || sr != letter)
+            const std::string sr = tables::field_text(h, C_SRHDR::Fld::SRSSR()),
+                              flag = tables::field_text(h, C_SRHDR::Fld::POSTFLAG());
+            if (tables::field_text(h, C_SRHDR::Fld::SRSERIES()) != "R" || (flag != "C" && flag != "A") || sr != letter)
                 return std::string();
-            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_SRHDR::field::SRNO());
+            const int64_t n = vr_long(h, C_SRHDR::Fld::SRNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, false);
-            const Value ref_no = h.get(names::tables_second_edition_sales::C_SRHDR::field::REFNO()),
-                        ref_date = h.get(names::tables_second_edition_sales::C_SRHDR::field::REFDATE());
+            const Value ref_no = h.get(C_SRHDR::Fld::REFNO()), ref_date = h.get(C_SRHDR::Fld::REFDATE());
             ts->INITWITHZERO();
             std::vector<RateGroup> groups;
             feed_sales(t, *ts, "R", sr, n, [&](const Value& code, const SaleLineValues& v) {
@@ -420,14 +400,11 @@ bool UPDVATDATAFROMSR(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, CGETTXRATE(it.TXCD)));
             }
-            const Value date = h.get(names::tables_second_edition_sales::C_SRHDR::field::SRDATE());
+            const Value date = h.get(C_SRHDR::Fld::SRDATE());
             r.type = "SR", r.series = "rR" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::NETAMT());
-            r.cash_credit = vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::NETAMT()) ==
-                                    vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::CASHRECD())
-                                ? "C"
-                                : "R";
+            r.amount = vr_num(h, C_SRHDR::Fld::NETAMT());
+            r.cash_credit = vr_num(h, C_SRHDR::Fld::NETAMT()) == vr_num(h, C_SRHDR::Fld::CASHRECD()) ? "C" : "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("rR" + sr + N), r.inv_date = date;
             r.tin = p.tin;
@@ -463,68 +440,57 @@ bool UPDVATDATAFROMPI(rt::Args a) {
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
     const std::string secret = tables::sys_text(names::trade::setting::SECRETEPURSR());
     const bool done = run_frame(
-        a, t.missing, 'P', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_PIHDR::field::PHDATE(),
+        a, t.missing, 'P', t.headers.get(), t.stock.get(), C_PIHDR::Fld::PHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_PIHDR::field::PHSSR());
-            if (vr_num(h, names::tables_second_edition_sales::C_PIHDR::field::NETAMT()) == 0 ||
-                secret.find(sr) != std::string::npos || sr != letter)
+            const std::string sr = tables::field_text(h, C_PIHDR::Fld::PHSSR());
+            if (vr_num(h, C_PIHDR::Fld::NETAMT()) == 0 || secret.find(sr) != std::string::npos || sr != letter)
                 return std::string();
-            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_PIHDR::field::PHSEQNO());
+            const int64_t n = vr_long(h, C_PIHDR::Fld::PHSEQNO());
             const std::string N = six(n);
-            const Value date = h.get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()),
-                        code = h.get(names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
+            const Value date = h.get(C_PIHDR::Fld::PHDATE()), code = h.get(C_PIHDR::Fld::SUPCD());
             Record r;
             const bool found = t.parties && t.parties->seek(code, false);
             if (found) {
                 DBFSERVER& s = *t.parties;
-                r.tin = tin_on(s.get(names::tables_common::SUPPLIER::field::SUSTNO()),
-                               s.get(names::tables_common::SUPPLIER::field::SUSTDT()), date);
-                r.account =
-                    rt::alltrim(tables::field_text(s, names::tables_common::SUPPLIER::field::SUACISNO())).empty()
-                        ? rt::string_or_empty(code)
-                        : tables::field_text(s, names::tables_common::SUPPLIER::field::SUACISNO());
-                r.name = tables::field_text(s, names::tables_common::SUPPLIER::field::SUNAME()),
-                r.station = tables::field_text(s, names::tables_common::SUPPLIER::field::SUSTATION());
+                r.tin = tin_on(s.get(SUPPLIER::Fld::SUSTNO()), s.get(SUPPLIER::Fld::SUSTDT()), date);
+                r.account = rt::alltrim(tables::field_text(s, SUPPLIER::Fld::SUACISNO())).empty()
+                                ? rt::string_or_empty(code)
+                                : tables::field_text(s, SUPPLIER::Fld::SUACISNO());
+                r.name = tables::field_text(s, SUPPLIER::Fld::SUNAME()),
+                r.station = tables::field_text(s, SUPPLIER::Fld::SUSTATION());
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value bill_date = h.get(names::tables_second_edition_sales::C_PIHDR::field::BILLDT());
-            std::string bill = "Bill No. " + rt::alltrim(tables::field_text(
-                                                 h, names::tables_second_edition_sales::C_PIHDR::field::BILLNO()));
+            const Value bill_date = h.get(C_PIHDR::Fld::BILLDT());
+            std::string bill = "Bill No. " + rt::alltrim(tables::field_text(h, C_PIHDR::Fld::BILLNO()));
             if (vr_day(bill_date) != 0) bill += " Dated " + DTOC2(bill_date);
             r.part = rt::padr(bill, 80);
 
             ts->INITWITHZERO();
-            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_second_edition_sales::C_PIHDR::field::PURRTINCTX()));
+            ts->RATESINCLTAX = rt::is_true(h.get(C_PIHDR::Fld::PURRTINCTX()));
             DBFSERVER& s = *t.stock;
             for (s.seek(Value("P" + sr + N), true);
-                 !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == "P" &&
-                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == sr &&
-                 vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
+                 !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == "P" &&
+                 tables::field_text(s, C_STOCK::Fld::STSEQSR()) == sr && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
                  s.skip(1))
-                ts->purchase_line({Value(t.taxes), t.batch_value(), Value(1),
-                                   rt::send(s, names::tables_second_edition_stock::C_STOCK::PCALCARR(), {Value(1)})});
+                ts->purchase_line(
+                    {Value(t.taxes), t.batch_value(), Value(1), rt::send(s, C_STOCK::Msg::PCALCARR(), {Value(1)})});
             if (DBFSERVER* notes = t.notes.get()) {
                 ReturnRunning running;
                 for (notes->seek(Value("P" + sr + N), false);
-                     !notes->eof() &&
-                     tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVSTSR()) ==
-                         "P" &&
-                     tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVSSR()) == sr &&
-                     vr_long(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVNO()) == n;
+                     !notes->eof() && tables::field_text(*notes, C_CNDTL::Fld::CDINVSTSR()) == "P" &&
+                     tables::field_text(*notes, C_CNDTL::Fld::CDINVSSR()) == sr &&
+                     vr_long(*notes, C_CNDTL::Fld::CDINVNO()) == n;
                      notes->skip(1)) {
-                    s.seek(
-                        Value(
-                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CNSERIES()) +
-                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDSSR()) +
-                            six(vr_long(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) +
-                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDISEQNO())),
-                        false);
-                    ts->return_line(
-                        {Value(t.taxes), t.batch_value(), Value(), Value(1),
-                         rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(notes)})},
-                        running);
+                    s.seek(Value(tables::field_text(*notes, C_CNDTL::Fld::CNSERIES()) +
+                                 tables::field_text(*notes, C_CNDTL::Fld::CDSSR()) +
+                                 six(vr_long(*notes, C_CNDTL::Fld::CDSEQNO())) +
+                                 tables::field_text(*notes, C_CNDTL::Fld::CDISEQNO())),
+                           false);
+                    ts->return_line({Value(t.taxes), t.batch_value(), Value(), Value(1),
+                                     rt::send(s, C_STOCK::Msg::PRCALCARR(), {Value(notes)})},
+                                    running);
                 }
             }
             ts->PCALCAMT({});
@@ -576,11 +542,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             }
             for (const Line& x : lines) r.lines.add(tax_line(x.code, x.posting, x.tax, x.taxable, x.rate));
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
-            r.amount = vr_num(h, names::tables_second_edition_sales::C_PIHDR::field::NETAMT());
-            r.cash_credit = rt::alltrim(tables::field_text(
-                                h, names::tables_second_edition_sales::C_PIHDR::field::PYMTMODE())) == "C"
-                                ? "C"
-                                : "R";
+            r.amount = vr_num(h, C_PIHDR::Fld::NETAMT());
+            r.cash_credit = rt::alltrim(tables::field_text(h, C_PIHDR::Fld::PYMTMODE())) == "C" ? "C" : "R";
             r.ref_no = h.get(names::trade::field::BILLNO()), r.ref_date = bill_date;
             r.inv_no = h.get(names::trade::field::BILLNO()), r.inv_date = bill_date;
             w.write(r);
@@ -613,9 +576,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const double epsilon = eps();
     const bool done = run_frame(
         a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(),
-        purchase ? names::tables_second_edition_sales::C_CNHDR::field::CNDATE()
-                 : names::tables_second_edition_sales::C_RETHDR::field::SRETDATE(),
-        [&](const std::string& letter, Writer& w) {
+        purchase ? C_CNHDR::Fld::CNDATE() : C_RETHDR::Fld::SRETDATE(), [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
             const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));
             if (rt::string_or_empty(rt::access(h, names::trade::field::RETSERIES())) != kind ||
@@ -625,49 +586,37 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                 static_cast<int64_t>(std::llround(tables::num(rt::access(h, names::trade::field::RETSEQNO()))));
             const std::string N = six(n);
             const Value date = rt::access(h, names::trade::field::RETDATE()),
-                        code = rt::access(h, names::tables_common::C_FDDTL::PARTYCD());
+                        code = rt::access(h, C_FDDTL::Msg::PARTYCD());
             Record r;
             if (t.parties && t.parties->seek(code, false)) {
                 DBFSERVER& p = *t.parties;
-                r.name = tables::field_text(p, purchase ? names::tables_qx_masters::C_SUPMST::field::SUNAME()
-                                                        : names::tables_qx_masters::C_CUMST::field::CUNAME()),
-                r.station = tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::STATION());
-                r.account =
-                    rt::alltrim(tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::ACISNO())).empty()
-                        ? rt::string_or_empty(code)
-                        : tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::ACISNO());
-                r.tin = tin_on(p.get(names::tables_qx_masters::C_CUMST::field::STNO()),
-                               p.get(names::tables_qx_masters::C_CUMST::field::STDT()), date);
+                r.name = tables::field_text(p, purchase ? C_SUPMST::Fld::SUNAME() : C_CUMST::Fld::CUNAME()),
+                r.station = tables::field_text(p, C_SUPMST::Fld::STATION());
+                r.account = rt::alltrim(tables::field_text(p, C_SUPMST::Fld::ACISNO())).empty()
+                                ? rt::string_or_empty(code)
+                                : tables::field_text(p, C_SUPMST::Fld::ACISNO());
+                r.tin = tin_on(p.get(C_CUMST::Fld::STNO()), p.get(C_CUMST::Fld::STDT()), date);
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value ref_no = h.get(names::tables_second_edition_sales::C_CNHDR::field::REFNO()),
-                        ref_date = h.get(names::tables_second_edition_sales::C_CNHDR::field::REFDATE());
-            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_second_edition_sales::C_CNHDR::field::PURRTINCTX()));
+            const Value ref_no = h.get(C_CNHDR::Fld::REFNO()), ref_date = h.get(C_CNHDR::Fld::REFDATE());
+            ts->RATESINCLTAX = rt::is_true(h.get(C_CNHDR::Fld::PURRTINCTX()));
             std::vector<RateGroup> groups;
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;
             for (s.seek(Value(kind + sr + N), true);
-                 !s.eof() &&
-                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == kind &&
-                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == sr &&
-                 vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
+                 !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
+                 tables::field_text(s, C_STOCK::Fld::STSEQSR()) == sr && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
                  s.skip(1)) {
-                notes.seek(Value(kind + sr + N +
-                                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STISEQNO())),
-                           false);
+                notes.seek(Value(kind + sr + N + tables::field_text(s, C_STOCK::Fld::STISEQNO())), false);
                 ReturnRunning running;
-                ts->return_line(
-                    {Value(t.taxes), t.batch_value(), Value(1), Value(1),
-                     rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(&notes)})},
-                    running);
+                ts->return_line({Value(t.taxes), t.batch_value(), Value(1), Value(1),
+                                 rt::send(s, C_STOCK::Msg::PRCALCARR(), {Value(&notes)})},
+                                running);
                 const double value = running.value, tax = running.tax, taxable = running.taxable;
-                const std::string tax_ac =
-                    rt::alltrim(tables::field_text(notes, names::tables_second_edition_sales::C_CNDTL::field::TAXAC()));
+                const std::string tax_ac = rt::alltrim(tables::field_text(notes, C_CNDTL::Fld::TAXAC()));
                 if (std::fabs(tax) > epsilon &&
-                    (tax_ac.empty() ||
-                     tax_ac == rt::alltrim(tables::field_text(
-                                   notes, names::tables_second_edition_sales::C_CNDTL::field::POSTAC()))))
+                    (tax_ac.empty() || tax_ac == rt::alltrim(tables::field_text(notes, C_CNDTL::Fld::POSTAC()))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
                 const Value tx = s.get(names::trade::field::TXCD());

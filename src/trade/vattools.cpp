@@ -1,19 +1,18 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VATDTL.h"
-#include "names/tables_accounts/VATHDR.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_common/TAXTYPE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/vat.names.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -59,7 +58,7 @@ Value vat_source(const char* cls, const char* order, const Value& file) {
         rt::Symbol(cls), {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, names::core::DBFSERVER::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
+    rt::send(*t, DBFSERVER::Msg::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();
@@ -131,13 +130,12 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     }
     auto* dtl = tables::table_of(hdr->VATDTL_);
     for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
-         !hdr->eof() && vt_day(hdr->get(names::tables_accounts::VATHDR::field::GLDATE())) <= vt_day(last);
-         hdr->skip(1)) {
-        const std::string series = tables::field_text(*hdr, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                          no = tables::field_text(*hdr, names::tables_accounts::VATHDR::field::GLVHNO());
+         !hdr->eof() && vt_day(hdr->get(VATHDR::Fld::GLDATE())) <= vt_day(last); hdr->skip(1)) {
+        const std::string series = tables::field_text(*hdr, VATHDR::Fld::GLVTSERIES()),
+                          no = tables::field_text(*hdr, VATHDR::Fld::GLVHNO());
         for (dtl->seek(Value(series + no), false);
-             !dtl->eof() && tables::field_text(*dtl, names::tables_accounts::VATDTL::field::GLVTSERIES()) == series &&
-             tables::field_text(*dtl, names::tables_accounts::VATDTL::field::GLVHNO()) == no;
+             !dtl->eof() && tables::field_text(*dtl, VATDTL::Fld::GLVTSERIES()) == series &&
+             tables::field_text(*dtl, VATDTL::Fld::GLVHNO()) == no;
              dtl->skip(1)) {
             if (!dtl->RECLOCK(Value())) continue;
             dtl->delete_record();
@@ -168,13 +166,12 @@ rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& sta
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
-         !ledger->eof() && tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
-         tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
+         !ledger->eof() && tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
+         tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == n;
          ledger->skip(1))
-        out.add(Value(
-            rt::Array{ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
-                      Value(std::fabs(tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())))),
-                      start1, start2, start3}));
+        out.add(Value(rt::Array{ledger->get(GRLEDGER::Fld::GLACISNO()),
+                                Value(std::fabs(tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT())))), start1, start2,
+                                start3}));
     ledger->CLOSE();
     return out;
 }
@@ -186,25 +183,21 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     const bool invert = o.invert && !all;
     if (rt::Ref<DBFSERVER> types = open_source("VNTYPE", "VT_NM"); types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
-            const std::string code = tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTSERIES());
+            const std::string code = tables::field_text(*types, VNTYPE::Fld::VTSERIES());
             bool offered = true;
             if (!all) {
                 if (o.mode == "C")
                     offered = code.substr(0, 1) == rt::string_or_empty(o.filter).substr(0, 1);
                 else
-                    offered =
-                        !rt::alltrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTWBLOCK()))
-                             .empty();
+                    offered = !rt::alltrim(tables::field_text(*types, VNTYPE::Fld::VTWBLOCK())).empty();
                 if (offered) offered = kind_admits(o.kind, code);
             }
             if (o.notes && (rt::alltrim(code) == "CN" || rt::alltrim(code) == "DN")) offered = true;
             if (invert) offered = !offered;
             if (!offered) continue;
-            shown.add(Value(rt::Array{
-                Value(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()) + " " + code)}));
+            shown.add(Value(rt::Array{Value(tables::field_text(*types, VNTYPE::Fld::VTNAME()) + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
-                                     types->get(names::tables_accounts::VNTYPE::field::VTCREDITDY()),
-                                     types->get(names::tables_accounts::VNTYPE::field::VTNAME())}));
+                                     types->get(VNTYPE::Fld::VTCREDITDY()), types->get(VNTYPE::Fld::VTNAME())}));
         }
         types->CLOSE();
     }
@@ -219,8 +212,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 double CGETTXRATE(const Value& code) {
     rt::Ref<DBFSERVER> taxes = open_source("TAXTYPE", "TX_NO");
     if (!taxes || !taxes->used()) return 0;
-    const double rate =
-        taxes->seek(code, false) ? tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXRSTRATE())) : 0;
+    const double rate = taxes->seek(code, false) ? tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) : 0;
     taxes->CLOSE();
     return rate;
 }

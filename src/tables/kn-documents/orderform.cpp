@@ -258,7 +258,7 @@ std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(
-        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(1), get(::FRFMDTL::Fld::FDPDCODE())}));
+        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(1), get(::FRFMDTL::Fld::FDPDCODE())}));
 }
 
 const rt::Class& FRFMHDR::static_class() {

@@ -227,7 +227,7 @@ std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(
-        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(1), get(::PORDER::Fld::POPDCODE())}));
+        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(1), get(::PORDER::Fld::POPDCODE())}));
 }
 
 const rt::Class& POHDR::static_class() {

@@ -531,7 +531,7 @@ std::string PDSCHMAS::SMPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
     if (!products) return std::string();
     return rt::string_or_empty(
-        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(), get(SCHMAS::Fld::SMPDCODE())}));
+        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(), get(SCHMAS::Fld::SMPDCODE())}));
 }
 
 Value PDSCHMAS::PREINIT(rt::Args a) {

@@ -214,7 +214,7 @@ Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
 std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, names::tables::msg::GETPACKSIZE(),
+    return rt::string_or_empty(rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
                                         {Value(), get(::CHLNDTL::Fld::LDBOXSIZE()), get(::CHLNDTL::Fld::LDPDCODE())}));
 }
 

@@ -130,7 +130,7 @@ Value STTFDTL::STKPACKING() {
     if (!p) return Value("");
     p->seek(get(STTFDTL::Fld::STKPDCODE()), false);
     std::optional<Value> text =
-        rt::try_send(OPRODUCT, names::tables::msg::GETPACKSIZE(),
+        rt::try_send(OPRODUCT, PRODUCT::Msg::GETPACKSIZE(),
                      {Value(), get(STTFDTL::Fld::STKBOXSIZE()), get(STTFDTL::Fld::STKPDCODE())});
     return text ? *text : p->get(PRODUCT::Fld::PDPACKING());
 }

@@ -537,7 +537,7 @@ std::string CRDRDTLSERVER::CDPDPACKSTATION() {
             tables::attached_field(ACCOUNT, get(::CR2DTL::Fld::CDPOSTAC()), ACADDRES::Fld::ACSTATION()));
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, ::names::tables::msg::GETPACKSIZE(),
+    return rt::string_or_empty(rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
                                         {Value(), get(::CR2DTL::Fld::CDBOXSIZE()), get(::CR2DTL::Fld::CDPDCODE())}));
 }
 

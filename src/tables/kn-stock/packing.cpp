@@ -340,7 +340,7 @@ Value PKHDRDETAIL_PACKING::PKPDPACKING() {
     DBFSERVER* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
     std::optional<Value> text =
-        rt::try_send(PRODTBL, names::tables::msg::GETPACKSIZE(),
+        rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
                      {Value(), get(::PACKING::Fld::PKBOXSIZE()), get(::PACKING::Fld::PKPDCODE())});
     if (text) return *text;
     p->seek(get(::PACKING::Fld::PKPDCODE()), false);

@@ -356,7 +356,7 @@ std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
     if (!tables::attached(PRODTBL).get()) return Value("");
-    std::optional<Value> text = rt::try_send(PRODTBL, ::names::tables::msg::GETPACKSIZE(),
+    std::optional<Value> text = rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
                                              {Value(), get(::STOCK::Fld::STBOXSIZE()), get(::STOCK::Fld::STPDCODE())});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.

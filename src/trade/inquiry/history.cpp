@@ -15,11 +15,7 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/tabletools.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_kn_masters/HISTORY.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -33,6 +29,10 @@
 #include "settings/edconst.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/history.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -106,7 +106,7 @@ struct DayOrder {
     ~DayOrder() {
         if (!t) return;
         t->lib_setorder(Value(0));
-        rt::try_send(Value(t), names::platform_dbf::DBSERVER::DELETEORDER(), {Value(tag), t->PCOMPFILE(Value(file))});
+        rt::try_send(Value(t), DBSERVER::Msg::DELETEORDER(), {Value(tag), t->PCOMPFILE(Value(file))});
         t->CLOSE();
     }
 };
@@ -311,9 +311,9 @@ void apply(DBFSERVER& history, const Day& d) {
             ok = history.APPEND(Value());
         }
         if (!ok) continue;  // a row that cannot be appended is dropped
-        history.put(names::tables_kn_masters::HISTORY::field::HTCUCODE(), Value(r.cust));
-        history.put(names::tables_kn_masters::HISTORY::field::HTPDCODE(), Value(r.prod));
-        history.put(names::tables_kn_masters::HISTORY::field::HTBHNO(), Value(r.batch));
+        history.put(HISTORY::Fld::HTCUCODE(), Value(r.cust));
+        history.put(HISTORY::Fld::HTPDCODE(), Value(r.prod));
+        history.put(HISTORY::Fld::HTBHNO(), Value(r.batch));
         for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(r.q[i]));
         history.COMMITANDUNLOCK();
         written();
@@ -410,16 +410,14 @@ HistoryResult update_history(const HistoryUpdate& u) {
         }
     }
 
-    const int cw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTCUCODE()),
-              pw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTPDCODE()),
-              bw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTBHNO());
+    const int cw = width_of(*history, HISTORY::Fld::HTCUCODE()), pw = width_of(*history, HISTORY::Fld::HTPDCODE()),
+              bw = width_of(*history, HISTORY::Fld::HTBHNO());
     auto key = [&](const std::string& c, const std::string& p, const std::string& b) {
         return rt::padr(rt::rtrim(c), cw) + rt::padr(rt::rtrim(p), pw) + rt::padr(rt::rtrim(b), bw);
     };
     const int32_t last = rt::date_or_zero(u.last);
     stock.t->go_top();
-    const int32_t first_line =
-        stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::tables_kn_stock::STOCK::field::STDATE()));
+    const int32_t first_line = stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(STOCK::Fld::STDATE()));
     int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
     int32_t last_done = 0;
     // The marker as the settings file holds it (`stored`) and as the walk
@@ -441,29 +439,24 @@ HistoryResult update_history(const HistoryUpdate& u) {
         const std::string day_key = rt::dtos(current);
         const bool sales_day = stock.t->seek(Value(day_key), false);
         if (sales_day) {
-            for (; !stock.t->eof() &&
-                   rt::date_or_zero(stock.t->get(names::tables_kn_stock::STOCK::field::STDATE())) == current;
+            for (; !stock.t->eof() && rt::date_or_zero(stock.t->get(STOCK::Fld::STDATE())) == current;
                  stock.t->skip(1)) {
-                const std::string sr = tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STSR());
+                const std::string sr = tables::field_as_text(*stock.t, STOCK::Fld::STSR());
                 std::string customer;
                 for (size_t i = 0; i < std::size(kHeaders); ++i) {
                     if (sr != kHeaders[i].letter || !headers[i]) continue;
                     const std::string doc =
-                        tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                        rt::padl(std::to_string(static_cast<long long>(
-                                     number(*stock.t, names::tables_kn_stock::STOCK::field::STSEQNO()))),
-                                 6, '0');
+                        tables::field_as_text(*stock.t, STOCK::Fld::STSERIES()) +
+                        rt::padl(std::to_string(static_cast<long long>(number(*stock.t, STOCK::Fld::STSEQNO()))), 6,
+                                 '0');
                     if (headers[i]->seek(Value(doc), false))
                         customer = tables::field_as_text(*headers[i], rt::Symbol(kHeaders[i].customer));
                 }
                 if (rt::alltrim(customer).empty()) continue;
-                const std::string product =
-                    tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STPDCODE());
-                const std::string batch =
-                    tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STBHNO());
-                const double free = number(*stock.t, names::tables_kn_stock::STOCK::field::STFREEQTY());
-                const double qty = number(*stock.t, names::tables_kn_stock::STOCK::field::STQTYIN()) -
-                                   tables::num(DECPART(Value(free))) + free;
+                const std::string product = tables::field_as_text(*stock.t, STOCK::Fld::STPDCODE());
+                const std::string batch = tables::field_as_text(*stock.t, STOCK::Fld::STBHNO());
+                const double free = number(*stock.t, STOCK::Fld::STFREEQTY());
+                const double qty = number(*stock.t, STOCK::Fld::STQTYIN()) - tables::num(DECPART(Value(free))) + free;
                 const std::string k = key(customer, product, batch);
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
@@ -475,11 +468,10 @@ HistoryResult update_history(const HistoryUpdate& u) {
                     for (Change& x : d.changes)
                         if (x.recno == rec) c = &x;
                     if (!c) {
-                        d.changes.push_back({rec,
-                                             {number(*history, names::tables_kn_masters::HISTORY::field::HTSALEQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTRTNQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTBKGQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTEXPQTY())}});
+                        d.changes.push_back(
+                            {rec,
+                             {number(*history, HISTORY::Fld::HTSALEQTY()), number(*history, HISTORY::Fld::HTRTNQTY()),
+                              number(*history, HISTORY::Fld::HTBKGQTY()), number(*history, HISTORY::Fld::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[0] += qty;
@@ -494,22 +486,16 @@ HistoryResult update_history(const HistoryUpdate& u) {
         // holds (the day's new rows among them); a day without sales
         // counts its notes too, else they would never be counted.
         if (notes.t && notes.t->seek(Value(day_key), false)) {
-            for (; !notes.t->eof() &&
-                   rt::date_or_zero(notes.t->get(names::tables_kn_stock::CRDRDTL::field::CDDATE())) == current;
+            for (; !notes.t->eof() && rt::date_or_zero(notes.t->get(CRDRDTL::Fld::CDDATE())) == current;
                  notes.t->skip(1)) {
-                const std::string customer =
-                    tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST());
-                if (number(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()) <= 0 ||
-                    rt::alltrim(customer).empty())
-                    continue;
-                const std::string type =
-                    rt::alltrim(tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
+                const std::string customer = tables::field_as_text(*notes.t, CRDRDTL::Fld::CDSTOCKIST());
+                if (number(*notes.t, CRDRDTL::Fld::CDSEQNO()) <= 0 || rt::alltrim(customer).empty()) continue;
+                const std::string type = rt::alltrim(tables::field_as_text(*notes.t, CRDRDTL::Fld::CDTYPE()));
                 const int slot = type == "R" ? 1 : type == "B" ? 2 : type == "E" ? 3 : 0;
                 if (!slot) continue;
-                const std::string k =
-                    key(customer, tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE()),
-                        tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDBHNO()));
-                const double qty = number(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDQTY());
+                const std::string k = key(customer, tables::field_as_text(*notes.t, CRDRDTL::Fld::CDPDCODE()),
+                                          tables::field_as_text(*notes.t, CRDRDTL::Fld::CDBHNO()));
+                const double qty = number(*notes.t, CRDRDTL::Fld::CDQTY());
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
                     if (key(r.cust, r.prod, r.batch) == k) pending = &r;
@@ -521,11 +507,10 @@ HistoryResult update_history(const HistoryUpdate& u) {
                     for (Change& x : d.changes)
                         if (x.recno == rec) c = &x;
                     if (!c) {
-                        d.changes.push_back({rec,
-                                             {number(*history, names::tables_kn_masters::HISTORY::field::HTSALEQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTRTNQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTBKGQTY()),
-                                              number(*history, names::tables_kn_masters::HISTORY::field::HTEXPQTY())}});
+                        d.changes.push_back(
+                            {rec,
+                             {number(*history, HISTORY::Fld::HTSALEQTY()), number(*history, HISTORY::Fld::HTRTNQTY()),
+                              number(*history, HISTORY::Fld::HTBKGQTY()), number(*history, HISTORY::Fld::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[slot] += qty;

@@ -4,21 +4,8 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables/msg.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/setting.h"
-#include "names/trade/value.h"
-#include "names/trade_inquiry/STSERVER.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -26,17 +13,29 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
 #include "trade/discounts.h"
+#include "trade/inquiry/rows.names.h"
+#include "trade/names.setting.h"
+#include "trade/names.value.h"
 #include "util/boxloose.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/linekind.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -200,8 +199,7 @@ Value STSERVER::INIT(rt::Args) {
 }
 
 Value STSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (name == ::names::tables_kn_stock::STOCK::field::STDISCTPR())
-        return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
+    if (name == STOCK::Fld::STDISCTPR()) return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
 }
 
@@ -293,7 +291,7 @@ static rt::Ref<DBFSERVER> open_if_there(const char* cls, const Value& order) {
     auto t = rt::ref_cast<DBFSERVER>(rt::try_create(
         rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
-    rt::send(*t, ::names::core::DBFSERVER::OPEN(), {order});
+    rt::send(*t, DBFSERVER::Msg::OPEN(), {order});
     if (!t->used()) return {};
     rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -307,7 +305,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     rt::Array texts;
     auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
     auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-    auto product = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    auto product = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     const bool any_party = rt::is_true(util::setting_of(
         GOSYSCONST, sales ? ::names::trade::setting::ANYCUST() : ::names::trade::setting::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);
@@ -324,36 +322,29 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
         t->seek(Value(by_party ? party_key + tail : tail), true);
         for (t->skip(-1); !t->bof(); t->skip(-1)) {
-            if (by_party && rt::rtrim(tables::field_text(*t, ::names::tables_exchange::EXSTOCK::field::STSTOCKIST())) !=
-                                rt::rtrim(party))
-                break;
-            if (rt::alltrim(tables::field_text(*t, ::names::tables_kn_stock::STOCK::field::STPDCODE())) !=
-                rt::alltrim(code))
-                break;
-            const double box =
-                std::max(tables::num(t->get(::names::tables_exchange::EXSTOCK::field::STBOXSIZE())), 1.0);
+            if (by_party && rt::rtrim(tables::field_text(*t, EXSTOCK::Fld::STSTOCKIST())) != rt::rtrim(party)) break;
+            if (rt::alltrim(tables::field_text(*t, STOCK::Fld::STPDCODE())) != rt::alltrim(code)) break;
+            const double box = std::max(tables::num(t->get(EXSTOCK::Fld::STBOXSIZE())), 1.0);
             const double amount = tables::num(rt::access(Value(t.get()), ::names::tables_common::msg::STCHARGEDQTY())) *
-                                  tables::num(t->get(::names::tables_kn_stock::STOCK::field::STRATE())) / box;
+                                  tables::num(t->get(STOCK::Fld::STRATE())) / box;
             std::string pd_code, pd_name, pack;
             if (product) {
-                product->seek(t->get(::names::tables_kn_stock::STOCK::field::STPDCODE()), false);
-                pd_code = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDCODE());
-                pd_name = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDNAME());
-                pack = rt::string_or_text(rt::send(Value(product.get()), ::names::tables::msg::GETPACKSIZE(),
-                                                   {Value(), Value(box), Value()}));
+                product->seek(t->get(STOCK::Fld::STPDCODE()), false);
+                pd_code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
+                pd_name = tables::field_text(*product, PRODUCT::Fld::PDNAME());
+                pack = rt::string_or_text(
+                    rt::send(Value(product.get()), PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(box), Value()}));
             }
             std::string party_name;
             if (auto& p = sales ? customers : suppliers) {
-                p->seek(t->get(::names::tables_exchange::EXSTOCK::field::STSTOCKIST()), false);
-                party_name = tables::field_text(*p, sales ? ::names::tables_common::CUSTOMER::field::CUNAME()
-                                                          : ::names::tables_common::SUPPLIER::field::SUNAME());
+                p->seek(t->get(EXSTOCK::Fld::STSTOCKIST()), false);
+                party_name = tables::field_text(*p, sales ? CUSTOMER::Fld::CUNAME() : SUPPLIER::Fld::SUNAME());
             }
-            const std::string sr = tables::field_text(*t, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string sr = tables::field_text(*t, EXSTOCK::Fld::STSR());
             if (sr.size() == 1 && std::string(kinds).find(sr) != std::string::npos)
                 trade::KNFILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
                                           Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
-                                          t->get(::names::tables_exchange::EXSTOCK::field::STSTOCKIST()),
-                                          Value(party_name)});
+                                          t->get(EXSTOCK::Fld::STSTOCKIST()), Value(party_name)});
             if (count() > 3) break;
         }
         t->CLOSE();
@@ -440,7 +431,7 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     const Value disc = field(t, n.disc);
     const std::string disc_txt = pic(disc, "999.99") + disc_type(k, t);
     const Value zero(0);
-    rt::send(arg(a, 1), ::names::trade_inquiry::STSERVER::UPDATEDATA(),
+    rt::send(arg(a, 1), trade::STSERVER::Msg::UPDATEDATA(),
              {Value(true),
               Value(letter),
               field(t, n.seqno),

@@ -4,19 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "admin/company.names.h"
 #include "core/dbfserver.h"
+#include "core/names.upper.h"
 #include "core/tabletools.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/upper.h"
-#include "names/tables/msg.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -25,10 +16,17 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
 #include "trade/inquiry/rows.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/linekind.h"
@@ -125,20 +123,18 @@ struct Pass {
              double amount, const std::string& reference) {
         std::string code, name, pack;
         if (product) {
-            product->seek(Value(key_part(*product, names::tables_common::PRODUCT::field::PDCODE(),
-                                         tables::field_as_text(line, pdcode))),
+            product->seek(Value(key_part(*product, PRODUCT::Fld::PDCODE(), tables::field_as_text(line, pdcode))),
                           false);
-            code = tables::field_as_text(*product, names::tables_common::PRODUCT::field::PDCODE());
-            name = tables::field_as_text(*product, names::tables_common::PRODUCT::field::PDNAME());
-            pack = rt::string_or_text(rt::send(Value(product), names::tables::msg::GETPACKSIZE(),
-                                               {Value(), Value(std::max(box, 1.0)), Value()}));
+            code = tables::field_as_text(*product, PRODUCT::Fld::PDCODE());
+            name = tables::field_as_text(*product, PRODUCT::Fld::PDNAME());
+            pack = rt::string_or_text(
+                rt::send(Value(product), PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(std::max(box, 1.0)), Value()}));
         }
         const std::string party_code = tables::field_as_text(line, party_field);
         std::string party_name;
         if (party) {
             party->seek(Value(party_code), false);
-            party_name = tables::field_as_text(*party, sales ? names::tables_common::CUSTOMER::field::CUNAME()
-                                                             : names::tables_common::SUPPLIER::field::SUNAME());
+            party_name = tables::field_as_text(*party, sales ? CUSTOMER::Fld::CUNAME() : SUPPLIER::Fld::SUNAME());
         }
         trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
                                 Value(amount), Value(reference), Value(stock), Value(party_code), Value(party_name)});
@@ -153,35 +149,30 @@ struct Pass {
         const char* order = "ST_DT";
         if (by_party) {
             order = "ST_ST";
-            scope = key_part(t, names::tables_kn_stock::STOCK::field::STSTOCKIST(), q.party);
-            if (!rt::alltrim(q.product).empty())
-                scope += key_part(t, names::tables_kn_stock::STOCK::field::STPDCODE(), q.product);
+            scope = key_part(t, STOCK::Fld::STSTOCKIST(), q.party);
+            if (!rt::alltrim(q.product).empty()) scope += key_part(t, STOCK::Fld::STPDCODE(), q.product);
         } else {
-            scope = product_scope(t, names::tables_kn_stock::STOCK::field::STPDCODE());
+            scope = product_scope(t, STOCK::Fld::STPDCODE());
         }
         auto* ledger = dynamic_cast<STOCK*>(stock.get());
         walk(t, order, scope, [&] {
-            if (!party_ok(t, names::tables_kn_stock::STOCK::field::STSTOCKIST(), one_party_kind)) return;
-            const int32_t d = rt::date_or_zero(t.get(names::tables_exchange::EXSTOCK::field::STDATE()));
+            if (!party_ok(t, STOCK::Fld::STSTOCKIST(), one_party_kind)) return;
+            const int32_t d = rt::date_or_zero(t.get(EXSTOCK::Fld::STDATE()));
             if (d < first || d > last) return;
-            const std::string sr = tables::field_as_text(t, names::tables_kn_stock::STOCK::field::STSR());
+            const std::string sr = tables::field_as_text(t, STOCK::Fld::STSR());
             if (sr.size() != 1 || !has(kinds, sr)) return;
-            if (!common_ok(t, names::tables_kn_stock::STOCK::field::STPDCODE(),
-                           names::tables_kn_stock::STOCK::field::STBHNO()))
-                return;
-            const double box = number(t, names::tables_kn_stock::STOCK::field::STBOXSIZE());
+            if (!common_ok(t, STOCK::Fld::STPDCODE(), STOCK::Fld::STBHNO())) return;
+            const double box = number(t, STOCK::Fld::STBOXSIZE());
             double amount = 0;
             std::string ref;
             if (sales) {
-                const std::string challan = doc_number(t.get(names::tables_kn_stock::STOCK::field::STCHSEQNO()));
+                const std::string challan = doc_number(t.get(STOCK::Fld::STCHSEQNO()));
                 if (sr == "K" && !challan.empty())
-                    ref = "K" + tables::field_as_text(t, names::tables_kn_stock::STOCK::field::STCHSERIES()) + challan;
+                    ref = "K" + tables::field_as_text(t, STOCK::Fld::STCHSERIES()) + challan;
             } else if (ledger) {
-                amount = tables::num(ledger->STCHARGEDQTY()) *
-                         number(t, names::tables_kn_stock::STOCK::field::STRATE()) / std::max(box, 1.0);
+                amount = tables::num(ledger->STCHARGEDQTY()) * number(t, STOCK::Fld::STRATE()) / std::max(box, 1.0);
             }
-            add("ST", t, names::tables_kn_stock::STOCK::field::STPDCODE(), box,
-                names::tables_kn_stock::STOCK::field::STSTOCKIST(), amount, ref);
+            add("ST", t, STOCK::Fld::STPDCODE(), box, STOCK::Fld::STSTOCKIST(), amount, ref);
         });
     }
 
@@ -194,33 +185,25 @@ struct Pass {
         const char* repl_type = sales ? "M" : "T";
         const bool by_product = q.party_kind == one_party_kind || q.all_parties;
         const char* order = sales ? (by_product ? "CD_DT" : "CD_ST") : (by_product ? "CD2_DT" : "CD2_ST");
-        const std::string scope = by_product
-                                      ? product_scope(t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE())
-                                      : key_part(t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(), q.party);
+        const std::string scope =
+            by_product ? product_scope(t, CRDRDTL::Fld::CDPDCODE()) : key_part(t, CRDRDTL::Fld::CDSTOCKIST(), q.party);
         const bool returns_offered = offered(returns, q.series);
         const bool repl_offered = offered(repl, q.series);
         walk(t, order, scope, [&] {
-            if (!party_ok(t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(), one_party_kind)) return;
-            if (!line_ok(t, names::tables_kn_stock::CRDRDTL::field::CDDATE(),
-                         names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
-                         names::tables_kn_stock::CRDRDTL::field::CDBHNO()))
-                return;
-            const std::string type =
-                rt::alltrim(tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
+            if (!party_ok(t, CRDRDTL::Fld::CDSTOCKIST(), one_party_kind)) return;
+            if (!line_ok(t, CRDRDTL::Fld::CDDATE(), CRDRDTL::Fld::CDPDCODE(), CRDRDTL::Fld::CDBHNO())) return;
+            const std::string type = rt::alltrim(tables::field_as_text(t, CRDRDTL::Fld::CDTYPE()));
             const bool taken = (returns_offered && has(return_type, type) && q.include_returns) ||
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
-            const std::string invoice = doc_number(t.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()));
-            const std::string ref =
-                invoice.empty()
-                    ? std::string()
-                    : tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) +
-                          tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) + invoice;
-            add(sales ? "CD" : "CD2", t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
-                number(t, names::tables_kn_stock::CRDRDTL::field::CDBOXSIZE()),
-                names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(),
-                number(t, names::tables_kn_stock::CRDRDTL::field::CDAMOUNT()), ref);
+            const std::string invoice = doc_number(t.get(CR2DTL::Fld::CDSICMNO()));
+            const std::string ref = invoice.empty()
+                                        ? std::string()
+                                        : tables::field_as_text(t, CRDRDTL::Fld::CDSICMSR()) +
+                                              tables::field_as_text(t, CRDRDTL::Fld::CDSICMSERI()) + invoice;
+            add(sales ? "CD" : "CD2", t, CRDRDTL::Fld::CDPDCODE(), number(t, CRDRDTL::Fld::CDBOXSIZE()),
+                CRDRDTL::Fld::CDSTOCKIST(), number(t, CRDRDTL::Fld::CDAMOUNT()), ref);
         });
     }
 };
@@ -287,11 +270,10 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     t->SETORDER(Value("CO_SR"), Value());
     // The number padded to its field, so that "1" does not stand on "10".
-    t->seek(Value(key_part(*t, names::admin::COMPANY::field::COISNO(), rt::alltrim(rt::string_or_text(number)))),
-            false);
-    folder = t->get(names::admin::COMPANY::field::CODIR());
-    start = t->get(names::admin::COMPANY::field::COSTARTDT());
-    end = t->get(names::admin::COMPANY::field::COENDDT());
+    t->seek(Value(key_part(*t, COMPANY::Fld::COISNO(), rt::alltrim(rt::string_or_text(number)))), false);
+    folder = t->get(COMPANY::Fld::CODIR());
+    start = t->get(COMPANY::Fld::COSTARTDT());
+    end = t->get(COMPANY::Fld::COENDDT());
     t->CLOSE();
     return true;
 }

@@ -7,10 +7,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/PRODUCT.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -37,9 +37,8 @@ bool NCONV_STRIP_TABU(const Value& product_code, double& packs, double& loose, c
     if (factor.is_number()) {
         f = factor.number_value();
     } else {
-        auto products = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
-        if (products && products->seek(product_code, false))
-            f = tables::num(products->get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
+        auto products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+        if (products && products->seek(product_code, false)) f = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
         tables::close_table(products);
     }
     if (f <= 0) {

@@ -5,35 +5,34 @@
 #include <string>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/DXIHDR.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/trade_inquiryqx/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "util/context.h"
 
@@ -67,7 +66,7 @@ std::string last_year_folder(const Value& serial) {
     if (dir.empty()) return dir;
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object()) {
-        dir = rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}));
+        dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
         dir = rt::settings().default_dir + dir;  // no program object: the default folder stands for it
     }
@@ -88,15 +87,14 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
     if (!header) return std::string(7, ' ');
     const long was = header->recno();
     std::string party = header->seek(Value(key), false)
-                            ? rt::string_or_empty(rt::access(*header, names::tables_common::C_FDDTL::PARTYCD()))
+                            ? rt::string_or_empty(rt::access(*header, C_FDDTL::Msg::PARTYCD()))
                             : std::string();
     header->go_to(was);
     return rt::padr(party, 7);
 }
 
 std::string entry_key(DBFSERVER& stock) {
-    return tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-           tables::six_digits(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+    return tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(EXSTOCK::Fld::STSEQNO()));
 }
 
 struct Column {
@@ -126,7 +124,7 @@ struct ReceiptWalk {
 };
 
 std::string receipt_party(const ReceiptWalk& w, DBFSERVER& stock) {
-    const bool invoice = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == "P";
+    const bool invoice = tables::field_text(stock, EXSTOCK::Fld::STSR()) == "P";
     const std::string key = entry_key(stock);
     DBFSERVER* given = invoice ? w.invoices : w.challans;
     if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
@@ -142,28 +140,25 @@ rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
     const std::string party = receipt_party(w, stock);
     std::string name;
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
-        name = rt::string_or_empty(rt::access(*w.suppliers, names::tables_common::DXIHDR::PARTYNAME()));
+        name = rt::string_or_empty(rt::access(*w.suppliers, DXIHDR::Msg::PARTYNAME()));
     Value mrp(0.0), net(0.0);
-    if (w.batches &&
-        w.batches->seek(Value(tables::batch_key(w.code, stock.get(names::tables_common::BATCH::field::BHNO()))),
-                        false)) {
-        mrp = w.batches->get(names::tables_common::BATCH::field::BHMRP());
-        net = w.batches->get(names::tables_common::BATCH::field::BHNPRICE());
+    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get(BATCH::Fld::BHNO()))), false)) {
+        mrp = w.batches->get(BATCH::Fld::BHMRP());
+        net = w.batches->get(BATCH::Fld::BHNPRICE());
     }
-    const std::string entry =
-        tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) + "-" + entry_key(stock);
+    const std::string entry = tables::field_text(stock, EXSTOCK::Fld::STSR()) + "-" + entry_key(stock);
     return rt::Array{stock.get(names::trade_inquiryqx::field::TOTQTY1()),
                      stock.get(names::trade_inquiryqx::field::TOTQTY2()),
-                     stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                     stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                     stock.get(names::tables_common::BATCH::field::BHNO()),
+                     stock.get(EORDER::Fld::SCHBASEQTY()),
+                     stock.get(EORDER::Fld::SCHFREEQTY()),
+                     stock.get(BATCH::Fld::BHNO()),
                      stock.get(names::trade_inquiryqx::field::DISCRT()),
                      stock.get(names::trade_inquiryqx::field::RATE()),
                      mrp,
-                     stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()),
+                     stock.get(EXSTOCK::Fld::NDISCBASIS()),
                      net,
                      Value(entry),
-                     stock.get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                     stock.get(EXSTOCK::Fld::STDATE()),
                      Value(rt::padr(name, 25))};
 }
 
@@ -176,10 +171,9 @@ void walk_receipts(const ReceiptWalk& w, DBFSERVER& stock, rt::Array& rows, int&
     const std::string product = rt::alltrim(w.code);
     while (!stock.bof() && count < w.limit &&
            rt::alltrim(tables::field_text(stock, names::trade_inquiryqx::field::PDCD())) == product) {
-        const std::string series = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR());
+        const std::string series = tables::field_text(stock, EXSTOCK::Fld::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
-        if (purchase &&
-            (!w.free_only || tables::num(stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY())) != 0)) {
+        if (purchase && (!w.free_only || tables::num(stock.get(EORDER::Fld::SCHFREEQTY())) != 0)) {
             ++count;
             rows.add(Value(receipt_row(w, stock)));
         }
@@ -234,10 +228,8 @@ void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const
     const int32_t day = date.is_date() ? date.date_value() : 0;
     stock->seek(Value(product + rt::dtos(day + 1)), true);
     stock->skip(-1);
-    while (!stock->bof() && count <= 3 &&
-           tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == product) {
-        const std::string series =
-            tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR());
+    while (!stock->bof() && count <= 3 && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product) {
+        const std::string series = tables::field_text(*stock, C_STOCK::Fld::STSR());
         if (series == "P" || series == "K") {
             const double rate = trade::stock_line_net_rate(*stock, TAXMSTTBL, BATCHTBL);
             if (rate < best) {
@@ -335,7 +327,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_DT"), Value());
-    auto batches = tables::open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
+    auto batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
     w.batches = batches.get();
     int count = 1;
     walk_receipts(w, *stock, rows, count);
@@ -354,8 +346,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
             auto old_stock =
                 tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"), true);
             auto old_suppliers = tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-            auto old_batches =
-                tables::open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
+            auto old_batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
             if (old_stock) {
                 ReceiptWalk last = w;
                 last.invoices = old_invoices.get();

@@ -11,33 +11,30 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/STOCKDETAILSERVER.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/tables_second_edition_sales/C_ORDDTL.h"
-#include "names/tables_second_edition_stock/CHALLANDTLSERVER.h"
-#include "names/tables_second_edition_stock/msg.h"
-#include "names/trade/CDAMTINFO.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
-#include "names/trade_inquiryqx/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
+#include "trade/inquiryqx/names.field.h"
 #include "trade/inquiryqx/translines.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
+#include "trade/taxline.names.h"
 #include "util/context.h"
 
 namespace summary_cpp {
@@ -83,11 +80,10 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         while (!stock.eof()) {
             const std::string pd = rt::string_or_empty(stock.get(::names::trade_inquiryqx::field::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
-            if (tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) == letter)
-                lines[letter + tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-                      tables::six_digits(stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()))]
-                    .push_back({tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STISEQNO()),
-                                stock.recno()});
+            if (tables::field_text(stock, EXSTOCK::Fld::STSR()) == letter)
+                lines[letter + tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) +
+                      tables::six_digits(stock.get(EXSTOCK::Fld::STSEQNO()))]
+                    .push_back({tables::field_text(stock, EXSTOCK::Fld::STISEQNO()), stock.recno()});
             stock.skip(1);
         }
     }
@@ -251,8 +247,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const Value types = arg(a, 6);
     const Value ret_types = arg(a, 7);
     Value from = arg(a, 8), to = arg(a, 9);
-    if (!from.is_date())
-        from = util::setting_of(GOGLOBALCONST, ::names::tables_qx_masters::C_SCHMST::field::IDATE(), Value());
+    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value());
     if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, ::names::trade::setting::LDATE(), Value());
     const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
     const Value bill_list = arg(a, 11);
@@ -266,7 +261,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const std::string type_list = rt::string_or_empty(types);
     const bool all_parties = party.empty();
     auto belongs = [&](DBFSERVER& t) {
-        return all_parties || rt::string_or_empty(rt::access(t, ::names::tables_common::C_FDDTL::PARTYCD())) == party;
+        return all_parties || rt::string_or_empty(rt::access(t, C_FDDTL::Msg::PARTYCD())) == party;
     };
     const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
     double main_total = 0, return_total = 0;
@@ -312,19 +307,17 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         // The header's date is read once: it ends the walk and goes into
         // the bill row and the document list.
         while (!header->eof() && belongs(*header)) {
-            const Value date = rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE());
+            const Value date = rt::access(*header, C_ORDDTL::Fld::INVDATE());
             if (summary_cpp::after(date, to)) break;
-            const Value ssr = rt::access(*header, ::names::tables_exchange::EXPIHDR::INVSSR()),
-                        no = rt::access(*header, ::names::tables_common::C_FDDTL::field::INVSEQNO());
+            const Value ssr = rt::access(*header, EXPIHDR::Msg::INVSSR()),
+                        no = rt::access(*header, C_FDDTL::Fld::INVSEQNO());
             if (bills && bill_list.is_array()) {
-                const double amount = tables::num(header->get(::names::trade::CDAMTINFO::NETAMT())) +
-                                      tables::num(header->get(::names::tables_exchange::EXINVHDR::field::OTHADJ()));
-                const bool cash =
-                    tables::field_text(*header, ::names::tables_exchange::EXINVHDR::field::PYMTMODE()) == "C";
+                const double amount = tables::num(header->get(CDAMTINFO::Msg::NETAMT())) +
+                                      tables::num(header->get(EXINVHDR::Fld::OTHADJ()));
+                const bool cash = tables::field_text(*header, EXINVHDR::Fld::PYMTMODE()) == "C";
                 rt::Array list = bill_list.array_value();
                 list.add(Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
-                                         Value(cash ? 0.0 : amount),
-                                         header->get(::names::tables_accounts::INTCRDR::field::DUEDT())}));
+                                         Value(cash ? 0.0 : amount), header->get(INTCRDR::Fld::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
             const std::string key = letter + rt::string_or_empty(ssr) + summary_cpp::six_digits(no);
@@ -332,12 +325,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
-                    (batch.empty() || rt::alltrim(rt::string_or_empty(
-                                          stock->get(::names::tables_common::BATCH::field::BHNO()))) == batch_trim)) {
-                    const double value =
-                        tables::num(
-                            rt::access(*stock, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
-                        tables::num(stock->get(::names::trade_inquiryqx::field::RATE()));
+                    (batch.empty() || rt::alltrim(rt::string_or_empty(stock->get(BATCH::Fld::BHNO()))) == batch_trim)) {
+                    const double value = tables::num(rt::access(*stock, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
+                                         tables::num(stock->get(::names::trade_inquiryqx::field::RATE()));
                     count("ST", stock_v, pd, true, stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
                           stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value, Value(letter), ssr, no, date);
                 }
@@ -352,12 +342,10 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 }
             } else {
                 stock->seek(Value(key), false);
-                while (
-                    !stock->eof() &&
-                    tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-                            tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-                            summary_cpp::six_digits(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) ==
-                        key) {
+                while (!stock->eof() && tables::field_text(*stock, EXSTOCK::Fld::STSR()) +
+                                                tables::field_text(*stock, EXSTOCK::Fld::STSEQSR()) +
+                                                summary_cpp::six_digits(stock->get(EXSTOCK::Fld::STSEQNO())) ==
+                                            key) {
                     line();
                     stock->skip(1);
                 }
@@ -378,19 +366,14 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         const std::string letter = sup ? "K" : "H";
         while (!challan->eof() && belongs(*challan) &&
                !summary_cpp::after(rt::access(*challan, ::names::trade::field::CHLNDATE()), to)) {
-            const Value pd = challan->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
-            if (rt::alltrim(
-                    rt::string_or_empty(rt::access(*challan, ::names::tables_common::C_FDDTL::field::INVSEQNO())))
-                    .empty() &&
+            const Value pd = challan->get(C_CNDTLSTOCK::Msg::PDCD());
+            if (rt::alltrim(rt::string_or_empty(rt::access(*challan, C_FDDTL::Fld::INVSEQNO()))).empty() &&
                 (code.empty() || rt::string_or_empty(pd) == code) &&
-                (batch.empty() ||
-                 rt::string_or_empty(challan->get(::names::tables_common::BATCH::field::BHNO())) == batch)) {
-                const double value =
-                    tables::num(
-                        rt::access(*challan, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
-                    tables::num(challan->get(::names::tables_common::CRDRARRAY::RATE()));
-                count("PK", challan_v, pd, true, challan->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                      challan->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value, Value(letter),
+                (batch.empty() || rt::string_or_empty(challan->get(BATCH::Fld::BHNO())) == batch)) {
+                const double value = tables::num(rt::access(*challan, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
+                                     tables::num(challan->get(CRDRARRAY::Msg::RATE()));
+                count("PK", challan_v, pd, true, challan->get(C_CNDTLSTOCK::Msg::TOTQTY1()),
+                      challan->get(C_CNDTLSTOCK::Msg::TOTQTY2()), value, Value(letter),
                       rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSSR()),
                       rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSEQNO()),
                       rt::access(*challan, ::names::trade::field::CHLNDATE()));
@@ -424,8 +407,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
             const std::string s = tables::field_text(*stock, ::names::trade_inquiryqx::field::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
-                          (batch.empty() ||
-                           rt::string_or_empty(stock->get(::names::tables_common::BATCH::field::BHNO())) == batch_trim);
+                          (batch.empty() || rt::string_or_empty(stock->get(BATCH::Fld::BHNO())) == batch_trim);
             if (counts && typed) {
                 if (ret_types.is_string())
                     counts = s.size() == 1 && rt::string_or_empty(ret_types).find(s) != std::string::npos;
@@ -434,8 +416,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                              (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));
             }
             if (counts) {
-                const double value =
-                    std::fabs(tables::num(ret_line->get(::names::tables_common::STOCKDETAILSERVER::AMOUNT())));
+                const double value = std::fabs(tables::num(ret_line->get(STOCKDETAILSERVER::Msg::AMOUNT())));
                 count("CD", ret_line_v, pd, s == "M", stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
                       stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value,
                       rt::access(*ret_line, ::names::trade::field::RETSERIES()), ssr, no, date);

@@ -6,26 +6,25 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/tables_second_edition_stock/msg.h"
-#include "names/trade/field.h"
-#include "names/trade_inquiryqx/CSTARRAYSERVER.h"
-#include "names/trade_inquiryqx/field.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/inquiryqx/servers.names.h"
+#include "trade/names.field.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -55,12 +54,12 @@ struct Line {
 };
 
 void quantities_of(DBFSERVER& t, Line& l) {
-    l.batch = t.get(names::tables_common::BATCH::field::BHNO());
+    l.batch = t.get(BATCH::Fld::BHNO());
     l.qty1 = t.get(names::trade_inquiryqx::field::TOTQTY1());
     l.qty2 = t.get(names::trade_inquiryqx::field::TOTQTY2());
     l.rate = t.get(names::trade_inquiryqx::field::RATE());
     l.disc = t.get(names::trade_inquiryqx::field::DISCRT());
-    l.netdisc = t.get(names::tables_exchange::EXSTOCK::field::NETDISCRT());
+    l.netdisc = t.get(EXSTOCK::Fld::NETDISCRT());
     l.factor = t.get(names::trade_inquiryqx::field::CONVFACTOR());
 }
 
@@ -126,12 +125,12 @@ Value FILLSTARRSERVER(rt::Args a) {
     if (kind == "ST") {
         auto* stock = dynamic_cast<C_STOCK*>(t);
         if (!stock) return Value(true);
-        l.series = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR());
-        l.sub = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR());
-        l.number = stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO());
-        l.date = stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE());
-        l.base = stock->get(names::tables_second_edition_stock::C_STOCK::field::SCHBASEQTY());
-        l.free = stock->get(names::tables_second_edition_stock::C_STOCK::field::SCHFREEQTY());
+        l.series = tables::field_text(*stock, C_STOCK::Fld::STSR());
+        l.sub = tables::field_text(*stock, C_STOCK::Fld::STSEQSR());
+        l.number = stock->get(C_STOCK::Fld::STSEQNO());
+        l.date = stock->get(C_STOCK::Fld::STDATE());
+        l.base = stock->get(C_STOCK::Fld::SCHBASEQTY());
+        l.free = stock->get(C_STOCK::Fld::SCHFREEQTY());
         translines_cpp::quantities_of(*stock, l);
         l.caption = server.is_object() ? stock->TRANTYPE() : CGETSR(Value(l.series));
     } else if (kind == "PK") {
@@ -140,23 +139,23 @@ Value FILLSTARRSERVER(rt::Args a) {
         l.sub = rt::string_or_empty(rt::access(*t, names::tables_second_edition_stock::msg::CHLNSSR()));
         l.number = rt::access(*t, names::tables_second_edition_stock::msg::CHLNSEQNO());
         l.date = rt::access(*t, names::trade::field::CHLNDATE());
-        l.base = t->get(names::tables_exchange::EORDER::field::SCHBASEQTY());
-        l.free = t->get(names::tables_exchange::EORDER::field::SCHFREEQTY());
+        l.base = t->get(EORDER::Fld::SCHBASEQTY());
+        l.free = t->get(EORDER::Fld::SCHFREEQTY());
         translines_cpp::quantities_of(*t, l);
     } else if (kind == "CD") {
         l.series = rt::string_or_empty(rt::access(*t, names::trade::field::RETSERIES()));
         l.sub = rt::string_or_empty(rt::access(*t, names::trade::field::RETSSR()));
         l.number = rt::access(*t, names::trade::field::RETSEQNO());
         l.date = rt::access(*t, names::trade::field::RETDATE());
-        l.base = t->get(names::tables_exchange::CNDTLLP::field::BASEQTY());
-        l.free = t->get(names::tables_exchange::CNDTLLP::field::FREEQTY());
+        l.base = t->get(CNDTLLP::Fld::BASEQTY());
+        l.free = t->get(CNDTLLP::Fld::FREEQTY());
         auto stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
                                        rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of(*stock, l);
-            reason = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
+            reason = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
         }
         tables::close_table(stock);
         l.caption = CGETSR(Value(reason), Value(true), Value(l.series), Value(sup));
@@ -165,7 +164,7 @@ Value FILLSTARRSERVER(rt::Args a) {
     }
 
     if (server.is_object()) {
-        rt::send(server, names::trade_inquiryqx::CSTARRAYSERVER::UPDATEDATA(),
+        rt::send(server, trade::CSTARRAYSERVER::Msg::UPDATEDATA(),
                  {Value(true), Value(l.caption), Value(l.series), Value(l.sub), l.number, l.date, Value(name), l.batch,
                   l.qty1, l.qty2, l.base, l.free, l.rate, amount, l.disc, l.netdisc});
     } else if (lines.is_array()) {
@@ -237,8 +236,8 @@ Value PDTRANSDTL(rt::Args a) {
                 const std::string reason =
                     found ? tables::field_text(*stock, names::trade_inquiryqx::field::STISEQSR()) : std::string();
                 if (found && tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO())) &&
-                    side_notes && reason.size() == 1 && reasons.find(reason) != std::string::npos) {
+                    translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO())) && side_notes &&
+                    reason.size() == 1 && reasons.find(reason) != std::string::npos) {
                     const double amount = std::fabs(tables::num(note->get(names::trade_inquiryqx::field::AMOUNT())));
                     FILLSTARRSERVER({Value(sup), Value("CD"), server, lines, notes, code, Value(name), Value(amount)});
                 }
@@ -248,12 +247,11 @@ Value PDTRANSDTL(rt::Args a) {
             stock->seek(Value(key), false);
             while (!stock->eof()) {
                 const std::string here =
-                    translines_cpp::doc_key(stock->get(names::tables_exchange::EXSTOCK::field::STSR()),
-                                            stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()),
-                                            stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                    translines_cpp::doc_key(stock->get(EXSTOCK::Fld::STSR()), stock->get(EXSTOCK::Fld::STSEQSR()),
+                                            stock->get(EXSTOCK::Fld::STSEQNO()));
                 if (here != key) break;
                 if (tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO()))) {
+                    translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO()))) {
                     const double qty = tables::num(stock->get(names::trade_inquiryqx::field::TOTQTY1())) +
                                        tables::num(ADVDIV(stock->get(names::trade_inquiryqx::field::TOTQTY2()),
                                                           stock->get(names::trade_inquiryqx::field::CONVFACTOR())));

@@ -4,19 +4,19 @@
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade_labels/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/labels/names.field.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -47,7 +47,7 @@ std::string product_with_lot(DBFSERVER& products, double lot) {
     KeepOrder keep(products);
     products.lib_setorder(Value("PD1_LN"));
     if (!products.seek(Value(lot), false)) return {};
-    if (products.eof() || tables::num(products.get(names::tables_common::BATCH::field::LOTNO())) != lot) return {};
+    if (products.eof() || tables::num(products.get(BATCH::Fld::LOTNO())) != lot) return {};
     return trim(tables::field_text(products, names::trade_labels::field::PDCODE()));
 }
 
@@ -62,7 +62,7 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
     while (!stock.eof() && trim(tables::field_text(stock, names::trade_labels::field::PDCD())) == c &&
-           rt::rtrim(tables::field_text(stock, names::tables_common::BATCH::field::BHNO())) == b) {
+           rt::rtrim(tables::field_text(stock, BATCH::Fld::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
     }
@@ -87,8 +87,8 @@ bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& produc
     KeepOrder keep(*t);
     t->lib_setorder(Value("BH_LN"));
     t->seek(Value(n), false);
-    while (!t->eof() && tables::num(t->get(names::tables_common::BATCH::field::LOTNO())) == n) {
-        if (own.empty() || trim(tables::field_text(*t, names::tables_common::BATCH::field::BHPDCODE())) != own) {
+    while (!t->eof() && tables::num(t->get(BATCH::Fld::LOTNO())) == n) {
+        if (own.empty() || trim(tables::field_text(*t, BATCH::Fld::BHPDCODE())) != own) {
             util::ui().error_box(GOMAINWINDOW, "Bar Code Already Exist");
             return false;
         }
@@ -132,7 +132,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     double own = 0;
     if (products.seek(Value(code), false) &&
         trim(tables::field_text(products, names::trade_labels::field::PDCODE())) == code)
-        own = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
+        own = tables::num(products.get(BATCH::Fld::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
         if (!product_with_lot(products, n).empty()) {
@@ -173,8 +173,8 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
         batches.lib_setorder(Value("BH_PB"));
         if (one_batch) {
             if (batches.seek(Value(tables::batch_key(rt::padr(code, 12), Value(c.batch))), false) &&
-                trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code &&
-                trim(tables::field_text(batches, names::tables_common::BATCH::field::BHNO())) == trim(c.batch))
+                trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code &&
+                trim(tables::field_text(batches, BATCH::Fld::BHNO())) == trim(c.batch))
                 w.add(batches, batches.recno(), n, batch_name(code, c.batch));
             if (stock) add_stock_lines(w, *stock, code, c.batch, n);
         } else {
@@ -182,10 +182,8 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
             w.add(products, products.recno(), n, "Product " + code);
             batches.seek(Value(rt::padr(code, 12)), true);
             std::vector<std::pair<long, std::string>> rows;
-            while (!batches.eof() &&
-                   trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code) {
-                rows.emplace_back(batches.recno(),
-                                  tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
+            while (!batches.eof() && trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code) {
+                rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHNO()));
                 batches.skip(1);
             }
             for (const auto& [recno, bhno] : rows) {
@@ -218,14 +216,12 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
         if (!products.seek(Value(code), false) ||
             trim(tables::field_text(products, names::trade_labels::field::PDCODE())) != code)
             continue;
-        const double lot = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
+        const double lot = tables::num(products.get(BATCH::Fld::LOTNO()));
         if (lot == 0) continue;
         status("Updating " + code + " Barcode .Please Wait...");
         batches.seek(Value(rt::padr(code, 12)), true);
-        while (!batches.eof() &&
-               trim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == code) {
-            w.add(batches, batches.recno(), lot,
-                  batch_name(code, tables::field_text(batches, names::tables_common::BATCH::field::BHNO())));
+        while (!batches.eof() && trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code) {
+            w.add(batches, batches.recno(), lot, batch_name(code, tables::field_text(batches, BATCH::Fld::BHNO())));
             batches.skip(1);
         }
     }
@@ -248,8 +244,8 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     batches.go_top();
     std::vector<std::tuple<long, std::string, std::string>> rows;
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE()),
-                          tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHPDCODE()),
+                          tables::field_text(batches, BATCH::Fld::BHNO()));
         batches.skip(1);
     }
     for (const auto& [recno, code, bhno] : rows) {
@@ -277,8 +273,8 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
     std::vector<std::tuple<long, std::string, std::string>> rows;
     batches.go_top();
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE()),
-                          tables::field_text(batches, names::tables_common::BATCH::field::BHNO()));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHPDCODE()),
+                          tables::field_text(batches, BATCH::Fld::BHNO()));
         batches.skip(1);
     }
     double n = first;
@@ -289,10 +285,9 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
         const std::string c = rt::rtrim(code);
         const std::string b = rt::rtrim(bhno);
         stock.seek(Value(rt::padr(c, 12) + bhno), true);
-        while (!stock.eof() &&
-               rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE())) == c &&
-               rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO())) == b) {
-            w.add_following(batch_row, stock, stock.recno(), n, names::tables_kn_stock::STOCK::field::STLOTNO());
+        while (!stock.eof() && rt::rtrim(tables::field_text(stock, STOCK::Fld::STPDCODE())) == c &&
+               rt::rtrim(tables::field_text(stock, STOCK::Fld::STBHNO())) == b) {
+            w.add_following(batch_row, stock, stock.recno(), n, STOCK::Fld::STLOTNO());
             stock.skip(1);
         }
         n += 1;

@@ -3,22 +3,22 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/setting.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/pickers.h"
+#include "trade/names.msg.h"
 #include "util/arrayscan.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -123,9 +123,9 @@ rt::Array REMOVE_UNSELECTED(const Value& rows) {
 namespace labels {
 
 bool resequence_command(bool first_edition) {
-    rt::Ref<DBFSERVER> stock = tables::open_table(first_edition ? ::names::tables_common::C_CNDTLSTOCK::STOCK()
-                                                                : ::names::tables_second_edition_stock::cls::C_STOCK(),
-                                                  {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
+    rt::Ref<DBFSERVER> stock = tables::open_table(
+        first_edition ? C_CNDTLSTOCK::Msg::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
+        {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
                                                     {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
     const double first = tables::num(core::setting(GOSYSCONST, ::names::tables_kn_stock::setting::FIRSTLOTNO()));

@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "names/settings/setting.h"
-#include "names/trade/fn.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/trade/var.h"
-#include "names/trade_labels/CBARLABELDEVICE.h"
-#include "names/trade_labels/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -19,6 +12,13 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "trade/labels/labeldevice.names.h"
+#include "trade/labels/names.var.h"
+#include "trade/names.fn.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "trade/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/fmtload.h"
@@ -229,7 +229,7 @@ Value CBARLABELDEVICE::INIT(rt::Args a) {
         TXTFONTFAMILY = PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
         TXTFONTFACE = PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
         TXTFONTSIZE = PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
-        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, names::trade_labels::CBARLABELDEVICE::DOSBASED()));
+        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, ::CBARLABELDEVICE::Msg::DOSBASED()));
     }
     Value v[12] = {Value(""), Value(""), Value(""), Value(1),  Value(447),  Value(""),
                    Value(""), Value(11), Value(""), Value(22), Value(true), Value(0)};
@@ -304,13 +304,13 @@ bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
     PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
     PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
-    PDOSBASED = rt::is_true(rt::access(r, names::trade_labels::CBARLABELDEVICE::DOSBASED()));
+    PDOSBASED = rt::is_true(rt::access(r, ::CBARLABELDEVICE::Msg::DOSBASED()));
     // A set-up never given a text font keeps its family as an empty text,
     // which no page printer can make a font of: the report keeps its own.
     rt::assign(r, names::trade::msg::FONTFAMILY(), TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
     rt::assign(r, names::trade::msg::FONTFACE(), TXTFONTFACE);
     rt::assign(r, names::trade::msg::FONTSIZE(), Value(TXTFONTSIZE));
-    rt::assign(r, names::trade_labels::CBARLABELDEVICE::DOSBASED(), Value(DOSBASED));
+    rt::assign(r, ::CBARLABELDEVICE::Msg::DOSBASED(), Value(DOSBASED));
     return true;
 }
 
@@ -320,7 +320,7 @@ bool CBARLABELDEVICE::RESETPRINTINGDEVICE() {
     rt::assign(r, names::trade::msg::FONTFAMILY(), PFONTFAMILY);
     rt::assign(r, names::trade::msg::FONTFACE(), PFONTFACE);
     rt::assign(r, names::trade::msg::FONTSIZE(), Value(PFONTSIZE));
-    rt::assign(r, names::trade_labels::CBARLABELDEVICE::DOSBASED(), Value(PDOSBASED));
+    rt::assign(r, ::CBARLABELDEVICE::Msg::DOSBASED(), Value(PDOSBASED));
     return true;
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "names/trade/fn.h"
-#include "names/trade/msg.h"
-#include "names/trade/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/names.fn.h"
+#include "trade/names.msg.h"
+#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;

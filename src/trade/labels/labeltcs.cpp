@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "names/trade_labels/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/names.var.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "names/trade/msg.h"
-#include "names/trade_labels/var.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/names.var.h"
+#include "trade/names.msg.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -10,18 +10,18 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -124,7 +124,7 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
     const double bound = labels::lot_block_bound(first);
     t->seek(Value(bound), true);
     t->skip(-1);
-    double candidate = t->bof() ? 1 : tables::num(t->get(names::tables_common::BATCH::field::LOTNO())) + 1;
+    double candidate = t->bof() ? 1 : tables::num(t->get(BATCH::Fld::LOTNO())) + 1;
     if (candidate < first) candidate = first;
     if (candidate < 0) candidate = 0;
     if (own) {
@@ -155,67 +155,58 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     auto* products = PD1MSTTBL.is_object() ? dynamic_cast<DBFSERVER*>(PD1MSTTBL.object_value()) : nullptr;
     if (!batches || !products) throw rt::Error::arg("UPDATEDATA", {BATCHTBL, PD1MSTTBL}, "open tables expected");
 
-    bool found =
-        batches->seek(Value(tables::batch_key(rt::padr(rt::alltrim(MPDCD), 12), Value(MBHNO))), false) &&
-        rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE())) ==
-            rt::alltrim(MPDCD) &&
-        rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHNO())) == rt::alltrim(MBHNO);
+    bool found = batches->seek(Value(tables::batch_key(rt::padr(rt::alltrim(MPDCD), 12), Value(MBHNO))), false) &&
+                 rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(MPDCD) &&
+                 rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHNO())) == rt::alltrim(MBHNO);
     bool overwrite = PURCHASEFLAG;
     bool is_new = false;
     if (found) {
         if (!batches->RECLOCK(Value())) return true;  // the data server has reported it
     } else {
         if (!batches->APPEND(Value())) return true;  // nothing is written into another row
-        batches->put(names::tables_common::BATCH::field::BHPDCODE(), Value(MPDCD));
-        batches->put(names::tables_common::BATCH::field::BHNO(), Value(MBHNO));
+        batches->put(BATCH::Fld::BHPDCODE(), Value(MPDCD));
+        batches->put(BATCH::Fld::BHNO(), Value(MBHNO));
         overwrite = true;
         is_new = true;
     }
-    put_if(*batches, names::tables_common::BATCH::field::LT(), Value(MLT), overwrite);
-    const bool exempt = overwrite ? rt::alltrim(MLT) == "E"
-                                  : tables::trimmed(*batches, names::tables_common::BATCH::field::LT()) == "E";
+    put_if(*batches, BATCH::Fld::LT(), Value(MLT), overwrite);
+    const bool exempt = overwrite ? rt::alltrim(MLT) == "E" : tables::trimmed(*batches, BATCH::Fld::LT()) == "E";
     if (exempt)
-        put_if(*batches, names::tables_common::BATCH::field::LTRT(), Value(MLTRT), overwrite);
+        put_if(*batches, BATCH::Fld::LTRT(), Value(MLTRT), overwrite);
     else
-        batches->put(names::tables_common::BATCH::field::LTRT(), Value(0));
-    put_if(*batches, names::tables_common::BATCH::field::BHMFG(), MMFGDATE, overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHEXPIRY(), MEXPIRY, overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHMRP(), Value(MMRP), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHTPR(), Value(MTPR), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHPPRICE(), Value(MPURRT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::PURRTINCTX(), Value(MPURRTINCTX), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHIPRICE(), Value(MWSALRT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHNPRICE(), Value(MNETRT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHSPRICE(), Value(MSALRT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::VATPERUNIT(), Value(MVATPERUNIT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHTPRICE(), Value(MTRADERT), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHEXDUTY(), Value(MEXDUTY), overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHLTI(), Value(rt::alltrim(MLT) != "E"), overwrite);
-    if (rt::is_true(use_given) && MLOTNO != 0)
-        put_if(*batches, names::tables_common::BATCH::field::LOTNO(), Value(MLOTNO), overwrite);
+        batches->put(BATCH::Fld::LTRT(), Value(0));
+    put_if(*batches, BATCH::Fld::BHMFG(), MMFGDATE, overwrite);
+    put_if(*batches, BATCH::Fld::BHEXPIRY(), MEXPIRY, overwrite);
+    put_if(*batches, BATCH::Fld::BHMRP(), Value(MMRP), overwrite);
+    put_if(*batches, BATCH::Fld::BHTPR(), Value(MTPR), overwrite);
+    put_if(*batches, BATCH::Fld::BHPPRICE(), Value(MPURRT), overwrite);
+    put_if(*batches, BATCH::Fld::PURRTINCTX(), Value(MPURRTINCTX), overwrite);
+    put_if(*batches, BATCH::Fld::BHIPRICE(), Value(MWSALRT), overwrite);
+    put_if(*batches, BATCH::Fld::BHNPRICE(), Value(MNETRT), overwrite);
+    put_if(*batches, BATCH::Fld::BHSPRICE(), Value(MSALRT), overwrite);
+    put_if(*batches, BATCH::Fld::VATPERUNIT(), Value(MVATPERUNIT), overwrite);
+    put_if(*batches, BATCH::Fld::BHTPRICE(), Value(MTRADERT), overwrite);
+    put_if(*batches, BATCH::Fld::BHEXDUTY(), Value(MEXDUTY), overwrite);
+    put_if(*batches, BATCH::Fld::BHLTI(), Value(rt::alltrim(MLT) != "E"), overwrite);
+    if (rt::is_true(use_given) && MLOTNO != 0) put_if(*batches, BATCH::Fld::LOTNO(), Value(MLOTNO), overwrite);
 
-    double lot = tables::num(batches->get(names::tables_common::BATCH::field::LOTNO()));
+    double lot = tables::num(batches->get(BATCH::Fld::LOTNO()));
     products->seek(Value(MPDCD), false);
     const bool product_found = !products->eof();
-    put_if(*batches, names::tables_common::BATCH::field::BHSTOCKDT(), MSTOCKDATE, overwrite);
-    put_if(*batches, names::tables_common::BATCH::field::BHBOXSIZE(),
-           Value(product_found ? tables::at_least_one(products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()))
-                               : 1.0),
-           overwrite);
+    put_if(*batches, BATCH::Fld::BHSTOCKDT(), MSTOCKDATE, overwrite);
+    put_if(*batches, BATCH::Fld::BHBOXSIZE(),
+           Value(product_found ? tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE())) : 1.0), overwrite);
     if (product_found) {
-        put_if(*batches, names::tables_common::BATCH::field::BHMFGCD(),
-               products->get(names::tables_common::PRODUCT::field::PDGPCODE()), overwrite);
-        put_if(*batches, names::tables_common::BATCH::field::BHPTXSEQNO(),
-               products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()), overwrite);
-        put_if(*batches, names::tables_common::BATCH::field::BHSTXSEQNO(),
-               products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), overwrite);
+        put_if(*batches, BATCH::Fld::BHMFGCD(), products->get(PRODUCT::Fld::PDGPCODE()), overwrite);
+        put_if(*batches, BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()), overwrite);
+        put_if(*batches, BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()), overwrite);
     }
     if (lot == 0) {
         // The number is taken and committed under the lock; the lock file is
         // given up whatever happens after it was taken.
         labels::LotLock lock;
-        lot = GENBHLOTNO(Value(), product_found ? products->get(names::tables_common::BATCH::field::LOTNO()) : Value());
-        batches->put(names::tables_common::BATCH::field::LOTNO(), Value(lot));
+        lot = GENBHLOTNO(Value(), product_found ? products->get(BATCH::Fld::LOTNO()) : Value());
+        batches->put(BATCH::Fld::LOTNO(), Value(lot));
         batches->COMMITANDUNLOCK();
     } else {
         batches->COMMITANDUNLOCK();
@@ -223,15 +214,15 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     MLOTNO = lot;
 
     if (is_new && PURCHASEFLAG && product_found &&
-        (tables::trimmed(*products, names::tables_common::BATCH::field::LT()) != rt::alltrim(MLT) ||
-         tables::num(products->get(names::tables_common::BATCH::field::LTRT())) != MLTRT) &&
+        (tables::trimmed(*products, BATCH::Fld::LT()) != rt::alltrim(MLT) ||
+         tables::num(products->get(BATCH::Fld::LTRT())) != MLTRT) &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Batch", "Do you want to change Local Tax in Product Master")) {
         if (products->RECLOCK(Value())) {
-            put_if(*products, names::tables_common::PRODUCT::field::LT(), Value(MLT), true);
+            put_if(*products, PRODUCT::Fld::LT(), Value(MLT), true);
             if (rt::alltrim(MLT) == "E")
-                put_if(*products, names::tables_common::PRODUCT::field::LTRT(), Value(MLTRT), true);
+                put_if(*products, PRODUCT::Fld::LTRT(), Value(MLTRT), true);
             else
-                products->put(names::tables_common::BATCH::field::LTRT(), Value(0));
+                products->put(BATCH::Fld::LTRT(), Value(0));
             products->COMMITANDUNLOCK();
         }
     }

@@ -15,11 +15,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "names/tables_common/BATCH.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/batch.names.h"
 #include "tables/kit/values.h"
 #include "util/files.h"
 
@@ -97,7 +97,7 @@ void put_back(const std::vector<Saved>& rows, const std::map<std::string, DBFSER
 using namespace lotwrite_cpp;
 
 size_t LotWrite::add(DBFSERVER& table, long recno, double lot, std::string what) {
-    rows_.push_back({&table, recno, lot, std::move(what), names::tables_common::BATCH::field::LOTNO()});
+    rows_.push_back({&table, recno, lot, std::move(what), BATCH::Fld::LOTNO()});
     return rows_.size() - 1;
 }
 
@@ -209,7 +209,7 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         char old[40];
         std::snprintf(old, sizeof old, "%.0f", r->old);
         text << path_of(*r->table) << '\t' << r->recno << '\t' << old;
-        if (r->field != names::tables_common::BATCH::field::LOTNO()) text << '\t' << r->field.name();
+        if (r->field != BATCH::Fld::LOTNO()) text << '\t' << r->field.name();
         text << '\n';
     }
     text << kEnd << '\n';

@@ -4,13 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/trade_labels/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -21,6 +14,13 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/group.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/labels/names.field.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -62,8 +62,8 @@ Basis basis_of(const std::string& by) {
 // Name, a blank, packing, and the quantity in brackets, as stored.
 std::string product_text(const Value& products) {
     return rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
-           rt::string_or_empty(fget(products, names::tables_common::PRODUCT::field::PDPACKING())) + "(" +
-           rt::str(fget(products, names::tables_common::PRODUCT::field::PDCURQTY())) + ")";
+           rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING())) + "(" +
+           rt::str(fget(products, PRODUCT::Fld::PDCURQTY())) + ")";
 }
 
 bool in_window_thread() { return gui::model().on_window_thread(); }
@@ -97,8 +97,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
     const Value order = rt::send(products, dbf::msg::INDEXORD());
     const bool owner_disabled = p.owner.is_object() && rt::is_method(*p.owner.object_value(), gui::msg::DISABLE());
     if (owner_disabled) rt::send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start =
-        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
+    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
     const Basis b = basis_of(barcoded ? std::string("G") : p.by);
     const bool one_group = b.field == std::string("PDGPCODE");
     bool any_ticked = false;
@@ -119,19 +118,17 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
                 // tags are read on to the end.
                 if (one_group) break;
             } else {
-                const int32_t dropped =
-                    rt::date_or_zero(fget(products, names::tables_common::PRODUCT::field::PDDISDT()));
-                const Value lot = barcoded ? fget(products, names::tables_common::PRODUCT::field::LOTNO()) : Value();
+                const int32_t dropped = rt::date_or_zero(fget(products, PRODUCT::Fld::PDDISDT()));
+                const Value lot = barcoded ? fget(products, PRODUCT::Fld::LOTNO()) : Value();
                 const bool coded = !barcoded || (lot.is_number() && lot.number_value() != 0);
                 if (coded && (p.discontinued || dropped == 0 || dropped > period_start)) {
                     const std::string text =
-                        barcoded
-                            ? rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
-                                  rt::string_or_empty(fget(products, names::tables_common::PRODUCT::field::PDPACKING()))
-                            : product_text(products);
+                        barcoded ? rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
+                                       rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING()))
+                                 : product_text(products);
                     list.add(Value(rt::Array{Value(text), Value(p.mark),
                                              fget(products, names::trade_labels::field::PDCODE()),
-                                             fget(products, names::tables_common::PRODUCT::field::PDGPCODE())}));
+                                             fget(products, PRODUCT::Fld::PDGPCODE())}));
                 }
             }
             skip(products);
@@ -202,8 +199,8 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     if (supplier.empty()) {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_NM")});
         for (rt::send(groups, dbf::msg::GOTOP()); !at_end(groups); skip(groups)) {
-            display.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPNAME())}));
-            selection.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPCODE()), Value(p.mark)}));
+            display.add(Value(rt::Array{fget(groups, GROUP::Fld::GPNAME())}));
+            selection.add(Value(rt::Array{fget(groups, GROUP::Fld::GPCODE()), Value(p.mark)}));
         }
     } else {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_CD")});
@@ -212,15 +209,15 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
             const Value discounts(t);
             rt::send(discounts, dbf::msg::SEEK(), {Value(p.supplier), Value(true)});
             // The supplier code as given, short or padded to its field.
-            while (!at_end(discounts) && rt::rtrim(rt::string_or_empty(rt::access(
-                                             discounts, names::tables_common::C_FDDTL::PARTYCD()))) == supplier) {
+            while (!at_end(discounts) &&
+                   rt::rtrim(rt::string_or_empty(rt::access(discounts, C_FDDTL::Msg::PARTYCD()))) == supplier) {
                 const Value code = fget(discounts, "GPCD"_sym);
                 bool listed = false;
                 for (const Value& r : selection)
                     if (rt::exact_equal(r.as_array().get(1), code)) listed = true;
                 if (!rt::alltrim(rt::string_or_empty(code)).empty() && !listed &&
                     rt::is_true(rt::send(groups, dbf::msg::SEEK(), {code}))) {
-                    display.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPNAME())}));
+                    display.add(Value(rt::Array{fget(groups, GROUP::Fld::GPNAME())}));
                     selection.add(Value(rt::Array{code, Value(p.mark)}));
                 }
                 skip(discounts);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "names/tables_common/C_UNIT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/category.h"
+#include "tables/common/category.names.h"
 #include "tables/kit/values.h"
 
 namespace trade::productinfo {
@@ -122,7 +122,7 @@ UnitCode unit_code_for(DBFSERVER& units, const std::string& upper, const std::st
     const std::string key =
         rt::upper(rt::padr(upper, 10)) + rt::upper(rt::padr(lower, 10)) + rt::str(rt::Value(contents), 9, 4);
     if (units.seek(rt::Value(key), false)) {
-        out.code = rt::alltrim(tables::field_text(units, names::tables_common::C_UNIT::field::UNITCD()));
+        out.code = rt::alltrim(tables::field_text(units, C_UNIT::Fld::UNITCD()));
     } else if (auto* u = dynamic_cast<C_UNIT*>(&units)) {
         // The table is held while the next code is taken and its row
         // written, so that two stations never give out the same code.

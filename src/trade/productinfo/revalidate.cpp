@@ -16,14 +16,6 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/byref.h"
@@ -32,14 +24,22 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 namespace trade::productinfo {
 
@@ -196,7 +196,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
     rt::Ref<DBFSERVER> own_batches, own_stock;
     DBFSERVER* bh = tables::table_of(batches);
     if (!bh) {
-        own_batches = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
+        own_batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
         bh = own_batches.get();
     }
     auto* st = dynamic_cast<C_STOCK*>(tables::table_of(stock));
@@ -213,13 +213,11 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
         std::string key = code;
         if (one_batch) key += rt::padl(rt::alltrim(number), tables::bhno_width());
         bh->seek(Value(key), true);
-        while (!bh->eof() && rt::string_or_empty(bh->get(::names::tables_common::BATCH::field::BHPDCODE())) == code &&
-               (!one_batch ||
-                rtrim(rt::string_or_empty(bh->get(::names::tables_common::BATCH::field::BHNO()))) == rtrim(number))) {
-            q1 += tables::num(bh->get(::names::tables_common::BATCH::field::BHOPQTY())) +
-                  (adj ? tables::num(bh->get(::names::tables_common::BATCH::field::ADJQTY1())) : 0);
-            q2 += tables::num(bh->get(::names::tables_common::BATCH::field::BHOPQTY2())) +
-                  (adj ? tables::num(bh->get(::names::tables_common::BATCH::field::ADJQTY2())) : 0);
+        while (!bh->eof() && rt::string_or_empty(bh->get(BATCH::Fld::BHPDCODE())) == code &&
+               (!one_batch || rtrim(rt::string_or_empty(bh->get(BATCH::Fld::BHNO()))) == rtrim(number))) {
+            q1 += tables::num(bh->get(BATCH::Fld::BHOPQTY())) + (adj ? tables::num(bh->get(BATCH::Fld::ADJQTY1())) : 0);
+            q2 +=
+                tables::num(bh->get(BATCH::Fld::BHOPQTY2())) + (adj ? tables::num(bh->get(BATCH::Fld::ADJQTY2())) : 0);
             bh->skip(1);
         }
     }
@@ -239,7 +237,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
 
 void ledger_qty(const Value& product, const Value& batch, const Value& date, Value& qty, bool exact) {
     double n = 0;
-    auto stock = tables::open_checked(::names::tables_common::C_CNDTLSTOCK::STOCK(), Value("St_dt"), true);
+    auto stock = tables::open_checked(C_CNDTLSTOCK::Msg::STOCK(), Value("St_dt"), true);
     if (stock && stock->used()) {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         const std::string number = rtrim(rt::string_or_empty(batch));
@@ -248,17 +246,13 @@ void ledger_qty(const Value& product, const Value& batch, const Value& date, Val
         const int32_t before = rt::date_or_zero(date);
         const std::string receipts = settings::RECEIPTSERIES(), issues = settings::ISSUESERIES();
         stock->seek(Value(rt::padr(code, 12)), true);
-        while (!stock->eof() &&
-               rt::alltrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STPDCODE()))) ==
-                   code &&
-               (any_date || rt::date_or_zero(stock->get(::names::tables_kn_stock::STOCK::field::STDATE())) < before)) {
-            if (any_batch ||
-                rtrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STBHNO()))) == number) {
-                const double q =
-                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STREPLQTY())) +
-                    std::trunc(tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STFREEQTY())));
-                const std::string sr = rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STSR()));
+        while (!stock->eof() && rt::alltrim(rt::string_or_empty(stock->get(STOCK::Fld::STPDCODE()))) == code &&
+               (any_date || rt::date_or_zero(stock->get(STOCK::Fld::STDATE())) < before)) {
+            if (any_batch || rtrim(rt::string_or_empty(stock->get(STOCK::Fld::STBHNO()))) == number) {
+                const double q = tables::num(stock->get(STOCK::Fld::STQTYIN())) +
+                                 tables::num(stock->get(STOCK::Fld::STREPLQTY())) +
+                                 std::trunc(tables::num(stock->get(STOCK::Fld::STFREEQTY())));
+                const std::string sr = rt::string_or_empty(stock->get(STOCK::Fld::STSR()));
                 if (sr.size() == 1 && receipts.find(sr[0]) != std::string::npos)
                     n += q;
                 else if (sr.size() == 1 && issues.find(sr[0]) != std::string::npos)
@@ -329,8 +323,8 @@ RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
     const std::string code = code12(Value(product_code));
-    auto products = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
-    auto batches = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"));
+    auto products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
+    auto batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"));
     if (!products || !products->used() || !batches || !batches->used()) {
         result.error = "The product master or the batch table could not be opened.";
         tables::close_table(products);
@@ -361,11 +355,10 @@ RevalidationResult revalidate_product(const std::string& product_code,
     std::vector<BatchFigures> list;
     batches->seek(Value(code), true);
     while (!batches->eof() &&
-           rt::alltrim(rt::string_or_empty(batches->get(::names::tables_common::BATCH::field::BHPDCODE()))) ==
-               rt::alltrim(code)) {
+           rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == rt::alltrim(code)) {
         BatchFigures b;
         b.recno = static_cast<uint32_t>(batches->recno());
-        b.number = rt::string_or_empty(batches->get(::names::tables_common::BATCH::field::BHNO()));
+        b.number = rt::string_or_empty(batches->get(BATCH::Fld::BHNO()));
         b.mine = bh_area->rlock(b.recno);
         if (!b.mine) result.locked_batches.push_back(rt::alltrim(b.number));
         list.push_back(std::move(b));
@@ -375,12 +368,12 @@ RevalidationResult revalidate_product(const std::string& product_code,
     batches->refresh();
     for (BatchFigures& b : list) {
         batches->go_to(static_cast<long>(b.recno));
-        b.op1 = tables::num(batches->get(::names::tables_common::BATCH::field::BHOPQTY()));
-        b.op2 = tables::num(batches->get(::names::tables_common::BATCH::field::BHOPQTY2()));
-        b.adj1 = tables::num(batches->get(::names::tables_common::BATCH::field::ADJQTY1()));
-        b.adj2 = tables::num(batches->get(::names::tables_common::BATCH::field::ADJQTY2()));
-        b.old1 = b.cur1 = tables::num(batches->get(::names::tables_common::BATCH::field::BHCURQTY()));
-        b.old2 = b.cur2 = tables::num(batches->get(::names::tables_common::BATCH::field::BHCURQTY2()));
+        b.op1 = tables::num(batches->get(BATCH::Fld::BHOPQTY()));
+        b.op2 = tables::num(batches->get(BATCH::Fld::BHOPQTY2()));
+        b.adj1 = tables::num(batches->get(BATCH::Fld::ADJQTY1()));
+        b.adj2 = tables::num(batches->get(BATCH::Fld::ADJQTY2()));
+        b.old1 = b.cur1 = tables::num(batches->get(BATCH::Fld::BHCURQTY()));
+        b.old2 = b.cur2 = tables::num(batches->get(BATCH::Fld::BHCURQTY2()));
     }
 
     // First pass: each batch's current quantity from its opening and both
@@ -399,11 +392,10 @@ RevalidationResult revalidate_product(const std::string& product_code,
     uint32_t product_recno = 0;
     double factor = 0;
     if (products->seek(Value(code), false) &&
-        rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE()))) ==
-            rt::alltrim(code)) {
+        rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()))) == rt::alltrim(code)) {
         result.product_found = true;
         product_recno = static_cast<uint32_t>(products->recno());
-        factor = tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+        factor = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
         if (!pd_area->rlock(product_recno)) {
             result.product_locked = true;
             product_recno = 0;
@@ -441,22 +433,20 @@ RevalidationResult revalidate_product(const std::string& product_code,
     std::vector<Write> writes;
     for (const BatchFigures& b : list)
         if (b.mine)
-            writes.push_back({'B',
-                              b.recno,
-                              {{::names::tables_common::BATCH::field::BHCURQTY(), Value(b.cur1)},
-                               {::names::tables_common::BATCH::field::BHCURQTY2(), Value(b.cur2)}}});
+            writes.push_back(
+                {'B', b.recno, {{BATCH::Fld::BHCURQTY(), Value(b.cur1)}, {BATCH::Fld::BHCURQTY2(), Value(b.cur2)}}});
     if (product_recno)
-        writes.push_back({'P',
-                          product_recno,
-                          {{::names::tables_common::PRODUCT::field::PDOPQTY(), Value(op1)},
-                           {::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(op2)},
-                           {::names::tables_common::PRODUCT::field::PDCURQTY(), Value(cur1)},
-                           {::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(cur2)},
-                           {::names::tables_common::PRODUCT::field::PDMODIFYDT(),
-                            core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())},
-                           {::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(rt::time_of_day())},
-                           {::names::tables_common::BATCH::field::ADJQTY1(), Value(adj1)},
-                           {::names::tables_common::BATCH::field::ADJQTY2(), Value(adj2)}}});
+        writes.push_back(
+            {'P',
+             product_recno,
+             {{PRODUCT::Fld::PDOPQTY(), Value(op1)},
+              {PRODUCT::Fld::PDOPQTY2(), Value(op2)},
+              {PRODUCT::Fld::PDCURQTY(), Value(cur1)},
+              {PRODUCT::Fld::PDCURQTY2(), Value(cur2)},
+              {PRODUCT::Fld::PDMODIFYDT(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())},
+              {PRODUCT::Fld::PDMODIFYTM(), Value(rt::time_of_day())},
+              {BATCH::Fld::ADJQTY1(), Value(adj1)},
+              {BATCH::Fld::ADJQTY2(), Value(adj2)}}});
     if (writes.empty()) {
         release();
         result.written = true;

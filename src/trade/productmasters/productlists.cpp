@@ -2,14 +2,14 @@
 
 #include <cctype>
 
-#include "names/admin/field.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/UPC.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/trade_productmasters/field.h"
+#include "admin/names.field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/values.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/productmasters/names.field.h"
 
 using rt::Value;
 
@@ -32,11 +32,10 @@ std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std
         const std::string code = trimmed(group);
         if (code.empty()) continue;
         products.seek(Value(group), true);
-        for (; !products.eof() && trimmed(text(products, names::tables_common::PRODUCT::field::PDGPCODE())) == code;
-             products.skip(1)) {
+        for (; !products.eof() && trimmed(text(products, PRODUCT::Fld::PDGPCODE())) == code; products.skip(1)) {
             ListedProduct r{text(products, names::trade_productmasters::field::PDCODE()),
                             text(products, names::trade_inquiryqx::field::PDNAME()),
-                            text(products, names::tables_common::PRODUCT::field::PDPACKING()),
+                            text(products, PRODUCT::Fld::PDPACKING()),
                             {},
                             {}};
             fill(r);
@@ -64,8 +63,8 @@ std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categor
 
 std::vector<ListedProduct> upc_rows(DBFSERVER& products, const std::vector<std::string>& groups) {
     return group_rows(products, groups, [&](ListedProduct& r) {
-        r.value = text(products, names::tables_common::PRODUCT::field::UPCPDNAME());
-        r.upc = text(products, names::tables_common::PRODUCT::field::UPC());
+        r.value = text(products, PRODUCT::Fld::UPCPDNAME());
+        r.upc = text(products, PRODUCT::Fld::UPC());
     });
 }
 
@@ -78,7 +77,7 @@ std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::ve
         if (!name.empty() && categories.seek(Value(name), false) &&
             upper(trimmed(text(categories, names::admin::field::PDCATNAME()))) == name)
             code = text(categories, names::admin::field::PDCATCD());
-        out.push_back({r.code, {{names::tables_common::PRODUCT::field::PDCATCD(), Value(code)}}});
+        out.push_back({r.code, {{PRODUCT::Fld::PDCATCD(), Value(code)}}});
     }
     return out;
 }
@@ -87,9 +86,7 @@ std::vector<ProductChange> upc_changes(const std::vector<ListedProduct>& rows) {
     std::vector<ProductChange> out;
     for (const ListedProduct& r : rows) {
         if (trimmed(r.value).empty() || trimmed(r.upc).empty()) continue;
-        out.push_back({r.code,
-                       {{names::tables_common::PRODUCT::field::UPC(), Value(r.upc)},
-                        {names::tables_common::PRODUCT::field::UPCPDNAME(), Value(r.value)}}});
+        out.push_back({r.code, {{PRODUCT::Fld::UPC(), Value(r.upc)}, {PRODUCT::Fld::UPCPDNAME(), Value(r.value)}}});
     }
     return out;
 }
@@ -114,9 +111,9 @@ std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catal
     // No prefix down to the key's first character matching, or a blank
     // key, offers nothing.
     while (!catalogue.eof() && n > 0) {
-        const std::string sku = text(catalogue, names::tables_common::UPC::field::SKU());
+        const std::string sku = text(catalogue, UPC::Fld::SKU());
         if (upper(sku).substr(0, n) == key.substr(0, n)) {
-            out.emplace_back(sku, text(catalogue, names::tables_common::UPC::field::UPC()));
+            out.emplace_back(sku, text(catalogue, UPC::Fld::UPC()));
             catalogue.skip(1);
         } else if (!out.empty() || n == 1) {
             break;

@@ -12,8 +12,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/trade_productmasters/field.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -21,7 +19,9 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/existingtable.h"
+#include "trade/productmasters/names.field.h"
 
 namespace trade::productmasters {
 
@@ -211,7 +211,7 @@ bool recover_products_on_opening() {
     }
     if (!journal) return false;
     std::string file;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", file);
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", file);
     if (!products) return false;
     const bool done = recover_products(*products);
     products->CLOSE();

@@ -3,10 +3,10 @@
 #include <functional>
 #include <iterator>
 
-#include "names/trade_productmasters/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "trade/productmasters/names.field.h"
 
 using rt::Value;
 

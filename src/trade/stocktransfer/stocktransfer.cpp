@@ -15,30 +15,28 @@
 #include <stdexcept>
 #include <thread>
 
+#include "admin/names.fn.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
-#include "names/admin/fn.h"
-#include "names/admin/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/STTFDTL.h"
-#include "names/tables_kn_stock/STTFHDR.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/trade_stocktransfer/field.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/names.setting.h"
+#include "trade/names.setting.h"
+#include "trade/stocktransfer/names.field.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -69,7 +67,7 @@ rt::Array principals() {
 // The name of a stock location; "" for a code not in LOCATION.
 std::string location_name(DBFSERVER* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
-    return rt::string_or_empty(locations->get(::names::tables_accounts::LOCALITY::field::LOCNAME()));
+    return rt::string_or_empty(locations->get(LOCALITY::Fld::LOCNAME()));
 }
 
 struct Open {
@@ -219,8 +217,8 @@ struct Tables {
 
 void open_tables(Tables& t) {
     t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
-    t.batches.t = tables::open_checked(::names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
-    t.products.t = tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    t.batches.t = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
+    t.products.t = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     t.headers.t = tables::open_checked(::names::tables_kn_stock::cls::STTFHDR(), Value());
     t.lines.t = tables::open_checked(::names::tables_kn_stock::cls::STTFDTL(), Value());
     if (t.headers) t.headers->lib_setorder(Value(0));
@@ -235,18 +233,16 @@ void put_back(Tables& t, const Journal& j) {
         if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
         s.go_to(static_cast<long>(c.recno));
         // A row another station changed since is left as it is now.
-        if (same(number(s, ::names::tables_kn_stock::STKLOC::field::CURQTY()), c.after))
-            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(c.before));
+        if (same(number(s, STKLOC::Fld::CURQTY()), c.after)) s.put(STKLOC::Fld::CURQTY(), Value(c.before));
     }
     s.lib_setorder(Value(0));
     for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
         s.go_to(r);
-        const std::string key =
-            tables::field_text(s, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE()) +
-            tables::batch_key(rt::padr(tables::field_text(s, ::names::tables_kn_stock::STKLOC::field::LCPDCODE()), 12),
-                              s.get(::names::tables_kn_stock::STKLOC::field::LCBHNO()));
+        const std::string key = tables::field_text(s, STKLOC::Fld::LCLOCCODE()) +
+                                tables::batch_key(rt::padr(tables::field_text(s, STKLOC::Fld::LCPDCODE()), 12),
+                                                  s.get(STKLOC::Fld::LCBHNO()));
         if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
-        s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(0));
+        s.put(STKLOC::Fld::CURQTY(), Value(0));
         s.delete_record();
     }
     s.commit();
@@ -259,10 +255,8 @@ void put_back(Tables& t, const Journal& j) {
         }
         d.commit();
     };
-    drop(*t.headers.t, j.header_rows, ::names::tables_kn_stock::STTFHDR::field::TOSERIES(),
-         ::names::tables_kn_stock::STTFHDR::field::TOSEQNO());
-    drop(*t.lines.t, j.line_rows, ::names::tables_kn_stock::STTFDTL::field::STKSERIES(),
-         ::names::tables_kn_stock::STTFDTL::field::STKSEQNO());
+    drop(*t.headers.t, j.header_rows, STTFHDR::Fld::TOSERIES(), STTFHDR::Fld::TOSEQNO());
+    drop(*t.lines.t, j.line_rows, STTFDTL::Fld::STKSERIES(), STTFDTL::Fld::STKSEQNO());
 }
 
 bool recover(Tables& t) {
@@ -315,33 +309,26 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
             std::string key = code;
             if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
             rows->seek(Value(key), true);
-            while (!rows->eof() &&
-                   trim(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE())) == wanted) {
-                const std::string row_batch =
-                    tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCBHNO());
+            while (!rows->eof() && trim(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE())) == wanted) {
+                const std::string row_batch = tables::field_text(*rows.t, STKLOC::Fld::LCBHNO());
                 if (one_batch && !auto_batches && trim(row_batch) != batch) break;
-                const std::string location =
-                    tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE());
-                const double qty = number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
+                const std::string location = tables::field_text(*rows.t, STKLOC::Fld::LCLOCCODE());
+                const double qty = number(*rows.t, STKLOC::Fld::CURQTY());
                 if ((!trim(target).empty() && location == rt::padr(target, location.size())) || qty == 0) {
                     rows->skip(1);
                     continue;
                 }
                 double mrp = 0, box = 0;
-                if (batches &&
-                    batches->seek(
-                        Value(tables::batch_key(
-                            rt::padr(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE()),
-                                     12),
-                            Value(row_batch))),
-                        false)) {
-                    mrp = number(*batches.t, ::names::tables_common::BATCH::field::BHMRP());
-                    box = number(*batches.t, ::names::tables_common::BATCH::field::BHBOXSIZE());
+                if (batches && batches->seek(Value(tables::batch_key(
+                                                 rt::padr(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE()), 12),
+                                                 Value(row_batch))),
+                                             false)) {
+                    mrp = number(*batches.t, BATCH::Fld::BHMRP());
+                    box = number(*batches.t, BATCH::Fld::BHBOXSIZE());
                 }
                 out.add(Value(rt::Array{Value(location_name(names, location)), Value(row_batch),
-                                        Value(box > 1 ? qty / box : qty), Value(0),
-                                        rows->get(::names::tables_kn_stock::STKLOC::field::LCPDCODE()), Value(mrp),
-                                        Value(location), Value(box)}));
+                                        Value(box > 1 ? qty / box : qty), Value(0), rows->get(STKLOC::Fld::LCPDCODE()),
+                                        Value(mrp), Value(location), Value(box)}));
                 rows->skip(1);
             }
         }
@@ -409,7 +396,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.series = rt::padr(tables::sys_text(::names::admin::setting::DEFAULTSSR()), 1).substr(0, 1);
     if (j.header_rows > 0) {
         t.headers->go_to(j.header_rows);
-        j.number = static_cast<long>(number(*t.headers.t, ::names::tables_kn_stock::STTFHDR::field::TOSEQNO())) + 1;
+        j.number = static_cast<long>(number(*t.headers.t, STTFHDR::Fld::TOSEQNO())) + 1;
     } else {
         j.number = 1;
     }
@@ -436,7 +423,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const auto recno = static_cast<uint32_t>(s.recno());
             auto it = changed.find(recno);
             if (it == changed.end()) {
-                const double now = number(s, ::names::tables_kn_stock::STKLOC::field::CURQTY());
+                const double now = number(s, STKLOC::Fld::CURQTY());
                 it = changed.emplace(recno, j.changes.size()).first;
                 j.changes.push_back({recno, now, now});
             }
@@ -473,18 +460,18 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     try {
         DBFSERVER& h = *t.headers.t;
         if (!h.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-        h.put(::names::tables_kn_stock::STTFHDR::field::TOLOCCODE(), Value(to));
-        h.put(::names::tables_kn_stock::STTFHDR::field::TOSERIES(), Value(j.series));
-        h.put(::names::tables_kn_stock::STTFHDR::field::TOSEQNO(), Value(static_cast<double>(j.number)));
-        h.put(::names::tables_kn_stock::STTFHDR::field::TODATE(), Value::date(util::current_date()));
-        h.put(::names::tables_kn_stock::STTFHDR::field::TOREMARK(), Value("Generating From Transaction"));
+        h.put(STTFHDR::Fld::TOLOCCODE(), Value(to));
+        h.put(STTFHDR::Fld::TOSERIES(), Value(j.series));
+        h.put(STTFHDR::Fld::TOSEQNO(), Value(static_cast<double>(j.number)));
+        h.put(STTFHDR::Fld::TODATE(), Value::date(util::current_date()));
+        h.put(STTFHDR::Fld::TOREMARK(), Value("Generating From Transaction"));
         h.commit();
         // Each row of the stock is written once, straight to its new
         // quantity, so that a row is either as the run found it or as it
         // leaves it.
         for (const Change& c : j.changes) {
             s.go_to(static_cast<long>(c.recno));
-            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(c.after));
+            s.put(STKLOC::Fld::CURQTY(), Value(c.after));
         }
         for (const std::string& key : j.new_keys) {
             const NewRow& n = added.at(key);
@@ -494,24 +481,19 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             auto* batch_table = t.batches.t.get();
             const bool batch_found = batch_table->seek(Value(tables::batch_key(product, n.line->batch_no)), false);
             if (!s.APPEND(Value())) return give_up("The stock could not be changed. Nothing was moved.");
-            s.put(::names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(to));
-            s.put(::names::tables_kn_stock::STKLOC::field::LCPDCODE(), Value(n.line->code));
-            s.put(::names::tables_kn_stock::STKLOC::field::LCBHNO(), n.line->batch_no);
+            s.put(STKLOC::Fld::LCLOCCODE(), Value(to));
+            s.put(STKLOC::Fld::LCPDCODE(), Value(n.line->code));
+            s.put(STKLOC::Fld::LCBHNO(), n.line->batch_no);
             if (batch_found) {
-                const double box = number(*batch_table, ::names::tables_common::BATCH::field::BHBOXSIZE());
-                s.put(::names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(), Value(box));
-                s.put(
-                    ::names::tables_kn_stock::STKLOC::field::LCBHMRP(),
-                    Value(box == 0 ? 0.0 : number(*batch_table, ::names::tables_common::BATCH::field::BHMRP()) / box));
-                s.put(::names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
-                      batch_table->get(::names::tables_common::BATCH::field::BHEXPIRY()));
+                const double box = number(*batch_table, BATCH::Fld::BHBOXSIZE());
+                s.put(STKLOC::Fld::LCBBOXSIZE(), Value(box));
+                s.put(STKLOC::Fld::LCBHMRP(), Value(box == 0 ? 0.0 : number(*batch_table, BATCH::Fld::BHMRP()) / box));
+                s.put(STKLOC::Fld::LCBHEXPIRY(), batch_table->get(BATCH::Fld::BHEXPIRY()));
             }
-            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(n.qty));
+            s.put(STKLOC::Fld::CURQTY(), Value(n.qty));
             s.put(::names::trade_stocktransfer::field::CURQTY2(), Value(0));
-            s.put(::names::tables_kn_stock::STKLOC::field::OPFRQTY(),
-                  known ? p.get(::names::tables_common::PRODUCT::field::PDOPFRQTY()) : Value(0));
-            s.put(::names::tables_kn_stock::STKLOC::field::CURFRQTY(),
-                  known ? p.get(::names::tables_common::PRODUCT::field::PDCURFRQTY()) : Value(0));
+            s.put(STKLOC::Fld::OPFRQTY(), known ? p.get(PRODUCT::Fld::PDOPFRQTY()) : Value(0));
+            s.put(STKLOC::Fld::CURFRQTY(), known ? p.get(PRODUCT::Fld::PDCURFRQTY()) : Value(0));
         }
         s.commit();
         size_t done = 0;
@@ -520,21 +502,20 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const bool known = p.seek(Value(l->code), false);
             DBFSERVER& d = *t.lines.t;
             if (!d.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKLOCCODE(), Value(to));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKFRLOCCD(), Value(rt::padr(l->from, 2)));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKSERIES(), Value(j.series));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKSEQNO(), Value(static_cast<double>(j.number)));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKDATE(), Value::date(util::current_date()));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKPDCODE(), Value(l->code));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKBHNO(), l->batch_no);
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKBHMRP(), Value(l->mrp));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKBOXSIZE(),
-                  known ? p.get(::names::tables_common::PRODUCT::field::PDBOXSIZE()) : Value(0));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY(), Value(l->qty));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY2(), Value(0));
+            d.put(STTFDTL::Fld::STKLOCCODE(), Value(to));
+            d.put(STTFDTL::Fld::STKFRLOCCD(), Value(rt::padr(l->from, 2)));
+            d.put(STTFDTL::Fld::STKSERIES(), Value(j.series));
+            d.put(STTFDTL::Fld::STKSEQNO(), Value(static_cast<double>(j.number)));
+            d.put(STTFDTL::Fld::STKDATE(), Value::date(util::current_date()));
+            d.put(STTFDTL::Fld::STKPDCODE(), Value(l->code));
+            d.put(STTFDTL::Fld::STKBHNO(), l->batch_no);
+            d.put(STTFDTL::Fld::STKBHMRP(), Value(l->mrp));
+            d.put(STTFDTL::Fld::STKBOXSIZE(), known ? p.get(PRODUCT::Fld::PDBOXSIZE()) : Value(0));
+            d.put(STTFDTL::Fld::STKTRNQTY(), Value(l->qty));
+            d.put(STTFDTL::Fld::STKTRNQTY2(), Value(0));
             d.put(::names::trade_stocktransfer::field::CONVFACTOR(),
-                  known ? p.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()) : Value(0));
-            d.put(::names::tables_kn_stock::STTFDTL::field::STKREMARK(), Value(remark));
+                  known ? p.get(PRODUCT::Fld::PDLOWUNIT()) : Value(0));
+            d.put(STTFDTL::Fld::STKREMARK(), Value(remark));
             d.commit();
             if (progress) progress(++done, todo.size());
         }
@@ -560,13 +541,13 @@ double location_stock(const std::string& location, const std::string& code, cons
     const std::string loc = rt::padr(location, 2);
     if (!all_batches) {
         if (!rows->seek(Value(loc + tables::batch_key(rt::padr(code, 12), batch_no)), false)) return 0;
-        return number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
+        return number(*rows.t, STKLOC::Fld::CURQTY());
     }
     double sum = 0;
     rows->seek(Value(loc + code), true);
-    while (!rows->eof() && tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE()) == loc &&
-           trim(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE())) == trim(code)) {
-        sum += number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
+    while (!rows->eof() && tables::field_text(*rows.t, STKLOC::Fld::LCLOCCODE()) == loc &&
+           trim(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE())) == trim(code)) {
+        sum += number(*rows.t, STKLOC::Fld::CURQTY());
         rows->skip(1);
     }
     return sum;

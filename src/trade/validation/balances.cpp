@@ -7,43 +7,43 @@
 #include <unordered_map>
 #include <vector>
 
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/maintlock.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/admin/setting.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_documents/ADJHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/trade_validation/field.h"
-#include "names/util/setting.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/dispqty.h"
+#include "trade/names.setting.h"
+#include "trade/validation/names.field.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -74,13 +74,13 @@ struct Run {
           products(p),
           batches(b),
           stock(s),
-          st_code(s, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
-          st_date(s, ::names::tables_exchange::EXSTOCK::field::STDATE()),
-          st_batch(s, ::names::tables_kn_stock::STOCK::field::STBHNO()),
-          st_free(s, ::names::tables_exchange::EXSTOCK::field::STFREEQTY()),
-          st_in(s, ::names::tables_kn_stock::STOCK::field::STQTYIN()),
-          st_repl(s, ::names::tables_exchange::EXSTOCK::field::STREPLQTY()),
-          st_sr(s, ::names::tables_exchange::EXSTOCK::field::STSR()) {}
+          st_code(s, STOCK::Fld::STPDCODE()),
+          st_date(s, EXSTOCK::Fld::STDATE()),
+          st_batch(s, STOCK::Fld::STBHNO()),
+          st_free(s, EXSTOCK::Fld::STFREEQTY()),
+          st_in(s, STOCK::Fld::STQTYIN()),
+          st_repl(s, EXSTOCK::Fld::STREPLQTY()),
+          st_sr(s, EXSTOCK::Fld::STSR()) {}
     core::UndoLog& log;
     DBFSERVER& products;
     DBFSERVER& batches;
@@ -146,10 +146,9 @@ bool in_year(const Run& r, int32_t day) { return day >= r.start && day <= r.end;
 double next_header_number(DBFSERVER& headers, const std::string& letter, const std::string& series) {
     double last = 0;
     headers.seek(Value(letter), true);
-    for (; !headers.eof() && text(headers, ::names::tables_kn_documents::ADJHDR::field::ADSR()) == letter;
-         headers.skip(1))
-        if (rt::alltrim(text(headers, ::names::tables_kn_documents::ADJHDR::field::ADSERIES())) == rt::alltrim(series))
-            last = std::max(last, num(headers.get(::names::tables_kn_documents::ADJHDR::field::ADSEQNO())));
+    for (; !headers.eof() && text(headers, ADJHDR::Fld::ADSR()) == letter; headers.skip(1))
+        if (rt::alltrim(text(headers, ADJHDR::Fld::ADSERIES())) == rt::alltrim(series))
+            last = std::max(last, num(headers.get(ADJHDR::Fld::ADSEQNO())));
     return last + 1;
 }
 
@@ -169,24 +168,21 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     r.stock_walked = false;
     if (!r.log.append(r.stock)) return;
     const double qty = std::fabs(difference);
-    const double value = qty * num(batch.get(::names::tables_common::BATCH::field::BHPPRICE()));
+    const double value = qty * num(batch.get(BATCH::Fld::BHPPRICE()));
     auto put = [&](rt::Symbol f, const Value& v) { r.log.put(r.stock, f, v); };
-    put(::names::tables_exchange::EXSTOCK::field::STSR(), Value(letter));
-    put(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
-    put(::names::tables_exchange::EXSTOCK::field::STDATE(), Value::date(r.adjust_date));
-    put(::names::tables_kn_stock::STOCK::field::STPDCODE(),
-        r.narrow ? batch.get(::names::tables_common::BATCH::field::BHPDCODE()) : code);
-    put(::names::tables_kn_stock::STOCK::field::STBHNO(), batch.get(::names::tables_common::BATCH::field::BHNO()));
-    put(::names::tables_kn_stock::STOCK::field::STSERIES(), Value(r.series));
-    put(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), Value(r.location));
-    put(::names::tables_kn_stock::STOCK::field::STQTYIN(), Value(qty));
-    put(::names::tables_kn_stock::STOCK::field::STRATE(), Value(value));
-    put(::names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
-    put(::names::tables_exchange::EXSTOCK::field::STMRP(), batch.get(::names::tables_common::BATCH::field::BHMRP()));
-    if (has(batch, ::names::tables_common::BATCH::field::LOTNO()) &&
-        has(r.stock, ::names::tables_kn_stock::STOCK::field::STLOTNO()))
-        put(::names::tables_kn_stock::STOCK::field::STLOTNO(),
-            batch.get(::names::tables_common::BATCH::field::LOTNO()));
+    put(EXSTOCK::Fld::STSR(), Value(letter));
+    put(EXSTOCK::Fld::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
+    put(EXSTOCK::Fld::STDATE(), Value::date(r.adjust_date));
+    put(STOCK::Fld::STPDCODE(), r.narrow ? batch.get(BATCH::Fld::BHPDCODE()) : code);
+    put(STOCK::Fld::STBHNO(), batch.get(BATCH::Fld::BHNO()));
+    put(STOCK::Fld::STSERIES(), Value(r.series));
+    put(EXSTOCK::Fld::STLOCCODE(), Value(r.location));
+    put(STOCK::Fld::STQTYIN(), Value(qty));
+    put(STOCK::Fld::STRATE(), Value(value));
+    put(EXSTOCK::Fld::STBOXSIZE(), Value(1));
+    put(EXSTOCK::Fld::STMRP(), batch.get(BATCH::Fld::BHMRP()));
+    if (has(batch, BATCH::Fld::LOTNO()) && has(r.stock, STOCK::Fld::STLOTNO()))
+        put(STOCK::Fld::STLOTNO(), batch.get(BATCH::Fld::LOTNO()));
     r.stock.COMMITANDUNLOCK();
     (letter == "U" ? r.surplus_value : r.shortage_value) += value;
 }
@@ -225,7 +221,7 @@ void first_edition_product(Run& r, const std::string& code) {
 // The first edition's lines of the batch: the quantity and free movement,
 // from the product's walk.
 void first_edition_batch(Run& r, DBFSERVER& batch, double& movement, double& free_movement) {
-    auto it = r.first_sums.find(text(batch, ::names::tables_common::BATCH::field::BHNO()));
+    auto it = r.first_sums.find(text(batch, BATCH::Fld::BHNO()));
     if (it == r.first_sums.end()) return;
     movement += it->second.movement;
     free_movement += it->second.free_movement;
@@ -255,17 +251,17 @@ void second_edition_product(Run& r, const std::string& code) {
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); s.skip(1)) {
-        const std::string seqsr = text(s, ::names::tables_exchange::EXSTOCK::field::STSEQSR());
+        const std::string seqsr = text(s, EXSTOCK::Fld::STSEQSR());
         const Value iseqsr = s.get(::names::trade_validation::field::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
-        if (!in_year(r, date_of(s.get(::names::tables_exchange::EXSTOCK::field::STDATE())))) continue;
+        if (!in_year(r, date_of(s.get(EXSTOCK::Fld::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
         line.expiry = date_of(s.get(::names::trade_validation::field::EXPIRY()));
-        const Value sr = s.get(::names::tables_exchange::EXSTOCK::field::STSR());
+        const Value sr = s.get(EXSTOCK::Fld::STSR());
         const std::string letter = rt::string_or_empty(sr);
-        const std::string ref = text(s, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
+        const std::string ref = text(s, EXSTOCK::Fld::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
@@ -278,7 +274,7 @@ void second_edition_product(Run& r, const std::string& code) {
                 line.q2 = num(s.get(::names::trade_validation::field::TOTQTY2()));
             }
         }
-        r.second_lines[text(s, ::names::tables_common::BATCH::field::BHNO())].push_back(line);
+        r.second_lines[text(s, BATCH::Fld::BHNO())].push_back(line);
     }
 }
 
@@ -286,10 +282,10 @@ void second_edition_product(Run& r, const std::string& code) {
 // batch's adjustment quantities; each line considered takes the batch's
 // expiry.
 void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
-    auto it = r.second_lines.find(text(batch, ::names::tables_common::BATCH::field::BHNO()));
+    auto it = r.second_lines.find(text(batch, BATCH::Fld::BHNO()));
     if (it == r.second_lines.end()) return;
     DBFSERVER& s = *r.second;
-    const Value expiry = batch.get(::names::tables_common::BATCH::field::BHEXPIRY());
+    const Value expiry = batch.get(BATCH::Fld::BHEXPIRY());
     const bool no_expiry = date_of(expiry) == 0;
     for (const Run::SecondLine& line : it->second) {
         q1 += line.q1;
@@ -298,7 +294,7 @@ void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
             s.go_to(line.recno);
             r.second_walked = false;
             RecordWrite w(r.log, s);
-            w.always(::names::tables_common::C_CNDTLSTOCK::EXPIRY(), expiry);
+            w.always(C_CNDTLSTOCK::Msg::EXPIRY(), expiry);
             w.stage();
         }
     }
@@ -315,59 +311,55 @@ void normalised(double& strips, double& tabs, double size) {
 void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, ProductTotals& p) {
     double movement = 0, free_movement = 0;
     RecordWrite w(r.log, batch);
-    const double opening = num(batch.get(::names::tables_common::BATCH::field::BHOPQTY())),
-                 opening_free = num(batch.get(::names::tables_common::BATCH::field::BHOPFRQTY()));
+    const double opening = num(batch.get(BATCH::Fld::BHOPQTY())),
+                 opening_free = num(batch.get(BATCH::Fld::BHOPFRQTY()));
     if (r.first) {
         first_edition_batch(r, batch, movement, free_movement);
         p.movement += movement;
         p.free_movement += free_movement;
         if (!r.auto_adjust) {
-            w.number(::names::tables_common::BATCH::field::BHCURQTY(), opening + movement);
-            w.number(::names::tables_common::BATCH::field::BHCURFRQTY(), opening_free + free_movement);
+            w.number(BATCH::Fld::BHCURQTY(), opening + movement);
+            w.number(BATCH::Fld::BHCURFRQTY(), opening_free + free_movement);
         } else {
-            const double difference =
-                num(batch.get(::names::tables_common::BATCH::field::BHCURQTY())) -
-                (opening + movement + num(batch.get(::names::tables_common::BATCH::field::BHTRANSFER())));
+            const double difference = num(batch.get(BATCH::Fld::BHCURQTY())) -
+                                      (opening + movement + num(batch.get(BATCH::Fld::BHTRANSFER())));
             p.differences += difference;
             if (!same(difference, 0)) {
                 book_difference(r, batch, code_value, difference);
-                count_booked(r, text(batch, ::names::tables_common::BATCH::field::BHNO()), difference > 0 ? "U" : "H",
-                             std::fabs(difference));
+                count_booked(r, text(batch, BATCH::Fld::BHNO()), difference > 0 ? "U" : "H", std::fabs(difference));
             }
         }
     }
     if (r.second) {
-        const bool adjustments = has(batch, ::names::tables_common::BATCH::field::ADJQTY1()) &&
-                                 has(batch, ::names::tables_common::BATCH::field::ADJQTY2());
-        double q1 = adjustments ? num(batch.get(::names::tables_common::BATCH::field::ADJQTY1())) : 0;
-        double q2 = adjustments ? num(batch.get(::names::tables_common::BATCH::field::ADJQTY2())) : 0;
+        const bool adjustments = has(batch, BATCH::Fld::ADJQTY1()) && has(batch, BATCH::Fld::ADJQTY2());
+        double q1 = adjustments ? num(batch.get(BATCH::Fld::ADJQTY1())) : 0;
+        double q2 = adjustments ? num(batch.get(BATCH::Fld::ADJQTY2())) : 0;
         second_edition_batch(r, batch, q1, q2);
         r.second->commit();
         if (r.adjust_quantities && adjustments) {
-            const double cur1 = num(batch.get(::names::tables_common::BATCH::field::BHCURQTY())),
-                         cur2 = num(batch.get(::names::tables_common::BATCH::field::BHCURQTY2()));
-            q1 = num(batch.get(::names::tables_common::BATCH::field::ADJQTY1())) + (cur1 - q1);
-            q2 = num(batch.get(::names::tables_common::BATCH::field::ADJQTY2())) + (cur2 - q2);
+            const double cur1 = num(batch.get(BATCH::Fld::BHCURQTY())), cur2 = num(batch.get(BATCH::Fld::BHCURQTY2()));
+            q1 = num(batch.get(BATCH::Fld::ADJQTY1())) + (cur1 - q1);
+            q2 = num(batch.get(BATCH::Fld::ADJQTY2())) + (cur2 - q2);
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
             normalised(q1, q2, size);
-            w.number(::names::tables_common::BATCH::field::ADJQTY1(), q1);
-            w.number(::names::tables_common::BATCH::field::ADJQTY2(), q2);
+            w.number(BATCH::Fld::ADJQTY1(), q1);
+            w.number(BATCH::Fld::ADJQTY2(), q2);
             p.second1 += cur1;
             p.second2 += cur2;
         } else {
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
-            double cur2 = num(batch.get(::names::tables_common::BATCH::field::BHOPQTY2())) + q2;
+            double cur2 = num(batch.get(BATCH::Fld::BHOPQTY2())) + q2;
             double cur1 = opening + q1 + movement;
             normalised(cur1, cur2, size);
-            w.number(::names::tables_common::BATCH::field::BHCURQTY2(), cur2);
-            w.number(::names::tables_common::BATCH::field::BHCURQTY(), cur1);
+            w.number(BATCH::Fld::BHCURQTY2(), cur2);
+            w.number(BATCH::Fld::BHCURQTY(), cur1);
             p.second1 += q1;
             p.second2 += q2;
         }
     }
     w.stage();
     p.opening += opening;
-    p.opening2 += num(batch.get(::names::tables_common::BATCH::field::BHOPQTY2()));
+    p.opening2 += num(batch.get(BATCH::Fld::BHOPQTY2()));
     p.opening_free += opening_free;
 }
 
@@ -375,18 +367,16 @@ void one_product(Run& r) {
     DBFSERVER& pd = r.products;
     const Value code = pd.get(::names::trade_validation::field::PDCODE());
     const std::string key = rt::string_or_empty(code);
-    const double size = num(pd.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    const double size = num(pd.get(PRODUCT::Fld::PDLOWUNIT()));
     ProductTotals p;
     // Each ledger's lines of the product summed by batch in one walk; the
     // products are walked in code order, and the batches and ledgers with
     // them.
     if (r.first) first_edition_product(r, key);
     if (r.second) second_edition_product(r, key);
-    find_first(r.batches, r.batches_walked, code,
-               [&] { return text(r.batches, ::names::tables_common::BATCH::field::BHPDCODE()) == key; });
+    find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, BATCH::Fld::BHPDCODE()) == key; });
     r.batches_walked = true;
-    for (; !r.batches.eof() && text(r.batches, ::names::tables_common::BATCH::field::BHPDCODE()) == key && !r.failed;
-         r.batches.skip(1)) {
+    for (; !r.batches.eof() && text(r.batches, BATCH::Fld::BHPDCODE()) == key && !r.failed; r.batches.skip(1)) {
         one_batch(r, r.batches, code, size, p);
         rt::fault_step("balance batch");
     }
@@ -394,23 +384,22 @@ void one_product(Run& r) {
     double s1 = p.second1, s2 = p.second2;
     NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
     RecordWrite w(r.log, pd);
-    w.always(::names::tables_common::PRODUCT::field::PDOPQTY(), Value(p.opening));
-    if (!r.narrow) w.always(::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(p.opening2));
-    w.always(::names::tables_common::PRODUCT::field::PDOPFRQTY(), Value(p.opening_free));
-    w.always(::names::tables_common::PRODUCT::field::PDCURQTY(),
-             Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
-    if (!r.narrow) w.always(::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(p.opening2 + s2));
-    w.always(::names::tables_common::PRODUCT::field::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
-    w.always(::names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(r.today));
-    w.always(::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
-    if (num(pd.get(::names::tables_common::PRODUCT::field::PDPRINTORD())) == 0) {
+    w.always(PRODUCT::Fld::PDOPQTY(), Value(p.opening));
+    if (!r.narrow) w.always(PRODUCT::Fld::PDOPQTY2(), Value(p.opening2));
+    w.always(PRODUCT::Fld::PDOPFRQTY(), Value(p.opening_free));
+    w.always(PRODUCT::Fld::PDCURQTY(), Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
+    if (!r.narrow) w.always(PRODUCT::Fld::PDCURQTY2(), Value(p.opening2 + s2));
+    w.always(PRODUCT::Fld::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
+    w.always(PRODUCT::Fld::PDMODIFYDT(), Value::date(r.today));
+    w.always(PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
+    if (num(pd.get(PRODUCT::Fld::PDPRINTORD())) == 0) {
         // The narrower form reads the name as stored, not upper-cased.
         const std::string stored = rt::string_or_empty(pd.get(::names::trade_validation::field::PDNAME()));
         const std::string name = r.narrow ? stored : rt::upper(rt::alltrim(stored));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
         // takes the last place.
-        w.number(::names::tables_common::PRODUCT::field::PDPRINTORD(), std::min(99, std::max(1, first - 64)));
+        w.number(PRODUCT::Fld::PDPRINTORD(), std::min(99, std::max(1, first - 64)));
     }
     w.stage();
     rt::fault_step("balance product");
@@ -422,13 +411,11 @@ void append_headers(Run& r) {
         const std::string letter(1, c);
         if (!r.log.append(*r.headers)) continue;
         auto put = [&](rt::Symbol f, const Value& v) { r.log.put(*r.headers, f, v); };
-        put(::names::tables_kn_documents::ADJHDR::field::ADSR(), Value(letter));
-        put(::names::tables_kn_documents::ADJHDR::field::ADSERIES(), Value(r.series));
-        put(::names::tables_kn_documents::ADJHDR::field::ADSEQNO(),
-            Value(letter == "U" ? r.next_surplus : r.next_shortage));
-        put(::names::tables_kn_documents::ADJHDR::field::ADDATE(), Value::date(r.adjust_date));
-        put(::names::tables_kn_documents::ADJHDR::field::ADNETAMT(),
-            Value(letter == "U" ? r.surplus_value : r.shortage_value));
+        put(ADJHDR::Fld::ADSR(), Value(letter));
+        put(ADJHDR::Fld::ADSERIES(), Value(r.series));
+        put(ADJHDR::Fld::ADSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
+        put(ADJHDR::Fld::ADDATE(), Value::date(r.adjust_date));
+        put(ADJHDR::Fld::ADNETAMT(), Value(letter == "U" ? r.surplus_value : r.shortage_value));
         if (r.narrow) r.headers->COMMITANDUNLOCK();
     }
     r.headers->COMMITANDUNLOCK();
@@ -443,9 +430,9 @@ std::set<kn_stock::BatchRef> rebuilt_batches(DBFSERVER& batches, const std::stri
     else
         batches.seek(Value(only), true);
     for (; !batches.eof(); batches.skip(1)) {
-        const std::string code = rt::rtrim(text(batches, ::names::tables_common::BATCH::field::BHPDCODE()));
+        const std::string code = rt::rtrim(text(batches, BATCH::Fld::BHPDCODE()));
         if (!only.empty() && code != only) break;
-        out.emplace(code, text(batches, ::names::tables_common::BATCH::field::BHNO()));
+        out.emplace(code, text(batches, BATCH::Fld::BHNO()));
     }
     return out;
 }
@@ -487,15 +474,13 @@ bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, D
             stock, batches, products, rebuilt_batches(batches, only));)
         if (!only.empty()) {
             for (products.seek(Value(only), true); !products.eof(); products.skip(1)) {
-                const std::string code = rt::rtrim(text(products, ::names::tables_common::PRODUCT::field::PDCODE()));
+                const std::string code = rt::rtrim(text(products, PRODUCT::Fld::PDCODE()));
                 if (code != only) break;
                 one_product(r);
             }
         } else {
             for (products.go_top(); !products.eof() && !r.failed; products.skip(1)) {
-                if (show)
-                    show("Please Wait... Validating Balances for " +
-                         text(products, ::names::tables_common::PRODUCT::field::PDCODE()));
+                if (show) show("Please Wait... Validating Balances for " + text(products, PRODUCT::Fld::PDCODE()));
                 one_product(r);
             }
         }
@@ -545,12 +530,10 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     core::UndoLog log;
     if (!log_taken(log)) return false;
     std::string missing;
-    rt::Ref<DBFSERVER> products =
-        tables::open_as_it_stands(::names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", missing);
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", missing);
     rt::Ref<DBFSERVER> batches, stock, second;
-    if (products)
-        batches = tables::open_as_it_stands(::names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", missing);
-    if (batches) stock = tables::open_as_it_stands(::names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", missing);
+    if (products) batches = tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", missing);
+    if (batches) stock = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };
@@ -610,12 +593,9 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     };
     say("Validate Exp./Brk. Balances");
     // The line fields the walk reads, found once.
-    const WalkField st_code(stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
-        st_sr(stock, ::names::tables_exchange::EXSTOCK::field::STSR()),
-        st_free(stock, ::names::tables_exchange::EXSTOCK::field::STFREEQTY()),
-        st_batch(stock, ::names::tables_kn_stock::STOCK::field::STBHNO()),
-        st_in(stock, ::names::tables_kn_stock::STOCK::field::STQTYIN()),
-        st_repl(stock, ::names::tables_exchange::EXSTOCK::field::STREPLQTY());
+    const WalkField st_code(stock, STOCK::Fld::STPDCODE()), st_sr(stock, EXSTOCK::Fld::STSR()),
+        st_free(stock, EXSTOCK::Fld::STFREEQTY()), st_batch(stock, STOCK::Fld::STBHNO()),
+        st_in(stock, STOCK::Fld::STQTYIN()), st_repl(stock, EXSTOCK::Fld::STREPLQTY());
     std::string room;
     try {
         for (products.go_top(); !products.eof(); products.skip(1)) {
@@ -623,7 +603,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);
-            if (expired.eof() || text(expired, ::names::tables_common::BATCH::field::BHPDCODE()) != key) continue;
+            if (expired.eof() || text(expired, BATCH::Fld::BHPDCODE()) != key) continue;
             // The product's breakage lines and notes, each table walked once,
             // kept by batch number in their order, so that each batch adds
             // up its own as a walk of its own would.
@@ -644,21 +624,19 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);
-                for (; !n->eof() && text(*n, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()) == key; n->skip(1)) {
-                    const std::string series = text(*n, ::names::tables_kn_stock::CR2DTL::field::CDSERIES());
+                for (; !n->eof() && text(*n, CR2DTL::Fld::CDPDCODE()) == key; n->skip(1)) {
+                    const std::string series = text(*n, CR2DTL::Fld::CDSERIES());
                     if (series != "E" && series != "B") continue;
-                    const double units = DECCDQTY(n->get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                                                  n->get(::names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
-                    const double base = num(n->get(::names::tables_kn_stock::CR2DTL::field::CDBASEQTY())),
-                                 scheme = num(n->get(::names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
+                    const double units = DECCDQTY(n->get(CR2DTL::Fld::CDQTY()), n->get(CR2DTL::Fld::CDLOWUNIT()));
+                    const double base = num(n->get(CR2DTL::Fld::CDBASEQTY())),
+                                 scheme = num(n->get(CR2DTL::Fld::CDFREEQTY()));
                     const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
-                    by_notes[side][rt::alltrim(text(*n, ::names::tables_kn_stock::CR2DTL::field::CDBHNO()))]
-                        .emplace_back(sign * units, sign * std::round(units * share * 10) / 10);
+                    by_notes[side][rt::alltrim(text(*n, CR2DTL::Fld::CDBHNO()))].emplace_back(
+                        sign * units, sign * std::round(units * share * 10) / 10);
                 }
             }
-            for (; !expired.eof() && text(expired, ::names::tables_common::BATCH::field::BHPDCODE()) == key;
-                 expired.skip(1)) {
-                const std::string no = text(expired, ::names::tables_common::BATCH::field::BHNO());
+            for (; !expired.eof() && text(expired, BATCH::Fld::BHPDCODE()) == key; expired.skip(1)) {
+                const std::string no = text(expired, BATCH::Fld::BHNO());
                 double qty = 0, free = 0;
                 auto add = [&](const std::unordered_map<std::string, Adds>& from, const std::string& batch) {
                     auto it = from.find(batch);
@@ -671,10 +649,8 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                 add(breakage, no);
                 for (const auto& side : by_notes) add(side, rt::alltrim(no));
                 RecordWrite w(log, expired);
-                w.number(::names::tables_common::BATCH::field::BHCURQTY(),
-                         num(expired.get(::names::tables_common::BATCH::field::BHOPQTY())) + qty);
-                w.number(::names::tables_common::BATCH::field::BHCURFRQTY(),
-                         num(expired.get(::names::tables_common::BATCH::field::BHOPFRQTY())) + free);
+                w.number(BATCH::Fld::BHCURQTY(), num(expired.get(BATCH::Fld::BHOPQTY())) + qty);
+                w.number(BATCH::Fld::BHCURFRQTY(), num(expired.get(BATCH::Fld::BHOPFRQTY())) + free);
                 w.stage();
                 rt::fault_step("expired batch");
             }

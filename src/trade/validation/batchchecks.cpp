@@ -14,19 +14,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -34,7 +24,13 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -44,6 +40,10 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/validation/walkfield.h"
 #include "util/context.h"
 
@@ -123,8 +123,7 @@ void failed(const std::string& what, const std::string& why, const std::string& 
 int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
     // The fields, found by name once for the walk; the key made in one text.
-    const BatchWalkField f_code(t, names::tables_common::BATCH::field::BHPDCODE()),
-        f_no(t, names::tables_common::BATCH::field::BHNO());
+    const BatchWalkField f_code(t, BATCH::Fld::BHPDCODE()), f_no(t, BATCH::Fld::BHNO());
     const std::optional<BatchWalkField> f_date =
         date_field ? std::optional<BatchWalkField>(BatchWalkField(t, *date_field)) : std::nullopt;
     std::string room, made;
@@ -146,8 +145,8 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
                 t.skip(1);
                 continue;
             }
-            opening += std::trunc(num(t.get(names::tables_common::BATCH::field::BHOPQTY())));
-            opening_free += num(t.get(names::tables_common::BATCH::field::BHOPFRQTY()));
+            opening += std::trunc(num(t.get(BATCH::Fld::BHOPQTY())));
+            opening_free += num(t.get(BATCH::Fld::BHOPFRQTY()));
             log.remove(t);
             t.COMMITANDUNLOCK();
             ++here;
@@ -159,10 +158,8 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
         const long next = t.eof() ? 0 : t.recno();
         t.go_to(keeper);
         if (t.RECLOCK(Value())) {
-            log.put(t, names::tables_common::BATCH::field::BHOPQTY(),
-                    Value(num(t.get(names::tables_common::BATCH::field::BHOPQTY())) + opening));
-            log.put(t, names::tables_common::BATCH::field::BHOPFRQTY(),
-                    Value(num(t.get(names::tables_common::BATCH::field::BHOPFRQTY())) + opening_free));
+            log.put(t, BATCH::Fld::BHOPQTY(), Value(num(t.get(BATCH::Fld::BHOPQTY())) + opening));
+            log.put(t, BATCH::Fld::BHOPFRQTY(), Value(num(t.get(BATCH::Fld::BHOPFRQTY())) + opening_free));
             t.COMMITANDUNLOCK();
         }
         if (next)
@@ -230,9 +227,9 @@ public:
     ProductBatches(DBFSERVER& t, int width)
         : t_(t),
           width_(width),
-          code_field_(t, names::tables_common::BATCH::field::BHPDCODE()),
-          no_field_(t, names::tables_common::BATCH::field::BHNO()),
-          lot_field_(t, names::tables_common::BATCH::field::LOTNO()) {}
+          code_field_(t, BATCH::Fld::BHPDCODE()),
+          no_field_(t, BATCH::Fld::BHNO()),
+          lot_field_(t, BATCH::Fld::LOTNO()) {}
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
@@ -281,15 +278,14 @@ public:
     bool read(DBFSERVER& t, int width, size_t most) {
         const long rows = last_record(t);
         if (rows > static_cast<long>(most)) return false;
-        length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
+        length_ = tables::field_width(t, BATCH::Fld::BHPDCODE()) + static_cast<size_t>(width);
         if (length_ > kKey) return false;
         // Room for every record at once, half the slots free at most.
         size_t room_for = 64;
         while (room_for < 2 * static_cast<size_t>(std::max(rows, 0L)) + 2) room_for *= 2;
         slots_ = std::vector<Slot>(room_for);
-        const BatchWalkField code_field(t, names::tables_common::BATCH::field::BHPDCODE()),
-            no_field(t, names::tables_common::BATCH::field::BHNO()),
-            lot_field(t, names::tables_common::BATCH::field::LOTNO());
+        const BatchWalkField code_field(t, BATCH::Fld::BHPDCODE()), no_field(t, BATCH::Fld::BHNO()),
+            lot_field(t, BATCH::Fld::LOTNO());
         std::string k, room, no_room;
         for (t.go_top(); !t.eof(); t.skip(1)) {
             const char* rec = t.area()->record_bytes().data();
@@ -434,14 +430,13 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
             if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return out;
     };
-    if (tables::field_width(stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != 12) return false;
-    const std::string key = plain(std::string(names::tables_common::BATCH::field::BHPDCODE().name()) + "+" +
-                                  tables::batch_key_part(names::tables_common::BATCH::field::BHNO()));
+    if (tables::field_width(stock, STOCK::Fld::STPDCODE()) != 12) return false;
+    const std::string key =
+        plain(std::string(BATCH::Fld::BHPDCODE().name()) + "+" + tables::batch_key_part(BATCH::Fld::BHNO()));
     for (DBFSERVER* t : tables) {
         dbf::WorkArea* a = t->area();
         if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
-            tables::field_width(*t, names::tables_common::BATCH::field::BHPDCODE()) != 12 ||
-            plain(a->order_key(a->order())) != key)
+            tables::field_width(*t, BATCH::Fld::BHPDCODE()) != 12 || plain(a->order_key(a->order())) != key)
             return false;
     }
     return true;
@@ -451,7 +446,7 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
 // code alone (its key the code field, no condition, ascending), else 0.
 size_t products_by_code(DBFSERVER& products) {
     dbf::WorkArea* a = products.area();
-    const rt::Symbol code = names::tables_common::PRODUCT::field::PDCODE();
+    const rt::Symbol code = PRODUCT::Fld::PDCODE();
     if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order())) return 0;
     std::string k;
     for (char c : a->order_key(a->order()))
@@ -505,9 +500,8 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     if (!staged) known = nullptr;
     if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
         return false;
-    const rt::Symbol product_names[3] = {names::tables_common::PRODUCT::field::PDSTXSEQNO(),
-                                         names::tables_common::PRODUCT::field::PDPTXSEQNO(),
-                                         names::tables_common::PRODUCT::field::PDGPCODE()};
+    const rt::Symbol product_names[3] = {PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
+                                         PRODUCT::Fld::PDGPCODE()};
     StagedBatches::ProductFields* pf = staged ? &staged->product_fields : nullptr;
     if (pf && (pf->table != &products || pf->area != products.area())) {
         pf->table = &products;
@@ -588,9 +582,9 @@ bool check_line_batch(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batche
          batches.seek(
              Value(rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))))),
              false))) {
-        const std::string stored = rt::string_or_empty(batches.get(names::tables_common::BATCH::field::BHNO()));
+        const std::string stored = rt::string_or_empty(batches.get(BATCH::Fld::BHNO()));
         if (!stored.empty() && stored[0] == ' ' && batches.RECLOCK(Value())) {
-            log.put(batches, names::tables_common::BATCH::field::BHNO(), Value(rt::alltrim(stored)));
+            log.put(batches, BATCH::Fld::BHNO(), Value(rt::alltrim(stored)));
             batches.COMMITANDUNLOCK();
         }
         return false;
@@ -605,10 +599,10 @@ bool CHECKBHNO(size_t held_batches) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    DBFSERVER* batches = o.open(INV_DTL::Fld::BATCH(), "BH_PB");
     DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PB") : nullptr;
-    DBFSERVER* products = expired ? o.open(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD") : nullptr;
-    DBFSERVER* stock = products ? o.open(names::tables_common::C_CNDTLSTOCK::STOCK(), "St_pb") : nullptr;
+    DBFSERVER* products = expired ? o.open(IDETAIL::Msg::PRODUCT(), "PD_CD") : nullptr;
+    DBFSERVER* stock = products ? o.open(C_CNDTLSTOCK::Msg::STOCK(), "St_pb") : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
@@ -630,12 +624,11 @@ bool CHECKBHNO(size_t held_batches) {
         const int width = tables::bhno_width();
         ProductBatches product_batches(*batches, width), product_expired(*expired, width);
         AllBatches all_batches, all_expired;
-        const size_t code_width = tables::field_width(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
-        const bool whole =
-            code_width > 0 &&
-            tables::field_width(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
-            tables::field_width(*expired, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
-            all_batches.read(*batches, width, held_batches) && all_expired.read(*expired, width, held_batches);
+        const size_t code_width = tables::field_width(*stock, STOCK::Fld::STPDCODE());
+        const bool whole = code_width > 0 && tables::field_width(*batches, BATCH::Fld::BHPDCODE()) == code_width &&
+                           tables::field_width(*expired, BATCH::Fld::BHPDCODE()) == code_width &&
+                           all_batches.read(*batches, width, held_batches) &&
+                           all_expired.read(*expired, width, held_batches);
         auto in_batches = [&](std::string_view code, const std::string& key) {
             return whole ? all_batches.find(key) : product_batches.find(code, key);
         };
@@ -647,7 +640,7 @@ bool CHECKBHNO(size_t held_batches) {
         std::vector<Pending> pending;
         MissingBatches missing(pending);
         // The line's fields, found by name once for the walk.
-        namespace sf = names::tables_kn_stock::STOCK::field;
+        using sf = STOCK::Fld;
         const BatchWalkField f_sr(*stock, sf::STSR()), f_code(*stock, sf::STPDCODE()), f_series(*stock, sf::STSERIES()),
             f_seqno(*stock, sf::STSEQNO()), f_date(*stock, sf::STDATE()), f_in(*stock, sf::STQTYIN()),
             f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
@@ -795,15 +788,12 @@ bool CHECKBHNO(size_t held_batches) {
             tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), "St_no", file);
         if (second) {
             for (second->go_top(); !second->eof(); second->skip(1)) {
-                if (num(second->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1())) <= 0) continue;
+                if (num(second->get(C_STOCK::Fld::TOTQTY1())) <= 0) continue;
                 CHECKBHNOOFCURREC(
-                    log, *products, *batches, *expired,
-                    second->get(names::tables_second_edition_stock::C_STOCK::field::PDCD()),
-                    second->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()),
-                    second->get(names::tables_second_edition_stock::C_STOCK::field::STBOXSIZE()), Value::empty_date(),
-                    text(*second, names::tables_second_edition_stock::C_STOCK::field::STSR()) +
-                        tables::six_digits(second->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())),
-                    second->get(names::tables_second_edition_stock::C_STOCK::field::STMRP()), &staged);
+                    log, *products, *batches, *expired, second->get(C_STOCK::Fld::PDCD()),
+                    second->get(C_STOCK::Fld::BHNO()), second->get(C_STOCK::Fld::STBOXSIZE()), Value::empty_date(),
+                    text(*second, C_STOCK::Fld::STSR()) + tables::six_digits(second->get(C_STOCK::Fld::STSEQNO())),
+                    second->get(C_STOCK::Fld::STMRP()), &staged);
             }
             tables::close_table(second);
         }
@@ -826,7 +816,7 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    DBFSERVER* batches = o.open(INV_DTL::Fld::BATCH(), "BH_PB");
     DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PX") : nullptr;
     if (!expired) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
@@ -834,10 +824,10 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     }
     try {
         const int a = merge_duplicates(log, *batches, std::nullopt);
-        const int b = merge_duplicates(log, *expired,
-                                       tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1
-                                           ? names::tables_common::BATCH::field::BHEXPIRY()
-                                           : names::tables_common::BATCH::field::BHSTOCKDT());
+        const int b =
+            merge_duplicates(log, *expired,
+                             tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? BATCH::Fld::BHEXPIRY()
+                                                                                           : BATCH::Fld::BHSTOCKDT());
         log.commit();
         if (merged_batches) *merged_batches = a;
         if (merged_expired) *merged_expired = b;

@@ -8,24 +8,17 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/PMINFO.h"
-#include "names/tables_kn_masters/ATLIST.h"
-#include "names/tables_kn_masters/ATTRIBS.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -34,8 +27,14 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-masters/attribs.names.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
+#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 #include "util/context.h"
@@ -106,21 +105,18 @@ struct RateTables {
         else
             stock->skip(-1);
         if (stock->eof() || stock->bof()) return false;
-        return tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STSR()) == "P" &&
-               rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE())) ==
-                   rt::rtrim(code) &&
-               rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO())) ==
-                   rt::rtrim(batch_no);
+        return tables::trimmed(*stock, STOCK::Fld::STSR()) == "P" &&
+               rt::rtrim(tables::field_text(*stock, STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
+               rt::rtrim(tables::field_text(*stock, STOCK::Fld::STBHNO())) == rt::rtrim(batch_no);
     }
 
     // The purchase invoice of the stock line: its header sought (left at its
     // end when missing), its purchase type and the line's tax type.
     Value line_purchase_type() {
-        const std::string no =
-            rt::padl(tables::number_text(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())), 6, '0');
-        headers->seek(Value(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) + no), false);
-        const Value pm = purchase_type(headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
-        taxes->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
+        const std::string no = rt::padl(tables::number_text(stock->get(STOCK::Fld::STSEQNO())), 6, '0');
+        headers->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) + no), false);
+        const Value pm = purchase_type(headers->get(PIHDR::Fld::PIPMNAME()));
+        taxes->seek(stock->get(STOCK::Fld::STTXSEQNO()), false);
         return pm;
     }
 
@@ -129,8 +125,8 @@ struct RateTables {
     // and whole free quantity). The batch table is left on its record.
     double line_rate(const Value& pm, bool for_net) {
         const long at = batches->recno();
-        const double box = std::max(number(*stock, names::tables_kn_stock::STOCK::field::STBOXSIZE()), 1.0);
-        const double qty_in = number(*stock, names::tables_kn_stock::STOCK::field::STQTYIN());
+        const double box = std::max(number(*stock, STOCK::Fld::STBOXSIZE()), 1.0);
+        const double qty_in = number(*stock, STOCK::Fld::STQTYIN());
         const bool td_whole =
             rt::alltrim(rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))) == "A";
         const Value line(stock);
@@ -139,23 +135,21 @@ struct RateTables {
         const std::vector<Value> a{
             Value(taxes),
             Value(batches),
-            stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
-            Value(qty_in != 0 ? qty_in : number(*stock, names::tables_kn_stock::STOCK::field::STREPLQTY())),
-            stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
-            Value(number(*stock, names::tables_kn_stock::STOCK::field::STRATE()) / box),
-            for_net ? batches->get(names::tables_common::BATCH::field::BHBOXSIZE())
-                    : stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
-            Value(td_whole ? number(*stock, names::tables_kn_stock::STOCK::field::STEXTDON())
-                           : number(*stock, names::tables_kn_stock::STOCK::field::STEXTDON()) / box),
-            stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+            stock->get(STOCK::Fld::STTXSEQNO()),
+            Value(qty_in != 0 ? qty_in : number(*stock, STOCK::Fld::STREPLQTY())),
+            stock->get(STOCK::Fld::STFREEQTY()),
+            Value(number(*stock, STOCK::Fld::STRATE()) / box),
+            for_net ? batches->get(::BATCH::Fld::BHBOXSIZE()) : stock->get(STOCK::Fld::STBOXSIZE()),
+            Value(td_whole ? number(*stock, STOCK::Fld::STEXTDON()) : number(*stock, STOCK::Fld::STEXTDON()) / box),
+            stock->get(STOCK::Fld::STDISCOUNT()),
             Value("%"),
             for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
             for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
             Value(0),
-            Value(number(*stock, names::tables_kn_stock::STOCK::field::STDISCTPR()) / box),
-            headers->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()),
-            stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-            stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+            Value(number(*stock, STOCK::Fld::STDISCTPR()) / box),
+            headers->get(PIHDR::Fld::PIDISCOUNT()),
+            stock->get(STOCK::Fld::STPDCODE()),
+            stock->get(STOCK::Fld::STBHNO()),
             Value(),
             Value(),
             pm,
@@ -172,8 +166,7 @@ struct RateTables {
 template <class F>
 void each_product(DBFSERVER& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
-    for (products.seek(Value(group), true);
-         !products.eof() && tables::trimmed(products, names::tables_common::PRODUCT::field::PDGPCODE()) == g;
+    for (products.seek(Value(group), true); !products.eof() && tables::trimmed(products, PRODUCT::Fld::PDGPCODE()) == g;
          products.skip(1))
         f();
 }
@@ -184,8 +177,7 @@ template <class F>
 void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
     for (batches.seek(Value(code), true);
-         !batches.eof() && rt::rtrim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == c;
-         batches.skip(1))
+         !batches.eof() && rt::rtrim(tables::field_text(batches, ::BATCH::Fld::BHPDCODE())) == c; batches.skip(1))
         if (!f()) return;
 }
 
@@ -226,58 +218,57 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
     for (const std::string& group : groups) {
         if (progress) progress("Updating " + other + " Rate FOR " + group);
         each_product(products, group, [&] {
-            const std::string code = tables::field_text(products, names::tables_common::PRODUCT::field::PDCODE());
+            const std::string code = tables::field_text(products, PRODUCT::Fld::PDCODE());
             each_batch(batches, code, [&] {
                 double rate = 0;
                 bool write = false;
-                if (number(batches, names::tables_common::BATCH::field::BHCURQTY()) > 0 &&
-                    t.last_purchase(code, tables::field_text(batches, names::tables_common::BATCH::field::BHNO()))) {
+                if (number(batches, ::BATCH::Fld::BHCURQTY()) > 0 &&
+                    t.last_purchase(code, tables::field_text(batches, ::BATCH::Fld::BHNO()))) {
                     const Value pm = t.line_purchase_type();
-                    if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
+                    if (rt::is_true(rt::access(pm, PMINFO::Msg::MIPFLAG()))) {
                         rate = t.line_rate(pm, false);
                         write = rate > 0;
                     }
                 }
                 if (rate == 0) {
-                    t.groups->seek(products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
-                    t.taxes->seek(batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()), false);
-                    const Value pm = t.purchase_type(t.groups->get(names::tables_common::GROUP::field::GPPMNAME()));
-                    if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
+                    t.groups->seek(products.get(PRODUCT::Fld::PDGPCODE()), false);
+                    t.taxes->seek(batches.get(::BATCH::Fld::BHPTXSEQNO()), false);
+                    const Value pm = t.purchase_type(t.groups->get(GROUP::Fld::GPPMNAME()));
+                    if (rt::is_true(rt::access(pm, PMINFO::Msg::MIPFLAG()))) {
                         write = true;
                         const long at = batches.recno();
-                        const std::vector<Value> a{
-                            Value(t.taxes),
-                            Value(&batches),
-                            batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
-                            Value(number(batches, names::tables_common::BATCH::field::BHOPQTY()) -
-                                  number(batches, names::tables_common::BATCH::field::BHOPFRQTY())),
-                            batches.get(names::tables_common::BATCH::field::BHOPFRQTY()),
-                            batches.get(names::tables_common::BATCH::field::BHPPRICE()),
-                            batches.get(names::tables_common::BATCH::field::BHEXDUTY()),
-                            products.get(names::tables_common::PRODUCT::field::PDPDISC()),
-                            batches.get(names::tables_common::BATCH::field::BHTPR()),
-                            Value(0),
-                            batches.get(names::tables_common::BATCH::field::BHBOXSIZE()),
-                            batches.get(names::tables_common::BATCH::field::BHMRP()),
-                            batches.get(names::tables_common::BATCH::field::BHLTI()),
-                            pm,
-                            Value(true),
-                            Value(1)};
+                        const std::vector<Value> a{Value(t.taxes),
+                                                   Value(&batches),
+                                                   batches.get(::BATCH::Fld::BHPTXSEQNO()),
+                                                   Value(number(batches, ::BATCH::Fld::BHOPQTY()) -
+                                                         number(batches, ::BATCH::Fld::BHOPFRQTY())),
+                                                   batches.get(::BATCH::Fld::BHOPFRQTY()),
+                                                   batches.get(::BATCH::Fld::BHPPRICE()),
+                                                   batches.get(::BATCH::Fld::BHEXDUTY()),
+                                                   products.get(PRODUCT::Fld::PDPDISC()),
+                                                   batches.get(::BATCH::Fld::BHTPR()),
+                                                   Value(0),
+                                                   batches.get(::BATCH::Fld::BHBOXSIZE()),
+                                                   batches.get(::BATCH::Fld::BHMRP()),
+                                                   batches.get(::BATCH::Fld::BHLTI()),
+                                                   pm,
+                                                   Value(true),
+                                                   Value(1)};
                         rate = trade::GETBHNETRT(rt::Args(a.data(), a.size()));
                         batches.go_to(at);
                         if (rate == 0) {
                             // Another batch of the product: one of the same
                             // MRP with a price ends the search; until then
                             // the first priced one, scaled by the MRPs.
-                            const double mrp = number(batches, names::tables_common::BATCH::field::BHMRP());
+                            const double mrp = number(batches, ::BATCH::Fld::BHMRP());
                             each_batch(batches, code, [&] {
-                                const double price = number(batches, names::tables_common::BATCH::field::BHIPRICE());
-                                if (number(batches, names::tables_common::BATCH::field::BHMRP()) == mrp && price != 0) {
+                                const double price = number(batches, ::BATCH::Fld::BHIPRICE());
+                                if (number(batches, ::BATCH::Fld::BHMRP()) == mrp && price != 0) {
                                     rate = price;
                                     return false;
                                 }
                                 if (rate == 0) {
-                                    const double their = number(batches, names::tables_common::BATCH::field::BHMRP());
+                                    const double their = number(batches, ::BATCH::Fld::BHMRP());
                                     rate = price * (their == 0 ? 0 : mrp / their);
                                 }
                                 tables::let_window_events_run();
@@ -287,9 +278,7 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
                         }
                     }
                 }
-                if (write)
-                    write_rate(log, batches, names::tables_common::BATCH::field::BHIPRICE(), rate, out,
-                               "institution rate");
+                if (write) write_rate(log, batches, ::BATCH::Fld::BHIPRICE(), rate, out, "institution rate");
                 return true;
             });
         });
@@ -316,15 +305,13 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
     if (remove) return true;
     definitions = opened.open_made("ATTRIBS", "AT_CD");
     if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
-        log.put_all(*definitions, {{names::tables_kn_masters::ATTRIBS::field::ATCODE(), Value(code)},
-                                   {names::tables_kn_masters::ATTRIBS::field::ATNAME(), Value(name)},
-                                   {names::tables_kn_masters::ATTRIBS::field::ATDESC(),
-                                    Value(description.empty() ? name : description)}});
+        log.put_all(*definitions, {{ATTRIBS::Fld::ATCODE(), Value(code)},
+                                   {ATTRIBS::Fld::ATNAME(), Value(name)},
+                                   {ATTRIBS::Fld::ATDESC(), Value(description.empty() ? name : description)}});
         definitions->COMMITANDUNLOCK();
     }
     if (log.append(*list)) {
-        log.put_all(*list, {{names::tables_kn_masters::ATLIST::field::ALATCODE(), Value(code)},
-                            {names::tables_kn_masters::ATLIST::field::ALPDCODE(), Value(product)}});
+        log.put_all(*list, {{ATLIST::Fld::ALATCODE(), Value(code)}, {ATLIST::Fld::ALPDCODE(), Value(product)}});
         list->COMMITANDUNLOCK();
     }
     return true;
@@ -350,22 +337,20 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
     for (const std::string& group : groups) {
         if (progress) progress("Updating Net Rate for " + group);
         each_product(products, group, [&] {
-            const std::string code = tables::field_text(products, names::tables_common::PRODUCT::field::PDCODE());
+            const std::string code = tables::field_text(products, PRODUCT::Fld::PDCODE());
             std::vector<Rated> rated;
             bool missing = false;
             each_batch(batches, code, [&] {
-                const std::string no = tables::field_text(batches, names::tables_common::BATCH::field::BHNO());
+                const std::string no = tables::field_text(batches, ::BATCH::Fld::BHNO());
                 bool added = false;
                 if (t.last_purchase(code, no)) {
                     const Value pm = t.line_purchase_type();
                     const double rate = t.line_rate(pm, true);
-                    if (rate > 0 && write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(), rate, out,
-                                               "batch net rate")) {
-                        const Value day = t.headers->get(names::tables_kn_documents::PIHDR::field::PIDATE());
-                        rated.push_back(
-                            {no, number(batches, names::tables_common::BATCH::field::BHMRP()), trade::round2(rate),
-                             std::max(number(batches, names::tables_common::BATCH::field::BHBOXSIZE()), 1.0),
-                             day.is_date() ? day.date_value() : 0});
+                    if (rate > 0 && write_rate(log, batches, ::BATCH::Fld::BHNPRICE(), rate, out, "batch net rate")) {
+                        const Value day = t.headers->get(PIHDR::Fld::PIDATE());
+                        rated.push_back({no, number(batches, ::BATCH::Fld::BHMRP()), trade::round2(rate),
+                                         std::max(number(batches, ::BATCH::Fld::BHBOXSIZE()), 1.0),
+                                         day.is_date() ? day.date_value() : 0});
                         added = true;
                     }
                 }
@@ -380,11 +365,10 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
                 const double ratio = unit_mrp == 0 ? 0 : unit_rate / unit_mrp;
                 if (ratio > 0)
                     each_batch(batches, code, [&] {
-                        const std::string no = tables::field_text(batches, names::tables_common::BATCH::field::BHNO());
+                        const std::string no = tables::field_text(batches, ::BATCH::Fld::BHNO());
                         if (std::none_of(rated.begin(), rated.end(), [&](const Rated& r) { return r.no == no; }))
-                            write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(),
-                                       number(batches, names::tables_common::BATCH::field::BHMRP()) * ratio, out,
-                                       "batch net rate");
+                            write_rate(log, batches, ::BATCH::Fld::BHNPRICE(),
+                                       number(batches, ::BATCH::Fld::BHMRP()) * ratio, out, "batch net rate");
                         return true;
                     });
             }
@@ -411,10 +395,10 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
         return out;
     }
     for (products->go_top(); !products->eof(); products->skip(1)) {
-        const std::string code = tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE());
+        const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
         tables::send_status("Please Wait.....Checking Product: " + code);
-        const Value purchase = products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()),
-                    sale = products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO());
+        const Value purchase = products->get(PRODUCT::Fld::PDPTXSEQNO()),
+                    sale = products->get(PRODUCT::Fld::PDSTXSEQNO());
         for (DBFSERVER* t : {batches, expired})
             each_batch(*t, code, [&] {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
@@ -423,8 +407,8 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
                     if ((all || (blank && now.empty())) && now != rt::alltrim(rt::string_or_empty(v)))
                         changes.push_back({f, v});
                 };
-                take(names::tables_common::BATCH::field::BHPTXSEQNO(), purchase);
-                take(names::tables_common::BATCH::field::BHSTXSEQNO(), sale);
+                take(::BATCH::Fld::BHPTXSEQNO(), purchase);
+                take(::BATCH::Fld::BHSTXSEQNO(), sale);
                 if (changes.empty()) return true;
                 if (!t->RECLOCK(Value())) {
                     ++out.held;
@@ -457,16 +441,16 @@ struct FreeLine {
 std::vector<FreeLine> free_lines(DBFSERVER& stock) {
     std::vector<FreeLine> lines;
     for (stock.go_top(); !stock.eof(); stock.skip(1)) {
-        const std::string sr = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSR());
+        const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
         if (sr != "P" && sr != "p") continue;
-        const double free = number(stock, names::tables_kn_stock::STOCK::field::STFREEQTY());
+        const double free = number(stock, STOCK::Fld::STFREEQTY());
         if (!(free > 0)) continue;
-        const std::string code = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE()),
-                          no = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO());
-        const Value day = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
+        const std::string code = tables::field_text(stock, STOCK::Fld::STPDCODE()),
+                          no = tables::field_text(stock, STOCK::Fld::STBHNO());
+        const Value day = stock.get(STOCK::Fld::STDATE());
         const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
-        lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no,
-                         number(stock, names::tables_kn_stock::STOCK::field::STQTYIN()), free});
+        lines.push_back(
+            {tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, STOCK::Fld::STQTYIN()), free});
     }
     std::stable_sort(lines.begin(), lines.end(), [](const FreeLine& a, const FreeLine& b) { return a.key < b.key; });
     return lines;
@@ -509,10 +493,9 @@ BatchUpdate update_batch_schemes(bool last_years) {
     // line of each batch, by record.
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
-        rt::Ref<DBFSERVER> stock =
-            folder.empty()
-                ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", opened.missing)
-                : stock_of_year(folder);
+        rt::Ref<DBFSERVER> stock = folder.empty()
+                                       ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", opened.missing)
+                                       : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
                                                    (folder.empty() ? std::string("this year") : folder) +
@@ -528,19 +511,18 @@ BatchUpdate update_batch_schemes(bool last_years) {
         tables::close_table(stock);
     }
     for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-        const std::string now = rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPART()));
+        const std::string now = rt::alltrim(tables::field_text(*batches, ::BATCH::Fld::BHPART()));
         std::string then = now;
         if (auto it = scheme.find(batches->recno()); it != scheme.end())
             then = it->second;
         else if (now == "00" || now == "0+0" || now == "00+00")
             then.clear();
-        if (rt::rtrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPART())) == rt::rtrim(then))
-            continue;
+        if (rt::rtrim(tables::field_text(*batches, ::BATCH::Fld::BHPART())) == rt::rtrim(then)) continue;
         if (!batches->RECLOCK(Value())) {
             ++out.held;
             continue;
         }
-        log.put(*batches, names::tables_common::BATCH::field::BHPART(), Value(then));
+        log.put(*batches, ::BATCH::Fld::BHPART(), Value(then));
         batches->COMMITANDUNLOCK();
         ++out.written;
         rt::fault_step("batch scheme");

@@ -6,15 +6,14 @@
 #include <utility>
 
 #include "core/maintlock.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/faultstep.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
 
@@ -36,23 +35,18 @@ std::string product_batch(const std::string& code, const std::string& batch) {
 
 // STSR+STSERIES+Str(STSEQNO,6)[+Str(STOSEQNO,6)]+STCHSERIES+Str(STCHSEQNO,6)+product and batch.
 std::string billed_key(DBFSERVER& st, bool with_detail) {
-    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
-           (with_detail ? str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) : std::string()) +
-           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
-           product_batch(tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                         tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STBHNO()));
+    return tables::field_text(st, EXSTOCK::Fld::STSR()) + tables::field_text(st, STOCK::Fld::STSERIES()) +
+           str_n(st.get(EXSTOCK::Fld::STSEQNO()), 6) +
+           (with_detail ? str_n(st.get(EXSTOCK::Fld::STOSEQNO()), 6) : std::string()) +
+           tables::field_text(st, STOCK::Fld::STCHSERIES()) + str_n(st.get(STOCK::Fld::STCHSEQNO()), 6) +
+           product_batch(tables::field_text(st, STOCK::Fld::STPDCODE()), tables::field_text(st, STOCK::Fld::STBHNO()));
 }
 std::string line_billed_key(DBFSERVER& ld, bool with_detail) {
-    return "P" + tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) +
-           str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()), 6) +
-           (with_detail ? str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO()), 6) : std::string()) +
-           tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
-           str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), 6) +
-           product_batch(tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
-                         tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
+    return "P" + tables::field_text(ld, CHLNDTL::Fld::LDPSERIES()) + str_n(ld.get(CHLNDTL::Fld::LDPSEQNO()), 6) +
+           (with_detail ? str_n(ld.get(CHLNDTL::Fld::LDISEQNO()), 6) : std::string()) +
+           tables::field_text(ld, CHLNDTL::Fld::LDSERIES()) + str_n(ld.get(CHLNDTL::Fld::LDSEQNO()), 6) +
+           product_batch(tables::field_text(ld, CHLNDTL::Fld::LDPDCODE()),
+                         tables::field_text(ld, CHLNDTL::Fld::LDBHNO()));
 }
 
 class ChallanReposting {
@@ -82,73 +76,48 @@ private:
 
     bool in_range(DBFSERVER& t, rt::Symbol date) const { return day_in(t.get(date), from_, to_); }
     bool billed(DBFSERVER& ld) const {
-        return !blank(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()) ||
-               !blank(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES());
+        return !blank(ld, CHLNDTL::Fld::LDPSEQNO()) || !blank(ld, CHLNDTL::Fld::LDPSERIES());
     }
 
     // The stock row of the current challan line ("p" open, "P" billed).
     Fields row_of_line(bool open_row, bool with_slip) {
-        const bool found = batches_.seek(
-            Value(tables::batch_key(tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
-                                    lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
-            false);
+        const bool found = batches_.seek(Value(tables::batch_key(tables::field_text(lines_, CHLNDTL::Fld::LDPDCODE()),
+                                                                 lines_.get(CHLNDTL::Fld::LDBHNO()))),
+                                         false);
         auto batch = [&](const char* f, const Value& blank_value) {
             return found ? batches_.get(rt::Symbol(f)) : blank_value;
         };
-        const double mrp = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDMRP()));
-        const double qty = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY()));
-        const double free = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
-        Fields f{{::names::tables_exchange::EXSTOCK::field::STSR(), Value(open_row ? "p" : "P")},
-                 {::names::tables_exchange::EXSTOCK::field::STSEQNO(),
-                  lines_.get(open_row ? ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()
-                                      : ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())},
-                 {::names::tables_kn_stock::STOCK::field::STSERIES(),
-                  lines_.get(open_row ? ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()
-                                      : ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES())},
-                 {::names::tables_exchange::EXSTOCK::field::STOSEQNO(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO())},
-                 {::names::tables_exchange::EXSTOCK::field::STDATE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE())},
-                 {::names::tables_kn_stock::STOCK::field::STPDCODE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPDCODE())},
-                 {::names::tables_kn_stock::STOCK::field::STBHNO(),
-                  Value(rt::alltrim(tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO())))},
-                 {::names::tables_kn_stock::STOCK::field::STQTYIN(), Value(qty)},
-                 {::names::tables_exchange::EXSTOCK::field::STFREEQTY(), Value(free)},
-                 {::names::tables_exchange::EXSTOCK::field::STQTYOUT(), Value(qty + std::trunc(free))},
-                 {::names::tables_exchange::EXSTOCK::field::STBOXSIZE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE())},
-                 {::names::tables_kn_stock::STOCK::field::STSCHBASE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSCHBASE())},
-                 {::names::tables_kn_stock::STOCK::field::STSCHFREE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSCHFREE())},
-                 {::names::tables_kn_stock::STOCK::field::STTXSEQNO(), batch("BHPTXSEQNO", Value(""))},
-                 {::names::tables_kn_stock::STOCK::field::STRATE(), batch("BHPPRICE", Value(0))},
-                 {::names::tables_kn_stock::STOCK::field::STLOTNO(), batch("LOTNO", Value(""))},
-                 {::names::tables_exchange::EXSTOCK::field::STMRP(), mrp != 0 ? Value(mrp) : batch("BHMRP", Value(0))},
-                 {::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDLOCCODE())},
-                 {::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSPCODE())},
-                 {::names::tables_kn_stock::STOCK::field::STOSSR(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOSSR())},
-                 {::names::tables_kn_stock::STOCK::field::STOSERIES(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOSERIES())},
-                 {::names::tables_kn_stock::STOCK::field::STPOSEQNO(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPOSEQNO())},
-                 {::names::tables_kn_stock::STOCK::field::STOISEQNO(),
-                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDOISEQNO())}};
-        if (kn_stock::cargo_used())
-            f.push_back({::names::tables_exchange::EXSTOCK::field::STCARGO(),
-                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDCARGO())});
-        if (kn_stock::remark_used())
-            f.push_back({::names::tables_kn_stock::STOCK::field::STPART(),
-                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPART())});
+        const double mrp = tables::num(lines_.get(CHLNDTL::Fld::LDMRP()));
+        const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY()));
+        const double free = tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()));
+        Fields f{{EXSTOCK::Fld::STSR(), Value(open_row ? "p" : "P")},
+                 {EXSTOCK::Fld::STSEQNO(), lines_.get(open_row ? CHLNDTL::Fld::LDSEQNO() : CHLNDTL::Fld::LDPSEQNO())},
+                 {STOCK::Fld::STSERIES(), lines_.get(open_row ? CHLNDTL::Fld::LDSERIES() : CHLNDTL::Fld::LDPSERIES())},
+                 {EXSTOCK::Fld::STOSEQNO(), lines_.get(CHLNDTL::Fld::LDISEQNO())},
+                 {EXSTOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE())},
+                 {STOCK::Fld::STPDCODE(), lines_.get(CHLNDTL::Fld::LDPDCODE())},
+                 {STOCK::Fld::STBHNO(), Value(rt::alltrim(tables::field_text(lines_, CHLNDTL::Fld::LDBHNO())))},
+                 {STOCK::Fld::STQTYIN(), Value(qty)},
+                 {EXSTOCK::Fld::STFREEQTY(), Value(free)},
+                 {EXSTOCK::Fld::STQTYOUT(), Value(qty + std::trunc(free))},
+                 {EXSTOCK::Fld::STBOXSIZE(), lines_.get(CHLNDTL::Fld::LDBOXSIZE())},
+                 {STOCK::Fld::STSCHBASE(), lines_.get(CHLNDTL::Fld::LDSCHBASE())},
+                 {STOCK::Fld::STSCHFREE(), lines_.get(CHLNDTL::Fld::LDSCHFREE())},
+                 {STOCK::Fld::STTXSEQNO(), batch("BHPTXSEQNO", Value(""))},
+                 {STOCK::Fld::STRATE(), batch("BHPPRICE", Value(0))},
+                 {STOCK::Fld::STLOTNO(), batch("LOTNO", Value(""))},
+                 {EXSTOCK::Fld::STMRP(), mrp != 0 ? Value(mrp) : batch("BHMRP", Value(0))},
+                 {EXSTOCK::Fld::STLOCCODE(), lines_.get(CHLNDTL::Fld::LDLOCCODE())},
+                 {EXSTOCK::Fld::STSTOCKIST(), lines_.get(CHLNDTL::Fld::LDSPCODE())},
+                 {STOCK::Fld::STOSSR(), lines_.get(CHLNDTL::Fld::LDOSSR())},
+                 {STOCK::Fld::STOSERIES(), lines_.get(CHLNDTL::Fld::LDOSERIES())},
+                 {STOCK::Fld::STPOSEQNO(), lines_.get(CHLNDTL::Fld::LDPOSEQNO())},
+                 {STOCK::Fld::STOISEQNO(), lines_.get(CHLNDTL::Fld::LDOISEQNO())}};
+        if (kn_stock::cargo_used()) f.push_back({EXSTOCK::Fld::STCARGO(), lines_.get(CHLNDTL::Fld::LDCARGO())});
+        if (kn_stock::remark_used()) f.push_back({STOCK::Fld::STPART(), lines_.get(CHLNDTL::Fld::LDPART())});
         if (with_slip) {
-            f.push_back({::names::tables_kn_stock::STOCK::field::STCHSEQNO(),
-                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())});
-            f.push_back({::names::tables_kn_stock::STOCK::field::STCHSERIES(),
-                         lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSERIES())});
+            f.push_back({STOCK::Fld::STCHSEQNO(), lines_.get(CHLNDTL::Fld::LDSEQNO())});
+            f.push_back({STOCK::Fld::STCHSERIES(), lines_.get(CHLNDTL::Fld::LDSERIES())});
         }
         return f;
     }
@@ -172,32 +141,28 @@ private:
     // surplus rows of the range go.
     void open_lines(Stage& s) {
         for (headers_.go_top(); !headers_.eof(); headers_.skip(1)) {
-            const std::string series =
-                tables::field_text(headers_, ::names::tables_kn_stock::CHLNHDR::field::LHSERIES());
-            const Value number = headers_.get(::names::tables_kn_stock::CHLNHDR::field::LHSEQNO());
+            const std::string series = tables::field_text(headers_, CHLNHDR::Fld::LHSERIES());
+            const Value number = headers_.get(CHLNHDR::Fld::LHSEQNO());
             const std::string key = series + pad6(number);
             s.line("Checking Data " + key + " Please Wait....");
             auto of_challan = [&] {
-                return !stock_.eof() &&
-                       tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "p" &&
-                       same_value(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), number) &&
-                       rt::rtrim(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES())) ==
-                           rt::rtrim(series);
+                return !stock_.eof() && tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "p" &&
+                       same_value(stock_.get(EXSTOCK::Fld::STSEQNO()), number) &&
+                       rt::rtrim(tables::field_text(stock_, STOCK::Fld::STSERIES())) == rt::rtrim(series);
             };
             stock_.seek(Value("p" + key), false);
             for (lines_.seek(Value(key), true);
-                 !lines_.eof() &&
-                 tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) == series &&
-                 same_value(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), number);
+                 !lines_.eof() && tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) == series &&
+                 same_value(lines_.get(CHLNDTL::Fld::LDSEQNO()), number);
                  lines_.skip(1)) {
-                if (billed(lines_) || !in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE())) continue;
+                if (billed(lines_) || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
                 const bool reuse = of_challan();
                 const long at = reuse ? stock_.recno() : 0;
                 if (write_row(row_of_line(true, false), !reuse) && reuse) stock_.go_to(at);
                 stock_.skip(1);
             }
             for (; of_challan(); stock_.skip(1))
-                if (in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()) && stock_.RECLOCK(Value())) {
+                if (in_range(stock_, EXSTOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
                     log_.remove(stock_);
                     stock_.COMMITANDUNLOCK();
                     rt::fault_step("challan repost");
@@ -213,8 +178,7 @@ private:
     std::vector<long> billed_lines(Keep keep) {
         std::vector<long> out;
         for (lines_.go_top(); !lines_.eof(); lines_.skip(1))
-            if (tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())) != 0 && keep())
-                out.push_back(lines_.recno());
+            if (tables::num(lines_.get(CHLNDTL::Fld::LDPSEQNO())) != 0 && keep()) out.push_back(lines_.recno());
         return out;
     }
 
@@ -224,50 +188,37 @@ private:
     void billed_rows(Stage& s) {
         std::map<std::string, std::list<long>> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
-                tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO())) == 0 &&
-                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
+            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
+                tables::num(stock_.get(EXSTOCK::Fld::STOSEQNO())) == 0 &&
+                tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
                 rows[billed_key(stock_, false)].push_back(stock_.recno());
         });
         for (long r : billed_lines([] { return true; })) {
             lines_.go_to(r);
-            s.line("Checking MRP,Dates,Sequence of  " +
-                   tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
-                   pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
-                   " Purchase Challan Please Wait....");
+            s.line("Checking MRP,Dates,Sequence of  " + tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) + "-" +
+                   pad6(lines_.get(CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
             auto it = rows.find(line_billed_key(lines_, false));
             if (it == rows.end() || it->second.empty()) continue;
             stock_.go_to(it->second.front());
-            const bool same = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
-                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STPDCODE(), lines_,
-                                        ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()) &&
-                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STBHNO(), lines_,
-                                        ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()) &&
-                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES(), lines_,
-                                        ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) &&
-                              same_number(stock_, ::names::tables_exchange::EXSTOCK::field::STSEQNO(), lines_,
-                                          ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()) &&
-                              same_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES(), lines_,
-                                        ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) &&
-                              same_number(stock_, ::names::tables_kn_stock::STOCK::field::STCHSEQNO(), lines_,
-                                          ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO());
-            if (!same || !in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE())) continue;
-            if (!same_number(stock_, ::names::tables_exchange::EXSTOCK::field::STMRP(), lines_,
-                             ::names::tables_kn_stock::CHLNDTL::field::LDMRP())) {
+            const bool same = tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
+                              same_text(stock_, STOCK::Fld::STPDCODE(), lines_, CHLNDTL::Fld::LDPDCODE()) &&
+                              same_text(stock_, STOCK::Fld::STBHNO(), lines_, CHLNDTL::Fld::LDBHNO()) &&
+                              same_text(stock_, STOCK::Fld::STSERIES(), lines_, CHLNDTL::Fld::LDPSERIES()) &&
+                              same_number(stock_, EXSTOCK::Fld::STSEQNO(), lines_, CHLNDTL::Fld::LDPSEQNO()) &&
+                              same_text(stock_, STOCK::Fld::STCHSERIES(), lines_, CHLNDTL::Fld::LDSERIES()) &&
+                              same_number(stock_, STOCK::Fld::STCHSEQNO(), lines_, CHLNDTL::Fld::LDSEQNO());
+            if (!same || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
+            if (!same_number(stock_, EXSTOCK::Fld::STMRP(), lines_, CHLNDTL::Fld::LDMRP())) {
                 trade::validation::RecordWrite w(log_, lines_);
-                w.always(::names::tables_kn_stock::CHLNDTL::field::LDMRP(),
-                         stock_.get(::names::tables_exchange::EXSTOCK::field::STMRP()));
+                w.always(CHLNDTL::Fld::LDMRP(), stock_.get(EXSTOCK::Fld::STMRP()));
                 if (w.write()) rt::fault_step("challan repost");
             }
             trade::validation::RecordWrite w(log_, stock_);
-            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                    lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE()));
-            w.number(::names::tables_exchange::EXSTOCK::field::STOSEQNO(),
-                     tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO())));
+            w.value(EXSTOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE()));
+            w.number(EXSTOCK::Fld::STOSEQNO(), tables::num(lines_.get(CHLNDTL::Fld::LDISEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
             // A row with its detail number is no longer among those without.
-            if (tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO())) != 0)
-                it->second.pop_front();
+            if (tables::num(stock_.get(EXSTOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
         }
         stock_.commit();
         lines_.commit();
@@ -278,16 +229,14 @@ private:
     void quantities(Stage& s) {
         std::map<std::string, long> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
-                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
+            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
+                tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
                 rows.emplace(billed_key(stock_, true), stock_.recno());
         });
-        for (long r :
-             billed_lines([&] { return in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE()); })) {
+        for (long r : billed_lines([&] { return in_range(lines_, CHLNDTL::Fld::LDDATE()); })) {
             lines_.go_to(r);
-            s.line("Re-Checking " + tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
-                   "-" + pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
-                   " Purchase Challan Please Wait....");
+            s.line("Re-Checking " + tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) + "-" +
+                   pad6(lines_.get(CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
             const std::string key = line_billed_key(lines_, true);
             auto it = rows.find(key);
             if (it == rows.end()) {
@@ -295,28 +244,26 @@ private:
                 continue;
             }
             stock_.go_to(it->second);
-            const double qty = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY())),
-                         free = tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
-            const double held =
-                tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                std::trunc(tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
-                           tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())));
+            const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY())),
+                         free = tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()));
+            const double held = tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
+                                std::trunc(tables::num(stock_.get(EXSTOCK::Fld::STFREEQTY())) +
+                                           tables::num(stock_.get(EXSTOCK::Fld::STREPLQTY())));
             if (held <= qty + free) continue;
             trade::validation::RecordWrite w(log_, stock_);
-            w.number(::names::tables_exchange::EXSTOCK::field::STQTYOUT(), qty + free);
-            w.number(::names::tables_kn_stock::STOCK::field::STQTYIN(), qty);
-            w.number(::names::tables_exchange::EXSTOCK::field::STFREEQTY(), free);
-            w.number(::names::tables_exchange::EXSTOCK::field::STREPLQTY(), 0);
+            w.number(EXSTOCK::Fld::STQTYOUT(), qty + free);
+            w.number(STOCK::Fld::STQTYIN(), qty);
+            w.number(EXSTOCK::Fld::STFREEQTY(), free);
+            w.number(EXSTOCK::Fld::STREPLQTY(), 0);
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         stock_.commit();
     }
 
     void listed(DBFSERVER& st) {
-        const std::string e = tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) + "-" +
-                              tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) + "-" +
-                              pad6(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) + "-" +
-                              pad6(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()));
+        const std::string e = tables::field_text(st, EXSTOCK::Fld::STSR()) + "-" +
+                              tables::field_text(st, STOCK::Fld::STSERIES()) + "-" +
+                              pad6(st.get(EXSTOCK::Fld::STSEQNO())) + "-" + pad6(st.get(EXSTOCK::Fld::STOSEQNO()));
         if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
     }
 
@@ -324,62 +271,51 @@ private:
     void recheck(Stage& s) {
         std::vector<std::pair<std::string, long>> rows;
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const bool billed_row = sr == "P" &&
-                                    tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
-                                    !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
-            if ((billed_row || sr == "p") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
-                rows.emplace_back(sr + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                      pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                                  stock_.recno());
+            const std::string sr = tables::field_text(stock_, EXSTOCK::Fld::STSR());
+            const bool billed_row = sr == "P" && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
+                                    !blank(stock_, STOCK::Fld::STCHSERIES());
+            if ((billed_row || sr == "p") && in_range(stock_, EXSTOCK::Fld::STDATE()))
+                rows.emplace_back(
+                    sr + tables::field_text(stock_, STOCK::Fld::STSERIES()) + pad6(stock_.get(EXSTOCK::Fld::STSEQNO())),
+                    stock_.recno());
         });
         std::stable_sort(rows.begin(), rows.end());
         for (const auto& [key, r] : rows) {
             stock_.go_to(r);
-            s.line("Recheck Stock " + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            core::ui().status_text("Recheck Stock " +
-                                   tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P") {
-                const bool in_order =
-                    lines_.seek(Value(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-                                      pad6(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) +
-                                      pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                                false) &&
-                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES(), stock_,
-                              ::names::tables_kn_stock::STOCK::field::STCHSERIES()) &&
-                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSEQNO(), stock_,
-                                ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) &&
-                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDISEQNO(), stock_,
-                                ::names::tables_exchange::EXSTOCK::field::STOSEQNO()) &&
-                    same_number(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO(), stock_,
-                                ::names::tables_exchange::EXSTOCK::field::STSEQNO()) &&
-                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), stock_,
-                              ::names::tables_kn_stock::STOCK::field::STSERIES()) &&
-                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE(), stock_,
-                              ::names::tables_kn_stock::STOCK::field::STPDCODE()) &&
-                    same_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO(), stock_,
-                              ::names::tables_kn_stock::STOCK::field::STBHNO()) &&
-                    tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDQTY())) +
-                            std::trunc(
-                                tables::num(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()))) ==
-                        tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                            std::trunc(tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())));
+            s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                   pad6(stock_.get(EXSTOCK::Fld::STSEQNO())));
+            core::ui().status_text("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                                   pad6(stock_.get(EXSTOCK::Fld::STSEQNO())));
+            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P") {
+                const bool in_order = lines_.seek(Value(tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
+                                                        pad6(stock_.get(STOCK::Fld::STCHSEQNO())) +
+                                                        pad6(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
+                                                  false) &&
+                                      same_text(lines_, CHLNDTL::Fld::LDSERIES(), stock_, STOCK::Fld::STCHSERIES()) &&
+                                      same_number(lines_, CHLNDTL::Fld::LDSEQNO(), stock_, STOCK::Fld::STCHSEQNO()) &&
+                                      same_number(lines_, CHLNDTL::Fld::LDISEQNO(), stock_, EXSTOCK::Fld::STOSEQNO()) &&
+                                      same_number(lines_, CHLNDTL::Fld::LDPSEQNO(), stock_, EXSTOCK::Fld::STSEQNO()) &&
+                                      same_text(lines_, CHLNDTL::Fld::LDPSERIES(), stock_, STOCK::Fld::STSERIES()) &&
+                                      same_text(lines_, CHLNDTL::Fld::LDPDCODE(), stock_, STOCK::Fld::STPDCODE()) &&
+                                      same_text(lines_, CHLNDTL::Fld::LDBHNO(), stock_, STOCK::Fld::STBHNO()) &&
+                                      tables::num(lines_.get(CHLNDTL::Fld::LDQTY())) +
+                                              std::trunc(tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()))) ==
+                                          tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
+                                              std::trunc(tables::num(stock_.get(EXSTOCK::Fld::STFREEQTY())));
                 if (!in_order) listed(stock_);
                 continue;
             }
-            if (!lines_.seek(Value(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
-                                   pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                             false)) {
+            if (!lines_.seek(
+                    Value(tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                          pad6(stock_.get(EXSTOCK::Fld::STSEQNO())) + pad6(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
+                    false)) {
                 listed(stock_);
                 continue;
             }
             // An open row's line names no bill.
             trade::validation::RecordWrite w(log_, lines_);
-            w.number(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO(), 0);
-            w.value(::names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), Value(""));
+            w.number(CHLNDTL::Fld::LDPSEQNO(), 0);
+            w.value(CHLNDTL::Fld::LDPSERIES(), Value(""));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         lines_.commit();

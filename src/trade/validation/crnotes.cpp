@@ -3,15 +3,14 @@
 #include <map>
 
 #include "core/maintlock.h"
-#include "names/core/setting.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/trade_validation/field.h"
+#include "core/names.setting.h"
 #include "platform/runtime/faultstep.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
+#include "trade/validation/names.field.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
 
@@ -64,14 +63,13 @@ public:
         try {
             for (lines->go_top(); !lines->eof(); lines->skip(1)) {
                 header_of_line(*headers, *lines);
-                const std::string kind = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR());
+                const std::string kind = tables::field_text(*lines, CR2DTL::Fld::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
                 const bool considered =
-                    (tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) > 0 ||
+                    (tables::num(lines->get(CNDTLLP::Fld::CDSEQNO())) > 0 ||
                      one_of(tables::field_text(*lines, names::trade_validation::field::CDTYPE()), "MT")) &&
-                    !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMNO()) &&
-                    !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) && doc != pass.documents.end() &&
-                    day_in(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()), from_, to_);
+                    !blank(*lines, CR2DTL::Fld::CDSICMNO()) && !blank(*lines, CR2DTL::Fld::CDSICMSR()) &&
+                    doc != pass.documents.end() && day_in(lines->get(CNDTLLP::Fld::CDDATE()), from_, to_);
                 if (!considered) continue;
                 auto& table = open[kind];
                 if (!table) {
@@ -80,26 +78,22 @@ public:
                     opened_.push_back(t);
                     table = t.get();
                 }
-                const bool found =
-                    table &&
-                    table->seek(Value(tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
-                                      number_key(lines->get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()))),
-                                false);
-                if (found ||
-                    !one_of(tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()), "omt"))
-                    continue;
+                const bool found = table && table->seek(Value(tables::field_text(*lines, CR2DTL::Fld::CDSICMSERI()) +
+                                                              number_key(lines->get(CR2DTL::Fld::CDSICMNO()))),
+                                                        false);
+                if (found || !one_of(tables::field_text(*lines, CR2DTL::Fld::CDSERIES()), "omt")) continue;
                 trade::validation::RecordWrite w(log_, *lines);
-                w.value(names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value(" "));
-                w.number(names::tables_kn_stock::CR2DTL::field::CDSICMNO(), 0);
-                w.value(names::tables_kn_stock::CR2DTL::field::CDSICMSERI(), Value(" "));
+                w.value(CR2DTL::Fld::CDSICMSR(), Value(" "));
+                w.number(CR2DTL::Fld::CDSICMNO(), 0);
+                w.value(CR2DTL::Fld::CDSICMSERI(), Value(" "));
                 if (!w.empty() && w.write()) rt::fault_step("credit note repost");
             }
             lines->commit();
             headers->commit();
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const Value series = headers->get(names::tables_kn_stock::CR2HDR::field::CHSERIES());
-                const Value number = headers->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
-                const Value ssr = headers->get(names::tables_kn_stock::CR2HDR::field::CHSSR());
+                const Value series = headers->get(CR2HDR::Fld::CHSERIES());
+                const Value number = headers->get(CR2HDR::Fld::CHSEQNO());
+                const Value ssr = headers->get(CR2HDR::Fld::CHSSR());
                 rt::Array records;
                 stock_.GETSTCDREC(Value(stock_.STSRARRAYOFCDSERIES(series)), number, Value(records), ssr);
                 size_t position = 1;
@@ -130,23 +124,18 @@ private:
 
     // A note line of a series that keeps headers has its header.
     void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
-        const std::string series = tables::field_text(lines, names::tables_kn_stock::CR2DTL::field::CDSERIES());
+        const std::string series = tables::field_text(lines, CR2DTL::Fld::CDSERIES());
         if (!one_of(series, "csau")) return;
-        if (headers.seek(Value(series + tables::field_text(lines, names::tables_exchange::CNDTLLP::field::CDSSR()) +
-                               number_key(lines.get(names::tables_exchange::CNDTLLP::field::CDSEQNO()))),
+        if (headers.seek(Value(series + tables::field_text(lines, CNDTLLP::Fld::CDSSR()) +
+                               number_key(lines.get(CNDTLLP::Fld::CDSEQNO()))),
                          false))
             return;
         if (!log_.append(headers)) return;
-        log_.put_all(headers, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(),
-                                lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())},
-                               {names::tables_kn_stock::CR2HDR::field::CHSEQNO(),
-                                lines.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())},
-                               {names::tables_kn_stock::CR2HDR::field::CHSSR(),
-                                lines.get(names::tables_exchange::CNDTLLP::field::CDSSR())},
-                               {names::tables_kn_stock::CR2HDR::field::CHDATE(),
-                                lines.get(names::tables_exchange::CNDTLLP::field::CDDATE())},
-                               {names::tables_kn_stock::CR2HDR::field::CHSTOCKIST(),
-                                lines.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST())}});
+        log_.put_all(headers, {{CR2HDR::Fld::CHSERIES(), lines.get(CR2DTL::Fld::CDSERIES())},
+                               {CR2HDR::Fld::CHSEQNO(), lines.get(CNDTLLP::Fld::CDSEQNO())},
+                               {CR2HDR::Fld::CHSSR(), lines.get(CNDTLLP::Fld::CDSSR())},
+                               {CR2HDR::Fld::CHDATE(), lines.get(CNDTLLP::Fld::CDDATE())},
+                               {CR2HDR::Fld::CHSTOCKIST(), lines.get(CR2DTL::Fld::CDSTOCKIST())}});
         headers.COMMITANDUNLOCK();
         rt::fault_step("credit note repost");
     }

@@ -6,18 +6,18 @@
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/ui.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/DISCMAS.h"
-#include "names/tables_kn_masters/cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/discmas.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -61,12 +61,11 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                                                " could not be opened.");
         return out;
     }
-    const std::pair<rt::Symbol, double> columns[] = {
-        {names::tables_kn_masters::DISCMAS::field::MDCASH(), values.cash},
-        {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), values.credit},
-        {names::tables_kn_masters::DISCMAS::field::MDLESS(), values.less},
-        {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), values.commission},
-        {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), values.scheme}};
+    const std::pair<rt::Symbol, double> columns[] = {{DISCMAS::Fld::MDCASH(), values.cash},
+                                                     {DISCMAS::Fld::MDCREDIT(), values.credit},
+                                                     {DISCMAS::Fld::MDLESS(), values.less},
+                                                     {DISCMAS::Fld::MDSPCOMRT(), values.commission},
+                                                     {DISCMAS::Fld::MDSCHDISC(), values.scheme}};
     for (const auto& [field, v] : columns)
         if (!fits(*discounts, field, v)) {
             char text[64];
@@ -79,10 +78,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     const std::string master = rt::alltrim(master_group);
     for (const std::string& customer : list) {
         for (groups->seek(Value(master_group), true);
-             !groups->eof() &&
-             rt::alltrim(tables::field_text(*groups, names::tables_common::GROUP::field::GPMGPCODE())) == master;
+             !groups->eof() && rt::alltrim(tables::field_text(*groups, GROUP::Fld::GPMGPCODE())) == master;
              groups->skip(1)) {
-            const std::string group = tables::field_text(*groups, names::tables_common::GROUP::field::GPCODE());
+            const std::string group = tables::field_text(*groups, GROUP::Fld::GPCODE());
             // The customer, a blank category, the group: any row of that
             // group keeps it from a second one.
             if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) {
@@ -93,13 +91,13 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                 ++out.held;
                 continue;
             }
-            log.put_all(*discounts, {{names::tables_kn_masters::DISCMAS::field::MDGPCODE(), Value(group)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDCUCODE(), Value(customer)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(values.cash)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(values.credit)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDLESS(), Value(values.less)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), Value(values.commission)},
-                                     {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), Value(values.scheme)}});
+            log.put_all(*discounts, {{DISCMAS::Fld::MDGPCODE(), Value(group)},
+                                     {DISCMAS::Fld::MDCUCODE(), Value(customer)},
+                                     {DISCMAS::Fld::MDCASH(), Value(values.cash)},
+                                     {DISCMAS::Fld::MDCREDIT(), Value(values.credit)},
+                                     {DISCMAS::Fld::MDLESS(), Value(values.less)},
+                                     {DISCMAS::Fld::MDSPCOMRT(), Value(values.commission)},
+                                     {DISCMAS::Fld::MDSCHDISC(), Value(values.scheme)}});
             discounts->COMMITANDUNLOCK();
             ++out.written;
             rt::fault_step("group discount");

@@ -5,24 +5,24 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/trade_validation/field.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
+#include "tables/kn-stock/notes.names.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
+#include "trade/validation/names.field.h"
 #include "trade/validation/stockdates.h"
 #include "util/context.h"
 
@@ -37,12 +37,10 @@ struct ItemTables {
     rt::Ref<DBFSERVER> products, batches, expired, stock;
     std::string missing;
     bool open(bool with_stock) {
-        products = tables::open_as_it_stands(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", missing);
-        if (products)
-            batches = tables::open_as_it_stands(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", missing);
+        products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", missing);
+        if (products) batches = tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", missing);
         if (batches) expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), "BH_PB", missing);
-        if (expired && with_stock)
-            stock = tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", missing);
+        if (expired && with_stock) stock = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {
@@ -68,27 +66,22 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
             if (!notes) continue;
             for (notes->go_top(); !notes->eof(); notes->skip(1)) {
                 const std::string type = tables::field_text(*notes, names::trade_validation::field::CDTYPE());
-                if (tables::num(notes->get(names::tables_kn_stock::CR2DTL::field::CDQTY())) <= 0 ||
-                    (type != "E" && type != "B"))
-                    continue;
-                const Value no = notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
+                if (tables::num(notes->get(CR2DTL::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
+                const Value no = notes->get(CR2DTL::Fld::CDBHNO());
                 const std::string given = rt::string_or_empty(no);
                 if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
-                    log.put(*notes, names::tables_kn_stock::CR2DTL::field::CDBHNO(), Value(rt::alltrim(given)));
+                    log.put(*notes, CR2DTL::Fld::CDBHNO(), Value(rt::alltrim(given)));
                     notes->COMMITANDUNLOCK();
                 }
-                const std::string document =
-                    tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
-                    tables::six_digits(notes->get(names::tables_exchange::CNDTLLP::field::CDSEQNO()));
-                const Value code = notes->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
-                if (check_line_batch(log, *t.products, *t.expired, *t.batches, code,
-                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
-                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
-                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDEXPIRY()), document,
-                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDMRP())))
-                    show("Added in " + batch_word() + " table: " +
-                         rt::alltrim(tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDBHNO())) +
-                         " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
+                const std::string document = tables::field_text(*notes, CR2DTL::Fld::CDSERIES()) +
+                                             tables::six_digits(notes->get(CNDTLLP::Fld::CDSEQNO()));
+                const Value code = notes->get(CR2DTL::Fld::CDPDCODE());
+                if (check_line_batch(log, *t.products, *t.expired, *t.batches, code, notes->get(CR2DTL::Fld::CDBHNO()),
+                                     notes->get(CR2DTL::Fld::CDBOXSIZE()), notes->get(CR2DTL::Fld::CDEXPIRY()),
+                                     document, notes->get(CR2DTL::Fld::CDMRP())))
+                    show("Added in " + batch_word() +
+                         " table: " + rt::alltrim(tables::field_text(*notes, CR2DTL::Fld::CDBHNO())) + " of " +
+                         rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
             }
             notes->commit();
             tables::close_table(notes);

@@ -9,18 +9,18 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
 #include "util/context.h"
 
@@ -37,24 +37,20 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     const double invoice_no = tables::num(invoice);
     stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
     for (; !stock.eof(); stock.skip(1)) {
-        const std::string sr = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) +
-                               tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSERIES());
-        if (sr != invoice_sr || num_of(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != invoice_no)
-            return false;
-        if (num_of(stock, names::tables_exchange::EXSTOCK::field::STOSEQNO()) == order_no) break;
+        const std::string sr =
+            tables::field_text(stock, EXSTOCK::Fld::STSR()) + tables::field_text(stock, STOCK::Fld::STSERIES());
+        if (sr != invoice_sr || num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no) return false;
+        if (num_of(stock, EXSTOCK::Fld::STOSEQNO()) == order_no) break;
     }
     if (stock.eof()) return false;
-    due = num_of(stock, names::tables_exchange::EXSTOCK::field::STQTYOUT()) -
-          num_of(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) -
-          num_of(stock, names::tables_exchange::EXSTOCK::field::STFREEQTY()) - cancelled;
+    due = num_of(stock, EXSTOCK::Fld::STQTYOUT()) - num_of(stock, STOCK::Fld::STQTYIN()) -
+          num_of(stock, EXSTOCK::Fld::STFREEQTY()) - cancelled;
     // Later supply: the last line of another invoice against the order, as
     // far as the ledger goes or until one covers the due.
     double later = 0;
     for (; !stock.eof() && later < due; stock.skip(1))
-        if (num_of(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != invoice_no &&
-            num_of(stock, names::tables_exchange::EXSTOCK::field::STOSEQNO()) == order_no)
-            later = num_of(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) +
-                    std::trunc(num_of(stock, names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+        if (num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no && num_of(stock, EXSTOCK::Fld::STOSEQNO()) == order_no)
+            later = num_of(stock, STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, EXSTOCK::Fld::STFREEQTY()));
     due -= later;
     return true;
 }
@@ -81,8 +77,7 @@ Value POBALVALID::SHOW(rt::Args) {
     std::string file;
     rt::Ref<DBFSERVER> orders = tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), "PO_IN", file);
     rt::Ref<DBFSERVER> stock =
-        orders ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "St_no", file)
-               : rt::Ref<DBFSERVER>();
+        orders ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "St_no", file) : rt::Ref<DBFSERVER>();
     auto close_all = [&] {
         tables::close_table(stock);
         tables::close_table(orders);
@@ -98,7 +93,7 @@ Value POBALVALID::SHOW(rt::Args) {
     long given = 0, deleted = 0, held = 0;
     try {
         for (orders->go_top(); !orders->eof(); orders->skip(1)) {
-            const double order_no = num_of(*orders, names::tables_kn_documents::PORDER::field::POSEQNO());
+            const double order_no = num_of(*orders, PORDER::Fld::POSEQNO());
             if (order_no == 0) {
                 if (orders->RECLOCK(Value())) {
                     log.remove(*orders);
@@ -109,16 +104,15 @@ Value POBALVALID::SHOW(rt::Args) {
                 }
                 continue;
             }
-            const std::string invoice_sr =
-                tables::field_text(*orders, names::tables_kn_documents::PORDER::field::POINVSR());
-            const double invoice_no = num_of(*orders, names::tables_kn_documents::PORDER::field::POINVNO());
+            const std::string invoice_sr = tables::field_text(*orders, PORDER::Fld::POINVSR());
+            const double invoice_no = num_of(*orders, PORDER::Fld::POINVNO());
             if (invoice_no == 0 || rt::alltrim(invoice_sr).empty()) continue;
             double due = 0;
-            if (!due_of(*stock, invoice_sr, orders->get(names::tables_kn_documents::PORDER::field::POINVNO()), order_no,
-                        num_of(*orders, names::tables_kn_documents::PORDER::field::POCANCLQTY()), due))
+            if (!due_of(*stock, invoice_sr, orders->get(PORDER::Fld::POINVNO()), order_no,
+                        num_of(*orders, PORDER::Fld::POCANCLQTY()), due))
                 continue;
             validation::RecordWrite w(log, *orders);
-            w.number(names::tables_kn_documents::PORDER::field::PODUEQTY(), due);
+            w.number(PORDER::Fld::PODUEQTY(), due);
             if (!w.empty()) {
                 if (w.write())
                     ++given;

@@ -13,24 +13,24 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "trade/validation/packingrepairs.h"
 #include "trade/validation/recordwrite.h"
@@ -124,8 +124,7 @@ private:
     std::vector<long> slip_lines(const std::function<bool(DBFSERVER&)>& keep) {
         std::vector<long> out;
         for (packing_.go_top(); !packing_.eof(); packing_.skip(1))
-            if (in_range(packing_, ::names::tables_kn_stock::PACKING::field::PKDATE()) && keep(packing_))
-                out.push_back(packing_.recno());
+            if (in_range(packing_, PACKING::Fld::PKDATE()) && keep(packing_)) out.push_back(packing_.recno());
         return out;
     }
 
@@ -155,19 +154,18 @@ private:
     }
 
     std::string slip_status(const char* what) {
-        return what + number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) + "-" +
-               rt::rtrim(tables::field_text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE())) + "-" +
-               rt::alltrim(tables::field_text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO()));
+        return what + number_text(packing_.get(PACKING::Fld::PKSEQNO())) + "-" +
+               rt::rtrim(tables::field_text(packing_, PACKING::Fld::PKPDCODE())) + "-" +
+               rt::alltrim(tables::field_text(packing_, PACKING::Fld::PKBHNO()));
     }
 
     // The invoice lines take the number, series and date of the invoice
     // their packing line names.
     void invoice_numbers_and_dates(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
-                   !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) &&
-                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
-                   upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
+            return !blank(pk, PACKING::Fld::PKSTSR()) && !blank(pk, PACKING::Fld::PKSTSERIES()) &&
+                   tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) > 0 &&
+                   upper_first(tables::field_text(pk, PACKING::Fld::PKSTSERIES()));
         });
         look_up(
             lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_detail(packing_)); },
@@ -187,25 +185,20 @@ private:
             }
         };
         pass("Update Seqno of ", [&](RecordWrite& w) {
-            w.number(::names::tables_exchange::EXSTOCK::field::STSEQNO(),
-                     tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())));
-            w.value(::names::tables_kn_stock::STOCK::field::STSERIES(),
-                    packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
+            w.number(EXSTOCK::Fld::STSEQNO(), tables::num(packing_.get(PACKING::Fld::PKSTSEQNO())));
+            w.value(STOCK::Fld::STSERIES(), packing_.get(PACKING::Fld::PKSTSERIES()));
         });
         // The dates in a pass of their own over the same lines.
-        pass("Update Date of ", [&](RecordWrite& w) {
-            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                    packing_.get(::names::tables_kn_stock::PACKING::field::PKDATE()));
-        });
+        pass("Update Date of ",
+             [&](RecordWrite& w) { w.value(EXSTOCK::Fld::STDATE(), packing_.get(PACKING::Fld::PKDATE())); });
     }
 
     // The invoice line of the same identity takes the slip as its
     // reference when it names none (UPDCHLNNO).
     void slip_references(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
-                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
-                   !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES());
+            return !blank(pk, PACKING::Fld::PKSTSR()) && tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) > 0 &&
+                   !blank(pk, PACKING::Fld::PKSTSERIES());
         });
         look_up(
             lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_identity(packing_)); },
@@ -229,15 +222,11 @@ private:
                 asked.insert(packing_by_slip(packing_));
                 asked.insert(packing_by_slip(packing_, true));
             },
-            [](DBFSERVER& st) {
-                return trade::sale_letter(
-                    tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()));
-            },
+            [](DBFSERVER& st) { return trade::sale_letter(tables::field_text(st, EXSTOCK::Fld::STSR())); },
             stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Checking Challan No :" +
-                   tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
+            s.line("Checking Challan No :" + tables::six_digits(packing_.get(PACKING::Fld::PKSEQNO())));
             trade::UPDSTK(*this);
         }
         found_.clear();
@@ -247,18 +236,17 @@ private:
     // (ADDUPDSTKPACK with FALSE).
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "K")
+            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "K")
                 k_lines_[stock_by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return (upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES())) &&
-                    blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR())) ||
-                   tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) == 0;
+            return (upper_first(tables::field_text(pk, PACKING::Fld::PKSERIES())) &&
+                    blank(pk, PACKING::Fld::PKSTSR())) ||
+                   tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) == 0;
         });
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Updateing Stock For " +
-                   tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
+            s.line("Updateing Stock For " + tables::six_digits(packing_.get(PACKING::Fld::PKSEQNO())));
             trade::ADDUPDSTKPACK(*this, false);
         }
         stock_.commit();
@@ -277,25 +265,18 @@ private:
         for (const auto& [key, records] : k_lines_)
             for (long r : records) {
                 stock_.go_to(r);
-                if (stock_.eof() || tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) != "K")
-                    continue;
-                s.line("Update Stock " + tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-                       number_text(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
-                       " Please Wait....");
-                if (!in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE())) continue;
-                const std::string series =
-                    tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
-                const std::string no =
-                    tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()));
-                if (packing_.seek(
-                        Value(series + no +
-                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                        false)) {
+                if (stock_.eof() || tables::field_text(stock_, EXSTOCK::Fld::STSR()) != "K") continue;
+                s.line("Update Stock " + tables::field_text(stock_, EXSTOCK::Fld::STSR()) +
+                       number_text(stock_.get(EXSTOCK::Fld::STSEQNO())) + " Please Wait....");
+                if (!in_range(stock_, EXSTOCK::Fld::STDATE())) continue;
+                const std::string series = tables::field_text(stock_, STOCK::Fld::STSERIES());
+                const std::string no = tables::six_digits(stock_.get(EXSTOCK::Fld::STSEQNO()));
+                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
+                                  false)) {
                     if (trade::packing_converted(packing_)) {
-                        core::ui().status_text(
-                            "Deleting Stock Record No." + std::to_string(stock_.recno()) + " and Packing No " +
-                            number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) +
-                            " Please Wait..");
+                        core::ui().status_text("Deleting Stock Record No." + std::to_string(stock_.recno()) +
+                                               " and Packing No " +
+                                               number_text(packing_.get(PACKING::Fld::PKSTSEQNO())) + " Please Wait..");
                         delete_stock_line();
                     }
                 } else if (headers_.seek(Value(series + no), false)) {
@@ -309,11 +290,10 @@ private:
         // What the later steps walk: the converted invoice lines and the "K"
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const bool invoice = trade::sale_letter(sr) &&
-                                 tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
-                                 !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
-            if ((invoice || sr == "K") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
+            const std::string sr = tables::field_text(stock_, EXSTOCK::Fld::STSR());
+            const bool invoice = trade::sale_letter(sr) && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
+                                 !blank(stock_, STOCK::Fld::STCHSERIES());
+            if ((invoice || sr == "K") && in_range(stock_, EXSTOCK::Fld::STDATE()))
                 checked_.emplace_back(stock_by_document(stock_), stock_.recno());
         });
         std::stable_sort(checked_.begin(), checked_.end());
@@ -324,12 +304,11 @@ private:
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!trade::sale_letter(tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
-                !upper_first(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES())))
+            if (!trade::sale_letter(tables::field_text(stock_, EXSTOCK::Fld::STSR())) ||
+                !upper_first(tables::field_text(stock_, STOCK::Fld::STCHSERIES())))
                 continue;
-            s.line("Check Converted Packing " +
-                   tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-                   number_text(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())));
+            s.line("Check Converted Packing " + tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
+                   number_text(stock_.get(STOCK::Fld::STCHSEQNO())));
             trade::APPENDINPACKING(*this);
         }
         packing_.commit();
@@ -341,8 +320,8 @@ private:
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
             if (stock_.eof()) continue;
-            s.line("Recheck Stock " + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-                   tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
+            s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                   tables::six_digits(stock_.get(EXSTOCK::Fld::STSEQNO())));
             trade::RECHKPACKING(*this, errors);
         }
         packing_.commit();
@@ -405,9 +384,8 @@ double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const Valu
     engine.INITWITHZERO();
     auto* slip = dynamic_cast<PACKING*>(&lines);
     lines.seek(Value(series + tables::six_digits(Value::number(number, 0))), true);
-    for (; slip && !lines.eof() &&
-           tables::num(lines.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
-           rt::string_or_empty(lines.get(::names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
+    for (; slip && !lines.eof() && tables::num(lines.get(PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(lines.get(PACKING::Fld::PKSERIES())) == series;
          lines.skip(1))
         slip->CALCITVALUE(Value(&engine), taxes, batches, Value(1));
     return packing_net_of_engine(engine, day);
@@ -447,17 +425,15 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     stages.stage("Recalculate Packing Slip Amount", [&](Stage& s) {
         for (headers->go_top(); !headers->eof(); headers->skip(1)) {
             if (status) status("Recalculate Packing Slip Amount");
-            s.line(tables::field_text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()) +
-                   tables::six_digits(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())));
+            s.line(tables::field_text(*headers, PKHDR::Fld::PHSERIES()) +
+                   tables::six_digits(headers->get(PKHDR::Fld::PHSEQNO())));
             lines->SUSPENDNOTIFICATION({});
             const double amount = packing_slip_net_amount(
-                *lines, *engine, Value(taxes), Value(batches),
-                tables::field_text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()),
-                tables::num(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())),
-                headers->get(::names::tables_kn_stock::PKHDR::field::PHDATE()));
+                *lines, *engine, Value(taxes), Value(batches), tables::field_text(*headers, PKHDR::Fld::PHSERIES()),
+                tables::num(headers->get(PKHDR::Fld::PHSEQNO())), headers->get(PKHDR::Fld::PHDATE()));
             lines->RESETNOTIFICATION({});
             RecordWrite w(log, *headers);
-            w.number(::names::tables_kn_stock::PKHDR::field::PHNETAMT(), amount);
+            w.number(PKHDR::Fld::PHNETAMT(), amount);
             if (!w.empty() && w.write()) rt::fault_step("packing amount");
         }
         headers->commit();

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/repostkit.h"
 
 using rt::Value;
@@ -22,9 +22,9 @@ using rt::Value;
 namespace packingrepairs_cpp {
 
 using namespace trade::repostkit;
-namespace pk_f = ::names::tables_kn_stock::PACKING::field;
-namespace st_f = ::names::tables_kn_stock::STOCK::field;
-namespace ex_f = ::names::tables_exchange::EXSTOCK::field;
+using pk_f = PACKING::Fld;
+using st_f = STOCK::Fld;
+using ex_f = EXSTOCK::Fld;
 
 std::string slip_text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
 double slip_number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
@@ -158,7 +158,7 @@ bool ADDUPDSTKPACK(PackingLinks& l, bool linked) {
     if (!linked) {
         // The slip is not converted: it has its "K" line, and no invoice.
         if (!l.find_stock(PackingLinks::Order::Document, packing_keys::packing_k_line(pk)) && l.append(st)) {
-            rt::send(st, ::names::tables_kn_stock::STOCK::UPDATEFROMPK(), {Value(&pk), Value("K")});
+            rt::send(st, STOCK::Msg::UPDATEFROMPK(), {Value(&pk), Value("K")});
             l.appended(st);
         }
         l.change(pk, {{pk_f::PKSTSR(), Value("")}, {pk_f::PKSTSEQNO(), Value(0)}, {pk_f::PKSTSERIES(), Value("")}});
@@ -231,7 +231,7 @@ bool rebuild_packing_line(PackingLinks& l, bool of_invoice) {
     DBFSERVER& pk = l.packing;
     DBFSERVER& st = l.stock;
     // The customer of the slip: its header, made current by the caller.
-    const Value customer = l.headers ? l.headers->get(::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()) : Value("");
+    const Value customer = l.headers ? l.headers->get(PKHDR::Fld::PHSTOCKIST()) : Value("");
     if (!l.append(pk)) return false;
     auto put = [&](rt::Symbol to, rt::Symbol from) { pk.put(to, st.get(from)); };
     pk.put(pk_f::PKSTOCKIST(), customer);

@@ -16,15 +16,6 @@
 #include "core/maintlock.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/ADJHDR.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -32,10 +23,18 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/missinglist.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
@@ -343,7 +342,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        own = tables::open_as_it_stands(::names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_PB", file);
+        own = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;
@@ -365,8 +364,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         const Value order = rt::send(stock, dbf::msg::INDEXORD());
         stock.lib_setorder(Value(0));
         // The line's fields, found by name once for the walk.
-        namespace ex = ::names::tables_exchange::EXSTOCK::field;
-        namespace kn = ::names::tables_kn_stock::STOCK::field;
+        using ex = EXSTOCK::Fld;
+        using kn = STOCK::Fld;
         const Field f_sr(stock, ex::STSR()), f_series(stock, kn::STSERIES()), f_seqno(stock, ex::STSEQNO()),
             f_challan(stock, kn::STCHSEQNO()), f_order(stock, ex::STOSEQNO()), f_date(stock, ex::STDATE()),
             f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
@@ -430,10 +429,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, h->stockist));
                     } else {
                         if (!through_challan())
-                            take(w, ex::STDATE(), rec, f_date, *h,
-                                 h->copied_field(0, ::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
-                             h->copied_field(2, ::names::tables_kn_documents::PIHDR::field::PISPCD()));
+                            take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, PIHDR::Fld::PIDATE()));
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, PIHDR::Fld::PISPCD()));
                     }
                     break;
                 }
@@ -442,9 +439,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     Header* h = headers.get(k.table, k.order);
                     if (h && h->seek(key_of({})))
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
-                             h->copied_field(2, k.rule == Rule::party_slip
-                                                    ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
-                                                    : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
+                             h->copied_field(
+                                 2, k.rule == Rule::party_slip ? PKHDR::Fld::PHSTOCKIST() : CHLNHDR::Fld::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
@@ -453,10 +449,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         listed(" Not Found in Header Table");
                         continue;
                     }
-                    take(w, ex::STDATE(), rec, f_date, *h,
-                         h->copied_field(0, ::names::tables_kn_documents::ADJHDR::field::ADDATE()));
-                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
-                         h->copied_field(2, ::names::tables_kn_documents::ADJHDR::field::ADACCD()));
+                    take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, ADJHDR::Fld::ADDATE()));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, ADJHDR::Fld::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
@@ -467,36 +461,30 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         continue;
                     }
                     DBFSERVER* notes = note_header->t.get();
-                    if (sr == "r" && !rt::is_true(notes->get(::names::tables_kn_stock::CR2HDR::field::CHADJ())))
-                        continue;
-                    const Value replaced = notes->get(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE());
+                    if (sr == "r" && !rt::is_true(notes->get(CR2HDR::Fld::CHADJ()))) continue;
+                    const Value replaced = notes->get(CR2HDR::Fld::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
                         if (f_order.empty(rec)) {
                             w.value(ex::STDATE(), f_date.get(), replaced);
-                            w.value(ex::STSTOCKIST(), f_stockist.get(),
-                                    notes->get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
-                            w.value(ex::STLOCCODE(), f_loc.get(),
-                                    notes->get(::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()));
+                            w.value(ex::STSTOCKIST(), f_stockist.get(), notes->get(CR2HDR::Fld::CHSTOCKIST()));
+                            w.value(ex::STLOCCODE(), f_loc.get(), notes->get(CR2HDR::Fld::CHLOCCODE()));
                         }
                         break;
                     }
                     Header* note_lines = headers.get("CRDRDTL", "CD_NO");
-                    if (!note_lines ||
-                        !note_lines->seek(
-                            letter + text(*notes, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) +
-                            tables::six_digits(notes->get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO()))))
+                    if (!note_lines || !note_lines->seek(letter + text(*notes, CR2HDR::Fld::CHSSR()) +
+                                                         tables::six_digits(notes->get(CR2HDR::Fld::CHSEQNO()))))
                         continue;
                     DBFSERVER* lines = note_lines->t.get();
-                    const Kind inv = invoice_of(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()));
+                    const Kind inv = invoice_of(text(*lines, CR2DTL::Fld::CDSICMSR()));
                     if (inv.rule == Rule::none) continue;
                     Header* h = headers.get(inv.table, inv.order);
-                    if (!h || !h->seek(text(*lines, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
-                                       tables::six_digits(
-                                           lines->get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()))))
+                    if (!h || !h->seek(text(*lines, CR2DTL::Fld::CDSICMSERI()) +
+                                       tables::six_digits(lines->get(CR2DTL::Fld::CDSICMNO()))))
                         continue;
                     const Value day = h->get(h->date);
                     RecordWrite note(log, *notes);
-                    note.value(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), day);
+                    note.value(CR2HDR::Fld::CHREPLDATE(), day);
                     note.write();
                     note_header->written();
                     w.value(ex::STDATE(), f_date.get(), day);
