@@ -10,9 +10,9 @@
 // below. Rows are written alike wherever they are:
 //
 //   core::add_param_rows(window, {
-//       {.row = 1, .col = 2, .caption = "Date From ", .caption_width = 10, .field = "IDATE",
+//       {.row = 1, .col = 2, .caption = "Date From ", .caption_width = 10, .field = "IDATE"_sym,
 //        .field_width = 10, .value = IDATE},
-//       {.row = 2, .col = 2, .caption = "&Series...", .caption_width = 11, .field = "PBSERIES",
+//       {.row = 2, .col = 2, .caption = "&Series...", .caption_width = 11, .field = "PBSERIES"_sym,
 //        .kind = core::ParamKind::PushButton},
 //   });
 //
@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -57,11 +58,13 @@ enum class ParamEditor {
     Font,      // an edit with a font chooser
 };
 
-// A name symbol given as its text; nullptr (or nothing) is NIL. Any other
-// value (a name given as text, say) is passed on as it is.
+// A row's name or its control's class: the symbol (the owner's constant),
+// nothing for NIL, or a value made at run time, passed on as it is. A name
+// written as text is no ParamName, so a misspelt row does not compile.
 struct ParamName {
     ParamName() = default;
-    ParamName(const char* name) : value(name ? rt::Value(rt::Symbol(name)) : rt::Value()) {}
+    ParamName(const char*) = delete;
+    ParamName(std::nullptr_t) {}
     ParamName(rt::Symbol name) : value(name) {}
     ParamName(rt::Value v) : value(std::move(v)) {}
     rt::Value value;

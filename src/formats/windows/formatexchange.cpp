@@ -8,6 +8,7 @@
 #include "formats/names.msg.h"
 #include "formats/windows/formatexchange.names.h"
 #include "formats/windows/names.cls.h"
+#include "formats/windows/names.control.h"
 #include "formats/windows/names.msg.h"
 #include "formats/windows/names.var.h"
 #include "formats/windows/register.h"
@@ -44,7 +45,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .col = 2,
                    .caption = Value("Export Path"),
                    .caption_width = 12,
-                   .field = "MPATH",
+                   .field = names::formats_windows::var::MPATH(),
                    .field_width = 35,
                    .value = Value(rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH()))),
                    .spec = DBFSERVER::spec("CHARACTER50"),
@@ -54,7 +55,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .col = 2,
                    .caption = Value("File Name (If want to Export as Text File)"),
                    .caption_width = 35,
-                   .field = "MFILENAME",
+                   .field = ::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 15,
                    .value = Value(rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))),
                    .spec = DBFSERVER::spec("CHARACTER12"),
@@ -161,7 +162,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 2,
                    .caption = Value("Import From"),
                    .caption_width = 12,
-                   .field = "MFILENAME",
+                   .field = ::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 35,
                    .value = Value(""),
                    .spec = DBFSERVER::spec("CHARACTER80"),
@@ -171,17 +172,17 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 2,
                    .caption = Value("Import As"),
                    .caption_width = 12,
-                   .field = "MFMTDESC",
+                   .field = ::IMPORTFORMAT::Msg::MFMTDESC(),
                    .field_width = 35,
                    .value = Value(""),
                    .spec = DBFSERVER::spec("CHARACTER40"),
                    .kind = ParamKind::Edit,
-                   .actual = with_lookup ? description_lookup : nullptr},
+                   .actual = with_lookup ? core::ParamName(rt::Symbol(description_lookup)) : core::ParamName()},
                   {.row = 4,
                    .col = 2,
                    .caption = Value("DOS"),
                    .caption_width = 7,
-                   .field = "MDOSFORMAT",
+                   .field = names::formats_windows::control::MDOSFORMAT(),
                    .field_width = 1,
                    .value = Value(false),
                    .spec = DBFSERVER::spec("LOGICALFS"),
@@ -190,7 +191,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 11,
                    .caption = Value("Windows"),
                    .caption_width = 10,
-                   .field = "MWINFORMAT",
+                   .field = names::formats_windows::control::MWINFORMAT(),
                    .field_width = 1,
                    .value = Value(true),
                    .spec = DBFSERVER::spec("LOGICALFS"),
@@ -199,7 +200,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 1,
                    .caption = Value("Import From"),
                    .caption_width = 5,
-                   .field = "MFORMATTYPE",
+                   .field = ::IMPORTFORMAT::Msg::MFORMATTYPE(),
                    .field_width = 20,
                    .value = Value(""),
                    .spec = DBFSERVER::spec("CHARACTER1"),

@@ -108,7 +108,8 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
          .col = a[1].is_number() ? static_cast<int>(a[1].number_value()) : 2,
          .caption = Value(row_caption(k) + suffix),
          .caption_width = caption_width,
-         .field = customers ? "CUSTLISTGROUP" : "SUPLISTGROUP",
+         .field =
+             customers ? names::reports::TBWINREPORTKN::CUSTLISTGROUP() : names::reports::TBWINREPORTKN::SUPLISTGROUP(),
          .field_width = a[3].is_number() ? static_cast<int>(a[3].number_value()) : k.width,
          .value = Value(customers ? CUSTLISTGROUP : SUPLISTGROUP),
          .spec = core::make_field_spec(k.spec),
@@ -120,9 +121,9 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
                           : posting  ? "PostAc. List..."
                                      : "Customer List..."),
          .caption_width = a[6].is_number() ? std::optional<int>(static_cast<int>(a[6].number_value())) : std::nullopt,
-         .field = !customers ? "PBSUPLISTBYGROUP"
-                  : posting  ? "PBPOSTINGACLIST"
-                             : "PBCUSTLISTBYGROUP",
+         .field = !customers ? names::reports::TBWINREPORTKN::PBSUPLISTBYGROUP()
+                  : posting  ? names::reports::TBWINREPORTKN::PBPOSTINGACLIST()
+                             : names::reports::TBWINREPORTKN::PBCUSTLISTBYGROUP(),
          .kind = core::ParamKind::PushButton},
     };
     for (const core::ParamRow& r : rows) {

@@ -11,6 +11,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "reports/tbgraph.names.h"
+#include "reports/windows/graphoptions.names.h"
 #include "reports/windows/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -48,13 +49,13 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
         int col;
         const char* caption;
         int width;
-        const char* field;
+        rt::Symbol field;
         const char* code;
     };
     // "Bar" gets six columns: in five its text comes a pixel short beside
     // the toolkit's radio mark.
-    for (const Radio& r : {Radio{2, "Bar", 6, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
-                           Radio{16, "Line", 6, "LLINE", "L"}, Radio{23, "Pie", 5, "LPIE", "P"}})
+    for (const Radio& r : {Radio{2, "Bar", 6, names::reports_windows::control::LBAR(), "B"}, Radio{8, "Column", 8, names::reports_windows::control::LCOLUMN(), "C"},
+                           Radio{16, "Line", 6, names::reports_windows::control::LLINE(), "L"}, Radio{23, "Pie", 5, names::reports_windows::control::LPIE(), "P"}})
         rows.push_back({.row = b + 3.5,
                         .col = r.col,
                         .caption = Value(r.caption),
@@ -77,25 +78,25 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
                     .col = 1,
                     .caption = Value("&Values"),
                     .caption_width = 8,
-                    .field = "SELECTVALUES",
+                    .field = ::GRAPHOPTIONS::Msg::SELECTVALUES(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 9,
                     .caption = Value("&" + ask.records),
                     .caption_width = 10,
-                    .field = "SELECTRECORD",
+                    .field = ::GRAPHOPTIONS::Msg::SELECTRECORD(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 19,
                     .caption = Value("&Ok"),
                     .caption_width = 5,
-                    .field = "PBOK",
+                    .field = ::GRAPHOPTIONS::Msg::PBOK(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 24,
                     .caption = Value("&Exit"),
                     .caption_width = 6,
-                    .field = "PBDESTROY",
+                    .field = ::GRAPHOPTIONS::Msg::PBDESTROY(),
                     .kind = ParamKind::PushButton});
     return rows;
 }

@@ -89,18 +89,38 @@ Value TBBROWSERPRINT::EXPOSE_(rt::Args a) {
 Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (window.is_object())
-        core::add_param_rows(window, {{.row = 0.7, .col = 2, .caption = Value("Print Serial No"), .caption_width = 11,
-                                       .field = "LPRINTSNO", .field_width = 3, .value = Value(false),
+        core::add_param_rows(window, {{.row = 0.7,
+                                       .col = 2,
+                                       .caption = Value("Print Serial No"),
+                                       .caption_width = 11,
+                                       .field = ::TBBROWSERPRINT::Msg::LPRINTSNO(),
+                                       .field_width = 3,
+                                       .value = Value(false),
                                        .kind = core::ParamKind::CheckBox},
-                                      {.row = 0.7, .col = 23, .caption = Value("Print From First Record"),
-                                       .caption_width = 17, .field = "LGOTOP", .field_width = 3, .value = Value(false),
+                                      {.row = 0.7,
+                                       .col = 23,
+                                       .caption = Value("Print From First Record"),
+                                       .caption_width = 17,
+                                       .field = names::ui_grid::control::LGOTOP(),
+                                       .field_width = 3,
+                                       .value = Value(false),
                                        .kind = core::ParamKind::CheckBox},
-                                      {.row = 1.8, .col = 2, .caption = Value("Select Columns to Print"),
-                                       .caption_width = 20, .field = "SELECTCOLUMNS", .field_width = 20,
-                                       .kind = core::ParamKind::PushButton, .extra_lines = 0.2},
-                                      {.row = 1.8, .col = 23, .caption = Value("Set Conditions to Print"),
-                                       .caption_width = 21, .field = "SETCONDITIONS", .field_width = 20,
-                                       .kind = core::ParamKind::PushButton, .extra_lines = 0.2}});
+                                      {.row = 1.8,
+                                       .col = 2,
+                                       .caption = Value("Select Columns to Print"),
+                                       .caption_width = 20,
+                                       .field = ::TBBROWSERPRINT::Msg::SELECTCOLUMNS(),
+                                       .field_width = 20,
+                                       .kind = core::ParamKind::PushButton,
+                                       .extra_lines = 0.2},
+                                      {.row = 1.8,
+                                       .col = 23,
+                                       .caption = Value("Set Conditions to Print"),
+                                       .caption_width = 21,
+                                       .field = ::TBBROWSERPRINT::Msg::SETCONDITIONS(),
+                                       .field_width = 20,
+                                       .kind = core::ParamKind::PushButton,
+                                       .extra_lines = 0.2}});
     return TBWINREPORT::DRAWWINDOW(a);
 }
 

@@ -36,7 +36,7 @@ public:
         return &decl;
     }
     std::vector<core::ParamRow> request_rows() override {
-        auto button = [](double row, int col, const char* caption, const char* method) {
+        auto button = [](double row, int col, const char* caption, const rt::Symbol& method) {
             return core::ParamRow{.row = row,
                                   .col = col,
                                   .caption = Value(caption),
@@ -44,8 +44,9 @@ public:
                                   .field = method,
                                   .kind = core::ParamKind::PushButton};
         };
-        return {button(3, 2, "&Customer List...", "PBCUSTLIST"), button(3, 22, "&Product List...", "PBPRODUCTLIST"),
-                button(4, 2, "&Group List...", "PBGROUPLIST"), button(4, 22, "&Month List...", "PBMONTHLIST")};
+        return {button(3, 2, "&Customer List...", "PBCUSTLIST"_sym),
+                button(3, 22, "&Product List...", "PBPRODUCTLIST"_sym), button(4, 2, "&Group List...", "PBGROUPLIST"_sym),
+                button(4, 22, "&Month List...", "PBMONTHLIST"_sym)};
     }
     void produce(reports::Rows&) override {}
 };

@@ -41,5 +41,6 @@ inline const rt::Symbol& MCMBUPDATE() { return "MCMBUPDATE"_sym; }
 inline const rt::Symbol& MSTPDCODE() { return "MSTPDCODE"_sym; }
 inline const rt::Symbol& CMSG() { return "CMSG"_sym; }
 inline const rt::Symbol& ODCLASTRCPTGROUP() { return "ODCLASTRCPTGROUP"_sym; }
+inline const rt::Symbol& REPOST() { return "REPOST"_sym; }
 
 }  // namespace names::trade_windows::control

@@ -8,5 +8,8 @@ namespace names::ui_core::control {
 
 inline const rt::Symbol& MDATEFROM() { return "MDATEFROM"_sym; }
 inline const rt::Symbol& MDATEUPTO() { return "MDATEUPTO"_sym; }
+inline const rt::Symbol& LVARIFIED() { return "LVARIFIED"_sym; }
+inline const rt::Symbol& LALLRECCURSR() { return "LALLRECCURSR"_sym; }
+inline const rt::Symbol& LALLRECALLSR() { return "LALLRECALLSR"_sym; }
 
 }  // namespace names::ui_core::control

@@ -18,6 +18,7 @@
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
 #include "ui/core/names.cls.h"
+#include "ui/core/names.control.h"
 #include "ui/core/names.field.h"
 #include "ui/core/names.fn.h"
 #include "ui/core/names.setting.h"
@@ -270,20 +271,22 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
     if (!b) return rt::Value(false);
     rt::Value self(this);
     // A check box whose field spec is named by its field (as text).
-    auto row = [](double n, const char* sym, const std::string& caption) {
-        return core::ParamRow{.row = n,
-                              .col = 2,
-                              .caption = caption,
-                              .caption_width = 28,
-                              .field = sym,
-                              .field_width = 1,
-                              .value = rt::Value(false),
-                              .spec = rt::Value(rt::create(names::platform_dbf::cls::LOGICFS(), {rt::Value(sym)})),
-                              .kind = core::ParamKind::CheckBox};
+    auto row = [](double n, const rt::Symbol& sym, const std::string& caption) {
+        return core::ParamRow{
+            .row = n,
+            .col = 2,
+            .caption = caption,
+            .caption_width = 28,
+            .field = sym,
+            .field_width = 1,
+            .value = rt::Value(false),
+            .spec = rt::Value(rt::create(names::platform_dbf::cls::LOGICFS(), {rt::Value(sym.name())})),
+            .kind = core::ParamKind::CheckBox};
     };
-    core::add_param_rows(self, {row(1, "LVARIFIED", "Remove All Varified Records "),
-                                row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
-                                row(3, "LALLRECALLSR", "Remove All Transaction Records")});
+    core::add_param_rows(self, {row(1, names::ui_core::control::LVARIFIED(), "Remove All Varified Records "),
+                                row(2, names::ui_core::control::LALLRECCURSR(),
+                                    "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
+                                row(3, names::ui_core::control::LALLRECALLSR(), "Remove All Transaction Records")});
     rt::send(self, ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});

@@ -12,7 +12,6 @@ inline const rt::Symbol& LSENSITIVE() { return "LSENSITIVE"_sym; }
 inline const rt::Symbol& NEWORDER() { return "NEWORDER"_sym; }
 inline const rt::Symbol& UVALUE1() { return "UVALUE1"_sym; }
 inline const rt::Symbol& UVALUE2() { return "UVALUE2"_sym; }
-inline const rt::Symbol& UVALUE() { return "UVALUE"_sym; }
 inline const rt::Symbol& LEXACT() { return "LEXACT"_sym; }
 
 }  // namespace names::ui_grid::control

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "admin/masters/netrate.h"
+#include "admin/masters/windows/netrate.names.h"
 #include "core/context.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -36,7 +37,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Replace Existing Bach Net Rate"),
                                       .caption_width = 25,
-                                      .field = "MALL",
+                                      .field = ::UPDNETRATE::Msg::MALL(),
                                       .field_width = 1,
                                       .value = Value(MALL),
                                       .kind = core::ParamKind::CheckBox},
@@ -44,7 +45,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Replace Only Zero Net Rate"),
                                       .caption_width = 25,
-                                      .field = "MZERO",
+                                      .field = ::UPDNETRATE::Msg::MZERO(),
                                       .field_width = 1,
                                       .value = Value(MZERO),
                                       .kind = core::ParamKind::CheckBox}});

@@ -67,7 +67,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Source Company :"),
                     .caption_width = 18,
-                    .field = "MCOMPANY",
+                    .field = ::IMPPDBAL::Msg::MCOMPANY(),
                     .field_width = 30,
                     .value = Value(""),
                     .spec = DBFSERVER::spec("CHARACTER10"),
@@ -76,7 +76,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Transfer Nil balance " + batch + "?"),
                     .caption_width = 25,
-                    .field = "MZEROBALANCE",
+                    .field = ::IMPPDBAL::Msg::MZEROBALANCE(),
                     .field_width = 1,
                     .value = Value(false),
                     .spec = DBFSERVER::spec("LOGICALFS"),
@@ -86,7 +86,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                         .col = 2,
                         .caption = Value("Transfer -ve balance " + batch + "?"),
                         .caption_width = 25,
-                        .field = "MNEGATIVEBAL",
+                        .field = ::IMPPDBAL::Msg::MNEGATIVEBAL(),
                         .field_width = 1,
                         .value = Value(false),
                         .spec = DBFSERVER::spec("LOGICALFS"),
@@ -96,7 +96,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                         .col = 2,
                         .caption = Value("Principle List..."),
                         .caption_width = 15,
-                        .field = "PBPRINCIPLELIST",
+                        .field = ::IMPPDBAL::Msg::PBPRINCIPLELIST(),
                         .field_width = 11,
                         .kind = core::ParamKind::PushButton,
                         .help = Value("Report Parameters,Principle List")});
@@ -104,7 +104,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value(" "),
                     .caption_width = 35,
-                    .field = "MPROGRESS2",
+                    .field = names::admin_masters_windows::control::MPROGRESS2(),
                     .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(), {Value("Import Product Op. Balance"), Value(), Value(this)});

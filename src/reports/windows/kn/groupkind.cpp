@@ -44,7 +44,7 @@ void ask_group_kind(reports::GroupKindQuestion& ask) {
           .col = 2,
           .caption = Value(customers ? "Customer List For" : "Supplier List For"),
           .caption_width = 15,
-          .field = customers ? "CUSTLISTOPT" : "SUPLISTOPT",
+          .field = customers ? TBWINREPORTKN::Msg::CUSTLISTOPT() : TBWINREPORTKN::Msg::SUPLISTOPT(),
           .field_width = 12,
           .value = Value(ask.kind),
           .spec = core::make_field_spec("CHARACTER1"),

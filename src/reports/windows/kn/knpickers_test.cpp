@@ -49,7 +49,7 @@ public:
                  .col = 2,
                  .caption = Value("&Customer List..."),
                  .caption_width = 16,
-                 .field = "PBCUSTLIST",
+                 .field = "PBCUSTLIST"_sym,
                  .kind = core::ParamKind::PushButton}};
     }
     void produce(reports::Rows& rows) override {

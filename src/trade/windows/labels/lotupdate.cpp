@@ -12,6 +12,7 @@
 #include "trade/labels/barcodecommands.h"
 #include "trade/labels/pickers.h"
 #include "trade/windows/labels/names.cls.h"
+#include "trade/windows/labels/names.control.h"
 #include "trade/windows/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
@@ -61,14 +62,14 @@ Value UPDATEBARCODEINBATCH::SHOW() {
                                       .col = 2,
                                       .caption = Value("Compa&ny List"),
                                       .caption_width = 12,
-                                      .field = "PBCOMPLIST",
+                                      .field = ::names::trade_windows_labels::control::PBCOMPLIST(),
                                       .kind = core::ParamKind::PushButton,
                                       .help = Value("Report Parameters, Company List")},
                                      {.row = 2,
                                       .col = 2,
                                       .caption = Value("P&roduct List..."),
                                       .caption_width = 13,
-                                      .field = "PBPRODLIST",
+                                      .field = ::names::trade_windows_labels::control::PBPRODLIST(),
                                       .kind = core::ParamKind::PushButton,
                                       .help = Value("Report Parameters, Product List")}});
     rt::send(OPARAMWIN, ::names::core::msg::DRAWPARAM(),

@@ -19,6 +19,7 @@
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.cls.h"
 #include "trade/windows/labels/lotupdate.names.h"
+#include "trade/windows/labels/names.control.h"
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -88,7 +89,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                             .col = 2,
                                             .caption = Value("All Products"),
                                             .caption_width = 10,
-                                            .field = "ALLPD",
+                                            .field = names::trade_windows::control::ALLPD(),
                                             .field_width = 1,
                                             .value = Value(ALLPD),
                                             .spec = spec("LOGICALFS"),
@@ -97,7 +98,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .col = 2,
                                         .caption = Value("No of Labels to Print:"),
                                         .caption_width = 18,
-                                        .field = "MQTY",
+                                        .field = names::trade_windows::control::MQTY(),
                                         .field_width = 6,
                                         .value = Value(MQTY),
                                         .spec = spec("NUMERIC5"),
@@ -106,7 +107,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .col = 25,
                                         .caption = Value("BarCode Set&Up"),
                                         .caption_width = 15,
-                                        .field = "PBBARCODESETUP",
+                                        .field = names::trade_windows_labels::control::PBBARCODESETUP(),
                                         .kind = core::ParamKind::PushButton}});
     return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
 }

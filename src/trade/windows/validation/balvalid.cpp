@@ -96,7 +96,7 @@ Value BALVALID::SHOW(rt::Args a) {
                         .col = 1,
                         .caption = Value(""),
                         .caption_width = 0,
-                        .field = "CMSG",
+                        .field = names::trade_windows::control::CMSG(),
                         .field_width = 45,
                         .value = Value(" "),
                         .spec = DBFSERVER::spec("CHARACTER50"),

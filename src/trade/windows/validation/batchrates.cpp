@@ -2,6 +2,7 @@
 
 #include "admin/curpcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -44,14 +45,14 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
                                         .col = col,
                                         .caption = Value("Select Group"),
                                         .caption_width = 10,
-                                        .field = "PBGPLIST",
+                                        .field = trade_windows::UPDATEINSTRATE::Msg::PBGPLIST(),
                                         .field_width = 10,
                                         .kind = core::ParamKind::PushButton},
                                        {.row = first_row + 1,
                                         .col = col,
                                         .caption = Value(""),
                                         .caption_width = 30,
-                                        .field = "UPDATE",
+                                        .field = CURCOMPANYCLASS::Msg::UPDATE(),
                                         .field_width = 30,
                                         .value = Value(" "),
                                         .spec = DBFSERVER::spec("CHARACTER50"),
@@ -182,24 +183,25 @@ bool UPDATENETRATE::UPDATEPARAM(const Value& window) {
 Value UPDATEBATCH::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     const Value logical = DBFSERVER::spec("LOGICALFS");
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 1,
-                                      .caption = Value("Replace All " + batch_prompt() + " Tax Type With Product Tax Type"),
-                                      .caption_width = 40,
-                                      .field = "MALL",
-                                      .field_width = 1,
-                                      .value = Value(false),
-                                      .spec = logical,
-                                      .kind = core::ParamKind::CheckBox},
-                                     {.row = 2,
-                                      .col = 1,
-                                      .caption = Value("Replace Only Blank Tax Type in " + batch_prompt()),
-                                      .caption_width = 40,
-                                      .field = "MBLANK",
-                                      .field_width = 1,
-                                      .value = Value(false),
-                                      .spec = logical,
-                                      .kind = core::ParamKind::CheckBox}});
+    core::add_param_rows(OPARAMWIN,
+                         {{.row = 1,
+                           .col = 1,
+                           .caption = Value("Replace All " + batch_prompt() + " Tax Type With Product Tax Type"),
+                           .caption_width = 40,
+                           .field = trade_windows::UPDATEBATCH::Msg::MALL(),
+                           .field_width = 1,
+                           .value = Value(false),
+                           .spec = logical,
+                           .kind = core::ParamKind::CheckBox},
+                          {.row = 2,
+                           .col = 1,
+                           .caption = Value("Replace Only Blank Tax Type in " + batch_prompt()),
+                           .caption_width = 40,
+                           .field = trade_windows::UPDATEBATCH::Msg::MBLANK(),
+                           .field_width = 1,
+                           .value = Value(false),
+                           .spec = logical,
+                           .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Update Batch Tax Type"), gui::make_point({0, 0}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -240,7 +242,7 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Update Purchase Scheme in Batch From "),
                                       .caption_width = 32,
-                                      .field = "VALUEBY",
+                                      .field = trade_windows::UPDATEBATCHPART::Msg::VALUEBY(),
                                       .field_width = 20,
                                       .value = Value(VALUEBY),
                                       .spec = DBFSERVER::spec("CHARACTER1"),

@@ -21,6 +21,7 @@
 #include "trade/windows/validation/groupdiscount.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
@@ -47,18 +48,18 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
           .col = 2,
           .caption = Value("Master Group"),
           .caption_width = 20,
-          .field = "MMGCODE",
+          .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE(),
           .field_width = 22,
           .value = Value(std::string(7, ' ')),
           .spec = DBFSERVER::spec("CHARACTER7"),
           .kind = core::ParamKind::Edit,
-          .actual = "EMSGROUPSLE",
+          .actual = names::ui_lookups::cls::EMSGROUPSLE(),
           .help = Value("Report Parameters, Master Group Name")},
          {.row = 2,
           .col = 2,
           .caption = Value("&Customer List..."),
           .caption_width = 11,
-          .field = "PBCUSTOMERLIST",
+          .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::PBCUSTOMERLIST(),
           .kind = core::ParamKind::PushButton,
           .help = Value("Report Parameters, Customer List")},
          number(3, "Cash Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH, "NUMERIC5_2"),

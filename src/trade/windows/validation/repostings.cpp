@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "accounts/names.setting.h"
 #include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -19,7 +20,9 @@
 #include "trade/sales.h"
 #include "trade/validation/challans.h"
 #include "trade/validation/packing.h"
+#include "trade/windows/names.control.h"
 #include "trade/windows/names.fn.h"
+#include "trade/windows/validation/repostings.names.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -56,16 +59,37 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
     f.to = year_day("ENDFY");
     f.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value date = DBFSERVER::spec("DATEFS");
-    std::vector<core::ParamRow> rows{
-        {.row = 1, .col = 2, .caption = Value("Date From "), .caption_width = 10, .field = "IDATE",
-         .field_width = 10, .value = f.from, .spec = date, .kind = core::ParamKind::Edit},
-        {.row = 1, .col = 24, .caption = Value("UpTo      "), .caption_width = 5, .field = "LDATE",
-         .field_width = 10, .value = f.to, .spec = date, .kind = core::ParamKind::Edit}};
+    std::vector<core::ParamRow> rows{{.row = 1,
+                                      .col = 2,
+                                      .caption = Value("Date From "),
+                                      .caption_width = 10,
+                                      .field = names::accounts::setting::IDATE(),
+                                      .field_width = 10,
+                                      .value = f.from,
+                                      .spec = date,
+                                      .kind = core::ParamKind::Edit},
+                                     {.row = 1,
+                                      .col = 24,
+                                      .caption = Value("UpTo      "),
+                                      .caption_width = 5,
+                                      .field = names::trade::setting::LDATE(),
+                                      .field_width = 10,
+                                      .value = f.to,
+                                      .spec = date,
+                                      .kind = core::ParamKind::Edit}};
     if (fixed_text)
-        rows.push_back({.row = 3, .col = 2, .caption = Value(""), .field = "REPOST", .field_width = 30,
+        rows.push_back({.row = 3,
+                        .col = 2,
+                        .caption = Value(""),
+                        .field = names::trade_windows::control::REPOST(),
+                        .field_width = 30,
                         .kind = core::ParamKind::Text});
     else if (tables::sys_flag(names::admin::setting::MULTISERIES()))
-        rows.push_back({.row = 2, .col = 2, .caption = Value("&Series..."), .caption_width = 11, .field = "PBSERIES",
+        rows.push_back({.row = 2,
+                        .col = 2,
+                        .caption = Value("&Series..."),
+                        .caption_width = 11,
+                        .field = trade_windows::PACKINGREPOSTING::Msg::PBSERIES(),
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(f.window, rows);
     rt::send(f.window, names::core::msg::DRAWPARAM(),
