@@ -21,7 +21,7 @@
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"

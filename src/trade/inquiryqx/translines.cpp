@@ -12,7 +12,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/common/batch.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"

@@ -28,7 +28,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"

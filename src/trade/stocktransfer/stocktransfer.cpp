@@ -27,7 +27,7 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"

@@ -22,7 +22,7 @@
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"

@@ -30,7 +30,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"

@@ -11,7 +11,7 @@
 #include "tables/common/names.setting.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
