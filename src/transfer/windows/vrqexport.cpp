@@ -75,6 +75,22 @@ core::ParamRow vrq_empty_line(double row) {
 using transfer::month_of_entry;
 using transfer::month_spec;
 
+// The row of the month to transfer, its date entered through the expiry
+// edit where the program has one, else the date edit.
+core::ParamRow month_row(const Value& month, const char* text_spec) {
+    return {.row = 1,
+            .caption = "Enter Month/Year for Data Transfer",
+            .caption_width = 24,
+            .field = ::names::ui_core::control::MDATEFROM(),
+            .field_width = 8,
+            .value = month,
+            .spec = month_spec(text_spec),
+            .kind = ParamKind::Edit,
+            .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
+                          ? ::names::tables_windows::cls::TBEXPIRYSLE()
+                          : ::names::ui_controls::cls::TBDATESLE()};
+}
+
 // The entry of a parameter row of the window.
 Value entry(ui::PARAMETERDATAWINDOW& w, const rt::Symbol& name) {
     return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(name)});
@@ -226,17 +242,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
             {Value(Msg::TRANSFRQTY()), Value(Msg::TRANSDISC()), Value(Msg::TRANSADDR()), Value(Msg::TRANSTEL())});
         RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {Value(Msg::MGLIST())});
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {{.row = 1,
-                                            .caption = "Enter Month/Year for Data Transfer",
-                                            .caption_width = 24,
-                                            .field = ::names::ui_core::control::MDATEFROM(),
-                                            .field_width = 8,
-                                            .value = DATEFROM,
-                                            .spec = month_spec("CHARACTER7"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
-                                                          ? ::names::tables_windows::cls::TBEXPIRYSLE()
-                                                          : ::names::ui_controls::cls::TBDATESLE()}});
+        core::add_param_rows(Value(this), {month_row(DATEFROM, "CHARACTER7")});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {{.row = 7,
                                             .caption = "Group List...",
@@ -395,17 +401,7 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {{.row = 1,
-                                            .caption = "Enter Month/Year for Data Transfer",
-                                            .caption_width = 24,
-                                            .field = ::names::ui_core::control::MDATEFROM(),
-                                            .field_width = 8,
-                                            .value = DATEFROM,
-                                            .spec = month_spec("CHARACTER8"),
-                                            .kind = ParamKind::Edit,
-                                            .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
-                                                          ? ::names::tables_windows::cls::TBEXPIRYSLE()
-                                                          : ::names::ui_controls::cls::TBDATESLE()}});
+        core::add_param_rows(Value(this), {month_row(DATEFROM, "CHARACTER8")});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
         rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
