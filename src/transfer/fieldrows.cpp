@@ -123,7 +123,7 @@ OutputRow::Field OutputRow::field(rt::Symbol name) const {
 
 namespace {
 
-// Whether the spec of a numeric field takes the number (rounded as FIELDPUT
+// Whether the field-spec object of a numeric field takes the number (rounded as FIELDPUT
 // rounds it): its check, or the answer it gave for the same number.
 uint64_t bits_of(double x) {
     uint64_t bits;

@@ -2,7 +2,7 @@
 // and then read in place from the record the table stands on, or written
 // straight into it with what the data-server base does around each write
 // (DBFSERVER::FIELDPUT): a number rounded to its field's decimals and
-// checked by its field spec, a value the spec refuses handed to FIELDPUT
+// checked by its field spec, a value the field spec refuses handed to FIELDPUT
 // itself (which tells the user and leaves the field), a failed write to
 // the server's error handling. An export's lines are many and its fields
 // few: finding each field by its name and sending the library a message
@@ -88,7 +88,7 @@ public:
         rt::Value spec;
         const rt::MethodFn* validate = nullptr;
         // What is known of the numbers of the field, by the number's bits:
-        // whether its spec takes a number, when the spec's check depends on
+        // whether its field spec takes a number, when that check depends on
         // the value alone (`pure`: no validation block of its own); the
         // bytes a number is written as. An export writes the same few
         // quantities and rates row after row.
