@@ -95,6 +95,33 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The median times of up to `rounds` runs of an export, stopping at the
+// first that fails (`ok` then false).
+template <class F>
+Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
+    std::vector<double> walls, cpus;
+    ok = true;
+    for (int round = 0; round < rounds && ok; ++round) {
+        const Took t = timed([&] { ok = run(); }, what);
+        walls.push_back(t.wall);
+        cpus.push_back(t.cpu);
+    }
+    return {median(walls), median(cpus)};
+}
+
+// The median times of five walks over the lines an export reads; `lines`
+// is what the last walk counted.
+template <class F>
+Took median_of_walks(F&& walk, const std::string& what, long& lines) {
+    std::vector<double> walls, cpus;
+    for (int round = 0; round < 5; ++round) {
+        const Took w = timed([&] { lines = walk(); }, what);
+        walls.push_back(w.wall);
+        cpus.push_back(w.cpu);
+    }
+    return {median(walls), median(cpus)};
+}
+
 inline std::string code(const char* letter, long n) {
     char b[24];
     std::snprintf(b, sizeof b, "%s%04ld", letter, n);

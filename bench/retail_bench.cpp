@@ -186,13 +186,8 @@ int main(int argc, char** argv) {
                        long lines, const std::string& statement) {
         if (!opt.wanted(label)) return;
         for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
-        std::vector<double> walls, cpus;
         bool ok = true;
-        for (int round = 0; round < opt.rounds && ok; ++round) {
-            const Took t = timed([&] { ok = run(); }, std::string("export ") + label);
-            walls.push_back(t.wall);
-            cpus.push_back(t.cpu);
-        }
+        const Took took = median_of_runs(opt.rounds, run, std::string("export ") + label, ok);
         if (!ok) {
             std::printf("%-36s FAILED\n", label);
             ++failures;
@@ -206,20 +201,15 @@ int main(int argc, char** argv) {
             ++failures;
             return;
         }
-        std::vector<double> ww, wc, rw, rc;
+        std::vector<double> rw, rc;
         long walked = 0, fetched = 0;
-        for (int round = 0; round < 5; ++round) {
-            const Took w = timed([&] { walked = engine_walk(lines); }, std::string("walk ") + label);
-            ww.push_back(w.wall);
-            wc.push_back(w.cpu);
-        }
+        const Took walk = median_of_walks([&] { return engine_walk(lines); }, std::string("walk ") + label, walked);
         for (int round = 0; round < 3 && !statement.empty(); ++round) {
             const Took r = timed([&] { fetched = record_set_walk(statement); }, std::string("record set ") + label);
             rw.push_back(r.wall);
             rc.push_back(r.cpu);
         }
-        const Took took{median(walls), median(cpus)};
-        report.figures(label, took, walked, {median(ww), median(wc)}, written);
+        report.figures(label, took, walked, walk, written);
         if (!statement.empty())
             std::printf("%-36s record set of %ld rows walked in %.3f s (cpu %.3f s): the export %.1f times it (cpu %.1f)\n",
                         "", fetched, median(rw), median(rc), took.wall / median(rw), took.cpu / median(rc));

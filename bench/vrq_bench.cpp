@@ -56,14 +56,8 @@ int main(int argc, char** argv) {
                        const std::function<long(Report&)>& check, const std::function<long()>& walk_lines) {
         if (!opt.wanted(label)) return;
         // The median of the rounds' times; the files checked are the last round's.
-        std::vector<double> walls, cpus;
         bool ok = true;
-        for (int round = 0; round < opt.rounds && ok; ++round) {
-            const Took t = timed([&] { ok = run(); }, std::string("export ") + label);
-            walls.push_back(t.wall);
-            cpus.push_back(t.cpu);
-        }
-        const Took took{median(walls), median(cpus)};
+        const Took took = median_of_runs(opt.rounds, run, std::string("export ") + label, ok);
         if (!ok) {
             std::printf("%-36s FAILED\n", label);
             ++failures;
@@ -81,13 +75,8 @@ int main(int argc, char** argv) {
             return;
         }
         long lines = 0;
-        std::vector<double> walk_walls, walk_cpus;
-        for (int round = 0; round < 5; ++round) {
-            const Took w = timed([&] { lines = walk_lines(); }, std::string("walk ") + label);
-            walk_walls.push_back(w.wall);
-            walk_cpus.push_back(w.cpu);
-        }
-        report.figures(label, took, lines, {median(walk_walls), median(walk_cpus)}, written);
+        const Took walk = median_of_walks(walk_lines, std::string("walk ") + label, lines);
+        report.figures(label, took, lines, walk, written);
     };
 
     auto stock = server("STOCK", Value(true));
