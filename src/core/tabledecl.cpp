@@ -85,6 +85,11 @@ Value make_field_spec(std::string_view text) {
     return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
 }
 
+Value make_field_spec(const rt::Symbol& spec_class, rt::Args args) {
+    register_field_specs();
+    return Value(rt::create(spec_class, args));
+}
+
 namespace {
 
 // What the builds of one list of declared rows have in common: the texts,
