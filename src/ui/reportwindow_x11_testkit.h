@@ -113,34 +113,34 @@ inline std::string read(const std::string& path) {
 //   Select and OK.
 struct Step {
     enum Kind { Click, Type, Refused, Key, Pick } kind;
-    std::string field;
-    std::string keys;
-    std::string shows;
-    std::string refusal;
-    std::function<std::string(rt::Object&)> held;
-    std::string held_expected;
-    std::string list;
-    std::string leave_by;  // left with a click on this control, not with Tab
+    std::string field{};
+    std::string keys{};
+    std::string shows{};
+    std::string refusal{};
+    std::function<std::string(rt::Object&)> held{};
+    std::string held_expected{};
+    std::string list{};
+    std::string leave_by{};  // left with a click on this control, not with Tab
 };
 
 struct Case {
-    std::string name;   // of the picture
-    rt::Symbol cls;     // the report class of the window
-    std::string title;  // the window's caption
-    std::function<void(gui::SHELLWINDOW&)> open;
+    std::string name{};   // of the picture
+    rt::Symbol cls{};     // the report class of the window
+    std::string title{};  // the window's caption
+    std::function<void(gui::SHELLWINDOW&)> open{};
     // Or a list, shown on the main window, whose row showing `list_row` (its
     // first row when empty) is clicked and then its Print button.
-    std::function<rt::Ref<rt::Object>(gui::SHELLWINDOW&)> list;
-    std::string list_row;
+    std::function<rt::Ref<rt::Object>(gui::SHELLWINDOW&)> list{};
+    std::string list_row{};
     bool form_print = false;
     // Or the clerk's own way there, driven by the test.
-    std::function<void(xdriver::Driver&)> open_by;  // the list opens its entry form, whose Print is clicked
-    std::vector<std::string> rows;  // controls every one of which is shown
-    std::vector<Step> steps;
-    std::string file;  // OK runs the report to this file of the company's folder
-    std::vector<std::string> printed;
-    std::vector<std::string> not_printed;
-    std::function<void(const std::string&)> check;  // further checks of the file's text
+    std::function<void(xdriver::Driver&)> open_by{};  // the list opens its entry form, whose Print is clicked
+    std::vector<std::string> rows{};                  // controls every one of which is shown
+    std::vector<Step> steps{};
+    std::string file{};  // OK runs the report to this file of the company's folder
+    std::vector<std::string> printed{};
+    std::vector<std::string> not_printed{};
+    std::function<void(const std::string&)> check{};  // further checks of the file's text
     bool stays = false;  // the window stays open after its run, for another (closed with Exit)
 };
 
@@ -347,7 +347,9 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                                           !rt::is_instance_of(*k, "RADIOBUTTON"_sym) &&
                                           !rt::is_instance_of(*k, "RADIOBUTTONGROUP"_sym);
                                }).value_or(false);
-            if (stop) EXPECT_NE(std::find(seen.begin(), seen.end(), r), seen.end()) << r << " never reached: " << all;
+            if (stop) {
+                EXPECT_NE(std::find(seen.begin(), seen.end(), r), seen.end()) << r << " never reached: " << all;
+            }
         }
     }
 
@@ -406,9 +408,12 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                         5000);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                if (!s.shows.empty()) EXPECT_EQ(d.on_gui([&c, &s] { return text_of(c.cls, s.field); }), s.shows);
-                if (s.held)
+                if (!s.shows.empty()) {
+                    EXPECT_EQ(d.on_gui([&c, &s] { return text_of(c.cls, s.field); }), s.shows);
+                }
+                if (s.held) {
                     EXPECT_EQ(d.on_gui([&c, &s] { return s.held(*report_of(*param_window(c.cls))); }), s.held_expected);
+                }
                 const std::vector<std::string> now = boxes();
                 if (s.refusal.empty()) {
                     EXPECT_EQ(now.size(), before) << now.back();

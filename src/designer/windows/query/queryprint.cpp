@@ -83,7 +83,8 @@ Value QRY_PRINT::SHOW(rt::Args a) {
 }
 
 bool QRY_PRINT::set_up() {
-    query_ = designer::QueryDefinition{.code = MQRYCODE};
+    query_ = designer::QueryDefinition();
+    query_.code = MQRYCODE;
     designer::read_query_head(query_);
     CAPTION = query_.caption;
     NOTETBL = query_.notes;

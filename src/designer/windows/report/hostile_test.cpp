@@ -302,7 +302,9 @@ TEST_F(HostileDefinition, NotesThatWriteRecordsOrMakeFilesAreRefusedAndNothingCh
         EXPECT_NE(said.find(std::string("is not allowed in ") + kOrigin), std::string::npos) << said;
         EXPECT_EQ(listing(), before);
         EXPECT_TRUE(storedtest::nothing_ran(*paths));
-        if (rows) EXPECT_EQ(testkit::rows_by_dbfread(parties, "PTCODE,PTNAME"), rows);
+        if (rows) {
+            EXPECT_EQ(testkit::rows_by_dbfread(parties, "PTCODE,PTNAME"), rows);
+        }
     }
 }
 
