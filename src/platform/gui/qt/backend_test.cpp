@@ -17,9 +17,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <cstdio>
 #include <fstream>
@@ -597,6 +599,51 @@ TEST_F(QtBackendTest, FilesDroppedLinksClickedAndPopUpMenusReachTheModel) {
     EXPECT_FALSE(rt::is_true(rt::send(*menu, "SHOWASPOPUP"_sym, {rt::Value(f.get()), make_point(at)})));
     qt().pump();
     EXPECT_EQ(f->commands.size(), 1u);
+    rt::send(*f, "DESTROY"_sym);
+}
+
+namespace {
+std::vector<std::string> qt_warnings;
+void keep_warning(QtMsgType, const QMessageLogContext&, const QString& m) { qt_warnings.push_back(m.toStdString()); }
+}  // namespace
+
+// The model counts CR LF as two characters, the widget's document as one
+// line end: a selection and a link past a line end fall on their own
+// characters, and one at the very end stays in the document.
+TEST_F(QtBackendTest, AMultiLineEditsSelectionAndLinksFallOnTheirCharactersPastLineEnds) {
+    resources().add(DialogTemplate("QtLinesForm", 0, 0, 200, 100)
+                        .with_caption("Lines")
+                        .control(101, ControlKind::RichEdit, "", 5, 5, 180, 80)
+                        .named("RTBODY"));
+    rt::Ref<DROPFORM> f(new DROPFORM);
+    f->INIT({rt::Value(), rt::Value("QtLinesForm"), rt::Value(false)});
+    f->build_layout_controls();
+    auto& body = static_cast<RICHEDIT&>(*f->control("RTBODY"_sym));
+    body.send(EM_AUTOURLDETECT, 1, 0);
+    const std::string text = "Line one\r\nLine two\r\n\r\nMail www.example.test/b now\rend";
+    body.set_value(rt::Value(text));
+    f->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+    auto* te = qobject_cast<QPlainTextEdit*>(qtgui::QtBackend::current()->widget(body));
+    ASSERT_NE(te, nullptr);
+    qt_warnings.clear();
+    QtMessageHandler before = qInstallMessageHandler(keep_warning);
+
+    const int two = static_cast<int>(text.find("two"));
+    body.set_selection(two, two + 3);
+    qt().pump();
+    EXPECT_EQ(te->textCursor().selectedText().toStdString(), "two");
+    const QList<QTextEdit::ExtraSelection> marks = te->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].cursor.selectedText().toStdString(), "www.example.test/b");
+    const int end = static_cast<int>(text.size());
+    body.set_selection(end - 3, end);
+    qt().pump();
+    EXPECT_EQ(te->textCursor().selectedText().toStdString(), "end");
+    EXPECT_EQ(te->textCursor().position(), te->document()->characterCount() - 1);
+
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
     rt::send(*f, "DESTROY"_sym);
 }
 

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -328,6 +329,25 @@ QString label_text(const std::string& caption) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// A multi-line edit's text as its document holds it: CR LF and a lone CR
+// each end a line as LF does, one position each.
+QString document_text(const QString& t) {
+    QString d = t;
+    d.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    d.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return d;
+}
+
+// A position in the model's text (a character each byte, CR LF two) as the
+// document counts it, within the document.
+int document_position(const QString& t, int p, const QTextDocument& doc) {
+    p = std::clamp(p, 0, static_cast<int>(t.size()));
+    int pairs = 0;
+    for (int i = 0; i + 1 < p; ++i)
+        if (t[i] == QLatin1Char('\r') && t[i + 1] == QLatin1Char('\n')) ++pairs;
+    return std::clamp(p - pairs, 0, std::max(0, doc.characterCount() - 1));
 }
 
 // A fixed text with room for two lines or more wraps its lines at its
@@ -1167,11 +1187,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 if (ed->sel_end() > ed->sel_start() && anchor != caret) le->setSelection(anchor, caret - anchor);
                 else le->setCursorPosition(caret);
             } else if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
-                if (te->toPlainText() != t) te->setPlainText(t);
+                if (te->toPlainText() != document_text(t)) te->setPlainText(t);
                 te->setReadOnly(ed->read_only());
                 QTextCursor cur = te->textCursor();
-                cur.setPosition(std::clamp(ed->sel_start(), 0, static_cast<int>(t.size())));
-                cur.setPosition(std::clamp(ed->sel_end(), 0, static_cast<int>(t.size())), QTextCursor::KeepAnchor);
+                cur.setPosition(document_position(t, ed->sel_start(), *te->document()));
+                cur.setPosition(document_position(t, ed->sel_end(), *te->document()), QTextCursor::KeepAnchor);
                 te->setTextCursor(cur);
             }
         }
@@ -1202,16 +1222,18 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
             // Detected links are drawn as links.
             QList<QTextEdit::ExtraSelection> marks;
-            if (r->auto_url)
+            if (r->auto_url) {
+                const QString t = qs(r->text_value());
                 for (auto [from, to] : r->links()) {
                     QTextEdit::ExtraSelection x;
                     x.cursor = QTextCursor(te->document());
-                    x.cursor.setPosition(from);
-                    x.cursor.setPosition(to, QTextCursor::KeepAnchor);
+                    x.cursor.setPosition(document_position(t, from, *te->document()));
+                    x.cursor.setPosition(document_position(t, to, *te->document()), QTextCursor::KeepAnchor);
                     x.format.setFontUnderline(true);
                     x.format.setForeground(Qt::blue);
                     marks.push_back(x);
                 }
+            }
             te->setExtraSelections(marks);
         }
     if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e); cb && (what & gui::kChangeStyle)) {
