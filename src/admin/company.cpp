@@ -4,10 +4,10 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -70,7 +70,7 @@ namespace {
 
 bool filter_company_on() {
     Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    return app.is_object() && rt::is_true(rt::access(app, ::names::core::APPLICATIONID::FILTERCOMPANY()));
+    return app.is_object() && rt::is_true(rt::access(app, APPLICATIONID::Msg::FILTERCOMPANY()));
 }
 
 bool has_folder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
@@ -88,7 +88,7 @@ Value COMPANY::INIT(rt::Args a) {
         std::string given = rt::alltrim(rt::string_or_name(a[8]));
         Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
         if (!given.empty() && app.is_object())
-            given = rt::string_or_empty(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(given)}));
+            given = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(given)}));
         if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
             folder = admin::program_folder();
         else
@@ -166,8 +166,8 @@ std::string edition_name(const std::string& edition) {
 
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
-        return rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
+        return rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return rt::settings().default_dir;
 }
 

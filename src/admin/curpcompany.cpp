@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "admin/names.msg.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
-#include "names/admin/msg.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/KNCONSTCLASS.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -58,13 +58,12 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
 }
 
 bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
-    const std::string before =
-        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP())));
+    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
     const std::string code = rt::string_or_empty(PCCODE);
     changed_prefix = before != rt::alltrim(code) && before != "1";
     if (GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), PCCODE);
-        rt::try_send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {PCCODE});
+        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), PCCODE);
+        rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {PCCODE});
     }
     rt::send(GOMAINWINDOW, names::admin::msg::GETUSERID());
     rt::try_send(owner, names::admin::msg::RESKNCONST());
@@ -73,7 +72,7 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     rt::try_send(owner, names::admin::msg::CHECKKNDATASECURITY(), {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    Value heading = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBHEADING()) : Value();
+    Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
     if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;
 }

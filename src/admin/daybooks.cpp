@@ -2,19 +2,19 @@
 // first-edition company, and the names of its default print formats.
 #include <vector>
 
+#include "admin/names.field.h"
+#include "admin/names.fn.h"
+#include "admin/names.setting.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin/fn.h"
-#include "names/admin/setting.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/format.names.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -104,42 +104,43 @@ struct Book {
 };
 
 void new_book(DBFSERVER& b, const Book& book, const std::string& principal) {
-    auto put = [&b](const char* f, const Value& v) { b.put(rt::Symbol(f), v); };
+    namespace F = ::names::admin::field;
+    auto put = [&b](const rt::Symbol& f, const Value& v) { b.put(f, v); };
     const char k = book.kind;
-    put("BKNAME", Value(book.name));
-    put("BKISNO", Value(book.code));
-    put("BKTYPE", Value("M"));
+    put(F::BKNAME(), Value(book.name));
+    put(F::BKISNO(), Value(book.code));
+    put(F::BKTYPE(), Value("M"));
     const char* series_tail = k == 'C' ? "CC" : k == 'S' ? "SS" : k == 'A' ? "AA" : k == 'P' ? "PP" : nullptr;
-    if (k == 'R') put("BKVTSERIES", Value("Rc"));
-    if (series_tail) put("BKVTSERIES", Value(principal + series_tail));
+    if (k == 'R') put(F::BKVTSERIES(), Value("Rc"));
+    if (series_tail) put(F::BKVTSERIES(), Value(principal + series_tail));
     if (k == 'C') {
-        put("BKBLOCK", Value("{|a,b,c,d,e|CmSaleReg(a,b,c,d,e)}"));
-        put("BKWBLOCK", Value("{|a,b,c,d,e,owner|CmSaleReg(a,b,c,d,e,owner)}"));
+        put(F::BKBLOCK(), Value("{|a,b,c,d,e|CmSaleReg(a,b,c,d,e)}"));
+        put(F::BKWBLOCK(), Value("{|a,b,c,d,e,owner|CmSaleReg(a,b,c,d,e,owner)}"));
     } else if (k == 'P') {
-        put("BKBLOCK", Value("{|a,b,c,d,e|CmPurcReg(a,b,c,d,e)}"));
-        put("BKWBLOCK", Value("{|a,b,c,d,e,owner|CmPurcReg(a,b,c,d,e,owner)}"));
+        put(F::BKBLOCK(), Value("{|a,b,c,d,e|CmPurcReg(a,b,c,d,e)}"));
+        put(F::BKWBLOCK(), Value("{|a,b,c,d,e,owner|CmPurcReg(a,b,c,d,e,owner)}"));
     }
-    if (k != 'C') put("BKPRNDATE", Value(true));
+    if (k != 'C') put(F::BKPRNDATE(), Value(true));
     if (k != 'M')
-        for (const char* f : {"BKPRNVNO", "BKPRNACNM", "BKPRNACST"}) put(f, Value(true));
-    put("BKPRNSTLEN", Value(k == 'M' ? 20 : 15));
-    put("BKPRNACLEN", Value(k == 'M' || k == 'P' ? 40 : 30));
-    if (k == 'P') put("BKPRNPART", Value(true));
-    put("BKPRNNET", Value(true));
-    if (k != 'R' && k != 'P') put("BKPRNNETFL", Value(true));
-    put("BKPRNNETCW", Value(k == 'R' ? 10 : 12));
-    put("BKDTCD", Value(k == 'A' ? "Date  " : "Date "));
+        for (const rt::Symbol& f : {F::BKPRNVNO(), F::BKPRNACNM(), F::BKPRNACST()}) put(f, Value(true));
+    put(F::BKPRNSTLEN(), Value(k == 'M' ? 20 : 15));
+    put(F::BKPRNACLEN(), Value(k == 'M' || k == 'P' ? 40 : 30));
+    if (k == 'P') put(F::BKPRNPART(), Value(true));
+    put(F::BKPRNNET(), Value(true));
+    if (k != 'R' && k != 'P') put(F::BKPRNNETFL(), Value(true));
+    put(F::BKPRNNETCW(), Value(k == 'R' ? 10 : 12));
+    put(F::BKDTCD(), Value(k == 'A' ? "Date  " : "Date "));
     if (k != 'M') {
-        put("BKVNOCD", Value(k == 'R' ? "RcptNo" : "BillNo"));
-        put("BKACCD", Value(k == 'P' ? "Supplier Name" : "Customer Name"));
-        put("BKSTCD", Value("Place"));
+        put(F::BKVNOCD(), Value(k == 'R' ? "RcptNo" : "BillNo"));
+        put(F::BKACCD(), Value(k == 'P' ? "Supplier Name" : "Customer Name"));
+        put(F::BKSTCD(), Value("Place"));
     }
     if (k == 'P') {
-        put("BKPARTCD", Value("Purchase Bill No. & Date"));
-        put("BKPARTFL", Value(true));
+        put(F::BKPARTCD(), Value("Purchase Bill No. & Date"));
+        put(F::BKPARTFL(), Value(true));
     }
     const char* net = k == 'R' ? "Credit to Party" : k == 'C' ? "Credit Sales" : k == 'M' ? "Total" : "Net Amount";
-    put("BKNETCD", Value(net));
+    put(F::BKNETCD(), Value(net));
 }
 
 }  // namespace
@@ -179,7 +180,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
             if (b->APPEND(Value())) new_book(*b, book, code);
             for (const Column& c : register_columns(book.kind))
                 rt::send(
-                    *d, ::names::settings::FORMAT::APPENDRECORD(),
+                    *d, FORMAT::Msg::APPENDRECORD(),
                     {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account), Value(c.schedule),
                      Value(c.dr), Value(c.cr), Value(rt::left(c.heading, 20)), Value(c.width), Value("")});
         }
@@ -190,8 +191,7 @@ void seed_print_formats(const Value& format) {
     auto* f = dynamic_cast<DBFSERVER*>(format.object_value());
     if (!f || !f->used() || rt::send(format, dbf::msg::RECCOUNT()).number_value() != 0) return;
     auto add = [&format](const char* type, const std::string& name, int paper) {
-        rt::send(format, ::names::settings::FORMAT::APPENDRECORD(),
-                 {Value(type), Value(name), Value(""), Value(paper)});
+        rt::send(format, FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(paper)});
     };
     const std::string wsale = setting_text(GOSYSCONST, ::names::admin::setting::WSALEPRMPT()),
                       dist = setting_text(GOSYSCONST, ::names::admin::setting::DISTPRMPT()),

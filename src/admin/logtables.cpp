@@ -1,7 +1,7 @@
 #include "admin/logtables.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
-#include "names/core/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"

@@ -1,22 +1,22 @@
 #include "admin/newcompany.h"
 
+#include "admin/names.field.h"
+#include "admin/names.fn.h"
+#include "admin/names.msg.h"
+#include "admin/names.setting.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin/fn.h"
-#include "names/admin/msg.h"
-#include "names/admin/setting.h"
-#include "names/admin/upper.h"
-#include "names/settings/KNPARAM.h"
-#include "names/settings/cls.h"
-#include "names/settings/setting.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
+#include "settings/names.cls.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -233,7 +233,7 @@ bool CREATEMRWLFORMAT() {
         d->SETORDER(Value(1), Value());
         if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
             if (h->APPEND(Value())) {
-                h->put(::names::settings::KNPARAM::field::FNAME(), Value("MRWL FORMAT"));
+                h->put(KNPARAM::Fld::FNAME(), Value("MRWL FORMAT"));
                 h->put(::names::admin::field::SEPARATOR(), Value(","));
                 h->put(::names::admin::field::FPATH(), Value("C:\\Export\\MRWLFMT.CSV"));
                 h->put(::names::admin::field::HDRDATA(), Value(true));
@@ -312,7 +312,7 @@ bool CREATEMRWLFORMAT() {
             };
             auto add = [d](const char* line, int col, const char* field, const char* format) {
                 if (!d->APPEND(Value())) return;
-                d->put(::names::settings::KNPARAM::field::FNAME(), Value("MRWL FORMAT"));
+                d->put(KNPARAM::Fld::FNAME(), Value("MRWL FORMAT"));
                 d->put(::names::admin::field::SEPARATOR(), Value(","));
                 d->put(::names::admin::field::LINEID(), Value(line));
                 d->put(::names::admin::field::MRWLFLD(), Value(field));

@@ -1,28 +1,27 @@
 #include "admin/oldfile.h"
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/platform_dbf/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/object.h"
 
 using rt::Value;
 
 namespace admin {
 
-void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<const char*> fields) {
+void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<rt::Symbol> fields) {
     const std::string old_file = table.pcomp_file(table.DBFPATH() + old_name);
     if (!core::file_exists(old_file)) return;
     Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_file), Value(true), Value(true)}));
-    Value fresh = rt::send(table, names::core::DBFSERVER::OPENNEW());
+    Value fresh = rt::send(table, DBFSERVER::Msg::OPENNEW());
     auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
     if (t && t->used() && rt::is_true(rt::send(old, dbf::msg::USED()))) {
         rt::send(old, dbf::msg::GOTOP());
         while (!rt::is_true(rt::send(old, dbf::msg::EOF_()))) {
             if (t->APPEND(Value())) {
-                for (const char* f : fields)
-                    t->put(rt::Symbol(f), rt::send(old, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}));
+                for (const rt::Symbol& f : fields) t->put(f, rt::send(old, dbf::msg::FIELDGET(), {Value(f)}));
                 t->COMMITANDUNLOCK();
             }
             rt::send(old, dbf::msg::SKIP(), {Value(1)});

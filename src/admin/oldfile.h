@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/runtime/symbol.h"
+
 class DBFSERVER;
 
 namespace admin {
@@ -14,6 +16,6 @@ namespace admin {
 // row of the older file `old_name` in the table's folder (with the
 // principal's prefix). Nothing happens when that file does not exist or
 // either table cannot be opened; both are closed afterwards.
-void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<const char*> fields);
+void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<rt::Symbol> fields);
 
 }  // namespace admin

@@ -1,11 +1,11 @@
 #include "admin/urfile.h"
 
 #include "admin/oldfile.h"
+#include "admin/urfile.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/admin/URFILESERVER.h"
-#include "names/core/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -156,7 +156,8 @@ Value URFILESERVER::OPEN(rt::Args a) {
 }
 
 Value URFILESERVER::POSTCHANGENEWDBF(rt::Args) {
-    admin::take_over_old_rows(*this, "USERFILE.DBF", {"URCODE", "URFILENAME", "URDESCISNO", "URDESC"});
+    admin::take_over_old_rows(*this, "USERFILE.DBF",
+                              {Fld::URCODE(), Fld::URFILENAME(), Fld::URDESCISNO(), Fld::URDESC()});
     return Value(true);
 }
 
@@ -164,9 +165,9 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
     const std::string code = user_key(user), key = set_key(name);
     std::string text;
     seek(Value(code + key), true);
-    while (!eof() && rt::string_or_empty(get(names::admin::URFILESERVER::field::URCODE())) == code &&
-           rt::upper(rt::string_or_empty(get(names::admin::URFILESERVER::field::URFILENAME()))) == key) {
-        text += rt::string_or_empty(get(names::admin::URFILESERVER::field::URDESC()));
+    while (!eof() && rt::string_or_empty(get(::URFILESERVER::Fld::URCODE())) == code &&
+           rt::upper(rt::string_or_empty(get(::URFILESERVER::Fld::URFILENAME()))) == key) {
+        text += rt::string_or_empty(get(::URFILESERVER::Fld::URDESC()));
         skip(1);
     }
     return text;
@@ -175,8 +176,8 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
 void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::string& text) {
     const std::string code = user_key(user), key = set_key(name);
     auto ours = [&] {
-        return !eof() && rt::string_or_empty(get(names::admin::URFILESERVER::field::URCODE())) == code &&
-               rt::upper(rt::string_or_empty(get(names::admin::URFILESERVER::field::URFILENAME()))) == key;
+        return !eof() && rt::string_or_empty(get(::URFILESERVER::Fld::URCODE())) == code &&
+               rt::upper(rt::string_or_empty(get(::URFILESERVER::Fld::URFILENAME()))) == key;
     };
     std::string rest = text;
     int32_t n = 1;
@@ -186,16 +187,16 @@ void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::stri
         if (!ours()) {
             written = APPEND(Value());
             if (written) {
-                put(names::admin::URFILESERVER::field::URCODE(), Value(code));
-                put(names::admin::URFILESERVER::field::URFILENAME(), Value(key));
-                put(names::admin::URFILESERVER::field::URDESCISNO(), Value(n));
+                put(::URFILESERVER::Fld::URCODE(), Value(code));
+                put(::URFILESERVER::Fld::URFILENAME(), Value(key));
+                put(::URFILESERVER::Fld::URDESCISNO(), Value(n));
             }
         } else if (RECLOCK(Value())) {
-            put(names::admin::URFILESERVER::field::URDESCISNO(), Value(n));
+            put(::URFILESERVER::Fld::URDESCISNO(), Value(n));
             COMMITANDUNLOCK();
         }
         if (written && RECLOCK(Value())) {
-            put(names::admin::URFILESERVER::field::URDESC(), Value(rest.substr(0, kSlice)));
+            put(::URFILESERVER::Fld::URDESC(), Value(rest.substr(0, kSlice)));
             COMMITANDUNLOCK();
         }
         rest.erase(0, std::min(kSlice, rest.size()));

@@ -1,14 +1,14 @@
 #include "admin/users.h"
 
+#include "admin/names.cls.h"
+#include "admin/users.names.h"
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.var.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin/cls.h"
-#include "names/core/cls.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -93,10 +93,10 @@ Value USERSERVER::OPEN(rt::Args a) {
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
             if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
             if (!APPEND(Value())) continue;
-            put(names::admin::USERSERVER::field::URNAME(), Value(user));
-            put(names::admin::USERSERVER::field::URCODE(), Value(user));
-            put(names::admin::USERSERVER::field::URPASSWORD(), built_in_password(user));
-            put(names::admin::USERSERVER::field::URSUPER(), Value(std::string(user) != "USER"));
+            put(::USERSERVER::Fld::URNAME(), Value(user));
+            put(::USERSERVER::Fld::URCODE(), Value(user));
+            put(::USERSERVER::Fld::URPASSWORD(), built_in_password(user));
+            put(::USERSERVER::Fld::URSUPER(), Value(std::string(user) != "USER"));
             COMMITANDUNLOCK();
         }
     }
@@ -116,10 +116,10 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
         if (t && t->used()) {
             t->SETORDER(Value(0), Value());
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                if (!rt::alltrim(rt::string_or_empty(t->get(names::admin::USERSERVER::field::URSSRP()))).empty() ||
+                if (!rt::alltrim(rt::string_or_empty(t->get(::USERSERVER::Fld::URSSRP()))).empty() ||
                     !t->RECLOCK(Value()))
                     continue;
-                t->put(names::admin::USERSERVER::field::URSSRP(), t->get(names::admin::USERSERVER::field::URSSR()));
+                t->put(::USERSERVER::Fld::URSSRP(), t->get(::USERSERVER::Fld::URSSR()));
                 t->COMMITANDUNLOCK();
             }
             t->CLOSE();
@@ -141,16 +141,12 @@ Value USER::POSTCHANGE(rt::Args) {
                 const char* from;
                 rt::Symbol to;
             };
-            const Pair pairs[] = {{"URCD", names::admin::USERSERVER::field::URCODE()},
-                                  {"URNAME", names::admin::USERSERVER::field::URNAME()},
-                                  {"PASSWORD", names::admin::USERSERVER::field::URPASSWORD()},
-                                  {"ADDRESS1", names::admin::USERSERVER::field::URADDRESS1()},
-                                  {"ADDRESS2", names::admin::USERSERVER::field::URADDRESS2()},
-                                  {"STATION", names::admin::USERSERVER::field::URSTATION()},
-                                  {"PHONE", names::admin::USERSERVER::field::URPHONE()},
-                                  {"DESIG", names::admin::USERSERVER::field::URDESIG()},
-                                  {"URSSR", names::admin::USERSERVER::field::URSSR()},
-                                  {"URSUPER", names::admin::USERSERVER::field::URSUPER()}};
+            const Pair pairs[] = {
+                {"URCD", ::USERSERVER::Fld::URCODE()},         {"URNAME", ::USERSERVER::Fld::URNAME()},
+                {"PASSWORD", ::USERSERVER::Fld::URPASSWORD()}, {"ADDRESS1", ::USERSERVER::Fld::URADDRESS1()},
+                {"ADDRESS2", ::USERSERVER::Fld::URADDRESS2()}, {"STATION", ::USERSERVER::Fld::URSTATION()},
+                {"PHONE", ::USERSERVER::Fld::URPHONE()},       {"DESIG", ::USERSERVER::Fld::URDESIG()},
+                {"URSSR", ::USERSERVER::Fld::URSSR()},         {"URSUPER", ::USERSERVER::Fld::URSUPER()}};
             for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
                  rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
                 Value code = rt::send(old, dbf::msg::FIELDGET(), {Value("URCD")});

@@ -3,13 +3,13 @@
 // the remarks (UPDNOTESR).
 #include <vector>
 
+#include "admin/names.field.h"
+#include "admin/names.fn.h"
+#include "admin/names.setting.h"
+#include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin/fn.h"
-#include "names/admin/setting.h"
-#include "names/admin/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
