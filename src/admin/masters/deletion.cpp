@@ -6,59 +6,18 @@
 #include <set>
 
 #include "accounts/rewrite.h"
+#include "admin/masters/names.setting.h"
 #include "admin/masters/principalscope.h"
+#include "admin/names.field.h"
+#include "admin/names.fn.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/filesystem.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/admin/field.h"
-#include "names/admin/fn.h"
-#include "names/admin_masters/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/TFRMHDR.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/ADJHDR.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/POHDR.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_documents/RCDTL1.h"
-#include "names/tables_kn_masters/DISCMAS.h"
-#include "names/tables_kn_masters/DISCSUP.h"
-#include "names/tables_kn_masters/MS.h"
-#include "names/tables_kn_masters/MSGROUP.h"
-#include "names/tables_kn_masters/MSR.h"
-#include "names/tables_kn_masters/SCHMAS.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_qx_masters/C_CATDTL.h"
-#include "names/tables_qx_masters/C_DISMST.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/C_PATREM.h"
-#include "names/tables_qx_masters/C_PDDTL.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/tables_second_edition_sales/C_RCHDR.h"
-#include "names/tables_second_edition_sales/PERDTL.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_SRTSTK.h"
-#include "names/tables_second_edition_stock/C_SVDTL1.h"
-#include "names/tables_second_edition_stock/C_SVDTL2.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -67,12 +26,45 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-masters/discmas.names.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/scheme.names.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/card.names.h"
+#include "tables/qx-masters/discount.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/qx-masters/product.names.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -98,7 +90,7 @@ rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, c
                                          principal.empty() ? Value() : Value(principal), Value(), Value(false)});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, names::core::DBFSERVER::OPEN(), {ord});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {ord});
     if (!s->used()) return {};
     if (order) s->SETORDER(Value(order), Value());
     return s;
@@ -296,13 +288,13 @@ void customer_pass(Edition ed, const std::string& principal, std::vector<std::st
         {"DISCMAS", "MD_CD", rt::Symbol()},
         {"CURATES", "CU_RT", rt::Symbol()},
         {"GRLEDGER", "GL_AC", rt::Symbol()},
-        {"RCDTL1", nullptr, ::names::tables_kn_documents::RCDTL1::field::RD1CUCODE()},
-        {"ADJHDR", nullptr, ::names::tables_kn_documents::ADJHDR::field::ADACCD()},
+        {"RCDTL1", nullptr, RCDTL1::Fld::RD1CUCODE()},
+        {"ADJHDR", nullptr, ADJHDR::Fld::ADACCD()},
         // Packing slips not billed yet and customer orders name the
         // customer too: one deleted under them would leave them pointing
         // at nobody.
         {"PKHDR", "PH_ST", rt::Symbol()},
-        {"POHDR", nullptr, ::names::tables_kn_documents::POHDR::field::ORDCUCODE()},
+        {"POHDR", nullptr, POHDR::Fld::ORDCUCODE()},
     };
     static const Seek kSecondCustomer[] = {
         {"DISCMAS", "MD_CD", rt::Symbol()}, {"PKHDR", "PH_ST", rt::Symbol()},  {"CMHDR", "CM_ST", rt::Symbol()},
@@ -351,18 +343,18 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
         // Every live customer of the company, in code order.
         std::vector<std::string> free;
         for (customers->go_top(); !customers->eof(); customers->skip(1))
-            free.push_back(tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()));
+            free.push_back(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()));
         for (const std::string& p : principals) customer_pass(ed, p, free);
         for (const std::string& code : free) {
             if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
-            c.add(code, tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUNAME()));
+            c.add(code, tables::field_text(*customers, CUSTOMER::Fld::CUNAME()));
         }
     }
     if (offer(kCustomer, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
             if (!customers->seek(Value(p.code), false) ||
-                !same(tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()), p.code))
+                !same(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()), p.code))
                 continue;
             status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
             run.remove(*customers);
@@ -377,11 +369,10 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
 bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
     if (products && products->seek(Value(code), false)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    if (scan_finds("DISCMAS", "", ::names::tables_kn_masters::DISCMAS::field::MDGPCODE(), code)) return true;
+    if (scan_finds("DISCMAS", "", DISCMAS::Fld::MDGPCODE(), code)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    return ed == Edition::First
-               ? scan_finds("DISCSUP", "", ::names::tables_kn_masters::DISCSUP::field::MDGPCODE(), code)
-               : scan_finds("C_DISMST", "", ::names::tables_qx_masters::C_DISMST::field::GPCD(), code);
+    return ed == Edition::First ? scan_finds("DISCSUP", "", DISCSUP::Fld::MDGPCODE(), code)
+                                : scan_finds("C_DISMST", "", C_DISMST::Fld::GPCD(), code);
 }
 
 // ---- Products
@@ -398,25 +389,16 @@ bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol&
 bool note_line(DBFSERVER* t, const std::string& code) {
     if (!t) return false;
     t->seek(Value(code), false);
-    return !t->eof() && rt::alltrim(tables::field_text(*t, ::names::tables_kn_stock::CRDRDTL::field::CDPDCODE())) ==
-                            rt::alltrim(code);
+    return !t->eof() && rt::alltrim(tables::field_text(*t, CRDRDTL::Fld::CDPDCODE())) == rt::alltrim(code);
 }
 
 // The second edition's tables that name a product, and their product field.
 const std::vector<std::pair<const char*, rt::Symbol>>& second_product_tables() {
     static const std::vector<std::pair<const char*, rt::Symbol>> tables = {
-        {"C_CATDTL", ::names::tables_qx_masters::C_CATDTL::field::PDCD()},
-        {"SCHMAS", ::names::tables_kn_masters::SCHMAS::field::SMPDCODE()},
-        {"C_PDDTL", ::names::tables_qx_masters::C_PDDTL::field::PDCD()},
-        {"PERDTL", ::names::tables_second_edition_sales::PERDTL::field::PDCD()},
-        {"C_SCHMST", ::names::tables_qx_masters::C_SCHMST::field::PDCD()},
-        {"C_SRTSTK", ::names::tables_second_edition_stock::C_SRTSTK::field::PDCD()},
-        {"C_SVDTL1", ::names::tables_second_edition_stock::C_SVDTL1::field::PDCD()},
-        {"C_SVDTL2", ::names::tables_second_edition_stock::C_SVDTL2::field::PDCD()},
-        {"C_PKDTL", ::names::tables_second_edition_stock::C_PKDTL::field::PDCD()},
-        {"PACKING", ::names::tables_kn_stock::PACKING::field::PKPDCODE()},
-        {"PORDER", ::names::tables_kn_documents::PORDER::field::POPDCODE()},
-        {"C_FDDTL", ::names::tables_common::C_FDDTL::field::PDCD()}};
+        {"C_CATDTL", C_CATDTL::Fld::PDCD()},   {"SCHMAS", SCHMAS::Fld::SMPDCODE()}, {"C_PDDTL", C_PDDTL::Fld::PDCD()},
+        {"PERDTL", PERDTL::Fld::PDCD()},       {"C_SCHMST", C_SCHMST::Fld::PDCD()}, {"C_SRTSTK", C_SRTSTK::Fld::PDCD()},
+        {"C_SVDTL1", C_SVDTL1::Fld::PDCD()},   {"C_SVDTL2", C_SVDTL2::Fld::PDCD()}, {"C_PKDTL", C_PKDTL::Fld::PDCD()},
+        {"PACKING", PACKING::Fld::PKPDCODE()}, {"PORDER", PORDER::Fld::POPDCODE()}, {"C_FDDTL", C_FDDTL::Fld::PDCD()}};
     return tables;
 }
 
@@ -430,13 +412,9 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
     const bool locations = first && tables::sys_flag(names::tables::setting::MULTIGODOWN());
     auto used = [&](const std::string& code) {
-        if (batches && opening_stock(*batches, ::names::tables_common::BATCH::field::BHPDCODE(),
-                                     ::names::tables_common::BATCH::field::BHOPQTY(), code))
-            return true;
+        if (batches && opening_stock(*batches, BATCH::Fld::BHPDCODE(), BATCH::Fld::BHOPQTY(), code)) return true;
         if (first) {
-            if (locations && issues &&
-                opening_stock(*issues, ::names::tables_kn_stock::STKLOC::field::LCPDCODE(),
-                              ::names::tables_kn_stock::STKLOC::field::OPQTY(), code))
+            if (locations && issues && opening_stock(*issues, STKLOC::Fld::LCPDCODE(), STKLOC::Fld::OPQTY(), code))
                 return true;
             if (note_line(notes.t.get(), code) || note_line(notes2.t.get(), code)) return true;
             return stock && stock->seek(Value(code), false);
@@ -456,13 +434,12 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
         for (const Pick& p : confirmed(c)) {
             status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
             if (!products || !products->seek(Value(p.code), false) ||
-                !same(tables::field_text(*products, ::names::tables_common::PRODUCT::field::PDCODE()), p.code))
+                !same(tables::field_text(*products, PRODUCT::Fld::PDCODE()), p.code))
                 continue;
             if (batches) {
                 batches->seek(Value(p.code), true);
                 for (; !batches->eof() &&
-                       rt::alltrim(tables::field_text(*batches, ::names::tables_common::BATCH::field::BHPDCODE())) ==
-                           rt::alltrim(p.code);
+                       rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(p.code);
                      batches->skip(1))
                     run.remove(*batches);
             }
@@ -568,14 +545,14 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
         return;
     }
     Open principals("PCOMPANY", "", "PC_CD");
-    const std::string current = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1"));
+    const std::string current = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1"));
     const Value tables_of_principal = principal_tables();
     if (principals) move_files_left_behind(*principals, tables_of_principal);
     Candidates c;
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
             if (!principals->seek(Value(p.code), false)) continue;
-            const std::string code = tables::field_text(*principals, ::names::admin::PCOMPANY::field::PCCODE());
+            const std::string code = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());
             if (rt::alltrim(code) == current) continue;
             const std::string prefix = rt::alltrim(code) == "1" ? std::string() : rt::alltrim(code);
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
@@ -585,7 +562,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
-                const std::string name = tables::field_text(*principals, ::names::admin::PCOMPANY::field::PCNAME());
+                const std::string name = tables::field_text(*principals, PCOMPANY::Fld::PCNAME());
                 c.display.add(Value(rt::Array{Value(code), Value(name)}));
                 c.selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
             }
@@ -643,10 +620,8 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
 void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     const Texts& k = patients ? kPatient : kDoctor;
     Open master(patients ? "C_PATMST" : "C_DOCTOR", "", patients ? "PT_CD" : "DT_CD");
-    const rt::Symbol& code_field = patients ? ::names::tables_qx_masters::C_PATMST::field::PTCD()
-                                            : ::names::tables_qx_masters::C_DOCTOR::field::DTCD();
-    const rt::Symbol& name_field = patients ? ::names::tables_qx_masters::C_PATMST::field::PTNAME()
-                                            : ::names::tables_qx_masters::C_DOCTOR::field::DTNAME();
+    const rt::Symbol& code_field = patients ? C_PATMST::Fld::PTCD() : C_DOCTOR::Fld::DTCD();
+    const rt::Symbol& name_field = patients ? C_PATMST::Fld::PTNAME() : C_DOCTOR::Fld::DTNAME();
     Candidates c;
     if (master) {
         for (const Pick& p : ticked(chosen)) {
@@ -702,23 +677,18 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
             if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
-        if (out.size() == 0 &&
-            scan_finds("C_OPSTK", "", ::names::tables_second_edition_stock::C_OPSTK::field::SUPCD(), code))
-            out.add(label("C_OPSTK"));
+        if (out.size() == 0 && scan_finds("C_OPSTK", "", C_OPSTK::Fld::SUPCD(), code)) out.add(label("C_OPSTK"));
         return out;
     }
     for (const std::string& p : principals) {
         status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
                " Please Wait.. ");
         if (seek_finds("DISCSUP", p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
-        if (out.size() == 0 && scan_finds("PKHDR", p, ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST(), code))
+        if (out.size() == 0 && scan_finds("PKHDR", p, PKHDR::Fld::PHSTOCKIST(), code))
             out.add(label("PACKING SLIP/CHALLAN"));
-        if (out.size() == 0 && scan_finds("PIHDR", p, ::names::tables_kn_documents::PIHDR::field::PISPCD(), code))
-            out.add(label("PURCHASE INVOICE"));
-        if (out.size() == 0 && scan_finds("TIHDR", p, ::names::tables_kn_documents::PIHDR::field::PISPCD(), code))
-            out.add(label("TRANSFER IN"));
-        if (out.size() == 0 &&
-            soft_seek_meets("CHLNDTL", p, "LD_ST", ::names::tables_kn_stock::CHLNDTL::field::LDSPCODE(), code))
+        if (out.size() == 0 && scan_finds("PIHDR", p, PIHDR::Fld::PISPCD(), code)) out.add(label("PURCHASE INVOICE"));
+        if (out.size() == 0 && scan_finds("TIHDR", p, PIHDR::Fld::PISPCD(), code)) out.add(label("TRANSFER IN"));
+        if (out.size() == 0 && soft_seek_meets("CHLNDTL", p, "LD_ST", CHLNDTL::Fld::LDSPCODE(), code))
             out.add(label("PURCHASE CHALLAN"));
         if (out.size() > 0) break;
     }
@@ -727,14 +697,10 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
 
 rt::Array account_uses(const std::string& account) {
     rt::Array out;
-    if (soft_seek_meets("CUSTOMER", "", "CU_CD", ::names::tables_common::CUSTOMER::field::CUCODE(), account))
-        out.add(label("Customer"));
-    if (soft_seek_meets("SUPPLIER", "", "SU_CD", ::names::tables_common::SUPPLIER::field::SUCODE(), account))
-        out.add(label("Supplier"));
-    if (soft_seek_meets("GRLEDGER", "", "GL_AC", ::names::tables_accounts::GRLEDGER::field::GLACISNO(), account))
-        out.add(label("Accounts"));
-    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", ::names::tables_accounts::TFRMHDR::field::TFRMACISNO(), account))
-        out.add(label("Accounts"));
+    if (soft_seek_meets("CUSTOMER", "", "CU_CD", CUSTOMER::Fld::CUCODE(), account)) out.add(label("Customer"));
+    if (soft_seek_meets("SUPPLIER", "", "SU_CD", SUPPLIER::Fld::SUCODE(), account)) out.add(label("Supplier"));
+    if (soft_seek_meets("GRLEDGER", "", "GL_AC", GRLEDGER::Fld::GLACISNO(), account)) out.add(label("Accounts"));
+    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", TFRMHDR::Fld::TFRMACISNO(), account)) out.add(label("Accounts"));
     return out;
 }
 
@@ -742,13 +708,13 @@ rt::Array master_group_uses(const std::string& code, bool groups_only) {
     rt::Array out;
     if (seek_finds("GROUP", "", "GP_GP", code)) out.add(label("GROUP MASTER"));
     if (groups_only) return out;
-    if (scan_finds("MSR", "", ::names::tables_kn_masters::MSR::field::MRMGCODE(), code)) {
+    if (scan_finds("MSR", "", MSR::Fld::MRMGCODE(), code)) {
         out.add(label("MSR MASTER"));
     } else {
         Open shares("MS", "", nullptr);
         if (shares)
             for (shares->go_top(); !shares->eof(); shares->skip(1))
-                if (same(tables::field_text(*shares, ::names::tables_kn_masters::MS::field::MSMGCODE()), code)) {
+                if (same(tables::field_text(*shares, MS::Fld::MSMGCODE()), code)) {
                     out.add(label("MS MASTER"));
                     break;
                 }
@@ -771,8 +737,8 @@ rt::Array patient_uses(const std::string& code) {
         {"PANMST", "PA_CD", rt::Symbol(), "PanMst"},
         {"C_NCHDR", "SH_PD", rt::Symbol(), "NAC"},
         {"C_PERHDR", "SH_PD", rt::Symbol(), "Performa"},
-        {"C_RCHDR", nullptr, ::names::tables_second_edition_sales::C_RCHDR::field::PTCD(), "Receipt Header"},
-        {"C_PATREM", nullptr, ::names::tables_qx_masters::C_PATREM::field::PTCD(), "Remainder"},
+        {"C_RCHDR", nullptr, C_RCHDR::Fld::PTCD(), "Receipt Header"},
+        {"C_PATREM", nullptr, C_PATREM::Fld::PTCD(), "Remainder"},
     };
     rt::Array out;
     for (const Test& t : tests)
@@ -794,8 +760,7 @@ rt::Array doctor_uses(const std::string& code) {
             out.add(label(labels[i]));
             return out;
         }
-    if (scan_finds("C_PATMST", "", ::names::tables_qx_masters::C_PATMST::field::DTCD(), code))
-        out.add(label("Patient"));
+    if (scan_finds("C_PATMST", "", C_PATMST::Fld::DTCD(), code)) out.add(label("Patient"));
     return out;
 }
 
@@ -815,8 +780,8 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         case Kind::Supplier: {
             const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
-            run_pattern(kSupplier, "SUPPLIER", "SU_CD", ::names::tables_common::SUPPLIER::field::SUCODE(),
-                        ::names::tables_common::SUPPLIER::field::SUNAME(), chosen, place, [&](const std::string& c) {
+            run_pattern(kSupplier, "SUPPLIER", "SU_CD", SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(), chosen, place,
+                        [&](const std::string& c) {
                             // No principal at the program's version: nothing can be
                             // shown free, so nothing is offered.
                             if (first && principals.empty()) return true;
@@ -830,26 +795,23 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             const int customers = tables::sys_int(
                 first ? names::admin_masters::setting::SCH_CUST() : names::admin_masters::setting::CUST_SCH(), 0);
             run_pattern(
-                kAccount, "ACCOUNT", "AC_SR", ::names::tables_accounts::ACCOUNT::field::ACISNO(),
-                ::names::tables_accounts::ACCOUNT::field::ACNAME(), chosen, place,
+                kAccount, "ACCOUNT", "AC_SR", ACCOUNT::Fld::ACISNO(), ACCOUNT::Fld::ACNAME(), chosen, place,
                 [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](DBFSERVER& t) {
                     const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
-                    return t.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()).number_value() == 0 &&
+                    return t.get(ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
                            (schedule == suppliers || schedule == customers);
                 });
             return true;
         }
         case Kind::Group: {
             Open products("PRODUCT", "", "PD_GP");
-            run_pattern(kGroup, "GROUP", "GP_CD", ::names::tables_common::GROUP::field::GPCODE(),
-                        ::names::tables_common::GROUP::field::GPNAME(), chosen, place,
+            run_pattern(kGroup, "GROUP", "GP_CD", GROUP::Fld::GPCODE(), GROUP::Fld::GPNAME(), chosen, place,
                         [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", ::names::tables_kn_masters::MSGROUP::field::MGCODE(),
-                        ::names::tables_kn_masters::MSGROUP::field::MGNAME(), chosen, place,
+            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", MSGROUP::Fld::MGCODE(), MSGROUP::Fld::MGNAME(), chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
         case Kind::Product:

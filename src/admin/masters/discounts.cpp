@@ -5,13 +5,13 @@
 #include "core/context.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/tables_kn_masters/DISCMAS.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/discmas.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -28,9 +28,9 @@ bool dc_same(double a, double b) { return dc_cents(a) == dc_cents(b); }
 double dc_number(DBFSERVER& t, rt::Symbol f) { return t.get(f).number_value(); }
 
 rt::Symbol dc_target_field(char dimension) {
-    return dimension == 'G'   ? names::tables_kn_masters::DISCMAS::field::MDGPCODE()
-           : dimension == 'P' ? names::tables_kn_masters::DISCMAS::field::MDCUCODE()
-                              : names::tables_kn_masters::DISCMAS::field::MDCATCODE();
+    return dimension == 'G'   ? DISCMAS::Fld::MDGPCODE()
+           : dimension == 'P' ? DISCMAS::Fld::MDCUCODE()
+                              : DISCMAS::Fld::MDCATCODE();
 }
 
 bool dc_passes_target(DBFSERVER& t, const DiscountChoices& c) {
@@ -42,9 +42,9 @@ bool dc_passes_filter(DBFSERVER& t, const DiscountChoices& c) {
     auto fits = [&](const std::string& wanted, rt::Symbol f) {
         return wanted.empty() || tables::trimmed(t, f) == wanted;
     };
-    return fits(rt::alltrim(c.filter_customer), names::tables_kn_masters::DISCMAS::field::MDCUCODE()) &&
-           fits(rt::alltrim(c.filter_group), names::tables_kn_masters::DISCMAS::field::MDGPCODE()) &&
-           fits(rt::alltrim(c.filter_category), names::tables_kn_masters::DISCMAS::field::MDCATCODE());
+    return fits(rt::alltrim(c.filter_customer), DISCMAS::Fld::MDCUCODE()) &&
+           fits(rt::alltrim(c.filter_group), DISCMAS::Fld::MDGPCODE()) &&
+           fits(rt::alltrim(c.filter_category), DISCMAS::Fld::MDCATCODE());
 }
 
 const DiscountRateRow* dc_find_rate(const std::vector<DiscountRateRow>& rates, double rate) {
@@ -72,8 +72,7 @@ std::vector<DiscountRateRow> list_discount_rates(DBFSERVER& t, const DiscountCho
     t.lib_setorder(Value("MD_CD"));
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()),
-                     credit = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT());
+        const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());
         double cash_with = cash;
         if (cash >= c.threshold && !dc_find_rate(rates, cash)) {
             cash_with = dc_changed(cash, c.change);
@@ -94,31 +93,30 @@ std::vector<DiscountItem> plan_discounts(DBFSERVER& t, const DiscountChoices& c,
     t.lib_setorder(Value("MD_CD"));
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()),
-                     credit = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT());
+        const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());
         const DiscountRateRow* to_cash = dc_find_rate(rates, cash);
         const DiscountRateRow* to_credit = dc_find_rate(rates, credit);
         if (!to_cash && !to_credit) continue;
         DiscountItem i;
         i.recno = t.recno();
-        i.category = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCATCODE());
-        i.customer = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCUCODE());
-        i.group = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDGPCODE());
+        i.category = tables::trimmed(t, DISCMAS::Fld::MDCATCODE());
+        i.customer = tables::trimmed(t, DISCMAS::Fld::MDCUCODE());
+        i.group = tables::trimmed(t, DISCMAS::Fld::MDGPCODE());
         if (c.operation == 'C') {
             // A code left in a disabled Discount For field still goes in.
             if (!rt::alltrim(c.category).empty()) i.category = rt::alltrim(c.category);
             if (!rt::alltrim(c.customer).empty()) i.customer = rt::alltrim(c.customer);
             if (!rt::alltrim(c.group).empty()) i.group = rt::alltrim(c.group);
         }
-        i.product = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDPDCODE());
-        i.min_amount = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDMINAMT());
+        i.product = tables::trimmed(t, DISCMAS::Fld::MDPDCODE());
+        i.min_amount = dc_number(t, DISCMAS::Fld::MDMINAMT());
         i.old_cash = cash;
         i.old_credit = credit;
         i.cash = to_cash ? to_cash->new_rate : cash;
         i.credit = to_credit ? to_credit->new_rate : credit;
-        i.scheme = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDSCHDISC());
-        i.less = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDLESS());
-        i.commission = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDSPCOMRT());
+        i.scheme = dc_number(t, DISCMAS::Fld::MDSCHDISC());
+        i.less = dc_number(t, DISCMAS::Fld::MDLESS());
+        i.commission = dc_number(t, DISCMAS::Fld::MDSPCOMRT());
         items.push_back(std::move(i));
     }
     return items;
@@ -159,16 +157,16 @@ DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<Di
                 out.error = "A discount entry could not be added: no discount entry was written.";
                 break;
             }
-            log.put_all(t, {{names::tables_kn_masters::DISCMAS::field::MDCATCODE(), Value(i.category)},
-                            {names::tables_kn_masters::DISCMAS::field::MDCUCODE(), Value(i.customer)},
-                            {names::tables_kn_masters::DISCMAS::field::MDGPCODE(), Value(i.group)},
-                            {names::tables_kn_masters::DISCMAS::field::MDPDCODE(), Value(i.product)},
-                            {names::tables_kn_masters::DISCMAS::field::MDLESS(), Value(i.less)},
-                            {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), Value(i.commission)},
-                            {names::tables_kn_masters::DISCMAS::field::MDMINAMT(), Value(i.min_amount)},
-                            {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), Value(i.scheme)},
-                            {names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(i.cash)},
-                            {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(i.credit)}});
+            log.put_all(t, {{DISCMAS::Fld::MDCATCODE(), Value(i.category)},
+                            {DISCMAS::Fld::MDCUCODE(), Value(i.customer)},
+                            {DISCMAS::Fld::MDGPCODE(), Value(i.group)},
+                            {DISCMAS::Fld::MDPDCODE(), Value(i.product)},
+                            {DISCMAS::Fld::MDLESS(), Value(i.less)},
+                            {DISCMAS::Fld::MDSPCOMRT(), Value(i.commission)},
+                            {DISCMAS::Fld::MDMINAMT(), Value(i.min_amount)},
+                            {DISCMAS::Fld::MDSCHDISC(), Value(i.scheme)},
+                            {DISCMAS::Fld::MDCASH(), Value(i.cash)},
+                            {DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
             t.COMMITANDUNLOCK();
             ++out.created;
             progress();
@@ -181,20 +179,19 @@ DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<Di
         }
         // Passed over when another station has dc_changed it since the list.
         if (t.eof() || (t.area() && t.area()->deleted()) ||
-            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCUCODE()) != i.customer ||
-            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCATCODE()) != i.category ||
-            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDGPCODE()) != i.group ||
-            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDPDCODE()) != i.product ||
-            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDMINAMT()), i.min_amount) ||
-            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()), i.old_cash) ||
-            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT()), i.old_credit)) {
+            tables::trimmed(t, DISCMAS::Fld::MDCUCODE()) != i.customer ||
+            tables::trimmed(t, DISCMAS::Fld::MDCATCODE()) != i.category ||
+            tables::trimmed(t, DISCMAS::Fld::MDGPCODE()) != i.group ||
+            tables::trimmed(t, DISCMAS::Fld::MDPDCODE()) != i.product ||
+            !dc_same(dc_number(t, DISCMAS::Fld::MDMINAMT()), i.min_amount) ||
+            !dc_same(dc_number(t, DISCMAS::Fld::MDCASH()), i.old_cash) ||
+            !dc_same(dc_number(t, DISCMAS::Fld::MDCREDIT()), i.old_credit)) {
             t.unlock();
             ++out.skipped;
             progress();
             continue;
         }
-        log.put_all(t, {{names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(i.cash)},
-                        {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), Value(i.credit)}});
+        log.put_all(t, {{DISCMAS::Fld::MDCASH(), Value(i.cash)}, {DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
         t.COMMITANDUNLOCK();
         ++out.updated;
         progress();

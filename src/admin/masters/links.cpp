@@ -6,6 +6,8 @@
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
@@ -18,17 +20,28 @@ namespace masters {
 
 namespace links_cpp {
 
+// The table and its fields, by their constants.
 struct lk_Kind {
-    const char* table;
+    const rt::Symbol& (*table)();
     const char* order;
-    const char* code_field;
-    const char* link_field;
+    const rt::Symbol& (*code_field)();
+    const rt::Symbol& (*link_field)();
     const char* task;
     const char* progress;
 };
 
-constexpr lk_Kind kCustomers{"CUSTOMER", "CU_CD", "CUCODE", "ECUST", "Customer Links", "Customer links written: "};
-constexpr lk_Kind kSuppliers{"SUPPLIER", "SU_CD", "SUCODE", "ESUP", "Supplier Links", "Supplier links written: "};
+constexpr lk_Kind kCustomers{&names::tables_common::cls::CUSTOMER,
+                             "CU_CD",
+                             &CUSTOMER::Fld::CUCODE,
+                             &CUSTOMER::Fld::ECUST,
+                             "Customer Links",
+                             "Customer links written: "};
+constexpr lk_Kind kSuppliers{&names::tables_common::cls::SUPPLIER,
+                             "SU_CD",
+                             &SUPPLIER::Fld::SUCODE,
+                             &SUPPLIER::Fld::ESUP,
+                             "Supplier Links",
+                             "Supplier links written: "};
 
 }  // namespace links_cpp
 
@@ -48,14 +61,15 @@ LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(k.table), Value(k.order));
+    rt::Ref<DBFSERVER> t = tables::open_checked(k.table(), Value(k.order));
     if (!t || !t->used()) {
-        out.error = std::string("The table ") + k.table + " could not be opened: no link was written.";
+        out.error = "The table " + k.table().name() + " could not be opened: no link was written.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         if (t) tables::close_table(t);
         return out;
     }
-    const rt::Symbol code_field(k.code_field), link_field(k.link_field);
+    const rt::Symbol& code_field = k.code_field();
+    const rt::Symbol& link_field = k.link_field();
     for (const LinkRow& row : rows) {
         tables::let_window_events_run();
         // Codes are kept left-aligned; trailing blanks are the field's.

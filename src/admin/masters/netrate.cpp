@@ -4,19 +4,21 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/netrates.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -29,7 +31,7 @@ namespace {
 
 struct Table {
     rt::Ref<DBFSERVER> t;
-    Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+    Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
         if (t && !t->used()) t = {};
     }
     ~Table() { tables::close_table(t); }
@@ -60,7 +62,9 @@ NetRates update_net_rates(bool all, bool zero) {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    Table taxes("TAXTYPE", "TX_NO"), products("PRODUCT", "PD_CD"), stock("C_STOCK", "ST_PB"), batches("BATCH", "BH_PB");
+    Table taxes(names::tables_common::cls::TAXTYPE(), "TX_NO"), products(names::tables_common::cls::PRODUCT(), "PD_CD"),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB"),
+        batches(names::tables_common::cls::BATCH(), "BH_PB");
     auto* lines = dynamic_cast<C_STOCK*>(stock.t.get());
     if (!taxes.t || !products.t || !lines || !batches.t) {
         out.error = "The tax, product, stock or batch table could not be opened: no net rate was changed.";
@@ -68,25 +72,22 @@ NetRates update_net_rates(bool all, bool zero) {
         return out;
     }
     DBFSERVER& b = *batches.t;
-    const int places = decimals_of(b, names::tables_common::BATCH::field::BHNPRICE());
+    const int places = decimals_of(b, BATCH::Fld::BHNPRICE());
     for (b.go_top(); !b.eof(); b.skip(1)) {
-        const bool taken = all || (zero && b.get(names::tables_common::BATCH::field::BHNPRICE()).number_value() == 0);
+        const bool taken = all || (zero && b.get(BATCH::Fld::BHNPRICE()).number_value() == 0);
         if (!taken) continue;
-        const std::string code = tables::field_text(b, names::tables_common::BATCH::field::BHPDCODE()),
-                          batch = tables::field_text(b, names::tables_common::BATCH::field::BHNO());
+        const std::string code = tables::field_text(b, BATCH::Fld::BHPDCODE()),
+                          batch = tables::field_text(b, BATCH::Fld::BHNO());
         tables::send_status("Checking Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
         tables::let_window_events_run();
         // The latest purchase line of the batch: the last line of series
         // "P" among its lines in date order.
         long last = 0;
         lines->seek(Value(code + batch), false);
-        for (; !lines->eof() &&
-               tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
-               tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch;
+        for (; !lines->eof() && tables::field_text(*lines, C_STOCK::Fld::PDCD()) == code &&
+               tables::field_text(*lines, C_STOCK::Fld::BHNO()) == batch;
              lines->skip(1))
-            if (rt::alltrim(tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::STSR())) ==
-                "P")
-                last = lines->recno();
+            if (rt::alltrim(tables::field_text(*lines, C_STOCK::Fld::STSR())) == "P") last = lines->recno();
         if (last == 0) {
             ++out.unpurchased;
             continue;
@@ -96,7 +97,7 @@ NetRates update_net_rates(bool all, bool zero) {
         const double rate = trade::stock_line_net_rate(*lines, Value(taxes.t), Value(batches.t));
         // A batch whose rate is the one it holds, as the file keeps it, is
         // left as it is (and not counted).
-        const double now = tables::num(b.get(names::tables_common::BATCH::field::BHNPRICE()));
+        const double now = tables::num(b.get(BATCH::Fld::BHNPRICE()));
         if (rt::round_half_away(rate, places) == rt::round_half_away(now, places)) {
             ++out.kept;
             continue;
@@ -107,7 +108,7 @@ NetRates update_net_rates(bool all, bool zero) {
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;  // the log puts back what was written
         }
-        log.put(b, names::tables_common::BATCH::field::BHNPRICE(), Value(rate));
+        log.put(b, BATCH::Fld::BHNPRICE(), Value(rate));
         b.COMMITANDUNLOCK();
         ++out.changed;
         tables::send_status("Updating Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);

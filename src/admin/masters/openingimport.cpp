@@ -7,26 +7,28 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/PDOPBAL.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/vrq.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -40,14 +42,13 @@ namespace openingimport_cpp {
 // opened shared in the order given; null when its file is not there.
 struct oi_Open {
     rt::Ref<DBFSERVER> t;
-    oi_Open(const char* cls, const std::string& principal, const char* order, const std::string& folder = {}) {
-        if (!rt::is_class(rt::Symbol(cls))) return;
+    oi_Open(const rt::Symbol& cls, const std::string& principal, const char* order, const std::string& folder = {}) {
+        if (!rt::is_class(cls)) return;
         const bool main = principal.empty() || principal == "1";
         PrincipalScope scope(principal);
-        t = tables::table_by_name(rt::Symbol(cls),
-                                  {Value(), Value(true), Value(false), Value(), Value(order),
-                                   main ? Value() : Value(principal), Value(), Value(folder.empty() ? 2 : 1),
-                                   folder.empty() ? Value() : Value(folder)});
+        t = tables::table_by_name(
+            cls, {Value(), Value(true), Value(false), Value(), Value(order), main ? Value() : Value(principal), Value(),
+                  Value(folder.empty() ? 2 : 1), folder.empty() ? Value() : Value(folder)});
         if (t && !t->used()) t = {};
         if (t) t->lib_setorder(Value(order));
     }
@@ -90,17 +91,16 @@ void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& bat
     // characters followed by the batch number.
     const std::string pd = rt::rtrim(code), bh = rt::rtrim(batch);
     stock.seek(Value(rt::padr(pd, 12) + bh), true);
-    for (;
-         !stock.eof() && rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE())) == pd &&
-         rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO())) == bh;
+    for (; !stock.eof() && rt::rtrim(tables::field_text(stock, STOCK::Fld::STPDCODE())) == pd &&
+           rt::rtrim(tables::field_text(stock, STOCK::Fld::STBHNO())) == bh;
          stock.skip(1)) {
-        const Value d = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
+        const Value d = stock.get(STOCK::Fld::STDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        const double q = oi_number(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) +
-                         std::trunc(oi_number(stock, names::tables_kn_stock::STOCK::field::STFREEQTY())) +
-                         oi_number(stock, names::tables_kn_stock::STOCK::field::STREPLQTY());
-        const std::string series = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSR());
+        const double q = oi_number(stock, STOCK::Fld::STQTYIN()) +
+                         std::trunc(oi_number(stock, STOCK::Fld::STFREEQTY())) +
+                         oi_number(stock, STOCK::Fld::STREPLQTY());
+        const std::string series = tables::field_text(stock, STOCK::Fld::STSR());
         if (!series.empty() && receipts.find(series[0]) != std::string::npos)
             received += q;
         else
@@ -142,9 +142,10 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
     const bool by_location = tables::sys_flag(names::tables::setting::MULTIGODOWN());
     const int32_t year_before = oi_global_day(names::core::setting::STARTFY()) - 1;
     for (const std::string& principal : principals) {
-        oi_Open old_batches("BATCH", principal, "BH_PB", source_folder);
-        oi_Open products("PRODUCT", principal, "PD_CD"), batches("BATCH", principal, "BH_PB"),
-            stock("STOCK", principal, "ST_PB");
+        oi_Open old_batches(names::tables_common::cls::BATCH(), principal, "BH_PB", source_folder);
+        oi_Open products(names::tables_common::cls::PRODUCT(), principal, "PD_CD"),
+            batches(names::tables_common::cls::BATCH(), principal, "BH_PB"),
+            stock(names::tables_kn_stock::cls::STOCK(), principal, "ST_PB");
         if (!old_batches || !products || !batches || !stock) {
             out.error = "The product, batch or stock tables of principal " + principal +
                         " could not be opened here or in last year's company: its balances were not imported.";
@@ -159,43 +160,40 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         }
         long written = 0, added = 0, locations = 0;
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE());
+            const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
             tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
             tables::let_window_events_run();
             std::vector<oi_Row> rows;
             // This year's batches, with their movements.
             batches->seek(Value(code), true);
-            for (; !batches->eof() &&
-                   tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
-                 batches->skip(1)) {
+            for (; !batches->eof() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code; batches->skip(1)) {
                 oi_Row r;
-                r.batch = tables::field_text(*batches, names::tables_common::BATCH::field::BHNO());
-                r.scheme = tables::field_text(*batches, names::tables_common::BATCH::field::BHPART());
-                r.free = oi_number(*batches, names::tables_common::BATCH::field::BHOPFRQTY());
+                r.batch = tables::field_text(*batches, BATCH::Fld::BHNO());
+                r.scheme = tables::field_text(*batches, BATCH::Fld::BHPART());
+                r.free = oi_number(*batches, BATCH::Fld::BHOPFRQTY());
                 PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
                 rows.push_back(std::move(r));
             }
             // Last year's batches not expired a year before this year began.
             old_batches->seek(Value(code), true);
-            for (; !old_batches->eof() &&
-                   tables::field_text(*old_batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
+            for (; !old_batches->eof() && tables::field_text(*old_batches, BATCH::Fld::BHPDCODE()) == code;
                  old_batches->skip(1)) {
-                const Value expiry = old_batches->get(names::tables_common::BATCH::field::BHEXPIRY());
+                const Value expiry = old_batches->get(BATCH::Fld::BHEXPIRY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
-                const std::string batch = tables::field_text(*old_batches, names::tables_common::BATCH::field::BHNO());
+                const std::string batch = tables::field_text(*old_batches, BATCH::Fld::BHNO());
                 oi_Row* here = nullptr;
                 for (oi_Row& r : rows)
                     if (!r.from_last_year && r.batch == batch) here = &r;
                 if (here) {
-                    here->opening = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURQTY());
+                    here->opening = oi_number(*old_batches, BATCH::Fld::BHCURQTY());
                     continue;
                 }
                 oi_Row r;
                 r.from_last_year = true;
                 r.batch = batch;
-                r.scheme = tables::field_text(*old_batches, names::tables_common::BATCH::field::BHPART());
-                r.opening = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURQTY());
-                r.free = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURFRQTY());
+                r.scheme = tables::field_text(*old_batches, BATCH::Fld::BHPART());
+                r.opening = oi_number(*old_batches, BATCH::Fld::BHCURQTY());
+                r.free = oi_number(*old_batches, BATCH::Fld::BHCURFRQTY());
                 r.image = old_batches->FIELDCOPYARRAY();
                 old_batches->COPYTOFIELDARRAY(Value(r.image));
                 rows.push_back(std::move(r));
@@ -208,17 +206,16 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     break;
                 }
             if (short_one) {
-                out.refused.push_back(refused_product_line(
-                    code, tables::field_text(*products, names::tables_common::PRODUCT::field::PDNAME()),
-                    tables::field_text(*products, names::tables_common::PRODUCT::field::PDPACKING()),
-                    short_one->batch));
+                out.refused.push_back(refused_product_line(code, tables::field_text(*products, PRODUCT::Fld::PDNAME()),
+                                                           tables::field_text(*products, PRODUCT::Fld::PDPACKING()),
+                                                           short_one->batch));
                 continue;
             }
             for (const oi_Row& r : rows) {
                 const std::string key = tables::batch_key(code, Value(r.batch));
                 const bool found = batches->seek(Value(key), false);
-                if (found && std::llround(oi_number(*batches, names::tables_common::BATCH::field::BHOPQTY()) * 1000) ==
-                                 std::llround(r.opening * 1000))
+                if (found &&
+                    std::llround(oi_number(*batches, BATCH::Fld::BHOPQTY()) * 1000) == std::llround(r.opening * 1000))
                     continue;
                 if (found) {
                     if (!batches->RECLOCK(Value())) {
@@ -233,29 +230,26 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     batches->COPYFROMFIELDARRAY(Value(r.image));
                     ++added;
                 }
-                log.put_all(*batches, {{names::tables_common::BATCH::field::BHOPQTY(), Value(r.opening)},
-                                       {names::tables_common::BATCH::field::BHOPFRQTY(), Value(r.free)},
-                                       {names::tables_common::BATCH::field::BHPART(), Value(r.scheme)}});
+                log.put_all(*batches, {{BATCH::Fld::BHOPQTY(), Value(r.opening)},
+                                       {BATCH::Fld::BHOPFRQTY(), Value(r.free)},
+                                       {BATCH::Fld::BHPART(), Value(r.scheme)}});
                 batches->COMMITANDUNLOCK();
                 ++written;
             }
         }
         if (by_location) {
-            oi_Open old_places("STKLOC", principal, "STK_LC", source_folder), places("STKLOC", principal, "STK_LC");
+            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, "STK_LC", source_folder),
+                places(names::tables_kn_stock::cls::STKLOC(), principal, "STK_LC");
             if (old_places && places) {
                 for (places->go_top(); !places->eof(); places->skip(1)) {
                     const std::string key =
-                        tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCLOCCODE()) +
-                        tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCPDCODE()) +
-                        rt::padl(
-                            rt::alltrim(tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCBHNO())),
-                            tables::bhno_width());
+                        tables::field_text(*places, STKLOC::Fld::LCLOCCODE()) +
+                        tables::field_text(*places, STKLOC::Fld::LCPDCODE()) +
+                        rt::padl(rt::alltrim(tables::field_text(*places, STKLOC::Fld::LCBHNO())), tables::bhno_width());
                     if (!old_places->seek(Value(key), false)) continue;
                     if (!places->RECLOCK(Value())) continue;
-                    log.put_all(*places, {{names::tables_exchange::PDOPBAL::field::OPQTY(),
-                                           old_places->get(names::tables_kn_stock::STKLOC::field::CURQTY())},
-                                          {names::tables_kn_stock::STKLOC::field::OPFRQTY(),
-                                           old_places->get(names::tables_kn_stock::STKLOC::field::CURFRQTY())}});
+                    log.put_all(*places, {{PDOPBAL::Fld::OPQTY(), old_places->get(STKLOC::Fld::CURQTY())},
+                                          {STKLOC::Fld::OPFRQTY(), old_places->get(STKLOC::Fld::CURFRQTY())}});
                     places->COMMITANDUNLOCK();
                     ++locations;
                 }

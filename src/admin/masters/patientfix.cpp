@@ -4,38 +4,35 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/names.cls.h"
+#include "accounts/salesposting.names.h"
+#include "admin/masters/names.fn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.var.h"
 #include "core/undolog.h"
-#include "names/accounts/SHPOSTING.h"
-#include "names/accounts/cls.h"
-#include "names/admin_masters/fn.h"
-#include "names/core/var.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/D1.h"
-#include "names/tables_exchange/M1.h"
-#include "names/tables_exchange/M2.h"
-#include "names/tables_exchange/M3.h"
-#include "names/tables_exchange/M5.h"
-#include "names/tables_exchange/M6.h"
-#include "names/tables_exchange/P1.h"
-#include "names/tables_kn_documents/SVHDR.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/exchange/consolidation.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -50,7 +47,7 @@ const std::string kNoDoctor = "ZZZZZZZ";
 
 struct pf_Table {
     rt::Ref<DBFSERVER> t;
-    pf_Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+    pf_Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
         if (t && !t->used()) t = {};
     }
     ~pf_Table() { tables::close_table(t); }
@@ -75,25 +72,24 @@ struct pf_Row {
 
 // The fields of a correction row, in the file's order.
 std::vector<std::pair<rt::Symbol, Value>> pf_fields(const pf_Row& r) {
-    return {{names::tables_exchange::D1::field::Z(), Value(r.branch)},
-            {names::tables_exchange::D1::field::D(),
-             core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::CURRENTDATE())},
-            {names::tables_exchange::M1::field::C(), Value(r.id)},
-            {names::tables_exchange::M5::field::T(), Value(rt::time_of_day())},
-            {names::tables_exchange::M3::field::R(), Value(r.old_reg)},
-            {names::tables_exchange::M2::field::P(), Value(r.old_patient)},
-            {names::tables_exchange::M2::field::S(), Value(r.new_reg)},
-            {names::tables_exchange::M6::field::Q(), Value(r.new_patient)},
-            {names::tables_exchange::P1::field::OC(), Value(r.old_doctor_code)},
-            {names::tables_exchange::P1::field::ON(), Value(r.old_doctor)},
-            {names::tables_exchange::P1::field::NC(), Value(r.new_doctor_code)},
-            {names::tables_exchange::P1::field::NN(), Value(r.new_doctor)},
-            {names::tables_exchange::M3::field::U(), Value(false)}};
+    return {{P1::Fld::Z(), Value(r.branch)},
+            {P1::Fld::D(), core::setting(GOGLOBALCONST, TBWINREPORT::Msg::CURRENTDATE())},
+            {P1::Fld::C(), Value(r.id)},
+            {P1::Fld::T(), Value(rt::time_of_day())},
+            {P1::Fld::R(), Value(r.old_reg)},
+            {P1::Fld::P(), Value(r.old_patient)},
+            {P1::Fld::S(), Value(r.new_reg)},
+            {P1::Fld::Q(), Value(r.new_patient)},
+            {P1::Fld::OC(), Value(r.old_doctor_code)},
+            {P1::Fld::ON(), Value(r.old_doctor)},
+            {P1::Fld::NC(), Value(r.new_doctor_code)},
+            {P1::Fld::NN(), Value(r.new_doctor)},
+            {P1::Fld::U(), Value(false)}};
 }
 
 // Whether the correction file holds the transaction id whole.
 bool pf_id_fits(DBFSERVER& p1, const std::string& id) {
-    return !id.empty() && id.size() <= tables::field_width(p1, names::tables_exchange::M1::field::C());
+    return !id.empty() && id.size() <= tables::field_width(p1, P1::Fld::C());
 }
 
 }  // namespace patientfix_cpp
@@ -109,40 +105,38 @@ std::string invoice_key(const std::string& series, long number) {
 InvoicePatient load_invoice(const std::string& series, long number) {
     InvoicePatient out;
     if (number <= 0 || rt::alltrim(series).empty()) return out;
-    pf_Table headers("C_SIHDR", "SH_NO");
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
     if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
     DBFSERVER& h = *headers.t;
     out.found = true;
-    out.date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
-    const std::string patient = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
+    out.date = h.get(SVHDR::Fld::SHDATE());
+    const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
-        pf_Table patients("C_PATMST", "PT_CD");
+        pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
         if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
-            out.patient =
-                rt::rtrim(tables::field_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTNAME()));
+            out.patient = rt::rtrim(tables::field_text(*patients.t, C_PATMST::Fld::PTNAME()));
     } else {
         out.patient = rt::rtrim(patient);
     }
-    const std::string reg =
-        rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO()));
+    const std::string reg = rt::alltrim(tables::field_text(h, C_SIHDR::Fld::REGNO()));
     out.reg_no = reg == "Walk_In" ? "" : reg;
-    out.doctor_code = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTCD());
+    out.doctor_code = tables::field_text(h, C_SIHDR::Fld::DTCD());
     if (out.doctor_code == kNoDoctor) {
-        out.doctor = rt::rtrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTNAME()));
+        out.doctor = rt::rtrim(tables::field_text(h, C_SIHDR::Fld::DTNAME()));
     } else {
-        pf_Table doctors("C_DOCTOR", "DT_CD");
+        pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), "DT_CD");
         if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
-            out.doctor = rt::rtrim(tables::field_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTNAME()));
+            out.doctor = rt::rtrim(tables::field_text(*doctors.t, C_DOCTOR::Fld::DTNAME()));
     }
-    out.card_account = rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()));
+    out.card_account = rt::alltrim(tables::field_text(h, C_SIHDR::Fld::POSTAC()));
     return out;
 }
 
 std::string doctor_code_for(const std::string& name, const InvoicePatient& old) {
     if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
-    pf_Table doctors("C_DOCTOR", "DT_NM");
-    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", names::tables_qx_masters::C_DOCTOR::field::DTNAME(), name))
-        return tables::field_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTCD());
+    pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), "DT_NM");
+    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", C_DOCTOR::Fld::DTNAME(), name))
+        return tables::field_text(*doctors.t, C_DOCTOR::Fld::DTCD());
     return kNoDoctor;
 }
 
@@ -161,7 +155,9 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     };
     core::UndoLog log;
     if (!log.ok()) return refuse("The company folder takes no file: the invoice was not corrected.");
-    pf_Table headers("C_SIHDR", "SH_NO"), patients("C_PATMST", "PT_NM"), corrections("P1", "P1_ZC");
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO"),
+        patients(names::tables_qx_masters::cls::C_PATMST(), "PT_NM"),
+        corrections(names::tables_exchange::cls::P1(), "P1_ZC");
     if (!headers.t || !patients.t || !corrections.t)
         return refuse("The invoice, patient or correction table could not be opened: the invoice was not corrected.");
     DBFSERVER& h = *headers.t;
@@ -170,38 +166,36 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     // before anything is written, never cut to an id of another invoice.
     const std::string id = tables::transfer_id('S', c.series.empty() ? ' ' : c.series[0], c.number);
     if (!pf_id_fits(*corrections.t, id))
-        return refuse("Invoice No. " + rt::alltrim(key) +
-                      " has no transaction id that the correction file P1 can hold (" +
-                      std::to_string(tables::field_width(*corrections.t, names::tables_exchange::M1::field::C())) +
-                      " characters): nothing was corrected.");
+        return refuse(
+            "Invoice No. " + rt::alltrim(key) + " has no transaction id that the correction file P1 can hold (" +
+            std::to_string(tables::field_width(*corrections.t, P1::Fld::C())) + " characters): nothing was corrected.");
     if (c.number <= 0 || !h.seek(Value(key), false))
         return refuse("Invoice No. " + rt::alltrim(key) + " is not there: nothing was corrected.");
     if (!h.RECLOCK(Value()))
         return refuse("Invoice No. " + rt::alltrim(key) +
                       " is held on another station: nothing was corrected. Try again when it is let go.");
-    const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
+    const Value date = h.get(SVHDR::Fld::SHDATE());
 
     out.doctor_code = doctor_code_for(c.doctor, c.old);
     std::vector<std::pair<rt::Symbol, Value>> fields;
     if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
         // The registered patient is the one of that name in the master.
-        if (pf_seek_name(*patients.t, "PT_NM", names::tables_qx_masters::C_PATMST::field::PTNAME(), c.patient)) {
-            out.patient_code =
-                tables::field_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTCD()).substr(0, 5);
-            fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(out.patient_code)});
-            fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(c.reg_no)});
+        if (pf_seek_name(*patients.t, "PT_NM", C_PATMST::Fld::PTNAME(), c.patient)) {
+            out.patient_code = tables::field_text(*patients.t, C_PATMST::Fld::PTCD()).substr(0, 5);
+            fields.push_back({C_NCHDR::Fld::PATIENT(), Value(out.patient_code)});
+            fields.push_back({C_DOCTOR::Fld::REGNO(), Value(c.reg_no)});
         } else {
             out.patient_code = c.patient;
-            fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(c.patient)});
-            fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(std::string(20, ' '))});
+            fields.push_back({C_NCHDR::Fld::PATIENT(), Value(c.patient)});
+            fields.push_back({C_DOCTOR::Fld::REGNO(), Value(std::string(20, ' '))});
         }
     }
     if (rt::alltrim(c.old.doctor) != rt::alltrim(c.doctor)) {
-        fields.push_back({names::tables_qx_masters::C_DOCTOR::field::DTCD(), Value(out.doctor_code)});
-        fields.push_back({names::tables_qx_masters::C_DOCTOR::field::DTNAME(), Value(c.doctor)});
+        fields.push_back({C_DOCTOR::Fld::DTCD(), Value(out.doctor_code)});
+        fields.push_back({C_DOCTOR::Fld::DTNAME(), Value(c.doctor)});
     }
     if (rt::alltrim(c.old.card_account) != rt::alltrim(c.card_account))
-        fields.push_back({names::tables_exchange::CNDTLLP::field::POSTAC(), Value(c.card_account)});
+        fields.push_back({CNDTLLP::Fld::POSTAC(), Value(c.card_account)});
     if (!fields.empty()) log.put_all(h, fields);
     h.COMMITANDUNLOCK();
     tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);
@@ -220,7 +214,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     // The ledger follows the new card account.
     tables::send_status("Posting of Sales Invoice No. " + rt::alltrim(key) + " Please Wait", 4);
     if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
-        rt::send(*posting, names::accounts::SHPOSTING::START(),
+        rt::send(*posting, SHPOSTING::Msg::START(),
                  {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
     tables::send_status("", 4);
     return out;

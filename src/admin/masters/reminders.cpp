@@ -7,10 +7,6 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/tables_kn_documents/REMIND.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/C_PATREM.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -18,6 +14,8 @@
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -29,7 +27,7 @@ namespace reminders_cpp {
 
 struct rm_Table {
     rt::Ref<DBFSERVER> t;
-    rm_Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+    rm_Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
         if (t && !t->used()) t = {};
     }
     ~rm_Table() { tables::close_table(t); }
@@ -54,7 +52,8 @@ ReminderUpdate update_reminders() {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    rm_Table patients("C_PATMST", "PT_CD"), reminders("C_PATREM", "PT_DT");
+    rm_Table patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD"),
+        reminders(names::tables_qx_masters::cls::C_PATREM(), "PT_DT");
     if (!patients.t || !reminders.t) {
         out.error = "The patient or reminder table could not be opened: no reminder was written.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -66,9 +65,8 @@ ReminderUpdate update_reminders() {
     std::map<std::string, long> rows;
     r.lib_setorder(Value(0));
     for (r.go_top(); !r.eof(); r.skip(1)) {
-        const std::string key =
-            tables::field_text(r, names::tables_qx_masters::C_PATREM::field::PTCD()) +
-            rt::upper(rt::rtrim(tables::field_text(r, names::tables_qx_masters::C_PATREM::field::REMARKS())));
+        const std::string key = tables::field_text(r, C_PATREM::Fld::PTCD()) +
+                                rt::upper(rt::rtrim(tables::field_text(r, C_PATREM::Fld::REMARKS())));
         rows.emplace(key, r.recno());
     }
     auto find = [&](const std::string& code, const std::string& remark) -> long {
@@ -80,17 +78,17 @@ ReminderUpdate update_reminders() {
     DBFSERVER& p = *patients.t;
     p.lib_setorder(Value(0));
     for (p.go_top(); !p.eof(); p.skip(1)) {
-        const std::string code = tables::field_text(p, names::tables_qx_masters::C_PATMST::field::PTCD());
+        const std::string code = tables::field_text(p, C_PATMST::Fld::PTCD());
         tables::let_window_events_run();
-        for (const auto& [field, remark] : {std::pair{"DATEOFB", "Happy BirthDay"}, {"DATEOFMA", "Happy Anniversary"}}) {
-            const Value date = p.get(rt::Symbol(field));
+        for (const auto& [field, remark] : {std::pair{C_PATMST::Fld::DATEOFB(), "Happy BirthDay"},
+                                            {C_PATMST::Fld::DATEOFMA(), "Happy Anniversary"}}) {
+            const Value date = p.get(field);
             if (!date.is_date() || date.date_value() == 0) continue;
             const rt::Ymd ymd = rt::day_to_ymd(date.date_value());
-            const std::vector<std::pair<rt::Symbol, Value>> when{
-                {names::tables_kn_documents::REMIND::field::RDAY(), Value(ymd.day)},
-                {names::tables_kn_documents::REMIND::field::RMONTH(), Value(ymd.month)},
-                {names::tables_kn_documents::REMIND::field::RYEAR(), Value(0)},
-                {names::tables_kn_documents::REMIND::field::EFLAG(), Value("P")}};
+            const std::vector<std::pair<rt::Symbol, Value>> when{{C_PATREM::Fld::RDAY(), Value(ymd.day)},
+                                                                 {C_PATREM::Fld::RMONTH(), Value(ymd.month)},
+                                                                 {C_PATREM::Fld::RYEAR(), Value(0)},
+                                                                 {C_PATREM::Fld::EFLAG(), Value("P")}};
             if (const long at = find(code, remark)) {
                 r.go_to(at);
                 if (!r.RECLOCK(Value())) continue;  // held on another station: passed over
@@ -100,12 +98,10 @@ ReminderUpdate update_reminders() {
                 continue;
             }
             if (!log.append(r)) continue;
-            std::vector<std::pair<rt::Symbol, Value>> fields{
-                {names::tables_qx_masters::C_PATMST::field::PTCD(), Value(code)},
-                {names::tables_qx_masters::C_PATMST::field::PTNAME(),
-                 p.get(names::tables_qx_masters::C_PATMST::field::PTNAME())},
-                {names::admin::CURPCOMPANYCLASS::REMARKS(), Value(remark)},
-                {names::tables_kn_documents::REMIND::field::TIMEOFR(), Value("11:00:00 AM")}};
+            std::vector<std::pair<rt::Symbol, Value>> fields{{C_PATREM::Fld::PTCD(), Value(code)},
+                                                             {C_PATREM::Fld::PTNAME(), p.get(C_PATMST::Fld::PTNAME())},
+                                                             {C_PATREM::Fld::REMARKS(), Value(remark)},
+                                                             {C_PATREM::Fld::TIMEOFR(), Value("11:00:00 AM")}};
             fields.insert(fields.end(), when.begin(), when.end());
             log.put_all(r, fields);
             r.COMMITANDUNLOCK();
@@ -145,16 +141,12 @@ std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d%02d", d, m);
     for (reminders.seek(Value(std::string(prefix)), true); !reminders.eof(); reminders.skip(1)) {
-        const long rd =
-            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RDAY()).number_value());
-        const long rmn =
-            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RMONTH()).number_value());
+        const long rd = static_cast<long>(reminders.get(C_PATREM::Fld::RDAY()).number_value());
+        const long rmn = static_cast<long>(reminders.get(C_PATREM::Fld::RMONTH()).number_value());
         if (rd != d || rmn != m) break;
-        const long ry =
-            static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RYEAR()).number_value());
+        const long ry = static_cast<long>(reminders.get(C_PATREM::Fld::RYEAR()).number_value());
         if (ry != 0 && ry != y) continue;
-        if (reminder_seconds(tables::field_text(reminders, names::tables_qx_masters::C_PATREM::field::TIMEOFR())) ==
-            second)
+        if (reminder_seconds(tables::field_text(reminders, C_PATREM::Fld::TIMEOFR())) == second)
             due.push_back(reminders.recno());
     }
     return due;
@@ -166,10 +158,10 @@ std::string reminder_text(DBFSERVER& r, const std::string& patient_prompt) {
         const std::string v = rt::alltrim(tables::field_text(r, field));
         if (!v.empty()) out += label + v + end;
     };
-    part(patient_prompt + ": ", names::tables_qx_masters::C_PATREM::field::PTNAME(), "\r\n");
-    part("Prescription: ", names::tables_qx_masters::C_PATREM::field::CTCD(), "\r\n");
-    part("Invoice No.: ", names::tables_qx_masters::C_PATREM::field::INVNO(), "\r\n");
-    part("Remarks: ", names::tables_qx_masters::C_PATREM::field::REMARKS(), "");
+    part(patient_prompt + ": ", C_PATREM::Fld::PTNAME(), "\r\n");
+    part("Prescription: ", C_PATREM::Fld::CTCD(), "\r\n");
+    part("Invoice No.: ", C_PATREM::Fld::INVNO(), "\r\n");
+    part("Remarks: ", C_PATREM::Fld::REMARKS(), "");
     return out;
 }
 
