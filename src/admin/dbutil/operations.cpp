@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "admin/dbutil/entry.h"
-#include "names/admin_dbutil/msg.h"
-#include "names/core/msg.h"
+#include "admin/dbutil/names.msg.h"
+#include "core/names.msg.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"

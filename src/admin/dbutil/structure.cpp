@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "admin/dbutil/entry.h"
+#include "admin/dbutil/names.fn.h"
 #include "core/filesystem.h"
-#include "names/admin_dbutil/fn.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"

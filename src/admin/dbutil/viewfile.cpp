@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "admin/dbutil/entry.h"
-#include "names/admin_dbutil/msg.h"
+#include "admin/dbutil/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
