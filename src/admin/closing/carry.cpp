@@ -11,16 +11,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "admin/closing/names.setting.h"
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin_closing/setting.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -30,10 +27,14 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -729,9 +730,9 @@ bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
 // cleared) handed by the old table's class to the new year's copy (its own
 // TRANSFERDATATONEWTBL): the old table is opened to be read only, the new
 // one (empty from the lists, else made with the old one's structure) alone.
-std::string hand_on_running_rows(const char* table, const std::string& old_folder, const std::string& new_folder,
+std::string hand_on_running_rows(const rt::Symbol& table, const std::string& old_folder, const std::string& new_folder,
                                  const Value& date, long* carried) {
-    const std::string file = std::string(table) + ".DBF";
+    const std::string file = table.name() + ".DBF";
     const std::string from = os::resolve(os::join_path(old_folder, file));
     if (!os::is_file(from)) return "";
     const std::string to = os::join_path(new_folder, file);
@@ -741,8 +742,8 @@ std::string hand_on_running_rows(const char* table, const std::string& old_folde
         if (!open_new(fresh, to, old)) return file + " of the new year could not be made";
     }
     auto server = [&](const std::string& path, bool read_only) {
-        return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(path), Value(read_only), Value(read_only),
-                                                                     Value(), Value(), Value(), Value(), Value(true)}));
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            table, {Value(path), Value(read_only), Value(read_only), Value(), Value(), Value(), Value(), Value(true)}));
     };
     rt::Ref<DBFSERVER> old = server(from, true);
     if (!old || !old->used()) return file + " of the old year could not be opened";
@@ -751,7 +752,7 @@ std::string hand_on_running_rows(const char* table, const std::string& old_folde
         old->CLOSE();
         return file + " of the new year could not be opened";
     }
-    rt::send(*old, ::names::tables_accounts::BLEDGER::TRANSFERDATATONEWTBL(), {Value(fresh), date});
+    rt::send(*old, BLEDGER::Msg::TRANSFERDATATONEWTBL(), {Value(fresh), date});
     fresh->commit();
     old->CLOSE();
     fresh->CLOSE();
@@ -760,7 +761,7 @@ std::string hand_on_running_rows(const char* table, const std::string& old_folde
     return "";
 }
 
-bool CLOSEDATA::carry_running(const char* table) {
+bool CLOSEDATA::carry_running(const rt::Symbol& table) {
     const std::string why = hand_on_running_rows(table, OLDDIR, build_dir_, MCLOSINGDATE, &carried_);
     return why.empty() || fail(why);
 }
@@ -781,9 +782,9 @@ bool CLOSEDATA::check_receipts() {
     return true;
 }
 
-bool CLOSEDATA::TRANSFERVATCREDIT() { return carry_running("VATSUM"); }
+bool CLOSEDATA::TRANSFERVATCREDIT() { return carry_running(names::tables_accounts::cls::VATSUM()); }
 
-bool CLOSEDATA::TRANSFERBANKRECN() { return carry_running("BLEDGER"); }
+bool CLOSEDATA::TRANSFERBANKRECN() { return carry_running(names::tables_accounts::cls::BLEDGER()); }
 
 }  // namespace closing
 
@@ -1075,21 +1076,21 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
                                   year_of(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
     // {stored row name, value}: codes and year texts from one year back to five.
     // The second edition's links are its system constants' own.
-    auto qx = [](const char* name) {
-        return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(std::string(name))));
-    };
+    auto qx = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
+    namespace S = ::names::admin_closing::setting;
     const bool second = second_edition_links_;
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
-        {"LAST2YEARCOIS", second ? qx("LASTYEARCOIS") : now(names::settings::setting::LASTYEARCOIS())},
-        {"SSECLASTYEARCO", second ? qx("LASTYEARFY") : now(names::settings::setting::SLASTYEARCO())},
-        {"LAST3YEARCOIS", second ? qx("SECONDLASTYEARCOIS") : now(names::settings::setting::SECLASTYEARCOIS())},
-        {"STHILASTYEARCO", second ? qx("SECONDLASTYEARFY") : now(names::settings::setting::SSECLASTYEARCO())},
-        {"LAST4YEARCOIS", second ? qx("THIRDLASTYEARCOIS") : now(names::settings::setting::THILASTYEARCOIS())},
-        {"SFOULASTYEARCO", second ? qx("THIRDLASTYEARFY") : now(names::settings::setting::STHILASTYEARCO())},
-        {"LAST5YEARCOIS", second ? qx("FOURTHLASTYEARCOIS") : now(names::settings::setting::FOULASTYEARCOIS())},
-        {"SFIVLASTYEARCO", second ? qx("FOURTHLASTYEARFY") : now(names::settings::setting::SFOULASTYEARCO())},
+        {"LAST2YEARCOIS",
+         second ? qx(names::settings::setting::LASTYEARCOIS()) : now(names::settings::setting::LASTYEARCOIS())},
+        {"SSECLASTYEARCO", second ? qx(S::LASTYEARFY()) : now(names::settings::setting::SLASTYEARCO())},
+        {"LAST3YEARCOIS", second ? qx(S::SECONDLASTYEARCOIS()) : now(names::settings::setting::SECLASTYEARCOIS())},
+        {"STHILASTYEARCO", second ? qx(S::SECONDLASTYEARFY()) : now(names::settings::setting::SSECLASTYEARCO())},
+        {"LAST4YEARCOIS", second ? qx(S::THIRDLASTYEARCOIS()) : now(names::settings::setting::THILASTYEARCOIS())},
+        {"SFOULASTYEARCO", second ? qx(S::THIRDLASTYEARFY()) : now(names::settings::setting::STHILASTYEARCO())},
+        {"LAST5YEARCOIS", second ? qx(S::FOURTHLASTYEARCOIS()) : now(names::settings::setting::FOULASTYEARCOIS())},
+        {"SFIVLASTYEARCO", second ? qx(S::FOURTHLASTYEARFY()) : now(names::settings::setting::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;

@@ -25,11 +25,11 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/users.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
 #include "core/testkit.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -60,8 +60,8 @@ inline std::string make_listed_tables(const testkit::TempDir& dir, const std::st
         const std::string cls = rt::upper(rt::string_or_empty(r.array_value().get(1)));
         if (wanted.count(cls) || wanted.count(prefix + cls)) make.add(r);
     }
-    const Value keep = rt::access(GOKNCONST, ::names::core::DBFSERVER::PCOMP());
-    if (!prefix.empty()) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(prefix));
+    const Value keep = rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP());
+    if (!prefix.empty()) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix));
     fs->RUN({Value("D"), Value(make), Value(""), Value()});
     SAVEKNCONST(false);
     // The users the program gives a company whose user table is new.
@@ -69,7 +69,7 @@ inline std::string make_listed_tables(const testkit::TempDir& dir, const std::st
         const Value users = admin::open_user_table(Value());
         if (auto* t = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr) t->CLOSE();
     }
-    rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), keep);
+    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), keep);
     GLOBALCLOSE();
     if (!prefix.empty())
         for (const char* t : {"WUCONST", "USER", "URMENU", "URFILE"})

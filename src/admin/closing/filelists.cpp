@@ -3,25 +3,25 @@
 #include <initializer_list>
 #include <set>
 
+#include "admin/closing/names.msg.h"
+#include "admin/closing/names.setting.h"
+#include "admin/tickets.names.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "formats/exchange/restparams.h"
-#include "names/admin/PROBACT.h"
-#include "names/admin_closing/msg.h"
-#include "names/admin_closing/setting.h"
-#include "names/core/setting.h"
-#include "names/settings/KNPARAM.h"
-#include "names/settings/cls.h"
-#include "names/tables/setting.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
+#include "settings/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/padbfserver.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -89,7 +89,7 @@ void add_users_choices(rt::Array& list, const std::string& prefix) {
     auto* table = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr;
     if (table && table->used()) {
         for (table->go_top(); !table->eof(); table->skip(1)) {
-            act_as(table->get(::names::admin::PROBACT::field::URCODE()));
+            act_as(table->get(PROBACT::Fld::URCODE()));
             for (const char* set : kSets) {
                 std::vector<Value> saved(1);
                 if (!formats::exchange::restore_user_params(Value(prefix + set), saved) || !saved[0].is_string())
@@ -207,11 +207,13 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
 
 rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Value& old_folder) {
     rt::Array l;
-    for (const char* s : {"CINVPLNFMT", "CINVPPRFMT", "SINVPLNFMT", "SINVPPRFMT", "TINVPLNFMT", "TINVPPRFMT",
-                          "TOPLNFMT",   "TOPPRFMT",   "CNPLNFMT",   "CNPPRFMT",   "PKPLNFMT",   "PKPPRFMT",
-                          "PRPLNFMT",   "PRPPRFMT",   "FFORDFMT",   "FFSCHFMT",   "PURCFMT",    "TINFMT",
-                          "CHQPLNFMT",  "CHQPPRFMT",  "LOCPLNFMT",  "LOCPPRFMT",  "SORDPLNFMT", "SORDPPRFMT"}) {
-        const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, rt::Symbol(s), Value(""))));
+    namespace S = ::names::admin_closing::setting;
+    for (const rt::Symbol& s :
+         {S::CINVPLNFMT(), S::CINVPPRFMT(), S::SINVPLNFMT(), S::SINVPPRFMT(), S::TINVPLNFMT(), S::TINVPPRFMT(),
+          S::TOPLNFMT(),   S::TOPPRFMT(),   S::CNPLNFMT(),   S::CNPPRFMT(),   S::PKPLNFMT(),   S::PKPPRFMT(),
+          S::PRPLNFMT(),   S::PRPPRFMT(),   S::FFORDFMT(),   S::FFSCHFMT(),   S::PURCFMT(),    S::TINFMT(),
+          S::CHQPLNFMT(),  S::CHQPPRFMT(),  S::LOCPLNFMT(),  S::LOCPPRFMT(),  S::SORDPLNFMT(), S::SORDPPRFMT()}) {
+        const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, s, Value(""))));
         if (plain_file_name(name)) add(l, name, 3);
     }
     add_users_choices(l, rt::alltrim(rt::string_or_empty(prefix)));
@@ -243,8 +245,7 @@ bool CHKDEFCONST(const Value& code) {
     int count = 0;
     if (params->lib_setorder(Value("PP_FP"))) {
         params->seek(Value(c), true);
-        for (; !params->eof() &&
-               rt::rtrim(rt::string_or_empty(params->get(::names::settings::KNPARAM::field::PPCODE()))) == c;
+        for (; !params->eof() && rt::rtrim(rt::string_or_empty(params->get(KNPARAM::Fld::PPCODE()))) == c;
              params->skip(1))
             ++count;
     }

@@ -3,40 +3,40 @@
 #include <cmath>
 #include <map>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
-#include "names/admin/field.h"
-#include "names/reports_kn/SSTBHARRAY.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CASHREG.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_qx_masters/CARDMAS.h"
-#include "names/tables_qx_masters/C_CUMST.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kn/batchtotals.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/cashreg.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/card.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -150,23 +150,20 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         for (source->go_top(); !source->eof(); source->skip(1)) {
             ++i;
             ++out.source_rows;
-            const std::string code = tables::field_text(*source, names::tables_qx_masters::C_PATMST::field::PTCD());
+            const std::string code = tables::field_text(*source, C_PATMST::Fld::PTCD());
             run.tick(i, total,
-                     "Updating Balance of " +
-                         rt::alltrim(tables::field_text(*source, names::tables_qx_masters::C_PATMST::field::PTNAME())));
+                     "Updating Balance of " + rt::alltrim(tables::field_text(*source, C_PATMST::Fld::PTNAME())));
             if (rt::alltrim(code).empty() || !here->seek(Value(code), false)) {
                 ++out.passed_over;
                 continue;
             }
-            const double o = num(*here, names::tables_common::CASHREG::field::OPBAL()),
-                         d = num(*here, names::tables_qx_masters::C_CUMST::DUEOPBAL()),
-                         c = num(*source, names::tables_qx_masters::CARDMAS::field::CURBAL());
+            const double o = num(*here, CASHREG::Fld::OPBAL()), d = num(*here, C_CUMST::Msg::DUEOPBAL()),
+                         c = num(*source, CARDMAS::Fld::CURBAL());
             // The part of the old opening already settled stays settled;
             // the current balance moves by the change of the opening.
-            log.stage(*here, {{names::tables_qx_masters::C_CUMST::DUEOPBAL(), Value(c - (o - d))},
-                              {names::tables_common::CASHREG::field::OPBAL(), Value(c)},
-                              {names::tables_qx_masters::CARDMAS::field::CURBAL(),
-                               Value(num(*here, names::tables_qx_masters::CARDMAS::field::CURBAL()) + (c - o))}});
+            log.stage(*here, {{C_CUMST::Msg::DUEOPBAL(), Value(c - (o - d))},
+                              {CASHREG::Fld::OPBAL(), Value(c)},
+                              {CARDMAS::Fld::CURBAL(), Value(num(*here, CARDMAS::Fld::CURBAL()) + (c - o))}});
             ++out.written;
         }
         run.step("patients written");
@@ -180,15 +177,14 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             std::map<std::string, double> sums;
             for (here->go_top(); !here->eof(); here->skip(1)) {
                 const std::string ac = tables::field_text(*here, names::admin::field::ACISNO());
-                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, names::tables_common::CASHREG::field::OPBAL());
+                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, CASHREG::Fld::OPBAL());
             }
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
             long j = 0;
             for (const auto& [ac, sum] : sums) {
                 run.tick(++j, static_cast<long>(sums.size()), "Updating Patient Opening Balances Please Wait.....");
                 if (!accounts->seek(Value(ac), false)) continue;
-                log.stage(*accounts,
-                          {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
+                log.stage(*accounts, {{ACCOUNT::Fld::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
                 ++out.accounts;
             }
             run.step("accounts written");
@@ -231,9 +227,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     core::UndoLog::recover_cut_short();
     const std::string batch_word =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())));
-    Opened source(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", with_backslash(source_folder)),
-        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"),
-        batches(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    Opened source(INV_DTL::Fld::BATCH(), "BH_PB", with_backslash(source_folder)),
+        products(IDETAIL::Msg::PRODUCT(), "PD_CD"), batches(INV_DTL::Fld::BATCH(), "BH_PB");
     if (!source || !products || !batches) {
         out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
                     " company could not be opened: nothing was imported.";
@@ -249,18 +244,15 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         run.main(1, 4, "Updating " + batch_word + "'s...");
         const long here_count = count_of(*batches);
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            run.tick(batches->recno(), here_count,
-                     "Updating " + batch_word + " " +
-                         rt::alltrim(tables::field_text(*batches, names::reports_kn::SSTBHARRAY::BHNO())));
-            const double op = num(*batches, names::tables_common::BATCH::field::BHOPQTY()),
-                         op2 = num(*batches, names::tables_common::BATCH::field::BHOPQTY2());
+            run.tick(
+                batches->recno(), here_count,
+                "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, SSTBHARRAY::Msg::BHNO())));
+            const double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
             if (op == 0 && op2 == 0) continue;
-            log.stage(*batches, {{names::tables_common::BATCH::field::BHCURQTY(),
-                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY()) - op)},
-                                 {names::tables_common::BATCH::field::BHCURQTY2(),
-                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY2()) - op2)},
-                                 {names::tables_common::BATCH::field::BHOPQTY(), Value(0)},
-                                 {names::tables_common::BATCH::field::BHOPQTY2(), Value(0)}});
+            log.stage(*batches, {{BATCH::Fld::BHCURQTY(), Value(num(*batches, BATCH::Fld::BHCURQTY()) - op)},
+                                 {BATCH::Fld::BHCURQTY2(), Value(num(*batches, BATCH::Fld::BHCURQTY2()) - op2)},
+                                 {BATCH::Fld::BHOPQTY(), Value(0)},
+                                 {BATCH::Fld::BHOPQTY2(), Value(0)}});
         }
         run.step("openings cleared");
         if (log.write_staged() > 0) {
@@ -275,11 +267,10 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         std::unique_ptr<labels::LotLock> lot_lock;
         for (source->go_top(); !source->eof(); source->skip(1)) {
             ++out.source_rows;
-            const std::string code = tables::field_text(*source, names::tables_common::BATCH::field::BHPDCODE()),
-                              bhno = tables::field_text(*source, names::reports_kn::SSTBHARRAY::BHNO());
+            const std::string code = tables::field_text(*source, BATCH::Fld::BHPDCODE()),
+                              bhno = tables::field_text(*source, SSTBHARRAY::Msg::BHNO());
             run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
-            const double cur = num(*source, names::tables_common::BATCH::field::BHCURQTY()),
-                         cur2 = num(*source, names::tables_common::BATCH::field::BHCURQTY2());
+            const double cur = num(*source, BATCH::Fld::BHCURQTY()), cur2 = num(*source, BATCH::Fld::BHCURQTY2());
             // Nil only when both are 0, negative only when both are below 0.
             const bool nil = cur == 0 && cur2 == 0, negative = cur < 0 && cur2 < 0;
             if ((nil && !nil_batches) || (negative && !negative_batches)) continue;
@@ -293,27 +284,25 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                     out.error = "A " + batch_word + " could not be added to this company: nothing was imported.";
                     return out;
                 }
-                for (const char* f :
-                     {"BHPDCODE", "BHNO", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE"})
-                    batches->put(rt::Symbol(f), source->get(rt::Symbol(f)));
-                batches->put(
-                    names::tables_common::BATCH::field::LOTNO(),
-                    Value(GENBHLOTNO(Value(batches.t), products->get(names::tables_common::BATCH::field::LOTNO()))));
-                batches->put(names::tables_common::BATCH::field::BHOPQTY(), Value(cur));
-                batches->put(names::tables_common::BATCH::field::BHOPQTY2(), Value(cur2));
-                batches->put(names::tables_common::BATCH::field::BHCURQTY(), Value(cur));
-                batches->put(names::tables_common::BATCH::field::BHCURQTY2(), Value(cur2));
+                for (const rt::Symbol& f : {BATCH::Fld::BHPDCODE(), BATCH::Fld::BHNO(), BATCH::Fld::BHEXPIRY(),
+                                            BATCH::Fld::BHMFG(), BATCH::Fld::LT(), BATCH::Fld::LTRT(),
+                                            BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(), BATCH::Fld::BHNPRICE()})
+                    batches->put(f, source->get(f));
+                batches->put(BATCH::Fld::LOTNO(),
+                             Value(GENBHLOTNO(Value(batches.t), products->get(BATCH::Fld::LOTNO()))));
+                batches->put(BATCH::Fld::BHOPQTY(), Value(cur));
+                batches->put(BATCH::Fld::BHOPQTY2(), Value(cur2));
+                batches->put(BATCH::Fld::BHCURQTY(), Value(cur));
+                batches->put(BATCH::Fld::BHCURQTY2(), Value(cur2));
                 batches->COMMITANDUNLOCK();
                 ++out.added;
                 ++out.written;
                 continue;
             }
-            log.stage(*batches, {{names::tables_common::BATCH::field::BHOPQTY(), Value(cur)},
-                                 {names::tables_common::BATCH::field::BHOPQTY2(), Value(cur2)},
-                                 {names::tables_common::BATCH::field::BHCURQTY(),
-                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY()) + cur)},
-                                 {names::tables_common::BATCH::field::BHCURQTY2(),
-                                  Value(num(*batches, names::tables_common::BATCH::field::BHCURQTY2()) + cur2)}});
+            log.stage(*batches, {{BATCH::Fld::BHOPQTY(), Value(cur)},
+                                 {BATCH::Fld::BHOPQTY2(), Value(cur2)},
+                                 {BATCH::Fld::BHCURQTY(), Value(num(*batches, BATCH::Fld::BHCURQTY()) + cur)},
+                                 {BATCH::Fld::BHCURQTY2(), Value(num(*batches, BATCH::Fld::BHCURQTY2()) + cur2)}});
             ++out.written;
         }
         lot_lock.reset();
@@ -330,27 +319,22 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         const std::string now = rt::time_of_day();
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = tables::field_text(*products, names::tables_common::CRDRARRAY::PDCODE());
+            const std::string code = tables::field_text(*products, CRDRARRAY::Msg::PDCODE());
             run.tick(++j, product_count,
-                     "Updating Product " +
-                         rt::alltrim(tables::field_text(*products, names::tables_common::BATCHPD::PDNAME())));
-            const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
+                     "Updating Product " + rt::alltrim(tables::field_text(*products, BATCHPD::Msg::PDNAME())));
+            const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
             double s = 0, u = 0;
             batches->seek(Value(code), true);
-            for (; !batches->eof() &&
-                   tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
-                 batches->skip(1)) {
-                double cur = num(*batches, names::tables_common::BATCH::field::BHCURQTY()),
-                       cur2 = num(*batches, names::tables_common::BATCH::field::BHCURQTY2());
+            for (; !batches->eof() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code; batches->skip(1)) {
+                double cur = num(*batches, BATCH::Fld::BHCURQTY()), cur2 = num(*batches, BATCH::Fld::BHCURQTY2());
                 if (cur2 < 0 || cur2 > strip) {
-                    double op = num(*batches, names::tables_common::BATCH::field::BHOPQTY()),
-                           op2 = num(*batches, names::tables_common::BATCH::field::BHOPQTY2());
+                    double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
                     normalised(cur, cur2, strip);
                     normalised(op, op2, strip);
-                    log.stage(*batches, {{names::tables_common::BATCH::field::BHCURQTY(), Value(cur)},
-                                         {names::tables_common::BATCH::field::BHCURQTY2(), Value(cur2)},
-                                         {names::tables_common::BATCH::field::BHOPQTY(), Value(op)},
-                                         {names::tables_common::BATCH::field::BHOPQTY2(), Value(op2)}});
+                    log.stage(*batches, {{BATCH::Fld::BHCURQTY(), Value(cur)},
+                                         {BATCH::Fld::BHCURQTY2(), Value(cur2)},
+                                         {BATCH::Fld::BHOPQTY(), Value(op)},
+                                         {BATCH::Fld::BHOPQTY2(), Value(op2)}});
                 }
                 s += cur;
                 u += cur2;
@@ -358,13 +342,12 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
             double s2 = s, u2 = u;
             normalised(s, u, strip);
             normalised(s2, u2, strip);
-            log.stage(*products, {{names::tables_common::PRODUCT::field::PDCURQTY(), Value(s)},
-                                  {names::tables_common::PRODUCT::field::PDCURQTY2(), Value(u)},
-                                  {names::tables_common::PRODUCT::field::PDOPQTY(), Value(s2)},
-                                  {names::tables_common::PRODUCT::field::PDOPQTY2(), Value(u2)},
-                                  {names::tables_common::PRODUCT::field::PDMODIFYDT(),
-                                   today.is_date() ? today : Value::date(rt::today())},
-                                  {names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now)}});
+            log.stage(*products, {{PRODUCT::Fld::PDCURQTY(), Value(s)},
+                                  {PRODUCT::Fld::PDCURQTY2(), Value(u)},
+                                  {PRODUCT::Fld::PDOPQTY(), Value(s2)},
+                                  {PRODUCT::Fld::PDOPQTY2(), Value(u2)},
+                                  {PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::date(rt::today())},
+                                  {PRODUCT::Fld::PDMODIFYTM(), Value(now)}});
             ++out.products;
         }
         run.step("products written");

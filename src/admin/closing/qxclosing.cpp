@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
 
@@ -110,12 +111,12 @@ bool CCLOSEDATA::TRANSFERPRODUCT(const std::string& new_folder) {
 }
 
 bool CCLOSEDATA::TRANSFERVATCREDIT(const std::string& old_folder, const std::string& new_folder) {
-    error_ = hand_on_running_rows("VATSUM", old_folder, new_folder, MDATE, &carried);
+    error_ = hand_on_running_rows(names::tables_accounts::cls::VATSUM(), old_folder, new_folder, MDATE, &carried);
     return error_.empty();
 }
 
 bool CCLOSEDATA::TRANSFERBANKRECN(const std::string& old_folder, const std::string& new_folder) {
-    error_ = hand_on_running_rows("BLEDGER", old_folder, new_folder, MDATE, &carried);
+    error_ = hand_on_running_rows(names::tables_accounts::cls::BLEDGER(), old_folder, new_folder, MDATE, &carried);
     return error_.empty();
 }
 

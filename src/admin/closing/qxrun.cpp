@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "admin/closing/filelists.h"
+#include "admin/closing/names.setting.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/company.h"
@@ -21,12 +22,9 @@
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/names.var.h"
 #include "core/undolog.h"
 #include "formats/exchange/restparams.h"
-#include "names/core/var.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -34,6 +32,9 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/packing.names.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -165,29 +166,28 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
         out.add(Value(rt::Array{Value(n), Value(false), Value(false), Value(false), Value(1)}));
         return true;
     };
-    auto setting = [&](const char* name) {
-        add(rt::string_or_empty(core::setting(GOQXCONST, rt::Symbol(std::string(name)))));
-    };
+    auto setting = [&](const rt::Symbol& name) { add(rt::string_or_empty(core::setting(GOQXCONST, name))); };
     struct Row {
         const char* parameters;
-        std::vector<const char*> formats;
+        std::vector<rt::Symbol> formats;
     };
+    namespace S = ::names::admin_closing::setting;
     const Row rows[] = {
-        {"WINVPRN.REP", {"WINVFMT", "WINVDFMT"}},
-        {"WNACPRN.REP", {"WNACFMT", "WNACDFMT"}},
-        {"WRTNPRN.REP", {"WSRFMT", "WSRDFMT"}},
-        {"WSALEFMT.REP", {"WSALEFMT"}},
-        {"WFFPRINT.REP", {"WFORDFMT"}},
-        {"WRCPRINT.REP", {"WRCFMT"}},
-        {"WSINVFMT.REP", {"WSINVFMT"}},
-        {"PINVFMT.REP", {"PINVFMT"}},
-        {"SCHLNFMT.REP", {"SCHLNFMT"}},
-        {"PCHLNFMT.REP", {"PCHLNFMT"}},
-        {"CPURFMT.REP", {"CPURFMT"}},
-        {"RETOFMT.REP", {"RETOFMT"}},
-        {"RETNFMT.REP", {"RETNFMT"}},
-        {"RETTFMT.REP", {"RETTFMT"}},
-        {"RETMFMT.REP", {"RETMFMT"}},
+        {"WINVPRN.REP", {S::WINVFMT(), S::WINVDFMT()}},
+        {"WNACPRN.REP", {S::WNACFMT(), S::WNACDFMT()}},
+        {"WRTNPRN.REP", {S::WSRFMT(), S::WSRDFMT()}},
+        {"WSALEFMT.REP", {S::WSALEFMT()}},
+        {"WFFPRINT.REP", {S::WFORDFMT()}},
+        {"WRCPRINT.REP", {S::WRCFMT()}},
+        {"WSINVFMT.REP", {S::WSINVFMT()}},
+        {"PINVFMT.REP", {S::PINVFMT()}},
+        {"SCHLNFMT.REP", {S::SCHLNFMT()}},
+        {"PCHLNFMT.REP", {S::PCHLNFMT()}},
+        {"CPURFMT.REP", {S::CPURFMT()}},
+        {"RETOFMT.REP", {S::RETOFMT()}},
+        {"RETNFMT.REP", {S::RETNFMT()}},
+        {"RETTFMT.REP", {S::RETTFMT()}},
+        {"RETMFMT.REP", {S::RETMFMT()}},
         {"WPHLabel.DBF", {}},
     };
     for (const Row& r : rows) {
@@ -205,7 +205,7 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
             }
         }
         if (std::string(r.parameters) == "WINVPRN.REP") add("QUERYDTL.FPT");
-        for (const char* f : r.formats) setting(f);
+        for (const rt::Symbol& f : r.formats) setting(f);
     }
     add("WPRNTYPE.DBF");
     return out;
@@ -297,7 +297,7 @@ bool CCLOSEDATA::mark_old_year() {
             t->go_to(static_cast<long>(r));
             if (t->eof()) continue;
             if (!t->rlock_current()) return fail("PACKING of the old year is held by another user");
-            commit.log().put(*t, names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(-1));
+            commit.log().put(*t, PACKING::Fld::PKSTSEQNO(), Value(-1));
             if (on_step) on_step("Marking the carried packing slips in the old year");
         }
         t->commit();

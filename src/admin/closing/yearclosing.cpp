@@ -16,29 +16,20 @@
 #include "admin/closing/filelists.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/company.h"
+#include "admin/company.names.h"
+#include "admin/curpcompany.names.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/undolog.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/field.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/settings/KNPARAM.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/PAYINFO.h"
-#include "names/tables_kn_masters/SERIES.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -49,16 +40,25 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtext.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stockcheck.h"
+#include "trade/names.setting.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -196,11 +196,11 @@ public:
     explicit PrincipalScope(const std::string& prefix)
         : set_(tables::sys_flag(::names::util::setting::MULTIPCOMP()) && GOKNCONST.is_object()) {
         if (!set_) return;
-        keep_ = core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP());
-        rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
+        keep_ = core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP());
+        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
     }
     ~PrincipalScope() {
-        if (set_) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), keep_);
+        if (set_) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), keep_);
     }
     PrincipalScope(const PrincipalScope&) = delete;
     PrincipalScope& operator=(const PrincipalScope&) = delete;
@@ -267,8 +267,8 @@ private:
             if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "St_dt", missing);
             if (stock) {
                 for (batches->go_top(); !batches->eof(); batches->skip(1))
-                    p.batches.emplace(tables::trimmed(*batches, ::names::tables_common::BATCH::field::BHPDCODE()),
-                                      tables::trimmed(*batches, ::names::tables_common::BATCH::field::BHNO()));
+                    p.batches.emplace(tables::trimmed(*batches, BATCH::Fld::BHPDCODE()),
+                                      tables::trimmed(*batches, BATCH::Fld::BHNO()));
                 out = kn_stock::stock_drift(*stock, *batches, *products, p.batches);
                 read = true;
             }
@@ -343,7 +343,7 @@ std::string param_in(const std::string& folder, const char* name) {
     if (!os::is_file(path)) return "";
     try {
         auto t = dbf::Table::open(path, true, true);
-        namespace field = ::names::settings::KNPARAM::field;
+        using field = KNPARAM::Fld;
         const size_t pname = t->field_pos(field::PNAME().name()), ppcode = t->field_pos(field::PPCODE().name()),
                      pvalue = t->field_pos(field::PVALUE().name());
         if (!pname || !ppcode || !pvalue) return "";
@@ -395,17 +395,15 @@ std::string closed_year(const std::string& folder) {
     std::string found;
     const std::string program = admin::program_folder();
     for (companies->go_top(); !companies->eof() && found.empty(); companies->skip(1)) {
-        const std::string code =
-            rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::COISNO())));
-        const Value start = companies->get(::names::admin::COMPANY::field::COSTARTDT());
+        const std::string code = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
+        const Value start = companies->get(COMPANY::Fld::COSTARTDT());
         if (code.empty() || code == own) continue;
         if (own_start.is_date() && start.is_date() && start.date_value() <= own_start.date_value()) continue;
-        const std::string dir =
-            rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CODIR())));
+        const std::string dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
         if (dir.empty() || dir.find_first_of("/\\:") != std::string::npos || dir.find("..") != std::string::npos)
             continue;
         if (param_in(os::join_path(program, dir), "LASTYEARCOIS") == own)
-            found = refusal(code, years_of(start, companies->get(::names::admin::COMPANY::field::COENDDT())));
+            found = refusal(code, years_of(start, companies->get(COMPANY::Fld::COENDDT())));
     }
     companies->CLOSE();
     return found;
@@ -500,8 +498,8 @@ bool CLOSEDATA::fail(const std::string& message) {
 }
 
 std::string CLOSEDATA::ADDNEWCOMPANY() {
-    const std::string name = rt::alltrim(
-        rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::NAME(), Value(""))));
+    const std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(""))));
     std::string letter;
     for (char c : name)
         if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -745,9 +743,9 @@ bool CLOSEDATA::build() {
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
         return fail("INV_DTL.DBF could not be copied into the new year");
     try {
-        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), names::tables_exchange::INV_DTL::field::VERIFY(),
+        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), INV_DTL::Fld::VERIFY(),
                   [](const Value& v) { return v.is_logical() && v.logical_value(); });
-        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), names::tables_exchange::PAYINFO::field::PAYMENTID(),
+        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), PAYINFO::Fld::PAYMENTID(),
                   [](const Value& v) { return !rt::alltrim(rt::string_or_empty(v)).empty(); });
     } catch (const rt::Error& e) {
         return fail("The online service's tables could not be carried into the new year: " + e.text());
@@ -1050,6 +1048,7 @@ bool CLOSEDATA::commit_deletions() {
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == key) return open[i].get();
         const auto [prefix, table] = split_key(key);
+        if (!rt::is_plain_name(table)) return nullptr;
         PrincipalScope principal(prefix);
         auto t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(prefix), Value(), Value(true)}));
@@ -1070,6 +1069,7 @@ bool CLOSEDATA::commit_deletions() {
         t->go_to(static_cast<long>(c.recno));
         if (t->eof()) continue;
         if (!t->rlock_current()) return fail(file(c.table) + " of the old year is held by another user");
+        if (!rt::is_plain_name(c.field)) return fail(file(c.table) + " of the old year has no field " + c.field);
         undo.put(*t, rt::Symbol(c.field), c.value);
     }
     for (const auto& [key, recnos] : moved_) {
@@ -1102,6 +1102,7 @@ bool CLOSEDATA::pack_old_tables() {
         if (recnos.empty()) continue;
         const auto [prefix, table] = split_key(key);
         step("Packing File " + prefix + table);
+        if (!rt::is_plain_name(table)) return fail(prefix + table + " of the old year could not be packed");
         PrincipalScope principal(prefix);
         auto t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(), Value(false), Value(), Value(), Value(),
                                                                        Value(prefix), Value(), Value(true)}));
@@ -1166,19 +1167,21 @@ bool CLOSEDATA::add_company_row() {
         companies->CLOSE();
         return true;
     }
-    static const char* const kCarried[] = {"COADDRESS", "COADDRESS1", "COADDRESS2", "COSTATION", "COPHONE1",
-                                           "COPHONE2",  "CORESPHONE", "COSTATE",    "COCOUNTRY", "COPIN",
-                                           "COTELEX",   "COFAX",      "COSIGNAUTH", "CORSTNO",   "CORSTDATE",
-                                           "COCSTNO",   "COCSTDATE",  "COLICNO",    "COLICDATE"};
+    static const rt::Symbol& (*const kCarried[])() = {
+        &COMPANY::Fld::COADDRESS,  &COMPANY::Fld::COADDRESS1, &COMPANY::Fld::COADDRESS2, &COMPANY::Fld::COSTATION,
+        &COMPANY::Fld::COPHONE1,   &COMPANY::Fld::COPHONE2,   &COMPANY::Fld::CORESPHONE, &COMPANY::Fld::COSTATE,
+        &COMPANY::Fld::COCOUNTRY,  &COMPANY::Fld::COPIN,      &COMPANY::Fld::COTELEX,    &COMPANY::Fld::COFAX,
+        &COMPANY::Fld::COSIGNAUTH, &COMPANY::Fld::CORSTNO,    &COMPANY::Fld::CORSTDATE,  &COMPANY::Fld::COCSTNO,
+        &COMPANY::Fld::COCSTDATE,  &COMPANY::Fld::COLICNO,    &COMPANY::Fld::COLICDATE};
     std::vector<Value> carried;
-    for (const char* f : kCarried) carried.push_back(companies->get(rt::Symbol(f)));
-    std::string name = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CONAME())));
-    Value start = companies->get(::names::admin::COMPANY::field::COSTARTDT());
+    for (auto f : kCarried) carried.push_back(companies->get(f()));
+    std::string name = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CONAME())));
+    Value start = companies->get(COMPANY::Fld::COSTARTDT());
     const std::string suffix = " " + two_digits(start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0);
     const bool marked = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     const std::string plain = marked ? name.substr(0, name.size() - suffix.size()) : name;
     if (!marked && companies->rlock_current()) {
-        companies->put(::names::admin::COMPANY::field::CONAME(), Value(plain + suffix));
+        companies->put(COMPANY::Fld::CONAME(), Value(plain + suffix));
         companies->commit();
         companies->unlock();
     }
@@ -1193,12 +1196,12 @@ bool CLOSEDATA::add_company_row() {
         companies->CLOSE();
         return fail("The new year's company row could not be added");
     }
-    companies->put(::names::admin::COMPANY::field::COISNO(), Value(code_));
-    companies->put(::names::admin::COMPANY::field::CONAME(), Value(plain));
-    companies->put(::names::admin::COMPANY::field::CODIR(), Value(code_));
-    for (size_t i = 0; i < carried.size(); ++i) companies->put(rt::Symbol(kCarried[i]), carried[i]);
-    companies->put(::names::admin::COMPANY::field::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
-    companies->put(::names::admin::COMPANY::field::COENDDT(), Value::date(end));
+    companies->put(COMPANY::Fld::COISNO(), Value(code_));
+    companies->put(COMPANY::Fld::CONAME(), Value(plain));
+    companies->put(COMPANY::Fld::CODIR(), Value(code_));
+    for (size_t i = 0; i < carried.size(); ++i) companies->put(kCarried[i](), carried[i]);
+    companies->put(COMPANY::Fld::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
+    companies->put(COMPANY::Fld::COENDDT(), Value::date(end));
     companies->COMMITANDUNLOCK();
     if (rt::errors_handled() != errors) return fail("The new year's company row could not be written");
     undo.commit();
@@ -1465,8 +1468,8 @@ bool CHECKSERIES(DBFSERVER& t, const Value& series, const Value& location) {
     if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
     if (!t.APPEND(Value())) return true;
     t.put(::names::admin::field::SRSERIES(), Value(s));
-    t.put(::names::tables_kn_masters::SERIES::field::SRLOCCODE(), Value(loc));
-    t.put(::names::tables_kn_masters::SERIES::field::SRDESC(), Value("Transfered Series from Last Year"));
+    t.put(SERIES::Fld::SRLOCCODE(), Value(loc));
+    t.put(SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
     t.COMMITANDUNLOCK();
     return true;
 }

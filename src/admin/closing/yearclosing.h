@@ -223,7 +223,7 @@ private:
     void read_moved();
 
     bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
-    bool carry_running(const char* table);
+    bool carry_running(const rt::Symbol& table);
     bool validate_old_year();
     bool validate_new_year();
     bool validate_here(const std::string& folder, const char* what);
@@ -353,7 +353,7 @@ std::string old_year_fingerprint(const std::string& folder);
 // year's table by the table class's TRANSFERDATATONEWTBL, the old table only
 // read; the rows the new table then holds are added to `carried`. "" or why
 // it could not be done.
-std::string hand_on_running_rows(const char* table, const std::string& old_folder, const std::string& new_folder,
+std::string hand_on_running_rows(const rt::Symbol& table, const std::string& old_folder, const std::string& new_folder,
                                  const rt::Value& date, long* carried);
 
 }  // namespace closing
