@@ -2,23 +2,25 @@
 
 #include <mutex>
 
+#include "admin/closing/names.setting.h"
+#include "admin/closing/windows/closedata.names.h"
+#include "admin/closing/windows/names.control.h"
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_closing_windows.h"
-#include "names/admin_closing/setting.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/admin_closing_windows/control.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -50,7 +52,7 @@ private:
 
 Value CLOSEDATA::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a.size() > 0 ? a[0] : Value()}));
-    const Value logical = DBFSERVER::spec("LOGICFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICFS());
     const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
     auto box = [&](double row, const char* caption, int width, const rt::Symbol& field, bool value) {
@@ -69,30 +71,26 @@ Value CLOSEDATA::SHOW(rt::Args a) {
          .col = 2,
          .caption = Value("Enter Closing Date             "),
          .caption_width = 15,
-         .field = names::admin_closing_windows::CLOSEDATA::MCLOSINGDATE(),
+         .field = closing_windows::CLOSEDATA::Msg::MCLOSINGDATE(),
          .field_width = 10,
          .value = MCLOSINGDATE,
-         .spec = DBFSERVER::spec("DATEFS"),
+         .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
          .kind = core::ParamKind::Edit},
-        box(2, "Re-Calculate Product Balances  ", 20, names::admin_closing_windows::CLOSEDATA::LRECALCPRODBAL(),
+        box(2, "Re-Calculate Product Balances  ", 20, closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(),
             LRECALCPRODBAL),
-        box(3, "C/F Discontinued Customers     ", 20, names::admin_closing_windows::CLOSEDATA::MDISCONTINUED(),
-            MDISCONTINUED),
-        box(4, "Transfer Pending Sales Challans", 20, names::admin_closing_windows::CLOSEDATA::MTRANSPKSLIP(),
-            MTRANSPKSLIP),
-        box(5, "Transfer Stock as Opening Balance", 25, names::admin_closing_windows::CLOSEDATA::MTRANSSTOCK(),
-            MTRANSSTOCK),
-        box(6, "Transfer Pending Purchase Returns", 25, names::admin_closing_windows::CLOSEDATA::MTRANSPRET(),
-            MTRANSPRET),
-        box(7, "Transfer Hold And Release", 25, names::admin_closing_windows::CLOSEDATA::MTRANSHOLD(), MTRANSHOLD),
-        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
-            names::admin_closing_windows::CLOSEDATA::MTRANSCRNOTE(), MTRANSCRNOTE),
-        box(9, "Do You Want to Delete Packing slip in Last Year?", 35,
-            names::admin_closing_windows::CLOSEDATA::MDELPACK(), MDELPACK),
+        box(3, "C/F Discontinued Customers     ", 20, closing_windows::CLOSEDATA::Msg::MDISCONTINUED(), MDISCONTINUED),
+        box(4, "Transfer Pending Sales Challans", 20, closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(), MTRANSPKSLIP),
+        box(5, "Transfer Stock as Opening Balance", 25, closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(), MTRANSSTOCK),
+        box(6, "Transfer Pending Purchase Returns", 25, closing_windows::CLOSEDATA::Msg::MTRANSPRET(), MTRANSPRET),
+        box(7, "Transfer Hold And Release", 25, closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD),
+        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(),
+            MTRANSCRNOTE),
+        box(9, "Do You Want to Delete Packing slip in Last Year?", 35, closing_windows::CLOSEDATA::Msg::MDELPACK(),
+            MDELPACK),
     };
     if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
         rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25,
-                           names::admin_closing_windows::CLOSEDATA::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
+                           closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
     // The two progress lines one under the other (on one row they would
     // cover each other): the closing's steps, then the balance runs'.
     double at = 11;
@@ -110,23 +108,24 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
     if (!LREINIT) return Value();
     if (OPARAMWIN.is_object()) {
         const Value date = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
-                                    {Value(names::admin_closing_windows::CLOSEDATA::MCLOSINGDATE())});
+                                    {Value(closing_windows::CLOSEDATA::Msg::MCLOSINGDATE())});
         if (date.is_date()) MCLOSINGDATE = date;
-        auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        auto flag = [&](const rt::Symbol& name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        flag("LRECALCPRODBAL", LRECALCPRODBAL);
-        flag("MDISCONTINUED", MDISCONTINUED);
-        flag("MTRANSPKSLIP", MTRANSPKSLIP);
-        flag("MTRANSSTOCK", MTRANSSTOCK);
-        flag("MTRANSPRET", MTRANSPRET);
-        flag("MTRANSHOLD", MTRANSHOLD);
-        flag("MTRANSCRNOTE", MTRANSCRNOTE);
-        flag("MDELPACK", MDELPACK);
+        flag(closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(), LRECALCPRODBAL);
+        flag(closing_windows::CLOSEDATA::Msg::MDISCONTINUED(), MDISCONTINUED);
+        flag(closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(), MTRANSPKSLIP);
+        flag(closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(), MTRANSSTOCK);
+        flag(closing_windows::CLOSEDATA::Msg::MTRANSPRET(), MTRANSPRET);
+        flag(closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD);
+        flag(closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(), MTRANSCRNOTE);
+        flag(closing_windows::CLOSEDATA::Msg::MDELPACK(), MDELPACK);
         if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
-            flag("MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS);
-        else MTRANSUNPAIDBILLS = false;
+            flag(closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS);
+        else
+            MTRANSUNPAIDBILLS = false;
     }
     if (util::ui().yes_no_box(GOMAINWINDOW, "Continue",
                               std::string("This Process Will Transfer Data,It Will take Quiet some time.") + "\r\n" +

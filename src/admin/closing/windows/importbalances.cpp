@@ -2,33 +2,33 @@
 
 #include <vector>
 
+#include "accounts/names.msg.h"
 #include "admin/closing/openings.h"
+#include "admin/closing/windows/importbalances.names.h"
+#include "admin/closing/windows/names.setting.h"
 #include "admin/company.h"
+#include "admin/company.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
-#include "names/accounts/msg.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin_closing_windows/CIMPPDBAL.h"
-#include "names/admin_closing_windows/IMPPTBAL.h"
-#include "names/admin_closing_windows/setting.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables/setting.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -73,14 +73,14 @@ void ib_fill(const Value& window, bool by_name) {
         const bool own = by_name ? name == own_name : code == own_code;
         return Value(!own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
+    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
 }
 
 // The company chosen looked up; FALSE (the choice cleared) when its folder
 // lacks the table that shows it is installed.
 bool ib_check(const Value& window, const char* table, std::string& dir, std::string& alias, std::string& name) {
-    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
+    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -94,9 +94,9 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
         if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(Value("CO_SR"));
             if (companies->seek(Value(code), false)) {
-                dir = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
-                alias = rt::string_or_empty(companies->get(names::admin::COMPANY::field::COISNO()));
-                name = rt::string_or_empty(companies->get(names::admin::COMPANY::field::CONAME()));
+                dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
+                alias = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));
+                name = rt::string_or_empty(companies->get(COMPANY::Fld::CONAME()));
             }
             companies->CLOSE();
         }
@@ -114,17 +114,17 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
 
 bool ib_focus_change(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
+    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     return !((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
              ctl.object_value() != list.object_value());
 }
 
 // No company chosen: said, the focus back on the list.
 bool ib_chosen(const Value& window, std::string& code) {
-    code = rt::alltrim(rt::string_or_empty(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY())));
+    code = rt::alltrim(rt::string_or_empty(ib_param(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY())));
     if (!code.empty()) return true;
     util::ui().error_box(window, "Select Source Company");
-    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
+    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
     return false;
 }
@@ -134,10 +134,10 @@ core::ParamRow ib_company_row(const char* caption, int width) {
             .col = 2,
             .caption = Value(caption),
             .caption_width = width,
-            .field = names::admin_closing_windows::CIMPPDBAL::MCOMPANY(),
+            .field = closing_windows::CIMPPDBAL::Msg::MCOMPANY(),
             .field_width = 30,
             .value = Value(""),
-            .spec = DBFSERVER::spec("CHARACTER10"),
+            .spec = DBFSERVER::spec(names::core::cls::CHARACTER10()),
             .kind = core::ParamKind::ComboBox};
 }
 
@@ -149,7 +149,7 @@ core::ParamRow ib_check_row(double row, const std::string& caption, const rt::Sy
             .field = field,
             .field_width = 1,
             .value = Value(value),
-            .spec = DBFSERVER::spec("LOGICALFS"),
+            .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
             .kind = core::ParamKind::CheckBox};
 }
 
@@ -164,9 +164,9 @@ using namespace importbalances_cpp;
 Value IMPPTBAL::SHOW(rt::Args a) {
     OWNERWIN = a.size() > 0 ? a[0] : Value();
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
-    core::add_param_rows(OPARAMWINDOW, {ib_company_row("Source Company:", 15),
-                                        ib_check_row(2, "Update A/c Balances",
-                                                     names::admin_closing_windows::IMPPTBAL::LUPDATE(), LUPDATE)});
+    core::add_param_rows(OPARAMWINDOW,
+                         {ib_company_row("Source Company:", 15),
+                          ib_check_row(2, "Update A/c Balances", closing_windows::IMPPTBAL::Msg::LUPDATE(), LUPDATE)});
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import " + ib_patient_word() + " Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
@@ -184,7 +184,7 @@ bool IMPPTBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool IMPPTBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    LUPDATE = rt::is_true(ib_param(window, names::admin_closing_windows::IMPPTBAL::LUPDATE()));
+    LUPDATE = rt::is_true(ib_param(window, closing_windows::IMPPTBAL::Msg::LUPDATE()));
     // OK may come before the list lost the focus: the choice is checked
     // here too.
     if (!ib_check(window, "C_PatMst.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
@@ -238,12 +238,12 @@ Value CIMPPDBAL::SHOW(rt::Args a) {
     }
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     const std::string batch = ib_batch_word();
-    std::vector<core::ParamRow> rows = {ib_company_row("Source Company :", 18),
-                                        ib_check_row(2, "Transfer Nil balance " + batch + "?",
-                                                     names::admin_closing_windows::CIMPPDBAL::MZEROBALANCE(), false)};
+    std::vector<core::ParamRow> rows = {
+        ib_company_row("Source Company :", 18),
+        ib_check_row(2, "Transfer Nil balance " + batch + "?", closing_windows::CIMPPDBAL::Msg::MZEROBALANCE(), false)};
     if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
         rows.push_back(ib_check_row(3, "Transfer -ve balance " + batch + "?",
-                                    names::admin_closing_windows::CIMPPDBAL::MNEGATIVEBAL(), false));
+                                    closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL(), false));
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import Product Op. Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
@@ -262,9 +262,9 @@ bool CIMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    MZEROBALANCE = rt::is_true(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MZEROBALANCE()));
+    MZEROBALANCE = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MZEROBALANCE()));
     if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
-        MNEGATIVEBAL = rt::is_true(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MNEGATIVEBAL()));
+        MNEGATIVEBAL = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL()));
     if (!ib_check(window, "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance", kContinue)) CIMPPDBAL_();

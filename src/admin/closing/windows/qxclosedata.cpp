@@ -2,23 +2,27 @@
 
 #include <cstdlib>
 
+#include "admin/closing/names.setting.h"
 #include "admin/closing/qxclosing.h"
+#include "admin/closing/windows/names.control.h"
+#include "admin/closing/windows/names.setting.h"
+#include "admin/closing/windows/qxclosedata.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
-#include "names/admin_closing_windows/CCLOSEDATA.h"
-#include "names/admin_closing_windows/control.h"
-#include "names/admin_closing_windows/setting.h"
-#include "names/core/msg.h"
-#include "names/core/var.h"
-#include "names/tables/setting.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/ui_dialogs/cls.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -58,7 +62,7 @@ std::string elapsed_text(int64_t seconds) {
 
 Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
     PWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     const std::string batch = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const std::string patient = tables::sys_text(names::admin_closing_windows::setting::PTPRMPT(), "Patient");
     if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
@@ -78,35 +82,35 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
                                          .col = 2,
                                          .caption = Value("Enter Closing Date :"),
                                          .caption_width = 16,
-                                         .field = names::admin_closing_windows::CCLOSEDATA::MDATE(),
+                                         .field = closing_windows::CCLOSEDATA::Msg::MDATE(),
                                          .field_width = 11,
                                          .value = MDATE,
-                                         .spec = DBFSERVER::spec("DATEFS"),
+                                         .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
                                          .kind = core::ParamKind::Edit}};
     rows.push_back(
-        box("Transfer Nil balance " + batch, 28, names::admin_closing_windows::CCLOSEDATA::ZEROBALANCE(), ZEROBALANCE));
+        box("Transfer Nil balance " + batch, 28, closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE));
     // The object's own default (keep the negative batches), not unticked:
     // a closing run with the window's defaults keeps what the object says.
-    rows.push_back(box("Transfer Negative balance " + batch, 28,
-                       names::admin_closing_windows::CCLOSEDATA::NEGATIVEBAL(), NEGATIVEBAL));
     rows.push_back(
-        box("Transfer Stock as Opening Balance", 28, names::admin_closing_windows::CCLOSEDATA::TRANSFERSTOCK(), true));
-    rows.push_back(box("Transfer" + patient + "Opening Balance", 28,
-                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPTBAL(), true));
-    rows.push_back(box("Transfer Pending Purchase Challan", 35,
-                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPHCHLN(), false));
+        box("Transfer Negative balance " + batch, 28, closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(), NEGATIVEBAL));
+    rows.push_back(
+        box("Transfer Stock as Opening Balance", 28, closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), true));
+    rows.push_back(
+        box("Transfer" + patient + "Opening Balance", 28, closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), true));
+    rows.push_back(
+        box("Transfer Pending Purchase Challan", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), false));
     if (wholesale())
-        rows.push_back(box("Transfer Pending Wholesale Challan", 35,
-                           names::admin_closing_windows::CCLOSEDATA::TRANSFERWHCHLN(), false));
-    rows.push_back(box("Transfer Pending Purchase Return/Repl", 35,
-                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPHRTN(), false));
+        rows.push_back(
+            box("Transfer Pending Wholesale Challan", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), false));
+    rows.push_back(
+        box("Transfer Pending Purchase Return/Repl", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), false));
     if (wholesale())
         rows.push_back(box("Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
-                           names::admin_closing_windows::CCLOSEDATA::TRANSFERWHRTN(), false));
+                           closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), false));
     rows.push_back(
-        box("Transfer Discontinue Patient", 35, names::admin_closing_windows::CCLOSEDATA::TRANSFERDISCONTCUST(), true));
+        box("Transfer Discontinue Patient", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), true));
     rows.push_back(
-        box("Transfer Discontinue Product", 35, names::admin_closing_windows::CCLOSEDATA::TRANSFERDISCONTPROD(), true));
+        box("Transfer Discontinue Product", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), true));
     rows.push_back(box("Update Product Balances", 35, names::admin_closing_windows::control::LUPDATEBALANCES(), false));
     core::add_param_rows(PWINDOW, rows);
     rt::send(PWINDOW, names::core::msg::DRAWPARAM(),
@@ -117,26 +121,26 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
 Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
     if (running_) return Value();
     if (PWINDOW.is_object()) {
-        const Value date = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(),
-                                    {Value(names::admin_closing_windows::CCLOSEDATA::MDATE())});
+        const Value date =
+            rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(closing_windows::CCLOSEDATA::Msg::MDATE())});
         if (date.is_date()) MDATE = date;
-        auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        auto flag = [&](const rt::Symbol& name, bool& into) {
+            const Value v = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        flag("ZEROBALANCE", ZEROBALANCE);
-        flag("NEGATIVEBAL", NEGATIVEBAL);
-        flag("TRANSFERSTOCK", TRANSFERSTOCK);
-        flag("TRANSFERPTBAL", TRANSFERPTBAL);
-        flag("TRANSFERPHCHLN", TRANSFERPHCHLN);
+        flag(closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE);
+        flag(closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(), NEGATIVEBAL);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), TRANSFERSTOCK);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), TRANSFERPTBAL);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), TRANSFERPHCHLN);
         if (wholesale()) {
-            flag("TRANSFERWHCHLN", TRANSFERWHCHLN);
-            flag("TRANSFERWHRTN", TRANSFERWHRTN);
+            flag(closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), TRANSFERWHCHLN);
+            flag(closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), TRANSFERWHRTN);
         }
-        flag("TRANSFERPHRTN", TRANSFERPHRTN);
-        flag("TRANSFERDISCONTCUST", TRANSFERDISCONTCUST);
-        flag("TRANSFERDISCONTPROD", TRANSFERDISCONTPROD);
-        flag("LUPDATEBALANCES", LUPDATEBALANCEES);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), TRANSFERPHRTN);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), TRANSFERDISCONTCUST);
+        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), TRANSFERDISCONTPROD);
+        flag(names::admin_closing_windows::control::LUPDATEBALANCES(), LUPDATEBALANCEES);
     }
     // The options stay as read while the question is asked and the
     // closing runs.
@@ -157,15 +161,15 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     } done{running_};
     // The links the new company takes: the current company's shifted by
     // one year, the closed company becoming the last year.
-    auto sys = [](const char* name) { return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(name))); };
-    FIVLASTYEARCOIS = sys("FOURTHLASTYEARCOIS");
-    SFIVLASTYEARCO = sys("FOURTHLASTYEARFY");
-    FOULASTYEARCOIS = sys("THIRDLASTYEARCOIS");
-    SFOULASTYEARCO = sys("THIRDLASTYEARFY");
-    THILASTYEARCOIS = sys("SECONDLASTYEARCOIS");
-    STHILASTYEARCO = sys("SECONDLASTYEARFY");
-    SECLASTYEARCOIS = sys("LASTYEARCOIS");
-    SSECLASTYEARCO = sys("LASTYEARFY");
+    auto sys = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
+    FIVLASTYEARCOIS = sys(names::admin_closing::setting::FOURTHLASTYEARCOIS());
+    SFIVLASTYEARCO = sys(names::admin_closing::setting::FOURTHLASTYEARFY());
+    FOULASTYEARCOIS = sys(names::admin_closing::setting::THIRDLASTYEARCOIS());
+    SFOULASTYEARCO = sys(names::admin_closing::setting::THIRDLASTYEARFY());
+    THILASTYEARCOIS = sys(names::admin_closing::setting::SECONDLASTYEARCOIS());
+    STHILASTYEARCO = sys(names::admin_closing::setting::SECONDLASTYEARFY());
+    SECLASTYEARCOIS = sys(names::settings::setting::LASTYEARCOIS());
+    SSECLASTYEARCO = sys(names::admin_closing::setting::LASTYEARFY());
     LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
     SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT()),
                            core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
