@@ -1,27 +1,37 @@
 #include "admin/validation/batchcheck.h"
 
 #include "admin/validation/fields.h"
+#include "admin/validation/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin_validation/field.h"
-#include "names/reports_kn/SSTBHARRAY.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kn/batchtotals.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "util/context.h"
@@ -40,13 +50,20 @@ std::string batch_word() {
 }
 
 struct Field {
-    const char* cls;
-    const char* field;
+    const rt::Symbol& (*cls)();
+    const rt::Symbol& (*field)();
 };
 // The tables whose batch numbers are cleared, in their order.
-constexpr Field kBatchFields[] = {{"BATCH", "BHNO"},    {"EXBATCH", "BHNO"}, {"C_STOCK", "BHNO"},  {"STOCK", "STBHNO"},
-                                  {"C_SVDTL2", "BHNO"}, {"C_PKDTL", "BHNO"}, {"PACKING", "PKBHNO"}, {"PERDTL", "BHNO"},
-                                  {"C_OPSTK", "BHNO"},  {"C_NCDTL", "BHNO"}};
+constexpr Field kBatchFields[] = {{&names::tables_common::cls::BATCH, &BATCH::Fld::BHNO},
+                                  {&names::tables_common::cls::EXBATCH, &BATCH::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_STOCK, &C_STOCK::Fld::BHNO},
+                                  {&names::tables_kn_stock::cls::STOCK, &STOCK::Fld::STBHNO},
+                                  {&names::tables_second_edition_stock::cls::C_SVDTL2, &C_SVDTL2::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_PKDTL, &C_PKDTL::Fld::BHNO},
+                                  {&names::tables_kn_stock::cls::PACKING, &PACKING::Fld::PKBHNO},
+                                  {&names::tables_second_edition_sales::cls::PERDTL, &PERDTL::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_OPSTK, &C_OPSTK::Fld::BHNO},
+                                  {&names::tables_second_edition_sales::cls::C_NCDTL, &C_NCDTL::Fld::BHNO}};
 
 }  // namespace batchcheck_cpp
 using namespace batchcheck_cpp;
@@ -62,10 +79,10 @@ bool REMOVELEDINGSPACE(long* changed) {
     long n = 0;
     const WriteFailures writes;
     for (const Field& f : kBatchFields) {
-        Open t(f.cls, "");
+        Open t(f.cls(), "");
         if (!t) continue;  // a table the company does not have
         tables::send_status("Updating Batch Please Wait ", 4);
-        const rt::Symbol field(f.field);
+        const rt::Symbol& field = f.field();
         for (t->lib_setorder(Value(0)), t->go_top(); !t->eof(); t->skip(1)) {
             const std::string stored = tables::field_text(*t.t, field);
             if (stored.empty() || stored[0] != ' ') continue;
@@ -98,10 +115,10 @@ bool REMOVELEDINGSPACE(long* changed) {
 
 std::vector<MissingBatch> missing_batches(const std::string& start, util::Progress* progress, bool* opened) {
     std::vector<MissingBatch> out;
-    Open stock("C_STOCK", "ST_PB");
+    Open stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
     if (opened) *opened = bool(stock);
     if (!stock) return out;
-    Open batches("BATCH", "BH_PB"), products("PRODUCT", "PD_CD");
+    Open batches(names::tables_common::cls::BATCH(), "BH_PB"), products(names::tables_common::cls::PRODUCT(), "PD_CD");
     const long total = static_cast<long>(rt::send(*stock.t, dbf::msg::RECCOUNT()).number_value());
     const std::string word = batch_word();
     DBFSERVER& s = *stock.t;
@@ -114,17 +131,16 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     // first line giving the six values and the last line of each series
     // its latest rate.
     while (!s.eof()) {
-        const std::string code = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()),
-                          batch = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO());
+        const std::string code = tables::field_text(s, C_STOCK::Fld::PDCD()),
+                          batch = tables::field_text(s, C_STOCK::Fld::BHNO());
         if (progress)
             progress->update_titled(s.recno(), total, "Checking Stock...",
                                     "Checking " + word + " " + batch + " of Product " + code);
         tables::let_window_events_run();
         const bool known = batches && batches->seek(Value(tables::batch_key(code, Value(batch))), false);
         if (known) {
-            while (!s.eof() &&
-                   tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
-                   tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch)
+            while (!s.eof() && tables::field_text(s, C_STOCK::Fld::PDCD()) == code &&
+                   tables::field_text(s, C_STOCK::Fld::BHNO()) == batch)
                 s.skip(1);
             continue;
         }
@@ -133,22 +149,22 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.batch = batch;
         m.record = s.recno();
         m.expiry = s.get(names::admin_validation::field::EXPIRY());
-        m.lt = s.get(names::tables_second_edition_stock::C_STOCK::field::LT());
-        m.ltrt = s.get(names::tables_second_edition_stock::C_STOCK::field::LTRT());
-        m.netrt = s.get(names::tables_second_edition_stock::C_STOCK::field::NETRT());
-        m.tpr = s.get(names::tables_second_edition_stock::C_STOCK::field::TPR());
-        m.lotno = s.get(names::tables_second_edition_stock::C_STOCK::field::LOTNO());
-        for (; !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
-               tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch;
+        m.lt = s.get(C_STOCK::Fld::LT());
+        m.ltrt = s.get(C_STOCK::Fld::LTRT());
+        m.netrt = s.get(C_STOCK::Fld::NETRT());
+        m.tpr = s.get(C_STOCK::Fld::TPR());
+        m.lotno = s.get(C_STOCK::Fld::LOTNO());
+        for (; !s.eof() && tables::field_text(s, C_STOCK::Fld::PDCD()) == code &&
+               tables::field_text(s, C_STOCK::Fld::BHNO()) == batch;
              s.skip(1)) {
-            const std::string sr = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR());
+            const std::string sr = tables::field_text(s, C_STOCK::Fld::STSR());
             const double rate = tables::num(s.get(names::admin_validation::field::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;
         }
         if (products && products->seek(Value(code), false))
-            m.name = tables::field_text(*products.t, names::tables_common::PRODUCT::field::PDNAME());
+            m.name = tables::field_text(*products.t, PRODUCT::Fld::PDNAME());
         out.push_back(std::move(m));
     }
     return out;
@@ -158,7 +174,7 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return -1;
     core::UndoLog log;
-    Open batches("BATCH", "");
+    Open batches(names::tables_common::cls::BATCH(), "");
     if (!log.ok() || !batches) {
         util::ui().error_box(GOMAINWINDOW, "The batch master could not be opened: no batch was added.");
         return -1;
@@ -167,17 +183,17 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     const WriteFailures writes;
     for (const MissingBatch& m : rows) {
         if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
-        log.put_all(*batches.t, {{names::tables_common::BATCH::field::BHPDCODE(), Value(m.code)},
-                                 {names::reports_kn::SSTBHARRAY::BHNO(), Value(m.batch)},
-                                 {names::tables_common::BATCH::field::BHMRP(), Value(m.sale_rate)},
-                                 {names::tables_common::BATCH::field::BHPPRICE(), Value(m.purchase_rate)},
-                                 {names::tables_common::BATCH::field::BHIPRICE(), Value(m.i_rate)},
-                                 {names::tables_common::BATCH::field::BHEXPIRY(), m.expiry},
-                                 {names::tables_common::BATCH::field::LT(), m.lt},
-                                 {names::tables_common::BATCH::field::LTRT(), m.ltrt},
-                                 {names::tables_common::BATCH::field::BHNPRICE(), m.netrt},
-                                 {names::tables_common::BATCH::field::BHTPR(), m.tpr},
-                                 {names::tables_common::BATCH::field::LOTNO(), m.lotno}});
+        log.put_all(*batches.t, {{BATCH::Fld::BHPDCODE(), Value(m.code)},
+                                 {SSTBHARRAY::Msg::BHNO(), Value(m.batch)},
+                                 {BATCH::Fld::BHMRP(), Value(m.sale_rate)},
+                                 {BATCH::Fld::BHPPRICE(), Value(m.purchase_rate)},
+                                 {BATCH::Fld::BHIPRICE(), Value(m.i_rate)},
+                                 {BATCH::Fld::BHEXPIRY(), m.expiry},
+                                 {BATCH::Fld::LT(), m.lt},
+                                 {BATCH::Fld::LTRT(), m.ltrt},
+                                 {BATCH::Fld::BHNPRICE(), m.netrt},
+                                 {BATCH::Fld::BHTPR(), m.tpr},
+                                 {BATCH::Fld::LOTNO(), m.lotno}});
         batches->COMMITANDUNLOCK();
         ++added;
         rt::fault_step("batch re-created");
@@ -199,7 +215,7 @@ bool run_balance_validation(BalanceOptions o, const std::function<void(const std
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return false;
     {
-        Open stock("C_STOCK", "ST_PB");
+        Open stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
         if (!stock) {
             util::ui().error_box(Value(), "Close all entries at each node && again run this option");
             return false;

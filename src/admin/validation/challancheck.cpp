@@ -4,24 +4,22 @@
 #include <set>
 
 #include "admin/validation/fields.h"
+#include "admin/validation/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin_validation/field.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_second_edition_stock/CHALLANDTLSERVER.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_PKHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/kit.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/events.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -35,14 +33,12 @@ using namespace fields;
 
 // A challan line's reference: series, six-digit number, line number.
 std::string reference(DBFSERVER& d) {
-    return tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
-           six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) +
-           tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO());
+    return tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
+           tables::field_text(d, C_PKDTL::Fld::LDISEQNO());
 }
 // A stock line's entry key: entry series and six-digit number.
 std::string entry_key(DBFSERVER& s) {
-    return tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
-           six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO());
+    return tables::field_text(s, C_STOCK::Fld::STSEQSR()) + six(s, C_STOCK::Fld::STSEQNO());
 }
 
 // The entries of an invoice list, seven characters each.
@@ -110,8 +106,7 @@ struct Writes {
         if (!log.append(stock)) return;
         std::vector<Value> a{Value(&stock), Value(false)};
         a.insert(a.end(), args.begin(), args.end());
-        rt::send(lines, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHLNTOSTOCK(),
-                 rt::Args(a.data(), a.size()));
+        rt::send(lines, CHALLANDTLSERVER::Msg::CHLNTOSTOCK(), rt::Args(a.data(), a.size()));
         ++changed;
         rt::fault_step("challan check");
     }
@@ -128,7 +123,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         return out;
     }
     core::UndoLog log;
-    Open headers("C_PKHDR", "LH_NO"), lines("C_PKDTL", "LD_NO"), stock("C_STOCK", "St_no");
+    Open headers(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO"),
+        lines(names::tables_second_edition_stock::cls::C_PKDTL(), "LD_NO"),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
     for (const Open* t : {&headers, &lines, &stock})
         if (!t->t || !log.ok()) {
             out.error = "The purchase challans were not checked: " + (log.ok() ? t->file + " could not be opened."
@@ -147,24 +144,20 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // Header data into the lines.
         if (o.update_lines)
             for (h.go_top(); !h.eof(); h.skip(1)) {
-                const std::string no =
-                    tables::field_text(h, ::names::tables_second_edition_stock::C_PKHDR::field::LHSSR()) +
-                    six(h, ::names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO());
+                const std::string no = tables::field_text(h, C_PKHDR::Fld::LHSSR()) + six(h, C_PKHDR::Fld::LHSEQNO());
                 tables::let_window_events_run();
                 for (d.seek(Value(no), true);
-                     !d.eof() && tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
-                                         six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) ==
-                                     no;
+                     !d.eof() && tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) == no;
                      d.skip(1)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
-                    if (d.get(::names::tables_second_edition_stock::C_PKDTL::field::LDDATE()).date_value() !=
-                        h.get(::names::tables_second_edition_stock::C_PKHDR::field::LHDATE()).date_value())
-                        f.push_back({::names::tables_kn_stock::CHLNDTL::field::LDDATE(),
-                                     h.get(::names::tables_second_edition_stock::C_PKHDR::field::LHDATE())});
-                    for (const char* name : {"CHALANNO", "SUPCD"})
-                        if (rt::rtrim(tables::field_text(d, rt::Symbol(name))) !=
-                            rt::rtrim(tables::field_text(h, rt::Symbol(name))))
-                            f.push_back({rt::Symbol(name), h.get(rt::Symbol(name))});
+                    if (d.get(C_PKDTL::Fld::LDDATE()).date_value() != h.get(C_PKHDR::Fld::LHDATE()).date_value())
+                        f.push_back({CHLNDTL::Fld::LDDATE(), h.get(C_PKHDR::Fld::LHDATE())});
+                    for (const auto& [line_field, head_field] :
+                         {std::pair{C_PKDTL::Fld::CHALANNO(), C_PKHDR::Fld::CHALANNO()},
+                          std::pair{C_PKDTL::Fld::SUPCD(), C_PKHDR::Fld::SUPCD()}})
+                        if (rt::rtrim(tables::field_text(d, line_field)) !=
+                            rt::rtrim(tables::field_text(h, head_field)))
+                            f.push_back({line_field, h.get(head_field)});
                     if (!f.empty()) w.put(d, f);
                 }
             }
@@ -175,44 +168,36 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         std::map<std::string, std::string> line_of;
         d.lib_setorder(Value(0));
         for (d.go_top(); !d.eof(); d.skip(1))
-            line_of.emplace(tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
-                                six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) +
-                                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PDCD()) +
-                                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::BHNO()) +
+            line_of.emplace(tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
+                                tables::field_text(d, C_PKDTL::Fld::PDCD()) +
+                                tables::field_text(d, C_PKDTL::Fld::BHNO()) +
                                 rt::str(d.get(::names::admin_validation::field::TOTQTY1()), 7),
-                            tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO()));
+                            tables::field_text(d, C_PKDTL::Fld::LDISEQNO()));
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
-            const std::string ref =
-                tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO());
-            if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) != "P" ||
-                rt::alltrim(ref).empty())
-                continue;
+            const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
+            if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
-            auto f = line_of.find(series + number +
-                                  tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::PDCD()) +
-                                  tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::BHNO()) +
+            auto f = line_of.find(series + number + tables::field_text(s, C_STOCK::Fld::PDCD()) +
+                                  tables::field_text(s, C_STOCK::Fld::BHNO()) +
                                   rt::str(s.get(::names::admin_validation::field::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
-            if (full != ref) w.put(s, {{::names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(full)}});
+            if (full != ref) w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(full)}});
         }
 
         // The invoice lists in one form.
         std::map<std::string, std::vector<std::string>> by_reference;
         for (s.go_top(); !s.eof(); s.skip(1))
-            if (!rt::alltrim(tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO()))
-                     .empty())
-                by_reference[tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())]
-                    .push_back(entry_key(s));
+            if (!rt::alltrim(tables::field_text(s, C_STOCK::Fld::STOSEQNO())).empty())
+                by_reference[tables::field_text(s, C_STOCK::Fld::STOSEQNO())].push_back(entry_key(s));
         for (d.go_top(); !d.eof(); d.skip(1)) {
-            const std::string list =
-                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO());
+            const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
             if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list))
-                w.put(d, {{::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(normal)}});
+                w.put(d, {{EXPIHDR::Fld::PHSEQNO(), Value(normal)}});
         }
 
         // The purchase lines each list names.
@@ -220,28 +205,24 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         auto read_billed = [&] {
             billed.clear();
             for (s.lib_setorder(Value(0)), s.go_top(); !s.eof(); s.skip(1))
-                if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) == "P") {
-                    auto& q =
-                        billed[entry_key(s) + "|" +
-                               tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())];
-                    q.first += number(s, ::names::tables_second_edition_stock::C_STOCK::field::TOTQTY1());
-                    q.second += number(s, ::names::tables_second_edition_stock::C_STOCK::field::TOTQTY2());
+                if (tables::field_text(s, C_STOCK::Fld::STSR()) == "P") {
+                    auto& q = billed[entry_key(s) + "|" + tables::field_text(s, C_STOCK::Fld::STOSEQNO())];
+                    q.first += number(s, C_STOCK::Fld::TOTQTY1());
+                    q.second += number(s, C_STOCK::Fld::TOTQTY2());
                 }
         };
         read_billed();
         for (d.go_top(); !d.eof(); d.skip(1)) {
             const std::string ref = reference(d);
-            for (const std::string& e :
-                 entries_of(tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()))) {
+            for (const std::string& e : entries_of(tables::field_text(d, C_PKDTL::Fld::PHSEQNO()))) {
                 if (billed.count(e + "|" + ref)) continue;
                 problems = true;
                 w.stock_line(d, s, {Value(), Value(), Value("P"), Value(e.substr(0, 1)),
                                     rt::val(e.size() >= 7 ? e.substr(e.size() - 6) : e.substr(e.empty() ? 0 : 1)), Value(),
                                     Value(ref)});
                 billed[e + "|" + ref];
-                print("Purchase Entry No." + e + " & Challan Entry No " +
-                      tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
-                      six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()));
+                print("Purchase Entry No." + e + " & Challan Entry No " + tables::field_text(d, C_PKDTL::Fld::LDSSR()) +
+                      six(d, C_PKDTL::Fld::LDSEQNO()));
             }
         }
 
@@ -249,27 +230,19 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         if (o.update_lists) {
             d.lib_setorder(Value("LD_NO"));
             for (s.go_top(); !s.eof(); s.skip(1)) {
-                const std::string ref =
-                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO());
-                if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) != "P" ||
-                    rt::alltrim(ref).empty())
-                    continue;
+                const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
+                if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
                 const std::string key = entry_key(s);
                 const bool linked = d.seek(Value(ref), false);
-                if (linked &&
-                    tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).find(key) !=
-                        std::string::npos)
-                    continue;
+                if (linked && tables::field_text(d, C_PKDTL::Fld::PHSEQNO()).find(key) != std::string::npos) continue;
                 print("Purchase Entry No." + key + " & Challan Entry No " + ref.substr(0, 7));
                 problems = true;
                 if (linked) {
                     const std::string list = rt::string_or_empty(
-                        rt::send(d, ::names::tables_second_edition_stock::CHALLANDTLSERVER::UPDATEINVSEQNO(),
-                                 {Value(key), Value(true), Value(false)}));
-                    if (list.size() <= 70)
-                        w.put(d, {{::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(list)}});
+                        rt::send(d, CHALLANDTLSERVER::Msg::UPDATEINVSEQNO(), {Value(key), Value(true), Value(false)}));
+                    if (list.size() <= 70) w.put(d, {{EXPIHDR::Fld::PHSEQNO(), Value(list)}});
                 } else {
-                    w.put(s, {{::names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(std::string())}});
+                    w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(std::string())}});
                 }
             }
             d.lib_setorder(Value(0));
@@ -285,26 +258,21 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             s.lib_setorder(Value("St_no"));
             for (d.go_top(); !d.eof(); d.skip(1)) {
                 const std::string ref = reference(d);
-                const std::string list =
-                    tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO());
+                const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
                 double q1 = 0, q2 = 0;
                 for (const std::string& e : entries_of(list))
                     if (auto f = billed.find(e + "|" + ref); f != billed.end()) {
                         q1 += f->second.first;
                         q2 += f->second.second;
                     }
-                const double p1 = number(d, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()) - q1,
-                             p2 = number(d, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()) - q2;
-                if (p1 != number(d, ::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()) ||
-                    p2 != number(d, ::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()))
-                    w.put(d, {{::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(), Value(p1)},
-                              {::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2(), Value(p2)}});
+                const double p1 = number(d, C_PKDTL::Fld::TOTQTY1()) - q1, p2 = number(d, C_PKDTL::Fld::TOTQTY2()) - q2;
+                if (p1 != number(d, C_PKDTL::Fld::PENDQTY1()) || p2 != number(d, C_PKDTL::Fld::PENDQTY2()))
+                    w.put(d, {{C_PKDTL::Fld::PENDQTY1(), Value(p1)}, {C_PKDTL::Fld::PENDQTY2(), Value(p2)}});
                 const bool listed = !rt::alltrim(list).empty();
                 const bool pending_line = s.seek(Value("K" + ref), false);
                 if (listed && p1 == 0 && p2 == 0 && pending_line) {
-                    print("Purchase Challan Entry No." +
-                          tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
-                          six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
+                    print("Purchase Challan Entry No." + tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
+                          six(s, C_STOCK::Fld::STSEQNO()));
                     w.remove(s);
                 }
                 if (!listed && (p1 != 0 || p2 != 0) && !pending_line) w.stock_line(d, s, {Value(), Value(), Value("K")});
@@ -312,13 +280,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
             // One pending-challan line for each challan line without invoices.
             std::set<std::string> kept;
-            for (s.seek(Value("K"), true);
-                 !s.eof() &&
-                 tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) == "K";) {
-                const std::string ref =
-                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
-                    six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) +
-                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STISEQNO());
+            for (s.seek(Value("K"), true); !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == "K";) {
+                const std::string ref = tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
+                                        six(s, C_STOCK::Fld::STSEQNO()) +
+                                        tables::field_text(s, C_STOCK::Fld::STISEQNO());
                 const long at = s.recno();
                 if (without_invoice.count(ref) && kept.insert(ref).second) {
                     s.skip(1);

@@ -9,17 +9,20 @@
 #include "core/maintlock.h"
 #include "core/silentrepairs.h"
 #include "core/undolog.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/receipt.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -68,9 +71,9 @@ std::vector<LinkRow> unpack_links(const std::string& data, const std::string& se
 
 void line_links(const std::string& series, const std::string& voucher, const std::string& item,
                 std::vector<LinkRow>& rows) {
-    Open packed("GLLINK", "GL_LKNO");
+    Open packed(names::tables_accounts::cls::GLLINK(), "GL_LKNO");
     if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
-        const std::string data = tables::field_text(*packed.t, names::tables_accounts::GLLINK::field::GLLINKDATA());
+        const std::string data = tables::field_text(*packed.t, GLLINK::Fld::GLLINKDATA());
         if (!rt::alltrim(data).empty())
             for (LinkRow& r : unpack_links(data, series, voucher, item)) rows.push_back(std::move(r));
     }
@@ -85,7 +88,8 @@ LinkRepair rebuild_links() {
         return out;
     }
     core::UndoLog log;
-    Open packed("GLLINK", "GL_LKNO"), links("LINK", "LINK_SR");
+    Open packed(names::tables_accounts::cls::GLLINK(), "GL_LKNO"),
+        links(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (!log.ok() || !packed.t || !links.t) {
         out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -95,12 +99,12 @@ LinkRepair rebuild_links() {
     DBFSERVER& l = *links.t;
     const WriteFailures writes;
     for (g.go_top(); !g.eof(); g.skip(1)) {
-        const std::string sr = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHSR()),
-                          no = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHNO()),
-                          is = tables::field_text(g, names::tables_accounts::GLLINK::field::GLISNO());
+        const std::string sr = tables::field_text(g, GLLINK::Fld::GLVHSR()),
+                          no = tables::field_text(g, GLLINK::Fld::GLVHNO()),
+                          is = tables::field_text(g, GLLINK::Fld::GLISNO());
         tables::status_message("Updating link of " + sr + "-" + no);
         tables::let_window_events_run();
-        const std::string data = tables::field_text(g, names::tables_accounts::GLLINK::field::GLLINKDATA());
+        const std::string data = tables::field_text(g, GLLINK::Fld::GLLINKDATA());
         if (rt::alltrim(data).empty()) continue;
         const std::vector<LinkRow> rows = unpack_links(data, sr, no, is);
         if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
@@ -109,13 +113,13 @@ LinkRepair rebuild_links() {
                 ++out.failed;
                 continue;
             }
-            log.put_all(l, {{names::tables_accounts::LINK::field::LINKGLSR(), Value(r.series)},
-                            {names::tables_accounts::LINK::field::LINKGLVN(), Value(r.voucher)},
-                            {names::tables_accounts::LINK::field::LINKGLIS(), Value(r.item)},
-                            {names::tables_accounts::LINK::field::LINKEDGLSR(), Value(r.linked_series)},
-                            {names::tables_accounts::LINK::field::LINKEDGLVN(), Value(r.linked_voucher)},
-                            {names::tables_accounts::LINK::field::LINKEDGLIS(), Value(r.linked_item)},
-                            {names::tables_accounts::LINK::field::LINKAMOUNT(), Value(r.amount)}});
+            log.put_all(l, {{LINK::Fld::LINKGLSR(), Value(r.series)},
+                            {LINK::Fld::LINKGLVN(), Value(r.voucher)},
+                            {LINK::Fld::LINKGLIS(), Value(r.item)},
+                            {LINK::Fld::LINKEDGLSR(), Value(r.linked_series)},
+                            {LINK::Fld::LINKEDGLVN(), Value(r.linked_voucher)},
+                            {LINK::Fld::LINKEDGLIS(), Value(r.linked_item)},
+                            {LINK::Fld::LINKAMOUNT(), Value(r.amount)}});
             l.COMMITANDUNLOCK();
             ++out.changed;
             rt::fault_step("link rebuild");
@@ -143,12 +147,20 @@ LinkRepair rebuild_links() {
 
 LinkRepair repoint(Pointers which, bool mark) {
     struct Shape {
-        const char *cls, *order, *series, *voucher, *item, *task, *rows;
+        const rt::Symbol& (*cls)();
+        const char* order;
+        const rt::Symbol& (*series)();
+        const rt::Symbol& (*voucher)();
+        const rt::Symbol& (*item)();
+        const char *task, *rows;
     };
     static const Shape kShapes[] = {
-        {"LINK", "LINK_SR", "LINKEDGLSR", "LINKEDGLVN", "LINKEDGLIS", "Update Link", "link row(s)"},
-        {"RCDTL2", "", "RD2BILLSR", "RD2GLVHNO", "RD2GLISNO", "Update Receipt Bills", "receipt bill line(s)"},
-        {"PDCDTL", "", "PD2BILLSR", "PD2GLVHNO", "PD2GLISNO", "Update PDC Bills", "cheque bill line(s)"},
+        {&names::tables_accounts::cls::LINK, "LINK_SR", &LINK::Fld::LINKEDGLSR, &LINK::Fld::LINKEDGLVN,
+         &LINK::Fld::LINKEDGLIS, "Update Link", "link row(s)"},
+        {&names::tables_kn_documents::cls::RCDTL2, "", &RCDTL2::Fld::RD2BILLSR, &RCDTL2::Fld::RD2GLVHNO,
+         &RCDTL2::Fld::RD2GLISNO, "Update Receipt Bills", "receipt bill line(s)"},
+        {&names::tables_accounts::cls::PDCDTL, "", &PDCDTL::Fld::PD2BILLSR, &PDCDTL::Fld::PD2GLVHNO,
+         &PDCDTL::Fld::PD2GLISNO, "Update PDC Bills", "cheque bill line(s)"},
     };
     const Shape& s = kShapes[static_cast<int>(which)];
     LinkRepair out;
@@ -158,7 +170,7 @@ LinkRepair repoint(Pointers which, bool mark) {
         return out;
     }
     core::UndoLog log;
-    Open rows(s.cls, s.order), ledger("GRLEDGER", "GL_SR");
+    Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
         out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
@@ -167,47 +179,43 @@ LinkRepair repoint(Pointers which, bool mark) {
     }
     DBFSERVER& t = *rows.t;
     DBFSERVER& gl = *ledger.t;
-    const rt::Symbol f_series(s.series), f_voucher(s.voucher), f_item(s.item);
+    const rt::Symbol &f_series = s.series(), &f_voucher = s.voucher(), &f_item = s.item();
     // The sound lines by series, date, account, reference number and
     // amount, in the order of that key (equal keys: the first in the
     // ledger), built in one walk.
     std::map<std::string, long> by_key;
     for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
-        if (!sound(tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO()))) continue;
-        const std::string key = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-                                rt::dtos(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE()).date_value()) +
-                                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
-                                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO()) +
-                                rt::str(gl.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()), 13, 2);
+        if (!sound(tables::field_text(gl, GRLEDGER::Fld::GLISNO()))) continue;
+        const std::string key =
+            tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) +
+            rt::dtos(gl.get(GRLEDGER::Fld::GLDATE()).date_value()) + tables::field_text(gl, GRLEDGER::Fld::GLACISNO()) +
+            tables::field_text(gl, GRLEDGER::Fld::GLREFVNO()) + rt::str(gl.get(GRLEDGER::Fld::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
     gl.lib_setorder(Value("GL_SR"));
     const WriteFailures writes;
     try {
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            const std::string sr = tables::field_text(t, rt::Symbol(s.series)),
-                              no = tables::field_text(t, rt::Symbol(s.voucher)),
-                              is = tables::field_text(t, rt::Symbol(s.item));
+            const std::string sr = tables::field_text(t, f_series), no = tables::field_text(t, f_voucher),
+                              is = tables::field_text(t, f_item);
             if (!damaged(no, is)) continue;
             if (!gl.seek(Value(sr + no + is), false)) continue;
-            const Value linked = gl.get(names::tables_accounts::GRLEDGER::field::GLLINKED());
-            const std::string prefix =
-                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-                rt::dtos(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE()).date_value()) +
-                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
-                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO());
-            auto found =
-                by_key.find(prefix + rt::str(gl.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()), 13, 2));
+            const Value linked = gl.get(GRLEDGER::Fld::GLLINKED());
+            const std::string prefix = tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) +
+                                       rt::dtos(gl.get(GRLEDGER::Fld::GLDATE()).date_value()) +
+                                       tables::field_text(gl, GRLEDGER::Fld::GLACISNO()) +
+                                       tables::field_text(gl, GRLEDGER::Fld::GLREFVNO());
+            auto found = by_key.find(prefix + rt::str(gl.get(GRLEDGER::Fld::GLAMOUNT()), 13, 2));
             if (found == by_key.end()) {
                 found = by_key.lower_bound(prefix);
                 if (found != by_key.end() && found->first.compare(0, prefix.size(), prefix) != 0) found = by_key.end();
             }
             if (found == by_key.end()) continue;
             gl.go_to(found->second);
-            const std::string target_no = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                              target_is = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO());
+            const std::string target_no = tables::field_text(gl, GRLEDGER::Fld::GLVHNO()),
+                              target_is = tables::field_text(gl, GRLEDGER::Fld::GLISNO());
             if (!gl.RECLOCK(Value())) throw Held{ledger.file};
-            log.put(gl, names::tables_accounts::GRLEDGER::field::GLLINKED(), linked);
+            log.put(gl, GRLEDGER::Fld::GLLINKED(), linked);
             gl.COMMITANDUNLOCK();
             if (!t.RECLOCK(Value())) throw Held{rows.file};
             log.put_all(t, {{f_voucher, Value(target_no)}, {f_item, Value(target_is)}});
@@ -217,9 +225,8 @@ LinkRepair repoint(Pointers which, bool mark) {
         }
         if (mark)
             for (t.go_top(); !t.eof(); t.skip(1)) {
-                const std::string sr = tables::field_text(t, rt::Symbol(s.series)),
-                                  no = tables::field_text(t, rt::Symbol(s.voucher)),
-                                  is = tables::field_text(t, rt::Symbol(s.item));
+                const std::string sr = tables::field_text(t, f_series), no = tables::field_text(t, f_voucher),
+                                  is = tables::field_text(t, f_item);
                 if (rt::alltrim(sr).empty() || rt::alltrim(no).empty() || !rt::alltrim(is).empty() || no[0] != ' ')
                     continue;
                 if (!t.RECLOCK(Value())) throw Held{rows.file};

@@ -11,15 +11,14 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/C_RCHDR.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
-#include "names/tables_second_edition_sales/C_SRHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -82,12 +81,10 @@ ReceiptLinks CHKRECPTBYINV() {
     // (in their order) and by receipt number.
     std::map<std::string, std::vector<Line>> by_document;
     for (lines->go_top(); !lines->eof(); lines->skip(1))
-        by_document[tables::field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()) +
-                    tables::field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRSSR()) +
-                    six(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRNO())]
-            .push_back({lines->recno(),
-                        static_cast<long>(number(*lines, names::tables_second_edition_sales::C_RCDTL::field::RCNO())),
-                        number(*lines, names::tables_second_edition_sales::C_RCDTL::field::AMOUNT())});
+        by_document[tables::field_text(*lines, C_RCDTL::Fld::SR()) + tables::field_text(*lines, C_RCDTL::Fld::SRSSR()) +
+                    six(*lines, C_RCDTL::Fld::SRNO())]
+            .push_back({lines->recno(), static_cast<long>(number(*lines, C_RCDTL::Fld::RCNO())),
+                        number(*lines, C_RCDTL::Fld::AMOUNT())});
     std::set<long> removed;
     long held = 0;
     auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
@@ -100,26 +97,21 @@ ReceiptLinks CHKRECPTBYINV() {
             long at = 0;
             for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
                 const std::string no =
-                    tables::field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHSSR()) +
-                    six(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO());
-                p.update_titled(
-                    ++at, total,
-                    "Updating Sales Invoice No. " +
-                        tables::field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHSSR()) +
-                        "-" + six(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO()),
-                    "Updating Payments...");
+                    tables::field_text(*invoices, C_SIHDR::Fld::SHSSR()) + six(*invoices, C_SIHDR::Fld::SHINVNO());
+                p.update_titled(++at, total,
+                                "Updating Sales Invoice No. " + tables::field_text(*invoices, C_SIHDR::Fld::SHSSR()) +
+                                    "-" + six(*invoices, C_SIHDR::Fld::SHINVNO()),
+                                "Updating Payments...");
                 double paid = 0;
-                if (number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::NETAMT()) >
-                    number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()))
+                if (number(*invoices, C_SIHDR::Fld::NETAMT()) > number(*invoices, C_SIHDR::Fld::CASHRECD()))
                     if (auto f = by_document.find("S" + no); f != by_document.end())
                         for (const Line& l : f->second) paid += l.amount;
-                if (!changed(paid, number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PYMTRECD())))
-                    continue;
+                if (!changed(paid, number(*invoices, C_SIHDR::Fld::PYMTRECD()))) continue;
                 if (!invoices->RECLOCK(Value())) {
                     ++held;
                     continue;
                 }
-                log.put(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PYMTRECD(), Value(paid));
+                log.put(*invoices, C_SIHDR::Fld::PYMTRECD(), Value(paid));
                 invoices->COMMITANDUNLOCK();
                 ++out.invoices;
             }
@@ -127,24 +119,17 @@ ReceiptLinks CHKRECPTBYINV() {
             p.main_update(2, 3, "Updating Sales Returns...");
             long of_r = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() &&
-                 tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) == "R";
-                 returns->skip(1))
+                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; returns->skip(1))
                 ++of_r;
             at = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() &&
-                 tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) == "R";
-                 returns->skip(1)) {
+                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; returns->skip(1)) {
                 const std::string key =
-                    "R" + tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()) +
-                    six(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRNO());
-                p.update_titled(
-                    ++at, of_r,
-                    "Updating Sales Return No. " +
-                        tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()) +
-                        "-" + six(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRNO()),
-                    "Updating Receipts...");
+                    "R" + tables::field_text(*returns, C_SRHDR::Fld::SRSSR()) + six(*returns, C_SRHDR::Fld::SRNO());
+                p.update_titled(++at, of_r,
+                                "Updating Sales Return No. " + tables::field_text(*returns, C_SRHDR::Fld::SRSSR()) +
+                                    "-" + six(*returns, C_SRHDR::Fld::SRNO()),
+                                "Updating Receipts...");
                 auto f = by_document.find(key);
                 Line* first = nullptr;
                 if (f != by_document.end())
@@ -153,17 +138,11 @@ ReceiptLinks CHKRECPTBYINV() {
                             first = &l;
                             break;
                         }
-                const bool adjusted =
-                    tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG()) ==
-                        "C" ||
-                    (!rt::alltrim(
-                          tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SHSSR()))
-                          .empty() &&
-                     number(*returns, names::tables_second_edition_sales::C_SRHDR::field::SHINVNO()) != 0);
+                const bool adjusted = tables::field_text(*returns, C_SRHDR::Fld::POSTFLAG()) == "C" ||
+                                      (!rt::alltrim(tables::field_text(*returns, C_SRHDR::Fld::SHSSR())).empty() &&
+                                       number(*returns, C_SRHDR::Fld::SHINVNO()) != 0);
                 const long receipt = adjusted || !first ? 0 : first->receipt;
-                const bool renumber =
-                    static_cast<long>(number(*returns, names::tables_second_edition_sales::C_SRHDR::field::RCNO())) !=
-                    receipt;
+                const bool renumber = static_cast<long>(number(*returns, C_SRHDR::Fld::RCNO())) != receipt;
                 if (!renumber && !(adjusted && first)) continue;
                 if (!returns->RECLOCK(Value())) {
                     ++held;
@@ -182,7 +161,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++out.removed;
                 }
                 if (renumber) {
-                    log.put(*returns, names::tables_second_edition_sales::C_SRHDR::field::RCNO(), Value(receipt));
+                    log.put(*returns, C_SRHDR::Fld::RCNO(), Value(receipt));
                     ++out.returns;
                 }
                 returns->COMMITANDUNLOCK();
@@ -198,23 +177,18 @@ ReceiptLinks CHKRECPTBYINV() {
             const long receipts = count_of(*headers);
             at = 0;
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const long no =
-                    static_cast<long>(number(*headers, names::tables_second_edition_sales::C_RCHDR::field::RCNO()));
-                p.update_titled(
-                    ++at, receipts,
-                    "Updating Receipt No. " + six(*headers, names::tables_second_edition_sales::C_RCHDR::field::RCNO()),
-                    "Updating Amounts...");
+                const long no = static_cast<long>(number(*headers, C_RCHDR::Fld::RCNO()));
+                p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, C_RCHDR::Fld::RCNO()),
+                                "Updating Amounts...");
                 double adjusted = 0;
-                if (number(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVAMT()) > 0)
+                if (number(*headers, C_RCHDR::Fld::ADVAMT()) > 0)
                     if (auto f = by_receipt.find(no); f != by_receipt.end()) adjusted = f->second;
-                if (!changed(adjusted,
-                             number(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVADJAMT())))
-                    continue;
+                if (!changed(adjusted, number(*headers, C_RCHDR::Fld::ADVADJAMT()))) continue;
                 if (!headers->RECLOCK(Value())) {
                     ++held;
                     continue;
                 }
-                log.put(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVADJAMT(), Value(adjusted));
+                log.put(*headers, C_RCHDR::Fld::ADVADJAMT(), Value(adjusted));
                 headers->COMMITANDUNLOCK();
                 ++out.receipts;
             }

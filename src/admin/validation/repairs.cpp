@@ -9,25 +9,28 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/ACCMAST.h"
-#include "names/tables_exchange/ACSUM.h"
-#include "names/tables_exchange/SCHMAST.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/util/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -109,19 +112,18 @@ Repair DELETEDUPLICATEPRODUCT() {
     const std::string what = "The duplicate products were not deleted";
     Run run("Delete Duplicate Product");
     if (!run.ready(out, what)) return out;
-    Open products("PRODUCT", "PD_CD");
+    Open products(names::tables_common::cls::PRODUCT(), "PD_CD");
     if (!run.opened(out, what, {&products})) return out;
     DBFSERVER& p = *products.t;
     if (!run.write(out, what, p, [&] {
             p.go_top();
             while (!p.eof()) {
-                const std::string code = tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE());
+                const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
                 tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
                 tables::let_window_events_run();
                 p.skip(1);
                 bool twice = false;
-                for (; !p.eof() && tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE()) == code;
-                     p.skip(1)) {
+                for (; !p.eof() && tables::field_text(p, PRODUCT::Fld::PDCODE()) == code; p.skip(1)) {
                     if (!p.RECLOCK(Value())) throw Held{products.file};
                     run.log.remove(p);
                     p.COMMITANDUNLOCK();
@@ -147,20 +149,21 @@ Repair PHPOSTCHECK() {
     const std::string what = "The purchase postings were not checked";
     Run run("Check Purchase Posting");
     if (!run.ready(out, what)) return out;
-    Open invoices("C_PIHDR", "PH_NO"), ledger("GRLEDGER", "GL_SR");
+    Open invoices(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO"),
+        ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!run.opened(out, what, {&invoices, &ledger})) return out;
     // The postings whose invoice is gone, gathered first: the ledger is
     // not walked while its vouchers are removed.
     std::vector<std::pair<std::string, std::string>> orphans;
     DBFSERVER& gl = *ledger.t;
     for (gl.seek(Value("rP"), true); !gl.eof();) {
-        const std::string series = tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                          number = tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVHNO());
+        const std::string series = tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()),
+                          number = tables::field_text(gl, GRLEDGER::Fld::GLVHNO());
         if (series.compare(0, 2, "rP") != 0) break;
         tables::send_status("Checking Purchase Voucher No." + number, 4);
         tables::let_window_events_run();
-        while (!gl.eof() && tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-               tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number)
+        while (!gl.eof() && tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
+               tables::field_text(gl, GRLEDGER::Fld::GLVHNO()) == number)
             gl.skip(1);
         // The invoice: the series letter after "rP" and the number.
         const std::string letter = series.size() > 2 ? series.substr(2, 1) : std::string(" ");
@@ -207,51 +210,48 @@ Repair UPDPDLTFROMLASTBH() {
     const std::string what = "The local tax of the products was not updated";
     Run run("Update Local Tax");
     if (!run.ready(out, what)) return out;
-    Open batches("BATCH", "BH_PB"), products("PRODUCT", ""), stock("C_STOCK", "St_dt");
+    Open batches(names::tables_common::cls::BATCH(), "BH_PB"), products(names::tables_common::cls::PRODUCT(), ""),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), "St_dt");
     if (!run.opened(out, what, {&batches, &products})) return out;
     // The batch of each product's latest receipt, from one walk of the
     // ledger in product and date order (the last receipt line wins).
     std::map<std::string, std::string> received;
     if (stock.t)
         for (stock->go_top(); !stock->eof(); stock->skip(1)) {
-            const std::string sr =
-                tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::STSR());
+            const std::string sr = tables::field_text(*stock.t, C_STOCK::Fld::STSR());
             if (sr == "P" || sr == "K" || sr == "Q")
-                received[tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::PDCD())] =
-                    tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::BHNO());
+                received[tables::field_text(*stock.t, C_STOCK::Fld::PDCD())] =
+                    tables::field_text(*stock.t, C_STOCK::Fld::BHNO());
         }
     // The last added batch of each product.
     std::map<std::string, long> last_added;
     for (batches->lib_setorder(Value(0)), batches->go_top(); !batches->eof(); batches->skip(1))
-        last_added[tables::field_text(*batches.t, ::names::tables_common::BATCH::field::BHPDCODE())] = batches->recno();
+        last_added[tables::field_text(*batches.t, BATCH::Fld::BHPDCODE())] = batches->recno();
     batches->lib_setorder(Value("BH_PB"));
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
     if (!run.write(out, what, p, [&] {
             for (p.go_top(); !p.eof(); p.skip(1)) {
-                const std::string code = tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE());
+                const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
                 tables::send_status("Updating LT from Last Batch in Product " + code, 4);
                 tables::let_window_events_run();
                 bool found = false;
                 if (auto r = received.find(code); r != received.end()) {
                     // A receipt names a batch: that batch only, when the master has it.
                     found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
-                            tables::field_text(b, ::names::tables_common::BATCH::field::BHPDCODE()) == code &&
-                            tables::field_text(b, ::names::tables_common::BATCH::field::BHNO()) == r->second;
+                            tables::field_text(b, BATCH::Fld::BHPDCODE()) == code &&
+                            tables::field_text(b, BATCH::Fld::BHNO()) == r->second;
                 } else if (auto l = last_added.find(code); l != last_added.end()) {
                     b.go_to(l->second);
                     found = true;
                 }
                 if (!found) continue;
-                const Value lt = b.get(::names::tables_common::BATCH::field::LT()),
-                            ltrt = b.get(::names::tables_common::BATCH::field::LTRT());
-                if (rt::rtrim(tables::field_text(p, ::names::tables_common::PRODUCT::field::LT())) ==
-                        rt::rtrim(rt::string_or_empty(lt)) &&
-                    number(p, ::names::tables_common::PRODUCT::field::LTRT()) == tables::num(ltrt))
+                const Value lt = b.get(BATCH::Fld::LT()), ltrt = b.get(BATCH::Fld::LTRT());
+                if (rt::rtrim(tables::field_text(p, PRODUCT::Fld::LT())) == rt::rtrim(rt::string_or_empty(lt)) &&
+                    number(p, PRODUCT::Fld::LTRT()) == tables::num(ltrt))
                     continue;
                 if (!p.RECLOCK(Value())) throw Held{products.file};
-                run.log.put_all(p, {{::names::tables_common::BATCH::field::LT(), lt},
-                                    {::names::tables_common::BATCH::field::LTRT(), ltrt}});
+                run.log.put_all(p, {{BATCH::Fld::LT(), lt}, {BATCH::Fld::LTRT(), ltrt}});
                 p.COMMITANDUNLOCK();
                 ++out.changed;
                 rt::fault_step("product local tax");
@@ -267,41 +267,40 @@ Repair UPDATEACSUMHO() {
     const std::string what = "The head office's accounts were not updated";
     Run run("Update Head Office Accounts");
     if (!run.ready(out, what)) return out;
-    Open mapping("ACCMAST", ""), sums("ACSUM", ""), schedules("SCHMAST", "HS_NE");
+    Open mapping(names::tables_exchange::cls::ACCMAST(), ""), sums(names::tables_exchange::cls::ACSUM(), ""),
+        schedules(names::tables_exchange::cls::SCHMAST(), "HS_NE");
     if (!run.opened(out, what, {&mapping, &sums, &schedules})) return out;
     // The mappings, read once; a later row of the same branch and account
     // (of the same new schedule) overrides an earlier one, as when each is
     // written in turn.
     std::map<std::string, std::pair<Value, Value>> accounts;  // branch + account -> schedule, name
     for (mapping->go_top(); !mapping->eof(); mapping->skip(1)) {
-        tables::send_status(
-            "Update Account " + tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::ACISNO()), 4);
-        accounts[tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::BRCODE()) + "\x01" +
-                 rt::rtrim(tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::ACISNO()))] = {
-            Value(static_cast<long>(number(*mapping.t, ::names::tables_exchange::ACCMAST::field::SCNEWISNO()))),
-            mapping->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME())};
+        tables::send_status("Update Account " + tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()), 4);
+        accounts[tables::field_text(*mapping.t, ACCMAST::Fld::BRCODE()) + "\x01" +
+                 rt::rtrim(tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()))] = {
+            Value(static_cast<long>(number(*mapping.t, ACCMAST::Fld::SCNEWISNO()))),
+            mapping->get(ACCMAST::Fld::ACNEWNAME())};
     }
     std::map<long, Value> names;
     for (schedules->go_top(); !schedules->eof(); schedules->skip(1)) {
-        const long no = static_cast<long>(number(*schedules.t, ::names::tables_exchange::SCHMAST::field::SCNEWISNO()));
+        const long no = static_cast<long>(number(*schedules.t, SCHMAST::Fld::SCNEWISNO()));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
-        names[no] = schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
+        names[no] = schedules->get(SCHEDULE::Fld::SCNAME());
     }
     DBFSERVER& s = *sums.t;
     if (!run.write(out, what, s, [&] {
             for (s.go_top(); !s.eof(); s.skip(1)) {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
-                long schedule = static_cast<long>(number(s, ::names::tables_exchange::ACSUM::field::SCISNO()));
-                if (auto a = accounts.find(
-                        tables::field_text(s, ::names::tables_exchange::ACSUM::field::BRCODE()) + "\x01" +
-                        rt::rtrim(tables::field_text(s, ::names::tables_exchange::ACSUM::field::OLDACISNO())));
+                long schedule = static_cast<long>(number(s, ACSUM::Fld::SCISNO()));
+                if (auto a = accounts.find(tables::field_text(s, ACSUM::Fld::BRCODE()) + "\x01" +
+                                           rt::rtrim(tables::field_text(s, ACSUM::Fld::OLDACISNO())));
                     a != accounts.end()) {
                     schedule = static_cast<long>(a->second.first.as_int());
-                    changes.push_back({::names::tables_accounts::SCHEDULE::field::SCISNO(), a->second.first});
+                    changes.push_back({SCHEDULE::Fld::SCISNO(), a->second.first});
                     changes.push_back({::names::util::field::ACNAME(), a->second.second});
                 }
                 if (auto n = names.find(schedule); n != names.end())
-                    changes.push_back({::names::tables_accounts::SCHEDULE::field::SCNAME(), n->second});
+                    changes.push_back({SCHEDULE::Fld::SCNAME(), n->second});
                 if (changes.empty()) continue;
                 if (!s.RECLOCK(Value())) throw Held{sums.file};
                 run.log.put_all(s, changes);
