@@ -4,28 +4,27 @@
 
 #include "admin/validation/batchcheck.h"
 #include "admin/validation/register.h"
+#include "admin/validation/windows/balancevalidation.names.h"
+#include "admin/validation/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_validation_windows.h"
-#include "names/admin_validation_windows/BALANCEVALIDATION.h"
-#include "names/admin_validation_windows/BALANCEVALIDWINDOW.h"
-#include "names/admin_validation_windows/cls.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/CHECKBOX.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/trade/msg.h"
-#include "names/ui_controls/TBLISTSLE.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_lookups/cls.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
+#include "ui/controls/listedit.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -95,7 +94,7 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
         {.row = 1,
          .caption = Value("Validation Start From Product Code:"),
          .caption_width = 28,
-         .field = names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD(),
+         .field = validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD(),
          .field_width = 25,
          .value = Value(MSTARTPDCD),
          .spec = DBFSERVER::spec("CHARACTER40"),
@@ -103,13 +102,13 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
          .actual = names::ui_lookups::cls::EPRODUCTNAMESLE()},
         {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},
         box(3, "Do you want to Check " + word + " in Master?  ", 35,
-            names::admin_validation_windows::BALANCEVALIDATION::MCHECKBHNO(), MCHECKBHNO),
+            validation_windows::BALANCEVALIDATION::Msg::MCHECKBHNO(), MCHECKBHNO),
         box(4, "Do you want to Correct Duplicate " + word + "?", 35,
-            names::admin_validation_windows::BALANCEVALIDATION::MCHECKDBHNO(), MCHECKDBHNO),
-        box(5, "Do you want to Validate Product Balances?", 35,
-            names::admin_validation_windows::BALANCEVALIDATION::MCHECKBAL(), MCHECKBAL),
+            validation_windows::BALANCEVALIDATION::Msg::MCHECKDBHNO(), MCHECKDBHNO),
+        box(5, "Do you want to Validate Product Balances?", 35, validation_windows::BALANCEVALIDATION::Msg::MCHECKBAL(),
+            MCHECKBAL),
         box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50,
-            names::admin_validation_windows::BALANCEVALIDATION::MUPDATEADJQTY(), MUPDATEADJQTY),
+            validation_windows::BALANCEVALIDATION::Msg::MUPDATEADJQTY(), MUPDATEADJQTY),
     };
     core::add_param_rows(OPARAMWIN, rows);
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
@@ -119,9 +118,9 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
 
 Value BALANCEVALIDATION::POSTINIT(rt::Args) {
     const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
-                                {Value(names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD())});
+                                {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
     if (edit.is_object()) {
-        rt::try_send(edit, names::ui_controls::TBLISTSLE::CREATETABLE());
+        rt::try_send(edit, ui::TBLISTSLE::Msg::CREATETABLE());
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(12, ' ')));
     }
     return Value(true);
@@ -135,9 +134,9 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
     };
     const Value bal = box("MCHECKBAL"), adj = box("MUPDATEADJQTY");
     auto toggle = [&](const Value& clicked, const Value& other) {
-        const bool ticked = rt::is_true(rt::access(clicked, names::platform_gui::CHECKBOX::CHECKED()));
+        const bool ticked = rt::is_true(rt::access(clicked, ::gui::CHECKBOX::Msg::CHECKED()));
         if (ticked) {
-            rt::assign(other, names::platform_gui::CHECKBOX::CHECKED(), Value(false));
+            rt::assign(other, ::gui::CHECKBOX::Msg::CHECKED(), Value(false));
             rt::send(other, gui::msg::DISABLE());
         } else {
             rt::send(other, gui::msg::ENABLE());
@@ -151,9 +150,9 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
 Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
     if (OPARAMWIN.is_object()) {
         const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
-                                    {Value(names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD())});
+                                    {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
         if (edit.is_object()) {
-            const Value code = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::RETURNVALUE());
+            const Value code = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::RETURNVALUE());
             MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
         }
         auto flag = [&](const char* name, bool& into) {
@@ -197,7 +196,7 @@ bool BALANCEVALIDATION::REMOVELEDINGSPACE() { return validation::REMOVELEDINGSPA
 bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
     if (!a[0].is_array() || a[0].array_value().empty()) return true;
     rt::Ref<rt::Object> w = rt::create(names::admin_validation_windows::cls::BALANCEVALIDWINDOW(), {GOMAINWINDOW});
-    rt::send(*w, names::admin_validation_windows::BALANCEVALIDWINDOW::USESERVER(), {a[0], a[1], a[2], a[3], a[4]});
+    rt::send(*w, validation_windows::BALANCEVALIDWINDOW::Msg::USESERVER(), {a[0], a[1], a[2], a[3], a[4]});
     rt::send(*w, gui::msg::SHOW());
     return true;
 }
@@ -206,8 +205,8 @@ bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
 
 Value BALANCEVALIDWINDOW::INIT(rt::Args a) {
     begin(BALANCEVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, names::admin_validation_windows::BALANCEVALIDWINDOW::control::OCCCORRECTBALANCES()),
-               gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, validation_windows::BALANCEVALIDWINDOW::Ctl::OCCCORRECTBALANCES()), gui::msg::FONT(),
+               ui::bold_font(8, "Microsoft Sans Serif"));
     finish(BALANCEVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -228,10 +227,9 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     const rt::Array columns{column("Product", "PDNAME", 40), column("Code", "PDCD", 10), column("Batch", "BHNO", 12),
                             column("Current Qty", "CURQTY", 12), column("Calc.Qty", "CALQTY", 12)};
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), a[0]}));
-    const Value grid =
-        ui::control(*this, names::admin_validation_windows::BALANCEVALIDWINDOW::control::ODCBALVALIDBROWSER());
+    const Value grid = ui::control(*this, validation_windows::BALANCEVALIDWINDOW::Ctl::ODCBALVALIDBROWSER());
     if (grid.is_object())
-        rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
     return true;
 }
 

@@ -1,14 +1,14 @@
 #include "admin/validation/windows/challancheck.h"
 
 #include "admin/validation/windows/balancevalidation.h"
+#include "admin/validation/windows/challancheck.names.h"
+#include "admin/validation/windows/names.cls.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/admin_validation_windows/CHLNSTCHECK.h"
-#include "names/admin_validation_windows/cls.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "reports/kit.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -28,18 +28,17 @@ std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
                               .spec = logical,
                               .kind = core::ParamKind::CheckBox};
     };
-    return {
-        box(1, "Recalculate Pending Challan", ::names::admin_validation_windows::CHLNSTCHECK::RECALCPENDINGCHALLAN(),
-            RECALCPENDINGCHALLAN),
-        box(2, "Update Challan No in Detail", ::names::admin_validation_windows::CHLNSTCHECK::LUPDATEDTL(), LUPDATEDTL),
-        box(3, "Update Inv.No", ::names::admin_validation_windows::CHLNSTCHECK::LUPDATEINV(), LUPDATEINV)};
+    return {box(1, "Recalculate Pending Challan", validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN(),
+                RECALCPENDINGCHALLAN),
+            box(2, "Update Challan No in Detail", validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL(), LUPDATEDTL),
+            box(3, "Update Inv.No", validation_windows::CHLNSTCHECK::Msg::LUPDATEINV(), LUPDATEINV)};
 }
 
 // The three boxes into the report's options.
 void CHLNSTCHECK::take_request(const reports::Request& q) {
-    RECALCPENDINGCHALLAN = q.flag(::names::admin_validation_windows::CHLNSTCHECK::RECALCPENDINGCHALLAN());
-    LUPDATEDTL = q.flag(::names::admin_validation_windows::CHLNSTCHECK::LUPDATEDTL());
-    LUPDATEINV = q.flag(::names::admin_validation_windows::CHLNSTCHECK::LUPDATEINV());
+    RECALCPENDINGCHALLAN = q.flag(validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN());
+    LUPDATEDTL = q.flag(validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL());
+    LUPDATEINV = q.flag(validation_windows::CHLNSTCHECK::Msg::LUPDATEINV());
     take({.recalculate = RECALCPENDINGCHALLAN, .update_lines = LUPDATEDTL, .update_lists = LUPDATEINV});
 }
 
