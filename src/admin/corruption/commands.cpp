@@ -1,7 +1,7 @@
 #include "admin/corruption/commands.h"
 
-#include "names/trade/msg.h"
 #include "platform/runtime/convert.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 

@@ -6,22 +6,21 @@
 
 #include "admin/corruption/scans.h"
 #include "core/globalconst.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
-#include "names/core/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/CUDLTBL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -106,7 +105,7 @@ using namespace datacheck_cpp;
 
 bool CHECKCORRUPTION(const std::string& prefix) {
     if (!exists(prefix + "PRODUCT.DBF")) return false;
-    rt::Ref<DBFSERVER> product = master(names::tables_accounts::IDETAIL::PRODUCT());
+    rt::Ref<DBFSERVER> product = master(IDETAIL::Msg::PRODUCT());
     if (!product) return false;
     // A product table that cannot be read from its first row goes on to
     // the scan, which says so.
@@ -115,7 +114,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         return false;
     }
     util::Ui& ui = util::ui();
-    rt::Ref<DBFSERVER> batch = master(names::tables_exchange::INV_DTL::field::BATCH());
+    rt::Ref<DBFSERVER> batch = master(INV_DTL::Fld::BATCH());
     rt::Ref<DBFSERVER> customer = master(names::tables_common::cls::CUSTOMER());
     rt::Ref<DBFSERVER> supplier = master(names::tables_common::cls::SUPPLIER());
 
@@ -132,18 +131,18 @@ bool CHECKCORRUPTION(const std::string& prefix) {
             return std::string(code);
         };
     };
-    const OrderKey product_order = code_of(names::tables_common::CRDRARRAY::PDCODE(), products);
+    const OrderKey product_order = code_of(CRDRARRAY::Msg::PDCODE(), products);
     const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH())));
-    const OrderKey batch_order = [width, code = KeyText(names::tables_common::BATCH::field::BHPDCODE()),
-                                  no = KeyText(names::tables_common::BATCH::field::BHNO())](DBFSERVER& t) mutable {
+    const OrderKey batch_order = [width, code = KeyText(BATCH::Fld::BHPDCODE()),
+                                  no = KeyText(BATCH::Fld::BHNO())](DBFSERVER& t) mutable {
         std::string key(code(t));
         key += rt::padl(rt::trim_view(no(t)), width > 0 ? width : 0);
         return key;
     };
-    const OrderKey customer_order = [code = KeyText(names::tables_common::CUDLTBL::field::CUCODE())](
-                                        DBFSERVER& t) mutable { return std::string(code(t)); };
-    const OrderKey supplier_order =
-        code_of(names::tables_common::SUPPLIER::field::SUCODE(), suppliers, &suppliers_read);
+    const OrderKey customer_order = [code = KeyText(CUDLTBL::Fld::CUCODE())](DBFSERVER& t) mutable {
+        return std::string(code(t));
+    };
+    const OrderKey supplier_order = code_of(SUPPLIER::Fld::SUCODE(), suppliers, &suppliers_read);
 
     const std::vector<Row> list = {
         {"PRODUCT.DBF", true, "Checking Product",
@@ -192,7 +191,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              // The supplier codes of a supplier table the check did not scan.
              if (!suppliers_read && supplier) {
-                 suppliers = codes_of(*supplier, names::tables_common::SUPPLIER::field::SUCODE());
+                 suppliers = codes_of(*supplier, SUPPLIER::Fld::SUCODE());
                  suppliers_read = true;
              }
              return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a);

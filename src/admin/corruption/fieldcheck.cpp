@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -91,8 +91,7 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         const long fields = static_cast<long>(tables::num(rt::send(*t, dbf::msg::FCOUNT())));
         std::vector<std::string> names;
         for (long f = 1; f <= fields; ++f)
-            names.push_back(rt::alltrim(
-                rt::string_or_empty(rt::send(*t, ::names::platform_dbf::DBSERVER::FIELDNAME(), {Value(f)}))));
+            names.push_back(rt::alltrim(rt::string_or_empty(rt::send(*t, DBSERVER::Msg::FIELDNAME(), {Value(f)}))));
         long finding = 1;
         bool found = false;
         for (t->go_top(); !t->eof(); t->skip(1)) {

@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "admin/corruption/commands.h"
-#include "names/admin_corruption/msg.h"
-#include "names/core/setting.h"
+#include "admin/corruption/names.msg.h"
+#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"

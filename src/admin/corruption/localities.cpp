@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/names.msg.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/ui.h"
-#include "names/admin_corruption/msg.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_qx_masters/CARDMAS.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/status.h"
+#include "tables/qx-masters/card.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -31,8 +31,7 @@ bool UPDATECUSTLOCALITYFUN() {
     if (!run.ready(what)) return false;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> localities =
-        tables::open_as_it_stands(::names::tables_qx_masters::CARDMAS::field::LOCALITY(), "", missing);
+    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands(CARDMAS::Fld::LOCALITY(), "", missing);
     rt::Ref<DBFSERVER> customers =
         localities ? tables::open_as_it_stands(::names::tables_common::cls::CUSTOMER(), "", missing) : nullptr;
     const tables::ClosedAtEnd close{&localities, &customers};
@@ -45,26 +44,20 @@ bool UPDATECUSTLOCALITYFUN() {
     const unsigned long errors = rt::errors_handled();
     std::vector<std::string> names;
     for (localities->go_top(); !localities->eof(); localities->skip(1)) {
-        const std::string n = rt::upper(
-            rt::alltrim(rt::string_or_empty(localities->get(::names::tables_accounts::LOCALITY::field::LOCNAME()))));
+        const std::string n = rt::upper(rt::alltrim(rt::string_or_empty(localities->get(LOCALITY::Fld::LOCNAME()))));
         if (!n.empty()) names.push_back(n);
     }
     for (customers->go_top(); !customers->eof(); customers->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CULOCALITY())))
-                 .empty())
-            continue;
-        const std::string first =
-            rt::upper(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUADDRESS1())));
-        const std::string second =
-            rt::upper(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUADDRESS2())));
+        if (!rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CULOCALITY()))).empty()) continue;
+        const std::string first = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS1())));
+        const std::string second = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS2())));
         for (const std::string& n : names) {
             if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
-            tables::send_status(
-                "Update locality of Customer  " +
-                rt::alltrim(rt::string_or_empty(customers->get(::names::tables_common::CUSTOMER::field::CUNAME()))));
+            tables::send_status("Update locality of Customer  " +
+                                rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()))));
             // A customer held on another station keeps its empty locality.
             if (customers->RECLOCK(Value())) {
-                log.put(*customers, ::names::tables_common::CUSTOMER::field::CULOCALITY(), Value(n));
+                log.put(*customers, CUSTOMER::Fld::CULOCALITY(), Value(n));
                 customers->COMMITANDUNLOCK();
                 rt::fault_step("customer locality");
             }

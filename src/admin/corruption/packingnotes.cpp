@@ -10,26 +10,16 @@
 
 #include "admin/corruption/commands.h"
 #include "admin/corruption/integrity.h"
+#include "admin/corruption/names.fn.h"
 #include "admin/corruption/repairkit.h"
+#include "admin/names.cls.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/undolog.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/admin_corruption/fn.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/CRDRHDR.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/msg.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -40,11 +30,20 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/names.cls.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/cdnotes.h"
+#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -158,37 +157,31 @@ private:
 void Conversion::read() {
     hdr_.lib_setorder(Value(0));
     for (hdr_.go_top(); !hdr_.eof(); hdr_.skip(1))
-        headers_.push_back({hdr_.recno(), tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSERIES()),
-                            tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSSR()),
-                            tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSSR()),
-                            number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSEQNO()),
-                            number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSEQNO()),
-                            hdr_.get(names::tables_kn_stock::CRDRHDR::field::CHDATE()),
-                            hdr_.get(names::tables_kn_stock::CRDRHDR::field::CHSTOCKIST())});
+        headers_.push_back({hdr_.recno(), tables::field_text(hdr_, CRDRHDR::Fld::CHSERIES()),
+                            tables::field_text(hdr_, CRDRHDR::Fld::CHSSR()),
+                            tables::field_text(hdr_, CRDRHDR::Fld::CHPHSSR()), number(hdr_, CRDRHDR::Fld::CHSEQNO()),
+                            number(hdr_, CRDRHDR::Fld::CHPHSEQNO()), hdr_.get(CRDRHDR::Fld::CHDATE()),
+                            hdr_.get(CRDRHDR::Fld::CHSTOCKIST())});
     hdr_.lib_setorder(Value("CH_NO"));
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
-        lines_.push_back({dtl_.recno(), tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSERIES()),
-                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSSR()),
-                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDTYPE()),
-                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()),
-                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()),
-                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSSR()),
-                          number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()),
-                          number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSEQNO()),
-                          dtl_.get(names::tables_kn_stock::CRDRDTL::field::CDDATE()),
-                          dtl_.get(names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST())});
+        lines_.push_back(
+            {dtl_.recno(), tables::field_text(dtl_, CRDRDTL::Fld::CDSERIES()),
+             tables::field_text(dtl_, CRDRDTL::Fld::CDSSR()), tables::field_text(dtl_, CRDRDTL::Fld::CDTYPE()),
+             tables::field_text(dtl_, CRDRDTL::Fld::CDSICMSR()), tables::field_text(dtl_, CRDRDTL::Fld::CDSICMSERI()),
+             tables::field_text(dtl_, CRDRDTL::Fld::CDPHSSR()), number(dtl_, CRDRDTL::Fld::CDSEQNO()),
+             number(dtl_, CRDRDTL::Fld::CDPHSEQNO()), dtl_.get(CRDRDTL::Fld::CDDATE()),
+             dtl_.get(CRDRDTL::Fld::CDSTOCKIST())});
     dtl_.lib_setorder(Value("CD_NO"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_key_.add(tables::field_text(stock_, names::tables_kn_stock::STOCK::field::STSR()) +
-                           tables::field_text(stock_, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                           six(number(stock_, names::tables_kn_stock::STOCK::field::STSEQNO())),
+        stock_key_.add(tables::field_text(stock_, STOCK::Fld::STSR()) +
+                           tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                           six(number(stock_, STOCK::Fld::STSEQNO())),
                        stock_.recno());
     slips_.lib_setorder(Value(0));
     for (slips_.go_top(); !slips_.eof(); slips_.skip(1))
-        slips_key_.add(tables::field_text(slips_, names::tables_kn_stock::PKHDR::field::PHSERIES()) +
-                           six(number(slips_, names::tables_kn_stock::PKHDR::field::PHSEQNO())),
+        slips_key_.add(tables::field_text(slips_, PKHDR::Fld::PHSERIES()) + six(number(slips_, PKHDR::Fld::PHSEQNO())),
                        slips_.recno());
 }
 
@@ -197,13 +190,12 @@ int Conversion::next_in_sub_series(const std::string& ssr) const {
     // text compiled with it.
     const Value series_o(rt::make_block(
         [this, ssr](rt::Args) {
-            return Value(tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSERIES()) == "o" &&
-                         tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSSR()) == ssr);
+            return Value(tables::field_text(hdr_, CRDRHDR::Fld::CHSERIES()) == "o" &&
+                         tables::field_text(hdr_, CRDRHDR::Fld::CHSSR()) == ssr);
         },
         "CHSERIES=='o' .and. CHSSR==cSSR"));
-    return static_cast<int>(GENSEQNONEW(hdr_, Value("CH_NO"), series_o, ssr,
-                                        names::tables_kn_stock::CR2HDR::field::CHSSR(),
-                                        names::tables_kn_stock::CR2HDR::field::CHSEQNO(), "o"));
+    return static_cast<int>(
+        GENSEQNONEW(hdr_, Value("CH_NO"), series_o, ssr, CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO(), "o"));
 }
 
 int Conversion::next_of_series_o() const {
@@ -223,11 +215,11 @@ bool Conversion::write(DBFSERVER& t, long rec, const Fields& fields, const char*
 bool Conversion::move_stock(const std::string& key, const std::string& sr, int seqno, const std::string* series) {
     const long rec = stock_key_.first(key);
     if (rec == 0) return true;  // a stock line not found stays as it is
-    std::vector<std::pair<rt::Symbol, Value>> f{{names::tables_exchange::EXSTOCK::field::STSR(), Value(sr)},
-                                                {names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(seqno)}};
+    std::vector<std::pair<rt::Symbol, Value>> f{{EXSTOCK::Fld::STSR(), Value(sr)},
+                                                {EXSTOCK::Fld::STSEQNO(), Value(seqno)}};
     std::string new_series = key.substr(1, 1);
     if (series) {
-        f.emplace_back(names::tables_kn_stock::STOCK::field::STSERIES(), Value(*series));
+        f.emplace_back(STOCK::Fld::STSERIES(), Value(*series));
         new_series = *series;
     }
     if (!write(stock_, rec, f, "stock line")) return false;
@@ -238,11 +230,11 @@ bool Conversion::move_stock(const std::string& key, const std::string& sr, int s
 bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (!write(dtl_, l.rec, fields, "note line")) return false;
     for (const auto& [field, v] : fields) {
-        if (field == names::tables_kn_stock::CR2DTL::field::CDSERIES()) l.series = rt::string_or_empty(v);
-        if (field == names::tables_exchange::CNDTLLP::field::CDSSR()) l.ssr = rt::string_or_empty(v);
-        if (field == names::tables_exchange::CNDTLLP::field::CDSEQNO()) l.seqno = static_cast<int>(v.as_int());
-        if (field == names::tables_kn_stock::CR2DTL::field::CDPHSEQNO()) l.phseqno = static_cast<int>(v.as_int());
-        if (field == names::tables_kn_stock::CR2DTL::field::CDSICMSR()) l.sicmsr = rt::string_or_empty(v);
+        if (field == CR2DTL::Fld::CDSERIES()) l.series = rt::string_or_empty(v);
+        if (field == CNDTLLP::Fld::CDSSR()) l.ssr = rt::string_or_empty(v);
+        if (field == CNDTLLP::Fld::CDSEQNO()) l.seqno = static_cast<int>(v.as_int());
+        if (field == CR2DTL::Fld::CDPHSEQNO()) l.phseqno = static_cast<int>(v.as_int());
+        if (field == CR2DTL::Fld::CDSICMSR()) l.sicmsr = rt::string_or_empty(v);
     }
     return true;
 }
@@ -250,14 +242,14 @@ bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Val
 bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference, int phseqno_after,
                               long slip, bool slip_sub_series) {
     std::vector<std::pair<rt::Symbol, Value>> f;
-    if (replacement) f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), h.date);
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREFDATE(), h.date);
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHREFNO(), Value(reference));
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHADJ(), Value(true));
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHPOSTING(), Value(false));
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("o"));
-    f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(new_no));
-    if (phseqno_after >= 0) f.emplace_back(names::tables_kn_stock::CR2HDR::field::CHPHSEQNO(), Value(phseqno_after));
+    if (replacement) f.emplace_back(CR2HDR::Fld::CHREPLDATE(), h.date);
+    f.emplace_back(CR2HDR::Fld::CHREFDATE(), h.date);
+    f.emplace_back(CR2HDR::Fld::CHREFNO(), Value(reference));
+    f.emplace_back(CR2HDR::Fld::CHADJ(), Value(true));
+    f.emplace_back(CR2HDR::Fld::CHPOSTING(), Value(false));
+    f.emplace_back(CR2HDR::Fld::CHSERIES(), Value("o"));
+    f.emplace_back(CR2HDR::Fld::CHSEQNO(), Value(new_no));
+    if (phseqno_after >= 0) f.emplace_back(CR2HDR::Fld::CHPHSEQNO(), Value(phseqno_after));
     if (!write(hdr_, h.rec, f, "note")) return false;
     h.series = "o";
     h.seqno = new_no;
@@ -267,15 +259,13 @@ bool Conversion::write_header(Header& h, int new_no, bool replacement, const std
     double replacement_balance = 0;
     const double net = UPDATECHNETAMT(hdr_, dtl_, "o", new_no, replacement_balance, h.ssr);
     if (!write(hdr_, h.rec,
-               {{names::tables_kn_stock::CR2HDR::field::CHNETAMT(), Value(net)},
-                {names::tables_kn_stock::CR2HDR::field::CHREPLBAL(), Value(replacement_balance)}},
-               "note"))
+               {{CR2HDR::Fld::CHNETAMT(), Value(net)}, {CR2HDR::Fld::CHREPLBAL(), Value(replacement_balance)}}, "note"))
         return false;
     ++converted_;
     if (slip == 0) return true;  // no packing slip of that number: only its link is left undone
-    std::vector<std::pair<rt::Symbol, Value>> s{{names::tables_kn_stock::PKHDR::field::PHCRDRSR(), Value("o")},
-                                                {names::tables_kn_stock::PKHDR::field::PHCRDRNO(), Value(new_no)}};
-    if (slip_sub_series) s.emplace_back(names::tables_kn_stock::PKHDR::field::PHCRDRSSR(), Value(h.ssr));
+    std::vector<std::pair<rt::Symbol, Value>> s{{PKHDR::Fld::PHCRDRSR(), Value("o")},
+                                                {PKHDR::Fld::PHCRDRNO(), Value(new_no)}};
+    if (slip_sub_series) s.emplace_back(PKHDR::Fld::PHCRDRSSR(), Value(h.ssr));
     return write(slips_, slip, s, "packing slip");
 }
 
@@ -299,19 +289,18 @@ bool Conversion::pass_series_k() {
                 replacement = true;
                 if (!move_stock("l" + ssr + six(l.seqno), "r", new_no, &ssr)) return false;
             }
-            if (!write_line(l, {{names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value("")},
-                                {names::tables_kn_stock::CR2DTL::field::CDSICMNO(), Value(0)},
-                                {names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
-                                {names::tables_exchange::CNDTLLP::field::CDSSR(), Value(ssr)},
-                                {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)}}))
+            if (!write_line(l, {{CR2DTL::Fld::CDSICMSR(), Value("")},
+                                {CR2DTL::Fld::CDSICMNO(), Value(0)},
+                                {CR2DTL::Fld::CDSERIES(), Value("o")},
+                                {CNDTLLP::Fld::CDSSR(), Value(ssr)},
+                                {CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
                 return false;
         }
         if (has_lines) {
             if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(old), -1, slip, true))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("K")}}, "note"))
-                return false;
+            if (!write(hdr_, h->rec, {{CR2HDR::Fld::CHSERIES(), Value("K")}}, "note")) return false;
             h->series = "K";
         }
         tables::let_window_events_run();
@@ -357,9 +346,9 @@ bool Conversion::pass_tied_to_slips() {
                 const std::string second = rt::string_or_empty(pair.get(2));
                 if (!move_stock(second + l->sicmseri + six(l->seqno), "r", new_no, nullptr)) return false;
             }
-            if (!write_line(*l, {{names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
-                                 {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
-                                 {names::tables_kn_stock::CR2DTL::field::CDPHSEQNO(), Value(0)}}))
+            if (!write_line(*l, {{CR2DTL::Fld::CDSERIES(), Value("o")},
+                                 {CNDTLLP::Fld::CDSEQNO(), Value(new_no)},
+                                 {CR2DTL::Fld::CDPHSEQNO(), Value(0)}}))
                 return false;
         }
         if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(phseqno), 0, slip, false))
@@ -399,8 +388,7 @@ bool Conversion::pass_marked() {
                 if (!move_stock(rt::string_or_empty(pair.get(2)) + l->sicmseri + six(l->seqno), "r", new_no, nullptr))
                     return false;
             }
-            if (!write_line(*l, {{names::tables_kn_stock::CR2DTL::field::CDSERIES(), Value("o")},
-                                 {names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)}}))
+            if (!write_line(*l, {{CR2DTL::Fld::CDSERIES(), Value("o")}, {CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
                 return false;
         }
         if (has_lines) {
@@ -409,8 +397,7 @@ bool Conversion::pass_marked() {
             if (!write_header(*h, new_no, replacement, "Inv.No. " + line_series + six(old), -1, slip, false))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value("k")}}, "note"))
-                return false;
+            if (!write(hdr_, h->rec, {{CR2HDR::Fld::CHSERIES(), Value("k")}}, "note")) return false;
             h->series = "k";
         }
         tables::let_window_events_run();
@@ -428,11 +415,11 @@ bool Conversion::orphan_headers() {
             error_ = "A note header could not be added: no note was converted.";
             return false;
         }
-        log_.put_all(hdr_, {{names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value(o.series)},
-                            {names::tables_kn_stock::CR2HDR::field::CHSSR(), Value(o.ssr)},
-                            {names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(o.seqno)},
-                            {names::tables_kn_stock::CR2HDR::field::CHDATE(), o.date},
-                            {names::tables_kn_stock::CR2HDR::field::CHSTOCKIST(), o.stockist}});
+        log_.put_all(hdr_, {{CR2HDR::Fld::CHSERIES(), Value(o.series)},
+                            {CR2HDR::Fld::CHSSR(), Value(o.ssr)},
+                            {CR2HDR::Fld::CHSEQNO(), Value(o.seqno)},
+                            {CR2HDR::Fld::CHDATE(), o.date},
+                            {CR2HDR::Fld::CHSTOCKIST(), o.stockist}});
         hdr_.COMMITANDUNLOCK();
         rt::fault_step("noteconversion");
         headers_.push_back({hdr_.recno(), o.series, o.ssr, "", o.seqno, 0, o.date, o.stockist});
@@ -463,7 +450,8 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
         out.error = "The company folder takes no file: no note was converted.";
         return false;
     }
-    Table hdr("CRDRHDR", "CH_NO"), dtl("CRDRDTL", "CD_NO"), stock("STOCK", "St_no"), slips("PKHDR", "PH_NO");
+    Table hdr(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO"), dtl(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO"),
+        stock(names::tables_kn_stock::cls::STOCK(), "St_no"), slips(names::tables_kn_stock::cls::PKHDR(), "PH_NO");
     auto* lines = dynamic_cast<STOCK*>(stock.t.get());
     if (!hdr.t || !dtl.t || !lines || !slips.t) {
         out.error = "The note, stock or packing-slip tables could not be opened: no note was converted.";
@@ -495,15 +483,15 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
     const Value order = rt::send(lines, dbf::msg::INDEXORD());
-    Table taxes("TAXTYPE", "TX_NO"), batches("BATCH", "BH_PB");
+    Table taxes(names::tables_common::cls::TAXTYPE(), "TX_NO"), batches(names::tables_common::cls::BATCH(), "BH_PB");
     const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const Value option(trade::GETCDOPT(Value(series)));
     lines.lib_setorder(Value("CD_NO"));
     const int no = static_cast<int>(entry);
     lines.seek(Value(series + sub_series + six(no)), false);
-    for (; !lines.eof() && tables::field_text(lines, names::tables_kn_stock::CRDRDTL::field::CDSERIES()) == series &&
-           tables::field_text(lines, names::tables_kn_stock::CRDRDTL::field::CDSSR()) == sub_series &&
-           number(lines, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()) == no;
+    for (;
+         !lines.eof() && tables::field_text(lines, CRDRDTL::Fld::CDSERIES()) == series &&
+         tables::field_text(lines, CRDRDTL::Fld::CDSSR()) == sub_series && number(lines, CRDRDTL::Fld::CDSEQNO()) == no;
          lines.skip(1)) {
         const Value v = tables::CALCCDRECAMT({Value(&lines), Value(&headers), Value(taxes.t), Value(batches.t), option,
                                               Value(), purchase_types, Value()});
@@ -523,7 +511,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     int decimals = 2;
     if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::trade::setting::ROUNDIT()))) {
         const Value from = rt::access(GOSYSCONST, names::trade::setting::ROUNDDT());
-        const Value date = headers.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
+        const Value date = headers.get(CR2HDR::Fld::CHDATE());
         if (date.is_date() && (!from.is_date() || date.date_value() >= from.date_value())) decimals = 0;
     }
     replacement = rt::round_half_away(mrp - std::fabs(repl), decimals);
@@ -541,8 +529,7 @@ NoteConversion convert_packing_notes() {
     }
     util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
                         "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
-    const Value kept_principal =
-        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : Value();
+    const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
     rebuild_indexes({"PCOMPANY"}, "");
     auto each = [&](const std::string& prefix) {
         if (!convert_principal(prefix, out)) {
@@ -554,23 +541,23 @@ NoteConversion convert_packing_notes() {
     };
     bool whole = true;
     if (util::multi_principal()) {
-        Table principals("PCOMPANY", "PC_CD");
+        Table principals(names::admin::cls::PCOMPANY(), "PC_CD");
         std::vector<std::string> codes;
         if (principals.t)
             for (principals.t->go_top(); !principals.t->eof(); principals.t->skip(1))
-                codes.push_back(tables::field_text(*principals.t, names::admin::PCOMPANY::field::PCCODE()));
+                codes.push_back(tables::field_text(*principals.t, PCOMPANY::Fld::PCCODE()));
         for (const std::string& code : codes) {
             if (rt::is_function(names::admin_corruption::fn::CHKVERUPD()) &&
                 !rt::is_true(rt::call_function(names::admin_corruption::fn::CHKVERUPD(), {Value(code)})))
                 continue;
             const std::string prefix = GETPCODE(Value(rt::alltrim(code)));
-            rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), Value(prefix));
+            rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix));
             if (!each(prefix)) {
                 whole = false;
                 break;
             }
         }
-        rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), kept_principal);
+        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), kept_principal);
     } else {
         whole = each("");
     }

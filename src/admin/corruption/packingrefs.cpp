@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/names.msg.h"
 #include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin_corruption/msg.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -23,6 +21,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/status.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -95,7 +96,8 @@ PackingRefs UPDATESTISNO() {
     std::vector<Listed> listed;
     bool opened = true;
     ui.run_progress(GOMAINWINDOW, "Update Packing, Please Wait....", false, [&](util::Progress&) {
-        Table packing("PACKING", nullptr), stock("STOCK", nullptr);
+        Table packing(names::tables_kn_stock::cls::PACKING(), nullptr),
+            stock(names::tables_kn_stock::cls::STOCK(), nullptr);
         if (!packing.t || !stock.t) {
             opened = false;
             return;
@@ -107,31 +109,29 @@ PackingRefs UPDATESTISNO() {
         DBFSERVER& s = *stock.t;
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
-            const std::string sr = tables::field_text(s, names::tables_kn_stock::STOCK::field::STSR());
+            const std::string sr = tables::field_text(s, STOCK::Fld::STSR());
             if (sr.size() != 1 || std::string("ASCO").find(sr) == std::string::npos) continue;
-            invoice_no.emplace(tables::field_text(s, names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-                                   str6(number(s, names::tables_kn_stock::STOCK::field::STCHSEQNO())) +
-                                   str6(number(s, names::tables_kn_stock::STOCK::field::STOSEQNO())),
-                               number(s, names::tables_kn_stock::STOCK::field::STSEQNO()));
+            invoice_no.emplace(tables::field_text(s, STOCK::Fld::STCHSERIES()) +
+                                   str6(number(s, STOCK::Fld::STCHSEQNO())) + str6(number(s, STOCK::Fld::STOSEQNO())),
+                               number(s, STOCK::Fld::STSEQNO()));
         }
         DBFSERVER& p = *packing.t;
         std::vector<std::pair<std::string, Listed>> lines;
         p.lib_setorder(Value(0));
         for (p.go_top(); !p.eof(); p.skip(1)) {
-            const std::string key = tables::field_text(p, names::tables_kn_stock::PACKING::field::PKSERIES()) +
-                                    str6(number(p, names::tables_kn_stock::PACKING::field::PKSEQNO())) +
-                                    str6(number(p, names::tables_kn_stock::PACKING::field::PKISEQNO()));
+            const std::string key = tables::field_text(p, PACKING::Fld::PKSERIES()) +
+                                    str6(number(p, PACKING::Fld::PKSEQNO())) +
+                                    str6(number(p, PACKING::Fld::PKISEQNO()));
             const auto found = invoice_no.find(key);
-            const long stored = number(p, names::tables_kn_stock::PACKING::field::PKSTSEQNO()),
+            const long stored = number(p, PACKING::Fld::PKSTSEQNO()),
                        invoice = found == invoice_no.end() ? 0 : found->second;
             if (stored == 0 || stored == invoice) continue;
             lines.push_back({key,
-                             {p.recno(), number(p, names::tables_kn_stock::PACKING::field::PKSEQNO()), invoice, stored,
-                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKSTOCKIST())),
-                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKPDCODE())),
-                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKBHNO())),
-                              p.get(names::tables_kn_stock::PACKING::field::PKQTY()),
-                              p.get(names::tables_kn_stock::PACKING::field::PKFREEQTY())}});
+                             {p.recno(), number(p, PACKING::Fld::PKSEQNO()), invoice, stored,
+                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKSTOCKIST())),
+                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKPDCODE())),
+                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKBHNO())), p.get(PACKING::Fld::PKQTY()),
+                              p.get(PACKING::Fld::PKFREEQTY())}});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& l : lines) listed.push_back(l.second);
@@ -155,7 +155,7 @@ PackingRefs UPDATESTISNO() {
         NOTEPADDISPLAY(Value(path));
         if (ui.yes_no_box(GOMAINWINDOW, "Information", "Do you Really want to Change Following Entries ?")) {
             core::UndoLog log;
-            Table packing("PACKING", nullptr);
+            Table packing(names::tables_kn_stock::cls::PACKING(), nullptr);
             if (!log.ok() || !packing.t) {
                 out.error = "The packing-slip table could not be opened: no packing-slip line was changed.";
                 ui.error_box(GOMAINWINDOW, out.error);
@@ -164,9 +164,9 @@ PackingRefs UPDATESTISNO() {
             const unsigned long errors = rt::errors_handled();
             for (const Listed& l : listed) {
                 if (!rewrite(log, *packing.t, l.rec,
-                             {{names::tables_kn_stock::PACKING::field::PKSTSR(), Value("")},
-                              {names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value("")},
-                              {names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(0)}},
+                             {{PACKING::Fld::PKSTSR(), Value("")},
+                              {PACKING::Fld::PKSTSERIES(), Value("")},
+                              {PACKING::Fld::PKSTSEQNO(), Value(0)}},
                              "packing reference")) {
                     out.error = "A packing-slip line is in use on another computer: no packing-slip line was changed.";
                     ui.error_box(GOMAINWINDOW, out.error);

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "admin/corruption/datacheck.h"
+#include "admin/corruption/names.msg.h"
 #include "admin/corruption/packingnotes.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/renumber.h"
 #include "admin/corruption/scans.h"
-#include "names/admin_corruption/msg.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/trade/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/register.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -104,13 +104,13 @@ bool checkcorruptioninlink(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args)
     return CHECKCORRUPTIONINLINK(t, x, r);
 }
 bool checkcorruptionincstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, names::tables_common::PRODUCT::field::PDCODE()), x, r);
+    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, PRODUCT::Fld::PDCODE()), x, r);
 }
 bool checkcorruptionincsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCSALES(t, x, r);
 }
 bool checkcorruptionincpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, names::tables_common::SUPPLIER::field::SUCODE()), x, r);
+    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, SUPPLIER::Fld::SUCODE()), x, r);
 }
 bool checkcorruptioninccrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCCRDRHDR(t, x, r);

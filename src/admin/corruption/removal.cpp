@@ -2,8 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
-#include "names/platform_gui/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"

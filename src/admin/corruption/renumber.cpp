@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/names.msg.h"
 #include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
-#include "names/admin_corruption/msg.h"
-#include "names/core/setting.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -29,8 +24,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -112,9 +111,9 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
     // dated on or before the limit.
     const Value pass_filter(rt::make_block(
         [this, series, limit](rt::Args) {
-            const Value day = hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
+            const Value day = hdr_.get(CR2HDR::Fld::CHDATE());
             return Value(day.is_date() && !day.is_empty() && day.date_value() <= limit &&
-                         tables::field_text(hdr_, names::tables_kn_stock::CR2HDR::field::CHSERIES()) == series);
+                         tables::field_text(hdr_, CR2HDR::Fld::CHSERIES()) == series);
         },
         "CHDATE<=dLimit .and. CHSERIES==cSeries"));
     hdr_.SETFILTER(pass_filter, Value());
@@ -139,9 +138,7 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
         }
         if (!follow(n, new_no)) return false;
         const std::string reference = n.series + six(n.seqno) + " " + n.series + six(new_no);
-        if (!write(hdr_, n.rec,
-                   {{names::tables_kn_stock::CR2HDR::field::CHREFNO(), Value(reference)},
-                    {names::tables_kn_stock::CR2HDR::field::CHSEQNO(), Value(new_no)}},
+        if (!write(hdr_, n.rec, {{CR2HDR::Fld::CHREFNO(), Value(reference)}, {CR2HDR::Fld::CHSEQNO(), Value(new_no)}},
                    "note"))
             return false;
         --new_no;
@@ -157,7 +154,7 @@ int GETLASTNO(int base, DBFSERVER& headers) {
     const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(1));
     rt::send(headers, dbf::msg::GOBOTTOM());
-    const Value last = headers.eof() ? Value() : headers.get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
+    const Value last = headers.eof() ? Value() : headers.get(CR2HDR::Fld::CHSEQNO());
     headers.lib_setorder(kept_order);
     headers.go_to(kept_record);
     const int no = last.is_number() ? static_cast<int>(last.as_int()) : 0;
@@ -172,17 +169,14 @@ void NoteLines::read(DBFSERVER& dtl, DBFSERVER& stock_table) {
                 stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
     dtl.lib_setorder(Value(0));
     for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
-        lines[{tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()),
-               tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSERIES()),
-               tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSSR()),
-               number(dtl, names::tables_kn_stock::CR2DTL::field::CDSEQNO())}]
-            .emplace_back(dtl.recno(), tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDREMARKS()));
+        lines[{tables::field_text(dtl, CR2DTL::Fld::CDSTOCKIST()), tables::field_text(dtl, CR2DTL::Fld::CDSERIES()),
+               tables::field_text(dtl, CR2DTL::Fld::CDSSR()), number(dtl, CR2DTL::Fld::CDSEQNO())}]
+            .emplace_back(dtl.recno(), tables::field_text(dtl, CR2DTL::Fld::CDREMARKS()));
     stock_table.lib_setorder(Value(0));
     for (stock_table.go_top(); !stock_table.eof(); stock_table.skip(1))
-        stock[{tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSR()),
-               tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSERIES()),
-               number(stock_table, names::tables_kn_stock::STOCK::field::STSEQNO()),
-               tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSTOCKIST())}]
+        stock[{tables::field_text(stock_table, STOCK::Fld::STSR()),
+               tables::field_text(stock_table, STOCK::Fld::STSERIES()), number(stock_table, STOCK::Fld::STSEQNO()),
+               tables::field_text(stock_table, STOCK::Fld::STSTOCKIST())}]
             .push_back(stock_table.recno());
     dtl.lib_setorder(dtl_order);
     stock_table.lib_setorder(stock_order);
@@ -206,11 +200,10 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<0>(key) != customer || std::get<1>(key) != series) break;
         if (std::get<3>(key) == old_no)
             for (const auto& [rec, remarks] : rows)
-                if (!rewrite(
-                        log, dtl, rec,
-                        {{names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
-                         {names::tables_kn_stock::CR2DTL::field::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
-                        "renumbering"))
+                if (!rewrite(log, dtl, rec,
+                             {{CNDTLLP::Fld::CDSEQNO(), Value(new_no)},
+                              {CR2DTL::Fld::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
+                             "renumbering"))
                     return false;
         if (sub_series) break;
     }
@@ -221,9 +214,7 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<0>(key) != series) break;
         if (std::get<2>(key) == old_no && std::get<3>(key) == customer)
             for (long rec : rows)
-                if (!rewrite(log, stock, rec, {{names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(new_no)}},
-                             "renumbering"))
-                    return false;
+                if (!rewrite(log, stock, rec, {{EXSTOCK::Fld::STSEQNO(), Value(new_no)}}, "renumbering")) return false;
         if (sub_series) break;
     }
     return true;
@@ -238,7 +229,8 @@ bool CHKCRDRDUP(const std::string& kind) {
     if (!lock.held_or_said()) return false;
     const long limit = date_limit();
     const std::string letters = notes ? "om" : "t";
-    Table hdr(notes ? "CRDRHDR" : "CR2HDR", notes ? "CH_NO" : "CH2_NO");
+    Table hdr(notes ? names::tables_kn_stock::cls::CRDRHDR() : names::tables_kn_stock::cls::CR2HDR(),
+              notes ? "CH_NO" : "CH2_NO");
     if (!hdr.t) {
         ui.error_box(GOMAINWINDOW, "The note table could not be opened: no note was renumbered.");
         return false;
@@ -247,22 +239,23 @@ bool CHKCRDRDUP(const std::string& kind) {
     DBFSERVER& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
-        const Value date = h.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
-        const std::string series = tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSERIES());
+        const Value date = h.get(CR2HDR::Fld::CHDATE());
+        const std::string series = tables::field_text(h, CR2HDR::Fld::CHSERIES());
         if (!date.is_date() || date.is_empty() || date.date_value() > limit || series.size() != 1 ||
             letters.find(series) == std::string::npos)
             continue;
-        old.push_back({h.recno(), series, tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSSR()),
-                       tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
-                       tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHREFNO()),
-                       number(h, names::tables_kn_stock::CR2HDR::field::CHSEQNO()), date.date_value()});
+        old.push_back({h.recno(), series, tables::field_text(h, CR2HDR::Fld::CHSSR()),
+                       tables::field_text(h, CR2HDR::Fld::CHSTOCKIST()), tables::field_text(h, CR2HDR::Fld::CHREFNO()),
+                       number(h, CR2HDR::Fld::CHSEQNO()), date.date_value()});
     }
     if (std::any_of(old.begin(), old.end(), [](const Note& n) { return n.seqno <= kBase; })) {
         ui.info_box(GOMAINWINDOW, "Info", "Data is corrected ,Can't Continue");
         return false;
     }
     core::UndoLog log;
-    Table dtl(notes ? "CRDRDTL" : "CR2DTL", notes ? "CD_NO" : "CD2_NO"), stock("STOCK", "St_no");
+    Table dtl(notes ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
+              notes ? "CD_NO" : "CD2_NO"),
+        stock(names::tables_kn_stock::cls::STOCK(), "St_no");
     if (!log.ok() || !dtl.t || !stock.t) {
         ui.error_box(GOMAINWINDOW, "The note lines or the stock table could not be opened: no note was renumbered.");
         return false;

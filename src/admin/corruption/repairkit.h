@@ -22,8 +22,8 @@ namespace corruption::repairkit {
 // given; null when it did not open.
 struct Table {
     rt::Ref<DBFSERVER> t;
-    Table(const char* cls, const char* order)
-        : t(tables::open_checked(rt::Symbol(cls), order ? rt::Value(order) : rt::Value())) {
+    Table(const rt::Symbol& cls, const char* order)
+        : t(tables::open_checked(cls, order ? rt::Value(order) : rt::Value())) {
         if (t && !t->used()) t = {};
     }
     ~Table() { tables::close_table(t); }

@@ -5,16 +5,16 @@
 #include <functional>
 #include <string_view>
 
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables_common/cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/values.h"
 #include "util/files.h"
 
@@ -394,7 +394,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
     if (!ex) return {};
     const std::string file = ex->pcomp_file(ex->DBFPATH() + rt::string_or_name(ex->CNAME));
     if (!core::file_exists(file)) return {};
-    rt::send(*ex, names::core::DBFSERVER::OPEN());
+    rt::send(*ex, DBFSERVER::Msg::OPEN());
     return ex->used() ? ex : rt::Ref<DBFSERVER>();
 }
 

@@ -5,31 +5,32 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/names.field.h"
+#include "admin/corruption/names.msg.h"
+#include "admin/corruption/names.setting.h"
 #include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin_corruption/msg.h"
-#include "names/admin_corruption/setting.h"
-#include "names/tables/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -45,7 +46,7 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
 void lock(DBFSERVER& t, const char* what) {
     if (!t.RECLOCK(Value())) throw Refused(std::string(what) + " could not be locked: nothing was changed.");
@@ -63,7 +64,7 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
                             Value(),
                             Value(),
                             invoices.get(names::tables::field::SISERIES())};
-    rt::send(stock, names::tables_kn_stock::STOCK::STOCKTOSTAXSYS(), rt::Args(args));
+    rt::send(stock, STOCK::Msg::STOCKTOSTAXSYS(), rt::Args(args));
     system.finish(0);
     double disctval = 0, distdisc = 0, tax = 0, surcharge = 0, additional = 0;
     for (size_t n = 1; n <= system.TAXITEMCOUNT; ++n) {
@@ -72,9 +73,11 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
         disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
         additional += it->ADSCVAL;
     }
-    const double octroi =
-        core::flag(GOKNCONST, names::admin_corruption::setting::PACKINGOCTROI()) ? 0 : num(invoices, "SIOCTROI");
-    const double net = trade::round2(distdisc + tax + surcharge + additional - num(invoices, "SIFREIGHT") - octroi);
+    const double octroi = core::flag(GOKNCONST, names::admin_corruption::setting::PACKINGOCTROI())
+                              ? 0
+                              : num(invoices, names::admin_corruption::field::SIOCTROI());
+    const double net = trade::round2(distdisc + tax + surcharge + additional -
+                                     num(invoices, names::admin_corruption::field::SIFREIGHT()) - octroi);
     const std::string on = rt::upper(rt::alltrim(
         rt::string_or_empty(core::setting(GOKNCONST, names::admin_corruption::setting::APPLYCASHDISCON()))));
     if (on == "G") return trade::round2(distdisc);
@@ -101,11 +104,9 @@ bool CONVZUDFROMDOSTOWIN() {
     std::string file;
     rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), "SI_NO", file);
     rt::Ref<DBFSERVER> stock =
-        invoices ? tables::open_as_it_stands(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> taxes =
-        stock ? tables::open_as_it_stands(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> batches =
-        taxes ? tables::open_as_it_stands(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", file) : nullptr;
+        invoices ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> taxes = stock ? tables::open_as_it_stands(TXSUM::Fld::TAXTYPE(), "TX_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> batches = taxes ? tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
     };
@@ -122,8 +123,8 @@ bool CONVZUDFROMDOSTOWIN() {
         if (!system) throw Refused("The sales tax system is missing: nothing was changed.");
         invoices->lib_setorder(Value(0));
         for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
-            const double discount = num(*invoices, "SIDISCOUNT");
-            if (discount == 0 || num(*invoices, "SICDISCRT") != 0) continue;
+            const double discount = num(*invoices, names::tables::field::SIDISCOUNT());
+            if (discount == 0 || num(*invoices, names::tables_kn_documents::field::SICDISCRT()) != 0) continue;
             const double base = discount_base(*invoices, *stock, *taxes, *batches, *system);
             lock(*invoices, "An invoice");
             log.put_all(*invoices, {{names::tables_kn_documents::field::SICDISCRT(), Value(discount)},
@@ -135,12 +136,11 @@ bool CONVZUDFROMDOSTOWIN() {
         }
         batches->lib_setorder(Value(0));
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            const double duty = num(*batches, "BHEXDUTY");
+            const double duty = num(*batches, BATCH::Fld::BHEXDUTY());
             if (duty == 0) continue;
             lock(*batches, "A batch");
-            log.put_all(*batches,
-                        {{names::tables_common::BATCH::field::BHSPRICE(), Value(num(*batches, "BHSPRICE") + duty)},
-                         {names::tables_common::BATCH::field::BHIPRICE(), Value(num(*batches, "BHIPRICE") + duty)}});
+            log.put_all(*batches, {{BATCH::Fld::BHSPRICE(), Value(num(*batches, BATCH::Fld::BHSPRICE()) + duty)},
+                                   {BATCH::Fld::BHIPRICE(), Value(num(*batches, BATCH::Fld::BHIPRICE()) + duty)}});
             batches->COMMITANDUNLOCK();
             ++raised;
             rt::fault_step("discount conversion");
