@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <memory>
 
+#include "admin/corruption/names.msg.h"
 #include "admin/corruption/removal.h"
+#include "admin/corruption/windows/checkwindow.names.h"
+#include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.value.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/admin_corruption/msg.h"
-#include "names/admin_corruption_windows/CHECKCORRUPTIONWINDOW.h"
-#include "names/admin_corruption_windows/cls.h"
-#include "names/admin_corruption_windows/value.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/reports/msg.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -30,8 +27,11 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -257,13 +257,12 @@ Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     FIELDLISTARR = Value(rt::Array());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), FIELDLISTARR}));
     if (gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER")) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (const FieldColumn& c : kFieldColumns)
             if (!c.editable) set_editable(*g, rt::Symbol(c.name), false);
     }
-    const Value edit =
-        ui::control(*this, names::admin_corruption_windows::CHECKCORRUPTIONWINDOW::control::ODCMFILENAME());
+    const Value edit = ui::control(*this, ::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
     if (edit.is_object() && rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -275,8 +274,7 @@ Value CHECKCORRUPTIONWINDOW::SHOW(rt::Args a) {
 }
 
 std::string CHECKCORRUPTIONWINDOW::table_name() {
-    const Value edit =
-        ui::control(*this, names::admin_corruption_windows::CHECKCORRUPTIONWINDOW::control::ODCMFILENAME());
+    const Value edit = ui::control(*this, ::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
     if (!edit.is_object()) return {};
     return rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
 }
@@ -579,12 +577,12 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
             CORRUPTEDDATAARR = given.get(2).is_array() ? given.get(2) : Value(rt::Array());
             const Value server(
                 rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), CORRUPTEDDATAARR}));
-            rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-            rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+            rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+            rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
             const auto open = g->open_columns();
             for (size_t i = 1; i < open.size(); ++i) open[i]->editable = false;
             // A check that found nothing says so where the rows would be.
-            rt::send(*g, names::platform_gui::BBROWSER::SETINFO(), {Value(3), Value("No Corruption Found")});
+            rt::send(*g, ::gui::BBROWSER::Msg::SETINFO(), {Value(3), Value("No Corruption Found")});
         } else {
             browse_mode = true;
             OSERVER = given.get(1);
@@ -603,8 +601,7 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                     columns.add(column_row(rt::string_or_name(field.get(1)), field.get(6),
                                            static_cast<int>(field.get(3).as_int()) + 4));
                 }
-                rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(),
-                         {OSERVER, Value(), Value(), Value(), Value(columns)});
+                rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
                 t->go_top();
                 rt::send(*g, dbf::msg::GOTOP());
             }

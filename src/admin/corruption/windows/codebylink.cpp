@@ -1,19 +1,19 @@
 #include "admin/corruption/windows/codebylink.h"
 
 #include "admin/corruption/commands.h"
+#include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.msg.h"
 #include "core/dbfserver.h"
 #include "exchange/purchimport/productcode.h"
-#include "names/admin_corruption_windows/cls.h"
-#include "names/admin_corruption_windows/msg.h"
-#include "names/platform_dbf/cls.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/ui_dialogs/cls.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -30,17 +30,15 @@ rt::Array supplier_choices() {
     if (!s || !s->used()) return out;
     s->SETORDER(Value("SU_NM"), Value());
     for (s->go_top(); !s->eof(); s->skip(1))
-        out.add(Value(rt::Array{s->get(names::tables_common::SUPPLIER::field::SUNAME()),
-                                s->get(names::tables_common::SUPPLIER::field::SUCODE())}));
+        out.add(Value(rt::Array{s->get(SUPPLIER::Fld::SUNAME()), s->get(SUPPLIER::Fld::SUCODE())}));
     s->CLOSE();
     return out;
 }
 
 // The supplier's code chosen, empty on Exit.
 std::string ask_supplier(const Value& owner, const rt::Array& choices) {
-    const Value spec(rt::create(
-        names::platform_dbf::cls::FIELDSPEC(),
-        {gui::make_hyperlabel(names::tables_common::SUPPLIER::field::SUCODE()), Value("C"), Value(7), Value(0)}));
+    const Value spec(rt::create(names::platform_dbf::cls::FIELDSPEC(),
+                                {gui::make_hyperlabel(SUPPLIER::Fld::SUCODE()), Value("C"), Value(7), Value(0)}));
     rt::Ref<rt::Object> box = rt::try_create(names::ui_dialogs::cls::INPUTBOXCOMBO(), {owner});
     if (!box) return {};
     const Value answer =

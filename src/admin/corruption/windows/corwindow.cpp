@@ -1,13 +1,12 @@
 #include "admin/corruption/windows/corwindow.h"
 
 #include "admin/corruption/scans.h"
+#include "admin/corruption/windows/corwindow.names.h"
+#include "admin/corruption/windows/names.value.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/maintrun.h"
-#include "names/admin_corruption_windows/CORWINDOW.h"
-#include "names/admin_corruption_windows/value.h"
-#include "names/core/DBFSERVER.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -23,6 +22,7 @@
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -172,7 +172,7 @@ DBFSERVER* table_at(const rt::Array& tables, size_t i) {
 // The current principal's file prefix: none without principals or for
 // principal 1.
 std::string principal_prefix() {
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP())));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP())));
     return code.empty() || code == "1" ? std::string() : code;
 }
 
@@ -249,7 +249,7 @@ bool CORWINDOW::PBFILES() {
                         Value(rt::Array{Value("REMARK"), Value("C"), Value(100), Value(0)}),
                         Value(rt::Array{Value("RECNO"), Value("N"), Value(10), Value(0)})};
     OGRIDSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), RECARRAY}));
-    const Value grid = ui::control(*this, names::admin_corruption_windows::CORWINDOW::control::ODCCORBROWSER());
+    const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) {
         ui::use_columns(grid, OGRIDSERVER, CORWINDOW_decl::kColumns);
         // Only the tick can be edited in the grid.
@@ -268,7 +268,7 @@ bool CORWINDOW::PBFILES() {
 }
 
 void CORWINDOW::refresh_grid() {
-    const Value grid = ui::control(*this, names::admin_corruption_windows::CORWINDOW::control::ODCCORBROWSER());
+    const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
 }
 

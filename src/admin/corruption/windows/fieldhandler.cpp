@@ -1,15 +1,14 @@
 #include "admin/corruption/windows/fieldhandler.h"
 
 #include "admin/corruption/fieldcheck.h"
-#include "names/admin_corruption_windows/CWINPREVIEWWINDOW.h"
-#include "names/admin_corruption_windows/WINPREVIEWWINDOW.h"
-#include "names/admin_corruption_windows/fn.h"
-#include "names/tables_common/msg.h"
+#include "admin/corruption/windows/fieldhandler.names.h"
+#include "admin/corruption/windows/names.fn.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/status.h"
 #include "ui/dialogs/dlgkit.h"
 #include "util/context.h"
@@ -44,8 +43,8 @@ constexpr ui::WindowDecl kWindow{"CWinPreviewWindow", {0, 0, 484, 237}, "", {"MS
 namespace {
 
 void list_font(ui::TBDIALOGWINDOW& w) {
-    rt::assign(ui::control(w, names::admin_corruption_windows::CWINPREVIEWWINDOW::control::ODCDETAILLIST()),
-               gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
+    rt::assign(ui::control(w, CWINPREVIEWWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
+               ui::dlg::font("Courier New", 8, false));
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ Value CWINPREVIEWWINDOW::INIT(rt::Args a) {
 }
 
 void WINPREVIEWWINDOW::fill(const std::vector<std::string>& lines) {
-    const Value list = ui::control(*this, names::admin_corruption_windows::WINPREVIEWWINDOW::control::ODCDETAILLIST());
+    const Value list = ui::control(*this, WINPREVIEWWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
         rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});

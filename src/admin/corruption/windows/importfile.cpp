@@ -7,8 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "admin/corruption/windows/importfile.names.h"
 #include "core/maintlock.h"
-#include "names/admin_corruption_windows/IMPORTFILEWIN.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -129,17 +129,16 @@ Value IMPORTFILEWIN::SHOW(rt::Args a) {
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     std::string folder = rt::settings().default_dir;
     if (!folder.empty()) folder.pop_back();
-    rt::assign(ui::control(*this, names::admin_corruption_windows::IMPORTFILEWIN::control::ODCDPATH()),
-               gui::msg::TEXTVALUE(), Value(folder));
-    rt::send(ui::control(*this, names::admin_corruption_windows::IMPORTFILEWIN::control::ODCSPATH()),
-             gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH()), gui::msg::TEXTVALUE(),
+               Value(folder));
+    rt::send(ui::control(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 void IMPORTFILEWIN::PBCOPY() {
     rt::Ref<IMPORTFILEWIN> keep(this);
-    if (import_file(ui::control_text(*this, names::admin_corruption_windows::IMPORTFILEWIN::control::ODCSPATH()),
-                    ui::control_text(*this, names::admin_corruption_windows::IMPORTFILEWIN::control::ODCDPATH())))
+    if (import_file(ui::control_text(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()),
+                    ui::control_text(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH())))
         util::ui().info_box(Value(this), "Information", "File Copied");
     PBEXIT();
 }

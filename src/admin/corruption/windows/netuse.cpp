@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.msg.h"
+#include "admin/corruption/windows/netuse.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/admin_corruption_windows/NETUSEWIN.h"
-#include "names/admin_corruption_windows/cls.h"
-#include "names/admin_corruption_windows/msg.h"
-#include "names/core/msg.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -19,6 +17,8 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/params.h"
 
 using rt::Value;
@@ -37,7 +37,7 @@ using namespace netuse_cpp;
 
 void NETUSEWIN::restore() {
     MQUEUE.clear();
-    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value(names::admin_corruption_windows::NETUSEWIN::MQUEUE())});
+    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())});
     MQUEUE = rt::alltrim(MQUEUE);
 }
 
@@ -49,7 +49,7 @@ Value NETUSEWIN::SHOW(rt::Args a) {
                                          .col = 2,
                                          .caption = Value("LPT1 Print Queue"),
                                          .caption_width = 15,
-                                         .field = names::admin_corruption_windows::NETUSEWIN::MQUEUE(),
+                                         .field = corruption_windows::NETUSEWIN::Msg::MQUEUE(),
                                          .field_width = 80,
                                          .value = Value(rt::padr(MQUEUE, 80)),
                                          .spec = DBFSERVER::spec("CHARACTER80"),
@@ -62,8 +62,8 @@ Value NETUSEWIN::SHOW(rt::Args a) {
 bool NETUSEWIN::POSTINIT(const Value&) { return true; }
 
 bool NETUSEWIN::UPDATEPARAM(const Value& window) {
-    const std::string queue = rt::alltrim(rt::string_or_empty(rt::send(
-        window, names::trade::msg::GETPARAMVALUE(), {Value(names::admin_corruption_windows::NETUSEWIN::MQUEUE())})));
+    const std::string queue = rt::alltrim(rt::string_or_empty(
+        rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())})));
     if (!queue.empty()) {
         const std::vector<gui::PrinterSettings> known = gui::Model::get().backend().printers();
         const bool found = std::any_of(known.begin(), known.end(), [&](const gui::PrinterSettings& p) {

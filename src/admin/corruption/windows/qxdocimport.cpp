@@ -5,32 +5,30 @@
 #include <utility>
 #include <vector>
 
+#include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.field.h"
+#include "admin/corruption/windows/names.upper.h"
+#include "admin/corruption/windows/names.var.h"
+#include "admin/corruption/windows/qxdocimport.names.h"
 #include "core/dbfserver.h"
 #include "exchange/docimport/docwrite.h"
 #include "exchange/docimport/productmap.h"
-#include "names/admin_corruption_windows/PERFORMAHDRBROWSER.h"
-#include "names/admin_corruption_windows/SALESINVOICEBROWSER.h"
-#include "names/admin_corruption_windows/SALESRETURNBROWSER.h"
-#include "names/admin_corruption_windows/cls.h"
-#include "names/admin_corruption_windows/field.h"
-#include "names/admin_corruption_windows/upper.h"
-#include "names/admin_corruption_windows/var.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/cls.h"
-#include "names/ui_core/value.h"
-#include "names/ui_dialogs/CHOICEBROWSER.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "ui/core/names.value.h"
+#include "ui/dialogs/selection.names.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -70,7 +68,7 @@ void map_products(List& list) {
     if (!tables::table_of(list.PDLINKTBL))
         list.PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP"), true));
     if (!tables::table_of(list.PD1MSTTBL))
-        list.PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+        list.PD1MSTTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
     std::vector<docimport::ChosenDocument> chosen;
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents
@@ -95,8 +93,8 @@ void map_products(List& list) {
     Value products(rt::create(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER(),
                               {rt::access(list, gui::msg::OWNER())}));
     rt::assign(products, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
-    rt::assign(products, names::admin_corruption_windows::SALESINVOICEBROWSER::MPDARRAY(), Value(list.MPDARRAY));
-    rt::send(products, names::ui_dialogs::CHOICEBROWSER::USEARRAY());
+    rt::assign(products, corruption_windows::SALESINVOICEBROWSER::Msg::MPDARRAY(), Value(list.MPDARRAY));
+    rt::send(products, ui::CHOICEBROWSER::Msg::USEARRAY());
     rt::send(products, gui::msg::SHOW());
     rt::send(list, gui::msg::DISABLE());
 }
@@ -313,15 +311,15 @@ void add_document_import_commands(const rt::Class& main_window) {
     struct Command {
         rt::Symbol name, list;
     };
-    for (const Command& c : {Command{names::admin_corruption_windows::PERFORMAHDRBROWSER::IMPORTPERFORMAINVOICE(),
+    for (const Command& c : {Command{corruption_windows::PERFORMAHDRBROWSER::Msg::IMPORTPERFORMAINVOICE(),
                                      names::admin_corruption_windows::cls::PERFORMAHDRBROWSER()},
-                             Command{names::admin_corruption_windows::SALESRETURNBROWSER::IMPORTSALESRETURN(),
+                             Command{corruption_windows::SALESRETURNBROWSER::Msg::IMPORTSALESRETURN(),
                                      names::admin_corruption_windows::cls::SALESRETURNBROWSER()}})
         if (!main.find_method(c.name))
             main.add_method(c.name, [c](rt::Object& m, rt::Args) {
                 if (!rt::is_class(c.list)) return Value(true);
                 Value list(rt::create(c.list, {Value(&m)}));
-                rt::assign(list, names::ui_window::TBTABLE::TBDIRECTADDFLAG(), Value(false));
+                rt::assign(list, ui::TBTABLE::Msg::TBDIRECTADDFLAG(), Value(false));
                 rt::send(list, gui::msg::SHOW());
                 rt::send(list, c.name);
                 return Value(true);

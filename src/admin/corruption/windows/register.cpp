@@ -4,14 +4,14 @@
 
 #include "admin/corruption/integrity.h"
 #include "admin/corruption/register.h"
+#include "admin/corruption/windows/corwindow.names.h"
+#include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.msg.h"
 #include "declared_classes/admin_corruption_windows.h"
 #include "formats/print/windows/register.h"
-#include "names/admin_corruption_windows/CORWINDOW.h"
-#include "names/admin_corruption_windows/cls.h"
-#include "names/admin_corruption_windows/msg.h"
-#include "names/trade_windows_validation/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
+#include "trade/windows/validation/names.cls.h"
 #include "ui/register.h"
 
 namespace corruption_windows {
@@ -26,7 +26,7 @@ void run_reposting(const corruption::Reposting& r) {
                                                  : names::trade_windows_validation::cls::PACKINGREPOSTING());
     if (!run) return;
     if (r.direct)
-        rt::send(*run, names::admin_corruption_windows::CORWINDOW::PBOK(), {r.from, r.to, r.series});
+        rt::send(*run, CORWINDOW::Msg::PBOK(), {r.from, r.to, r.series});
     else
         rt::send(*run, gui::msg::SHOW());
 }
