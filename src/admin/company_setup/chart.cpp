@@ -1,18 +1,18 @@
 #include "admin/company_setup/chart.h"
 
 #include "admin/company_setup/setupkit.h"
+#include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
-#include "names/admin/upper.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -129,7 +129,7 @@ void CREATEACDATA() {
     if (schedules) {
         if (record_count(*schedules) == 0)
             for (const Schedule& s : kSchedules) {
-                rt::send(*schedules, names::tables_accounts::SCHEDULE::APPENDRECORD(),
+                rt::send(*schedules, SCHEDULE::Msg::APPENDRECORD(),
                          {Value(s.number), Value(s.name), Value(s.code), Value(s.posting), Value(s.details),
                           Value(s.master), Value(s.nature)});
                 schedules->COMMITANDUNLOCK();
@@ -154,14 +154,14 @@ void CREATEACDATA() {
     if (vouchers) {
         vouchers->SETORDER(Value("VT_SR"), Value());
         for (const VoucherType& v : kVoucherTypes) {
-            rt::send(*vouchers, names::tables_accounts::VNTYPE::APPENDRECORD(),
+            rt::send(*vouchers, VNTYPE::Msg::APPENDRECORD(),
                      {Value(v.code), Value(v.name), Value(v.drcr), Value(v.edit), Value(v.part), Value(v.print_part),
                       Value(""), Value(v.prompt), Value(v.type), Value(v.export_id), Value(0),
                       v.cash ? cash_code() : Value(v.account), Value(), Value(), Value(), Value(v.extra_print),
                       Value(""), Value(v.particulars)});
             vouchers->COMMITANDUNLOCK();
         }
-        rt::send(*vouchers, names::tables_accounts::VNTYPE::APPENDRECORD(),
+        rt::send(*vouchers, VNTYPE::Msg::APPENDRECORD(),
                  {Value("CB"), Value("CASH BOOK ENTRIES"), Value(true), Value(true), Value(true), Value(true),
                   Value(kChartCashBookEntry), Value("REF.V.No. "), Value("C"), Value("JRNL"), Value(), Value(), Value(),
                   Value(), Value(), Value(), Value(), Value(), Value(kChartCashBookBrowse)});
@@ -172,14 +172,14 @@ void CREATEACDATA() {
         books->SETORDER(Value("BK_SR"), Value());
         for (const ChartBook& b : kChartBooks) {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
-            books->put(names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code));
-            books->put(names::tables_accounts::BKTYPE::field::BKNAME(), Value(b.name));
-            books->put(names::tables_accounts::BKTYPE::field::BKTYPE(), Value(b.type));
-            books->put(names::tables_accounts::BKTYPE::field::BKACISNO(), b.cash ? cash_code() : Value(b.account));
-            books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series));
-            books->put(names::tables_accounts::BKTYPE::field::BKDRAMT(), Value(b.debit));
-            books->put(names::tables_accounts::BKTYPE::field::BKCRAMT(), Value(b.credit));
-            books->put(names::tables_accounts::BKTYPE::field::BKPAGESKIP(), Value(b.page_skip));
+            books->put(BKTYPE::Fld::BKISNO(), Value(b.code));
+            books->put(BKTYPE::Fld::BKNAME(), Value(b.name));
+            books->put(BKTYPE::Fld::BKTYPE(), Value(b.type));
+            books->put(BKTYPE::Fld::BKACISNO(), b.cash ? cash_code() : Value(b.account));
+            books->put(BKTYPE::Fld::BKVTSERIES(), Value(b.series));
+            books->put(BKTYPE::Fld::BKDRAMT(), Value(b.debit));
+            books->put(BKTYPE::Fld::BKCRAMT(), Value(b.credit));
+            books->put(BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip));
             books->COMMITANDUNLOCK();
         }
         books->CLOSE();

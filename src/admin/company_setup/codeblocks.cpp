@@ -2,17 +2,17 @@
 
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
+#include "admin/names.fn.h"
+#include "admin/names.setting.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/walk.h"
-#include "names/admin/fn.h"
-#include "names/admin/setting.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_kn_masters/SERIES.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/kn-masters/series.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -86,7 +86,7 @@ bool ADDDEFAULTCB() {
     std::vector<std::string> letters;
     if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
         for (core::Walk w(*series); w.on(); w.next())
-            letters.push_back(rt::string_or_empty(series->get(names::tables_kn_masters::SERIES::field::SRSERIES())));
+            letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
         series->CLOSE();
     }
     std::vector<Blocks> vouchers, books;
@@ -118,8 +118,8 @@ bool ADDDEFAULTCB() {
     if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), "VT_SR")) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
-            vt->put(names::tables_accounts::VNTYPE::field::VTWBLOCK(), Value(b.browse));
-            vt->put(names::tables_accounts::VNTYPE::field::VTBLOCK(), Value(b.entry));
+            vt->put(VNTYPE::Fld::VTWBLOCK(), Value(b.browse));
+            vt->put(VNTYPE::Fld::VTBLOCK(), Value(b.entry));
             vt->COMMITANDUNLOCK();
         }
         vt->CLOSE();
@@ -127,10 +127,10 @@ bool ADDDEFAULTCB() {
     if (rt::Ref<DBFSERVER> bk = open_table(names::admin::upper::BKTYPE(), "BK_SR")) {
         for (const Blocks& b : books) {
             if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
-            if (rt::alltrim(rt::string_or_empty(bk->get(names::tables_accounts::BKTYPE::field::BKWBLOCK()))).empty())
-                bk->put(names::tables_accounts::BKTYPE::field::BKWBLOCK(), Value(b.browse));
-            if (rt::alltrim(rt::string_or_empty(bk->get(names::tables_accounts::BKTYPE::field::BKBLOCK()))).empty())
-                bk->put(names::tables_accounts::BKTYPE::field::BKBLOCK(), Value(b.entry));
+            if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKWBLOCK()))).empty())
+                bk->put(BKTYPE::Fld::BKWBLOCK(), Value(b.browse));
+            if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKBLOCK()))).empty())
+                bk->put(BKTYPE::Fld::BKBLOCK(), Value(b.entry));
             bk->COMMITANDUNLOCK();
         }
         bk->CLOSE();

@@ -10,56 +10,54 @@
 // run again whole, and no update is made twice or left out.
 #include <cmath>
 
+#include "accounts/names.field.h"
+#include "accounts/names.setting.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
+#include "admin/company_setup/names.field.h"
+#include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/walk.h"
-#include "names/accounts/field.h"
-#include "names/accounts/setting.h"
-#include "names/admin_company_setup/field.h"
-#include "names/admin_company_setup/fn.h"
-#include "names/core/setting.h"
-#include "names/tables/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/POHDR.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_masters/MSGROUP.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "trade/validation/packing.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -150,71 +148,69 @@ bool UPDATEDATAINKNSALEORDER() {
     if (in_company("C_ORDHDR.DBF")) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDHDR()));
         if (old.is_open())
-            old.each([&] {
-                ++r.read;
-                if (!headers->APPEND(Value())) {
-                    r.fail(old.recno(), "the order header could not be appended");
-                    return;
-                }
-                const RowWrite row;
-                headers->put(names::tables_kn_documents::POHDR::field::ORDSR(), Value("G"));
-                same_names(
-                    old, *headers,
-                    {"ORDSSR", "ORDSEQNO", "DOCNAME", "ORDDATE", "REFNO", "REFDATE", "ADDR1", "ADDR2", "RATEFLAG",
-                     "AL1TYPE", "AL1DESC", "AL1AMT", "AL1RSPER", "AL2TYPE", "AL2DESC", "AL2AMT", "AL2RSPER"},
-                    r);
-                put_given(*headers, names::tables_kn_documents::POHDR::field::ORDCUCODE(), old.get("CUCD", &r));
-                put_given(*headers, names::tables_kn_documents::POHDR::field::URCODE(), old.get("URCD", &r));
-                headers->put(names::tables_kn_documents::POHDR::field::ORDLOCCODE(), default_location());
-                headers->put(names::tables_kn_documents::POHDR::field::ORDTIME(), Value(tables::time_hhmm()));
-                headers->put(names::tables_kn_documents::POHDR::field::ORDCASELOT(), Value(true));
-                headers->COMMITANDUNLOCK();
-                if (r.written(old.recno(), row, "POHDR")) ++header_rows;
-            }, r);
+            old.each(
+                [&] {
+                    ++r.read;
+                    if (!headers->APPEND(Value())) {
+                        r.fail(old.recno(), "the order header could not be appended");
+                        return;
+                    }
+                    const RowWrite row;
+                    headers->put(POHDR::Fld::ORDSR(), Value("G"));
+                    same_names(
+                        old, *headers,
+                        {"ORDSSR", "ORDSEQNO", "DOCNAME", "ORDDATE", "REFNO", "REFDATE", "ADDR1", "ADDR2", "RATEFLAG",
+                         "AL1TYPE", "AL1DESC", "AL1AMT", "AL1RSPER", "AL2TYPE", "AL2DESC", "AL2AMT", "AL2RSPER"},
+                        r);
+                    put_given(*headers, POHDR::Fld::ORDCUCODE(), old.get("CUCD", &r));
+                    put_given(*headers, POHDR::Fld::URCODE(), old.get("URCD", &r));
+                    headers->put(POHDR::Fld::ORDLOCCODE(), default_location());
+                    headers->put(POHDR::Fld::ORDTIME(), Value(tables::time_hhmm()));
+                    headers->put(POHDR::Fld::ORDCASELOT(), Value(true));
+                    headers->COMMITANDUNLOCK();
+                    if (r.written(old.recno(), row, "POHDR")) ++header_rows;
+                },
+                r);
     }
     if (in_company("C_ORDDTL.DBF")) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
         rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
         if (old.is_open())
-            old.each([&] {
-                ++r.read;
-                if (!lines->APPEND(Value())) {
-                    r.fail(old.recno(), "the order line could not be appended");
-                    return;
-                }
-                const RowWrite row;
-                const Value qty = old.get("QTY1", &r);
-                lines->put(names::tables_kn_documents::PORDER::field::POORDSR(), Value("G"));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::POORDSSR(), old.get("ORDSSR", &r));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::POSEQNO(), old.get("ORDSEQNO", &r));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::PODATE(), old.get("ORDDATE", &r));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::POCUCODE(), old.get("CUCD", &r));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::POPDCODE(), old.get("PDCD", &r));
-                for (const rt::Symbol& f : {::names::tables_kn_documents::PORDER::field::POORDQTY(),
-                                            ::names::tables_kn_documents::PORDER::field::POCASES(),
-                                            ::names::tables_kn_documents::PORDER::field::POQTY3()})
-                    put_given(*lines, f, qty);
-                lines->put(names::tables_kn_documents::PORDER::field::PODUEQTY(),
-                           rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
-                put_given(*lines, names::tables_kn_documents::PORDER::field::POISEQNO(), old.get("ORDISEQNO", &r));
-                put_given(*lines, names::tables_kn_documents::PORDER::field::PORATE(), old.get("RATE", &r));
-                const std::string key =
-                    "G" + rt::string_or_empty(old.get("ORDSSR", &r)) + tables::six_digits(old.get("ORDSEQNO", &r));
-                lines->put(names::tables_kn_documents::PORDER::field::POORDNO(),
-                           headers->seek(Value(key), false)
-                               ? headers->get(names::tables_kn_documents::POHDR::field::REFNO())
-                               : Value(""));
-                if (products && products->seek(Value(rt::padr(rt::string_or_empty(old.get("PDCD", &r)), 12)), false)) {
-                    lines->put(names::tables_kn_documents::PORDER::field::POTXSEQNO(),
-                               products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-                    lines->put(names::tables_kn_documents::PORDER::field::POBOXSIZE(),
-                               products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
-                }
-                lines->put(names::tables_kn_documents::PORDER::field::POREMARK(), Value("From Retail"));
-                lines->put(names::tables_kn_documents::PORDER::field::POLOCCODE(), default_location());
-                lines->COMMITANDUNLOCK();
-                if (r.written(old.recno(), row, "PORDER")) ++line_rows;
-            }, r);
+            old.each(
+                [&] {
+                    ++r.read;
+                    if (!lines->APPEND(Value())) {
+                        r.fail(old.recno(), "the order line could not be appended");
+                        return;
+                    }
+                    const RowWrite row;
+                    const Value qty = old.get("QTY1", &r);
+                    lines->put(PORDER::Fld::POORDSR(), Value("G"));
+                    put_given(*lines, PORDER::Fld::POORDSSR(), old.get("ORDSSR", &r));
+                    put_given(*lines, PORDER::Fld::POSEQNO(), old.get("ORDSEQNO", &r));
+                    put_given(*lines, PORDER::Fld::PODATE(), old.get("ORDDATE", &r));
+                    put_given(*lines, PORDER::Fld::POCUCODE(), old.get("CUCD", &r));
+                    put_given(*lines, PORDER::Fld::POPDCODE(), old.get("PDCD", &r));
+                    for (const rt::Symbol& f : {PORDER::Fld::POORDQTY(), PORDER::Fld::POCASES(), PORDER::Fld::POQTY3()})
+                        put_given(*lines, f, qty);
+                    lines->put(PORDER::Fld::PODUEQTY(), rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
+                    put_given(*lines, PORDER::Fld::POISEQNO(), old.get("ORDISEQNO", &r));
+                    put_given(*lines, PORDER::Fld::PORATE(), old.get("RATE", &r));
+                    const std::string key =
+                        "G" + rt::string_or_empty(old.get("ORDSSR", &r)) + tables::six_digits(old.get("ORDSEQNO", &r));
+                    lines->put(PORDER::Fld::POORDNO(),
+                               headers->seek(Value(key), false) ? headers->get(POHDR::Fld::REFNO()) : Value(""));
+                    if (products &&
+                        products->seek(Value(rt::padr(rt::string_or_empty(old.get("PDCD", &r)), 12)), false)) {
+                        lines->put(PORDER::Fld::POTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
+                        lines->put(PORDER::Fld::POBOXSIZE(), products->get(PRODUCT::Fld::PDBOXSIZE()));
+                    }
+                    lines->put(PORDER::Fld::POREMARK(), Value("From Retail"));
+                    lines->put(PORDER::Fld::POLOCCODE(), default_location());
+                    lines->COMMITANDUNLOCK();
+                    if (r.written(old.recno(), row, "PORDER")) ++line_rows;
+                },
+                r);
         if (products) products->CLOSE();
     }
     r.note(std::to_string(header_rows) + " order headers and " + std::to_string(line_rows) + " order lines converted");
@@ -227,11 +223,10 @@ bool UPDATEDATAINKNSALEORDER() {
 // ---- Packing slips --------------------------------------------------------------------------------
 
 bool UPDATEDATAINKNPACKING() {
-    Conversion run(
-        "UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
-        {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
-        files_of({names::tables_kn_stock::cls::PKHDR(), names::tables_common::BATCHPD::PACKING(),
-                  names::tables_common::C_CNDTLSTOCK::STOCK(), names::tables_second_edition_stock::cls::C_STOCK()}));
+    Conversion run("UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
+                   {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
+                   files_of({names::tables_kn_stock::cls::PKHDR(), BATCHPD::Msg::PACKING(), C_CNDTLSTOCK::Msg::STOCK(),
+                             names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
     rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO", false, true);
@@ -245,123 +240,125 @@ bool UPDATEDATAINKNPACKING() {
     if (in_company("C_SPKHDR.DBF")) {
         OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), "PK_NO"));
         if (old.is_open())
-            old.each([&] {
-                ++r.read;
-                if (!headers->APPEND(Value())) {
-                    r.fail(old.recno(), "the packing-slip header could not be appended");
-                    return;
-                }
-                const RowWrite row;
-                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSERIES(), old.get("PKSSR", &r));
-                headers->put(names::tables_kn_stock::PKHDR::field::PHLOCCODE(), default_location());
-                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSEQNO(), old.get("PKSEQNO", &r));
-                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHDATE(), old.get("PKDATE", &r));
-                const Value chalan_date = old.get("CHALANDT", &r);
-                headers->put(names::tables_kn_stock::PKHDR::field::PHREMARKS(),
-                             Value("ChallanNo:" + trimmed(old.get("CHALANNO", &r)) + ";ChallanDt:" +
-                                   (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
-                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSTOCKIST(), old.get("CUCD", &r));
-                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHURCODE(), old.get("URCD", &r));
-                headers->put(names::tables_kn_stock::PKHDR::field::PHTIME(), Value(tables::time_hhmm()));
-                headers->put(names::tables_kn_stock::PKHDR::field::PHPRINTED(), Value(false));
-                headers->put(names::tables_kn_stock::PKHDR::field::PHCASHCR(), Value("R"));
-                headers->put(names::tables_kn_stock::PKHDR::field::PHMODIFYDT(), working_date());
-                headers->put(names::tables_kn_stock::PKHDR::field::PHMODIFYTM(), Value(tables::time_hhmmss()));
-                headers->COMMITANDUNLOCK();
-                r.written(old.recno(), row, "PKHDR");
-            }, r);
+            old.each(
+                [&] {
+                    ++r.read;
+                    if (!headers->APPEND(Value())) {
+                        r.fail(old.recno(), "the packing-slip header could not be appended");
+                        return;
+                    }
+                    const RowWrite row;
+                    put_given(*headers, PKHDR::Fld::PHSERIES(), old.get("PKSSR", &r));
+                    headers->put(PKHDR::Fld::PHLOCCODE(), default_location());
+                    put_given(*headers, PKHDR::Fld::PHSEQNO(), old.get("PKSEQNO", &r));
+                    put_given(*headers, PKHDR::Fld::PHDATE(), old.get("PKDATE", &r));
+                    const Value chalan_date = old.get("CHALANDT", &r);
+                    headers->put(PKHDR::Fld::PHREMARKS(),
+                                 Value("ChallanNo:" + trimmed(old.get("CHALANNO", &r)) + ";ChallanDt:" +
+                                       (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
+                    put_given(*headers, PKHDR::Fld::PHSTOCKIST(), old.get("CUCD", &r));
+                    put_given(*headers, PKHDR::Fld::PHURCODE(), old.get("URCD", &r));
+                    headers->put(PKHDR::Fld::PHTIME(), Value(tables::time_hhmm()));
+                    headers->put(PKHDR::Fld::PHPRINTED(), Value(false));
+                    headers->put(PKHDR::Fld::PHCASHCR(), Value("R"));
+                    headers->put(PKHDR::Fld::PHMODIFYDT(), working_date());
+                    headers->put(PKHDR::Fld::PHMODIFYTM(), Value(tables::time_hhmmss()));
+                    headers->COMMITANDUNLOCK();
+                    r.written(old.recno(), row, "PKHDR");
+                },
+                r);
     }
     long failed_lines = 0;
     if (in_company("C_SPKDTL.DBF")) {
         OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), "PK_NO"));
         rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
         if (old.is_open())
-            old.each([&] {
-                ++r.read;
-                const Value code = old.get("PDCD", &r), batch_no = old.get("BHNO", &r);
-                const Value series = old.get("PKSSR", &r), slip = old.get("PKSEQNO", &r);
-                const Value invoice = old.get("SISEQNO", &r);
-                const bool invoiced = !trimmed(invoice).empty();
-                // The next line number of the packing lines.
-                rt::send(*packing, dbf::msg::GOBOTTOM());
-                const double line_no =
-                    packing->eof()
-                        ? 1
-                        : std::max(1.0, number(packing->get(names::tables_kn_stock::PACKING::field::PKISEQNO())) + 1);
-                const auto [qty, free] = quantities(old, r);
-                Value mrp, lot;
-                if (batches && batches->seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false)) {
-                    mrp = batches->get(names::tables_common::BATCH::field::BHMRP());
-                    lot = batches->get(names::tables_common::BATCH::field::LOTNO());
-                }
-                if (!packing->APPEND(Value())) {
-                    ++failed_lines;
-                    r.fail(old.recno(), "the packing line could not be appended");
-                    return;
-                }
-                const RowWrite row;
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSERIES(), series);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSEQNO(), slip);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDATE(), old.get("PKDATE", &r));
-                packing->put(names::tables_kn_stock::PACKING::field::PKISEQNO(), Value(line_no));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKPART(), old.get("CHALANNO", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSTOCKIST(), old.get("CUCD", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKPDCODE(), code);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKBHNO(), batch_no);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKQTY(), qty);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKFREEQTY(), free);
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKTXSEQNO(), old.get("TXCD", &r));
-                packing->put(names::tables_kn_stock::PACKING::field::PKBOXSIZE(),
-                             Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKRATE(), old.get("RATE", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCOUNT(), old.get("DISCRT", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCTPR(), old.get("NETDISCRT", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCTYPE(), old.get("DISCTYPE", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSDISCOUN(), old.get("SDISCRT", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSDISCTYP(), old.get("SDISCTYPE", &r));
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKLOTDISC(), old.get("LOTDISC", &r));
-                if (invoiced) {
-                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSR(), Value("C"));
-                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSEQNO(), number_in(invoice));
-                    put_given(*packing, names::tables_kn_stock::PACKING::field::PKSTSERIES(), series);
-                }
-                packing->put(names::tables_kn_stock::PACKING::field::PKLOCCODE(), default_location());
-                put_given(*packing, names::tables_kn_stock::PACKING::field::PKMRP(), mrp);
-                packing->COMMITANDUNLOCK();
-                if (!stock->APPEND(Value())) {
-                    ++failed_lines;
-                    r.fail(old.recno(), "its stock line could not be appended (the packing line was)");
-                    return;
-                }
-                stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value(invoiced ? "C" : "K"));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STSERIES(), series);
-                stock->put(names::tables_kn_stock::STOCK::field::STSEQNO(), invoiced ? number_in(invoice) : slip);
-                if (invoiced) {
-                    put_given(*stock, names::tables_kn_stock::STOCK::field::STCHSERIES(), series);
-                    put_given(*stock, names::tables_kn_stock::STOCK::field::STCHSEQNO(), slip);
-                }
-                stock->put(names::tables_kn_stock::STOCK::field::STLOCCODE(), default_location());
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STDATE(), old.get("PKDATE", &r));
-                stock->put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(line_no));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STPDCODE(), code);
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STBHNO(), batch_no);
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STRATE(), old.get("RATE", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STQTYIN(), qty);
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STFREEQTY(), free);
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STTXSEQNO(), old.get("TXCD", &r));
-                stock->put(names::tables_kn_stock::STOCK::field::STBOXSIZE(), Value(1));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCOUNT(), old.get("DISCRT", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCTPR(), old.get("NETDISCRT", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCTYPE(), old.get("DISCTYPE", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STSDISCTYP(), old.get("SDISCTYPE", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STSDISCOUN(), old.get("SDISCRT", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STLOTDISC(), old.get("LOTDISC", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STSTOCKIST(), old.get("CUCD", &r));
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STMRP(), mrp);
-                put_given(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), lot);
-                stock->COMMITANDUNLOCK();
-                if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
-            }, r);
+            old.each(
+                [&] {
+                    ++r.read;
+                    const Value code = old.get("PDCD", &r), batch_no = old.get("BHNO", &r);
+                    const Value series = old.get("PKSSR", &r), slip = old.get("PKSEQNO", &r);
+                    const Value invoice = old.get("SISEQNO", &r);
+                    const bool invoiced = !trimmed(invoice).empty();
+                    // The next line number of the packing lines.
+                    rt::send(*packing, dbf::msg::GOBOTTOM());
+                    const double line_no =
+                        packing->eof() ? 1 : std::max(1.0, number(packing->get(PACKING::Fld::PKISEQNO())) + 1);
+                    const auto [qty, free] = quantities(old, r);
+                    Value mrp, lot;
+                    if (batches &&
+                        batches->seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false)) {
+                        mrp = batches->get(BATCH::Fld::BHMRP());
+                        lot = batches->get(BATCH::Fld::LOTNO());
+                    }
+                    if (!packing->APPEND(Value())) {
+                        ++failed_lines;
+                        r.fail(old.recno(), "the packing line could not be appended");
+                        return;
+                    }
+                    const RowWrite row;
+                    put_given(*packing, PACKING::Fld::PKSERIES(), series);
+                    put_given(*packing, PACKING::Fld::PKSEQNO(), slip);
+                    put_given(*packing, PACKING::Fld::PKDATE(), old.get("PKDATE", &r));
+                    packing->put(PACKING::Fld::PKISEQNO(), Value(line_no));
+                    put_given(*packing, PACKING::Fld::PKPART(), old.get("CHALANNO", &r));
+                    put_given(*packing, PACKING::Fld::PKSTOCKIST(), old.get("CUCD", &r));
+                    put_given(*packing, PACKING::Fld::PKPDCODE(), code);
+                    put_given(*packing, PACKING::Fld::PKBHNO(), batch_no);
+                    put_given(*packing, PACKING::Fld::PKQTY(), qty);
+                    put_given(*packing, PACKING::Fld::PKFREEQTY(), free);
+                    put_given(*packing, PACKING::Fld::PKTXSEQNO(), old.get("TXCD", &r));
+                    packing->put(PACKING::Fld::PKBOXSIZE(), Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
+                    put_given(*packing, PACKING::Fld::PKRATE(), old.get("RATE", &r));
+                    put_given(*packing, PACKING::Fld::PKDISCOUNT(), old.get("DISCRT", &r));
+                    put_given(*packing, PACKING::Fld::PKDISCTPR(), old.get("NETDISCRT", &r));
+                    put_given(*packing, PACKING::Fld::PKDISCTYPE(), old.get("DISCTYPE", &r));
+                    put_given(*packing, PACKING::Fld::PKSDISCOUN(), old.get("SDISCRT", &r));
+                    put_given(*packing, PACKING::Fld::PKSDISCTYP(), old.get("SDISCTYPE", &r));
+                    put_given(*packing, PACKING::Fld::PKLOTDISC(), old.get("LOTDISC", &r));
+                    if (invoiced) {
+                        packing->put(PACKING::Fld::PKSTSR(), Value("C"));
+                        packing->put(PACKING::Fld::PKSTSEQNO(), number_in(invoice));
+                        put_given(*packing, PACKING::Fld::PKSTSERIES(), series);
+                    }
+                    packing->put(PACKING::Fld::PKLOCCODE(), default_location());
+                    put_given(*packing, PACKING::Fld::PKMRP(), mrp);
+                    packing->COMMITANDUNLOCK();
+                    if (!stock->APPEND(Value())) {
+                        ++failed_lines;
+                        r.fail(old.recno(), "its stock line could not be appended (the packing line was)");
+                        return;
+                    }
+                    stock->put(STOCK::Fld::STSR(), Value(invoiced ? "C" : "K"));
+                    put_given(*stock, STOCK::Fld::STSERIES(), series);
+                    stock->put(STOCK::Fld::STSEQNO(), invoiced ? number_in(invoice) : slip);
+                    if (invoiced) {
+                        put_given(*stock, STOCK::Fld::STCHSERIES(), series);
+                        put_given(*stock, STOCK::Fld::STCHSEQNO(), slip);
+                    }
+                    stock->put(STOCK::Fld::STLOCCODE(), default_location());
+                    put_given(*stock, STOCK::Fld::STDATE(), old.get("PKDATE", &r));
+                    stock->put(STOCK::Fld::STOSEQNO(), Value(line_no));
+                    put_given(*stock, STOCK::Fld::STPDCODE(), code);
+                    put_given(*stock, STOCK::Fld::STBHNO(), batch_no);
+                    put_given(*stock, STOCK::Fld::STRATE(), old.get("RATE", &r));
+                    put_given(*stock, STOCK::Fld::STQTYIN(), qty);
+                    put_given(*stock, STOCK::Fld::STFREEQTY(), free);
+                    put_given(*stock, STOCK::Fld::STTXSEQNO(), old.get("TXCD", &r));
+                    stock->put(STOCK::Fld::STBOXSIZE(), Value(1));
+                    put_given(*stock, STOCK::Fld::STDISCOUNT(), old.get("DISCRT", &r));
+                    put_given(*stock, STOCK::Fld::STDISCTPR(), old.get("NETDISCRT", &r));
+                    put_given(*stock, STOCK::Fld::STDISCTYPE(), old.get("DISCTYPE", &r));
+                    put_given(*stock, STOCK::Fld::STSDISCTYP(), old.get("SDISCTYPE", &r));
+                    put_given(*stock, STOCK::Fld::STSDISCOUN(), old.get("SDISCRT", &r));
+                    put_given(*stock, STOCK::Fld::STLOTDISC(), old.get("LOTDISC", &r));
+                    put_given(*stock, STOCK::Fld::STSTOCKIST(), old.get("CUCD", &r));
+                    put_given(*stock, STOCK::Fld::STMRP(), mrp);
+                    put_given(*stock, STOCK::Fld::STLOTNO(), lot);
+                    stock->COMMITANDUNLOCK();
+                    if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
+                },
+                r);
         if (batches) batches->CLOSE();
     }
     // The old packing stock lines go, unless a line could not be written:
@@ -371,8 +368,7 @@ bool UPDATEDATAINKNPACKING() {
             old_stock->lib_setorder(Value(0));
             core::Walk w(*old_stock);
             for (; w.on(); w.next())
-                if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "H" &&
-                    old_stock->RECLOCK(Value())) {
+                if (trimmed(old_stock->get(C_STOCK::Fld::STSR())) == "H" && old_stock->RECLOCK(Value())) {
                     old_stock->delete_record();
                     old_stock->COMMITANDUNLOCK();
                 }
@@ -411,11 +407,10 @@ bool convdocuments_cpp::packing_net_amounts() {
             status("Please Wait .... calculate Packing Slip Amount", 1);
             const double amount = trade::packing_slip_net_amount(
                 *packing, *engine, Value(taxes), Value(batches),
-                rt::string_or_empty(headers->get(names::tables_kn_stock::PKHDR::field::PHSERIES())),
-                number(headers->get(names::tables_kn_stock::PKHDR::field::PHSEQNO())),
-                headers->get(names::tables_kn_stock::PKHDR::field::PHDATE()));
+                rt::string_or_empty(headers->get(PKHDR::Fld::PHSERIES())), number(headers->get(PKHDR::Fld::PHSEQNO())),
+                headers->get(PKHDR::Fld::PHDATE()));
             if (headers->RECLOCK(Value())) {
-                headers->put(names::tables_kn_stock::PKHDR::field::PHNETAMT(), Value::number(amount, 2));
+                headers->put(PKHDR::Fld::PHNETAMT(), Value::number(amount, 2));
                 headers->COMMITANDUNLOCK();
             }
         }
@@ -435,7 +430,7 @@ bool UPDATEDATAINKNINVOICE() {
     auto owned = std::make_unique<Conversion>(
         "UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
         std::vector<std::string>{"C_INVHDR.DBF"},
-        files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_common::C_CNDTLSTOCK::STOCK(),
+        files_of({names::tables_kn_documents::cls::CMHDR(), C_CNDTLSTOCK::Msg::STOCK(),
                   names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::BATCH(),
                   names::tables_common::cls::CUSTOMER(), names::tables_common::cls::GROUP(),
                   names::tables_kn_masters::cls::MSGROUP()}));
@@ -488,8 +483,8 @@ bool UPDATEDATAINKNINVOICE() {
     if (r.broken.empty()) {
         core::Walk w(*old_stock);
         for (; w.on(); w.next())
-            if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "I" &&
-                trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())).empty())
+            if (trimmed(old_stock->get(C_STOCK::Fld::STSR())) == "I" &&
+                trimmed(old_stock->get(C_STOCK::Fld::STOSEQNO())).empty())
                 moving.push_back(old_stock->recno());
         if (w.failed()) {
             r.broken = "the rows of C_STOCK could not be read past record " + std::to_string(w.stopped_at());
@@ -508,26 +503,21 @@ bool UPDATEDATAINKNINVOICE() {
             continue;
         }
         const RowWrite row;
-        const Value base = o.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                    free = o.get(names::tables_exchange::EORDER::field::SCHFREEQTY());
+        const Value base = o.get(EORDER::Fld::SCHBASEQTY()), free = o.get(EORDER::Fld::SCHFREEQTY());
         const bool scheme = number(base) > 0 || number(free) > 0;
-        stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value("C"));
+        stock->put(STOCK::Fld::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
-        stock->put(names::tables_kn_stock::STOCK::field::STQTYIN(),
-                   scheme ? base : o.get(names::admin_company_setup::field::TOTQTY1()));
-        if (scheme) stock->put(names::tables_kn_stock::STOCK::field::STFREEQTY(), free);
-        const std::string invoice = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
-                                    tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-        stock->put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
-                   old.table().seek(Value(invoice), false)
-                       ? old.table().get(names::tables_exchange::EXINVHDR::field::CUCD())
-                       : Value(""));
+        stock->put(STOCK::Fld::STQTYIN(), scheme ? base : o.get(names::admin_company_setup::field::TOTQTY1()));
+        if (scheme) stock->put(STOCK::Fld::STFREEQTY(), free);
+        const std::string invoice =
+            rt::string_or_empty(o.get(EXSTOCK::Fld::STSEQSR())) + tables::six_digits(o.get(EXSTOCK::Fld::STSEQNO()));
+        stock->put(STOCK::Fld::STSTOCKIST(),
+                   old.table().seek(Value(invoice), false) ? old.table().get(EXINVHDR::Fld::CUCD()) : Value(""));
         if (batches &&
             batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(names::admin_company_setup::field::PDCD())),
                                                   o.get(names::admin_company_setup::field::BHNO()))),
                           false))
-            stock->put(names::tables_kn_stock::STOCK::field::STMRP(),
-                       batches->get(names::tables_common::BATCH::field::BHMRP()));
+            stock->put(STOCK::Fld::STMRP(), batches->get(BATCH::Fld::BHMRP()));
         stock->COMMITANDUNLOCK();
         if (!row.clean()) {
             r.fail(rec,
@@ -574,23 +564,17 @@ bool UPDATEBATCHTABLE() {
         const RowWrite writes;
         core::Walk p(*products);
         for (; whole && p.on(); p.next()) {
-            const std::string code = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDCODE()));
+            const std::string code = rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()));
             batches->seek(Value(code), false);
             core::Walk b(*batches, false);
-            for (; b.on() &&
-                   rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE())) == code;
-                 b.next()) {
+            for (; b.on() && rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE())) == code; b.next()) {
                 // The wholesale rate reached the institutional price when the
                 // batches were converted; the current table has no column of it.
-                const bool sale = trimmed(batches->get(names::tables_common::BATCH::field::BHSTXSEQNO())).empty(),
-                           purchase = trimmed(batches->get(names::tables_common::BATCH::field::BHPTXSEQNO())).empty();
+                const bool sale = trimmed(batches->get(BATCH::Fld::BHSTXSEQNO())).empty(),
+                           purchase = trimmed(batches->get(BATCH::Fld::BHPTXSEQNO())).empty();
                 if ((!sale && !purchase) || !batches->RECLOCK(Value())) continue;
-                if (sale)
-                    batches->put(names::tables_common::BATCH::field::BHSTXSEQNO(),
-                                 products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-                if (purchase)
-                    batches->put(names::tables_common::BATCH::field::BHPTXSEQNO(),
-                                 products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
+                if (sale) batches->put(BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
+                if (purchase) batches->put(BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()));
                 batches->COMMITANDUNLOCK();
             }
             if (b.failed()) {
@@ -612,12 +596,10 @@ bool UPDATECUSTOMER() {
         core::Walk w(*t);
         for (; w.on(); w.next()) {
             if (!t->RECLOCK(Value())) continue;
-            t->put(names::tables_common::CUSTOMER::field::CUSRT(), Value("I"));
-            t->put(names::tables_common::CUSTOMER::field::CUPNAME(),
-                   t->get(names::tables_common::CUSTOMER::field::CUNAME()));
-            t->put(names::tables_common::CUSTOMER::field::CUSTATUS(),
-                   Value(trimmed(t->get(names::tables_common::CUSTOMER::field::CUSTATUS())) == "A" ? "C" : "D"));
-            t->put(names::tables_common::CUSTOMER::field::CUCATEGORY(), Value("C"));
+            t->put(CUSTOMER::Fld::CUSRT(), Value("I"));
+            t->put(CUSTOMER::Fld::CUPNAME(), t->get(CUSTOMER::Fld::CUNAME()));
+            t->put(CUSTOMER::Fld::CUSTATUS(), Value(trimmed(t->get(CUSTOMER::Fld::CUSTATUS())) == "A" ? "C" : "D"));
+            t->put(CUSTOMER::Fld::CUCATEGORY(), Value("C"));
             t->COMMITANDUNLOCK();
         }
         t->commit();
@@ -634,19 +616,18 @@ bool UPDATEGROUP() {
         const RowWrite writes;
         core::Walk w(*groups);
         for (; w.on(); w.next()) {
-            const Value code = groups->get(names::tables_common::GROUP::field::GPCODE());
+            const Value code = groups->get(GROUP::Fld::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {
-                masters->put(names::tables_kn_masters::MSGROUP::field::MGCODE(), code);
-                masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(),
-                             groups->get(names::tables_common::GROUP::field::GPNAME()));
+                masters->put(MSGROUP::Fld::MGCODE(), code);
+                masters->put(MSGROUP::Fld::MGNAME(), groups->get(GROUP::Fld::GPNAME()));
                 masters->COMMITANDUNLOCK();
             }
             if (!groups->RECLOCK(Value())) continue;
-            groups->put(names::tables_common::GROUP::field::GPLELESSBY(), Value(20));
-            groups->put(names::tables_common::GROUP::field::GPLILESSBY(), Value(27));
-            groups->put(names::tables_common::GROUP::field::GPPMNAME(), Value("GENERAL"));
-            groups->put(names::tables_common::GROUP::field::GPADDVAL(), Value(true));
-            groups->put(names::tables_common::GROUP::field::GPMGPCODE(), code);
+            groups->put(GROUP::Fld::GPLELESSBY(), Value(20));
+            groups->put(GROUP::Fld::GPLILESSBY(), Value(27));
+            groups->put(GROUP::Fld::GPPMNAME(), Value("GENERAL"));
+            groups->put(GROUP::Fld::GPADDVAL(), Value(true));
+            groups->put(GROUP::Fld::GPMGPCODE(), code);
             groups->COMMITANDUNLOCK();
         }
         groups->commit();

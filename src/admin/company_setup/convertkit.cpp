@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <fstream>
 
+#include "admin/company_setup/names.field.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
-#include "names/admin_company_setup/field.h"
-#include "names/core/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -24,8 +20,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/times.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -506,28 +505,24 @@ void OldTable::close() {
 }
 
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
-    stock.put(names::tables_kn_stock::STOCK::field::STSERIES(),
-              o.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
-    stock.put(names::tables_kn_stock::STOCK::field::STRATE(), o.get(names::admin_company_setup::field::RATE()));
-    stock.put(names::tables_exchange::EXSTOCK::field::STLOCCODE(), default_location());
-    for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STCARGO"}) stock.put(rt::Symbol(f), o.get(rt::Symbol(f)));
-    stock.put(names::tables_kn_stock::STOCK::field::STPDCODE(), o.get(names::admin_company_setup::field::PDCD()));
-    stock.put(names::tables_kn_stock::STOCK::field::STBHNO(), o.get(names::admin_company_setup::field::BHNO()));
-    stock.put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
-              o.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-    stock.put(names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
-    stock.put(names::tables_kn_stock::STOCK::field::STDISCOUNT(), o.get(names::admin_company_setup::field::DISCRT()));
-    stock.put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
-              o.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
-    stock.put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), o.get(names::admin_company_setup::field::DISCTYPE()));
-    stock.put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
-              o.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
-    stock.put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
-              o.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
-    stock.put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
-              o.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    stock.put(names::tables_kn_stock::STOCK::field::STPART(), o.get(names::admin_company_setup::field::PART()));
-    stock.put(names::tables_kn_stock::STOCK::field::STLOTNO(), o.get(names::tables_common::BATCH::field::LOTNO()));
+    stock.put(STOCK::Fld::STSERIES(), o.get(EXSTOCK::Fld::STSEQSR()));
+    stock.put(STOCK::Fld::STRATE(), o.get(names::admin_company_setup::field::RATE()));
+    stock.put(EXSTOCK::Fld::STLOCCODE(), default_location());
+    for (const rt::Symbol& f :
+         {STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), STOCK::Fld::STEXTDON(), STOCK::Fld::STCARGO()})
+        stock.put(f, o.get(f));
+    stock.put(STOCK::Fld::STPDCODE(), o.get(names::admin_company_setup::field::PDCD()));
+    stock.put(STOCK::Fld::STBHNO(), o.get(names::admin_company_setup::field::BHNO()));
+    stock.put(STOCK::Fld::STTXSEQNO(), o.get(EXINVDTL::Fld::TXCD()));
+    stock.put(EXSTOCK::Fld::STBOXSIZE(), Value(1));
+    stock.put(STOCK::Fld::STDISCOUNT(), o.get(names::admin_company_setup::field::DISCRT()));
+    stock.put(STOCK::Fld::STDISCTPR(), o.get(EXSTOCK::Fld::NETDISCRT()));
+    stock.put(STOCK::Fld::STDISCTYPE(), o.get(names::admin_company_setup::field::DISCTYPE()));
+    stock.put(STOCK::Fld::STSDISCTYP(), o.get(EXINVDTL::Fld::SDISCTYPE()));
+    stock.put(STOCK::Fld::STSDISCOUN(), o.get(EXINVDTL::Fld::SDISCRT()));
+    stock.put(STOCK::Fld::STLOTDISC(), o.get(EXINVDTL::Fld::LOTDISC()));
+    stock.put(STOCK::Fld::STPART(), o.get(names::admin_company_setup::field::PART()));
+    stock.put(STOCK::Fld::STLOTNO(), o.get(BATCH::Fld::LOTNO()));
 }
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
@@ -560,8 +555,8 @@ rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Colum
     return tables::open_table(names::core::cls::DBFSERVER(), {Value(windows), Value(false)});
 }
 
-void main_window(const char* command, std::vector<Value> args) {
-    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(command), rt::Args(args.data(), args.size()));
+void main_window(const rt::Symbol& command, std::vector<Value> args) {
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, command, rt::Args(args.data(), args.size()));
 }
 
 }  // namespace company_setup

@@ -233,6 +233,6 @@ private:
 void copy_stock_fields(DBFSERVER& old, DBFSERVER& stock);
 
 // The main window's commands run by name (nothing without them).
-void main_window(const char* command, std::vector<rt::Value> args = {});
+void main_window(const rt::Symbol& command, std::vector<rt::Value> args = {});
 
 }  // namespace company_setup

@@ -5,39 +5,39 @@
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
+#include "admin/company_setup/names.field.h"
+#include "admin/company_setup/names.msg.h"
 #include "admin/company_setup/setupkit.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/admin_company_setup/field.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/CUDLTBL.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_masters/SCHMAS.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/scheme.names.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -147,33 +147,35 @@ bool run_master(const Master& m) {
         }
     }
     if (m.status && m.status_once) status(m.status);
-    old->each([&] {
-        ++r.read;
-        const long record = old->recno();
-        std::string key;
-        if (m.old_key) {
-            key = m.old_key(*old, r);
-            if (present.count(key)) {
-                r.leave_out(record, std::string(m.target_name) + " holds " + key + " already");
+    old->each(
+        [&] {
+            ++r.read;
+            const long record = old->recno();
+            std::string key;
+            if (m.old_key) {
+                key = m.old_key(*old, r);
+                if (present.count(key)) {
+                    r.leave_out(record, std::string(m.target_name) + " holds " + key + " already");
+                    return;
+                }
+                if (m.first_wins && taken.count(key)) {
+                    r.leave_out(record, "an earlier row of " + std::string(m.old_file) + " has the code " + key);
+                    return;
+                }
+            }
+            if (m.status && !m.status_once) status(m.status);
+            if (!target->APPEND(Value())) {
+                r.fail(record, "it could not be appended to " + std::string(m.target_name));
                 return;
             }
-            if (m.first_wins && taken.count(key)) {
-                r.leave_out(record, "an earlier row of " + std::string(m.old_file) + " has the code " + key);
-                return;
-            }
-        }
-        if (m.status && !m.status_once) status(m.status);
-        if (!target->APPEND(Value())) {
-            r.fail(record, "it could not be appended to " + std::string(m.target_name));
-            return;
-        }
-        const RowWrite row;
-        copy(*old, *target, m.map, r);
-        if (m.more) m.more(*old, *target, r);
-        target->COMMITANDUNLOCK();
-        if (!r.written(record, row, m.target_name)) return;
-        if (m.old_key) taken.insert(key);
-    }, r);
+            const RowWrite row;
+            copy(*old, *target, m.map, r);
+            if (m.more) m.more(*old, *target, r);
+            target->COMMITANDUNLOCK();
+            if (!r.written(record, row, m.target_name)) return;
+            if (m.old_key) taken.insert(key);
+        },
+        r);
     old->close();
     target->commit();
     target->CLOSE();
@@ -225,15 +227,13 @@ const std::vector<Column> kSupplierLayout = {
 };
 
 // An old party table opened exclusively through its class by its full name.
-std::function<rt::Ref<DBFSERVER>()> old_party(const char* cls, const char* file) {
-    return [cls, file] {
-        return tables::open_table(rt::Symbol(cls), {Value(rt::settings().default_dir + file), Value(false)});
-    };
+std::function<rt::Ref<DBFSERVER>()> old_party(const rt::Symbol& cls, const char* file) {
+    return [cls, file] { return tables::open_table(cls, {Value(rt::settings().default_dir + file), Value(false)}); };
 }
 
 // An old table read through its class in natural order.
-std::function<rt::Ref<DBFSERVER>()> old_by_class(const char* cls) {
-    return [cls] { return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(0)}); };
+std::function<rt::Ref<DBFSERVER>()> old_by_class(const rt::Symbol& cls) {
+    return [cls] { return tables::open_table(cls, {Value(), Value(true), Value(), Value(), Value(0)}); };
 }
 
 }  // namespace convmasters_cpp
@@ -241,7 +241,7 @@ using namespace convmasters_cpp;
 
 bool UPDATEDATAINNEWGROUP() {
     Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", ::names::tables_common::cls::GROUP());
-    keyed(m, "GPCD", ::names::tables_common::GROUP::field::GPCODE());
+    keyed(m, "GPCD", GROUP::Fld::GPCODE());
     m.first_wins = true;
     m.status = "Appending in Group Please Wait.....";
     m.map = {{"GPCD", "GPCODE"},         {"GPNAME", "GPNAME"},   {"SHORTNAME", "SHORTNAME"},
@@ -256,8 +256,8 @@ bool UPDATEDATAINNEWPRODUCT() {
     // The products a company holds already stay as they are: an old product
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
-    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", ::names::tables_accounts::IDETAIL::PRODUCT(), true);
-    keyed(m, "PDCD", ::names::tables_common::CRDRARRAY::PDCODE());
+    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", IDETAIL::Msg::PRODUCT(), true);
+    keyed(m, "PDCD", CRDRARRAY::Msg::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
     m.map = {{"PDCD", "PDCODE"},
@@ -288,21 +288,19 @@ bool UPDATEDATAINNEWPRODUCT() {
              {"SCHEDULE", "SCHEDULE"},
              {"LOTNO", "LOTNO"},
              {"RECONDATE", "RECONDATE", true}};
-    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put(::names::tables_common::PRODUCT::field::PDBOXSIZE(), Value(1));
-    };
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put(PRODUCT::Fld::PDBOXSIZE(), Value(1)); };
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWBATCH() {
-    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", ::names::tables_exchange::INV_DTL::field::BATCH());
+    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", INV_DTL::Fld::BATCH());
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
         return "product " + trimmed(o.get("PDCD", &r)) + " batch " + trimmed(o.get("BHNO", &r));
     };
     m.target_key = [](DBFSERVER& t) {
-        return "product " + trimmed(t.get(::names::tables_common::BATCH::field::BHPDCODE())) + " batch " +
+        return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " +
                trimmed(t.get(::names::admin_company_setup::field::BHNO()));
     };
     m.map = {{"BHNO", "BHNO"},
@@ -334,14 +332,11 @@ bool UPDATEDATAINNEWBATCH() {
     m.more = [&products](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value code = old.get("PDCD", &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
-            t.put(::names::tables_common::BATCH::field::BHBOXSIZE(),
-                  Value(tables::at_least_one(products->get(::names::tables_common::PRODUCT::field::PDBOXSIZE()))));
-            t.put(::names::tables_common::BATCH::field::BHSTXSEQNO(),
-                  products->get(::names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-            t.put(::names::tables_common::BATCH::field::BHPTXSEQNO(),
-                  products->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()));
+            t.put(BATCH::Fld::BHBOXSIZE(), Value(tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE()))));
+            t.put(BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
+            t.put(BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()));
         } else {
-            t.put(::names::tables_common::BATCH::field::BHBOXSIZE(), Value(1));
+            t.put(BATCH::Fld::BHBOXSIZE(), Value(1));
         }
     };
     run_master(m);
@@ -353,7 +348,7 @@ bool UPDATEDATAINNEWGENMAST() {
     Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
     m.fresh_file = "GENMAST.dbf";
     m.layout = kGenericLayout;
-    keyed(m, "GENCD", ::names::tables_common::GENMAST::field::GENCODE());
+    keyed(m, "GENCD", GENMAST::Fld::GENCODE());
     m.first_wins = true;
     m.status = "Appending in Genmast Please Wait.....";
     m.map = {{"GENCD", "GENCODE"}, {"GENNAME", "GENNAME"}};
@@ -361,10 +356,10 @@ bool UPDATEDATAINNEWGENMAST() {
 }
 
 bool UPDATEDATAINNEWTAX() {
-    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_exchange::TXSUM::field::TAXTYPE(), true);
+    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", TXSUM::Fld::TAXTYPE(), true);
     m.fresh_file = "TAXTYPE.dbf";
     m.layout = kTaxLayout;
-    keyed(m, "TXCD", ::names::tables_common::TAXTYPE::field::TXSEQNO());
+    keyed(m, "TXCD", TAXTYPE::Fld::TXSEQNO());
     m.status = "Appending in Tax Please Wait.....";
     m.map = {{"TXCD", "TXSEQNO"},
              {"DESC", "TXDESC"},
@@ -397,7 +392,7 @@ bool UPDATEDATAINNEWTAX() {
         // Tax before discount: always without the old flag, and whenever VAT is included.
         const bool before = !old.has("BEFOREDS") || (old.has("TXVATINCL") && rt::is_true(old.get("TXVATINCL", &r))) ||
                             rt::is_true(old.get("BEFOREDS", &r));
-        t.put(::names::tables_common::TAXTYPE::field::TXBEFOREDS(), Value(before));
+        t.put(TAXTYPE::Fld::TXBEFOREDS(), Value(before));
     };
     return run_master(m);
 }
@@ -416,9 +411,9 @@ bool UPDATEDATAINNEWCUSTOMER() {
     Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
     m.fresh_file = "Customer.dbf";
     m.layout = kCustomerLayout;
-    keyed(m, "CUCD", ::names::tables_common::CUDLTBL::field::CUCODE());
+    keyed(m, "CUCD", CUDLTBL::Fld::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
-    m.old_by_class = old_party("C_CUMST", "C_CUMST.Dbf");
+    m.old_by_class = old_party(names::tables_qx_masters::cls::C_CUMST(), "C_CUMST.Dbf");
     m.map = {
         {"CUCD", "CUCODE"},          {"CUNAME", "CUNAME"},     {"ADDRESS1", "CUADDRESS1"}, {"ADDRESS2", "CUADDRESS2"},
         {"ADDRESS3", "CUADDRESS3"},  {"STATION", "CUSTATION"}, {"PHONE", "CUPHONE"},       {"ACISNO", "CUACISNO"},
@@ -426,8 +421,8 @@ bool UPDATEDATAINNEWCUSTOMER() {
         {"EMAIL", "CUEMAIL"},        {"CUSTATUS", "CUSTATUS"}, {"CSTNO", "CUCSTNO"},       {"STNO", "CUSTNO"},
         {"STDT", "CUSTDT"},          {"RNDOFF", "RNDOFF"},     {"CUDAY", "CUDAY"}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put(::names::tables_common::CUSTOMER::field::CUSCISNO(), Value(9));
-        t.put(::names::tables_common::CUSTOMER::field::CUSRT(), Value("S"));
+        t.put(CUSTOMER::Fld::CUSCISNO(), Value(9));
+        t.put(CUSTOMER::Fld::CUSRT(), Value("S"));
     };
     return run_master(m);
 }
@@ -436,9 +431,9 @@ bool UPDATEDATAINNEWSUPPLIER() {
     Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
     m.fresh_file = "Supplier.dbf";
     m.layout = kSupplierLayout;
-    keyed(m, "SUPCD", ::names::tables_common::SUPPLIER::field::SUCODE());
+    keyed(m, "SUPCD", SUPPLIER::Fld::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";
-    m.old_by_class = old_party("C_SUPMST", "C_SUPMST.Dbf");
+    m.old_by_class = old_party(names::tables_qx_masters::cls::C_SUPMST(), "C_SUPMST.Dbf");
     // The supplier's name is the old print name.
     m.map = {
         {"SUPCD", "SUCODE"},         {"SUPNAME", "SUNAME"},     {"ADDRESS1", "SUADDRESS1"}, {"ADDRESS2", "SUADDRESS2"},
@@ -446,16 +441,14 @@ bool UPDATEDATAINNEWSUPPLIER() {
         {"CREDITDAY", "SUCREDITDY"}, {"DLNO", "SUDLNO"},        {"PAGERNO", "PAGERNO"},     {"MOBILENO", "SUMOBILE"},
         {"EMAIL", "SUEMAIL"},        {"SUPSTATUS", "SUSTATUS"}, {"CSTNO", "SUCSTNO"},       {"STNO", "SUSTNO"},
         {"STDT", "SUSTDT"},          {"RNDOFF", "RNDOFF"},      {"SUPNAME", "SUPNAME"},     {"SUPDAY", "SUPDAY"}};
-    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put(::names::tables_common::SUPPLIER::field::SUSCISNO(), Value(10));
-    };
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put(SUPPLIER::Fld::SUSCISNO(), Value(10)); };
     return run_master(m);
 }
 
 bool ADDDATATOCOUNTER() {
     if (!in_company("C_Count.Dbf")) {
-        main_window("CHECKDBFFORVARIFY");
-        main_window("CREATENTX", {Value(true), Value(false)});
+        main_window(names::admin_company_setup::msg::CHECKDBFFORVARIFY());
+        main_window(names::admin_company_setup::msg::CREATENTX(), {Value(true), Value(false)});
     }
     if (!in_company("C_Counter.DBF")) return true;
     Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
@@ -504,7 +497,7 @@ bool UPDATEDATAINNEWPERFORMA() {
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value no = old.get("STSEQNO", &r);
-        t.put(::names::tables_exchange::EXSTOCK::field::STSEQNO(),
+        t.put(EXSTOCK::Fld::STSEQNO(),
               Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
     };
     return run_master(m);
@@ -514,7 +507,7 @@ bool UPDATEDATAINKNDISCOUNT() {
     Master m("UPDATEDATAINKNDISCOUNT", "C_DICMST.DBF", "DISCMAS", ::names::tables_kn_masters::cls::DISCMAS());
     m.status = "Appending in Discount Please Wait.....";
     m.status_once = true;
-    m.old_by_class = old_by_class("C_DICMST");
+    m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_DICMST());
     m.map = {
         {"GPCD", "MDGPCODE"}, {"CUCD", "MDCUCODE"}, {"CASH", "MDCASH"}, {"CREDIT", "MDCREDIT"}, {"LESS", "MDLESS"}};
     return run_master(m);
@@ -524,11 +517,11 @@ bool UPDATEDATAINKNSCHEME() {
     Master m("UPDATEDATAINKNSCHEME", "C_CSCHMS.DBF", "SCHMAS", ::names::tables_kn_masters::cls::SCHMAS());
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
-    m.old_by_class = old_by_class("C_CSCHMS");
+    m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_CSCHMS());
     m.map = {{"PDCD", "SMPDCODE"}, {"IDATE", "SMIDATE"}, {"BASEQTY", "SMBASEQTY"}, {"FREEQTY", "SMFREEQTY"}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
-        t.put(::names::tables_kn_masters::SCHMAS::field::SMSR(), Value("S"));
-        t.put(::names::tables_kn_masters::SCHMAS::field::SMCATEGORY(), Value("ABC"));
+        t.put(SCHMAS::Fld::SMSR(), Value("S"));
+        t.put(SCHMAS::Fld::SMCATEGORY(), Value("ABC"));
     };
     return run_master(m);
 }

@@ -8,66 +8,57 @@
 #include <map>
 #include <memory>
 
+#include "accounts/vouchers/linkserver.names.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
+#include "admin/company_setup/names.field.h"
+#include "admin/company_setup/names.fn.h"
+#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
+#include "admin/names.field.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/walk.h"
-#include "names/accounts_vouchers/LINKBROWSERSERVER.h"
-#include "names/admin/field.h"
-#include "names/admin_company_setup/field.h"
-#include "names/admin_company_setup/fn.h"
-#include "names/admin_company_setup/setting.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BRAND.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/DXIHDR.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_kn_documents/RCDTL1.h"
-#include "names/tables_kn_documents/RCDTL2.h"
-#include "names/tables_kn_documents/RCHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/CRDRHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_second_edition_sales/C_CNDTL.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/C_RCHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -86,12 +77,11 @@ std::vector<std::string> returns_files() {
     for (rt::Symbol c :
          {names::tables_kn_stock::cls::CRDRHDR(), names::tables_kn_stock::cls::CRDRDTL(),
           names::tables_second_edition_sales::cls::C_CNDTL(), names::tables_second_edition_stock::cls::C_STOCK(),
-          names::tables_common::C_CNDTLSTOCK::STOCK(), names::tables_kn_documents::cls::RCHDR(),
+          C_CNDTLSTOCK::Msg::STOCK(), names::tables_kn_documents::cls::RCHDR(),
           names::tables_kn_documents::cls::RCDTL1(), names::tables_kn_documents::cls::RCDTL2(),
           names::tables_second_edition_sales::cls::C_RCHDR(), names::tables_second_edition_sales::cls::C_RCDTL(),
-          names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), names::tables_accounts::BLEDGER::field::GLPART(),
-          names::tables_accounts::cls::LINK(), names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(),
-          names::tables_common::cls::SUPPLIER()})
+          LINKBROWSERSERVER::Msg::GRLEDGER(), BLEDGER::Fld::GLPART(), names::tables_accounts::cls::LINK(),
+          names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(), names::tables_common::cls::SUPPLIER()})
         for (std::string& f : class_files(c)) out.push_back(std::move(f));
     return out;
 }
@@ -143,43 +133,45 @@ bool UPDATEDATAINKNSRETURN() {
     {
         OldTable old("C_RETHDR.DBF");
         if (old.is_open())
-            old.each([&] {
-                const std::string series = note_series(trimmed(old.get("SRETSERIES", &r)));
-                if (series.empty()) return;
-                ++r.read;
-                if (!headers->APPEND(Value())) {
-                    r.fail(old.recno(), "the return header could not be appended");
-                    return;
-                }
-                const RowWrite row;
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSSR(), old.get("SRETSSR", &r));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHSERIES(), Value(series));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSEQNO(), old.get("SRETSEQNO", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHDATE(), old.get("SRETDATE", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREFNO(), old.get("REFNO", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREFDATE(), old.get("REFDATE", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREPLDATE(), old.get("REPLDATE", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHPOSTING(), old.get("POSTAC", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHADJ(), old.get("ADJ", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSTOCKIST(), old.get("CUCD", &r));
-                const Value invoice = old.get("SISEQNO", &r);
-                if (number(invoice) != 0) {
-                    put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSICMSERI(), old.get("SISSR", &r));
-                    headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMSR(), Value("C"));
-                    headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMNO(), invoice);
-                }
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHNETAMT(), old.get("NETAMT", &r));
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHURCODE(), old.get("URCD", &r));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHTIME(), Value(tables::time_hhmm()));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHPRINTED(), Value(false));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHLOCCODE(), default_location());
-                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREPLBAL(), old.get("REPLBALMAT", &r));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYDT(),
-                             core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
-                headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
-                headers->COMMITANDUNLOCK();
-                r.written(old.recno(), row, "CRDRHDR");
-            }, r);
+            old.each(
+                [&] {
+                    const std::string series = note_series(trimmed(old.get("SRETSERIES", &r)));
+                    if (series.empty()) return;
+                    ++r.read;
+                    if (!headers->APPEND(Value())) {
+                        r.fail(old.recno(), "the return header could not be appended");
+                        return;
+                    }
+                    const RowWrite row;
+                    put_given(*headers, CRDRHDR::Fld::CHSSR(), old.get("SRETSSR", &r));
+                    headers->put(CRDRHDR::Fld::CHSERIES(), Value(series));
+                    put_given(*headers, CRDRHDR::Fld::CHSEQNO(), old.get("SRETSEQNO", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHDATE(), old.get("SRETDATE", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREFNO(), old.get("REFNO", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREFDATE(), old.get("REFDATE", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREPLDATE(), old.get("REPLDATE", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHPOSTING(), old.get("POSTAC", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHADJ(), old.get("ADJ", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHSTOCKIST(), old.get("CUCD", &r));
+                    const Value invoice = old.get("SISEQNO", &r);
+                    if (number(invoice) != 0) {
+                        put_given(*headers, CRDRHDR::Fld::CHSICMSERI(), old.get("SISSR", &r));
+                        headers->put(CRDRHDR::Fld::CHSICMSR(), Value("C"));
+                        headers->put(CRDRHDR::Fld::CHSICMNO(), invoice);
+                    }
+                    put_given(*headers, CRDRHDR::Fld::CHNETAMT(), old.get("NETAMT", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHURCODE(), old.get("URCD", &r));
+                    headers->put(CRDRHDR::Fld::CHTIME(), Value(tables::time_hhmm()));
+                    headers->put(CRDRHDR::Fld::CHPRINTED(), Value(false));
+                    headers->put(CRDRHDR::Fld::CHLOCCODE(), default_location());
+                    put_given(*headers, CRDRHDR::Fld::CHREPLBAL(), old.get("REPLBALMAT", &r));
+                    headers->put(CRDRHDR::Fld::CHMODIFYDT(),
+                                 core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                    headers->put(CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));
+                    headers->COMMITANDUNLOCK();
+                    r.written(old.recno(), row, "CRDRHDR");
+                },
+                r);
     }
     // The party of each note line, for the stock lines: taken before the
     // note lines leave their table.
@@ -188,14 +180,12 @@ bool UPDATEDATAINKNSRETURN() {
     if (old_lines && r.broken.empty()) {
         core::Walk w(*old_lines);
         for (; w.on(); w.next()) {
-            const std::string s =
-                trimmed(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES()));
-            const std::string key =
-                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())) +
-                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDSSR())) +
-                tables::six_digits(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) +
-                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDISEQNO()));
-            parties.emplace(key, old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDPARTYCD()));
+            const std::string s = trimmed(old_lines->get(C_CNDTL::Fld::CNSERIES()));
+            const std::string key = rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CNSERIES())) +
+                                    rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CDSSR())) +
+                                    tables::six_digits(old_lines->get(C_CNDTL::Fld::CDSEQNO())) +
+                                    rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CDISEQNO()));
+            parties.emplace(key, old_lines->get(C_CNDTL::Fld::CDPARTYCD()));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
         if (w.failed()) {
@@ -214,86 +204,53 @@ bool UPDATEDATAINKNSRETURN() {
                 continue;
             }
             const RowWrite row;
-            for (const rt::Symbol& f : {::names::tables_kn_stock::CRDRDTL::field::CDSSR(),
-                                        ::names::tables_kn_stock::CRDRDTL::field::CDSEQNO(),
-                                        ::names::tables_kn_stock::CRDRDTL::field::CDDATE(),
-                                        ::names::tables_kn_stock::CRDRDTL::field::CDRTTYPE()})
+            for (const rt::Symbol& f :
+                 {CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(), CRDRDTL::Fld::CDDATE(), CRDRDTL::Fld::CDRTTYPE()})
                 put_given(*lines, f, o.get(f));
-            lines->put(names::tables_kn_stock::CRDRDTL::field::CDSERIES(),
-                       Value(note_series(trimmed(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())))));
-            lines->put(names::tables_kn_stock::CRDRDTL::field::CDTYPE(),
-                       Value(rt::upper(rt::string_or_empty(o.get(names::tables_common::BRAND::field::TYPE())))));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOWUNIT(),
-                      o.get(names::tables_exchange::CNDTLLP::field::LOWUNIT()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBASEQTY(),
-                      o.get(names::tables_exchange::CNDTLLP::field::BASEQTY()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDFREEQTY(),
-                      o.get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDAMOUNT(),
-                      o.get(names::admin_company_setup::field::AMOUNT()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPOSTAC(),
-                      o.get(names::admin_company_setup::field::POSTAC()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTAXAC(),
-                      o.get(names::tables_exchange::CNDTLLP::field::TAXAC()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLESSBY(),
-                      o.get(names::tables_exchange::CNDTLLP::field::LESSBY()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDMRP(),
-                      o.get(names::admin_company_setup::field::MRP()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTPR(),
-                      o.get(names::tables_exchange::CNDTLLP::field::TPR()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(),
-                      o.get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
-            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDREMARKS(),
-                      o.get(names::admin_company_setup::field::REMARKS()));
-            lines->put(names::tables_kn_stock::CRDRDTL::field::CDLOCCODE(), default_location());
-            lines->put(names::tables_kn_stock::CRDRDTL::field::CDTXMETHOD(), Value("T"));
+            lines->put(CRDRDTL::Fld::CDSERIES(), Value(note_series(trimmed(o.get(CNDTLLP::Fld::CNSERIES())))));
+            lines->put(CRDRDTL::Fld::CDTYPE(), Value(rt::upper(rt::string_or_empty(o.get(BRAND::Fld::TYPE())))));
+            put_given(*lines, CRDRDTL::Fld::CDLOWUNIT(), o.get(CNDTLLP::Fld::LOWUNIT()));
+            put_given(*lines, CRDRDTL::Fld::CDBASEQTY(), o.get(CNDTLLP::Fld::BASEQTY()));
+            put_given(*lines, CRDRDTL::Fld::CDFREEQTY(), o.get(CNDTLLP::Fld::FREEQTY()));
+            put_given(*lines, CRDRDTL::Fld::CDAMOUNT(), o.get(names::admin_company_setup::field::AMOUNT()));
+            put_given(*lines, CRDRDTL::Fld::CDPOSTAC(), o.get(names::admin_company_setup::field::POSTAC()));
+            put_given(*lines, CRDRDTL::Fld::CDTAXAC(), o.get(CNDTLLP::Fld::TAXAC()));
+            put_given(*lines, CRDRDTL::Fld::CDLESSBY(), o.get(CNDTLLP::Fld::LESSBY()));
+            put_given(*lines, CRDRDTL::Fld::CDMRP(), o.get(names::admin_company_setup::field::MRP()));
+            put_given(*lines, CRDRDTL::Fld::CDTPR(), o.get(CNDTLLP::Fld::TPR()));
+            put_given(*lines, CRDRDTL::Fld::CDSTOCKIST(), o.get(CNDTLLP::Fld::CDPARTYCD()));
+            put_given(*lines, CRDRDTL::Fld::CDREMARKS(), o.get(names::admin_company_setup::field::REMARKS()));
+            lines->put(CRDRDTL::Fld::CDLOCCODE(), default_location());
+            lines->put(CRDRDTL::Fld::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
-            const std::string key = rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())) +
-                                    rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDSSR())) +
-                                    tables::six_digits(o.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
-                                    rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
+            const std::string key = rt::string_or_empty(o.get(CNDTLLP::Fld::CNSERIES())) +
+                                    rt::string_or_empty(o.get(CNDTLLP::Fld::CDSSR())) +
+                                    tables::six_digits(o.get(CNDTLLP::Fld::CDSEQNO())) +
+                                    rt::string_or_empty(o.get(CNDTLLP::Fld::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPART(),
-                          s.get(names::admin_company_setup::field::PART()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPRICE(),
-                          s.get(names::admin_company_setup::field::RATE()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDQTY(),
-                          s.get(names::admin_company_setup::field::TOTQTY1()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBHNO(),
-                          s.get(names::admin_company_setup::field::BHNO()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
-                          s.get(names::admin_company_setup::field::PDCD()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO(),
-                          s.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBOXSIZE(),
-                          s.get(names::admin_company_setup::field::CONVFACTOR()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCOUNT(),
-                          s.get(names::admin_company_setup::field::DISCRT()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCTPR(),
-                          s.get(names::admin_company_setup::field::DISCRT()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOTDISC(),
-                          s.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCTYPE(),
-                          s.get(names::admin_company_setup::field::DISCTYPE()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSDISCOUN(),
-                          s.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSDISCTYP(),
-                          s.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
-                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOTNO(),
-                          s.get(names::tables_common::BATCH::field::LOTNO()));
-                if (!trimmed(o.get(names::tables_exchange::CNDTLLP::field::CDINVSTSR())).empty()) {
-                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDSICMSR(), Value("C"));
-                    put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSICMNO(),
-                              o.get(names::admin_company_setup::field::CDINVNO()));
-                    put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI(),
-                              s.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
+                put_given(*lines, CRDRDTL::Fld::CDPART(), s.get(names::admin_company_setup::field::PART()));
+                put_given(*lines, CRDRDTL::Fld::CDPRICE(), s.get(names::admin_company_setup::field::RATE()));
+                put_given(*lines, CRDRDTL::Fld::CDQTY(), s.get(names::admin_company_setup::field::TOTQTY1()));
+                put_given(*lines, CRDRDTL::Fld::CDBHNO(), s.get(names::admin_company_setup::field::BHNO()));
+                put_given(*lines, CRDRDTL::Fld::CDPDCODE(), s.get(names::admin_company_setup::field::PDCD()));
+                put_given(*lines, CRDRDTL::Fld::CDTXSEQNO(), s.get(EXINVDTL::Fld::TXCD()));
+                put_given(*lines, CRDRDTL::Fld::CDBOXSIZE(), s.get(names::admin_company_setup::field::CONVFACTOR()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCOUNT(), s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCTPR(), s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDLOTDISC(), s.get(EXINVDTL::Fld::LOTDISC()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCTYPE(), s.get(names::admin_company_setup::field::DISCTYPE()));
+                put_given(*lines, CRDRDTL::Fld::CDSDISCOUN(), s.get(EXINVDTL::Fld::SDISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDSDISCTYP(), s.get(EXINVDTL::Fld::SDISCTYPE()));
+                put_given(*lines, CRDRDTL::Fld::CDLOTNO(), s.get(BATCH::Fld::LOTNO()));
+                if (!trimmed(o.get(CNDTLLP::Fld::CDINVSTSR())).empty()) {
+                    lines->put(CRDRDTL::Fld::CDSICMSR(), Value("C"));
+                    put_given(*lines, CRDRDTL::Fld::CDSICMNO(), o.get(names::admin_company_setup::field::CDINVNO()));
+                    put_given(*lines, CRDRDTL::Fld::CDSICMSERI(), s.get(EXSTOCK::Fld::STSEQSR()));
                 }
-                if (taxes && taxes->seek(s.get(names::tables_exchange::EXINVDTL::field::TXCD()), false)) {
-                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDPOSTAC(),
-                               taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()));
-                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDTAXAC(),
-                               taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()));
+                if (taxes && taxes->seek(s.get(EXINVDTL::Fld::TXCD()), false)) {
+                    lines->put(CRDRDTL::Fld::CDPOSTAC(), taxes->get(TAXTYPE::Fld::TXPOSTAC()));
+                    lines->put(CRDRDTL::Fld::CDTAXAC(), taxes->get(TAXTYPE::Fld::TXTAXAC()));
                 }
             }
             lines->COMMITANDUNLOCK();
@@ -311,20 +268,18 @@ bool UPDATEDATAINKNSRETURN() {
         const char* sr;
         const char* seq;
         const char* to;
-        const char* quantity;
+        const rt::Symbol& (*quantity)();
     };
-    static const Kind kinds[] = {{"o", "M", "r", "STREPLQTY"},
-                                 {"o", "R", "o", "STQTYIN"},
-                                 {"N", "M", "M", "STREPLQTY"},
-                                 {"N", "R", "m", "STQTYIN"}};
+    static const Kind kinds[] = {{"o", "M", "r", &STOCK::Fld::STREPLQTY},
+                                 {"o", "R", "o", &STOCK::Fld::STQTYIN},
+                                 {"N", "M", "M", &STOCK::Fld::STREPLQTY},
+                                 {"N", "R", "m", &STOCK::Fld::STQTYIN}};
     std::vector<std::pair<long, const Kind*>> stock_rows;
     if (r.broken.empty()) {
         core::Walk w(*old_stock);
         for (; w.on(); w.next()) {
-            const std::string sr =
-                                  trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
-                              seq = trimmed(
-                                  old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
+            const std::string sr = trimmed(old_stock->get(C_STOCK::Fld::STSR())),
+                              seq = trimmed(old_stock->get(C_STOCK::Fld::STISEQSR()));
             for (const Kind& k : kinds)
                 if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
         }
@@ -346,19 +301,16 @@ bool UPDATEDATAINKNSRETURN() {
         }
         const RowWrite row;
         const Value qty = o.get(names::admin_company_setup::field::TOTQTY1());
-        stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value(kind->to));
-        stock->put(names::tables_kn_stock::STOCK::field::STQTYOUT(), qty);
-        stock->put(rt::Symbol(kind->quantity), qty);
+        stock->put(STOCK::Fld::STSR(), Value(kind->to));
+        stock->put(STOCK::Fld::STQTYOUT(), qty);
+        stock->put(kind->quantity(), qty);
         copy_stock_fields(o, *stock);
-        stock->put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
-                   o.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
-        const std::string key = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSR())) +
-                                rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
-                                tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) +
-                                rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
+        stock->put(STOCK::Fld::STFREEQTY(), o.get(EXSTOCK::Fld::STFREEQTY()));
+        const std::string key =
+            rt::string_or_empty(o.get(EXSTOCK::Fld::STSR())) + rt::string_or_empty(o.get(EXSTOCK::Fld::STSEQSR())) +
+            tables::six_digits(o.get(EXSTOCK::Fld::STSEQNO())) + rt::string_or_empty(o.get(EXSTOCK::Fld::STISEQNO()));
         auto party = parties.find(key);
-        stock->put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
-                   party != parties.end() ? party->second : Value(""));
+        stock->put(STOCK::Fld::STSTOCKIST(), party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
         if (!r.written(rec, row, "STOCK; it stays in C_STOCK")) continue;
         if (o.RECLOCK(Value())) {
@@ -415,33 +367,26 @@ bool UPDATEDATAINKNRECEIPT() {
             DBFSERVER& e = *old_entries;
             const Value account = e.get(names::admin::field::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
-                number(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO())) != customers)
+                number(accounts->get(ACCOUNT::Fld::ACSCISNO())) != customers)
                 continue;
             ++r.read;
             bool whole = true;
             if (entries->APPEND(Value())) {
                 const RowWrite row;
-                entries->put(names::tables_kn_documents::RCHDR::field::RHSEQNO(),
-                             e.get(names::tables_second_edition_sales::C_RCDTL::field::RCNO()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHDATE(),
-                             e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHCASHAC(),
-                             e.get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHREBATEAC(), rebate);
-                entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAC(), interest);
-                entries->put(names::tables_kn_documents::RCHDR::field::RHTOTAMT(),
-                             e.get(names::admin_company_setup::field::CASHRECD()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHREBATAMT(),
-                             e.get(names::tables_second_edition_sales::C_RCHDR::field::REBATE()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAMT(),
-                             e.get(names::tables_second_edition_sales::C_RCHDR::field::INTEREST()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHURCODE(),
-                             e.get(names::tables_exchange::PIHDRLP::field::URCD()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHTIME(), Value(tables::time_hhmm()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHPRINTED(), Value(false));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHMODIFYDT(),
+                entries->put(RCHDR::Fld::RHSEQNO(), e.get(C_RCDTL::Fld::RCNO()));
+                entries->put(RCHDR::Fld::RHDATE(), e.get(C_RCDTL::Fld::RCDATE()));
+                entries->put(RCHDR::Fld::RHCASHAC(), e.get(C_RCHDR::Fld::CASHBANKAC()));
+                entries->put(RCHDR::Fld::RHREBATEAC(), rebate);
+                entries->put(RCHDR::Fld::RHINTRAC(), interest);
+                entries->put(RCHDR::Fld::RHTOTAMT(), e.get(names::admin_company_setup::field::CASHRECD()));
+                entries->put(RCHDR::Fld::RHREBATAMT(), e.get(C_RCHDR::Fld::REBATE()));
+                entries->put(RCHDR::Fld::RHINTRAMT(), e.get(C_RCHDR::Fld::INTEREST()));
+                entries->put(RCHDR::Fld::RHURCODE(), e.get(PIHDRLP::Fld::URCD()));
+                entries->put(RCHDR::Fld::RHTIME(), Value(tables::time_hhmm()));
+                entries->put(RCHDR::Fld::RHPRINTED(), Value(false));
+                entries->put(RCHDR::Fld::RHMODIFYDT(),
                              core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
-                entries->put(names::tables_kn_documents::RCHDR::field::RHMODIFYTM(), Value(tables::time_hhmmss()));
+                entries->put(RCHDR::Fld::RHMODIFYTM(), Value(tables::time_hhmmss()));
                 entries->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
@@ -451,13 +396,11 @@ bool UPDATEDATAINKNRECEIPT() {
                 whole = false;
                 r.fail(rec, "the receipt entry could not be appended");
             }
-            const Value entry_no = e.get(names::tables_second_edition_sales::C_RCDTL::field::RCNO());
+            const Value entry_no = e.get(C_RCDTL::Fld::RCNO());
             std::vector<long> line_rows;
             if (old_lines->seek(entry_no, false)) {
                 core::Walk lw(*old_lines, false);
-                for (; lw.on() && number(old_lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())) ==
-                                      number(entry_no);
-                     lw.next())
+                for (; lw.on() && number(old_lines->get(C_RCDTL::Fld::RCNO())) == number(entry_no); lw.next())
                     line_rows.push_back(old_lines->recno());
                 if (lw.failed()) {
                     r.broken = "the rows of C_RCDTL could not be read past record " + std::to_string(lw.stopped_at());
@@ -480,54 +423,41 @@ bool UPDATEDATAINKNRECEIPT() {
                     continue;
                 }
                 const RowWrite row;
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1SEQNO(), entry_no);
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1TYPE(), Value("B"));
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1SR(),
-                              l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1RCPTNO(), no);
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CUCODE(),
-                              l.get(names::tables_qx_masters::C_PATMST::field::PTCD()));
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1AMTRECD(), amount);
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CHQNO(),
-                              e.get(names::tables_accounts::TDSDTL::field::CHEQUENO()));
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1CHQDT(),
-                              e.get(names::tables_exchange::PIHDRLP::field::CHEQUEDT()));
-                receipts->put(names::tables_kn_documents::RCDTL1::field::RD1BANK(),
-                              e.get(names::tables_exchange::EXINVHDR::field::BANKNM()));
+                receipts->put(RCDTL1::Fld::RD1SEQNO(), entry_no);
+                receipts->put(RCDTL1::Fld::RD1TYPE(), Value("B"));
+                receipts->put(RCDTL1::Fld::RD1SR(), l.get(C_NCHDR::Fld::SRSSR()));
+                receipts->put(RCDTL1::Fld::RD1RCPTNO(), no);
+                receipts->put(RCDTL1::Fld::RD1CUCODE(), l.get(C_PATMST::Fld::PTCD()));
+                receipts->put(RCDTL1::Fld::RD1AMTRECD(), amount);
+                receipts->put(RCDTL1::Fld::RD1CHQNO(), e.get(TDSDTL::Fld::CHEQUENO()));
+                receipts->put(RCDTL1::Fld::RD1CHQDT(), e.get(PIHDRLP::Fld::CHEQUEDT()));
+                receipts->put(RCDTL1::Fld::RD1BANK(), e.get(EXINVHDR::Fld::BANKNM()));
                 receipts->COMMITANDUNLOCK();
                 if (!bills->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the bill line of the receipt could not be appended; the line stays in C_RCDTL");
                     continue;
                 }
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2SEQNO(), entry_no);
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2SR(),
-                           l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2RCPTNO(), no);
-                bills->put(
-                    names::tables_kn_documents::RCDTL2::field::RD2BILLSR(),
-                    Value("1" + std::string(kind == "I" ? "C" : kind) +
-                          rt::string_or_empty(l.get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR()))));
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2BILLNO(),
-                           l.get(names::tables_common::DXIHDR::field::SRNO()));
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2GLVHNO(),
-                           Value(tables::six_digits(l.get(names::tables_common::DXIHDR::field::SRNO()))));
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2GLISNO(), Value(std::string("\x80\x81")));
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2DUEAMT(), amount);
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(),
-                           Value(kind == "I" ? number(amount) : -number(amount)));
+                bills->put(RCDTL2::Fld::RD2SEQNO(), entry_no);
+                bills->put(RCDTL2::Fld::RD2SR(), l.get(C_NCHDR::Fld::SRSSR()));
+                bills->put(RCDTL2::Fld::RD2RCPTNO(), no);
+                bills->put(RCDTL2::Fld::RD2BILLSR(), Value("1" + std::string(kind == "I" ? "C" : kind) +
+                                                           rt::string_or_empty(l.get(C_NCHDR::Fld::SRSSR()))));
+                bills->put(RCDTL2::Fld::RD2BILLNO(), l.get(DXIHDR::Fld::SRNO()));
+                bills->put(RCDTL2::Fld::RD2GLVHNO(), Value(tables::six_digits(l.get(DXIHDR::Fld::SRNO()))));
+                bills->put(RCDTL2::Fld::RD2GLISNO(), Value(std::string("\x80\x81")));
+                bills->put(RCDTL2::Fld::RD2DUEAMT(), amount);
+                bills->put(RCDTL2::Fld::RD2AMTRECD(), Value(kind == "I" ? number(amount) : -number(amount)));
                 bills->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
                     r.fail(line, "an error was raised while the receipt line was written; it stays in C_RCDTL");
                     continue;
                 }
-                rt::send(*receipts, names::tables_kn_documents::RCDTL1::POSTVOUCHER(),
-                         {Value(accounts), Value(ledger), Value(links), Value(bills),
-                          e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()),
-                          e.get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()), rebate, interest,
-                          Value(true), e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()),
-                          e.get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()), account});
+                rt::send(*receipts, RCDTL1::Msg::POSTVOUCHER(),
+                         {Value(accounts), Value(ledger), Value(links), Value(bills), e.get(C_RCDTL::Fld::RCDATE()),
+                          e.get(C_RCHDR::Fld::CASHBANKAC()), rebate, interest, Value(true),
+                          e.get(C_RCDTL::Fld::RCDATE()), e.get(C_RCDTL::Fld::RCDATE()), account});
                 if (l.RECLOCK(Value())) {
                     l.delete_record();
                     l.COMMITANDUNLOCK();
@@ -566,10 +496,9 @@ bool DELETEFROMGRLEDGER() {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
             core::Walk w(*ledger, false);
-            for (; w.on() && rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()))
-                                     .rfind(prefix, 0) == 0;
+            for (; w.on() && rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLVTSERIES())).rfind(prefix, 0) == 0;
                  w.next()) {
-                touched.insert(trimmed(ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO())));
+                touched.insert(trimmed(ledger->get(GRLEDGER::Fld::GLACISNO())));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();
                     ledger->COMMITANDUNLOCK();
@@ -599,11 +528,10 @@ bool DELETEFROMGRLEDGER() {
     if (l && a && !touched.empty()) {
         for (const auto& [code, drift] : tables::accounts::account_drift(*l, *a, touched)) {
             if (drift == 0 || !a->seek(Value(rt::padr(code, 7)), false) || !a->RECLOCK(Value())) continue;
-            a->put(names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                   Value::number(std::round(number(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) * 100 -
-                                            static_cast<double>(drift)) /
-                                     100,
-                                 2));
+            a->put(
+                ACCOUNT::Fld::ACCURBAL(),
+                Value::number(
+                    std::round(number(a->get(ACCOUNT::Fld::ACCURBAL())) * 100 - static_cast<double>(drift)) / 100, 2));
             a->COMMITANDUNLOCK();
         }
     }
@@ -617,11 +545,11 @@ bool UPDATEPARTYDATA() {
         customers->lib_setorder(Value(0));
         const Value group(tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0));
         for (core::Walk w(*customers); w.on(); w.next()) {
-            const bool rate = trimmed(customers->get(names::tables_common::CUSTOMER::field::CUSRT())).empty();
-            const bool schedule = number(customers->get(names::tables_common::CUSTOMER::field::CUSCISNO())) == 0;
+            const bool rate = trimmed(customers->get(CUSTOMER::Fld::CUSRT())).empty();
+            const bool schedule = number(customers->get(CUSTOMER::Fld::CUSCISNO())) == 0;
             if ((!rate && !schedule) || !customers->RECLOCK(Value())) continue;
-            if (rate) customers->put(names::tables_common::CUSTOMER::field::CUSRT(), Value("I"));
-            if (schedule) customers->put(names::tables_common::CUSTOMER::field::CUSCISNO(), group);
+            if (rate) customers->put(CUSTOMER::Fld::CUSRT(), Value("I"));
+            if (schedule) customers->put(CUSTOMER::Fld::CUSCISNO(), group);
             customers->COMMITANDUNLOCK();
         }
         customers->CLOSE();
@@ -630,9 +558,8 @@ bool UPDATEPARTYDATA() {
         suppliers->lib_setorder(Value(0));
         const Value group(tables::sys_int(names::admin_company_setup::setting::SUP_SCH(), 0));
         for (core::Walk w(*suppliers); w.on(); w.next())
-            if (number(suppliers->get(names::tables_common::SUPPLIER::field::SUSCISNO())) == 0 &&
-                suppliers->RECLOCK(Value())) {
-                suppliers->put(names::tables_common::SUPPLIER::field::SUSCISNO(), group);
+            if (number(suppliers->get(SUPPLIER::Fld::SUSCISNO())) == 0 && suppliers->RECLOCK(Value())) {
+                suppliers->put(SUPPLIER::Fld::SUSCISNO(), group);
                 suppliers->COMMITANDUNLOCK();
             }
         suppliers->CLOSE();

@@ -3,11 +3,11 @@
 #include "core/walk.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
+#include "settings/names.cls.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -47,9 +47,8 @@ bool CONVERTFORMAT() {
     std::vector<std::pair<Value, Value>> list;
     if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), "FMT_MST")) {
         for (core::Walk w(*t); w.on(); w.next())
-            if (tables::num(t->get(names::settings::FORMAT::field::FMTLINENO())) == -1)
-                list.emplace_back(t->get(names::settings::FORMAT::field::FMTSR()),
-                                  t->get(names::settings::FORMAT::field::FMTID()));
+            if (tables::num(t->get(FORMAT::Fld::FMTLINENO())) == -1)
+                list.emplace_back(t->get(FORMAT::Fld::FMTSR()), t->get(FORMAT::Fld::FMTID()));
         t->CLOSE();
     }
     const Value line_block(rt::make_block(

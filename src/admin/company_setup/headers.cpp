@@ -1,29 +1,29 @@
 // The repair of second-edition sales lines whose invoice header is missing.
 #include <set>
 
+#include "accounts/names.cls.h"
+#include "accounts/salesposting.names.h"
 #include "admin/company_setup/converters.h"
+#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/walk.h"
-#include "names/accounts/SHPOSTING.h"
-#include "names/accounts/cls.h"
-#include "names/admin_company_setup/setting.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/sihdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -50,23 +50,23 @@ bool CREATEHEADERFILES() {
         rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), "PT_NM");
         rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_NM");
         if (patients && patients->seek(Value(rt::padr(kMissing, 40)), false)) {
-            patient_code = patients->get(names::tables_qx_masters::C_PATMST::field::PTCD());
+            patient_code = patients->get(C_PATMST::Fld::PTCD());
         } else if (patients) {
             if (accounts && !accounts->seek(Value(rt::padr(kMissing, 40)), false) && accounts->APPEND(Value())) {
-                accounts->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value("MISHEAD"));
-                accounts->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value(kMissing));
-                accounts->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(),
+                accounts->put(ACCOUNT::Fld::ACISNO(), Value("MISHEAD"));
+                accounts->put(ACCOUNT::Fld::ACNAME(), Value(kMissing));
+                accounts->put(ACCOUNT::Fld::ACSCISNO(),
                               Value(tables::sys_int(names::admin_company_setup::setting::PAT_SCH(), 0)));
                 accounts->COMMITANDUNLOCK();
             }
-            patient_code = rt::send(*patients, names::tables_qx_masters::C_PATMST::NEWPTCD());
+            patient_code = rt::send(*patients, C_PATMST::Msg::NEWPTCD());
             if (patients->APPEND(Value())) {
-                patients->put(names::tables_qx_masters::C_PATMST::field::PTCD(), patient_code);
-                patients->put(names::tables_qx_masters::C_PATMST::field::PTNAME(), Value(kMissing));
-                patients->put(names::tables_qx_masters::C_PATMST::field::ACISNO(), Value("MISHEAD"));
-                patients->put(names::tables_qx_masters::C_PATMST::field::RATEFLAG(), Value("S"));
-                patients->put(names::tables_qx_masters::C_PATMST::field::PTSTATUS(), Value("A"));
-                patients->put(names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));
+                patients->put(C_PATMST::Fld::PTCD(), patient_code);
+                patients->put(C_PATMST::Fld::PTNAME(), Value(kMissing));
+                patients->put(C_PATMST::Fld::ACISNO(), Value("MISHEAD"));
+                patients->put(C_PATMST::Fld::RATEFLAG(), Value("S"));
+                patients->put(C_PATMST::Fld::PTSTATUS(), Value("A"));
+                patients->put(C_PATMST::Fld::CASHCR(), Value("C"));
                 patients->COMMITANDUNLOCK();
             }
         }
@@ -85,35 +85,27 @@ bool CREATEHEADERFILES() {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
             // A move that fails ends the walk (its error was shown).
-            for (core::Walk w(*stock, false);
-                 w.on() &&
-                 rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "S";
+            for (core::Walk w(*stock, false); w.on() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "S";
                  w.next()) {
-                const std::string key =
-                    rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) +
-                    tables::six_digits(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
+                const std::string key = rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) +
+                                        tables::six_digits(stock->get(C_STOCK::Fld::STSEQNO()));
                 // A header is made for an invoice's first line; an invoice
                 // whose header could not be written is posted once.
                 if (done.count(key) || headers->seek(Value(key), false)) continue;
                 done.insert(key);
                 if (headers->APPEND(Value())) {
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHSSR(),
-                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR()));
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHINVNO(),
-                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHDATE(),
-                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::RATEFLAG(), Value("S"));
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::DTCD(), Value("ZZZZZZZ"));
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::URCD(), user);
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::PATIENT(), patient_code);
-                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHTIME(),
-                                 Value(MYTIME(rt::time_of_day()).substr(0, 5)));
+                    headers->put(C_SIHDR::Fld::SHSSR(), stock->get(C_STOCK::Fld::STSEQSR()));
+                    headers->put(C_SIHDR::Fld::SHINVNO(), stock->get(C_STOCK::Fld::STSEQNO()));
+                    headers->put(C_SIHDR::Fld::SHDATE(), stock->get(C_STOCK::Fld::STDATE()));
+                    headers->put(C_SIHDR::Fld::RATEFLAG(), Value("S"));
+                    headers->put(C_SIHDR::Fld::DTCD(), Value("ZZZZZZZ"));
+                    headers->put(C_SIHDR::Fld::URCD(), user);
+                    headers->put(C_SIHDR::Fld::PATIENT(), patient_code);
+                    headers->put(C_SIHDR::Fld::SHTIME(), Value(MYTIME(rt::time_of_day()).substr(0, 5)));
                     headers->COMMITANDUNLOCK();
                 }
-                rebuilt.push_back({stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()),
-                                   stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR()),
-                                   stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())});
+                rebuilt.push_back({stock->get(C_STOCK::Fld::STDATE()), stock->get(C_STOCK::Fld::STSEQSR()),
+                                   stock->get(C_STOCK::Fld::STSEQNO())});
             }
             headers->CLOSE();
         }
@@ -121,7 +113,7 @@ bool CREATEHEADERFILES() {
             status("Posting of Sales Invoice No" + rt::alltrim(rt::string_or_empty(inv.series)) +
                    tables::number_text(inv.number) + " Please Wait ");
             if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
-                rt::send(*posting, names::accounts::SHPOSTING::START(),
+                rt::send(*posting, SHPOSTING::Msg::START(),
                          {GOMAINWINDOW, inv.date, inv.date, Value(false), Value("S"), inv.series, inv.number});
         }
         stock->CLOSE();

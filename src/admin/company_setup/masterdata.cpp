@@ -1,23 +1,23 @@
 #include "admin/company_setup/masterdata.h"
 
+#include "accounts/names.setting.h"
+#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/tabletools.h"
-#include "names/accounts/setting.h"
-#include "names/admin_company_setup/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/reports/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/trade/setting.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.setting.h"
+#include "settings/names.setting.h"
 #include "tables/kit/byname.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -31,7 +31,7 @@ namespace masterdata_cpp {
 std::string program_folder() {
     const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR())) : "";
+        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder;
 }
@@ -66,7 +66,7 @@ bool leaves_folder(const std::string& name) {
 using namespace masterdata_cpp;
 
 bool company_is_empty() {
-    const std::string prefix = GETPCODE(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
+    const std::string prefix = GETPCODE(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
     for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
                                  std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
         if (holds_records(f)) return false;
@@ -117,7 +117,7 @@ bool BRASKVATPARAMS() {
     rt::assign(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX(), Value(true));
     rt::assign(GOGLOBALCONST, ::names::settings::setting::DIRECTADDMODE(), Value(true));
     rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::CONTROLSTOCK(), Value("3"));
-    rt::assign(GOSYSCONST, ::names::tables_second_edition_sales::C_NCHDR::field::DISCAC(), Value(padded("DISCAC", 7)));
+    rt::assign(GOSYSCONST, C_NCHDR::Fld::DISCAC(), Value(padded("DISCAC", 7)));
     rt::assign(GOSYSCONST, ::names::accounts::setting::OTHADJAC(), Value("OTHADAC"));
     rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::TRNLOGSERIES(), Value(""));
     rt::assign(GOSYSCONST, ::names::trade::setting::INCLUDETPR(), Value(true));

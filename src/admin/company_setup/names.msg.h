@@ -13,5 +13,7 @@ inline const rt::Symbol& ADDDEFAULTCB() { return "ADDDEFAULTCB"_sym; }
 inline const rt::Symbol& CREATEHEADERFILES() { return "CREATEHEADERFILES"_sym; }
 inline const rt::Symbol& UNZIPMASTERDATA() { return "UNZIPMASTERDATA"_sym; }
 inline const rt::Symbol& BRASKVATPARAMS() { return "BRASKVATPARAMS"_sym; }
+inline const rt::Symbol& CHECKDBFFORVARIFY() { return "CHECKDBFFORVARIFY"_sym; }
+inline const rt::Symbol& CREATENTX() { return "CREATENTX"_sym; }
 
 }  // namespace names::admin_company_setup::msg

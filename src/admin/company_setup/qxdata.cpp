@@ -1,38 +1,37 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
+#include "admin/names.field.h"
+#include "admin/names.fn.h"
+#include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/walk.h"
-#include "names/admin/field.h"
-#include "names/admin/fn.h"
-#include "names/admin/upper.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_masters/MSGROUP.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_qx_masters/C_PATCAT.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/brands.h"
 #include "seed/generics.h"
 #include "seed/products.h"
+#include "settings/format.names.h"
+#include "settings/names.cls.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -114,7 +113,7 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
     }
     const Value stored_name(name.substr(0, std::min<size_t>(name.size(), 20)));
     if (code == "CB ") {
-        rt::send(vt, names::settings::FORMAT::APPENDRECORD(),
+        rt::send(vt, FORMAT::Msg::APPENDRECORD(),
                  {Value("CB"),
                   stored_name,
                   Value(drcr),
@@ -136,7 +135,7 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
                   Value(kCashBookBrowse),
                   Value("")});
     } else {
-        rt::send(vt, names::settings::FORMAT::APPENDRECORD(),
+        rt::send(vt, FORMAT::Msg::APPENDRECORD(),
                  {Value(code),
                   stored_name,
                   Value(drcr),
@@ -226,17 +225,15 @@ rt::Array GETSRDATA() {
         if (!t) return;
         t->SETORDER(Value(1), Value());
         for (core::Walk w(*t); w.on(); w.next()) {
-            const std::string sr = rt::string_or_empty(t->get(names::tables_exchange::EXSTOCK::field::STSR()));
+            const std::string sr = rt::string_or_empty(t->get(EXSTOCK::Fld::STSR()));
             if (sr.size() != 1 || std::string(letters).find(sr) == std::string::npos) continue;
             add(Value(sr), t->get(series));
         }
         t->CLOSE();
     };
     if (in_company("C_STOCK.DBF"))
-        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT",
-             names::tables_exchange::EXSTOCK::field::STSEQSR());
-    if (in_company("STOCK.DBF"))
-        walk(names::tables_common::C_CNDTLSTOCK::STOCK(), "CoM", names::tables_kn_stock::STOCK::field::STSERIES());
+        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", EXSTOCK::Fld::STSEQSR());
+    if (in_company("STOCK.DBF")) walk(C_CNDTLSTOCK::Msg::STOCK(), "CoM", STOCK::Fld::STSERIES());
     return pairs;
 }
 
@@ -303,7 +300,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (schedules) {
         schedules->SETORDER(Value("SC_SR"), Value());
         if (!schedules->seek(Value(23), false)) {
-            rt::send(*schedules, names::tables_accounts::SCHEDULE::APPENDRECORD(),
+            rt::send(*schedules, SCHEDULE::Msg::APPENDRECORD(),
                      {Value(23), Value("CUSTOMERS (RETAILER)"), Value("B"), Value(false), Value(false), Value(9),
                       Value("S")});
             schedules->COMMITANDUNLOCK();
@@ -332,36 +329,36 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (books->APPEND(Value())) {
                 const std::pair<rt::Symbol, Value> fields[] = {
                     {names::admin::field::BKNAME(), Value(b.name)},
-                    {names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code)},
+                    {BKTYPE::Fld::BKISNO(), Value(b.code)},
                     {names::admin::upper::BKTYPE(), Value("M")},
-                    {names::tables_accounts::BKTYPE::field::BKACISNO(), Value("")},
-                    {names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series)},
-                    {names::tables_accounts::BKTYPE::field::BKDRAMT(), Value("")},
-                    {names::tables_accounts::BKTYPE::field::BKCRAMT(), Value("")},
-                    {names::tables_accounts::BKTYPE::field::BKPAGESKIP(), Value(b.page_skip)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNDATE(), Value(true)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNVNO(), Value(true)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNREFNO(), Value(false)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNREFDT(), Value(false)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNDREF(), Value(false)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNACNM(), Value(true)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNACST(), Value(false)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNSTLEN(), Value(b.station_width)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNPART(), Value(true)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNNET(), Value(b.print_net)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNNETFL(), Value(b.net_flag)},
-                    {names::tables_accounts::BKTYPE::field::BKPRNNETCW(), Value(b.net_width)},
-                    {names::tables_accounts::BKTYPE::field::BKDTCD(), Value(b.date_heading)},
-                    {names::tables_accounts::BKTYPE::field::BKVNOCD(), Value("S.No.")},
-                    {names::tables_accounts::BKTYPE::field::BKREFCD(), Value(b.ref_heading)},
-                    {names::tables_accounts::BKTYPE::field::BKDREFCD(), Value("")},
-                    {names::tables_accounts::BKTYPE::field::BKREFDTCD(), Value(b.ref_date_heading)},
-                    {names::tables_accounts::BKTYPE::field::BKACCD(), Value(b.account_heading)},
-                    {names::tables_accounts::BKTYPE::field::BKSTCD(), Value("Station")},
-                    {names::tables_accounts::BKTYPE::field::BKPARTCD(), Value(b.particulars_heading)},
-                    {names::tables_accounts::BKTYPE::field::BKPARTFL(), Value(true)},
-                    {names::tables_accounts::BKTYPE::field::BKNETCD(), Value("Net Amount")},
-                    {names::tables_accounts::BKTYPE::field::BKWBLOCK(), Value(b.browse)},
+                    {BKTYPE::Fld::BKACISNO(), Value("")},
+                    {BKTYPE::Fld::BKVTSERIES(), Value(b.series)},
+                    {BKTYPE::Fld::BKDRAMT(), Value("")},
+                    {BKTYPE::Fld::BKCRAMT(), Value("")},
+                    {BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip)},
+                    {BKTYPE::Fld::BKPRNDATE(), Value(true)},
+                    {BKTYPE::Fld::BKPRNVNO(), Value(true)},
+                    {BKTYPE::Fld::BKPRNREFNO(), Value(false)},
+                    {BKTYPE::Fld::BKPRNREFDT(), Value(false)},
+                    {BKTYPE::Fld::BKPRNDREF(), Value(false)},
+                    {BKTYPE::Fld::BKPRNACNM(), Value(true)},
+                    {BKTYPE::Fld::BKPRNACST(), Value(false)},
+                    {BKTYPE::Fld::BKPRNSTLEN(), Value(b.station_width)},
+                    {BKTYPE::Fld::BKPRNPART(), Value(true)},
+                    {BKTYPE::Fld::BKPRNNET(), Value(b.print_net)},
+                    {BKTYPE::Fld::BKPRNNETFL(), Value(b.net_flag)},
+                    {BKTYPE::Fld::BKPRNNETCW(), Value(b.net_width)},
+                    {BKTYPE::Fld::BKDTCD(), Value(b.date_heading)},
+                    {BKTYPE::Fld::BKVNOCD(), Value("S.No.")},
+                    {BKTYPE::Fld::BKREFCD(), Value(b.ref_heading)},
+                    {BKTYPE::Fld::BKDREFCD(), Value("")},
+                    {BKTYPE::Fld::BKREFDTCD(), Value(b.ref_date_heading)},
+                    {BKTYPE::Fld::BKACCD(), Value(b.account_heading)},
+                    {BKTYPE::Fld::BKSTCD(), Value("Station")},
+                    {BKTYPE::Fld::BKPARTCD(), Value(b.particulars_heading)},
+                    {BKTYPE::Fld::BKPARTFL(), Value(true)},
+                    {BKTYPE::Fld::BKNETCD(), Value("Net Amount")},
+                    {BKTYPE::Fld::BKWBLOCK(), Value(b.browse)},
                 };
                 for (const auto& [f, v] : fields) books->put(f, v);
                 books->COMMITANDUNLOCK();
@@ -370,7 +367,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (columns)
                 for (const QxColumn& c : kColumns) {
                     if (std::string(c.book) != b.code) continue;
-                    rt::send(*columns, names::tables_accounts::BKDETAIL::APPENDRECORD(),
+                    rt::send(*columns, BKDETAIL::Msg::APPENDRECORD(),
                              {Value(c.book), Value(c.column), Value("A"), c.cash ? cash : Value(c.account), Value(0),
                               Value(c.debit), Value(c.credit), Value(c.heading), Value(c.width), Value("")});
                     columns->COMMITANDUNLOCK();
@@ -382,8 +379,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
 
     if (formats && record_count(*formats) == 0) {
         auto add = [&formats](const char* type, const char* name) {
-            rt::send(*formats, names::settings::FORMAT::APPENDRECORD(),
-                     {Value(type), Value(name), Value(""), Value(0)});
+            rt::send(*formats, FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(0)});
         };
         for (const char* type : {"SI", "NA", "PF", "SR"})
             for (const char* name : {"SINGLE COPY", "DOUBLE COPY", "SINGLE 40 COL"}) add(type, name);
@@ -401,8 +397,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (masters) {
         masters->SETORDER(Value("MG_CD"), Value());
         if (!masters->seek(Value(padded("***", 7)), false) && masters->APPEND(Value())) {
-            masters->put(names::tables_kn_masters::MSGROUP::field::MGCODE(), Value("***"));
-            masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(), Value("*DEFAULT*"));
+            masters->put(MSGROUP::Fld::MGCODE(), Value("***"));
+            masters->put(MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
             masters->COMMITANDUNLOCK();
         }
         masters->CLOSE();
@@ -411,18 +407,18 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         groups->SETORDER(Value("GP_CD"), Value());
         if (!groups->seek(Value(padded("***", 7)), false) && groups->APPEND(Value())) {
             const std::pair<rt::Symbol, Value> fields[] = {
-                {names::tables_common::GROUP::field::GPCODE(), Value("***")},
-                {names::tables_common::GROUP::field::GPNAME(), Value("*DEFAULT*")},
-                {names::tables_common::BATCH::field::LT(), Value("E")},
-                {names::tables_common::BATCH::field::LTRT(), Value(0)},
-                {names::tables_common::GROUP::field::LTELESSBY(), Value(20)},
-                {names::tables_common::GROUP::field::LTILESSBY(), Value(27)},
-                {names::tables_common::GROUP::field::GPLELESSBY(), Value(20)},
-                {names::tables_common::GROUP::field::GPLILESSBY(), Value(27)},
-                {names::tables_common::GROUP::field::MARGIN(), Value(16)},
-                {names::tables_common::GROUP::field::GPMGPCODE(), Value("***")},
-                {names::tables_common::GROUP::field::GPPMNAME(), Value("GENERAL")},
-                {names::tables_common::GROUP::field::GPADDVAL(), Value(true)},
+                {GROUP::Fld::GPCODE(), Value("***")},
+                {GROUP::Fld::GPNAME(), Value("*DEFAULT*")},
+                {BATCH::Fld::LT(), Value("E")},
+                {BATCH::Fld::LTRT(), Value(0)},
+                {GROUP::Fld::LTELESSBY(), Value(20)},
+                {GROUP::Fld::LTILESSBY(), Value(27)},
+                {GROUP::Fld::GPLELESSBY(), Value(20)},
+                {GROUP::Fld::GPLILESSBY(), Value(27)},
+                {GROUP::Fld::MARGIN(), Value(16)},
+                {GROUP::Fld::GPMGPCODE(), Value("***")},
+                {GROUP::Fld::GPPMNAME(), Value("GENERAL")},
+                {GROUP::Fld::GPADDVAL(), Value(true)},
             };
             for (const auto& [f, v] : fields) groups->put(f, v);
             groups->COMMITANDUNLOCK();
@@ -431,10 +427,10 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (units) {
         units->SETORDER(Value("UN_CD"), Value());
         if (!units->seek(Value(padded("***", 5)), false) && units->APPEND(Value())) {
-            units->put(names::tables_common::C_UNIT::field::UNITCD(), Value("***"));
-            units->put(names::tables_common::C_UNIT::field::UNIT1(), Value("*DEFAULT*"));
-            units->put(names::tables_common::C_UNIT::field::UNIT2(), Value("*DEFAULT*"));
-            units->put(names::tables_common::C_UNIT::field::CONVFACTOR(), Value(1));
+            units->put(C_UNIT::Fld::UNITCD(), Value("***"));
+            units->put(C_UNIT::Fld::UNIT1(), Value("*DEFAULT*"));
+            units->put(C_UNIT::Fld::UNIT2(), Value("*DEFAULT*"));
+            units->put(C_UNIT::Fld::CONVFACTOR(), Value(1));
             units->COMMITANDUNLOCK();
         }
     }
@@ -443,8 +439,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             {"PT", "All Patient"}, {"PA", "Pensioner"}, {"GN", "Generalist"}, {"IN", "Institute"}, {"BP", "BPL"}};
         for (const auto& [code, name] : rows)
             if (categories->APPEND(Value())) {
-                categories->put(names::tables_qx_masters::C_PATCAT::field::CATCD(), Value(code));
-                categories->put(names::tables_qx_masters::C_PATCAT::field::CATNAME(), Value(name));
+                categories->put(C_PATCAT::Fld::CATCD(), Value(code));
+                categories->put(C_PATCAT::Fld::CATNAME(), Value(name));
             }
         categories->COMMITANDUNLOCK();
     }

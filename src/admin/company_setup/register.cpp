@@ -6,15 +6,15 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/masterdata.h"
+#include "admin/company_setup/names.msg.h"
+#include "admin/names.msg.h"
 #include "admin/register.h"
 #include "formats/register.h"
-#include "names/admin/msg.h"
-#include "names/admin_company_setup/msg.h"
-#include "names/trade/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "seed/register.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 

@@ -1,7 +1,6 @@
 #include "admin/company_setup/setupkit.h"
 
 #include "core/tabletools.h"
-#include "names/tables/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -9,6 +8,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "util/files.h"
 
 using rt::Value;

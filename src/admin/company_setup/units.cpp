@@ -5,12 +5,12 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/walk.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -68,11 +68,11 @@ std::string unit_key(const std::string& pack, const std::string& contents, doubl
 std::string add_unit(C_UNIT& units, const DerivedUnit& u) {
     const std::string code = units.NEWUNITCD();
     if (units.APPEND(Value())) {
-        units.put(::names::tables_common::C_UNIT::field::UNITCD(), Value(code));
-        units.put(::names::tables_common::C_UNIT::field::UNIT1(), Value(u.pack));
-        units.put(::names::tables_common::C_UNIT::field::UNIT2(), Value(u.contents));
-        units.put(::names::tables_common::C_UNIT::field::CONVFACTOR(), Value(u.factor));
-        units.put(::names::tables_common::C_UNIT::field::SELL_LOOSE(), Value(u.loose));
+        units.put(C_UNIT::Fld::UNITCD(), Value(code));
+        units.put(C_UNIT::Fld::UNIT1(), Value(u.pack));
+        units.put(C_UNIT::Fld::UNIT2(), Value(u.contents));
+        units.put(C_UNIT::Fld::CONVFACTOR(), Value(u.factor));
+        units.put(C_UNIT::Fld::SELL_LOOSE(), Value(u.loose));
     }
     return code;
 }
@@ -143,26 +143,21 @@ bool UNITMASTERUPDATED() {
         rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), "UN_NM"));
         if (products && units) {
             for (core::Walk w(*products); w.on() && progress.ok(); w.next()) {
-                progress.update(0, 0,
-                                "Checking " + rt::alltrim(rt::string_or_empty(
-                                                  products->get(::names::tables_common::PRODUCT::field::PDNAME()))),
-                                true);
-                if (!rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::UNITCD())))
-                         .empty())
-                    continue;
-                const DerivedUnit u =
-                    derive_unit(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDNAME())),
-                                rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDPACKING())),
-                                tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT())));
+                progress.update(
+                    0, 0, "Checking " + rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()))), true);
+                if (!rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::UNITCD()))).empty()) continue;
+                const DerivedUnit u = derive_unit(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME())),
+                                                  rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING())),
+                                                  tables::num(products->get(PRODUCT::Fld::PDLOWUNIT())));
                 std::string code;
                 if (units->seek(Value(unit_key(u.pack, u.contents, u.factor)), false)) {
-                    code = rt::string_or_empty(units->get(::names::tables_common::C_UNIT::field::UNITCD()));
+                    code = rt::string_or_empty(units->get(C_UNIT::Fld::UNITCD()));
                 } else {
                     code = add_unit(*units, u);
                     units->COMMITANDUNLOCK();
                 }
                 if (products->RECLOCK(Value())) {
-                    products->put(::names::tables_common::PRODUCT::field::UNITCD(), Value(code));
+                    products->put(PRODUCT::Fld::UNITCD(), Value(code));
                     products->COMMITANDUNLOCK();
                 }
             }
