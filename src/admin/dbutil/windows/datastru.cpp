@@ -5,6 +5,7 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/structure.h"
+#include "admin/dbutil/windows/datastru.names.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/names.control.h"
 #include "admin/dbutil/windows/names.field.h"
@@ -84,7 +85,8 @@ gui::BARRAYSERVER* DATASTRUWINDOW::rows() {
 Value DATASTRUWINDOW::INIT(rt::Args a) {
     begin(DATASTRUWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b : {"OCCPBOK", "OCCPBCANCEL"}) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& b : {DATASTRUWINDOW::Ctl::OCCPBOK(), DATASTRUWINDOW::Ctl::OCCPBCANCEL()})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     if (ui::TBBROWSER* g = grid()) {
         g->editable = true;
         g->auto_skip = true;

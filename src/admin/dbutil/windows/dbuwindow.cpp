@@ -7,6 +7,7 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/viewfile.h"
+#include "admin/dbutil/windows/dbuwindow.names.h"
 #include "admin/dbutil/windows/names.cls.h"
 #include "admin/dbutil/windows/names.control.h"
 #include "admin/dbutil/windows/names.msg.h"
@@ -79,8 +80,8 @@ constexpr const char* kRoot = "File List";
 
 namespace {
 
-gui::LISTVIEW* list_of(rt::Object& w, const char* member) {
-    Value c = ui::control(w, rt::Symbol(member));
+gui::LISTVIEW* list_of(rt::Object& w, const rt::Symbol& member) {
+    Value c = ui::control(w, member);
     return c.is_object() ? dynamic_cast<gui::LISTVIEW*>(c.object_value()) : nullptr;
 }
 
@@ -114,8 +115,9 @@ Value DBUWINDOW::INIT(rt::Args a) {
         t->items.push_back(root);
         t->select(1);
     }
-    if (gui::LISTVIEW* f = list_of(*this, "ODCFIELDLIST")) f->columns = {"Field Name", "Type", "Width", "Dec"};
-    if (gui::LISTVIEW* i = list_of(*this, "ODCINDEXLIST")) i->columns = {"Tag Name", "Key Expression"};
+    if (gui::LISTVIEW* f = list_of(*this, DBUWINDOW::Ctl::ODCFIELDLIST()))
+        f->columns = {"Field Name", "Type", "Width", "Dec"};
+    if (gui::LISTVIEW* i = list_of(*this, DBUWINDOW::Ctl::ODCINDEXLIST())) i->columns = {"Tag Name", "Key Expression"};
     finish(DBUWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -143,7 +145,7 @@ void DBUWINDOW::add_entry(const rt::Array& entry) {
 }
 
 void DBUWINDOW::clear_lists() {
-    for (const char* m : {"ODCFIELDLIST", "ODCINDEXLIST"})
+    for (const rt::Symbol& m : {DBUWINDOW::Ctl::ODCFIELDLIST(), DBUWINDOW::Ctl::ODCINDEXLIST()})
         if (gui::LISTVIEW* l = list_of(*this, m)) {
             l->rows.clear();
             l->selected = 0;
@@ -153,8 +155,8 @@ void DBUWINDOW::clear_lists() {
 
 Value DBUWINDOW::FILLLISTVIEW(const Value& item) {
     rt::Array entry = item.is_array() ? item.array_value() : rt::Array();
-    gui::LISTVIEW* f = list_of(*this, "ODCFIELDLIST");
-    gui::LISTVIEW* i = list_of(*this, "ODCINDEXLIST");
+    gui::LISTVIEW* f = list_of(*this, DBUWINDOW::Ctl::ODCFIELDLIST());
+    gui::LISTVIEW* i = list_of(*this, DBUWINDOW::Ctl::ODCINDEXLIST());
     if (!f || !i) return Value();
     f->rows.clear();
     i->rows.clear();

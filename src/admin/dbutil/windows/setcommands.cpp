@@ -5,6 +5,7 @@
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/dbuwindow.names.h"
 #include "admin/dbutil/windows/names.control.h"
+#include "admin/dbutil/windows/setcommands.names.h"
 #include "core/filesystem.names.h"
 #include "core/names.msg.h"
 #include "platform/gui/messages.h"
@@ -39,13 +40,13 @@ constexpr ui::WindowDecl kWindow{"SetCommandsWindow", {0, 0, 250, 82}, " ", {"MS
 
 namespace {
 
-void show_control(rt::Object& w, const char* member, bool on) {
-    Value c = ui::control(w, rt::Symbol(member));
+void show_control(rt::Object& w, const rt::Symbol& member, bool on) {
+    Value c = ui::control(w, member);
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 
-void set_text(rt::Object& w, const char* member, const std::string& text) {
-    Value c = ui::control(w, rt::Symbol(member));
+void set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
+    Value c = ui::control(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
 }
 
@@ -64,21 +65,25 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
     const std::string alias = rt::alltrim(dbutil::entry_alias(entry));
     const std::string code = rt::string_or_empty(CFLAG);
     const Value self(this);
-    show_control(*this, "ODCEXPRESSION", true);
-    show_control(*this, "ODCTXTEXPRESSION", true);
+    show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), true);
+    show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTEXPRESSION(), true);
     if (code == "F") {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Filter Condition"));
-        set_text(*this, "ODCTXTTAG_NAME", "Set Filter for " + alias + " to...");
-        set_text(*this, "ODCEXPRESSION", dbutil::entry_filter(entry));
-        for (const char* m : {"ODCTAGNAME", "ODCRELATIONWITH", "ODCTXTRELSTRING"}) show_control(*this, m, false);
+        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Set Filter for " + alias + " to...");
+        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), dbutil::entry_filter(entry));
+        for (const rt::Symbol& m : {SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(),
+                                    SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
+            show_control(*this, m, false);
     } else if (code == "I") {
         rt::assign(self, gui::msg::CAPTION(), Value("Index " + alias + " to..."));
-        set_text(*this, "ODCTXTTAG_NAME", "Tag Name");
-        for (const char* m : {"ODCRELATIONWITH", "ODCTXTRELSTRING"}) show_control(*this, m, false);
+        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Tag Name");
+        for (const rt::Symbol& m :
+             {SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(), SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
+            show_control(*this, m, false);
     } else if (code == "R") {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
-        set_text(*this, "ODCTXTTAG_NAME", "With File");
-        show_control(*this, "ODCTAGNAME", false);
+        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "With File");
+        show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), false);
         Value list = ui::control(*this, names::admin_dbutil_windows::control::ODCRELATIONWITH());
         Value tag = ui::control(*this, names::admin_dbutil_windows::control::ODCTAGNAME());
         if (list.is_object() && tag.is_object()) {
@@ -106,8 +111,9 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         const rt::Array rels = dbutil::entry_rows(entry, dbutil::kRelations);
         for (const Value& r : rels.items())
             if (r.is_array())
-                lines += "\r\n" + rt::string_or_empty(r.array_value().get(2)) + "->" + rt::string_or_empty(r.array_value().get(3));
-        set_text(*this, "ODCTXTRELSTRING", lines);
+                lines += "\r\n" + rt::string_or_empty(r.array_value().get(2)) + "->" +
+                         rt::string_or_empty(r.array_value().get(3));
+        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING(), lines);
     }
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }

@@ -6,6 +6,7 @@
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/windows/names.control.h"
 #include "admin/dbutil/windows/names.msg.h"
+#include "admin/dbutil/windows/utilitywin.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -44,20 +45,20 @@ constexpr ui::WindowDecl kWindow{"UtilityWindow", {0, 0, 248, 126}, " ", {"MS Sa
 
 namespace utilitywin_cpp {
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-void show_if(rt::Object& w, const char* member, bool on) {
+void show_if(rt::Object& w, const rt::Symbol& member, bool on) {
     Value c = ctl(w, member);
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 
-void set_text(rt::Object& w, const char* member, const std::string& text) {
+void set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
     Value c = ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
 }
 
 std::string scope_of(rt::Object& w) {
-    Value c = ctl(w, "ODCSCOPECONDITION");
+    Value c = ctl(w, UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string("A");
 }
 
@@ -68,18 +69,18 @@ using utilitywin_cpp::scope_of;
 
 Value UTILITYWINDOW::INIT(rt::Args a) {
     begin(UTILITYWINDOW_decl::kWindow, a);
-    Value scope = ctl(*this, "ODCSCOPECONDITION");
+    Value scope = ctl(*this, UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
     rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("All"), Value(), Value("A")});
     rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("Next"), Value(), Value("N")});
-    rt::send(ctl(*this, "ODCNEXTREC"), gui::msg::DISABLE());
-    utilitywin_cpp::show_if(*this, "ODCREPLACEWITH", false);
-    utilitywin_cpp::show_if(*this, "ODCTXTWITH", false);
+    rt::send(ctl(*this, UTILITYWINDOW::Ctl::ODCNEXTREC()), gui::msg::DISABLE());
+    utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCREPLACEWITH(), false);
+    utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCTXTWITH(), false);
     finish(UTILITYWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value UTILITYWINDOW::POSTINIT(rt::Args a) {
-    Value file = ctl(*this, "ODCFILENAME");
+    Value file = ctl(*this, UTILITYWINDOW::Ctl::ODCFILENAME());
     if (file.is_object()) {
         rt::assign(file, dbf::msg::FILTER(), Value("*.DBF"));
         rt::assign(file, names::admin_dbutil_windows::msg::FILTERDESC(), Value("Database Files"));
@@ -96,21 +97,26 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(),
                Value(code == "C" ? "Copy Database" : code == "A" ? "Append Data" : "Replace Data"));
     if (code == "R") {
-        utilitywin_cpp::set_text(*this, "ODCTXTFILENAME", "Field");
-        Value list = ctl(*this, "ODCFIELDLIST");
+        utilitywin_cpp::set_text(*this, UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "Field");
+        Value list = ctl(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST());
         const rt::Array rows = dbutil::entry_rows(entry, dbutil::kFields);
         for (const Value& r : rows.items())
             if (r.is_array())
                 rt::send(list, ui::SELECTIONLISTBOX::Msg::ADDITEM(),
                          {r.array_value().get(1), Value(), r.array_value().get(3)});
-        for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, true);
-        utilitywin_cpp::show_if(*this, "ODCFILENAME", false);
+        for (const rt::Symbol& m : {UTILITYWINDOW::Ctl::ODCFIELDLIST(), UTILITYWINDOW::Ctl::ODCTXTWITH(),
+                                    UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
+            utilitywin_cpp::show_if(*this, m, true);
+        utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCFILENAME(), false);
     } else {
-        utilitywin_cpp::set_text(*this, "ODCTXTFILENAME", "File");
-        utilitywin_cpp::show_if(*this, "ODCFILENAME", true);
-        for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, false);
+        utilitywin_cpp::set_text(*this, UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "File");
+        utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCFILENAME(), true);
+        for (const rt::Symbol& m : {UTILITYWINDOW::Ctl::ODCFIELDLIST(), UTILITYWINDOW::Ctl::ODCTXTWITH(),
+                                    UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
+            utilitywin_cpp::show_if(*this, m, false);
     }
-    rt::send(ctl(*this, "ODCSCOPECONDITION"), ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {Value(int64_t{1})});
+    rt::send(ctl(*this, UTILITYWINDOW::Ctl::ODCSCOPECONDITION()), ui::SELECTIONLISTBOX::Msg::SELECTITEM(),
+             {Value(int64_t{1})});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
@@ -118,7 +124,7 @@ Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     const bool from_scope = ce && ce->NAMESYM() == names::admin_dbutil_windows::control::SCOPECONDITION();
-    Value next = ctl(*this, "ODCNEXTREC");
+    Value next = ctl(*this, UTILITYWINDOW::Ctl::ODCNEXTREC());
     rt::send(next, from_scope && scope_of(*this) == "N" ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return Value();
 }
@@ -139,7 +145,7 @@ bool UTILITYWINDOW::PBOK() {
         dbutil::append_records(
             OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFILENAME())), pass);
     } else if (code == "R") {
-        Value list = ctl(*this, "ODCFIELDLIST");
+        Value list = ctl(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST());
         const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
         dbutil::replace_records(
             OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFIELDLIST())),
