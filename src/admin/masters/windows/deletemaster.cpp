@@ -111,8 +111,9 @@ Value DELETEMASTERWIN::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? DELETEMASTERWIN_decl::kWindowC : DELETEMASTERWIN_decl::kWindow;
     begin(decl, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b : {"OCCPBMASTERLIST", "OCCPBDELETE", "OCCPBEXIT", "ODCSC_TYPE"})
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& b : {DELETEMASTERWIN::Ctl::OCCPBMASTERLIST(), DELETEMASTERWIN::Ctl::OCCPBDELETE(),
+                                DELETEMASTERWIN::Ctl::OCCPBEXIT(), DELETEMASTERWIN::Ctl::ODCSC_TYPE()})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(decl, a);
     return Value();
 }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "admin/masters/discounts.h"
+#include "admin/masters/windows/discount.names.h"
 #include "admin/masters/windows/names.cls.h"
 #include "admin/masters/windows/names.control.h"
 #include "admin/masters/windows/names.field.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -262,21 +264,27 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
     gui::FontSpec title;
     title.face = "Microsoft Sans Serif";
     title.point_size = 11;
-    for (const char* m : {"ODCSC_DISCFOR", "ODCSC_FILTERBY"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), gui::make_font(title));
+    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::ODCSC_DISCFOR(), CREATEDISCOUNTWIN::Ctl::ODCSC_FILTERBY()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(title));
     const Value small = ui::bold_font(8);
-    for (const char* m : {"OCCPBSHOW", "OCCPBUPDATE", "OCCPBEXIT", "ODCSC_CATEGORY", "ODCSC_GROUP", "ODCSC_PARTY",
-                          "ODCSC_CATEGORY1", "ODCSC_GROUP1", "ODCSC_PARTY1"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), small);
+    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::OCCPBSHOW(), CREATEDISCOUNTWIN::Ctl::OCCPBUPDATE(),
+                                CREATEDISCOUNTWIN::Ctl::OCCPBEXIT(), CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY(),
+                                CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP(), CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY(),
+                                CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY1(), CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP1(),
+                                CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY1()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), small);
     const Value large = ui::bold_font(10);
-    for (const char* m : {"ODCSC_OPTION", "ODCSC_DISCOUNTFOR", "ODCSC_HAVINGDISC", "ODCSC_CHANGEDISC"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), large);
+    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::ODCSC_OPTION(), CREATEDISCOUNTWIN::Ctl::ODCSC_DISCOUNTFOR(),
+                                CREATEDISCOUNTWIN::Ctl::ODCSC_HAVINGDISC(), CREATEDISCOUNTWIN::Ctl::ODCSC_CHANGEDISC()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), large);
     for (const char* m : {"MMDGPCODE", "MMDCUCODE", "MMDGPCODE1", "MMDCUCODE1"})
-        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
+        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
     for (const char* m : {"MGPNAME", "MGPNAME1"})
-        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER30"));
-    rt::assign(dw_control(*this, "MHAVINGDISC"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC6_2"));
-    rt::assign(dw_control(*this, "MCHANGEDISC"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC7_2"));
+        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER30()));
+    rt::assign(dw_control(*this, "MHAVINGDISC"), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::core::cls::NUMERIC6_2()));
+    rt::assign(dw_control(*this, "MCHANGEDISC"), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::core::cls::NUMERIC7_2()));
     finish(kWindow, a);
     return Value();
 }

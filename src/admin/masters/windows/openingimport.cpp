@@ -12,6 +12,7 @@
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
@@ -70,7 +71,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .field = ::IMPPDBAL::Msg::MCOMPANY(),
                     .field_width = 30,
                     .value = Value(""),
-                    .spec = DBFSERVER::spec("CHARACTER10"),
+                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER10()),
                     .kind = core::ParamKind::ComboBox});
     rows.push_back({.row = row++,
                     .col = 2,
@@ -79,7 +80,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .field = ::IMPPDBAL::Msg::MZEROBALANCE(),
                     .field_width = 1,
                     .value = Value(false),
-                    .spec = DBFSERVER::spec("LOGICALFS"),
+                    .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                     .kind = core::ParamKind::CheckBox});
     if (tables::sys_text(names::tables::setting::STOCKCTRL()) != "1")
         rows.push_back({.row = row++,
@@ -89,7 +90,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                         .field = ::IMPPDBAL::Msg::MNEGATIVEBAL(),
                         .field_width = 1,
                         .value = Value(false),
-                        .spec = DBFSERVER::spec("LOGICALFS"),
+                        .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                         .kind = core::ParamKind::CheckBox});
     if (tables::sys_flag(names::util::setting::MULTIPCOMP()))
         rows.push_back({.row = row++,

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "admin/masters/windows/names.setting.h"
+#include "admin/masters/windows/patientfix.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -134,9 +136,13 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
     using namespace UPDATEPATIENT_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8);
-    for (const char* m : {"OCCPBCHANGE", "OCCDESTROY", "ODCSC_SHSSR", "ODCSC_PATIENT", "ODCSC_REGNO", "ODCSC_DOCTOR",
-                          "ODCTXTPOSTACNAME", "ODCSC_REGNO1", "ODCSC_PATIENT1", "ODCSC_DOCTOR1", "ODCTXTPOSTACNAME1"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m :
+         {UPDATEPATIENT::Ctl::OCCPBCHANGE(), UPDATEPATIENT::Ctl::OCCDESTROY(), UPDATEPATIENT::Ctl::ODCSC_SHSSR(),
+          UPDATEPATIENT::Ctl::ODCSC_PATIENT(), UPDATEPATIENT::Ctl::ODCSC_REGNO(), UPDATEPATIENT::Ctl::ODCSC_DOCTOR(),
+          UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME(), UPDATEPATIENT::Ctl::ODCSC_REGNO1(),
+          UPDATEPATIENT::Ctl::ODCSC_PATIENT1(), UPDATEPATIENT::Ctl::ODCSC_DOCTOR1(),
+          UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME1()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     // The help contexts of the edits' and the buttons' hyperlabels.
     for (auto [m, context] : {std::pair{"ODCMSHSSR", "Sales Invoice-Invoice No"},
                               {"ODCMSHINVNO", "Sales Invoice-Invoice No"},
@@ -151,12 +157,12 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
         const Value label = rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::HYPERLABEL());
         if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
     }
-    rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
-    rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC5"));
+    rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER1()));
+    rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::NUMERIC5()));
     for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
-        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER40"));
+        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER40()));
     for (const char* m : {"MREGNOOLD", "MREGNONEW"})
-        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER20"));
+        rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER20()));
     finish(kWindow, a);
     return Value();
 }
