@@ -453,9 +453,10 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
     if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
     if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return true;
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {rt::access(*this, gui::msg::OWNER())});
-    Value answer = rt::send(*box, gui::msg::SHOW(),
-                            {Value(), Value("Change Application Directory to"), DBFSERVER::spec("CHARACTER80"),
-                             Value(rt::padr(program, 80)), Value(true)});
+    Value answer =
+        rt::send(*box, gui::msg::SHOW(),
+                 {Value(), Value("Change Application Directory to"), DBFSERVER::spec(names::core::cls::CHARACTER80()),
+                  Value(rt::padr(program, 80)), Value(true)});
     const std::string folder = rt::alltrim(rt::string_or_empty(answer));
     if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
     rt::assign(app, APPLICATIONID::Msg::EXECUTABLEDIR(), Value(folder));
