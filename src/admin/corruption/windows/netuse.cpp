@@ -7,6 +7,7 @@
 #include "admin/corruption/windows/netuse.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -52,7 +53,7 @@ Value NETUSEWIN::SHOW(rt::Args a) {
                                          .field = corruption_windows::NETUSEWIN::Msg::MQUEUE(),
                                          .field_width = 80,
                                          .value = Value(rt::padr(MQUEUE, 80)),
-                                         .spec = DBFSERVER::spec("CHARACTER80"),
+                                         .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
                                          .kind = core::ParamKind::Edit}});
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value(CCAPTION), gui::make_point({0, 0}), Value(this), Value(true)});

@@ -8,6 +8,7 @@
 #include "admin/validation/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_validation_windows.h"
@@ -78,7 +79,7 @@ bool BALANCEVALIDATION::INITALIZEVALUES() {
 Value BALANCEVALIDATION::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     INITALIZEVALUES();
-    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     const std::string word = batch_word();
     auto box = [&](double row, const std::string& caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
@@ -97,7 +98,7 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
          .field = validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD(),
          .field_width = 25,
          .value = Value(MSTARTPDCD),
-         .spec = DBFSERVER::spec("CHARACTER40"),
+         .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
          .kind = core::ParamKind::Edit,
          .actual = names::ui_lookups::cls::EPRODUCTNAMESLE()},
         {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},

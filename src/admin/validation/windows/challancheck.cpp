@@ -4,6 +4,7 @@
 #include "admin/validation/windows/challancheck.names.h"
 #include "admin/validation/windows/names.cls.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -17,7 +18,7 @@ namespace validation_windows {
 Value CHLNSTCHECK::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({Value("Check Purchase Challan")}); }
 
 std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
-    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     auto box = [&](double row, const char* caption, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
                               .caption = Value(caption),
