@@ -4,31 +4,18 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/names.field.h"
+#include "accounts/names.msg.h"
+#include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/field.h"
-#include "names/accounts/msg.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/POSTDUE.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -37,13 +24,26 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/postdue.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/invoice.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
@@ -124,8 +124,7 @@ struct CashMemoRun {
         core::ui().status_text(text);
     }
     void mark_done(int32_t day) {
-        if (due && due->used())
-            rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {Value::date(day), Value("F")});
+        if (due && due->used()) rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("F")});
     }
     // The next memo of the run's series from the current row on.
     void settle() {
@@ -221,8 +220,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     const bool rounding = tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
-    for (; !memos->eof() && cm_day(memos->get(names::tables_kn_documents::CASHDTL::SIDATE())) == day &&
-           cm_text(*memos, "SISERIES") == series;
+    for (; !memos->eof() && cm_day(memos->get(CASHDTL::Msg::SIDATE())) == day && cm_text(*memos, "SISERIES") == series;
          memos->skip(1)) {
         const int64_t no = static_cast<int64_t>(cm_num(*memos, "SINO"));
         if (at_counter(counter.get(), no) || cm_text(*memos, "SISTOCKIST") == "CANCL  ") continue;
@@ -243,17 +241,16 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             cm_has(cm_text(*customers, "CUACISNO")))
             customer = cm_text(*customers, "CUACISNO");
         // The stock lines into the tax items; each line takes the memo's date.
-        const Value date = memos->get(names::tables_kn_documents::CASHDTL::SIDATE());
+        const Value date = memos->get(CASHDTL::Msg::SIDATE());
         const std::string key = "C" + series + rt::padl(std::to_string(no), 6, '0');
         for (stock->seek(Value(key), true);
              !stock->eof() && cm_text(*stock, "STSR") == "C" && static_cast<int64_t>(cm_num(*stock, "STSEQNO")) == no &&
              cm_text(*stock, "STSERIES") == series;
              stock->skip(1)) {
-            rt::send(*stock, names::tables_kn_stock::PACKING::CALCITVALUE(),
-                     {Value(ts), Value(taxes), Value(batches), Value(1)});
-            if (cm_day(stock->get(names::tables_exchange::EXSTOCK::field::STDATE())) != day &&
-                cm_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                stock->put(names::tables_exchange::EXSTOCK::field::STDATE(), date);
+            rt::send(*stock, PACKING::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
+            if (cm_day(stock->get(EXSTOCK::Fld::STDATE())) != day && cm_num(*stock, "STOSEQNO") == 0 &&
+                stock->RECLOCK(Value())) {
+                stock->put(EXSTOCK::Fld::STDATE(), date);
                 stock->COMMITANDUNLOCK();
             }
         }
@@ -289,8 +286,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             for (int n = 0; n < 3; ++n) {
                 const double value = round2(cm_has(disc_ac) ? notes[n][1] : notes[n][0]);
                 if (value == 0) continue;
-                add(cm_str(rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
-                    -value);
+                add(cm_str(rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})), -value);
             }
         }
         // The credit and debit notes adjusted in the memo.
@@ -337,9 +333,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             l.due = memos->get(names::accounts::field::SIDUEDATE());
             l.narration = "Sales Invoice No. " + bill;
             if (tables::kn_flag(names::trade::setting::DBLINVOPT()) && vat && vat->used() &&
-                vat->seek(
-                    Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + "C" + series + number_text),
-                    false)) {
+                vat->seek(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + "C" + series + number_text),
+                          false)) {
                 std::string parts;
                 auto part = [&](const char* title, const char* mark, const char* no_f, const char* amount_f) {
                     const double n = cm_num(*vat, no_f), a = cm_num(*vat, amount_f);
@@ -415,7 +410,7 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
     double net = round2(items - cash_discount - (cm_num(memo, "SIFREIGHT") + octroi));
     double round_off = 0;
-    const int32_t day = cm_day(memo.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
+    const int32_t day = cm_day(memo.get(C_INVHDR::Fld::SIDATE()));
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     if (tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from)) {
         const double s = net + cm_num(memo, "SIOTHADJ");
@@ -549,7 +544,7 @@ bool cash_memo_post(rt::Args a) {
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
     const bool repost = rt::is_true(a[3]);
     const std::string given_series = rt::alltrim(cm_str(a[4]));
-    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
     const std::string series_prefix = prefix;
     if (prefix == "1") prefix.clear();
     rt::Array ranges;
@@ -649,20 +644,18 @@ bool cash_memo_post(rt::Args a) {
                 int32_t current = from;
                 run.memos->seek(Value(rt::dtos(from)), true);
                 run.settle();
-                int32_t next =
-                    run.memos->eof() ? 0 : cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
+                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
                 while (next != from && from <= upto) {
                     run.say("Deleting Posting Date " + cm_date_text(from));
                     run.mark_done(from);
                     current = ++from;
                 }
-                while (!run.memos->eof() &&
-                       cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE())) <= upto) {
+                while (!run.memos->eof() && cm_day(run.memos->get(CASHDTL::Msg::SIDATE())) <= upto) {
                     if (at_counter(run.counter.get(), static_cast<int64_t>(cm_num(*run.memos, "SINO")))) {
                         run.next();
                         continue;
                     }
-                    current = cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
+                    current = cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
                     std::vector<DayLine> lines;
                     if (!run.build_day(current, lines)) {
                         finished = false;
@@ -688,7 +681,7 @@ bool cash_memo_post(rt::Args a) {
                     const int32_t saved =
                         tables::sys_flag(names::admin::setting::MULTISERIES()) ? std::min(keep_from, current) : current;
                     SAVEPARAMSREP(Value("WMPOSTDT.REP"), {Value::date(saved)});
-                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(names::tables_kn_documents::CASHDTL::SIDATE()));
+                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
                     ++current;
                     while (current != next && current <= upto && current > from) {
                         run.say("Deleting Posting Date " + cm_date_text(current));

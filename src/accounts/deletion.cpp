@@ -4,22 +4,22 @@
 #include <utility>
 
 #include "accounts/ledgerpost.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/ui.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_common/POSTDUE.h"
-#include "names/tables_kn_masters/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/postdue.names.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -43,12 +43,11 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-         rt::date_or_zero(l.get(names::tables_accounts::BLEDGER::field::GLDATE())) <= to;
+         !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
+         rt::date_or_zero(l.get(BLEDGER::Fld::GLDATE())) <= to;
          l.skip(1)) {
-        const std::string no = field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO());
-        if (seen.insert(no).second)
-            out.push_back({series, no, rt::date_or_zero(l.get(names::tables_accounts::BLEDGER::field::GLDATE()))});
+        const std::string no = field_text(l, BLEDGER::Fld::GLVHNO());
+        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get(BLEDGER::Fld::GLDATE()))});
     }
 }
 
@@ -66,11 +65,9 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
             // posting series or an invoice series as third character.
             DBFSERVER& l = *ledger;
             for (l.seek(Value(code), true);
-                 !l.eof() &&
-                 field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()).compare(0, code.size(), code) == 0;
-                 l.seek(Value(field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "9999999999"),
-                        true)) {
-                const std::string series = field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+                 !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()).compare(0, code.size(), code) == 0;
+                 l.seek(Value(field_text(l, BLEDGER::Fld::GLVTSERIES()) + "9999999999"), true)) {
+                const std::string series = field_text(l, BLEDGER::Fld::GLVTSERIES());
                 vouchers_of_series(l, series, from, to, found);
                 l.seek(Value(series), true);
             }
@@ -102,7 +99,7 @@ bool mark_date_pending(const Value& date) {
     auto due = open_deletion_table("POSTDUE", "PP_SR");
     if (!due->used()) return true;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
-    rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {date, Value("P")});
+    rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");
     return true;
@@ -113,7 +110,7 @@ bool voucher_unsettled(const Value& series, const Value& number) {
     if (!links->used()) return true;
     bool free = true;
     if (links->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false)) {
-        const std::string payer = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()).substr(0, 2);
+        const std::string payer = field_text(*links, LINK::Fld::LINKGLSR()).substr(0, 2);
         free = !(payer.size() == 2 && std::string("Rc/DP/RC").find(payer) != std::string::npos);
     }
     links->CLOSE();
@@ -128,7 +125,7 @@ bool delete_wholesale_postings(WholesaleDeletion& r) {
             Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     core::ui().status_text("Delete Wholesale Posting . Please Wait...");
-    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {

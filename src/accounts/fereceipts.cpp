@@ -3,27 +3,25 @@
 #include <algorithm>
 
 #include "accounts/ledgerpost.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_kn_documents/RCDTL1.h"
-#include "names/tables_kn_documents/RCDTL2.h"
-#include "names/tables_kn_documents/RCHDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -68,11 +66,10 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
             accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '), {"LINKGLSR", "LINKGLVN", "LINKGLIS"});
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && fr_day(headers->get(names::tables_kn_documents::RCHDR::field::RHDATE())) <= to;
-                 headers->skip(1)) {
+                 !headers->eof() && fr_day(headers->get(RCHDR::Fld::RHDATE())) <= to; headers->skip(1)) {
                 const double entry = fr_num(*headers, "RHSEQNO");
                 const std::string cash_ac = fr_text(*headers, "RHCASHAC");
-                for (lines->seek(headers->get(names::tables_kn_documents::RCHDR::field::RHSEQNO()), false);
+                for (lines->seek(headers->get(RCHDR::Fld::RHSEQNO()), false);
                      !lines->eof() && fr_num(*lines, "RD1SEQNO") == entry; lines->skip(1)) {
                     const std::string sr = fr_text(*lines, "RD1SR");
                     const std::string V = sr + five(fr_num(*lines, "RD1RCPTNO"));
@@ -82,7 +79,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     const std::string type = rt::alltrim(fr_text(*lines, "RD1TYPE"));
                     std::string party = fr_text(*lines, "RD1CUCODE");
                     if (type != "O" && customers->used() &&
-                        customers->seek(lines->get(names::tables_kn_documents::RCDTL1::field::RD1CUCODE()), false))
+                        customers->seek(lines->get(RCDTL1::Fld::RD1CUCODE()), false))
                         party = fr_text(*customers, "CUACISNO");
                     std::string name;
                     if (accounts->used() && accounts->seek(Value(rt::padr(party, 7)), false))
@@ -105,7 +102,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                                          std::string::npos)
                                     changed = two + "A";
                                 if (!changed.empty() && bills->RECLOCK(Value())) {
-                                    bills->put(names::tables_kn_documents::RCDTL2::field::RD2BILLSR(), Value(changed));
+                                    bills->put(RCDTL2::Fld::RD2BILLSR(), Value(changed));
                                     bills->COMMITANDUNLOCK();
                                     bill_sr = changed;
                                 }
@@ -115,25 +112,20 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             const bool found = ledger->seek(Value(bill_line), false);
                             if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
                                 bills->RECLOCK(Value())) {
-                                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(),
-                                           ledger->get(names::tables_accounts::GRLEDGER::field::GLLINKED()));
+                                bills->put(RCDTL2::Fld::RD2AMTRECD(), ledger->get(GRLEDGER::Fld::GLLINKED()));
                                 bills->COMMITANDUNLOCK();
                             }
                             const double amt = fr_num(*bills, "RD2AMTRECD"), reb = fr_num(*bills, "RD2REBATE"),
                                          intr = fr_num(*bills, "RD2INTR");
                             got += amt, rebates += reb, interests += intr;
-                            const int32_t day =
-                                found ? fr_day(ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE())) : 0;
+                            const int32_t day = found ? fr_day(ledger->get(GRLEDGER::Fld::GLDATE())) : 0;
                             if (day && (!first_bill || day < first_bill)) first_bill = day;
                             if (day > last_bill) last_bill = day;
                             double number = fr_num(*bills, "RD2BILLNO");
                             if (number == 0 && found) {
                                 if (!rt::alltrim(fr_text(*ledger, "GLREFVNO")).empty())
-                                    number = tables::num(
-                                        RVAL(ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO())));
-                                if (number == 0)
-                                    number = tables::num(
-                                        RVAL(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO())));
+                                    number = tables::num(RVAL(ledger->get(GRLEDGER::Fld::GLREFVNO())));
+                                if (number == 0) number = tables::num(RVAL(ledger->get(GRLEDGER::Fld::GLVHNO())));
                             }
                             if (!list.empty()) list += ", ";
                             list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +
@@ -153,16 +145,13 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                                                            bill_line;
                                 if (!linked && links->APPEND(Value())) {
                                     tables::accounts::step_done("link added");
-                                    links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value("Rc "));
-                                    links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(V));
-                                    links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(first_serial));
-                                    links->put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(bill_sr));
-                                    links->put(names::tables_accounts::LINK::field::LINKEDGLVN(),
-                                               bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLVHNO()));
-                                    links->put(names::tables_accounts::LINK::field::LINKEDGLIS(),
-                                               bills->get(names::tables_kn_documents::RCDTL2::field::RD2GLISNO()));
-                                    links->put(names::tables_accounts::LINK::field::LINKAMOUNT(),
-                                               Value(-(amt + reb - intr)));
+                                    links->put(LINK::Fld::LINKGLSR(), Value("Rc "));
+                                    links->put(LINK::Fld::LINKGLVN(), Value(V));
+                                    links->put(LINK::Fld::LINKGLIS(), Value(first_serial));
+                                    links->put(LINK::Fld::LINKEDGLSR(), Value(bill_sr));
+                                    links->put(LINK::Fld::LINKEDGLVN(), bills->get(RCDTL2::Fld::RD2GLVHNO()));
+                                    links->put(LINK::Fld::LINKEDGLIS(), bills->get(RCDTL2::Fld::RD2GLISNO()));
+                                    links->put(LINK::Fld::LINKAMOUNT(), Value(-(amt + reb - intr)));
                                     links->COMMITANDUNLOCK();
                                 }
                             }
@@ -176,9 +165,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                         const std::string bank = rt::alltrim(fr_text(*lines, "RD1BANK"));
                         said = cheque.empty() ? (bank.empty() ? "" : "Bank ")
                                               : "Cheque No. " + cheque + " Dt." +
-                                                    fr_date(fr_day(lines->get(
-                                                        names::tables_kn_documents::RCDTL1::field::RD1CHQDT()))) +
-                                                    " of ";
+                                                    fr_date(fr_day(lines->get(RCDTL1::Fld::RD1CHQDT()))) + " of ";
                         said += bank + " recd against ";
                     }
                     if (type == "B") said += " Bill Nos. " + list;
@@ -193,20 +180,19 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     if (!remark.empty()) party_text += " " + remark;
                     rt::Array codes{Value(party)}, amounts{Value(recd + reb - intr)}, texts{Value(party_text)};
                     if (reb != 0) {
-                        codes.add(headers->get(names::tables_kn_documents::RCHDR::field::RHREBATEAC()));
+                        codes.add(headers->get(RCHDR::Fld::RHREBATEAC()));
                         amounts.add(Value(-reb));
                         texts.add(Value("Rebate allowed to " + name));
                     }
                     if (intr != 0) {
-                        codes.add(headers->get(names::tables_kn_documents::RCHDR::field::RHINTRAC()));
+                        codes.add(headers->get(RCHDR::Fld::RHINTRAC()));
                         amounts.add(Value(intr));
                         texts.add(Value("Interest charged from " + name));
                     }
                     codes.add(Value(cash_ac));
                     amounts.add(Value(-recd));
                     texts.add(Value(said));
-                    LEDGERPOST({Value("Rc "), Value(V),
-                                headers->get(names::tables_kn_documents::RCHDR::field::RHDATE()), Value(codes),
+                    LEDGERPOST({Value("Rc "), Value(V), headers->get(RCHDR::Fld::RHDATE()), Value(codes),
                                 Value(amounts), Value(), Value(six_z(entry)), Value(), Value(texts)});
                     if (type == "B" || type == "S") {
                         const double linked_total =
@@ -214,7 +200,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                         GRLEDGER& gl = run.session().ledger();
                         gl.lib_setorder(Value("GL_SR"));
                         if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
-                            gl.put(names::tables_accounts::GRLEDGER::field::GLLINK(), Value(round2(linked_total)));
+                            gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(linked_total)));
                             gl.COMMITANDUNLOCK();
                         }
                     }
@@ -226,11 +212,10 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
             gl.lib_setorder(Value("GL_DT"));
             std::vector<std::string> gone;
             for (gl.seek(Value("Rc " + rt::dtos(from)), true);
-                 !gl.eof() &&
-                 rt::alltrim(field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES())) == "Rc" &&
-                 fr_day(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= to;
+                 !gl.eof() && rt::alltrim(field_text(gl, GRLEDGER::Fld::GLVTSERIES())) == "Rc" &&
+                 fr_day(gl.get(GRLEDGER::Fld::GLDATE())) <= to;
                  gl.skip(1)) {
-                const std::string no = field_text(gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
+                const std::string no = field_text(gl, GRLEDGER::Fld::GLVHNO());
                 if (!lines->seek(Value(no), false) && (gone.empty() || gone.back() != no)) gone.push_back(no);
             }
             for (const std::string& no : gone) run.session().remove("Rc ", no);

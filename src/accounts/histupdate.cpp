@@ -1,6 +1,6 @@
 #include "accounts/histupdate.h"
 
-#include "names/core/setting.h"
+#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "trade/inquiry/history.h"
 #include "util/context.h"

@@ -15,17 +15,16 @@
 #include "accounts/voucherheader.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -250,17 +249,15 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     tables::accounts::KeepOrder keep_ledger(ledger);
     accounts.lib_setorder(Value("AC_SR"));
     if (!accounts.seek(Value(key), false)) return true;
-    double balance = tables::num(accounts.get(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+    double balance = tables::num(accounts.get(ACCOUNT::Fld::ACOPBAL()));
     ledger.lib_setorder(Value("GL_AC"));
-    for (ledger.seek(Value(key), true);
-         !ledger.eof() && field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
+    for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, GRLEDGER::Fld::GLACISNO()) == key;
          ledger.skip(1))
-        if (!tables::accounts::is_opening_bill(
-                field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO())))
-            balance += tables::num(ledger.get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        if (!tables::accounts::is_opening_bill(field_text(ledger, GRLEDGER::Fld::GLVTSERIES()),
+                                               field_text(ledger, GRLEDGER::Fld::GLVHNO())))
+            balance += tables::num(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
     if (!accounts.RECLOCK(Value())) return false;
-    accounts.put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(round2(balance)));
+    accounts.put(ACCOUNT::Fld::ACCURBAL(), Value(round2(balance)));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -274,10 +271,8 @@ void drop_blank_narrations() {
     const std::string blank(14, ' ');
     std::vector<long> rows;
     for (p->seek(Value(blank), true);
-         !p->eof() && field_text(*p, ::names::tables_accounts::GLPART::field::GPVTSERIES()) +
-                              field_text(*p, ::names::tables_accounts::GLPART::field::GPVHNO()) +
-                              field_text(*p, ::names::tables_accounts::GLPART::field::GPISNO()) +
-                              field_text(*p, ::names::tables_accounts::GLPART::field::GPSEQNO()) ==
+         !p->eof() && field_text(*p, GLPART::Fld::GPVTSERIES()) + field_text(*p, GLPART::Fld::GPVHNO()) +
+                              field_text(*p, GLPART::Fld::GPISNO()) + field_text(*p, GLPART::Fld::GPSEQNO()) ==
                           blank;
          p->skip(1))
         rows.push_back(p->recno());
@@ -306,16 +301,16 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     std::vector<long> rows;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(v.series + v.number), true);
-    for (; !l.eof() && field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == v.series &&
-           field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == v.number;
+    for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == v.series &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == v.number;
          l.skip(1)) {
-        const std::string serial = field_text(l, ::names::tables_accounts::GRLEDGER::field::GLISNO());
+        const std::string serial = field_text(l, GRLEDGER::Fld::GLISNO());
         const bool attached = !serial.empty() && static_cast<unsigned char>(serial[0]) == 254;
         if (attached && !serials.count(serial) && !v.removal) {
-            touched.insert(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO()));
+            touched.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
             continue;
         }
-        touched.insert(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO()));
+        touched.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
         rows.push_back(l.recno());
     }
     const size_t voucher_rows = rows.size();
@@ -324,12 +319,10 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     // stays).
     const std::string blank(9, ' ');
     for (l.seek(Value(blank), true);
-         !l.eof() && field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-                             field_text(l, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) ==
-                         blank;
+         !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) + field_text(l, GRLEDGER::Fld::GLVHNO()) == blank;
          l.skip(1))
-        if (rt::alltrim(field_text(l, ::names::tables_accounts::GRLEDGER::field::GLACISNO())).empty() &&
-            tables::num(l.get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT())) == 0)
+        if (rt::alltrim(field_text(l, GRLEDGER::Fld::GLACISNO())).empty() &&
+            tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) == 0)
             rows.push_back(l.recno());
     drop_blank_narrations();
     // A removal takes each line's bill links and narrations with it, as
@@ -339,8 +332,7 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         const bool removed_whole = v.removal && k < voucher_rows;
         l.go_to(rows[k]);
         if (removed_whole) {
-            DELETEGLLINKS(Value(v.series), Value(v.number), l.get(::names::tables_accounts::GRLEDGER::field::GLISNO()),
-                          Value(&l), link_tables);
+            DELETEGLLINKS(Value(v.series), Value(v.number), l.get(GRLEDGER::Fld::GLISNO()), Value(&l), link_tables);
             l.go_to(rows[k]);
         }
         l.DELETEWITHPART(Value(removed_whole));

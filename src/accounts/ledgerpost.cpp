@@ -12,9 +12,6 @@
 #include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
 #include "core/ui.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
@@ -24,13 +21,16 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/seqno.h"
 
@@ -62,8 +62,8 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
 }
 
 std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {
@@ -134,8 +134,7 @@ public:
             tables::accounts::KeepOrder keep(l, true);
             l.lib_setorder(Value("GL_SR"));
             l.seek(Value(series + number), true);
-            for (; is_voucher_row(l, series, number); l.skip(1))
-                codes.insert(field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()));
+            for (; is_voucher_row(l, series, number); l.skip(1)) codes.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
         }
         before_ = tables::accounts::account_drift(l, a, codes);
     }
@@ -411,19 +410,17 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1)) {
-        const std::string serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        const std::string serial = field_text(l, GRLEDGER::Fld::GLISNO());
         if (attached(serial) && !new_serials.count(serial)) {
             attached_rows.push_back(l.recno());
             continue;
         }
-        kept.push_back({serial, field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()),
-                        tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLLINK())),
-                        tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLLINKED())),
-                        field_text(l, names::tables_accounts::GRLEDGER::field::GLEXPORTED()),
-                        l.get(names::tables_accounts::GRLEDGER::field::GLDUEDATE())});
+        kept.push_back({serial, field_text(l, GRLEDGER::Fld::GLACISNO()), tables::num(l.get(GRLEDGER::Fld::GLLINK())),
+                        tables::num(l.get(GRLEDGER::Fld::GLLINKED())), field_text(l, GRLEDGER::Fld::GLEXPORTED()),
+                        l.get(GRLEDGER::Fld::GLDUEDATE())});
         old_accounts.push_back(kept.back().account);
         replaced.push_back(l.recno());
-        replaced_amounts.push_back(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
+        replaced_amounts.push_back(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())));
     }
 
     if (restore)
@@ -511,16 +508,16 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         const KeptLine* before = nullptr;
         for (const KeptLine& kl : kept)
             if (kl.serial == p.serial) before = &kl;
-        const bool renamed = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO()) != p.serial;
+        const bool renamed = field_text(l, GRLEDGER::Fld::GLISNO()) != p.serial;
         if (!renamed && p.narration.empty() && !before && p.set_due) continue;
         if (!l.RECLOCK(Value())) continue;
-        if (renamed) l.put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(p.serial));
+        if (renamed) l.put(GRLEDGER::Fld::GLISNO(), Value(p.serial));
         if (!p.narration.empty()) l.SET_GLNARRATION(Value(p.narration));
         if (before) {
-            l.put(names::tables_accounts::GRLEDGER::field::GLLINK(), Value(before->link));
-            l.put(names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(before->linked));
-            l.put(names::tables_accounts::GRLEDGER::field::GLEXPORTED(), Value(before->exported));
-            if (!p.set_due) l.put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), before->due);
+            l.put(GRLEDGER::Fld::GLLINK(), Value(before->link));
+            l.put(GRLEDGER::Fld::GLLINKED(), Value(before->linked));
+            l.put(GRLEDGER::Fld::GLEXPORTED(), Value(before->exported));
+            if (!p.set_due) l.put(GRLEDGER::Fld::GLDUEDATE(), before->due);
         }
         l.COMMITANDUNLOCK();
     }
@@ -533,23 +530,21 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     double attached_total = 0;
     for (long rec : attached_rows) {
         l.go_to(rec);
-        const Value date = l.get(names::tables_accounts::GRLEDGER::field::GLDATE());
+        const Value date = l.get(GRLEDGER::Fld::GLDATE());
         if (!(date.is_date() && v.date.is_date() && date.date_value() == v.date.date_value()) && l.RECLOCK(Value())) {
-            l.put(names::tables_accounts::GRLEDGER::field::GLDATE(), v.date);
+            l.put(GRLEDGER::Fld::GLDATE(), v.date);
             l.COMMITANDUNLOCK();
         }
-        attached_total += tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        attached_total += tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
     }
     attached_total = round2(attached_total);
     if (attached_total != 0) {
         l.lib_setorder(Value("GL_SR"));
         // The first line and its account's balance move together or not at all.
         if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
-            if (a.UPDATECURBAL(l.get(names::tables_accounts::GRLEDGER::field::GLACISNO()), Value(-attached_total),
-                               Value(false))) {
-                l.put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
-                      Value(round2(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) -
-                                   attached_total)));
+            if (a.UPDATECURBAL(l.get(GRLEDGER::Fld::GLACISNO()), Value(-attached_total), Value(false))) {
+                l.put(GRLEDGER::Fld::GLAMOUNT(),
+                      Value(round2(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) - attached_total)));
             }
             l.COMMITANDUNLOCK();
         }
@@ -576,7 +571,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     std::vector<std::string> touched;
     for (; is_voucher_row(l, series, number); l.skip(1)) {
         rows.push_back(l.recno());
-        touched.push_back(field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()));
+        touched.push_back(field_text(l, GRLEDGER::Fld::GLACISNO()));
     }
     DBFSERVER* h = with_header ? headers() : nullptr;
     if (rows.empty()) {
@@ -605,7 +600,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     std::vector<double> amounts;
     for (long rec : rows) {
         l.go_to(rec);
-        amounts.push_back(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
+        amounts.push_back(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())));
     }
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
@@ -624,8 +619,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     LinkTables link_tables;
     for (long rec : rows) {
         l.go_to(rec);
-        DELETEGLLINKS(Value(series), Value(number), l.get(names::tables_accounts::GRLEDGER::field::GLISNO()),
-                      Value(ledger_), link_tables);
+        DELETEGLLINKS(Value(series), Value(number), l.get(GRLEDGER::Fld::GLISNO()), Value(ledger_), link_tables);
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");

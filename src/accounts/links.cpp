@@ -10,17 +10,16 @@
 #include "accounts/linktables.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -60,15 +59,13 @@ private:
 };
 
 bool made_by(DBFSERVER& link, const std::string& key) {
-    return !link.eof() && field_text(link, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                  field_text(link, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                  field_text(link, names::tables_accounts::LINK::field::LINKGLIS()) ==
+    return !link.eof() && field_text(link, LINK::Fld::LINKGLSR()) + field_text(link, LINK::Fld::LINKGLVN()) +
+                                  field_text(link, LINK::Fld::LINKGLIS()) ==
                               key;
 }
 bool made_against(DBFSERVER& link, const std::string& key) {
-    return !link.eof() && field_text(link, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                                  field_text(link, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                  field_text(link, names::tables_accounts::LINK::field::LINKEDGLIS()) ==
+    return !link.eof() && field_text(link, LINK::Fld::LINKEDGLSR()) + field_text(link, LINK::Fld::LINKEDGLVN()) +
+                                  field_text(link, LINK::Fld::LINKEDGLIS()) ==
                               key;
 }
 
@@ -90,12 +87,9 @@ std::string links_text_of(DBFSERVER& links, const std::string& key) {
     links.lib_setorder(Value("LINK_SR"));
     std::string text;
     for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
-        text +=
-            field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-            field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-            field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
-            rt::alltrim(rt::transform(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()), "9999999999.99")) +
-            "\\";
+        text += field_text(links, LINK::Fld::LINKEDGLSR()) + field_text(links, LINK::Fld::LINKEDGLVN()) +
+                field_text(links, LINK::Fld::LINKEDGLIS()) +
+                rt::alltrim(rt::transform(links.get(LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
     return rt::alltrim(text);
 }
 
@@ -108,14 +102,14 @@ void update_summary_row(DBFSERVER& summary, DBFSERVER* links, const std::string&
         if (text.empty()) {
             delete_row(summary);
         } else if (summary.RECLOCK(Value())) {
-            summary.put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
+            summary.put(GLLINK::Fld::GLLINKDATA(), Value(text));
             summary.COMMITANDUNLOCK();
         }
     } else if (!text.empty() && summary.APPEND(Value())) {
-        summary.put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(key.substr(0, 3)));
-        summary.put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(key.substr(3, 6)));
-        summary.put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(key.substr(9, 2)));
-        summary.put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
+        summary.put(GLLINK::Fld::GLVHSR(), Value(key.substr(0, 3)));
+        summary.put(BLEDGER::Fld::GLVHNO(), Value(key.substr(3, 6)));
+        summary.put(BLEDGER::Fld::GLISNO(), Value(key.substr(9, 2)));
+        summary.put(GLLINK::Fld::GLLINKDATA(), Value(text));
         summary.COMMITANDUNLOCK();
     }
 }
@@ -173,7 +167,7 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     // by another station refuses the whole change with a message.
     for (size_t i = 1; i <= s.size(); ++i) {
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
-        const Value code = l->get(names::tables_accounts::GRLEDGER::field::GLACISNO());
+        const Value code = l->get(GRLEDGER::Fld::GLACISNO());
         if (!a->UPDATECURBAL(code, Value(0.0), Value(false))) {
             core::ui().error_box(GOMAINWINDOW, "The balance of account " + rt::alltrim(rt::string_or_empty(code)) +
                                                    " could not be updated: voucher " +
@@ -187,12 +181,12 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
         const double take = tables::num(amt.get(i));
         if (!l->RECLOCK(Value())) continue;
-        if (!a->UPDATECURBAL(l->get(names::tables_accounts::GRLEDGER::field::GLACISNO()), Value(-take), Value(false))) {
+        if (!a->UPDATECURBAL(l->get(GRLEDGER::Fld::GLACISNO()), Value(-take), Value(false))) {
             l->COMMITANDUNLOCK();
             continue;
         }
-        const double left = round2(tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) - take);
-        l->put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(left));
+        const double left = round2(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())) - take);
+        l->put(GRLEDGER::Fld::GLAMOUNT(), Value(left));
         l->COMMITANDUNLOCK();
         if (std::fabs(left) < tables::accounts::epsilon()) l->DELETEWITHPART(Value(true));
     }
@@ -224,29 +218,28 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 
     links.lib_setorder(Value("LINK_SR"));
     for (links.seek(Value(key), false); made_by(links, key); links.seek(Value(key), false)) {
-        const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
-        const std::string other_sr = field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR());
-        const std::string other = other_sr + field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                  field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
-        const std::string other_is = field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
+        const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
+        const std::string other_sr = field_text(links, LINK::Fld::LINKEDGLSR());
+        const std::string other =
+            other_sr + field_text(links, LINK::Fld::LINKEDGLVN()) + field_text(links, LINK::Fld::LINKEDGLIS());
+        const std::string other_is = field_text(links, LINK::Fld::LINKEDGLIS());
         delete_row(links);
         if (rt::alltrim(other_sr).empty()) {
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
         } else if (l.seek(Value(other), false)) {
-            add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINKED(), amount);
+            add_to_field(l, BLEDGER::Fld::GLLINKED(), amount);
         }
     }
     update_summary(key);
 
     for (links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false); made_against(links, key);
          links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false)) {
-        const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
-        const std::string maker = field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                  field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                  field_text(links, names::tables_accounts::LINK::field::LINKGLIS());
+        const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
+        const std::string maker = field_text(links, LINK::Fld::LINKGLSR()) + field_text(links, LINK::Fld::LINKGLVN()) +
+                                  field_text(links, LINK::Fld::LINKGLIS());
         delete_row(links);
-        if (l.seek(Value(maker), false)) add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINK(), -amount);
+        if (l.seek(Value(maker), false)) add_to_field(l, BLEDGER::Fld::GLLINK(), -amount);
         // The adjusting line's summary follows its links.
         update_summary(key_text(Value(maker.substr(0, 3)), 3) + key_text(Value(maker.substr(3, 6)), 6) +
                        key_text(Value(maker.substr(9, 2)), 2));
@@ -272,9 +265,8 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
         // One summary row per line that made links.
         std::string last;
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            const Value sr = links->get(names::tables_accounts::LINK::field::LINKGLSR()),
-                        vn = links->get(names::tables_accounts::LINK::field::LINKGLVN()),
-                        is = links->get(names::tables_accounts::LINK::field::LINKGLIS());
+            const Value sr = links->get(LINK::Fld::LINKGLSR()), vn = links->get(LINK::Fld::LINKGLVN()),
+                        is = links->get(LINK::Fld::LINKGLIS());
             const std::string key = rt::string_or_empty(sr) + rt::string_or_empty(vn) + rt::string_or_empty(is);
             if (key == last) continue;
             last = key;
@@ -282,10 +274,10 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
             const std::string text = GETLINKSTR(sr, vn, is);
             links->go_to(at);
             if (!summary->APPEND(Value())) continue;
-            summary->put(names::tables_accounts::GLLINK::field::GLVHSR(), sr);
-            summary->put(names::tables_accounts::BLEDGER::field::GLVHNO(), vn);
-            summary->put(names::tables_accounts::BLEDGER::field::GLISNO(), is);
-            summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
+            summary->put(GLLINK::Fld::GLVHSR(), sr);
+            summary->put(BLEDGER::Fld::GLVHNO(), vn);
+            summary->put(BLEDGER::Fld::GLISNO(), is);
+            summary->put(GLLINK::Fld::GLLINKDATA(), Value(text));
             summary->COMMITANDUNLOCK();
         }
         return true;

@@ -6,15 +6,12 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "accounts/notevoucher.h"
 #include "accounts/serieslist.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CR2HDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -22,6 +19,9 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -97,21 +97,19 @@ bool repost_notes(NoteReposting& req) {
             if (std::find(done.begin(), done.end(), s) != done.end()) continue;
             done.push_back(s);
             for (headers->seek(Value(rt::dtos(np_day(IDATE))), true);
-                 !headers->eof() &&
-                 np_day(headers->get(names::tables_kn_stock::CR2HDR::field::CHDATE())) <= np_day(LDATE);
-                 headers->skip(1)) {
-                if (tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHSERIES()) != MSR ||
-                    tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHSSR()) != s)
+                 !headers->eof() && np_day(headers->get(CR2HDR::Fld::CHDATE())) <= np_day(LDATE); headers->skip(1)) {
+                if (tables::field_text(*headers, CR2HDR::Fld::CHSERIES()) != MSR ||
+                    tables::field_text(*headers, CR2HDR::Fld::CHSSR()) != s)
                     continue;
-                const double no = tables::num(headers->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO()));
-                if (!rt::is_true(headers->get(names::tables_kn_stock::CR2HDR::field::CHPOSTING()))) {
+                const double no = tables::num(headers->get(CR2HDR::Fld::CHSEQNO()));
+                if (!rt::is_true(headers->get(CR2HDR::Fld::CHPOSTING()))) {
                     progress(window, "Deleting From Ledger");
                     DELETEGLVOUCHER(Value(accounts::note_voucher_series(MSR, s)),
                                     Value(tables::six_digits(Value(static_cast<long>(no)))));
                     continue;
                 }
                 progress(window, "Posting  No. " + s + rt::padl(tables::number_text(Value(no)), 6));
-                Value party = headers->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST());
+                Value party = headers->get(CR2HDR::Fld::CHSTOCKIST());
                 if (parties->used() && parties->seek(party, false) &&
                     !tables::trimmed(*parties, rt::Symbol(k.party_account)).empty())
                     party = parties->get(rt::Symbol(k.party_account));
@@ -122,18 +120,18 @@ bool repost_notes(NoteReposting& req) {
                 d.purchase_type = blank_type;
                 d.kind = k.kind, d.letter = MSR, d.series = s;
                 d.number = static_cast<long>(no);
-                d.date = headers->get(names::tables_kn_stock::CR2HDR::field::CHDATE());
+                d.date = headers->get(CR2HDR::Fld::CHDATE());
                 d.party = party;
-                d.net = tables::num(headers->get(names::tables_kn_stock::CR2HDR::field::CHNETAMT()));
-                d.type_name = tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHPMNAME());
-                d.ref_no = tables::field_text(*headers, names::tables_kn_stock::CR2HDR::field::CHREFNO());
-                d.ref_date = headers->get(names::tables_kn_stock::CR2HDR::field::CHREFDATE());
+                d.net = tables::num(headers->get(CR2HDR::Fld::CHNETAMT()));
+                d.type_name = tables::field_text(*headers, CR2HDR::Fld::CHPMNAME());
+                d.ref_no = tables::field_text(*headers, CR2HDR::Fld::CHREFNO());
+                d.ref_date = headers->get(CR2HDR::Fld::CHREFDATE());
                 accounts::NoteVoucher v;
                 const accounts::NotePosting p = accounts::post_note(d, v, false);
                 headers->go_to(record);
                 // A refused voucher leaves the note as it stood.
                 if (p.written && k.kind != 4 && std::fabs(d.net - p.net) > eps && headers->RECLOCK(Value())) {
-                    headers->put(names::tables_kn_stock::CR2HDR::field::CHNETAMT(), Value(p.net));
+                    headers->put(CR2HDR::Fld::CHNETAMT(), Value(p.net));
                     headers->COMMITANDUNLOCK();
                 }
                 headers->lib_setorder(Value(k.by_date));

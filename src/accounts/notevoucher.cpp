@@ -3,34 +3,34 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.field.h"
+#include "accounts/names.setting.h"
 #include "accounts/purchasevoucher.h"
+#include "admin/names.setting.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
-#include "names/accounts/field.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/admin/upper.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/field.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_kn_documents/PMINFO.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/var.h"
-#include "names/trade/CDAMTINFO.h"
-#include "names/trade/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/names.var.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
+#include "trade/names.setting.h"
 #include "trade/taxline.h"
+#include "trade/taxline.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -64,8 +64,8 @@ void nv_add(NoteVoucher& v, const Value& account, double amount, const std::stri
 // The title and number of the note as every line's narration tells it.
 std::string note_narration(const NoteDocument& d) {
     std::string title = d.letter == "t" ? "Ret.to Sup." : d.net > 0 ? "Cr." : "Dr.";
-    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(names::core::DBFSERVER::PCOMP()))) +
-                    d.series + tables::six_digits(Value(d.number));
+    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(DBFSERVER::Msg::PCOMP()))) + d.series +
+                    tables::six_digits(Value(d.number));
     if (!rt::alltrim(d.ref_no).empty())
         n += " REF.No." + d.ref_no + " dt." + rt::dtoc(d.ref_date.is_date() ? d.ref_date.date_value() : 0);
     return n;
@@ -89,7 +89,7 @@ double share_of_difference(double a, double d, bool party_credited) {
 using namespace notevoucher_cpp;
 
 std::string note_voucher_series(const std::string& letter, const std::string& series) {
-    return rt::padr(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + letter + series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + letter + series, 3).substr(0, 3);
 }
 
 double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
@@ -112,7 +112,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
                        {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
         if (types->used()) {
             Value info = rt::send(*types, names::tables_common::msg::GETPMINFO(), {Value(d.type_name)});
-            if (info.is_object()) diff_ac = rt::access(info, names::tables_kn_documents::PMINFO::MDIFFAC());
+            if (info.is_object()) diff_ac = rt::access(info, PMINFO::Msg::MDIFFAC());
             types->CLOSE();
         }
     }
@@ -130,43 +130,39 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
-        if (tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()) != d.letter ||
-            tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) !=
-                static_cast<double>(d.number) ||
-            tables::field_text(*lines, names::tables_exchange::CNDTLLP::field::CDSSR()) != d.series)
+        if (tables::field_text(*lines, CR2DTL::Fld::CDSERIES()) != d.letter ||
+            tables::num(lines->get(CNDTLLP::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
+            tables::field_text(*lines, CNDTLLP::Fld::CDSSR()) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
                                   d.purchase_type, Value()});
-        if (taxes) taxes->seek(lines->get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()), false);
+        if (taxes) taxes->seek(lines->get(CR2DTL::Fld::CDTXSEQNO()), false);
         const bool mrp_to_mrp =
             info.is_object() && rt::is_true(rt::access(info, names::tables_kn_stock::var::MRPTOMRPFLAG()));
         if (mrp_to_mrp && !repl_adjusted) continue;
-        const std::string type = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDTYPE());
+        const std::string type = tables::field_text(*lines, CR2DTL::Fld::CDTYPE());
         const bool account_line = type == "C" || type == "D";
-        const std::string remarks = tables::trimmed(*lines, names::tables_kn_stock::CR2DTL::field::CDREMARKS());
+        const std::string remarks = tables::trimmed(*lines, CR2DTL::Fld::CDREMARKS());
         const std::string line_narration = account_line && !remarks.empty() ? remarks : narration;
-        const bool tax_method = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDTXMETHOD()) == "T";
+        const bool tax_method = tables::field_text(*lines, CR2DTL::Fld::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
             account = lines->get(names::accounts::field::CDPOSTAC());
         } else if (tax_method) {
-            account = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()) : Value("");
-            tax_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()) : Value("");
+            account = taxes ? taxes->get(TAXTYPE::Fld::TXPOSTAC()) : Value("");
+            tax_ac = taxes ? taxes->get(TAXTYPE::Fld::TXTAXAC()) : Value("");
         } else {
-            account = taxes ? rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(type), Value("R")})
-                            : Value("");
+            account = taxes ? rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(type), Value("R")}) : Value("");
         }
         const double amt = nv_info(info, names::tables_kn_stock::var::MAMT()),
-                     tax = nv_info(info, names::trade::CDAMTINFO::MTAXAMT()),
-                     sc = nv_info(info, names::trade::CDAMTINFO::MSCAMT()),
-                     adsc = nv_info(info, names::trade::CDAMTINFO::MADSCAMT());
-        const double discounts = nv_info(info, names::trade::CDAMTINFO::MDISC()) +
-                                 nv_info(info, names::trade::CDAMTINFO::MSDISC()) +
-                                 nv_info(info, names::trade::CDAMTINFO::MLOTDISC());
+                     tax = nv_info(info, CDAMTINFO::Msg::MTAXAMT()), sc = nv_info(info, CDAMTINFO::Msg::MSCAMT()),
+                     adsc = nv_info(info, CDAMTINFO::Msg::MADSCAMT());
+        const double discounts = nv_info(info, CDAMTINFO::Msg::MDISC()) + nv_info(info, CDAMTINFO::Msg::MSDISC()) +
+                                 nv_info(info, CDAMTINFO::Msg::MLOTDISC());
         const double carried = tax_method ? 0 : tax + sc + adsc;
         const bool separate_discount = d.kind != 4 && !mrp_to_mrp && nv_has(disc_ac) && taxes &&
-                                       rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXBEFOREDS())) &&
+                                       rt::is_true(taxes->get(TAXTYPE::Fld::TXBEFOREDS())) &&
                                        !(only_tp && tables::num(taxes->get(names::settings::field::TXRSTRATE())) != 0);
         if (separate_discount) {
             nv_add(v, account, sign * (amt + carried), line_narration);
@@ -176,8 +172,8 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         }
         if (tax_method && !mrp_to_mrp) {
             nv_add(v, tax_ac, sign * tax, line_narration);
-            const Value sc_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXSCHAC()) : Value();
-            const Value adsc_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXADSCHAC()) : Value();
+            const Value sc_ac = taxes ? taxes->get(TAXTYPE::Fld::TXSCHAC()) : Value();
+            const Value adsc_ac = taxes ? taxes->get(TAXTYPE::Fld::TXADSCHAC()) : Value();
             nv_add(v, nv_has(sc_ac) && std::fabs(sc) > 0 ? sc_ac : tax_ac, sign * sc, narration);
             nv_add(v, nv_has(adsc_ac) && std::fabs(adsc) > 0 ? adsc_ac : tax_ac, sign * adsc, narration);
         }

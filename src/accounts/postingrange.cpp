@@ -2,13 +2,13 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_common/POSTDUE.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/postdue.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -30,9 +30,8 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
                    {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
     if (due->used()) {
         for (due->seek(Value("P"), true);
-             !due->eof() && tables::accounts::field_text(*due, names::tables_common::POSTDUE::field::PPSR()) == "P";
-             due->skip(1)) {
-            const Value day = due->get(names::tables_common::POSTDUE::field::PPDATE());
+             !due->eof() && tables::accounts::field_text(*due, POSTDUE::Fld::PPSR()) == "P"; due->skip(1)) {
+            const Value day = due->get(POSTDUE::Fld::PPDATE());
             const int32_t d = day.is_date() ? day.date_value() : 0;
             if (d >= first && d <= last) continue;
             shown.add(Value(

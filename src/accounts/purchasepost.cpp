@@ -4,23 +4,22 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.field.h"
+#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/field.h"
-#include "names/accounts/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_second_edition_sales/C_PIHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/party.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
@@ -164,30 +163,27 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     const std::string key = kind + sr + N;
     DBFSERVER& stock = t.stock;
     for (stock.seek(Value(key), true);
-         !stock.eof() && field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == kind &&
-         field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) == sr &&
-         tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == n;
+         !stock.eof() && field_text(stock, EXSTOCK::Fld::STSR()) == kind &&
+         field_text(stock, EXSTOCK::Fld::STSEQSR()) == sr && tables::num(stock.get(EXSTOCK::Fld::STSEQNO())) == n;
          stock.skip(1), ++read.lines)
-        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1),
-                          rt::send(stock, names::tables_second_edition_stock::C_STOCK::PCALCARR(), {Value(1)})});
+        ts.purchase_line(
+            {Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, C_STOCK::Msg::PCALCARR(), {Value(1)})});
     ts.INITCDWITHZERO();
     DBFSERVER* returns = t.returns;
     if (!returns || !returns->used()) return;
     ReturnRunning running;
-    for (returns->seek(Value(key), false);
-         !returns->eof() && field_text(*returns, names::tables_exchange::CNDTLLP::field::CDINVSTSR()) == kind &&
-         field_text(*returns, names::accounts::field::CDINVSSR()) == sr &&
-         tables::num(returns->get(names::accounts::field::CDINVNO())) == n;
+    for (returns->seek(Value(key), false); !returns->eof() && field_text(*returns, CNDTLLP::Fld::CDINVSTSR()) == kind &&
+                                           field_text(*returns, names::accounts::field::CDINVSSR()) == sr &&
+                                           tables::num(returns->get(names::accounts::field::CDINVNO())) == n;
          returns->skip(1)) {
-        const std::string own =
-            field_text(*returns, names::tables_exchange::CNDTLLP::field::CNSERIES()) +
-            field_text(*returns, names::tables_exchange::CNDTLLP::field::CDSSR()) +
-            six(static_cast<long>(tables::num(returns->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())))) +
-            field_text(*returns, names::tables_exchange::CNDTLLP::field::CDISEQNO());
+        const std::string own = field_text(*returns, CNDTLLP::Fld::CNSERIES()) +
+                                field_text(*returns, CNDTLLP::Fld::CDSSR()) +
+                                six(static_cast<long>(tables::num(returns->get(CNDTLLP::Fld::CDSEQNO())))) +
+                                field_text(*returns, CNDTLLP::Fld::CDISEQNO());
         stock.seek(Value(own), true);
         ++read.returns;
         ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),
-                        rt::send(stock, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(returns)})},
+                        rt::send(stock, C_STOCK::Msg::PRCALCARR(), {Value(returns)})},
                        running);
     }
 }
@@ -223,40 +219,37 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                          "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 PurchaseInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text(headers->get(names::tables_second_edition_sales::C_PIHDR::field::PYMTMODE()));
-                const Value party_code = headers->get(names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
+                inv.mode = text(headers->get(C_PIHDR::Fld::PYMTMODE()));
+                const Value party_code = headers->get(C_PIHDR::Fld::SUPCD());
                 if (rt::alltrim(inv.mode) == "C") {
                     inv.party = tables::global_text(names::settings::setting::CASH());
                 } else {
                     std::string ac;
                     if (suppliers->used() && suppliers->seek(party_code, false))
-                        ac = text(suppliers->get(names::tables_common::SUPPLIER::field::SUACISNO()));
+                        ac = text(suppliers->get(SUPPLIER::Fld::SUACISNO()));
                     inv.party = rt::alltrim(ac).empty() ? text(party_code) : ac;
                 }
-                inv.net = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::NETAMT()));
-                inv.date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE());
-                inv.bill_no = text(headers->get(names::tables_second_edition_sales::C_PIHDR::field::BILLNO()));
-                inv.bill_date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::BILLDT());
-                inv.due_date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::DUEDT());
-                inv.other_adjustment =
-                    tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::OTHADJ()));
-                inv.discount = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::DISCAMT()));
-                inv.notes = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::CRDRAMT()));
-                inv.tax = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::TAXAMT()));
+                inv.net = tables::num(headers->get(C_PIHDR::Fld::NETAMT()));
+                inv.date = headers->get(C_PIHDR::Fld::PHDATE());
+                inv.bill_no = text(headers->get(C_PIHDR::Fld::BILLNO()));
+                inv.bill_date = headers->get(C_PIHDR::Fld::BILLDT());
+                inv.due_date = headers->get(C_PIHDR::Fld::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(C_PIHDR::Fld::OTHADJ()));
+                inv.discount = tables::num(headers->get(C_PIHDR::Fld::DISCAMT()));
+                inv.notes = tables::num(headers->get(C_PIHDR::Fld::CRDRAMT()));
+                inv.tax = tables::num(headers->get(C_PIHDR::Fld::TAXAMT()));
                 inv.tri = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISR()));
                 inv.tri_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISREXP()));
                 inv.recalc = range.recalc;
 
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX =
-                    rt::is_true(headers->get(names::tables_second_edition_sales::C_PIHDR::field::PURRTINCTX()));
+                ts->RATESINCLTAX = rt::is_true(headers->get(C_PIHDR::Fld::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
                 post_purchase(*ts, inv);
                 if (range.recalc) {
                     const PurchaseTotals t = ts->purchase_totals(Value(), false);
                     if (headers->RECLOCK(Value())) {
-                        headers->put(names::tables_second_edition_sales::C_PIHDR::field::TAXAMT(),
-                                     Value(round2(t.tax + t.surcharge)));
+                        headers->put(C_PIHDR::Fld::TAXAMT(), Value(round2(t.tax + t.surcharge)));
                         headers->COMMITANDUNLOCK();
                     }
                 }

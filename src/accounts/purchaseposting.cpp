@@ -4,32 +4,32 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "accounts/noteposting.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
 #include "trade/purchase.h"
 #include "util/context.h"
 
@@ -105,9 +105,7 @@ bool repost_purchases(PurchaseReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxes)}));
             for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
-                 !headers->eof() &&
-                 pp_day(headers->get(names::tables_kn_documents::PIHDR::field::PIDATE())) <= pp_day(LDATE);
-                 headers->skip(1)) {
+                 !headers->eof() && pp_day(headers->get(PIHDR::Fld::PIDATE())) <= pp_day(LDATE); headers->skip(1)) {
                 if (pp_text(*headers, "PISERIES") != s) continue;
                 const double no = pp_num(*headers, "PISEQNO");
                 const std::string shown = "Posting " +
@@ -115,10 +113,9 @@ bool repost_purchases(PurchaseReposting& req) {
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
                 core::ui().status_text(shown);
                 ts->INITWITHZERO();
-                Value info = types->used()
-                                 ? rt::send(*types, names::tables_common::msg::GETPMINFO(),
-                                            {headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME())})
-                                 : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
+                Value info = types->used() ? rt::send(*types, names::tables_common::msg::GETPMINFO(),
+                                                      {headers->get(PIHDR::Fld::PIPMNAME())})
+                                           : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 if (!info.is_object()) info = Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 const bool undivided =
                     rt::string_or_empty(rt::access(info, names::tables_common::msg::MTDFLAG())) == "A";
@@ -127,25 +124,21 @@ bool repost_purchases(PurchaseReposting& req) {
                                                     pp_num(*stock, "STSEQNO") == no && pp_text(*stock, "STSERIES") == s;
                      stock->skip(1)) {
                     if (pp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                        stock->put(names::tables_kn_stock::STOCK::field::STDATE(),
-                                   headers->get(names::tables_kn_documents::PIHDR::field::PIDATE()));
+                        stock->put(STOCK::Fld::STDATE(), headers->get(PIHDR::Fld::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
                     const double box = std::max(1.0, pp_num(*stock, "STBOXSIZE"));
                     const Value line(stock.get());
                     std::vector<Value> a(34);
-                    a[0] = Value(taxes), a[1] = Value(batches),
-                    a[2] = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
-                    a[3] = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                    a[4] = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY());
+                    a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get(STOCK::Fld::STTXSEQNO());
+                    a[3] = stock->get(STOCK::Fld::STQTYIN()), a[4] = stock->get(STOCK::Fld::STFREEQTY());
                     a[5] = Value(pp_num(*stock, "STRATE") / box);
                     a[6] = Value(pp_num(*stock, "STEXTDON") / (undivided ? 1 : box));
-                    a[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
+                    a[7] = stock->get(STOCK::Fld::STDISCOUNT());
                     a[8] = Value(trade::GETDISCTYPE(line)), a[9] = Value(trade::GETSCHDISC(line));
                     a[10] = Value(trade::GETSDISCTYPE(line)), a[11] = Value(trade::GETLOTDISC(line));
                     a[18] = Value(pp_num(*stock, "STDISCTPR") / box);
-                    a[28] = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                    a[29] = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+                    a[28] = stock->get(STOCK::Fld::STPDCODE()), a[29] = stock->get(STOCK::Fld::STBHNO());
                     a[32] = info, a[33] = Value(1);
                     ts->PCALCAMTTX(rt::Args(a));
                 }
@@ -156,22 +149,17 @@ bool repost_purchases(PurchaseReposting& req) {
                                          Value(no), info, Value(6), Value(), Value(s)},
                                         rows);
                 std::string supplier;
-                if (suppliers->used() &&
-                    suppliers->seek(headers->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false))
+                if (suppliers->used() && suppliers->seek(headers->get(PIHDR::Fld::PISPCD()), false))
                     supplier = pp_text(*suppliers, "SUACISNO");
                 accounts::PurchaseDocument d;
                 d.taxes = Value(taxes), d.purchase_type = info;
                 d.letter = MSR, d.series = s, d.supplier = supplier;
-                d.number = static_cast<long>(no),
-                d.date = headers->get(names::tables_kn_documents::PIHDR::field::PIDATE());
-                d.cash = rt::is_true(headers->get(names::tables_kn_documents::PIHDR::field::PICASH()));
-                d.posting =
-                    purchase || rt::is_true(headers->get(names::tables_kn_documents::PIHDR::field::PIPOSTING()));
-                d.bill_no = pp_text(*headers, "PIINVNO"),
-                d.bill_date = headers->get(names::tables_kn_documents::PIHDR::field::PIINVDATE());
+                d.number = static_cast<long>(no), d.date = headers->get(PIHDR::Fld::PIDATE());
+                d.cash = rt::is_true(headers->get(PIHDR::Fld::PICASH()));
+                d.posting = purchase || rt::is_true(headers->get(PIHDR::Fld::PIPOSTING()));
+                d.bill_no = pp_text(*headers, "PIINVNO"), d.bill_date = headers->get(PIHDR::Fld::PIINVDATE());
                 d.net = pp_num(*headers, "PINETAMT"), d.tax = pp_num(*headers, "PITAXAMT");
-                d.header_discount = pp_num(*headers, "PIDISCOUNT"),
-                d.due_date = headers->get(names::tables_kn_documents::PIHDR::field::PIDUEDATE());
+                d.header_discount = pp_num(*headers, "PIDISCOUNT"), d.due_date = headers->get(PIHDR::Fld::PIDUEDATE());
                 d.freight = pp_num(*headers, "PIFREIGHT"), d.other = pp_num(*headers, "PIOTHADJ");
                 d.note_rows = rows;
                 accounts::post_purchase_document(*ts, d);

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "accounts/notevoucher.h"
 #include "core/dbfserver.h"
-#include "names/accounts/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/TAXTYPE.h"
+#include "core/dbfserver.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -51,8 +51,7 @@ bool pv_present(const rt::Array& codes, const Value& account) {
     return false;
 }
 std::string pv_series(const PurchaseDocument& d) {
-    return rt::padr(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + d.letter + d.series, 3)
-        .substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + d.letter + d.series, 3).substr(0, 3);
 }
 
 }  // namespace purchasevoucher_cpp
@@ -70,11 +69,10 @@ void stored_voucher(const std::string& series, const Value& number, rt::Array& c
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');
     const std::string s = rt::padr(series, 3).substr(0, 3);
     for (l->seek(Value(s + no), true);
-         !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
-         field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == no;
+         !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == s && field_text(*l, BLEDGER::Fld::GLVHNO()) == no;
          l->skip(1)) {
-        codes.add(l->get(names::tables_accounts::BLEDGER::field::GLACISNO()));
-        amounts.add(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        codes.add(l->get(BLEDGER::Fld::GLACISNO()));
+        amounts.add(l->get(BLEDGER::Fld::GLAMOUNT()));
     }
     l->CLOSE();
 }
@@ -138,8 +136,7 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
             const double v = round2(note);
             total -= v;
             if (std::fabs(v) > 0 && taxes)
-                pv_add(codes, amounts,
-                       rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kind), Value("R")}), v);
+                pv_add(codes, amounts, rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kind), Value("R")}), v);
         }
         double discount = it->PIHDAMT;
         if (pv_has(disc_ac)) {

@@ -1,24 +1,23 @@
 #include "accounts/receipts.h"
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/C_RCHDR.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
-#include "names/tables_second_edition_sales/C_SRHDR.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -91,17 +90,15 @@ bool RCPOST(const Value& number) {
     double returned = 0;
     if (lines->used())
         for (lines->seek(Value(n), false);
-             !lines->eof() && six_of(static_cast<long>(tables::num(
-                                  lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())))) == R;
+             !lines->eof() && six_of(static_cast<long>(tables::num(lines->get(C_RCDTL::Fld::RCNO())))) == R;
              lines->skip(1)) {
-            const std::string sr =
-                rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()));
+            const std::string sr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SR()));
             if (!sr.empty() && std::string("R/o").find(sr) != std::string::npos)
-                returned += tables::num(lines->get(names::tables_second_edition_sales::C_RCDTL::field::AMOUNT()));
+                returned += tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
         }
     returned = round2(returned);
     auto num = [&](const char* f) { return tables::num(headers->get(rt::Symbol(f))); };
-    const Value day = headers->get(names::tables_second_edition_sales::C_RCHDR::field::RCDATE());
+    const Value day = headers->get(C_RCHDR::Fld::RCDATE());
     const std::string dated =
         "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
     const std::string line_text = "Receipt No. " + R + " Dated " + DTOC2(day);
@@ -115,10 +112,8 @@ bool RCPOST(const Value& number) {
     const std::string rebate_ac = tables::sys_text(names::settings::setting::REBATEAC()),
                       interest_ac = tables::sys_text(names::settings::setting::INTRAC());
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
-    line(headers->get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()),
-         -(num("CASHRECD") - num("AMTREFUND")), line_text);
-    line(headers->get(names::tables_second_edition_sales::C_RCHDR::field::ACISNO()),
-         num("TOTAMT") + returned + num("ADVAMT"), line_text);
+    line(headers->get(C_RCHDR::Fld::CASHBANKAC()), -(num("CASHRECD") - num("AMTREFUND")), line_text);
+    line(headers->get(C_RCHDR::Fld::ACISNO()), num("TOTAMT") + returned + num("ADVAMT"), line_text);
     const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
     if (both) {
         if (num("REBATE") != 0) line(Value(rebate_ac), -num("REBATE"), line_text);
@@ -146,55 +141,36 @@ bool POSTPTCURBAL::run() {
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {
-            const std::string code = field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTCD());
-            double current = tables::num(patients->get(names::tables_qx_masters::C_PATMST::field::OPBAL())),
-                   due = current;
-            p.update(
-                ++done, count,
-                "Name: " + rt::padr(field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTNAME()), 30),
-                false);
+            const std::string code = field_text(*patients, C_PATMST::Fld::PTCD());
+            double current = tables::num(patients->get(C_PATMST::Fld::OPBAL())), due = current;
+            p.update(++done, count, "Name: " + rt::padr(field_text(*patients, C_PATMST::Fld::PTNAME()), 30), false);
             auto of_patient = [&](DBFSERVER& t, rt::Symbol field) {
                 return !t.eof() && field_text(t, field).compare(0, code.size(), code) == 0;
             };
             if (invoices->used())
-                for (invoices->seek(Value(code), true);
-                     of_patient(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
+                for (invoices->seek(Value(code), true); of_patient(*invoices, C_SIHDR::Fld::PATIENT());
                      invoices->skip(1))
-                    if (rt::alltrim(field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()))
-                            .empty())
-                        current = round2(
-                            current -
-                            (tables::num(invoices->get(names::tables_second_edition_sales::C_SIHDR::field::NETAMT())) -
-                             tables::num(
-                                 invoices->get(names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()))));
+                    if (rt::alltrim(field_text(*invoices, C_SIHDR::Fld::POSTAC())).empty())
+                        current = round2(current - (tables::num(invoices->get(C_SIHDR::Fld::NETAMT())) -
+                                                    tables::num(invoices->get(C_SIHDR::Fld::CASHRECD()))));
             if (returns->used())
-                for (returns->seek(Value(code), true);
-                     of_patient(*returns, names::tables_second_edition_sales::C_SRHDR::field::PATIENT());
+                for (returns->seek(Value(code), true); of_patient(*returns, C_SRHDR::Fld::PATIENT());
                      returns->skip(1)) {
-                    const std::string sr =
-                        field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR());
+                    const std::string sr = field_text(*returns, C_SRHDR::Fld::SRSSR());
                     if (sr.empty() || static_cast<unsigned char>(sr[0]) >= 128) continue;
-                    const std::string flag = rt::alltrim(
-                        field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG()));
-                    const double net =
-                        tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::NETAMT()));
-                    if (flag == "I" &&
-                        tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::SHINVNO())) == 0)
-                        current = round2(
-                            current + net -
-                            tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::CASHRECD())));
+                    const std::string flag = rt::alltrim(field_text(*returns, C_SRHDR::Fld::POSTFLAG()));
+                    const double net = tables::num(returns->get(C_SRHDR::Fld::NETAMT()));
+                    if (flag == "I" && tables::num(returns->get(C_SRHDR::Fld::SHINVNO())) == 0)
+                        current = round2(current + net - tables::num(returns->get(C_SRHDR::Fld::CASHRECD())));
                     else if (flag == "A")
                         current = round2(current + net);
                 }
             if (lines->used())
-                for (lines->seek(Value(rt::padr(code, 7)), true);
-                     of_patient(*lines, names::tables_second_edition_sales::C_RCDTL::field::PTCD()); lines->skip(1)) {
-                    const std::string sr =
-                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()));
-                    const std::string ssr =
-                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRSSR()));
-                    const double amount =
-                        tables::num(lines->get(names::tables_second_edition_sales::C_RCDTL::field::AMOUNT()));
+                for (lines->seek(Value(rt::padr(code, 7)), true); of_patient(*lines, C_RCDTL::Fld::PTCD());
+                     lines->skip(1)) {
+                    const std::string sr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SR()));
+                    const std::string ssr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SRSSR()));
+                    const double amount = tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
                     const bool opening = sr == "O" && ssr == "O";
                     if (sr == "S" || opening)
                         current = round2(current + amount);
@@ -203,8 +179,8 @@ bool POSTPTCURBAL::run() {
                     if (opening) due = round2(due + amount);
                 }
             if (patients->RECLOCK(Value())) {
-                patients->put(names::tables_qx_masters::C_PATMST::field::CURBAL(), Value(current));
-                patients->put(names::tables_qx_masters::C_PATMST::field::DUEOPBAL(), Value(due));
+                patients->put(C_PATMST::Fld::CURBAL(), Value(current));
+                patients->put(C_PATMST::Fld::DUEOPBAL(), Value(due));
                 patients->COMMITANDUNLOCK();
             }
         }

@@ -2,7 +2,7 @@
 
 #include "accounts/purchaseposting.h"
 #include "accounts/salesrepost.h"
-#include "names/trade/msg.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "names/settings/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 

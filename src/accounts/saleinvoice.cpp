@@ -3,27 +3,27 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "admin/curpcompany.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_kn_documents/SPMAS.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/salesperson.names.h"
+#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -76,7 +76,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     // The voucher series always carries the principal code (so "1CA" for the
     // first principal), which is where the invoice's payable amount and the
     // day-wise posting look for it; the printed bill number leaves a "1" out.
-    const std::string principal = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
+    const std::string principal = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
     const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
     const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
@@ -123,8 +123,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         for (int n = 0; n < 3; ++n) {
             const double value = round2(has(disc_ac) ? notes[n][1] : notes[n][0]);
             if (value == 0 || !taxes) continue;
-            v.add(rt::string_or_empty(
-                      rt::send(*taxes, names::tables_common::TAXTYPE::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
+            v.add(rt::string_or_empty(rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
                   -value);
         }
     }
@@ -249,8 +248,7 @@ std::string GETSPACCODE(const Value& code) {
     auto people = open_invoice_table("SPMAS", "SP_CD");
     std::string account;
     if (people->used()) {
-        if (people->seek(code, false))
-            account = field_text(*people, names::tables_kn_documents::SPMAS::field::SPACISNO());
+        if (people->seek(code, false)) account = field_text(*people, SPMAS::Fld::SPACISNO());
         people->CLOSE();
     }
     return rt::alltrim(account).empty() ? "CASH" : account;

@@ -4,40 +4,38 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/names.field.h"
+#include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/field.h"
-#include "names/accounts/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/POSTDUE.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/SVHDR.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/posting.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/postdue.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -118,8 +116,7 @@ void SHPOSTING::set_up(bool invoice) {
     DBFSERVER& h = invoice ? *invoices_ : *returns_;
     const std::string series = sp_text(h, invoice ? "SHSSR" : "SRSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? "SHINVNO" : "SRNO"));
-    const Value date = h.get(invoice ? names::tables_kn_documents::SVHDR::field::SHDATE()
-                                     : names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
+    const Value date = h.get(invoice ? SVHDR::Fld::SHDATE() : C_RCDTL::Fld::SRDATE());
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
                sp_dmy(date);
@@ -160,18 +157,16 @@ bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, do
     DBFSERVER& s = *stock_;
     for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
         if (skip_marked && sp_text(s, "STISEQSR") == "x") continue;
-        const Value code = s.get(names::tables_exchange::EXINVDTL::field::TXCD());
+        const Value code = s.get(EXINVDTL::Fld::TXCD());
         taxes_->seek(code, false);
-        const bool included = rt::is_true(taxes_->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
+        const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
-        const long n =
-            ts.sale_line({Value(taxes_), Value(batches_), code, Value(1), s.get(names::accounts::field::TOTQTY1()),
-                          s.get(names::accounts::field::TOTQTY2()), s.get(names::accounts::field::CONVFACTOR()),
-                          s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::accounts::field::PDCD()),
-                          s.get(names::accounts::field::BHNO()), Value(),
-                          included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
-                          s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
-                         included, &v);
+        const long n = ts.sale_line(
+            {Value(taxes_), Value(batches_), code, Value(1), s.get(names::accounts::field::TOTQTY1()),
+             s.get(names::accounts::field::TOTQTY2()), s.get(names::accounts::field::CONVFACTOR()),
+             s.get(EXSTOCK::Fld::NETRT()), s.get(names::accounts::field::PDCD()), s.get(names::accounts::field::BHNO()),
+             Value(), included ? s.get(BATCH::Fld::LT()) : Value(), Value(), s.get(EXSTOCK::Fld::NETDISCRT())},
+            included, &v);
         if (n <= 0) return false;
         total = round2(total + (found ? std::fabs(v.value) : v.value));
         if (found) *found = true;
@@ -196,7 +191,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
         const bool taxed = std::fabs(it.TAXRT()) >= sp_eps();
         if (taxed) {
             taxes_->seek(it.TXCD, false);
-            const bool included = rt::is_true(taxes_->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
+            const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
             if (it.TXMRPFLAG && !included)
                 tax = sign * sp_raise(it.MRPTAXABLE * it.TAXRT() / 100);
             else if (!it.TXMRPFLAG && !included && (own_return || it.TOTVAL - it.DISCVAL > 0))
@@ -225,7 +220,7 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
                                 bool invoice) {
     const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
     if (std::fabs(discount) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(names::tables_second_edition_sales::C_NCHDR::field::DISCAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(C_NCHDR::Fld::DISCAC())).empty()) {
             refuse("Message", "Discount A/c is not specified in System Parameters.");
             return false;
         }
@@ -284,11 +279,9 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     const std::string series = sp_text(h, "SHSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, "SHINVNO"));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
+    const Value date = h.get(SVHDR::Fld::SHDATE());
     std::string own_disc = sp_text(h, "DISCAC");
-    if (own_disc == tables::sys_text(names::tables_second_edition_sales::C_NCHDR::field::DISCAC()) ||
-        rt::alltrim(own_disc).empty())
-        own_disc.clear();
+    if (own_disc == tables::sys_text(C_NCHDR::Fld::DISCAC()) || rt::alltrim(own_disc).empty()) own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
     // leaves them so, and the day voucher still balances.
@@ -347,12 +340,11 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             other += adj;
             if (h.RECLOCK(Value())) {
                 if (whole) {
-                    h.put(names::tables_exchange::EXINVHDR::field::OTHADJ(),
-                          Value(sp_num(h, "OTHADJ") + stored_round + adj));
-                    h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(-adj));
+                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, "OTHADJ") + stored_round + adj));
+                    h.put(C_NCHDR::Fld::RNDDIFF(), Value(-adj));
                 } else {
-                    h.put(names::tables_exchange::EXINVHDR::field::OTHADJ(), Value(sp_num(h, "OTHADJ") + adj));
-                    h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(sp_num(h, "NETAMT") + adj));
+                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, "OTHADJ") + adj));
+                    h.put(INTCRDR::Fld::NETAMT(), Value(sp_num(h, "NETAMT") + adj));
                 }
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
@@ -362,10 +354,9 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             const double new_net = trade::round_to(sales - discount + other, dec);
             if (h.RECLOCK(Value())) {
                 if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
-                    h.put(names::tables_common::CATMST::field::DISCOUNT(),
-                          Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
-                h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(new_net));
-                h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(roff));
+                    h.put(CATMST::Fld::DISCOUNT(), Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
+                h.put(INTCRDR::Fld::NETAMT(), Value(new_net));
+                h.put(C_NCHDR::Fld::RNDDIFF(), Value(roff));
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
             }
@@ -421,7 +412,7 @@ bool SHPOSTING::post_return() {
     const std::string series = sp_text(h, "SRSSR");
     const int64_t no = static_cast<int64_t>(sp_num(h, "SRNO"));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
+    const Value date = h.get(C_RCDTL::Fld::SRDATE());
     const std::string flag = rt::alltrim(sp_text(h, "POSTFLAG"));
     set_up(false);
     auto fail = [&] {
@@ -450,8 +441,8 @@ bool SHPOSTING::post_return() {
                 h.put(names::accounts::field::CASHRECD(), Value(rnet));
                 cash = rnet;
             }
-            h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(rnet));
-            h.put(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF(), Value(roff));
+            h.put(INTCRDR::Fld::NETAMT(), Value(rnet));
+            h.put(C_NCHDR::Fld::RNDDIFF(), Value(roff));
             h.COMMITANDUNLOCK();
             tables::accounts::step_done("document corrected");
         }
@@ -542,8 +533,7 @@ void SHPOSTING::post_day(Value day) {
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
-    while (!invoices_->eof() &&
-           sp_day(invoices_->get(names::tables_kn_documents::SVHDR::field::SHDATE())) == sp_day(day)) {
+    while (!invoices_->eof() && sp_day(invoices_->get(SVHDR::Fld::SHDATE())) == sp_day(day)) {
         const std::string series = sp_text(*invoices_, "SHSSR");
         // By day, the bill vouchers of the series on this day go before
         // its first invoice is added: every time, so that a removal cut
@@ -562,8 +552,7 @@ void SHPOSTING::post_day(Value day) {
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
-    while (!broken_ && !returns_->eof() &&
-           sp_day(returns_->get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE())) == sp_day(day)) {
+    while (!broken_ && !returns_->eof() && sp_day(returns_->get(C_RCDTL::Fld::SRDATE())) == sp_day(day)) {
         post_return();
         returns_->skip(1);
     }
@@ -576,7 +565,7 @@ void SHPOSTING::mark_day(const Value& day, const char* status) {
     auto due = open_sales_table("POSTDUE", "PP_SR");
     if (!due->used()) return;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
-    rt::send(*due, names::tables_common::POSTDUE::UPDATESTATUS(), {day, Value(status)});
+    rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");
 }
@@ -697,7 +686,7 @@ bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
     auto l = open_sales_table("GRLEDGER", "GL_DT");
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
-                       field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == rt::string_or_empty(number);
+                       field_text(*l, GRLEDGER::Fld::GLVHNO()) == rt::string_or_empty(number);
     l->CLOSE();
     return found;
 }
@@ -709,10 +698,10 @@ bool CDELPOSTING(const Value& series, const Value& date) {
         auto l = open_sales_table("GRLEDGER", "GL_DT");
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
-             !l->eof() && field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
-             sp_day(l->get(names::tables_accounts::GRLEDGER::field::GLDATE())) == sp_day(date);
+             !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s &&
+             sp_day(l->get(GRLEDGER::Fld::GLDATE())) == sp_day(date);
              l->skip(1)) {
-            const std::string no = field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO());
+            const std::string no = field_text(*l, GRLEDGER::Fld::GLVHNO());
             if (no != sp_yymmdd(date) && (numbers.empty() || numbers.back() != no)) numbers.push_back(no);
         }
         l->CLOSE();

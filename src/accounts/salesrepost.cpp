@@ -4,33 +4,33 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/names.field.h"
+#include "accounts/names.setting.h"
 #include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/field.h"
-#include "names/accounts/setting.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -107,7 +107,7 @@ bool repost_sales(SalesReposting& req) {
     auto note_headers = open_repost_table("CRDRHDR", "CH_NO");
     auto note_lines = open_repost_table("CRDRDTL", "CD_SINO");
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
-    std::string prefix = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -125,17 +125,16 @@ bool repost_sales(SalesReposting& req) {
             if (customers->used() && customers->seek(h.get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
                 !rt::alltrim(rp_text(*customers, "CUACISNO")).empty())
                 customer = rp_text(*customers, "CUACISNO");
-            const Value date = h.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+            const Value date = h.get(C_INVHDR::Fld::SIDATE());
             const std::string key = MSR + s + rp_six(no);
             for (stock->seek(Value(key), true);
                  !stock->eof() && rp_text(*stock, "STSR") == MSR &&
                  rp_num(*stock, "STSEQNO") == static_cast<double>(no) && rp_text(*stock, "STSERIES") == s;
                  stock->skip(1)) {
-                rt::send(*stock, names::tables_kn_stock::STOCK::CALCITVALUE(),
-                         {Value(ts), Value(taxes), Value(batches), Value(1)});
-                if (rp_day(stock->get(names::tables_kn_stock::STOCK::field::STDATE())) != rp_day(date) &&
-                    rp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                    stock->put(names::tables_kn_stock::STOCK::field::STDATE(), date);
+                rt::send(*stock, STOCK::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
+                if (rp_day(stock->get(STOCK::Fld::STDATE())) != rp_day(date) && rp_num(*stock, "STOSEQNO") == 0 &&
+                    stock->RECLOCK(Value())) {
+                    stock->put(STOCK::Fld::STDATE(), date);
                     stock->COMMITANDUNLOCK();
                 }
             }
@@ -187,13 +186,10 @@ bool repost_sales(SalesReposting& req) {
                 continue;
             }
             for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
-                 !headers->eof() &&
-                 rp_day(headers->get(names::tables_kn_documents::CASHDTL::SIDATE())) <= rp_day(LDATE);
-                 headers->skip(1)) {
+                 !headers->eof() && rp_day(headers->get(CASHDTL::Msg::SIDATE())) <= rp_day(LDATE); headers->skip(1)) {
                 if (rp_text(*headers, "SISERIES") != s) continue;
-                DELETEGLVOUCHER(
-                    Value(prefix + MSR + s),
-                    Value(rt::dtos(rp_day(headers->get(names::tables_kn_documents::CASHDTL::SIDATE()))).substr(2)));
+                DELETEGLVOUCHER(Value(prefix + MSR + s),
+                                Value(rt::dtos(rp_day(headers->get(CASHDTL::Msg::SIDATE()))).substr(2)));
                 post_one(s);
             }
         }

@@ -1,16 +1,16 @@
 #include "accounts/serieslist.h"
 
+#include "admin/names.field.h"
+#include "admin/names.setting.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/field.h"
-#include "names/admin/setting.h"
-#include "names/admin/upper.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_masters/SERIES.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/series.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -40,8 +40,7 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
             const std::string letter = tables::accounts::field_text(*master, names::admin::field::SRSERIES());
-            const std::string place =
-                tables::accounts::field_text(*master, names::tables_kn_masters::SERIES::field::SRLOCCODE());
+            const std::string place = tables::accounts::field_text(*master, SERIES::Fld::SRLOCCODE());
             if (!serieslist_cpp::wanted(letter, o.kind)) continue;
             bool present = false;
             for (const Value& r : rows) {

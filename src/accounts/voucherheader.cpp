@@ -5,12 +5,11 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -41,8 +40,8 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
         tables::accounts::KeepOrder keep(l, true);
         l.lib_setorder(Value("GL_SR"));
         l.seek(Value(series + number), true);
-        if (!l.eof() && field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-            field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number)
+        if (!l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+            field_text(l, GRLEDGER::Fld::GLVHNO()) == number)
             return true;
     }
     return voucher_in_journal(series, number);
@@ -56,14 +55,13 @@ bool put(DBFSERVER& h, const PostVoucher& v, bool locked) {
         h.lib_setorder(Value("VH_SR"));
         const bool found = h.seek(Value(v.series + v.number), false);
         if (found || h.APPEND(Value())) {
-            h.put(names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(v.series));
-            h.put(names::tables_accounts::VHEADER::field::VHNO(), Value(v.number));
-            h.put(names::tables_accounts::VHEADER::field::VHDATE(), v.date.is_date() ? v.date : Value::empty_date());
-            h.put(names::tables_accounts::VHEADER::field::VHREFVNO(), Value(v.header.ref_no));
-            h.put(names::tables_accounts::VHEADER::field::VHREFDATE(),
-                  v.header.ref_date.is_date() ? v.header.ref_date : Value::empty_date());
-            h.put(names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(tables::accounts::round2(v.header.amount)));
-            h.put(names::tables_accounts::VHEADER::field::VHACISNO(), Value(rt::padr(v.header.master, 7).substr(0, 7)));
+            h.put(VHEADER::Fld::VHVTSERIES(), Value(v.series));
+            h.put(VHEADER::Fld::VHNO(), Value(v.number));
+            h.put(VHEADER::Fld::VHDATE(), v.date.is_date() ? v.date : Value::empty_date());
+            h.put(VHEADER::Fld::VHREFVNO(), Value(v.header.ref_no));
+            h.put(VHEADER::Fld::VHREFDATE(), v.header.ref_date.is_date() ? v.header.ref_date : Value::empty_date());
+            h.put(VHEADER::Fld::VHAMOUNT(), Value(tables::accounts::round2(v.header.amount)));
+            h.put(VHEADER::Fld::VHACISNO(), Value(rt::padr(v.header.master, 7).substr(0, 7)));
             written = h.commit();
         }
     } catch (...) {
@@ -80,7 +78,7 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
         h.refresh();
         h.lib_setorder(Value("VH_SR"));
         if (h.seek(Value(series + number), false)) {
-            rt::send(Value(&h), names::tables_accounts::GLPART::DELETEPART());
+            rt::send(Value(&h), GLPART::Msg::DELETEPART());
             h.delete_record();
             h.commit();
         }

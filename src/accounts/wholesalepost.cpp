@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.setting.h"
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/trade/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "trade/names.cls.h"
+#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
@@ -146,20 +146,17 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 p.update(n - first + 1, last - first + 1, "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 WholesaleInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text_value(headers->get(names::tables_second_edition_sales::C_INVHDR::field::PYMTMODE()));
-                inv.party = rt::alltrim(inv.mode) == "C"
-                                ? tables::global_text(names::settings::setting::CASH())
-                                : text_value(headers->get(names::tables_second_edition_sales::C_INVHDR::field::CUCD()));
-                inv.net = tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::NETAMT()));
-                inv.date = headers->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
-                inv.due_date = headers->get(names::tables_second_edition_sales::C_INVHDR::field::DUEDT());
-                inv.other_adjustment =
-                    tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::OTHADJ()));
+                inv.mode = text_value(headers->get(C_INVHDR::Fld::PYMTMODE()));
+                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text(names::settings::setting::CASH())
+                                                         : text_value(headers->get(C_INVHDR::Fld::CUCD()));
+                inv.net = tables::num(headers->get(C_INVHDR::Fld::NETAMT()));
+                inv.date = headers->get(C_INVHDR::Fld::SIDATE());
+                inv.due_date = headers->get(C_INVHDR::Fld::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(C_INVHDR::Fld::OTHADJ()));
                 inv.tro = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSR()));
                 inv.tro_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSREXP()));
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX =
-                    rt::is_true(headers->get(names::tables_second_edition_sales::C_INVHDR::field::PURRTINCTX()));
+                ts->RATESINCLTAX = rt::is_true(headers->get(C_INVHDR::Fld::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "I", sr, n, read);
                 post_wholesale(*ts, inv);
             }

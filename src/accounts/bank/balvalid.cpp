@@ -5,27 +5,27 @@
 #include <set>
 #include <stdexcept>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/util/field.h"
+#include "core/names.setting.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -130,7 +130,7 @@ long long opening_balances(Run& r) {
                 if (is_opening_bill(txt(l, "GLVTSERIES"), txt(l, "GLVHNO"))) sum += paise(num(l, "GLAMOUNT"));
             if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, "ACOPBAL"))) > r.eps) {
                 r.detail("Inconsistency removed in Op. Bal. of " + txt(a, "ACNAME"));
-                r.write(a, "An account", {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(rupees(sum))}});
+                r.write(a, "An account", {{ACCOUNT::Fld::ACOPBAL(), Value(rupees(sum))}});
             }
         }
         const long long opening = paise(num(a, "ACOPBAL"));
@@ -166,23 +166,20 @@ void book_difference(Run& r, long long total) {
                 // Taken out again on a rollback, as an added row is.
                 r.log.appended(a);
                 area->recall();
-                r.log.put_all(a, {{names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(0.0)},
-                                  {names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(0.0)}});
+                r.log.put_all(a, {{ACCOUNT::Fld::ACOPBAL(), Value(0.0)}, {ACCOUNT::Fld::ACCURBAL(), Value(0.0)}});
             }
             r.log.put_all(a, {{names::util::field::ACNAME(), name},
                               {names::admin::field::ACPNAME(), name},
-                              {names::tables_accounts::ACCOUNT::field::ACOPBAL(),
-                               Value(rupees(paise(num(a, "ACOPBAL")) - total))},
-                              {names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                               Value(rupees(paise(num(a, "ACCURBAL")) - total))}});
+                              {ACCOUNT::Fld::ACOPBAL(), Value(rupees(paise(num(a, "ACOPBAL")) - total))},
+                              {ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(num(a, "ACCURBAL")) - total))}});
             a.COMMITANDUNLOCK();
         } else {
             if (!r.log.append(a)) throw Refused("The difference account could not be added: nothing was changed.");
             r.log.put_all(a, {{names::admin::field::ACISNO(), Value(code)},
                               {names::util::field::ACNAME(), name},
                               {names::admin::field::ACPNAME(), name},
-                              {names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(rupees(-total))},
-                              {names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(rupees(-total))},
+                              {ACCOUNT::Fld::ACOPBAL(), Value(rupees(-total))},
+                              {ACCOUNT::Fld::ACCURBAL(), Value(rupees(-total))},
                               {names::admin::field::ACSCISNO(), Value(1)}});
             a.COMMITANDUNLOCK();
         }
@@ -218,8 +215,7 @@ bool unbalanced_vouchers(Run& r) {
             list.lines.push_back("Difference In " + cur.key + " Dtd " + rt::dtoc(cur.date) + " Rs." +
                                  rt::alltrim(amount_text(rupees(cur.sum))));
         } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, "VHAMOUNT")) != cur.positive) {
-            r.write(*v, "A voucher header",
-                    {{names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(rupees(cur.positive))}});
+            r.write(*v, "A voucher header", {{VHEADER::Fld::VHAMOUNT(), Value(rupees(cur.positive))}});
         }
     };
     l.lib_setorder(Value("GL_SR"));
@@ -309,8 +305,7 @@ void cash_book(Run& r) {
             const Line& c = lines[i + 1];
             if (c.amount != -x.amount) {
                 l.go_to(c.recno);
-                r.write(l, "A cash-book line",
-                        {{names::tables_accounts::BLEDGER::field::GLAMOUNT(), Value(rupees(-x.amount))}});
+                r.write(l, "A cash-book line", {{BLEDGER::Fld::GLAMOUNT(), Value(rupees(-x.amount))}});
             }
             i += 2;
             continue;
@@ -336,7 +331,7 @@ long long recompute_balances(Run& r) {
         auto it = moved.find(code7(txt(a, "ACISNO")));
         const long long want = paise(num(a, "ACOPBAL")) + (it == moved.end() ? 0 : it->second);
         if (paise(num(a, "ACREPBAL")) != want)
-            r.write(a, "An account", {{names::tables_accounts::ACCOUNT::field::ACREPBAL(), Value(rupees(want))}});
+            r.write(a, "An account", {{ACCOUNT::Fld::ACREPBAL(), Value(rupees(want))}});
         difference += want;
     }
     return difference;
@@ -390,8 +385,7 @@ void match_balances(Run& r, long long difference) {
         const double current = num(a, "ACCURBAL"), recomputed = num(a, "ACREPBAL");
         if (paise(current) == paise(recomputed)) continue;
         corrected.lines.push_back(code + "-" + txt(a, "ACNAME") + amount_text(current) + amount_text(recomputed));
-        r.write(a, "An account",
-                {{names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(rupees(paise(recomputed)))}});
+        r.write(a, "An account", {{ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(recomputed)))}});
     }
     Run::show(corrected);
     Run::show(same);
@@ -496,18 +490,17 @@ void link_part(Run& r, long first) {
     }
     for (const Line& x : lines) {
         Value date;
-        if (l.seek(Value(x.from), false)) date = l.get(names::tables_accounts::BLEDGER::field::GLDATE());
+        if (l.seek(Value(x.from), false)) date = l.get(BLEDGER::Fld::GLDATE());
         if (!r.log.append(l)) throw Refused("An adjustment line could not be added: nothing was changed.");
-        std::vector<std::pair<rt::Symbol, Value>> fields{
-            {names::tables_accounts::BLEDGER::field::GLVTSERIES(), Value(x.series)},
-            {names::tables_accounts::BLEDGER::field::GLVHNO(), Value(x.number)},
-            {names::tables_accounts::BLEDGER::field::GLISNO(), Value(x.item)},
-            {names::tables_accounts::BLEDGER::field::GLACISNO(), Value(x.account)},
-            {names::tables_accounts::BLEDGER::field::GLAMOUNT(), Value(rupees(x.amount))},
-            {names::tables_accounts::BLEDGER::field::GLREFVNO(), Value(x.ref)},
-            {names::tables_accounts::BLEDGER::field::GLLINK(), Value(0.0)},
-            {names::tables_accounts::BLEDGER::field::GLLINKED(), Value(0.0)}};
-        if (date.is_date()) fields.push_back({names::tables_accounts::BLEDGER::field::GLDATE(), date});
+        std::vector<std::pair<rt::Symbol, Value>> fields{{BLEDGER::Fld::GLVTSERIES(), Value(x.series)},
+                                                         {BLEDGER::Fld::GLVHNO(), Value(x.number)},
+                                                         {BLEDGER::Fld::GLISNO(), Value(x.item)},
+                                                         {BLEDGER::Fld::GLACISNO(), Value(x.account)},
+                                                         {BLEDGER::Fld::GLAMOUNT(), Value(rupees(x.amount))},
+                                                         {BLEDGER::Fld::GLREFVNO(), Value(x.ref)},
+                                                         {BLEDGER::Fld::GLLINK(), Value(0.0)},
+                                                         {BLEDGER::Fld::GLLINKED(), Value(0.0)}};
+        if (date.is_date()) fields.push_back({BLEDGER::Fld::GLDATE(), date});
         r.log.put_all(l, fields);
         l.COMMITANDUNLOCK();
         rt::fault_step("account validation");
@@ -520,8 +513,7 @@ void link_part(Run& r, long first) {
         const long long linked = it == totals.end() ? 0 : it->second.second;
         if (paise(num(l, "GLLINK")) == link && paise(num(l, "GLLINKED")) == linked) continue;
         r.write(l, "A ledger line",
-                {{names::tables_accounts::BLEDGER::field::GLLINK(), Value(rupees(link))},
-                 {names::tables_accounts::BLEDGER::field::GLLINKED(), Value(rupees(linked))}});
+                {{BLEDGER::Fld::GLLINK(), Value(rupees(link))}, {BLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
     }
     l.lib_setorder(Value("GL_SR"));
     r.title(first + 2, "Completed...");

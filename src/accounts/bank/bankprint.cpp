@@ -3,27 +3,27 @@
 #include <cmath>
 #include <vector>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "names/admin/field.h"
-#include "names/platform_gui/value.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/names.value.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -153,14 +153,14 @@ Value BANKRECONCILEREPORT::PRINTHEADLINE_(rt::Args a) {
     for (const Value& entry : HEADLINE) {
         const bool cells = entry.is_array() && !entry.array_value().empty() && entry.array_value().get(1).is_array();
         if (cells) {
-            rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+            rt::send(*this, TBWINREPORT::Msg::QOUTROW());
             for (const Value& cell : entry.array_value()) {
                 rt::Array c = padded(cell);
-                rt::send(*this, names::reports::TBWINREPORT::QQOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
+                rt::send(*this, TBWINREPORT::Msg::QQOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
             }
         } else {
             rt::Array c = padded(entry);
-            rt::send(*this, names::reports::TBWINREPORT::QOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
+            rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
         }
     }
     CHECKINGPAGESTART();
@@ -187,28 +187,22 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO), start = setting_date("STARTFY");
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
-    const double opening = accounts && !accounts->eof()
-                               ? number_of(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()))
-                               : 0.0;
+    const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b =
             tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)})) {
         b->lib_setorder(Value("BGL_AC"));
-        for (b->seek(Value(key), true);
-             !b->eof() && rt::string_or_empty(b->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
+        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
              b->skip(1)) {
-            const int32_t d = date_of(b->get(names::tables_accounts::BLEDGER::field::GLDATE()));
-            if (d != 0 && d < from && d < start)
-                s1 += paise(number_of(b->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())));
+            const int32_t d = date_of(b->get(BLEDGER::Fld::GLDATE()));
+            if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
         }
         b->lib_setorder(Value("BGL_ACB"));
-        for (b->seek(Value(key), true);
-             !b->eof() && rt::string_or_empty(b->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
+        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
              b->skip(1)) {
-            const int32_t d = date_of(b->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
-            if (d != 0 && d >= start && d < from)
-                s2 += paise(number_of(b->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())));
+            const int32_t d = date_of(b->get(BLEDGER::Fld::GLBDATE()));
+            if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
         }
         b->CLOSE();
     }
@@ -220,13 +214,12 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     }
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
     long long running = paise(bf);
-    while (bank && !bank->eof() && date_of(bank->get(names::tables_accounts::BLEDGER::field::GLBDATE())) <= upto &&
-           rt::string_or_empty(bank->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key && rows.going()) {
-        const Value amount = bank->get(names::tables_accounts::BLEDGER::field::GLAMOUNT());
+    while (bank && !bank->eof() && date_of(bank->get(BLEDGER::Fld::GLBDATE())) <= upto &&
+           rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key && rows.going()) {
+        const Value amount = bank->get(BLEDGER::Fld::GLAMOUNT());
         running += paise(number_of(amount));
-        DETAILLINE(rows, bank->get(names::tables_accounts::BLEDGER::field::GLBDATE()),
-                   Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount), bank->GLNARRATION(),
-                   ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
+        DETAILLINE(rows, bank->get(BLEDGER::Fld::GLBDATE()), Value(bank->VOUCHERNUMBERTOPRINT()),
+                   bank->GLPREFIX(amount), bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
                    Value(ACTTRANS(Value(rupees(running)), Value("@Z 9999999999.99"))));
         bank->skip(1);
     }
@@ -235,7 +228,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
         Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(rupees(running)), Value("999999999.99"))),
         Value(PAGEWIDTH), Value(1), Value(names::reports::value::FONTNORMAL())})};
     PRINTREPORTFOOTER();
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
     return CONTINUED;
 }
 
@@ -244,10 +237,8 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     // The balances are summed in paise.
-    long long balance =
-        paise(accounts && !accounts->eof() ? number_of(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()))
-                                           : 0.0);
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0);
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     struct Item {
         std::string narration;
         double amount;
@@ -256,11 +247,10 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
         bank->lib_setorder(Value("BGL_AC"));
         for (bank->seek(Value(key), true);
-             !bank->eof() && rt::string_or_empty(bank->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
-             bank->skip(1)) {
-            const int32_t v = date_of(bank->get(names::tables_accounts::BLEDGER::field::GLDATE())),
-                          k = date_of(bank->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
-            const double a = number_of(bank->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+             !bank->eof() && rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key; bank->skip(1)) {
+            const int32_t v = date_of(bank->get(BLEDGER::Fld::GLDATE())),
+                          k = date_of(bank->get(BLEDGER::Fld::GLBDATE()));
+            const double a = number_of(bank->get(BLEDGER::Fld::GLAMOUNT()));
             if (v == 0) {
                 // A bank-only line: charges taken or entries added by the bank.
                 if (k != 0 && k <= upto) lists[a > 0 ? 2 : 3].push_back({bank->GLNARRATION(), a});
@@ -274,8 +264,8 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
         }
     }
     SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(rupees(balance)));
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
-    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1), Value(false)});
     const bool debit = balance < 0;
     const char* w1 = debit ? "Less :" : "Add :";
     const char* w2 = debit ? "Add  :" : "Less  :";
@@ -297,14 +287,14 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
             SUMMARYLINE(rows, Value(), Value(i.narration), Value(i.amount), Value());
             running += s.sign * paise(i.amount);
         }
-        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(),
+        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(),
                  {Value(1), Value(true), Value(names::platform_gui::value::SINGLE()),
                   Value(names::platform_gui::value::SINGLE())});
-        rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
     }
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(rupees(-running)));
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     close_servers();
     return true;
 }

@@ -1,14 +1,14 @@
 #include "accounts/bank/bankreco.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
@@ -39,11 +39,11 @@ long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, 
     bank.lib_setorder(Value(order));
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
-        if (tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLACISNO()) != account) break;
+        if (tables::field_text(bank, BLEDGER::Fld::GLACISNO()) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
         if (more && !more(bank, arg)) continue;
-        sum += tables::accounts::paise(number_of(bank, names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        sum += tables::accounts::paise(number_of(bank, BLEDGER::Fld::GLAMOUNT()));
     }
     return sum;
 }
@@ -83,16 +83,11 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
     // Lines brought into the year unreconciled: dated before the period and
     // before the year.
     const int32_t before_both = std::min(from, year_start) - 1;
-    const long long s1 =
-        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), 1, before_both);
-    const long long s2 =
-        sum_lines(*bank, key, "BGL_ACB", names::tables_accounts::BLEDGER::field::GLBDATE(), year_start, from - 1);
-    const long long s3 =
-        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), year_start, from - 1);
-    const long long s4 =
-        sum_lines(*bank, key, "BGL_ACB", names::tables_accounts::BLEDGER::field::GLBDATE(), from, upto ? upto : kNever);
-    const long long s5 =
-        sum_lines(*bank, key, "BGL_AC", names::tables_accounts::BLEDGER::field::GLDATE(), from, upto ? upto : kNever);
+    const long long s1 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), 1, before_both);
+    const long long s2 = sum_lines(*bank, key, "BGL_ACB", BLEDGER::Fld::GLBDATE(), year_start, from - 1);
+    const long long s3 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), year_start, from - 1);
+    const long long s4 = sum_lines(*bank, key, "BGL_ACB", BLEDGER::Fld::GLBDATE(), from, upto ? upto : kNever);
+    const long long s5 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), from, upto ? upto : kNever);
     const long long start = tables::accounts::paise(opening);
     using tables::accounts::rupees;
     b.bank_opening = rupees(start - s1 + s2);
@@ -128,23 +123,23 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
     ledger->lib_setorder(Value("GL_AC"));
     // Copy pass: the account's lines of the period.
     for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); ledger->skip(1)) {
-        if (tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) != key) break;
-        const int32_t d = date_of(*ledger, names::tables_accounts::GRLEDGER::field::GLDATE());
+        if (tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) != key) break;
+        const int32_t d = date_of(*ledger, GRLEDGER::Fld::GLDATE());
         if (upto && d > upto) break;
-        const std::string series = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                          number = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                          serial = tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
+        const std::string series = tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
+                          number = tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()),
+                          serial = tables::field_text(*ledger, GRLEDGER::Fld::GLISNO());
         if (!bank.seek(Value(series + number + serial), false)) {
             if (!bank.APPEND(Value())) continue;
-            bank.put(names::tables_accounts::BLEDGER::field::GLVTSERIES(), Value(series));
-            bank.put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(number));
-            bank.put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(serial));
+            bank.put(BLEDGER::Fld::GLVTSERIES(), Value(series));
+            bank.put(BLEDGER::Fld::GLVHNO(), Value(number));
+            bank.put(BLEDGER::Fld::GLISNO(), Value(serial));
         }
         if (!bank.RECLOCK(Value())) continue;
         for (const char* f :
              {"GLDATE", "GLACISNO", "GLAMOUNT", "GLREFVNO", "GLLINK", "GLLINKED", "GLDUEDATE", "GLEXPORTED"})
             bank.put(rt::Symbol(f), ledger->get(rt::Symbol(f)));
-        bank.put(names::tables_accounts::BLEDGER::field::GLPART(), Value(ledger->GLNARRATION()));
+        bank.put(BLEDGER::Fld::GLPART(), Value(ledger->GLNARRATION()));
         bank.COMMITANDUNLOCK();
         ++count.written;
     }
@@ -154,14 +149,13 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
     ledger->lib_setorder(Value("GL_SR"));
     bank.lib_setorder(Value("BGL_AC"));
     bank.seek(Value(key), true);
-    while (!bank.eof() && tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLACISNO()) == key) {
-        const std::string series = tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLVTSERIES());
-        if (!is_bank_only(series) && date_of(bank, names::tables_accounts::BLEDGER::field::GLDATE()) >= since) {
-            const bool found =
-                ledger->seek(Value(series + tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLVHNO()) +
-                                   tables::field_text(bank, names::tables_accounts::BLEDGER::field::GLISNO())),
-                             false) &&
-                tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
+    while (!bank.eof() && tables::field_text(bank, BLEDGER::Fld::GLACISNO()) == key) {
+        const std::string series = tables::field_text(bank, BLEDGER::Fld::GLVTSERIES());
+        if (!is_bank_only(series) && date_of(bank, BLEDGER::Fld::GLDATE()) >= since) {
+            const bool found = ledger->seek(Value(series + tables::field_text(bank, BLEDGER::Fld::GLVHNO()) +
+                                                  tables::field_text(bank, BLEDGER::Fld::GLISNO())),
+                                            false) &&
+                               tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
             if (!found && bank.RECLOCK(Value())) {
                 bank.delete_record();
                 bank.COMMITANDUNLOCK();

@@ -4,20 +4,16 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
@@ -67,8 +63,7 @@ double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 
 std::string line_of(DBFSERVER& d) {
-    return txt(d, PDCDTL::Fld::PD2SR()) +
-           rt::padl(tables::number_text(d.get(names::tables_accounts::PDCDTL::field::PD2SEQNO())), 6, '0');
+    return txt(d, PDCDTL::Fld::PD2SR()) + rt::padl(tables::number_text(d.get(::PDCDTL::Fld::PD2SEQNO())), 6, '0');
 }
 
 // The serial after the last line of the cheque: 128,128 for its first.
@@ -102,7 +97,7 @@ bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf
                                  txt(links, LINK::Fld::LINKEDGLIS());
         if (ledger.seek(Value(bill), false)) {
             if (!locked(ledger, "The bill's ledger line", error)) return false;
-            log.put(ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
+            log.put(ledger, ::GRLEDGER::Fld::GLLINKED(),
                     Value(round2(num(ledger, GRLEDGER::Fld::GLLINKED()) + amount)));
             ledger.COMMITANDUNLOCK();
             rt::fault_step("cheque row");
@@ -132,24 +127,23 @@ bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<
 }
 
 std::string cheque_key_of(DBFSERVER& h) {
-    return txt(h, PDCHDR::Fld::PDCSR()) +
-           rt::padl(tables::number_text(h.get(names::tables_accounts::PDCHDR::field::PDCSEQNO())), 6, '0');
+    return txt(h, PDCHDR::Fld::PDCSR()) + rt::padl(tables::number_text(h.get(::PDCHDR::Fld::PDCSEQNO())), 6, '0');
 }
 
 Cheque cheque_of(DBFSERVER& h) {
     Cheque c;
     c.series = txt(h, PDCHDR::Fld::PDCSR());
     c.number = num(h, PDCHDR::Fld::PDCSEQNO());
-    c.date = h.get(names::tables_accounts::PDCHDR::field::PDCDATE());
+    c.date = h.get(::PDCHDR::Fld::PDCDATE());
     c.account = txt(h, PDCHDR::Fld::PDCACISNO());
     c.amount = num(h, PDCHDR::Fld::PDCAMTRECD());
     c.cheque_no = txt(h, PDCHDR::Fld::PDCCHQNO());
-    c.cheque_date = h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT());
+    c.cheque_date = h.get(::PDCHDR::Fld::PDCCHQDT());
     c.bank = txt(h, PDCHDR::Fld::PDCBANK());
     c.type = txt(h, PDCHDR::Fld::PDCTYPE());
     c.rebate = num(h, PDCHDR::Fld::PDCREBATE());
     c.interest = num(h, PDCHDR::Fld::PDCINTR());
-    c.presented = rt::is_true(h.get(names::tables_accounts::PDCHDR::field::PDCPRESENT()));
+    c.presented = rt::is_true(h.get(::PDCHDR::Fld::PDCPRESENT()));
     return c;
 }
 
@@ -245,7 +239,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
-            log.put(*ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
+            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
                     Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
             ledger->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
@@ -255,20 +249,19 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
                 if (error) *error = "A line of the cheque could not be added: the cheque was not saved.";
                 return false;
             }
-            lines->put(names::tables_accounts::PDCDTL::field::PD2SR(), Value(padded(c.series, 3)));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2SEQNO(), Value(c.number));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(serial));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(b.series));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLNO(), Value(b.bill_no));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value(b.voucher));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2GLISNO(), Value(b.item));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2DUEAMT(), Value(b.due));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2AMTRECD(), Value(b.received));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2REBATE(), Value(b.rebate));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2INTR(), Value(b.interest));
-            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLDT(),
-                       b.date.is_date() ? b.date : Value::empty_date());
-            lines->put(names::tables_accounts::PDCDTL::field::PD2BILLAMT(), Value(b.amount));
+            lines->put(::PDCDTL::Fld::PD2SR(), Value(padded(c.series, 3)));
+            lines->put(::PDCDTL::Fld::PD2SEQNO(), Value(c.number));
+            lines->put(::PDCDTL::Fld::PD2ISNO(), Value(serial));
+            lines->put(::PDCDTL::Fld::PD2BILLSR(), Value(b.series));
+            lines->put(::PDCDTL::Fld::PD2BILLNO(), Value(b.bill_no));
+            lines->put(::PDCDTL::Fld::PD2GLVHNO(), Value(b.voucher));
+            lines->put(::PDCDTL::Fld::PD2GLISNO(), Value(b.item));
+            lines->put(::PDCDTL::Fld::PD2DUEAMT(), Value(b.due));
+            lines->put(::PDCDTL::Fld::PD2AMTRECD(), Value(b.received));
+            lines->put(::PDCDTL::Fld::PD2REBATE(), Value(b.rebate));
+            lines->put(::PDCDTL::Fld::PD2INTR(), Value(b.interest));
+            lines->put(::PDCDTL::Fld::PD2BILLDT(), b.date.is_date() ? b.date : Value::empty_date());
+            lines->put(::PDCDTL::Fld::PD2BILLAMT(), Value(b.amount));
             lines->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
 
@@ -277,15 +270,14 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
                     *error = "The bill link of bill " + bill_name + " could not be added: the cheque was not saved.";
                 return false;
             }
-            links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(padded(c.series, 3)));
-            links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(key.substr(3)));
-            links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(serial));
-            links->put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(b.series));
-            links->put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(b.voucher));
-            links->put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(b.item));
-            links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(-reserve));
-            links->put(names::tables_accounts::LINK::field::LINKREMARK(),
-                       Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
+            links->put(::LINK::Fld::LINKGLSR(), Value(padded(c.series, 3)));
+            links->put(::LINK::Fld::LINKGLVN(), Value(key.substr(3)));
+            links->put(::LINK::Fld::LINKGLIS(), Value(serial));
+            links->put(::LINK::Fld::LINKEDGLSR(), Value(b.series));
+            links->put(::LINK::Fld::LINKEDGLVN(), Value(b.voucher));
+            links->put(::LINK::Fld::LINKEDGLIS(), Value(b.item));
+            links->put(::LINK::Fld::LINKAMOUNT(), Value(-reserve));
+            links->put(::LINK::Fld::LINKREMARK(), Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
@@ -295,19 +287,18 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
         if (error) *error = "The cheque could not be locked: it was not saved.";
         return false;
     }
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCSR(), Value(padded(c.series, 3)));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCSEQNO(), Value(c.number));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCDATE(), c.date.is_date() ? c.date : Value::empty_date());
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCACISNO(), Value(c.account));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCAMTRECD(), Value(c.amount));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCCHQNO(), Value(c.cheque_no));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCCHQDT(),
-            c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCBANK(), Value(c.bank));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCTYPE(), Value(c.type));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCREBATE(), Value(c.rebate));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCINTR(), Value(c.interest));
-    log.put(header, names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(c.presented));
+    log.put(header, ::PDCHDR::Fld::PDCSR(), Value(padded(c.series, 3)));
+    log.put(header, ::PDCHDR::Fld::PDCSEQNO(), Value(c.number));
+    log.put(header, ::PDCHDR::Fld::PDCDATE(), c.date.is_date() ? c.date : Value::empty_date());
+    log.put(header, ::PDCHDR::Fld::PDCACISNO(), Value(c.account));
+    log.put(header, ::PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
+    log.put(header, ::PDCHDR::Fld::PDCCHQNO(), Value(c.cheque_no));
+    log.put(header, ::PDCHDR::Fld::PDCCHQDT(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+    log.put(header, ::PDCHDR::Fld::PDCBANK(), Value(c.bank));
+    log.put(header, ::PDCHDR::Fld::PDCTYPE(), Value(c.type));
+    log.put(header, ::PDCHDR::Fld::PDCREBATE(), Value(c.rebate));
+    log.put(header, ::PDCHDR::Fld::PDCINTR(), Value(c.interest));
+    log.put(header, ::PDCHDR::Fld::PDCPRESENT(), Value(c.presented));
     header.COMMITANDUNLOCK();
     rt::fault_step("cheque row");
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
@@ -437,9 +428,9 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     }
     if (side_factor(series) < 0) update_cheque_register(&log, c, true);
     if (!locked(*header, "The cheque", error)) return false;
-    log.put(*header, names::tables_accounts::PDCHDR::field::PDCACISNO(), Value(padded("CANCL", 7)));
-    log.put(*header, names::tables_accounts::PDCHDR::field::PDCCHQNO(), Value(""));
-    log.put(*header, names::tables_accounts::PDCHDR::field::PDCCHQDT(), Value::empty_date());
+    log.put(*header, ::PDCHDR::Fld::PDCACISNO(), Value(padded("CANCL", 7)));
+    log.put(*header, ::PDCHDR::Fld::PDCCHQNO(), Value(""));
+    log.put(*header, ::PDCHDR::Fld::PDCCHQDT(), Value::empty_date());
     header->COMMITANDUNLOCK();
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
     log.commit();
@@ -453,6 +444,6 @@ std::string ACCOUNTPNAME(const Value& code, Value* station) {
     DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
-    if (station) *station = a->get(names::tables_accounts::ACCOUNT::field::ACSTATION());
-    return rt::string_or_empty(a->get(names::tables_accounts::ACCOUNT::field::ACPNAME()));
+    if (station) *station = a->get(ACCOUNT::Fld::ACSTATION());
+    return rt::string_or_empty(a->get(ACCOUNT::Fld::ACPNAME()));
 }

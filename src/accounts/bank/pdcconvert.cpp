@@ -7,21 +7,20 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/VHEADER.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -73,7 +72,7 @@ std::string pc_party_name(PcTables& t, const std::string& code) {
 
 // The voucher's narration: the cheque, its date and its bank.
 std::string pc_header_narration(DBFSERVER& h) {
-    const Value d = h.get(::names::tables_accounts::PDCHDR::field::PDCDATE());
+    const Value d = h.get(PDCHDR::Fld::PDCDATE());
     return "Cheque No. " + rt::alltrim(pc_txt(h, "PDCCHQNO")) + " Dt." +
            rt::dtoc(d.is_date() ? d.date_value() : 0, rt::settings().date_format) + " of " +
            rt::alltrim(pc_txt(h, "PDCBANK"));
@@ -89,8 +88,7 @@ std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_
              !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry &&
              rt::alltrim(pc_txt(d, "PD2SR")) == rt::alltrim(pdc_series);
              d.skip(1))
-            bills += pc_txt(d, "PD2BILLSR") + "-" +
-                     tables::six_digits(d.get(::names::tables_accounts::PDCDTL::field::PD2BILLNO())) + ",";
+            bills += pc_txt(d, "PD2BILLSR") + "-" + tables::six_digits(d.get(PDCDTL::Fld::PD2BILLNO())) + ",";
         if (!bills.empty()) bills.pop_back();
         tail = " bill nos. " + bills;
     } else {
@@ -121,9 +119,9 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
          !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry && pc_txt(d, "PD2SR") == pdc_series; d.skip(1)) {
         const std::string key = pc_txt(d, "PD2SR") + accounts::pdc::entry_text(entry) + pc_txt(d, "PD2ISNO");
         if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
-        k.put(::names::tables_accounts::LINK::field::LINKGLSR(), Value(series));
-        k.put(::names::tables_accounts::LINK::field::LINKGLVN(), Value(number));
-        k.put(::names::tables_accounts::LINK::field::LINKGLIS(), Value(party_item));
+        k.put(LINK::Fld::LINKGLSR(), Value(series));
+        k.put(LINK::Fld::LINKGLVN(), Value(number));
+        k.put(LINK::Fld::LINKGLIS(), Value(party_item));
         k.COMMITANDUNLOCK();
         tables::accounts::step_done("pdc link");
     }
@@ -134,30 +132,30 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
         total += pc_num(k, "LINKAMOUNT");
     gl.lib_setorder(Value("GL_SR"));
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
-        gl.put(::names::tables_accounts::GRLEDGER::field::GLLINK(), Value(round2(total)));
+        gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(total)));
         gl.COMMITANDUNLOCK();
     }
 }
 
 void pc_mark_presented(DBFSERVER& h, bool clearing, double amount, const Value& date) {
-    h.put(::names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(true));
+    h.put(PDCHDR::Fld::PDCPRESENT(), Value(true));
     if (clearing) {
-        h.put(::names::tables_accounts::PDCHDR::field::PDCAMTRECD(), Value(round2(amount)));
-        h.put(::names::tables_accounts::PDCHDR::field::PDCCHQDT(), date);
+        h.put(PDCHDR::Fld::PDCAMTRECD(), Value(round2(amount)));
+        h.put(PDCHDR::Fld::PDCCHQDT(), date);
     }
     h.COMMITANDUNLOCK();
 }
 
 void pc_clear_voucher_name(DBFSERVER& h) {
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(""));
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(""));
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(""));
+    h.put(PDCHDR::Fld::PDCGLVTSR(), Value(""));
+    h.put(PDCHDR::Fld::PDCGLVHNO(), Value(""));
+    h.put(PDCHDR::Fld::PDCGLISNO(), Value(""));
 }
 
 void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(series));
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(number));
-    h.put(::names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(item));
+    h.put(PDCHDR::Fld::PDCGLVTSR(), Value(series));
+    h.put(PDCHDR::Fld::PDCGLVHNO(), Value(number));
+    h.put(PDCHDR::Fld::PDCGLISNO(), Value(item));
     h.commit();
 }
 
@@ -184,11 +182,11 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
     if (!taken && vh.APPEND(Value())) {
         tables::accounts::step_done("pdc header added");
-        vh.put(::names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
-        vh.put(::names::tables_accounts::VHEADER::field::VHNO(), Value(number));
-        vh.put(::names::tables_accounts::VHEADER::field::VHDATE(), date);
-        vh.put(::names::tables_accounts::VHEADER::field::VHREFVNO(), Value(reference));
-        vh.put(::names::tables_accounts::VHEADER::field::VHREFDATE(), date);
+        vh.put(VHEADER::Fld::VHVTSERIES(), Value(series));
+        vh.put(VHEADER::Fld::VHNO(), Value(number));
+        vh.put(VHEADER::Fld::VHDATE(), date);
+        vh.put(VHEADER::Fld::VHREFVNO(), Value(reference));
+        vh.put(VHEADER::Fld::VHREFDATE(), date);
         vh.commit();
     }
     vh.unlock();
@@ -341,8 +339,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             continue;
         }
         h.refresh();
-        if (rt::is_true(h.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
-            !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
+        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) || !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
             h.unlock();
             out.problems.push_back(which + ": the cheque was converted already");
             continue;
@@ -388,7 +385,7 @@ int finish_cut_short_conversions() {
     std::vector<long> cut;
     headers->lib_setorder(Value(0));
     for (headers->go_top(); !headers->eof(); headers->skip(1))
-        if (!rt::is_true(headers->get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) &&
+        if (!rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) &&
             !rt::alltrim(pc_txt(*headers, "PDCGLVHNO")).empty())
             cut.push_back(headers->recno());
     headers->CLOSE();
@@ -409,7 +406,7 @@ int finish_cut_short_conversions() {
         h.refresh();
         const std::string series = pc_txt(h, "PDCGLVTSR"), number = pc_txt(h, "PDCGLVHNO"),
                           party_item = pc_txt(h, "PDCGLISNO");
-        if (rt::is_true(h.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) || rt::alltrim(number).empty()) {
+        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) || rt::alltrim(number).empty()) {
             h.unlock();
             continue;
         }
@@ -423,7 +420,7 @@ int finish_cut_short_conversions() {
             continue;
         }
         double bank = 0, party = 0;
-        Value date = gl.get(::names::tables_accounts::GRLEDGER::field::GLDATE());
+        Value date = gl.get(GRLEDGER::Fld::GLDATE());
         for (; !gl.eof() && pc_txt(gl, "GLVTSERIES") == series && pc_txt(gl, "GLVHNO") == number; gl.skip(1)) {
             if (pc_txt(gl, "GLISNO") == pc_two(128, 128)) bank = pc_num(gl, "GLAMOUNT");
             if (pc_txt(gl, "GLISNO") == party_item) party = pc_num(gl, "GLAMOUNT");

@@ -1,17 +1,17 @@
 #include "accounts/bank/pdclprint.h"
 
 #include "core/dbfserver.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/trade/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 
 using rt::Value;
 
@@ -50,7 +50,7 @@ rt::Ref<DBFSERVER> open_list_table(const char* cls, const char* order) {
 }
 
 // The bank column (the fourth after the engine's own first).
-Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, ::names::reports::TBARRAY::GET(), {Value(5)}); }
+Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, TBARRAY::Msg::GET(), {Value(5)}); }
 
 }  // namespace pdclprint_cpp
 
@@ -78,10 +78,9 @@ Value PDCLREPORT::START_(rt::Args a) {
 }
 
 bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
-    if (rt::is_true(cheques.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT()))) return false;
+    if (rt::is_true(cheques.get(PDCHDR::Fld::PDCPRESENT()))) return false;
     if (day_of(DATEUPTO) == 0) return true;
-    const int32_t d = day_of(cheques.get(CONSENTDT ? ::names::tables_accounts::PDCHDR::field::PDCDATE()
-                                                   : ::names::tables_accounts::PDCHDR::field::PDCCHQDT()));
+    const int32_t d = day_of(cheques.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
     return day_of(DATEFROM) <= d && d <= day_of(DATEUPTO);
 }
 
@@ -92,21 +91,18 @@ void PDCLREPORT::produce(reports::Rows& rows) {
     tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
     LPRINTLINE = false;
     auto row = [&](const std::string& name) {
-        rows.add({cheques->get(::names::tables_accounts::PDCHDR::field::PDCSEQNO()),
-                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCCHQNO()),
-                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCCHQDT()),
-                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCBANK()), Value(name),
-                  cheques->get(::names::tables_accounts::PDCHDR::field::PDCAMTRECD())});
+        rows.add({cheques->get(PDCHDR::Fld::PDCSEQNO()), cheques->get(PDCHDR::Fld::PDCCHQNO()),
+                  cheques->get(PDCHDR::Fld::PDCCHQDT()), cheques->get(PDCHDR::Fld::PDCBANK()), Value(name),
+                  cheques->get(PDCHDR::Fld::PDCAMTRECD())});
     };
     auto name_of = [&](const Value& code) {
-        return accounts->seek(code, false)
-                   ? rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACNAME()))
-                   : std::string();
+        return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()))
+                                           : std::string();
     };
     if (!ACCWISE) {
         for (cheques->go_top(); !cheques->eof() && rows.going(); cheques->skip(1))
-            if (qualifies(*cheques)) row(name_of(cheques->get(::names::tables_accounts::PDCHDR::field::PDCACISNO())));
-        if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
+            if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
+        if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
     } else {
         cheques->lib_setorder(Value("PDC_AC"));
         for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
@@ -116,9 +112,7 @@ void PDCLREPORT::produce(reports::Rows& rows) {
             const std::string name = name_of(code);
             bool first = true;
             for (cheques->seek(code, false);
-                 !cheques->eof() &&
-                 tables::field_text(*cheques, ::names::tables_accounts::PDCHDR::field::PDCACISNO()) ==
-                     code.string_value();
+                 !cheques->eof() && tables::field_text(*cheques, PDCHDR::Fld::PDCACISNO()) == code.string_value();
                  cheques->skip(1)) {
                 if (!qualifies(*cheques)) continue;
                 if (first) rows.heading("Account Name : " + name);
@@ -127,12 +121,11 @@ void PDCLREPORT::produce(reports::Rows& rows) {
             }
             if (const Value bank = bank_column(*this); bank.is_object())
                 rt::assign(bank, ::names::trade::var::FOOTER(), Value("TOTAL"));
-            if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(1)})))
-                rows.totals(1);
+            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
         }
         if (const Value bank = bank_column(*this); bank.is_object())
             rt::assign(bank, ::names::trade::var::FOOTER(), Value("GRAND TOTAL"));
-        if (!rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
+        if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
     }
     cheques->CLOSE();
     accounts->CLOSE();

@@ -2,18 +2,17 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/trade/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -93,30 +92,26 @@ bool PDCREPORT::belongs(DBFSERVER& h) const { return rt::alltrim(pp_txt(h, "PDCS
 
 bool PDCREPORT::in_period(DBFSERVER& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
-    const int32_t d = pp_day(h.get(CONSENTDT ? names::tables_accounts::PDCHDR::field::PDCDATE()
-                                             : names::tables_accounts::PDCHDR::field::PDCCHQDT()));
+    const int32_t d = pp_day(h.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
 }
 
 void PDCREPORT::first_heading() {
     if (!FIRSTTIME) return;
-    rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+    rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
     FIRSTTIME = false;
 }
 
 void PDCREPORT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) {
     std::string name;
     if (DBFSERVER* a = pp_table(ACCOUNT)) {
-        if (seek_party) a->seek(h.get(names::tables_accounts::PDCHDR::field::PDCACISNO()), false);
+        if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);
         if (!a->eof()) name = pp_txt(*a, "ACNAME");
     }
     const Value n(static_cast<double>(serial_));
-    rows.add({n, LSHOWPARAM ? h.get(names::tables_accounts::PDCHDR::field::PDCSEQNO()) : n,
-              h.get(names::tables_accounts::PDCHDR::field::PDCDATE()),
-              h.get(names::tables_accounts::PDCHDR::field::PDCCHQNO()),
-              h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT()),
-              h.get(names::tables_accounts::PDCHDR::field::PDCBANK()), Value(name),
-              h.get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()),
+    rows.add({n, LSHOWPARAM ? h.get(PDCHDR::Fld::PDCSEQNO()) : n, h.get(PDCHDR::Fld::PDCDATE()),
+              h.get(PDCHDR::Fld::PDCCHQNO()), h.get(PDCHDR::Fld::PDCCHQDT()), h.get(PDCHDR::Fld::PDCBANK()),
+              Value(name), h.get(PDCHDR::Fld::PDCAMTRECD()),
               Value(pp_txt(h, "PDCGLVTSR") + "-" + rt::padl(pp_txt(h, "PDCGLVHNO"), 6, '0'))});
     ++serial_;
     if (LSHOWPARAM) print_bills(rows, h);
@@ -135,12 +130,10 @@ void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, "PD2SR")) == rt::alltrim(sr) &&
            static_cast<long>(pp_num(*bills_, "PD2SEQNO")) == entry;
          bills_->skip(1)) {
-        std::string line =
-            rt::padr(pp_txt(*bills_, "PD2BILLSR") +
-                         rt::padl(tables::number_text(bills_->get(names::tables_accounts::PDCDTL::field::PD2BILLNO())),
-                                  6, '0'),
-                     9) +
-            rt::padr(pp_date(bills_->get(names::tables_accounts::PDCDTL::field::PD2BILLDT())), 10);
+        std::string line = rt::padr(pp_txt(*bills_, "PD2BILLSR") +
+                                        rt::padl(tables::number_text(bills_->get(PDCDTL::Fld::PD2BILLNO())), 6, '0'),
+                                    9) +
+                           rt::padr(pp_date(bills_->get(PDCDTL::Fld::PD2BILLDT())), 10);
         for (int i = 0; i < 5; ++i) {
             const double v = pp_num(*bills_, fields[i]);
             sums[i] += v;
@@ -148,18 +141,18 @@ void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
         }
         rows.text(line);
     }
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     std::string total = rt::padr("Total", 9) + std::string(10, ' ');
     for (int i = 0; i < 5; ++i) total += pp_amount(sums[i], widths[i]);
     rows.text(total);
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
 }
 
 void PDCREPORT::close_level(reports::Rows& rows, int level) {
     if (!COLTOTALAREZERO(Value(level)))
         rows.totals(level);
     else
-        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(level), Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(false)});
 }
 
 Value PDCREPORT::START(rt::Args) {
@@ -185,7 +178,7 @@ Value PDCREPORT::START(rt::Args) {
     if (h && h->used()) produce(rows);
     for (Value* v : {&OPDCHDR, &ACCOUNT})
         if (DBFSERVER* t = pp_table(*v)) t->CLOSE();
-    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF());
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
     return Value(true);
 }
 
@@ -195,9 +188,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
     bills_ = bills.get();
     if (!LSHOWPARAM) {
         const int32_t upto = pp_day(DATEUPTO);
-        for (; !h.eof() && (upto == 0 || pp_day(h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT())) <= upto) &&
-               rows.going();
-             h.skip(1)) {
+        for (; !h.eof() && (upto == 0 || pp_day(h.get(PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going(); h.skip(1)) {
             if (!belongs(h)) continue;
             const long entry = static_cast<long>(pp_num(h, "PDCSEQNO"));
             bool marked = false;
@@ -210,7 +201,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
         }
         close_level(rows, 1);
     } else if (ACCWISE) {
-        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+        rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
         FIRSTTIME = false;
         h.lib_setorder(Value("PDC_AC"));
         DBFSERVER* a = pp_table(ACCOUNT);

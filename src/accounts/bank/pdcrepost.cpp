@@ -10,13 +10,12 @@
 #include "core/maintrun.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -88,23 +87,22 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             const int32_t from = rp_day(IDATE), to = rp_day(LDATE);
             // First pass: the cheques of the range by date.
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && rp_day(headers->get(names::tables_accounts::PDCHDR::field::PDCDATE())) <= to;
-                 headers->skip(1)) {
+                 !headers->eof() && rp_day(headers->get(PDCHDR::Fld::PDCDATE())) <= to; headers->skip(1)) {
                 if (!vouchers->seek(Value(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO")), false)) {
-                    const bool any = rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
+                    const bool any = rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) ||
                                      !rt::alltrim(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO") +
                                                   rp_txt(*headers, "PDCGLISNO"))
                                           .empty();
                     if (any) {
                         lock_or_refuse(*headers, "A cheque");
-                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(false));
-                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(""));
-                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(""));
-                        log.put(*headers, names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(""));
+                        log.put(*headers, PDCHDR::Fld::PDCPRESENT(), Value(false));
+                        log.put(*headers, PDCHDR::Fld::PDCGLVHNO(), Value(""));
+                        log.put(*headers, PDCHDR::Fld::PDCGLVTSR(), Value(""));
+                        log.put(*headers, PDCHDR::Fld::PDCGLISNO(), Value(""));
                         headers->COMMITANDUNLOCK();
                     }
                 }
-                if (rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()))) continue;
+                if (rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT()))) continue;
                 const std::string series = rp_txt(*headers, "PDCSR");
                 const int factor = accounts::bank::side_factor(series);
                 const std::string key = series + six(rp_num(*headers, "PDCSEQNO"));
@@ -122,17 +120,14 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                     const double settled =
                         rp_num(*lines, "PD2AMTRECD") + rp_num(*lines, "PD2REBATE") - rp_num(*lines, "PD2INTR");
                     if (!log.append(*links)) throw pdcrepost_cpp::Refused{"A bill link could not be added: nothing was changed."};
-                    links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(series));
-                    links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(key.substr(3)));
-                    links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(item));
-                    links->put(names::tables_accounts::LINK::field::LINKEDGLSR(),
-                               lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR()));
-                    links->put(names::tables_accounts::LINK::field::LINKEDGLVN(),
-                               lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO()));
-                    links->put(names::tables_accounts::LINK::field::LINKEDGLIS(),
-                               lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO()));
-                    links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(round2(-factor * settled)));
-                    links->put(names::tables_accounts::LINK::field::LINKREMARK(),
+                    links->put(LINK::Fld::LINKGLSR(), Value(series));
+                    links->put(LINK::Fld::LINKGLVN(), Value(key.substr(3)));
+                    links->put(LINK::Fld::LINKGLIS(), Value(item));
+                    links->put(LINK::Fld::LINKEDGLSR(), lines->get(PDCDTL::Fld::PD2BILLSR()));
+                    links->put(LINK::Fld::LINKEDGLVN(), lines->get(PDCDTL::Fld::PD2GLVHNO()));
+                    links->put(LINK::Fld::LINKEDGLIS(), lines->get(PDCDTL::Fld::PD2GLISNO()));
+                    links->put(LINK::Fld::LINKAMOUNT(), Value(round2(-factor * settled)));
+                    links->put(LINK::Fld::LINKREMARK(),
                                Value((rt::alltrim(series) == "Rp" ? "Sales Invoice No :" : "Purchase Invoice") + ref));
                     links->COMMITANDUNLOCK();
                 }

@@ -3,19 +3,18 @@
 #include <set>
 #include <vector>
 
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin/field.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/util/field.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "util/names.field.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -30,10 +29,9 @@ rt::Ref<DBFSERVER> open_picker_table(const char* cls, const char* order) {
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
     const long here_key = static_cast<long>(n);
     seen.insert(here_key);
-    for (schedules.seek(Value(n), false);
-         !schedules.eof() && tables::num(schedules.get(names::tables_accounts::SCHEDULE::field::SCMISNO())) == n;
+    for (schedules.seek(Value(n), false); !schedules.eof() && tables::num(schedules.get(SCHEDULE::Fld::SCMISNO())) == n;
          schedules.skip(1)) {
-        const double sub = tables::num(schedules.get(names::tables_accounts::SCHEDULE::field::SCISNO()));
+        const double sub = tables::num(schedules.get(SCHEDULE::Fld::SCISNO()));
         if (seen.count(static_cast<long>(sub))) continue;
         list.add(tag ? Value(rt::Array{Value(sub), Value(true)}) : Value(sub));
         const long at = schedules.recno();
@@ -52,8 +50,7 @@ void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
     const std::string station = rt::alltrim(field_text(a, names::util::field::ACSTATION()));
     if (!station.empty()) name += "," + station;
     texts.add(Value(rt::Array{Value(name)}));
-    flags.add(Value(rt::Array{a.get(names::admin::field::ACISNO()), Value(mark),
-                              a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
+    flags.add(Value(rt::Array{a.get(names::admin::field::ACISNO()), Value(mark), a.get(ACCOUNT::Fld::ACOPBAL())}));
 }
 
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
@@ -96,9 +93,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
             // Every account once, by name (also when sub-schedules are asked
             // for: the tree below "no schedule" is the whole chart).
             for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-                const bool gl =
-                    schedules->seek(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) &&
-                    rt::is_true(schedules->get(names::tables_accounts::SCHEDULE::field::SCGLFLAG()));
+                const bool gl = schedules->seek(accounts->get(ACCOUNT::Fld::ACSCISNO()), false) &&
+                                rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()));
                 if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
                     add_account(*accounts, texts, flags, how.initial_mark);
             }

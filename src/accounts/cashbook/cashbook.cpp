@@ -13,17 +13,17 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
 #include "core/ui.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -96,8 +96,8 @@ private:
 };
 
 bool on_day(DBFSERVER& l, const std::string& number) {
-    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == kSeries &&
-           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == kSeries &&
+           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Every line of the day's voucher in item-number order.
@@ -108,10 +108,10 @@ std::vector<PostLine> day_lines(GRLEDGER& l, const std::string& number) {
     l.seek(Value(std::string(kSeries) + number), true);
     for (; on_day(l, number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
-        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
-        p.amount = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
-        p.ref = field_text(l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
+        p.amount = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+        p.ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
         p.narration = l.GLNARRATIONDTL();
         out.push_back(std::move(p));
     }
@@ -182,25 +182,21 @@ DayBalances day_balances(const Value& date) {
     {
         Closing a(open_table("ACCOUNT", "AC_SR"));
         if (a.usable() && a->seek(Value(cash), false)) {
-            sum = tables::num(a->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
-            b.current = tables::num(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()));
+            sum = tables::num(a->get(ACCOUNT::Fld::ACOPBAL()));
+            b.current = tables::num(a->get(ACCOUNT::Fld::ACCURBAL()));
         }
     }
     Closing l(open_table("GRLEDGER", "GL_AC"));
     if (!l.usable()) return b;
     l->seek(Value(cash), true);
-    auto in_cash = [&] {
-        return !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLACISNO()) == cash;
-    };
+    auto in_cash = [&] { return !l->eof() && field_text(*l, BLEDGER::Fld::GLACISNO()) == cash; };
     auto line_day = [&] {
-        const Value d = l->get(names::tables_accounts::BLEDGER::field::GLDATE());
+        const Value d = l->get(BLEDGER::Fld::GLDATE());
         return d.is_date() ? d.date_value() : 0;
     };
-    for (; in_cash() && line_day() < day; l->skip(1))
-        sum += tables::num(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
     b.opening = round2(-sum);
-    for (; in_cash() && line_day() <= day; l->skip(1))
-        sum += tables::num(l->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
     b.closing = round2(-sum);
     return b;
 }

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
-#include "names/admin/field.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/util/field.h"
+#include "admin/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -72,28 +72,25 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
     double open = 0;
     tables::accounts::KeepOrder keep_a(a), keep_l(l);
     a.lib_setorder(Value("AC_SR"));
-    if (a.seek(Value(cash), false)) open = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+    if (a.seek(Value(cash), false)) open = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
     l.lib_setorder(Value("GL_AC"));
     for (l.seek(Value(cash), true);
-         !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLACISNO()) == cash &&
-         day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) < from;
+         !l.eof() && field_text(l, BLEDGER::Fld::GLACISNO()) == cash && day_of(l, BLEDGER::Fld::GLDATE()) < from;
          l.skip(1))
-        open += tables::num(l.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        open += tables::num(l.get(BLEDGER::Fld::GLAMOUNT()));
     open = round2(-open);
     double bal = open;
 
     l.lib_setorder(Value("GL_DT"));
     l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
-    auto in_book = [&] {
-        return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == kSeries;
-    };
+    auto in_book = [&] { return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == kSeries; };
     auto* ledger = dynamic_cast<GRLEDGER*>(&l);
-    while (in_book() && day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) <= upto && on()) {
+    while (in_book() && day_of(l, BLEDGER::Fld::GLDATE()) <= upto && on()) {
         DayBlock b;
-        b.day = day_of(l, names::tables_accounts::BLEDGER::field::GLDATE());
+        b.day = day_of(l, BLEDGER::Fld::GLDATE());
         b.receipts.push_back({rt::padr("To Opening Balance", 53), true, open});
-        for (; in_book() && day_of(l, names::tables_accounts::BLEDGER::field::GLDATE()) == b.day && on(); l.skip(1)) {
-            const std::string code = field_text(l, names::tables_accounts::BLEDGER::field::GLACISNO());
+        for (; in_book() && day_of(l, BLEDGER::Fld::GLDATE()) == b.day && on(); l.skip(1)) {
+            const std::string code = field_text(l, BLEDGER::Fld::GLACISNO());
             if (code == cash) continue;
             std::string name, station;
             if (a.seek(Value(code), false)) {
@@ -102,8 +99,8 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
             }
             const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
             const std::string x = ledger ? ledger->GLNARRATION() : std::string();
-            const double amt = tables::num(l.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
-            const std::string ref = field_text(l, names::tables_accounts::BLEDGER::field::GLREFVNO());
+            const double amt = tables::num(l.get(BLEDGER::Fld::GLAMOUNT()));
+            const std::string ref = field_text(l, BLEDGER::Fld::GLREFVNO());
             const std::string r = rt::alltrim(ref).empty()
                                       ? std::string()
                                       : (rt::alltrim(x).empty() ? "" : ",") + std::string("Ref.V.No.: ") + ref;
@@ -168,8 +165,7 @@ Value CASHBOOKREPORT::START(rt::Args) {
         const std::string head =
             std::string("CASH BOOK for ") + rt::day_name(rt::day_of_week(b.day)) + ", " + DTWORDS(Value::date(b.day));
         HEADLINE = rt::Array{Value(rt::Array{Value(NPADC(Value(head), Value(131))), Value(131), Value(3)})};
-        CONTINUED = rt::is_true(
-            rt::send(*this, names::reports::TBWINREPORT::PRINTGROUPHEADING(), {Value(true), Value(PGSKIP)}));
+        CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true), Value(PGSKIP)}));
         PGMARGIN = 6;
         const size_t n = std::max(b.receipts.size(), b.payments.size());
         for (size_t i = 0; i < n && CONTINUED; ++i) {
@@ -182,17 +178,17 @@ Value CASHBOOKREPORT::START(rt::Args) {
                 cells[2] = Value(b.payments[i].text);
                 if (b.payments[i].has_amount) cells[3] = Value(b.payments[i].amount);
             }
-            rt::send(*this, names::reports::TBWINREPORT::EMPTYALLCOLS());
+            rt::send(*this, TBWINREPORT::Msg::EMPTYALLCOLS());
             rows.add(std::span<const Value>(cells, 4));
         }
-        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
-        rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
         if (PGSKIP) {
             PGMARGIN = 6;
-            CONTINUED = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PAGEBREAK()));
+            CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PAGEBREAK()));
         }
     }
-    return rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(!PGSKIP), Value(true), Value(false)});
+    return rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(!PGSKIP), Value(true), Value(false)});
 }
 
 const rt::Class& CASHBOOKREPORT::static_class() {

@@ -4,31 +4,31 @@
 #include <unordered_map>
 #include <vector>
 
+#include "accounts/names.value.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "names/accounts/value.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -117,17 +117,15 @@ private:
         const Position& p = position(f);
         return p.chars ? std::string(ledger_->area()->field_bytes(p.pos)) : rt::string_or_empty(get(f));
     }
-    double amount() { return number_of(get(names::tables_accounts::BLEDGER::field::GLAMOUNT())); }
+    double amount() { return number_of(get(BLEDGER::Fld::GLAMOUNT())); }
     // The current line's voucher number as the ledger prints it, from the
     // fields read in place and PRINTVNO read once a run.
     bool own_number_ = false;
     std::string voucher_number() {
-        return ledger_->voucher_number_to_print(own_number_,
-                                                field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                                                field(names::tables_accounts::BLEDGER::field::GLVHNO()),
-                                                field(names::tables_accounts::BLEDGER::field::GLREFVNO()));
+        return ledger_->voucher_number_to_print(own_number_, field(BLEDGER::Fld::GLVTSERIES()),
+                                                field(BLEDGER::Fld::GLVHNO()), field(BLEDGER::Fld::GLREFVNO()));
     }
-    int32_t line_date() { return date_of(get(names::tables_accounts::BLEDGER::field::GLDATE())); }
+    int32_t line_date() { return date_of(get(BLEDGER::Fld::GLDATE())); }
     bool holds();
     bool countable();
     bool account_at(const std::string& code);
@@ -157,8 +155,8 @@ private:
     void total_row(const std::string& text, double total) {
         bk(Value(), Value(), text, total, total, false, "   ", "", Value(), cash_);
     }
-    void rule() { rt::send(r_, names::reports::TBWINREPORT::QOUTHZLINE()); }
-    void empty_row() { rt::send(r_, names::reports::TBWINREPORT::QOUTROW()); }
+    void rule() { rt::send(r_, TBWINREPORT::Msg::QOUTHZLINE()); }
+    void empty_row() { rt::send(r_, TBWINREPORT::Msg::QOUTROW()); }
     void text_row(const std::string& particulars) {
         if (cash_)
             rows_.add({Value(), Value(particulars)});
@@ -171,9 +169,9 @@ bool Walk::holds() {
     if (ledger_->eof() || line_date() > upto_) return false;
     switch (select_) {
         case Select::Account:
-            return field(names::tables_accounts::BLEDGER::field::GLACISNO()) == link_;
+            return field(BLEDGER::Fld::GLACISNO()) == link_;
         case Select::OneSeries:
-            return field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == link_;
+            return field(BLEDGER::Fld::GLVTSERIES()) == link_;
         case Select::Series:
             return true;
     }
@@ -182,18 +180,16 @@ bool Walk::holds() {
 
 bool Walk::countable() {
     if (amount() == 0) return false;
-    const std::string no = field(names::tables_accounts::BLEDGER::field::GLVHNO());
+    const std::string no = field(BLEDGER::Fld::GLVHNO());
     const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-    return first > ' ' || field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ";
+    return first > ' ' || field(BLEDGER::Fld::GLVTSERIES()) == "CB ";
 }
 
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
 
 std::string Walk::print_name(const std::string& code) {
     if (const auto known = print_names_.find(code); known != print_names_.end()) return known->second;
-    std::string name = account_at(code)
-                           ? rt::string_or_empty(accounts_->get(names::tables_accounts::ACCOUNT::field::ACPNAME()))
-                           : std::string();
+    std::string name = account_at(code) ? rt::string_or_empty(accounts_->get(ACCOUNT::Fld::ACPNAME())) : std::string();
     return print_names_.emplace(code, std::move(name)).first->second;
 }
 
@@ -205,7 +201,7 @@ void Walk::page_start(bool first_of_month) {
         r_.REPONAME = first_of_month ? name + " for " + weekday_of(d) + ", " + DTWORDS(Value::date(d))
                                      : name + " " + weekday_of(d) + "," + DTWORDS(Value::date(d));
     }
-    rt::send(r_, names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
+    rt::send(r_, TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
     r_.FOOTLINE = rt::Array{};
     pending_ = false;
 }
@@ -241,8 +237,7 @@ void Walk::run() {
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);
         ledger_->lib_setorder(Value("GL_AC"));
-        const double opening =
-            account_at(link_) ? number_of(accounts_->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())) : 0.0;
+        const double opening = account_at(link_) ? number_of(accounts_->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
         running_ = opening + ledger_->GETREPBAL(Value(link_), Value::date(from - 1), Value());
         ledger_->seek(Value(link_ + rt::dtos(from)), true);
         grand_ = std::fabs(running_);
@@ -271,7 +266,7 @@ void Walk::run() {
     auto settle = [this] {
         if (series_list_.empty()) return;
         while (!ledger_->eof() && line_date() <= upto_ &&
-               series_list_.find(field(names::tables_accounts::BLEDGER::field::GLVTSERIES())) == std::string::npos)
+               series_list_.find(field(BLEDGER::Fld::GLVTSERIES())) == std::string::npos)
             ledger_->skip(1);
     };
     auto next = [this, &settle] {
@@ -312,7 +307,7 @@ void Walk::run() {
             if (account_) total_row("Total for date " + rt::dtoc(current_), day_acc_);
             rule();
             if (r_.LPAGESKIP && holds() && month_of(line_date()) == month_) {
-                rt::send(r_, names::reports::TBWINREPORT::PAGEBREAK());
+                rt::send(r_, TBWINREPORT::Msg::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -323,7 +318,7 @@ void Walk::run() {
             total_row("Total for Month " + month_, month_acc_);
             rule();
             if (r_.LPAGESKIP && holds()) {
-                rt::send(r_, names::reports::TBWINREPORT::PAGEBREAK());
+                rt::send(r_, TBWINREPORT::Msg::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -343,25 +338,22 @@ void Walk::run() {
 }
 
 void Walk::entry_journal() {
-    const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                      number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
+    const std::string series = field(BLEDGER::Fld::GLVTSERIES()), number = field(BLEDGER::Fld::GLVHNO());
     // The voucher's narrations, its lines' and its own, in one read.
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string line_narration = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
+    const std::string line_narration = texts.line(field(BLEDGER::Fld::GLISNO()));
     std::string voucher_narration;
     if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = texts.voucher();
     if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
     bool first = true;
-    while (!ledger_->eof() && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number) {
+    while (!ledger_->eof() && field(BLEDGER::Fld::GLVTSERIES()) == series && field(BLEDGER::Fld::GLVHNO()) == number) {
         const double a = amount();
         grand_ += std::fabs(a);
         month_acc_ += std::fabs(a);
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
-            const std::string own = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
-            bk(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(voucher_number()),
-               print_name(field(names::tables_accounts::BLEDGER::field::GLACISNO())),
+            const std::string own = texts.line(field(BLEDGER::Fld::GLISNO()));
+            bk(get(BLEDGER::Fld::GLDATE()), Value(voucher_number()), print_name(field(BLEDGER::Fld::GLACISNO())),
                number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
                credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
         }
@@ -384,10 +376,9 @@ void Walk::entry_account() {
     month_acc_ += std::fabs(entry);
     day_acc_ += std::fabs(entry);
     running_ += entry;
-    const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                      number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
+    const std::string series = field(BLEDGER::Fld::GLVTSERIES()), number = field(BLEDGER::Fld::GLVHNO());
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string narration = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
+    const std::string narration = texts.line(field(BLEDGER::Fld::GLISNO()));
     if (series == "CB ") {
         cash_voucher(entry, narration);
         return;
@@ -398,16 +389,15 @@ void Walk::entry_account() {
     std::vector<Contra> contras;
     bool same_sign = false;
     int opposite = 0;
-    while (!ledger_->eof() && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number && rows_.going()) {
-        const std::string code = field(names::tables_accounts::BLEDGER::field::GLACISNO());
+    while (!ledger_->eof() && field(BLEDGER::Fld::GLVTSERIES()) == series && field(BLEDGER::Fld::GLVHNO()) == number &&
+           rows_.going()) {
+        const std::string code = field(BLEDGER::Fld::GLACISNO());
         if (code != link_) {
             const double a = amount();
             Value station;
             const std::string name = rt::padr(print_name(code), 30);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            contras.push_back(
-                {name, a, rt::alltrim(texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()))), station});
+            contras.push_back({name, a, rt::alltrim(texts.line(field(BLEDGER::Fld::GLISNO()))), station});
             if (entry * a > 0)
                 same_sign = true;
             else
@@ -445,8 +435,8 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
 void Walk::contra_separate(double entry, const std::string& entry_narration, const VoucherNarrations& texts,
                            const std::string& series, const std::string& number) {
     double remaining = entry;
-    while (!ledger_->eof() && remaining != 0 && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number && rows_.going()) {
+    while (!ledger_->eof() && remaining != 0 && field(BLEDGER::Fld::GLVTSERIES()) == series &&
+           field(BLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
         const double a = amount();
         if (remaining * a >= 0) {
             ledger_->skip(1);
@@ -455,16 +445,13 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
         double part = std::min(std::fabs(remaining), std::fabs(a));
         if (remaining < 0) part = -part;
         if (std::fabs(part) > eps_) {
-            const std::string code = field(names::tables_accounts::BLEDGER::field::GLACISNO());
+            const std::string code = field(BLEDGER::Fld::GLACISNO());
             Value station;
             const std::string name = print_name(code);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            cb(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(voucher_number()),
-               ledger_->GLPREFIX(Value(part)), name, number_of(ABSIFNEGATIVE(Value(part))),
-               number_of(ABSIFPOSITIVE(Value(part))),
-               std::fabs(a) <= std::fabs(entry) ? texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()))
-                                                : entry_narration,
-               station);
+            cb(get(BLEDGER::Fld::GLDATE()), Value(voucher_number()), ledger_->GLPREFIX(Value(part)), name,
+               number_of(ABSIFNEGATIVE(Value(part))), number_of(ABSIFPOSITIVE(Value(part))),
+               std::fabs(a) <= std::fabs(entry) ? texts.line(field(BLEDGER::Fld::GLISNO())) : entry_narration, station);
         }
         remaining -= part;
         // Amounts are kept to the paisa; what is left below it is nothing.
@@ -480,14 +467,14 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
-        Value date = get(names::tables_accounts::BLEDGER::field::GLDATE()), vno(voucher_number());
+        Value date = get(BLEDGER::Fld::GLDATE()), vno(voucher_number());
         Value station;
         std::string name;
         if (neighbour >= 1) {
             ledger_->go_to(neighbour);
             if (!ledger_->eof() && !ledger_->bof()) {
-                name = ACCOUNTNAME(get(names::tables_accounts::BLEDGER::field::GLACISNO()), &station);
-                date = get(names::tables_accounts::BLEDGER::field::GLDATE());
+                name = ACCOUNTNAME(get(BLEDGER::Fld::GLACISNO()), &station);
+                date = get(BLEDGER::Fld::GLDATE());
                 vno = Value(voucher_number());
             }
         }
@@ -523,7 +510,7 @@ void ACJBOOKREPORT::take(const accounts::daybooks::DayBookRequest& q) {
 }
 
 Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
-    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(true));
+    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
     auto add = [this](const char* name, const Value& caption, const char* spec, int alignment, const char* font,
                       const Value& picture, bool total, const Value& role, int extra) {
         const Value args[] = {Value(rt::Symbol(name)),
@@ -538,7 +525,7 @@ Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
                               Value(),
                               role,
                               extra > 0 ? Value(extra) : Value()};
-        return rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(), rt::Args(args, 12));
+        return rt::send(*this, TBWINREPORT::Msg::ADDCOLUMN(), rt::Args(args, 12));
     };
     const Value amount_picture("@Z #########.##");
     if (!cash_book())
@@ -547,7 +534,7 @@ Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
     VHNOCOL = add("VHNOCOL", Value("V.No."), "CHARACTERFS(15)", 1, "FONTSMALL", Value(), false,
                   Value(names::reports::value::COL()), 0);
     DESCCOL = add("DESCCOL", Value("Particulars"), cash_book() ? "CHARACTERFS(72)" : "CHARACTERFS(56)", 1,
-                  "FONTCONTINUE", Value(), false, Value(names::core::GLOBALTABLE::field::NO()), 0);
+                  "FONTCONTINUE", Value(), false, Value(GLOBALTABLE::Fld::NO()), 0);
     DRAMTCOL =
         add("DRAMTCOL", Value(MBKDRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
     CRAMTCOL =
@@ -622,7 +609,7 @@ Value ACJBOOKREPORT::CBDETAILLINE(rt::Args a) {
                 rows.add({Value(), Value(), line});
         }
     }
-    if (LPRINTBLANKLINE) rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    if (LPRINTBLANKLINE) rt::send(*this, TBWINREPORT::Msg::QOUTROW());
     return Value(true);
 }
 
@@ -633,7 +620,7 @@ Value ACJBOOKREPORT::START(rt::Args) {
         walk.run();
         pending = walk.pending();
     }
-    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(pending), Value(true), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(pending), Value(true), Value(false)});
     return Value(true);
 }
 

@@ -1,11 +1,11 @@
 #include "accounts/daybooks/detailserver.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/util/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "util/names.field.h"
 
 using rt::Value;
 
@@ -27,14 +27,12 @@ Value DAYBOOKDETAILSERVER::PREINIT(rt::Args a) {
 }
 
 std::string DAYBOOKDETAILSERVER::DESCRIPTION() {
-    const std::string type = rt::string_or_empty(get(names::tables_accounts::BKDETAIL::field::BDTYPE()));
+    const std::string type = rt::string_or_empty(get(BKDETAIL::Fld::BDTYPE()));
     if (type == "A")
-        return detailserver_cpp::name_in(ACCOUNT_, get(names::tables_accounts::BKDETAIL::field::BDACISNO()),
-                                         names::util::field::ACNAME());
+        return detailserver_cpp::name_in(ACCOUNT_, get(BKDETAIL::Fld::BDACISNO()), names::util::field::ACNAME());
     if (type == "S")
-        return detailserver_cpp::name_in(SCHEDULE_, get(names::tables_accounts::BKDETAIL::field::BDSCISNO()),
-                                         names::tables_accounts::SCHEDULE::field::SCNAME());
-    return rt::string_or_empty(get(names::tables_accounts::BKDETAIL::field::BDWCOND()));
+        return detailserver_cpp::name_in(SCHEDULE_, get(BKDETAIL::Fld::BDSCISNO()), SCHEDULE::Fld::SCNAME());
+    return rt::string_or_empty(get(BKDETAIL::Fld::BDWCOND()));
 }
 
 const rt::Class& DAYBOOKDETAILSERVER::static_class() {

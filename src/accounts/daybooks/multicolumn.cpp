@@ -5,18 +5,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "accounts/daybooks/names.cls.h"
 #include "accounts/interest/fields.h"
+#include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "names/accounts/var.h"
-#include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
-#include "names/accounts_daybooks/cls.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
@@ -26,8 +20,13 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -293,19 +292,17 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     if (rt::Ref<DBFSERVER> rows = shared("BKDETAIL", "BD_SR")) {
         const std::string book = rt::padr(MBKISNO, 2);
         for (rows->seek(Value(book), true); !rows->eof(); rows->skip(1)) {
-            if (tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDBKISNO()) != book) break;
+            if (tables::field_text(*rows, BKDETAIL::Fld::BDBKISNO()) != book) break;
             BookColumn c;
-            c.type = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDTYPE()));
-            c.account = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDACISNO()));
-            c.schedule = number_of(*rows, ::names::tables_accounts::BKDETAIL::field::BDSCISNO());
-            const std::string cond =
-                rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDWCOND()));
+            c.type = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDTYPE()));
+            c.account = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDACISNO()));
+            c.schedule = number_of(*rows, BKDETAIL::Fld::BDSCISNO());
+            const std::string cond = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDWCOND()));
             if (c.account.empty() && c.schedule == 0 && cond.empty()) continue;
-            c.dr_flag = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDDRFLAG()));
-            c.cr_flag = rt::alltrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDCRFLAG()));
-            c.heading = rt::rtrim(tables::field_text(*rows, ::names::tables_accounts::BKDETAIL::field::BDCOLDESC()));
-            c.width = std::max(
-                static_cast<int>(number_of(*rows, ::names::tables_accounts::BKDETAIL::field::BDCOLWIDTH())), 1);
+            c.dr_flag = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDDRFLAG()));
+            c.cr_flag = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDCRFLAG()));
+            c.heading = rt::rtrim(tables::field_text(*rows, BKDETAIL::Fld::BDCOLDESC()));
+            c.width = std::max(static_cast<int>(number_of(*rows, BKDETAIL::Fld::BDCOLWIDTH())), 1);
             if (!cond.empty()) c.condition = compiled(cond, MBKISNO);
             c.amount = c.condition.is_nil();
             c.column = place();
@@ -335,7 +332,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     TBWINREPORT& report = rows.report();
     DATEFROM = report.DATEFROM;
     DATEUPTO = report.DATEUPTO;
-    if (first_ == kNone) return rt::is_true(rt::send(report, ::names::reports::TBWINREPORT::STOPREPORT()));
+    if (first_ == kNone) return rt::is_true(rt::send(report, TBWINREPORT::Msg::STOPREPORT()));
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
     const double eps = util::epsilon();
@@ -358,14 +355,12 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     rt::dyn::set(::names::accounts::var::ACCTBL(), Value(accounts));
     rt::dyn::set(::names::accounts::var::GRTBL(), Value(ledger));
 
-    namespace GL = ::names::tables_accounts::GRLEDGER::field;
+    using GL = GRLEDGER::Fld;
     InPlace gl_series(*ledger, GL::GLVTSERIES()), gl_number(*ledger, GL::GLVHNO()), gl_date(*ledger, GL::GLDATE()),
         gl_account(*ledger, GL::GLACISNO()), gl_amount(*ledger, GL::GLAMOUNT()), gl_ref(*ledger, GL::GLREFVNO());
-    InPlace vh_ref(*headers, ::names::tables_accounts::VHEADER::field::VHREFVNO()),
-        vh_ref_date(*headers, ::names::tables_accounts::VHEADER::field::VHREFDATE());
-    InPlace ac_name(*accounts, ::names::tables_accounts::ACCOUNT::field::ACPNAME()),
-        ac_station(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION()),
-        ac_schedule(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSCISNO());
+    InPlace vh_ref(*headers, VHEADER::Fld::VHREFVNO()), vh_ref_date(*headers, VHEADER::Fld::VHREFDATE());
+    InPlace ac_name(*accounts, ACCOUNT::Fld::ACPNAME()), ac_station(*accounts, ACCOUNT::Fld::ACSTATION()),
+        ac_schedule(*accounts, ACCOUNT::Fld::ACSCISNO());
 
     // A series list of one series walks that series by date; a longer list
     // (or none) walks every series by date and keeps the listed ones.
@@ -417,7 +412,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     auto net_text = [&](double v) {
         return Value(accounts::daybooks::amount_text(v, net_width_, net_dr, net_cr, false));
     };
-    auto rule = [&] { rt::send(report, ::names::reports::TBWINREPORT::QOUTHZLINE()); };
+    auto rule = [&] { rt::send(report, TBWINREPORT::Msg::QOUTHZLINE()); };
     const bool range_in_one_month = same_month(from, upto);
     DateCells day_cells, ref_cells;
 
@@ -435,7 +430,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
             while (more && gl_date.day() == day) {
                 if (MPAGEBREAK && report.LINECOUNT == 0)
-                    rt::send(report, ::names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
+                    rt::send(report, TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
                 const std::string series(gl_series.text()), number(gl_number.text());
                 std::string ref_no;
                 int32_t ref_date = 0;
@@ -570,7 +565,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     put_columns(r, &BookColumn::day);
                     rows.add(r);
                     if (!range_in_one_month) rule();
-                    rt::send(report, ::names::reports::TBWINREPORT::PAGEBREAK());
+                    rt::send(report, TBWINREPORT::Msg::PAGEBREAK());
                 }
             }
         }

@@ -15,15 +15,12 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/salesposting.names.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "core/globaltable.names.h"
 #include "core/ui.h"
-#include "names/accounts/SHPOSTING.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/tables_accounts/DLYEXDTL.h"
-#include "names/tables_accounts/DLYEXHDR.h"
-#include "names/tables_accounts/VHEADER.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -33,6 +30,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/returns.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -103,9 +102,8 @@ bool undo_noted(const std::vector<Noted>& noted) {
     bool all = true;
     for (const Noted& n : noted) {
         if (!h->seek(Value(n.series + n.number), false)) continue;
-        const Value d = h->get(::names::tables_accounts::VHEADER::field::VHDATE());
-        if (field_text(*h, ::names::tables_accounts::VHEADER::field::VHREFVNO()) != n.ref ||
-            rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
+        const Value d = h->get(VHEADER::Fld::VHDATE());
+        if (field_text(*h, VHEADER::Fld::VHREFVNO()) != n.ref || rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
             continue;
         if (!session.remove(n.series, n.number) || !h->RECLOCK(Value())) {
             all = false;
@@ -118,8 +116,8 @@ bool undo_noted(const std::vector<Noted>& noted) {
     // row blank; no voucher has a blank series and number, and in number
     // order such rows come first.
     for (h->go_top(); !h->eof(); h->skip(1)) {
-        if (!rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHVTSERIES())).empty() ||
-            !rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHNO())).empty())
+        if (!rt::alltrim(field_text(*h, VHEADER::Fld::VHVTSERIES())).empty() ||
+            !rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).empty())
             break;
         if (!h->RECLOCK(Value())) {
             all = false;
@@ -197,8 +195,7 @@ long next_voucher_number(DBFSERVER& headers, const std::string& series) {
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         if (!h) return Value(1);
-        return Value(std::atof(rt::alltrim(field_text(*h, ::names::tables_accounts::VHEADER::field::VHNO())).c_str()) +
-                     1);
+        return Value(std::atof(rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).c_str()) + 1);
     }));
     const Value n =
         GENSEQNO(Value(&headers), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(&headers), series));
@@ -245,10 +242,9 @@ private:
     bool held_as(const char* kind, const std::string& series, long n) {
         const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
         table_->seek(Value(key), true);
-        return !table_->eof() && field_text(*table_, ::names::core::GLOBALTABLE::field::TRNID()) == kind &&
-               field_text(*table_, ::names::accounts::SHPOSTING::SR()) == rt::padr(series, 5) &&
-               field_text(*table_, ::names::core::GLOBALTABLE::field::NO()) ==
-                   core::number_key(Value(static_cast<double>(n)));
+        return !table_->eof() && field_text(*table_, GLOBALTABLE::Fld::TRNID()) == kind &&
+               field_text(*table_, SHPOSTING::Msg::SR()) == rt::padr(series, 5) &&
+               field_text(*table_, GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
     }
 
     DBFSERVER* table_ = nullptr;
@@ -313,17 +309,16 @@ bool read_template(long number, Template& out) {
     if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
     out = Template{};
     out.number = number;
-    out.account = field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYACISNO());
-    out.total = tables::num(h->get(::names::tables_accounts::DLYEXHDR::field::DLYTOTAMT()));
-    out.credit = rt::alltrim(field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYCRDR())) == "C";
-    out.remark = rt::rtrim(field_text(*h, ::names::tables_accounts::DLYEXHDR::field::DLYREMARK()));
+    out.account = field_text(*h, DLYEXHDR::Fld::DLYACISNO());
+    out.total = tables::num(h->get(DLYEXHDR::Fld::DLYTOTAMT()));
+    out.credit = rt::alltrim(field_text(*h, DLYEXHDR::Fld::DLYCRDR())) == "C";
+    out.remark = rt::rtrim(field_text(*h, DLYEXHDR::Fld::DLYREMARK()));
     Closing d(open_table("DLYEXDTL", "DEX_NO"));
     if (!d.usable()) return true;
-    for (d->seek(Value(six(number)), false);
-         !d->eof() && tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXENTRYNO())) == number; d->skip(1))
-        out.lines.push_back({field_text(*d, ::names::tables_accounts::DLYEXDTL::field::EXACISNO()),
-                             tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXAMOUNT())),
-                             rt::rtrim(field_text(*d, ::names::tables_accounts::DLYEXDTL::field::EXREMARK()))});
+    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
+         d->skip(1))
+        out.lines.push_back({field_text(*d, DLYEXDTL::Fld::EXACISNO()), tables::num(d->get(DLYEXDTL::Fld::EXAMOUNT())),
+                             rt::rtrim(field_text(*d, DLYEXDTL::Fld::EXREMARK()))});
     return true;
 }
 
@@ -332,7 +327,7 @@ long next_template_number() {
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
-        return Value(t ? tables::num(t->get(::names::tables_accounts::DLYEXHDR::field::DLYENTRYNO())) + 1 : 1.0);
+        return Value(t ? tables::num(t->get(DLYEXHDR::Fld::DLYENTRYNO())) + 1 : 1.0);
     }));
     const Value n = GENSEQNO(h.value(), rule, Value("DLY_NO"));
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
@@ -342,9 +337,9 @@ double template_lines_total(long number) {
     Closing d(open_table("DLYEXDTL", "DEX_NO"));
     double sum = 0;
     if (!d.usable() || number <= 0) return 0;
-    for (d->seek(Value(six(number)), false);
-         !d->eof() && tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXENTRYNO())) == number; d->skip(1))
-        sum += tables::num(d->get(::names::tables_accounts::DLYEXDTL::field::EXAMOUNT()));
+    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
+         d->skip(1))
+        sum += tables::num(d->get(DLYEXDTL::Fld::EXAMOUNT()));
     return round2(sum);
 }
 
@@ -408,13 +403,13 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                 return fail("The run's journal cannot be written: no voucher was made.");
             if (!headers->APPEND(Value()))
                 return fail("The voucher of " + shown + " could not be added: no voucher was made.");
-            headers->put(::names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
-            headers->put(::names::tables_accounts::VHEADER::field::VHNO(), Value(no));
-            headers->put(::names::tables_accounts::VHEADER::field::VHDATE(), Value::date(day));
-            headers->put(::names::tables_accounts::VHEADER::field::VHREFVNO(), Value(ref));
-            headers->put(::names::tables_accounts::VHEADER::field::VHREFDATE(), Value::empty_date());
-            headers->put(::names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(round2(total)));
-            headers->put(::names::tables_accounts::VHEADER::field::VHACISNO(), Value(std::string(7, ' ')));
+            headers->put(VHEADER::Fld::VHVTSERIES(), Value(series));
+            headers->put(VHEADER::Fld::VHNO(), Value(no));
+            headers->put(VHEADER::Fld::VHDATE(), Value::date(day));
+            headers->put(VHEADER::Fld::VHREFVNO(), Value(ref));
+            headers->put(VHEADER::Fld::VHREFDATE(), Value::empty_date());
+            headers->put(VHEADER::Fld::VHAMOUNT(), Value(round2(total)));
+            headers->put(VHEADER::Fld::VHACISNO(), Value(std::string(7, ' ')));
             headers->COMMITANDUNLOCK();
         }
 

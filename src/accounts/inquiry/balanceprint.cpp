@@ -1,9 +1,9 @@
 #include "accounts/inquiry/balanceprint.h"
 
-#include "names/reports/TBWINREPORT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
 
 using rt::Value;
 
@@ -56,7 +56,7 @@ Value ACBAL::START(rt::Args) {
     reports::Rows rows(*this);
     produce(rows);
     if (!FIRSTTIME) rows.totals(1);
-    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF());
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
     return Value(true);
 }
 
@@ -65,7 +65,7 @@ void ACBAL::produce(reports::Rows& rows) {
     for (const Value& r : ACARRAY) {
         if (!rows.going()) break;
         if (FIRSTTIME) {
-            rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             FIRSTTIME = false;
         }
         const rt::Array row = r.is_array() ? r.array_value() : rt::Array();

@@ -1,11 +1,11 @@
 #include "accounts/inquiry/balancequery.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts/ACCOUNT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 
@@ -67,8 +67,8 @@ std::string balance_filter(const BalanceQuery& q) {
 BalanceTotals balance_totals(DBFSERVER& a, const BalanceQuery& q) {
     BalanceTotals t;
     auto add = [&] {
-        const double cur = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
-                     op = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+        const double cur = tables::num(a.get(ACCOUNT::Fld::ACCURBAL())),
+                     op = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
         ++t.count;
         (cur < 0 ? t.dr_cur : t.cr_cur) += cur < 0 ? -cur : cur;
         (op < 0 ? t.dr_op : t.cr_op) += op < 0 ? -op : op;

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/names.fn.h"
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
-#include "names/accounts/fn.h"
-#include "names/admin/field.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"
@@ -20,7 +15,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -45,7 +44,7 @@ int32_t date_of(DBFSERVER& t, rt::Symbol field) { return rt::date_or_zero(t.get(
 bool numbered(const std::string& vhno) { return !vhno.empty() && static_cast<unsigned char>(vhno[0]) > ' '; }
 
 int area_of(DBFSERVER& s) {
-    Value n = rt::access(Value(&s), names::platform_dbf::DBSERVER::WORKAREANO());
+    Value n = rt::access(Value(&s), DBSERVER::Msg::WORKAREANO());
     return n.is_number() ? static_cast<int>(n.number_value()) : 0;
 }
 
@@ -129,8 +128,7 @@ bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     DBFSERVER& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
-    if (!MACISNO.empty() && tables::field_text(line, names::tables_accounts::BLEDGER::field::GLACISNO()) != MACISNO)
-        return false;
+    if (!MACISNO.empty() && tables::field_text(line, BLEDGER::Fld::GLACISNO()) != MACISNO) return false;
     const Query q = source_();
     const int n = area_of(line);
     dbf::SelectScope selected(n > 0 ? n : dbf::Areas::current().selected());
@@ -157,8 +155,7 @@ rt::Ref<rt::Block> INQUIRETRANFILTERCONDITION::filter_block() {
 
 std::string GETNARRATION(const Value& area, const Value& series, const Value& number, const Value& item) {
     if (area.is_object())
-        return rt::string_or_empty(
-            rt::send(area, names::tables_accounts::GRLEDGER::GETNARRATION(), {series, number, item, Value(true)}));
+        return rt::string_or_empty(rt::send(area, GRLEDGER::Msg::GETNARRATION(), {series, number, item, Value(true)}));
     const Value n = rt::call_function(names::accounts::fn::SELECT(), {area});
     const int no = n.is_number() ? static_cast<int>(n.number_value()) : 0;
     if (no <= 0) return {};
@@ -203,9 +200,8 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
             l->go_top();
     }
     for (; !l->eof(); l->skip(1)) {
-        if (!account.empty() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) != account)
-            break;
-        if (last && date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) > last) break;
+        if (!account.empty() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) != account) break;
+        if (last && date_of(*l, GRLEDGER::Fld::GLDATE()) > last) break;
         if (!condition.EVAL(l.get())) continue;
         each(*l);
     }
@@ -216,7 +212,7 @@ namespace inquiry_cpp {
 
 void count_line(Totals& t, GRLEDGER& l) {
     ++t.count;
-    const double a = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    const double a = number_of(l, GRLEDGER::Fld::GLAMOUNT());
     if (a < 0)
         t.debit += -a;
     else
@@ -247,10 +243,10 @@ DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std:
     DatedLines out;
     for_each_line(condition, [&](GRLEDGER& l) {
         count_line(out.totals, l);
-        const int32_t d = date_of(l, names::tables_accounts::GRLEDGER::field::GLDATE());
+        const int32_t d = date_of(l, GRLEDGER::Fld::GLDATE());
         std::string key = d ? rt::dtos(d) : std::string(8, ' ');
-        key += tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-        key += tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO());
+        key += tables::field_text(l, GRLEDGER::Fld::GLVTSERIES());
+        key += tables::field_text(l, GRLEDGER::Fld::GLVHNO());
         lines.push_back({std::move(key), l.recno(), row ? row(l) : Value()});
     });
     round_totals(out.totals);
@@ -275,8 +271,7 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     // closes at 0.00 Cr and stands on neither side.
     long long running = 0;
     if (rt::Ref<DBFSERVER> a = open_read("ACCOUNT", "AC_SR")) {
-        if (a->seek(Value(account), false))
-            running = paise(number_of(*a, names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+        if (a->seek(Value(account), false)) running = paise(number_of(*a, ACCOUNT::Fld::ACOPBAL()));
         a->CLOSE();
     }
     rt::Ref<GRLEDGER> l = open_ledger();
@@ -284,14 +279,14 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     l->lib_setorder(Value("GL_AC"));
     l->seek(Value(account), true);
     const char* kPic = "9999999999.99";
-    while (!l->eof() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == account &&
-           (!upto || date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) <= upto)) {
-        const int32_t day = date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE());
+    while (!l->eof() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) == account &&
+           (!upto || date_of(*l, GRLEDGER::Fld::GLDATE()) <= upto)) {
+        const int32_t day = date_of(*l, GRLEDGER::Fld::GLDATE());
         long long dr = 0, cr = 0;
-        while (!l->eof() && tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == account &&
-               date_of(*l, names::tables_accounts::GRLEDGER::field::GLDATE()) == day) {
-            if (numbered(tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()))) {
-                const double amt = number_of(*l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        while (!l->eof() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) == account &&
+               date_of(*l, GRLEDGER::Fld::GLDATE()) == day) {
+            if (numbered(tables::field_text(*l, GRLEDGER::Fld::GLVHNO()))) {
+                const double amt = number_of(*l, GRLEDGER::Fld::GLAMOUNT());
                 if (amt < 0)
                     dr += paise(-amt);
                 else
@@ -330,10 +325,10 @@ View monthly_totals(INQUIRETRANFILTERCONDITION& condition, int32_t since, int32_
     View v;
     double dr[13] = {}, cr[13] = {};
     for_each_line(condition, [&](GRLEDGER& l) {
-        const int32_t d = date_of(l, names::tables_accounts::GRLEDGER::field::GLDATE());
+        const int32_t d = date_of(l, GRLEDGER::Fld::GLDATE());
         if (d == 0 || d < since) return;
         const int m = rt::day_to_ymd(d).month;
-        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
         if (amt < 0) {
             dr[m] += -amt;
             v.debit += shown(-amt);
@@ -380,22 +375,21 @@ struct Contras {
 void share_out(GRLEDGER& l, Contras& c) {
     const long here = l.recno();
     tables::accounts::KeepOrder kept(l);
-    const std::string series = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      number = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO());
-    double left = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    const std::string series = tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()),
+                      number = tables::field_text(l, GRLEDGER::Fld::GLVHNO());
+    double left = number_of(l, GRLEDGER::Fld::GLAMOUNT());
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(series + number), true);
-    while (!l.eof() && left != 0 &&
-           tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-           tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number) {
-        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    while (!l.eof() && left != 0 && tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           tables::field_text(l, GRLEDGER::Fld::GLVHNO()) == number) {
+        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
         if (amt * left >= 0) {
             l.skip(1);
             continue;
         }
         const double share = std::copysign(std::min(std::fabs(left), std::fabs(amt)), left);
         left = tables::accounts::round2(left - share);
-        c.book(tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()), share);
+        c.book(tables::field_text(l, GRLEDGER::Fld::GLACISNO()), share);
         l.skip(1);
     }
     l.go_to(here);
@@ -410,21 +404,21 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     Contras c;
     c.at(cash_code);
     for_each_line(condition, [&](GRLEDGER& l) {
-        if (!numbered(tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()))) return;
-        if (tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != "CB ") {
+        if (!numbered(tables::field_text(l, GRLEDGER::Fld::GLVHNO()))) return;
+        if (tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()) != "CB ") {
             share_out(l, c);
             return;
         }
-        if (tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO()) != cash_code) {
-            c.book(cash_code, number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        if (tables::field_text(l, GRLEDGER::Fld::GLACISNO()) != cash_code) {
+            c.book(cash_code, number_of(l, GRLEDGER::Fld::GLAMOUNT()));
             return;
         }
         // The cash account's own line: its contra is the line stored before it.
         const long here = l.recno();
         if (here <= 1) return;
         l.go_to(here - 1);
-        const std::string other = tables::field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
-        const double amt = number_of(l, names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        const std::string other = tables::field_text(l, GRLEDGER::Fld::GLACISNO());
+        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
         l.go_to(here);
         c.book(other, -amt);
     });
@@ -451,7 +445,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         std::string name;
         int schedule = 0;
         if (accounts && accounts->seek(Value(c.codes[i]), false)) {
-            name = tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
+            name = tables::field_text(*accounts, ACCOUNT::Fld::ACNAME());
             schedule = schedule_of(*accounts);
         }
         ac_rows.push_back({rt::padr(name, 40), pic(c.dr[i], kPic), pic(c.cr[i], kPic)});
@@ -477,7 +471,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     for (const Group& g : groups) {
         std::string name = g.name;
         if (name.empty() && schedules && schedules->seek(Value(static_cast<int64_t>(g.schedule)), false))
-            name = tables::field_text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
+            name = tables::field_text(*schedules, SCHEDULE::Fld::SCNAME());
         group_rows.push_back({rt::padr(name, 40), pic(g.dr, kPic), pic(g.cr, kPic)});
         v.debit += g.dr;
         v.credit += g.cr;

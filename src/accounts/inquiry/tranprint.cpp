@@ -1,12 +1,7 @@
 #include "accounts/inquiry/tranprint.h"
 
+#include "accounts/names.var.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/trade/var.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -14,9 +9,14 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
+#include "tables/accounts/books.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 using accounts::inquiry::TranQuery;
 using rt::Value;
@@ -299,18 +299,16 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
             std::string desc;
             if (!query.one_account && a) {
                 a->lib_setorder(Value("AC_SR"));
-                a->seek(l->get(::names::tables_accounts::BLEDGER::field::GLACISNO()), false);
+                a->seek(l->get(BLEDGER::Fld::GLACISNO()), false);
                 desc = rt::padr(tables::field_text(*a, ::names::util::field::ACNAME()), 40);
             }
-            if (!narr_query)
-                desc += rt::string_or_empty(rt::access(ledger, ::names::tables_accounts::BLEDGER::GLNARRATION()));
+            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, BLEDGER::Msg::GLNARRATION()));
             const std::vector<std::string> parts = lines40(desc);
-            const double amt = tables::num(l->get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
-            const Value d = l->get(::names::tables_accounts::BLEDGER::field::GLDATE());
+            const double amt = tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
+            const Value d = l->get(BLEDGER::Fld::GLDATE());
             rows.add({Value(d.is_date() ? rt::dtoc(d.date_value(), rt::settings().date_format) : std::string()),
-                      rt::access(ledger, ::names::tables_accounts::BLEDGER::VOUCHERNUMBER()),
-                      l->get(::names::tables_accounts::BLEDGER::field::GLREFVNO()), Value(parts.front()),
-                      Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
+                      rt::access(ledger, BLEDGER::Msg::VOUCHERNUMBER()), l->get(BLEDGER::Fld::GLREFVNO()),
+                      Value(parts.front()), Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
             for (size_t k = 1; k < parts.size(); ++k)
                 if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});
             ++count;

@@ -6,16 +6,16 @@
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
@@ -39,18 +39,16 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
     headers.lib_setorder(Value("VH_SR"));
     long last = 0;
     for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
-        if (tables::field_text(headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) != series) break;
-        const long n =
-            std::atol(rt::alltrim(tables::field_text(headers, names::tables_accounts::VHEADER::field::VHNO())).c_str());
+        if (tables::field_text(headers, VHEADER::Fld::VHVTSERIES()) != series) break;
+        const long n = std::atol(rt::alltrim(tables::field_text(headers, VHEADER::Fld::VHNO())).c_str());
         if (n > last) last = n;
     }
     ledger.lib_setorder(Value("GL_SR"));
     long n = last + 1;
     for (;;) {
         ledger.seek(Value(series + six(n)), true);
-        if (ledger.eof() ||
-            tables::field_text(ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series ||
-            tables::field_text(ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) != six(n))
+        if (ledger.eof() || tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES()) != series ||
+            tables::field_text(ledger, GRLEDGER::Fld::GLVHNO()) != six(n))
             break;
         ++n;
     }
@@ -59,7 +57,7 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
 
 bool set_note_number(tables::TableOf<INTCRDR>& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
-    rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value(text));
+    rows.put(::INTCRDR::Fld::CRDRNO(), Value(text));
     rows.COMMITANDUNLOCK();
     return true;
 }
@@ -67,10 +65,9 @@ bool set_note_number(tables::TableOf<INTCRDR>& rows, const std::string& text) {
 // The note of the current row; whether it was written whole.
 bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
                const Value& day, const std::string& interest_account) {
-    const double interest = number_of(rows, names::tables_accounts::INTCRDR::field::INTAMT());
+    const double interest = number_of(rows, ::INTCRDR::Fld::INTAMT());
     const std::string narration = note_narration(rows);
-    const std::string entry =
-        six(static_cast<long>(number_of(rows, names::tables_accounts::INTCRDR::field::ENTRYNO())));
+    const std::string entry = six(static_cast<long>(number_of(rows, ::INTCRDR::Fld::ENTRYNO())));
     const long n = next_number(headers, session.ledger(), series);
     PostVoucher v;
     v.series = series;
@@ -78,20 +75,19 @@ bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession
     v.date = day;
     v.narration = narration;
     v.serials_given = true;
-    v.lines.push_back({serial(128, 128),
-                       rt::rtrim(tables::field_text(rows, names::tables_accounts::INTCRDR::field::ACISNO())), -interest,
+    v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, ::INTCRDR::Fld::ACISNO())), -interest,
                        narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
     if (!session.post(v)) return false;
     bool header = headers.APPEND(Value());
     if (header) {
-        headers.put(names::tables_accounts::VHEADER::field::VHVTSERIES(), Value(series));
-        headers.put(names::tables_accounts::VHEADER::field::VHNO(), Value(six(n)));
-        headers.put(names::tables_accounts::VHEADER::field::VHDATE(), day);
-        headers.put(names::tables_accounts::VHEADER::field::VHREFVNO(), Value("INT-" + entry));
-        headers.put(names::tables_accounts::VHEADER::field::VHREFDATE(), day);
-        headers.put(names::tables_accounts::VHEADER::field::VHAMOUNT(), Value(interest));
-        headers.put(names::tables_accounts::VHEADER::field::VHACISNO(), Value(""));
+        headers.put(VHEADER::Fld::VHVTSERIES(), Value(series));
+        headers.put(VHEADER::Fld::VHNO(), Value(six(n)));
+        headers.put(VHEADER::Fld::VHDATE(), day);
+        headers.put(VHEADER::Fld::VHREFVNO(), Value("INT-" + entry));
+        headers.put(VHEADER::Fld::VHREFDATE(), day);
+        headers.put(VHEADER::Fld::VHAMOUNT(), Value(interest));
+        headers.put(VHEADER::Fld::VHACISNO(), Value(""));
         static_cast<VHEADER&>(headers).SET_VHNARRATION(Value(narration));
         headers.COMMITANDUNLOCK();
     }
@@ -112,7 +108,7 @@ bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession
 using namespace debitnotes_cpp;
 
 bool without_note(tables::TableOf<INTCRDR>& rows) {
-    const std::string no = rt::rtrim(tables::field_text(rows, names::tables_accounts::INTCRDR::field::CRDRNO()));
+    const std::string no = rt::rtrim(tables::field_text(rows, ::INTCRDR::Fld::CRDRNO()));
     return no == kUndecided || no == kNotCharged;
 }
 
@@ -125,15 +121,13 @@ void edited(tables::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "INTRATE" && field != "CHQDT") return;
     if (!rows.RECLOCK(Value())) return;
     if (field == "CHQDT") {
-        int32_t end = date_of(rows, names::tables_accounts::INTCRDR::field::CHQDT());
-        if (end == 0) end = date_of(rows, names::tables_accounts::INTCRDR::field::RCPTDT());
-        rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(),
-                 Value(end - date_of(rows, names::tables_accounts::INTCRDR::field::DUEDT())));
+        int32_t end = date_of(rows, ::INTCRDR::Fld::CHQDT());
+        if (end == 0) end = date_of(rows, ::INTCRDR::Fld::RCPTDT());
+        rows.put(::INTCRDR::Fld::LTPDAYS(), Value(end - date_of(rows, ::INTCRDR::Fld::DUEDT())));
     }
-    rows.put(names::tables_accounts::INTCRDR::field::INTAMT(),
-             Value(interest_amount(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()),
-                                   number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()),
-                                   number_of(rows, names::tables_accounts::INTCRDR::field::INTRATE()))));
+    rows.put(::INTCRDR::Fld::INTAMT(), Value(interest_amount(number_of(rows, ::INTCRDR::Fld::DUEAMT()),
+                                                             number_of(rows, ::INTCRDR::Fld::LTPDAYS()),
+                                                             number_of(rows, ::INTCRDR::Fld::INTRATE()))));
     rows.COMMITANDUNLOCK();
 }
 
@@ -148,13 +142,11 @@ bool remove_row(tables::TableOf<INTCRDR>& rows) {
 }
 
 std::string note_narration(tables::TableOf<INTCRDR>& rows) {
-    return "Interest for payment delayed by " +
-           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()), 4, 0) +
-           " days Of Invoice No. " + tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
-           " dated " + rt::dtoc(date_of(rows, names::tables_accounts::INTCRDR::field::INVDT())) + " Recd. Rs. " +
-           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::RECDAMT()), 13, 2) +
-           " Amount Due Rs." +
-           rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()), 13, 2);
+    return "Interest for payment delayed by " + rt::format_number(number_of(rows, ::INTCRDR::Fld::LTPDAYS()), 4, 0) +
+           " days Of Invoice No. " + tables::field_text(rows, ::INTCRDR::Fld::INVNO()) + " dated " +
+           rt::dtoc(date_of(rows, ::INTCRDR::Fld::INVDT())) + " Recd. Rs. " +
+           rt::format_number(number_of(rows, ::INTCRDR::Fld::RECDAMT()), 13, 2) + " Amount Due Rs." +
+           rt::format_number(number_of(rows, ::INTCRDR::Fld::DUEAMT()), 13, 2);
 }
 
 NotesMade make_notes(tables::TableOf<INTCRDR>& rows, const std::string& series, const Value& day,
@@ -183,7 +175,7 @@ NotesMade make_notes(tables::TableOf<INTCRDR>& rows, const std::string& series, 
             return out;
         }
         for (rows.go_top(); !rows.eof(); rows.skip(1)) {
-            if (!rt::is_true(rows.get(names::tables_accounts::INTCRDR::field::CREATE()))) {
+            if (!rt::is_true(rows.get(::INTCRDR::Fld::CREATE()))) {
                 // A note already made keeps its number: the row stays tied to its voucher.
                 if (without_note(rows) && set_note_number(rows, kNotCharged)) ++out.not_charged;
                 continue;

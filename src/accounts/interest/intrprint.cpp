@@ -2,17 +2,16 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/reports/TBREPORTACAMTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/IHEADER.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
+#include "reports/reportcol.names.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/accounts/returns.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -118,7 +117,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
     };
     for (const Picture& p : {Picture{"BALAMTCOL", "  9999999999.99"}, Picture{"EFFAMTCOL", " 9999999999.99"}}) {
         const Value c = GETCOLUMN(Value(rt::Symbol(p.column)));
-        if (c.is_object()) rt::assign(c, names::reports::TBREPORTACAMTCOL::CRDRPICTURE(), Value(p.picture));
+        if (c.is_object()) rt::assign(c, TBREPORTACAMTCOL::Msg::CRDRPICTURE(), Value(p.picture));
     }
     return Value(true);
 }
@@ -128,14 +127,13 @@ Value INTRREPORT::START(rt::Args) {
     LPRINTLINE = false;
     DBFSERVER* head = table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
-    const Value from = found ? head->get(names::tables_accounts::IHEADER::field::IHDATEFROM()) : Value();
-    const Value upto = found ? head->get(names::tables_accounts::IHEADER::field::IHDATEUPTO()) : Value();
+    const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
+    const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
     REPONAME = "Interest Statement from " + rt::dtoc(from.is_date() ? from.date_value() : 0) + " to " +
                rt::dtoc(upto.is_date() ? upto.date_value() : 0);
     Value station;
     const std::string name =
-        found ? rt::alltrim(ACCOUNTNAME(head->get(names::tables_accounts::IHEADER::field::IHACISNO()), &station))
-              : std::string();
+        found ? rt::alltrim(ACCOUNTNAME(head->get(IHEADER::Fld::IHACISNO()), &station)) : std::string();
     const std::string where = rt::alltrim(rt::string_or_empty(station));
     HEADLINE.add(Value(rt::Array{Value(
         rt::Array{Value(font_code(*this, "EXP_COMP") + name +
@@ -151,43 +149,36 @@ void INTRREPORT::produce(reports::Rows& rows) {
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
     while (lines && !lines->eof() &&
-           static_cast<int64_t>(interest_number_of(lines->get(names::tables_accounts::IDETAIL::field::IDIHNO()))) ==
-               IHNO &&
-           rows.going()) {
+           static_cast<int64_t>(interest_number_of(lines->get(IDETAIL::Fld::IDIHNO()))) == IHNO && rows.going()) {
         DETAILLINE(rows);
         lines->skip(1);
     }
     rows.totals(1);
     if (!wide()) {
-        const Value rate = head->get(names::tables_accounts::IHEADER::field::IHRATE());
-        const bool annual = rt::string_or_empty(head->get(names::tables_accounts::IHEADER::field::IHBASIS())) == "A";
+        const Value rate = head->get(IHEADER::Fld::IHRATE());
+        const bool annual = rt::string_or_empty(head->get(IHEADER::Fld::IHBASIS())) == "A";
         rows.text(font_code(*this, "NLQ_ON") + std::string(5, ' ') + " " + "Rate of Interest :" + " " +
                   rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") + " " + std::string(3, ' ') +
                   " " + "Total Interest :" + " " +
-                  ACTTRANS(head->get(names::tables_accounts::IHEADER::field::IHINTEREST()), Value("999999999.99")) +
-                  font_code(*this, "NLQ_OFF"));
+                  ACTTRANS(head->get(IHEADER::Fld::IHINTEREST()), Value("999999999.99")) + font_code(*this, "NLQ_OFF"));
     }
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
 }
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     DBFSERVER* head = table(OIHEADER);
     if (!l || !head) return;
-    const std::string part =
-        rt::padr(rt::string_or_empty(l->get(names::tables_accounts::IDETAIL::field::IDPART())), 80);
+    const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
-    const Value amount = l->get(names::tables_accounts::IDETAIL::field::IDAMOUNT()),
-                balance = l->get(names::tables_accounts::IDETAIL::field::IDBALANCE()),
-                date = l->get(names::tables_accounts::IDETAIL::field::IDDATE());
-    rows.add(
-        {l->get(names::tables_accounts::IDETAIL::field::IDGLDATE()), Value(l->VOUCHERNOTOPRINT()),
-         Value(l->GLPREFIX(l->get(names::tables_accounts::IDETAIL::field::IDGLAMOUNT())) + " " + part.substr(0, first)),
-         ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance,
-         l->get(names::tables_accounts::IDETAIL::field::IDDAYS()), Value(l->PRODUCT()),
-         l->get(names::tables_accounts::IDETAIL::field::IDRATE()),
-         Value(l->INTEREST(head->get(names::tables_accounts::IHEADER::field::IHBASIS())))});
+    const Value amount = l->get(IDETAIL::Fld::IDAMOUNT()), balance = l->get(IDETAIL::Fld::IDBALANCE()),
+                date = l->get(IDETAIL::Fld::IDDATE());
+    rows.add({l->get(IDETAIL::Fld::IDGLDATE()), Value(l->VOUCHERNOTOPRINT()),
+              Value(l->GLPREFIX(l->get(IDETAIL::Fld::IDGLAMOUNT())) + " " + part.substr(0, first)),
+              ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance,
+              l->get(IDETAIL::Fld::IDDAYS()), Value(l->PRODUCT()), l->get(IDETAIL::Fld::IDRATE()),
+              Value(l->INTEREST(head->get(IHEADER::Fld::IHBASIS())))});
     const std::string tail = part.substr(80 - rest);
     if (!rt::alltrim(tail).empty()) {
         rows.add({Value(), Value(), Value(tail)});

@@ -4,14 +4,14 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_accounts/LINK.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
@@ -58,16 +58,15 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
     double due_amount = 0, received = 0;
     int32_t start = 0;
     for (rows.seek(Value(key), true); !rows.eof(); rows.skip(1)) {
-        if (tables::field_text(rows, names::tables_accounts::INTCRDR::field::ACISNO()) +
-                tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
-                rt::dtos(date_of(rows, names::tables_accounts::INTCRDR::field::INVDT())) !=
+        if (tables::field_text(rows, ::INTCRDR::Fld::ACISNO()) + tables::field_text(rows, ::INTCRDR::Fld::INVNO()) +
+                rt::dtos(date_of(rows, ::INTCRDR::Fld::INVDT())) !=
             key)
             break;
         earlier = true;
-        due_amount = number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT());
-        received = number_of(rows, names::tables_accounts::INTCRDR::field::RECDAMT());
-        start = date_of(rows, names::tables_accounts::INTCRDR::field::CHQDT());
-        if (start == 0) start = date_of(rows, names::tables_accounts::INTCRDR::field::RCPTDT());
+        due_amount = number_of(rows, ::INTCRDR::Fld::DUEAMT());
+        received = number_of(rows, ::INTCRDR::Fld::RECDAMT());
+        start = date_of(rows, ::INTCRDR::Fld::CHQDT());
+        if (start == 0) start = date_of(rows, ::INTCRDR::Fld::RCPTDT());
     }
     rows.lib_setorder(Value("RCPTNO"));
     if (earlier) {
@@ -87,8 +86,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
 int32_t entry_after_last(tables::TableOf<INTCRDR>& rows) {
     rows.lib_setorder(Value("ENTRYNO"));
     rt::send(Value(&rows), dbf::msg::GOBOTTOM());
-    const int32_t next =
-        rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, names::tables_accounts::INTCRDR::field::ENTRYNO())) + 1;
+    const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, ::INTCRDR::Fld::ENTRYNO())) + 1;
     rows.lib_setorder(Value("RCPTNO"));
     return next;
 }
@@ -128,31 +126,29 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
     double sum = 0;
     auto dated_before = [&](const std::string& line_key) {
         if (!ledger.seek(Value(line_key), false)) return false;
-        const int32_t d = date_of(ledger, names::tables_accounts::BLEDGER::field::GLDATE());
+        const int32_t d = date_of(ledger, BLEDGER::Fld::GLDATE());
         return d != 0 && d < before;
     };
     ledger.lib_setorder(Value("GL_SR"));
     links.lib_setorder(Value("LINKD_SR"));
     for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-        if (tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS()) !=
+        if (tables::field_text(links, LINK::Fld::LINKEDGLSR()) + tables::field_text(links, LINK::Fld::LINKEDGLVN()) +
+                tables::field_text(links, LINK::Fld::LINKEDGLIS()) !=
             bill_key)
             break;
-        const std::string by = tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                               tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                               tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS());
-        if (dated_before(by)) sum -= number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT());
+        const std::string by = tables::field_text(links, LINK::Fld::LINKGLSR()) +
+                               tables::field_text(links, LINK::Fld::LINKGLVN()) +
+                               tables::field_text(links, LINK::Fld::LINKGLIS());
+        if (dated_before(by)) sum -= number_of(links, LINK::Fld::LINKAMOUNT());
     }
     links.lib_setorder(Value("LINK_SR"));
     if (dated_before(bill_key)) {
         for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
-            if (tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                    tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                    tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS()) !=
+            if (tables::field_text(links, LINK::Fld::LINKGLSR()) + tables::field_text(links, LINK::Fld::LINKGLVN()) +
+                    tables::field_text(links, LINK::Fld::LINKGLIS()) !=
                 bill_key)
                 break;
-            sum += number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT());
+            sum += number_of(links, LINK::Fld::LINKAMOUNT());
         }
     }
     links.lib_setorder(links_order);
@@ -177,61 +173,60 @@ int collect(const Collection& c) {
     tables::TableOf<INTCRDR>& rows = *t.rows;
     int added = 0;
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
-        const int32_t receipt_date = date_of(walk, names::tables_accounts::BLEDGER::field::GLDATE());
+        const int32_t receipt_date = date_of(walk, BLEDGER::Fld::GLDATE());
         if (c.upto && receipt_date > c.upto) break;
-        const std::string s = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                          v = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLVHNO()),
-                          i = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLISNO());
+        const std::string s = tables::field_text(walk, BLEDGER::Fld::GLVTSERIES()),
+                          v = tables::field_text(walk, BLEDGER::Fld::GLVHNO()),
+                          i = tables::field_text(walk, BLEDGER::Fld::GLISNO());
         if (rt::at(s, c.series) == 0) continue;
         // Only a receipt's customer line makes the bill links.
         if (i != receipt_serial()) continue;
-        const std::string account = tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLACISNO());
-        const Cheque cheque = cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(),
-                                        tables::field_text(walk, names::tables_accounts::BLEDGER::field::GLREFVNO()),
-                                        date_of(walk, names::tables_accounts::BLEDGER::field::GLDUEDATE()));
+        const std::string account = tables::field_text(walk, BLEDGER::Fld::GLACISNO());
+        const Cheque cheque =
+            cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(), tables::field_text(walk, BLEDGER::Fld::GLREFVNO()),
+                      date_of(walk, BLEDGER::Fld::GLDUEDATE()));
         for (links.seek(Value(s + v + i), true); !links.eof(); links.skip(1)) {
-            if (tables::field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) != s ||
-                tables::field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) != v ||
-                tables::field_text(links, names::tables_accounts::LINK::field::LINKGLIS()) != i)
+            if (tables::field_text(links, LINK::Fld::LINKGLSR()) != s ||
+                tables::field_text(links, LINK::Fld::LINKGLVN()) != v ||
+                tables::field_text(links, LINK::Fld::LINKGLIS()) != i)
                 break;
-            const std::string bill_key = tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                                         tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                         tables::field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
+            const std::string bill_key = tables::field_text(links, LINK::Fld::LINKEDGLSR()) +
+                                         tables::field_text(links, LINK::Fld::LINKEDGLVN()) +
+                                         tables::field_text(links, LINK::Fld::LINKEDGLIS());
             // A link whose bill line is gone has no bill to charge for.
             if (!lines.seek(Value(bill_key), false)) continue;
-            const double bill_amount = number_of(lines, names::tables_accounts::BLEDGER::field::GLAMOUNT());
+            const double bill_amount = number_of(lines, BLEDGER::Fld::GLAMOUNT());
             if (!(std::fabs(bill_amount) > c.threshold)) continue;
-            const int32_t bill_date = date_of(lines, names::tables_accounts::BLEDGER::field::GLDATE());
-            int32_t bill_due = date_of(lines, names::tables_accounts::BLEDGER::field::GLDUEDATE());
+            const int32_t bill_date = date_of(lines, BLEDGER::Fld::GLDATE());
+            int32_t bill_due = date_of(lines, BLEDGER::Fld::GLDUEDATE());
             if (bill_due == 0) bill_due = bill_date;
-            const std::string invoice =
-                tables::field_text(lines, names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
-                tables::field_text(lines, names::tables_accounts::BLEDGER::field::GLVHNO());
+            const std::string invoice = tables::field_text(lines, BLEDGER::Fld::GLVTSERIES()) +
+                                        tables::field_text(lines, BLEDGER::Fld::GLVHNO());
             const std::string receipt = s + v;
             if (rows.seek(Value(rt::padr(receipt, 9) + rt::padr(invoice, 9) + rt::dtos(bill_date)), false)) continue;
             const Late p =
                 late_period(t, account, receipt_date, cheque.date, invoice, bill_date, bill_due, bill_amount, bill_key);
             if (!(p.days > 0 && p.end - bill_date > 1)) continue;
-            const double received = std::fabs(number_of(links, names::tables_accounts::LINK::field::LINKAMOUNT()));
+            const double received = std::fabs(number_of(links, LINK::Fld::LINKAMOUNT()));
             const int32_t entry = entry_after_last(rows);
             if (!rows.APPEND(Value())) continue;
-            rows.put(names::tables_accounts::INTCRDR::field::ENTRYNO(), Value(entry));
-            rows.put(names::tables_accounts::INTCRDR::field::RCPTNO(), Value(receipt));
-            rows.put(names::tables_accounts::INTCRDR::field::RCPTDT(), Value::date(receipt_date));
-            rows.put(names::tables_accounts::INTCRDR::field::ACISNO(), Value(account));
-            rows.put(names::tables_accounts::INTCRDR::field::INVNO(), Value(invoice));
-            rows.put(names::tables_accounts::INTCRDR::field::INVDT(), Value::date(bill_date));
-            rows.put(names::tables_accounts::INTCRDR::field::DUEDT(), Value::date(p.due));
-            rows.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(std::fabs(bill_amount)));
-            rows.put(names::tables_accounts::INTCRDR::field::RECDAMT(), Value(received));
-            rows.put(names::tables_accounts::INTCRDR::field::DUEAMT(), Value(p.owed));
-            rows.put(names::tables_accounts::INTCRDR::field::CHQNO(), Value(cheque.number));
-            rows.put(names::tables_accounts::INTCRDR::field::CHQDT(), Value::date(cheque.date));
-            rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(), Value(p.days));
-            rows.put(names::tables_accounts::INTCRDR::field::INTRATE(), Value(c.rate));
-            rows.put(names::tables_accounts::INTCRDR::field::INTAMT(), Value(interest_amount(p.owed, p.days, c.rate)));
-            rows.put(names::tables_accounts::INTCRDR::field::CREATE(), Value(false));
-            rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value("00000000"));
+            rows.put(::INTCRDR::Fld::ENTRYNO(), Value(entry));
+            rows.put(::INTCRDR::Fld::RCPTNO(), Value(receipt));
+            rows.put(::INTCRDR::Fld::RCPTDT(), Value::date(receipt_date));
+            rows.put(::INTCRDR::Fld::ACISNO(), Value(account));
+            rows.put(::INTCRDR::Fld::INVNO(), Value(invoice));
+            rows.put(::INTCRDR::Fld::INVDT(), Value::date(bill_date));
+            rows.put(::INTCRDR::Fld::DUEDT(), Value::date(p.due));
+            rows.put(::INTCRDR::Fld::NETAMT(), Value(std::fabs(bill_amount)));
+            rows.put(::INTCRDR::Fld::RECDAMT(), Value(received));
+            rows.put(::INTCRDR::Fld::DUEAMT(), Value(p.owed));
+            rows.put(::INTCRDR::Fld::CHQNO(), Value(cheque.number));
+            rows.put(::INTCRDR::Fld::CHQDT(), Value::date(cheque.date));
+            rows.put(::INTCRDR::Fld::LTPDAYS(), Value(p.days));
+            rows.put(::INTCRDR::Fld::INTRATE(), Value(c.rate));
+            rows.put(::INTCRDR::Fld::INTAMT(), Value(interest_amount(p.owed, p.days, c.rate)));
+            rows.put(::INTCRDR::Fld::CREATE(), Value(false));
+            rows.put(::INTCRDR::Fld::CRDRNO(), Value("00000000"));
             rows.COMMITANDUNLOCK();
             ++added;
         }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 
 using rt::Value;
@@ -38,9 +38,8 @@ double moved_current(double current, double old_opening, double new_opening) {
 
 std::vector<std::string> account_uses(const Value& accounts, const std::string& code, double opening) {
     std::vector<std::string> uses;
-    if (accounts.is_object() &&
-        rt::is_method(*accounts.object_value(), names::tables_accounts::ACCOUNT::CHECKEXTRATABLES())) {
-        Value found = rt::send(accounts, names::tables_accounts::ACCOUNT::CHECKEXTRATABLES(), {Value(code)});
+    if (accounts.is_object() && rt::is_method(*accounts.object_value(), ACCOUNT::Msg::CHECKEXTRATABLES())) {
+        Value found = rt::send(accounts, ACCOUNT::Msg::CHECKEXTRATABLES(), {Value(code)});
         if (found.is_array())
             for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
     }
@@ -49,9 +48,7 @@ std::vector<std::string> account_uses(const Value& accounts, const std::string& 
     bool lines = false;
     if (ledger && ledger->used()) {
         ledger->seek(Value(code), true);
-        lines =
-            !ledger->eof() &&
-            rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO())) == rt::padr(code, 7);
+        lines = !ledger->eof() && rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLACISNO())) == rt::padr(code, 7);
         ledger->CLOSE();
     }
     if (lines)

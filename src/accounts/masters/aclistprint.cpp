@@ -1,20 +1,20 @@
 #include "accounts/masters/aclistprint.h"
 
+#include "accounts/bank/pdcprint.names.h"
 #include "core/dbfserver.h"
-#include "names/accounts_bank/PDCREPORT.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
+#include "core/dbfserver.names.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
 #include "reports/reportcol.h"
+#include "reports/tbarray.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -95,14 +95,11 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
                            : std::string();
             };
             while (rows.going() && !schedules->eof()) {
-                rows.heading(
-                    code(names::core::FONTCONSTCLASS::DS()) +
-                    rt::rtrim(rt::string_or_empty(schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()))) +
-                    code(names::core::FONTCONSTCLASS::DS_OFF()));
-                const int32_t number =
-                    ACLISTREPORT_decl::whole(schedules->get(names::tables_accounts::SCHEDULE::field::SCISNO()));
-                const bool sheet =
-                    rt::string_or_empty(schedules->get(names::tables_accounts::SCHEDULE::field::SCCODE())) == "B";
+                rows.heading(code(core::FONTCONSTCLASS::Msg::DS()) +
+                             rt::rtrim(rt::string_or_empty(schedules->get(SCHEDULE::Fld::SCNAME()))) +
+                             code(core::FONTCONSTCLASS::Msg::DS_OFF()));
+                const int32_t number = ACLISTREPORT_decl::whole(schedules->get(SCHEDULE::Fld::SCISNO()));
+                const bool sheet = rt::string_or_empty(schedules->get(SCHEDULE::Fld::SCCODE())) == "B";
                 accounts->seek(Value(rt::padl(std::to_string(number), 3, '0')), true);
                 for (int32_t serial = 1;
                      rows.going() && !accounts->eof() && ACLISTREPORT_decl::whole(text("ACSCISNO")) == number;
@@ -130,13 +127,12 @@ Value ACLISTREPORT::DEFINECOLUMNS_(rt::Args a) {
     // font before them.
     const Value list = COLUMNLIST;
     const Value count = list.is_array()    ? Value(static_cast<int32_t>(list.array_value().size()))
-                        : list.is_object() ? rt::send(list, names::core::DBFSERVER::COUNT())
+                        : list.is_object() ? rt::send(list, DBFSERVER::Msg::COUNT())
                                            : Value(0);
     for (int32_t i = 1; i <= ACLISTREPORT_decl::whole(count); ++i) {
         const Value column =
-            list.is_array() ? list.array_value().get(i) : rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
-        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value());
-            c && c->SYMNAME == names::accounts_bank::PDCREPORT::SNOCOL())
+            list.is_array() ? list.array_value().get(i) : rt::send(list, TBARRAY::Msg::GET(), {Value(i)});
+        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value()); c && c->SYMNAME == PDCREPORT::Msg::SNOCOL())
             c->FONTNAME = names::reports::value::FONTSMALL();
     }
     return r;

@@ -2,23 +2,22 @@
 
 #include <stdexcept>
 
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/admin/field.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -50,8 +49,7 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
     for (parties.go_top(); !parties.eof(); parties.skip(1)) {
         const Value code = parties.get(code_field);
         const bool found = addresses.seek(Value(key_of(code)), false);
-        if (found && !overwrite &&
-            !rt::alltrim(tables::field_text(addresses, names::tables_accounts::ACADDRES::field::ACADDRESS1())).empty())
+        if (found && !overwrite && !rt::alltrim(tables::field_text(addresses, ACADDRES::Fld::ACADDRESS1())).empty())
             continue;
         util::ui().status_text("Updating " + what + " " + tables::field_text(parties, name_field));
         std::vector<Value> values;
@@ -114,10 +112,10 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     customers->lib_setorder(Value(0));
     suppliers->lib_setorder(Value(0));
     try {
-        post_parties(*customers, *addresses, log, overwrite, names::tables_common::CUSTOMER::field::CUCODE(),
-                     names::tables_common::CUSTOMER::field::CUNAME(), kCustomerFields, "Customer");
-        post_parties(*suppliers, *addresses, log, overwrite, names::tables_common::SUPPLIER::field::SUCODE(),
-                     names::tables_common::SUPPLIER::field::SUNAME(), kSupplierFields, "Supplier");
+        post_parties(*customers, *addresses, log, overwrite, CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUNAME(),
+                     kCustomerFields, "Customer");
+        post_parties(*suppliers, *addresses, log, overwrite, SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(),
+                     kSupplierFields, "Supplier");
     } catch (const Refused& r) {
         log.roll_back();
         close_all();

@@ -6,15 +6,13 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "names/admin/field.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/SCHEDULE.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
@@ -125,18 +123,18 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (DBFSERVER* links = t.open("LINK")) {
         links->lib_setorder(Value(0));
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            if (!rt::alltrim(tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR())).empty() ||
-                rt::alltrim(tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN())) != old_trim)
+            if (!rt::alltrim(tables::field_text(*links, LINK::Fld::LINKEDGLSR())).empty() ||
+                rt::alltrim(tables::field_text(*links, LINK::Fld::LINKEDGLVN())) != old_trim)
                 continue;
             if (new_trim.size() > 6) {
                 util::ui().error_box(owner, "New Account Code " + new_trim +
                                                 " is longer than 6 characters and the account has bill adjustments");
                 return false;
             }
-            run.change(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), Value(rt::padr(new_trim, 6)));
-            linking.emplace_back(tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
-                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()),
-                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()));
+            run.change(*links, LINK::Fld::LINKEDGLVN(), Value(rt::padr(new_trim, 6)));
+            linking.emplace_back(tables::field_text(*links, LINK::Fld::LINKGLSR()),
+                                 tables::field_text(*links, LINK::Fld::LINKGLVN()),
+                                 tables::field_text(*links, LINK::Fld::LINKGLIS()));
         }
     }
 
@@ -156,22 +154,18 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
                     if (!done.insert(key).second || !summary->seek(Value(key), false)) continue;
                     std::string text;
                     for (links->seek(Value(key), false);
-                         !links->eof() &&
-                         tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) ==
-                             key;
+                         !links->eof() && tables::field_text(*links, LINK::Fld::LINKGLSR()) +
+                                                  tables::field_text(*links, LINK::Fld::LINKGLVN()) +
+                                                  tables::field_text(*links, LINK::Fld::LINKGLIS()) ==
+                                              key;
                          links->skip(1)) {
-                        const std::string lsr =
-                            tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR());
-                        std::string lvn = tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN());
+                        const std::string lsr = tables::field_text(*links, LINK::Fld::LINKEDGLSR());
+                        std::string lvn = tables::field_text(*links, LINK::Fld::LINKEDGLVN());
                         if (rt::alltrim(lsr).empty() && rt::alltrim(lvn) == old_trim) lvn = rt::padr(new_trim, 6);
-                        text += lsr + lvn + tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
-                                rt::alltrim(rt::transform(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()),
-                                                          "9999999999.99")) +
-                                "\\";
+                        text += lsr + lvn + tables::field_text(*links, LINK::Fld::LINKEDGLIS()) +
+                                rt::alltrim(rt::transform(links->get(LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
                     }
-                    run.change(*summary, names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(rt::alltrim(text)));
+                    run.change(*summary, GLLINK::Fld::GLLINKDATA(), Value(rt::alltrim(text)));
                 }
             }
 
@@ -187,16 +181,16 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {
-        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACISNO(), to);
+        run.change(*accounts, ACCOUNT::Fld::ACISNO(), to);
     } else {
-        const double cur = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
-                     open = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+        const double cur = tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())),
+                     open = tables::num(accounts->get(ACCOUNT::Fld::ACOPBAL()));
         run.remove(*accounts);
         accounts->go_to(new_row);
-        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                   Value(tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) + cur));
-        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACOPBAL(),
-                   Value(tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())) + open));
+        run.change(*accounts, ACCOUNT::Fld::ACCURBAL(),
+                   Value(tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())) + cur));
+        run.change(*accounts, ACCOUNT::Fld::ACOPBAL(),
+                   Value(tables::num(accounts->get(ACCOUNT::Fld::ACOPBAL())) + open));
     }
 
     if (!run.apply(progress)) return false;
@@ -238,10 +232,9 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
     }
     Rewrite run;
     run.step(1, 2, "Changing Schedule No. in Schedule");
-    plan_code_change(run, *schedules, names::tables_accounts::SCHEDULE::field::SCISNO(), from, to, Value("SC_SR"));
+    plan_code_change(run, *schedules, SCHEDULE::Fld::SCISNO(), from, to, Value("SC_SR"));
     // The schedules below it keep it as their master.
-    if (old_no > 0)
-        plan_code_change(run, *schedules, names::tables_accounts::SCHEDULE::field::SCMISNO(), from, to, Value("SC_SC"));
+    if (old_no > 0) plan_code_change(run, *schedules, SCHEDULE::Fld::SCMISNO(), from, to, Value("SC_SC"));
     run.step(2, 2, "Changing Schedule No. in Account");
     plan_code_change(run, *accounts, names::admin::field::ACSCISNO(), from, to, Value("AC_SC"),
                      Value(rt::padl(std::to_string(old_no), 3, '0')));

@@ -1,13 +1,13 @@
 #include "accounts/masters/masternames.h"
 
+#include "accounts/vouchers/linkserver.names.h"
 #include "core/dbfserver.h"
-#include "names/accounts_vouchers/LINKBROWSERSERVER.h"
-#include "names/core/var.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/cls.h"
+#include "core/names.var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 
@@ -71,13 +71,11 @@ int rename_in_stations(rt::Symbol field, const std::string& from, const std::str
 }
 
 bool series_has_vouchers(const std::string& series) {
-    return first_row_of_series(names::tables_accounts::cls::VHEADER(), "VH_SR",
-                               names::tables_accounts::VHEADER::field::VHVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::VHEADER(), "VH_SR", VHEADER::Fld::VHVTSERIES(), series);
 }
 
 bool series_has_ledger_lines(const std::string& series) {
-    return first_row_of_series(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), "GL_SR",
-                               names::tables_accounts::BLEDGER::field::GLVTSERIES(), series);
+    return first_row_of_series(LINKBROWSERSERVER::Msg::GRLEDGER(), "GL_SR", BLEDGER::Fld::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters

@@ -2,12 +2,12 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
+#include "core/names.setting.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -58,10 +58,10 @@ std::string GETNEXTGLISNO(const Value& series, const Value& number) {
     bool found = false;
     ledger->lib_setorder(Value("GL_SR"));
     ledger->seek(Value(s + n), true);
-    for (; !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
-           field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
+    for (; !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
+           field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == n;
          ledger->skip(1)) {
-        last = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
+        last = field_text(*ledger, GRLEDGER::Fld::GLISNO());
         found = true;
     }
     ledger->CLOSE();
@@ -83,14 +83,12 @@ OpeningBills opening_bills(const std::string& code) {
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
     ledger->lib_setorder(Value("GL_AC"));
-    for (ledger->seek(Value(key), true);
-         !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
+    for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
          ledger->skip(1)) {
-        if (!tables::accounts::is_opening_bill(
-                field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO())))
+        if (!tables::accounts::is_opening_bill(field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
+                                               field_text(*ledger, GRLEDGER::Fld::GLVHNO())))
             continue;
-        const double amount = tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        const double amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
         (amount < 0 ? bills.debit : bills.credit) += amount < 0 ? -amount : amount;
         ++bills.count;
     }
@@ -105,15 +103,14 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
     tables::accounts::KeepOrder keep(a, true);
     a.lib_setorder(Value("AC_SR"));
     if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
-    const double old = tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+    const double old = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
     net = round2(net);
     if (round2(old) == net) return true;
     if (!a.RECLOCK(Value())) return false;
     // Both balances in the one row write: the current balance is always the
     // opening balance plus the account's voucher lines.
-    a.put(names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-          Value(round2(tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) - old + net)));
-    a.put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(net));
+    a.put(ACCOUNT::Fld::ACCURBAL(), Value(round2(tables::num(a.get(ACCOUNT::Fld::ACCURBAL())) - old + net)));
+    a.put(ACCOUNT::Fld::ACOPBAL(), Value(net));
     a.COMMITANDUNLOCK();
     return true;
 }
@@ -132,27 +129,27 @@ std::string make_bill_key_unique(long record) {
             item.clear();
             break;
         }
-        const std::string series = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-        const std::string number = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO());
-        item = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
+        const std::string series = field_text(*ledger, GRLEDGER::Fld::GLVTSERIES());
+        const std::string number = field_text(*ledger, GRLEDGER::Fld::GLVHNO());
+        item = field_text(*ledger, GRLEDGER::Fld::GLISNO());
         bool earlier = false;
         for (ledger->seek(Value(series + number + item), false);
-             !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number &&
-             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO()) == item;
+             !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == series &&
+             field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number &&
+             field_text(*ledger, GRLEDGER::Fld::GLISNO()) == item;
              ledger->skip(1))
             earlier |= ledger->recno() < record;
         if (!earlier) break;
         // After the last item of the number, read under the same hold.
         std::string last;
         for (ledger->seek(Value(series + number), true);
-             !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
+             !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == series &&
+             field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
              ledger->skip(1))
-            last = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
+            last = field_text(*ledger, GRLEDGER::Fld::GLISNO());
         ledger->go_to(record);
         if (!held && !ledger->RECLOCK(Value())) break;
-        ledger->put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
+        ledger->put(GRLEDGER::Fld::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
         if (held)
             ledger->commit();
         else

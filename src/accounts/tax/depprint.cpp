@@ -4,21 +4,21 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/DEPDTL.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
+#include "core/dbfserver.names.h"
+#include "core/globaltable.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -231,16 +231,16 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
                                  .font = c.font});
     }
     reports::define_columns(*this, decl_);
-    const Value count = rt::access(COLUMNLIST, names::core::DBFSERVER::COUNT());
+    const Value count = rt::access(COLUMNLIST, DBFSERVER::Msg::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
     // The list's first entry is the engine's own special row.
     for (size_t i = 0; i < std::size(kDepColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
         const DepColumn& c = kDepColumns[i];
-        Value col = rt::send(COLUMNLIST, names::reports::TBARRAY::GET(), {Value(static_cast<int64_t>(i) + 2)});
+        Value col = rt::send(COLUMNLIST, TBARRAY::Msg::GET(), {Value(static_cast<int64_t>(i) + 2)});
         this->*c.member = col;
         if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
             rc->CBTEXTBLOCK = dpp_text_block(c.shown, c.picture);
-            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = names::core::GLOBALTABLE::field::NO();
+            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = GLOBALTABLE::Fld::NO();
         }
     }
     return Value(true);
@@ -252,29 +252,29 @@ Value DEPPRINT::START(rt::Args) {
     rt::Ref<DBFSERVER> accounts =
         tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     REPONAME = "Depreciation Chart";
-    CONTINUED = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PRINTGROUPHEADING(), {Value(true)}));
+    CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true)}));
     reports::Rows rows(*this);
     if (lines) {
         const std::string series = rt::padr(MSR, 2);
         lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
         int64_t n = 1;
         for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
-            if (rt::string_or_empty(lines->get(names::tables_accounts::DEPDTL::field::DPDSR())) != series) break;
-            const Value no = lines->get(names::tables_accounts::DEPDTL::field::DPDNO());
+            if (rt::string_or_empty(lines->get(DEPDTL::Fld::DPDSR())) != series) break;
+            const Value no = lines->get(DEPDTL::Fld::DPDNO());
             if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
             std::string particular;
-            if (accounts && accounts->seek(lines->get(names::tables_accounts::DEPDTL::field::DPDACISNO()), false))
-                particular = rt::string_or_empty(accounts->get(names::tables_accounts::ACCOUNT::field::ACPNAME()));
+            if (accounts && accounts->seek(lines->get(DEPDTL::Fld::DPDACISNO()), false))
+                particular = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACPNAME()));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
             for (size_t i = 2; i < std::size(kDepColumns); ++i)
                 values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));
             rows.add(values);
         }
     }
-    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1)});
+    rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1)});
     if (lines) lines->CLOSE();
     if (accounts) accounts->CLOSE();
-    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(), Value(true), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)});
     return Value(true);
 }
 

@@ -4,14 +4,14 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/DEPHDR.h"
-#include "names/tables_accounts/cls.h"
+#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 
@@ -31,11 +31,10 @@ rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
 bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
     lines.seek(Value(series + number), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) != series ||
-            rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLVHNO())) != number)
+        if (rt::string_or_empty(lines.get(BLEDGER::Fld::GLVTSERIES())) != series ||
+            rt::string_or_empty(lines.get(BLEDGER::Fld::GLVHNO())) != number)
             break;
-        if (rt::rtrim(rt::string_or_empty(lines.get(names::tables_accounts::BLEDGER::field::GLACISNO()))) == account)
-            return false;
+        if (rt::rtrim(rt::string_or_empty(lines.get(BLEDGER::Fld::GLACISNO()))) == account) return false;
     }
     return true;
 }
@@ -51,8 +50,8 @@ int64_t GENDEPNO(const Value& series) {
                                                   {Value(), Value(true), Value(true), Value(), Value("DPH_NO")})) {
         // In key order the series' last row holds its highest number.
         for (h->go_top(); !h->eof(); h->skip(1))
-            if (rt::string_or_empty(h->get(names::tables_accounts::DEPHDR::field::DPHSR())) == sr)
-                last = static_cast<int64_t>(dep_number(h->get(names::tables_accounts::DEPHDR::field::DPHNO())));
+            if (rt::string_or_empty(h->get(DEPHDR::Fld::DPHSR())) == sr)
+                last = static_cast<int64_t>(dep_number(h->get(DEPHDR::Fld::DPHNO())));
         h->CLOSE();
     }
     return last + 1;
@@ -87,22 +86,18 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     };
     ledger.lib_setorder(Value("GL_AC"));
     ledger.seek(Value(key), true);
-    for (; !ledger.eof() && rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())) == key;
-         ledger.skip(1)) {
+    for (; !ledger.eof() && rt::string_or_empty(ledger.get(BLEDGER::Fld::GLACISNO())) == key; ledger.skip(1)) {
         if (vouchers && !contra.empty() &&
-            !dep_clear_of(*vouchers,
-                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())),
-                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO())), contra))
+            !dep_clear_of(*vouchers, rt::string_or_empty(ledger.get(BLEDGER::Fld::GLVTSERIES())),
+                          rt::string_or_empty(ledger.get(BLEDGER::Fld::GLVHNO())), contra))
             continue;
-        const double amount = dep_number(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        const double amount = dep_number(ledger.get(BLEDGER::Fld::GLAMOUNT()));
         if (amount > 0) {
             m.deductions += amount;
-            if (rate > 0)
-                m.deduction_depreciation += share(amount, ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+            if (rate > 0) m.deduction_depreciation += share(amount, ledger.get(BLEDGER::Fld::GLDATE()));
         } else {
             m.additions += std::fabs(amount);
-            if (rate > 0)
-                result += share(std::fabs(amount), ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+            if (rate > 0) result += share(std::fabs(amount), ledger.get(BLEDGER::Fld::GLDATE()));
         }
     }
     if (vouchers) vouchers->CLOSE();

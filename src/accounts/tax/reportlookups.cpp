@@ -3,32 +3,31 @@
 #include <cstdio>
 
 #include "accounts/tax/vatdata.h"
+#include "admin/names.fn.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/admin/fn.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/settings/field.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
+#include "settings/names.field.h"
+#include "settings/names.setting.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -80,8 +79,8 @@ rt::Array principals() {
 // first edition's constants.
 void make_current(const Value& code) {
     if (!GOKNCONST.is_object()) return;
-    rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), code);
-    rt::try_send(GOKNCONST, ::names::settings::KNCONSTCLASS::INITFILENAME(), {code});
+    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), code);
+    rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
     RESKNCONST();
 }
 
@@ -102,40 +101,38 @@ using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
     Opened t("CUSTOMER", "CU_CD");
-    return rt::string_or_empty(t.at(code, ::names::tables_common::CUSTOMER::field::CUSTNO()));
+    return rt::string_or_empty(t.at(code, CUSTOMER::Fld::CUSTNO()));
 }
 
 std::string supplier_tin(const Value& code) {
     Opened t("SUPPLIER", "SU_CD");
-    return rt::string_or_empty(t.at(code, ::names::tables_common::SUPPLIER::field::SUSTNO()));
+    return rt::string_or_empty(t.at(code, SUPPLIER::Fld::SUSTNO()));
 }
 
 std::string item_description(const Value& tax_type) {
-    const Value d = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXITEMDESC());
+    const Value d = tax_field(tax_type, TAXTYPE::Fld::TXITEMDESC());
     return blank(d) ? tables::global_text(::names::settings::setting::COMMODITY()) : rt::string_or_empty(d);
 }
 
 double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, ::names::settings::field::TXRSTRATE())); }
 
 Value schedule_no(const Value& tax_type) {
-    const Value v = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHNO());
+    const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHNO());
     return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHNAME()) : v;
 }
 
 Value schedule_serial(const Value& tax_type) {
-    const Value v = tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHSRNO());
+    const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHSRNO());
     return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHSRNO()) : v;
 }
 
-double surcharge_rate(const Value& tax_type) {
-    return tables::num(tax_field(tax_type, ::names::tables_common::TAXTYPE::field::TXSCHRG()));
-}
+double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXSCHRG())); }
 
 bool print_alias(const Value& principal, std::string& alias) {
     if (!tables::sys_flag(::names::util::setting::MULTIPCOMP())) return false;
     Opened t("PCOMPANY", "PC_CD");
     if (!t || !t->seek(principal, false)) return false;
-    alias = rt::string_or_empty(t->get(::names::admin::PCOMPANY::field::PCALIAS()));
+    alias = rt::string_or_empty(t->get(PCOMPANY::Fld::PCALIAS()));
     return true;
 }
 
@@ -144,8 +141,8 @@ rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     Opened t("TAXTYPE", "");
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string code = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()));
-        if (rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXFLAG())) != flag || code.size() < 2 ||
+        const std::string code = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
+        if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) != flag || code.size() < 2 ||
             kinds.find(code[1]) == std::string::npos)
             continue;
         const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
@@ -169,14 +166,11 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
     double total = 0;
     const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
     for (stock->seek(Value(want_sr + want_series + no), false);
-         !stock->eof() &&
-         rt::string_or_empty(stock->get(::names::tables_exchange::EXSTOCK::field::STSR())) == want_sr &&
-         rt::padl(rt::alltrim(rt::string_or_text(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO()))), 6,
-                  '0') == no &&
-         rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STSERIES())) == want_series;
+         !stock->eof() && rt::string_or_empty(stock->get(EXSTOCK::Fld::STSR())) == want_sr &&
+         rt::padl(rt::alltrim(rt::string_or_text(stock->get(EXSTOCK::Fld::STSEQNO()))), 6, '0') == no &&
+         rt::string_or_empty(stock->get(STOCK::Fld::STSERIES())) == want_series;
          stock->skip(1)) {
-        const std::string cls =
-            rt::left(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STTXSEQNO())), 3);
+        const std::string cls = rt::left(rt::string_or_empty(stock->get(STOCK::Fld::STTXSEQNO())), 3);
         if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
             total += tables::num(rt::access(Value(stock.operator->()), ::names::tables_common::msg::STCHARGEDQTY()));
     }
@@ -185,7 +179,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
 
 void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
-    const Value remembered = core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP());
+    const Value remembered = core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP());
     const bool multi = tables::sys_flag(::names::util::setting::MULTIPCOMP());
     for (const Value& p : principals()) {
         if (!p.is_array()) continue;
@@ -197,25 +191,21 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         Opened t("TAXTYPE", "", multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string flag = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXFLAG()));
-            const std::string seq = rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()));
-            const std::string shown =
-                rt::string_or_empty(t->get(::names::tables_common::TAXTYPE::field::TXDESC())) + " " + seq + " " + label;
+            const std::string flag = rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG()));
+            const std::string seq = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
+            const std::string shown = rt::string_or_empty(t->get(TAXTYPE::Fld::TXDESC())) + " " + seq + " " + label;
             auto row = [&](const std::string& kind) {
-                return Value(rt::Array{t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()), Value(false),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXDESC()),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXPOSTAC()),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXABTAC()),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXTAXAC()),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXSCHAC()),
-                                       t->get(::names::tables_common::TAXTYPE::field::TXADSCHAC()), Value(kind), code});
+                return Value(rt::Array{t->get(TAXTYPE::Fld::TXSEQNO()), Value(false), t->get(TAXTYPE::Fld::TXDESC()),
+                                       t->get(TAXTYPE::Fld::TXPOSTAC()), t->get(TAXTYPE::Fld::TXABTAC()),
+                                       t->get(TAXTYPE::Fld::TXTAXAC()), t->get(TAXTYPE::Fld::TXSCHAC()),
+                                       t->get(TAXTYPE::Fld::TXADSCHAC()), Value(kind), code});
             };
             const bool sales = flag == "S";
             lists[sales ? 0 : 2].add(Value(rt::Array{Value(shown)}));
             lists[sales ? 1 : 3].add(row(sales ? "S" : "P"));
             const Value self(t.operator->());
-            if (tables::num(rt::access(self, ::names::tables_common::TAXTYPE::RSTRATE())) != 0 ||
-                tables::num(rt::access(self, ::names::tables_common::TAXTYPE::CSTRATE())) != 0) {
+            if (tables::num(rt::access(self, TAXTYPE::Msg::RSTRATE())) != 0 ||
+                tables::num(rt::access(self, TAXTYPE::Msg::CSTRATE())) != 0) {
                 lists[4].add(Value(rt::Array{Value(std::string(sales ? "Sales   " : "Purchase") + " => " + shown)}));
                 lists[5].add(row(flag));
             }

@@ -4,39 +4,38 @@
 #include <vector>
 
 #include "accounts/rewrite.h"
+#include "admin/names.fn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/fn.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_kn_documents/SVDTL2.h"
-#include "names/tables_kn_documents/VINVHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/fn.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
+#include "settings/names.cls.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "trade/names.fn.h"
+#include "trade/names.setting.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -66,11 +65,11 @@ std::vector<std::string> principal_codes() {
 // so the current principal is switched for the opening only.
 rt::Ref<DBFSERVER> open_for(const char* cls, const std::string& principal, const Value& order = Value()) {
     const bool switch_current = GOKNCONST.is_object();
-    const Value was = switch_current ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : Value();
-    if (switch_current) rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), Value(principal));
+    const Value was = switch_current ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
+    if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
     auto t = tables::open_table(rt::Symbol(cls),
                                 {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
-    if (switch_current) rt::assign(GOKNCONST, names::core::DBFSERVER::PCOMP(), was);
+    if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
     return t;
 }
 
@@ -140,11 +139,10 @@ int GETI(const std::string& code, const std::string& principal) {
     if (!t) return 0;
     int result = 0;
     if (t->seek(Value(code + "  "), false)) {
-        while (!t->eof() && taxcodes_tax_cpp::first3(
-                                tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO())) == code)
+        while (!t->eof() && taxcodes_tax_cpp::first3(tables::field_text(*t, TAXTYPE::Fld::TXSEQNO())) == code)
             t->skip(1);
         t->skip(-1);
-        const std::string last = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
+        const std::string last = tables::field_text(*t, TAXTYPE::Fld::TXSEQNO());
         const char digit = last.size() >= 5 ? last[4] : ' ';
         result = (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
     }
@@ -159,9 +157,9 @@ rt::Array GETTAXARRAY() {
         auto t = open_for("TAXTYPE", principal);
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string stored = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
+            const std::string stored = tables::field_text(*t, TAXTYPE::Fld::TXSEQNO());
             const std::string code = rt::alltrim(stored);
-            const std::string category = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXFLAG());
+            const std::string category = tables::field_text(*t, TAXTYPE::Fld::TXFLAG());
             const trade::CodeParts parts = trade::standard_code_of(*t);
             const std::string& list = category == "S" ? trade::standard_sale_codes() : trade::standard_purchase_codes();
             std::string suggestion;
@@ -184,10 +182,9 @@ rt::Array GETTAXARRAY() {
                 if (rt::string_or_empty(row.array_value().get(2)) == stored) listed = true;
             if (listed) continue;
             rows.add(Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
-                                     t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()), Value(parts.form),
-                                     Value(parts.rate_digit), t->get(names::tables_common::TAXTYPE::field::TXABTRATE()),
-                                     t->get(names::tables_common::TAXTYPE::field::TXRSTRATE()), Value(suggestion),
-                                     Value(category), t->get(names::tables_common::TAXTYPE::field::TXMRPFLAG()),
+                                     t->get(TAXTYPE::Fld::TXCSTFLAG()), Value(parts.form), Value(parts.rate_digit),
+                                     t->get(TAXTYPE::Fld::TXABTRATE()), t->get(TAXTYPE::Fld::TXRSTRATE()),
+                                     Value(suggestion), Value(category), t->get(TAXTYPE::Fld::TXMRPFLAG()),
                                      Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
         }
         tables::close_table(t);
@@ -203,23 +200,23 @@ bool TAXCLEANUP() {
         rt::Symbol field;
     };
     static const Use uses[] = {
-        {" In Stock", "STOCK", ::names::tables_kn_stock::STOCK::field::STTXSEQNO()},
-        {" In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDSTXSEQNO()},
-        {" In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDPTXSEQNO()},
-        {" In Batch", "BATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
-        {" In Batch", "BATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
-        {" In ExBatch", "EXBATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
-        {" In ExBatch", "EXBATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {" In Stock", "STOCK", STOCK::Fld::STTXSEQNO()},
+        {" In Product", "PRODUCT", PRODUCT::Fld::PDSTXSEQNO()},
+        {" In Product", "PRODUCT", PRODUCT::Fld::PDPTXSEQNO()},
+        {" In Batch", "BATCH", BATCH::Fld::BHSTXSEQNO()},
+        {" In Batch", "BATCH", BATCH::Fld::BHPTXSEQNO()},
+        {" In ExBatch", "EXBATCH", BATCH::Fld::BHSTXSEQNO()},
+        {" In ExBatch", "EXBATCH", BATCH::Fld::BHPTXSEQNO()},
         {" In Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
         {" In Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
         {" In Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
         {" In Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Packing Slip", "PACKING", ::names::tables_kn_stock::PACKING::field::PKTXSEQNO()},
-        {" In Stock Valuation", "SVDTL2", ::names::tables_kn_documents::SVDTL2::field::SV2TXSEQNO()},
-        {" In Credit Debit Note ", "CRDRDTL", ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO()},
-        {" In Credit Debit Note ", "CR2DTL", ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()},
-        {" In TaxType ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXCSTSEQNO()},
-        {" In Tax Type ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXNTSEQNO()},
+        {" In Packing Slip", "PACKING", PACKING::Fld::PKTXSEQNO()},
+        {" In Stock Valuation", "SVDTL2", SVDTL2::Fld::SV2TXSEQNO()},
+        {" In Credit Debit Note ", "CRDRDTL", CRDRDTL::Fld::CDTXSEQNO()},
+        {" In Credit Debit Note ", "CR2DTL", CR2DTL::Fld::CDTXSEQNO()},
+        {" In TaxType ", "TAXTYPE", TAXTYPE::Fld::TXCSTSEQNO()},
+        {" In Tax Type ", "TAXTYPE", TAXTYPE::Fld::TXNTSEQNO()},
     };
     util::ui().run_progress(GOMAINWINDOW, "", false, [&](util::Progress& progress) {
         progress.update(1, 15, "Checking Tax Type. . .", false);
@@ -273,10 +270,10 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     run.step(++step, total, "Changing TaxType In Format");
     if (DBFSERVER* formats = keep(tables::open_checked(names::settings::cls::FORMAT(), Value()))) {
         tables::each_record_natural(*formats, [&] {
-            const std::string was = tables::field_text(*formats, names::settings::FORMAT::field::FMTLINE());
+            const std::string was = tables::field_text(*formats, FORMAT::Fld::FMTLINE());
             std::string now = was;
             for (const Change& c : changes) now = trade::format_line_with_new_code(now, c.from, c.to);
-            if (now != was) run.change(*formats, names::settings::FORMAT::field::FMTLINE(), Value(now));
+            if (now != was) run.change(*formats, FORMAT::Fld::FMTLINE(), Value(now));
         });
     } else {
         all_open = false;
@@ -288,24 +285,24 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         rt::Symbol field;
     };
     static const Step steps[] = {
-        {"Changing TaxType In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDSTXSEQNO()},
-        {"Changing TaxType In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDPTXSEQNO()},
-        {"Changing TaxType In Product", "BATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
-        {"Changing TaxType In Product", "BATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
-        {"Changing TaxType In Product", "EXBATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
-        {"Changing TaxType In Product", "EXBATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {"Changing TaxType In Product", "PRODUCT", PRODUCT::Fld::PDSTXSEQNO()},
+        {"Changing TaxType In Product", "PRODUCT", PRODUCT::Fld::PDPTXSEQNO()},
+        {"Changing TaxType In Product", "BATCH", BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", "BATCH", BATCH::Fld::BHPTXSEQNO()},
+        {"Changing TaxType In Product", "EXBATCH", BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", "EXBATCH", BATCH::Fld::BHPTXSEQNO()},
         {"Changing TaxType In Whole Sale Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
         {"Changing TaxType In Distribution Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
         {"Changing TaxType In Third Type Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
         {"Changing TaxType In Transfer Out Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {"Changing TaxType In Packing Slip", "PACKING", ::names::tables_kn_stock::PACKING::field::PKTXSEQNO()},
-        {"Changing TaxType In Stock", "STOCK", ::names::tables_kn_stock::STOCK::field::STTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()},
-        {"Changing TaxType In Stock Valuation", "SVDTL2", ::names::tables_kn_documents::SVDTL2::field::SV2TXSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXCSTSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXNTSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXSEQNO()},
+        {"Changing TaxType In Packing Slip", "PACKING", PACKING::Fld::PKTXSEQNO()},
+        {"Changing TaxType In Stock", "STOCK", STOCK::Fld::STTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", CRDRDTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", CR2DTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Stock Valuation", "SVDTL2", SVDTL2::Fld::SV2TXSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXCSTSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXNTSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXSEQNO()},
     };
     for (const std::string& principal : principals) {
         std::vector<std::pair<std::string, DBFSERVER*>> open;
@@ -329,13 +326,11 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         run.step(++step, total, "Changing TaxType In VinVhdr ");
         if (DBFSERVER* inv = keep(tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value()))) {
             tables::each_record_natural(*inv, [&] {
-                const std::string was =
-                    tables::field_text(*inv, names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+                const std::string was = tables::field_text(*inv, VINVHDR::Fld::VIHTXSEQNO());
                 std::string now = was;
                 for (size_t p = 0; p < principals.size(); ++p)
                     for (const Change& c : changes) now = trade::code_list_with_new_code(now, c.from, c.to);
-                if (rt::alltrim(now) != rt::alltrim(was))
-                    run.change(*inv, names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(now));
+                if (rt::alltrim(now) != rt::alltrim(was)) run.change(*inv, VINVHDR::Fld::VIHTXSEQNO(), Value(now));
             });
         }
     }

@@ -5,43 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/names.field.h"
+#include "accounts/names.fn.h"
+#include "accounts/tax/names.field.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/ui.h"
-#include "names/accounts/field.h"
-#include "names/accounts/fn.h"
-#include "names/accounts_tax/field.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/core/DBFSERVER.h"
-#include "names/reports/msg.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/settings/KNPARAM.h"
-#include "names/settings/cls.h"
-#include "names/tables/field.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/VINVHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_masters/SERIES.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/CRDRDTL.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/msg.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/setting.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -49,23 +20,49 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "reports/tbwinreport.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
+#include "settings/knparam.names.h"
+#include "settings/names.cls.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/places.names.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
+#include "trade/names.field.h"
+#include "trade/names.setting.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -106,12 +103,12 @@ bool seek_code(DBFSERVER* t, const rt::Symbol& field, const std::string& code) {
     return t->seek(Value(rt::rtrim(code)), true) && !t->eof() && rt::rtrim(text(*t, field)) == rt::rtrim(code);
 }
 
-std::string current_principal() { return rt::alltrim(tables::kn_text(::names::core::DBFSERVER::PCOMP())); }
+std::string current_principal() { return rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())); }
 
 // The principal made current: its code, file names and settings.
 void make_current(const std::string& code) {
-    rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(code));
-    rt::send(GOKNCONST, ::names::settings::KNCONSTCLASS::INITFILENAME(), {Value(code)});
+    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(code));
+    rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(code)});
     RESKNCONST();
 }
 
@@ -126,9 +123,7 @@ bool without_settings(const std::string& principal) {
     if (!t || !t->used()) return true;
     t->lib_setorder(Value("PP_FP"));
     int count = 0;
-    for (t->seek(Value(code), true); !t->eof() && text(*t, ::names::settings::KNPARAM::field::PPCODE()) == code;
-         t->skip(1))
-        ++count;
+    for (t->seek(Value(code), true); !t->eof() && text(*t, KNPARAM::Fld::PPCODE()) == code; t->skip(1)) ++count;
     t->CLOSE();
     return count < 2;
 }
@@ -172,14 +167,12 @@ struct PartyFields {
     rt::Symbol code, posting, name, station, tin, tin_date;
 };
 PartyFields customer_fields() {
-    return {::names::tables_common::CUSTOMER::field::CUCODE(), ::names::tables_common::CUSTOMER::field::CUACISNO(),
-            ::names::tables_common::CUSTOMER::field::CUNAME(), ::names::tables_common::CUSTOMER::field::CUSTATION(),
-            ::names::tables_common::CUSTOMER::field::CUSTNO(), ::names::tables_common::CUSTOMER::field::CUSTDT()};
+    return {CUSTOMER::Fld::CUCODE(),    CUSTOMER::Fld::CUACISNO(), CUSTOMER::Fld::CUNAME(),
+            CUSTOMER::Fld::CUSTATION(), CUSTOMER::Fld::CUSTNO(),   CUSTOMER::Fld::CUSTDT()};
 }
 PartyFields supplier_fields() {
-    return {::names::tables_common::SUPPLIER::field::SUCODE(), ::names::tables_common::SUPPLIER::field::SUACISNO(),
-            ::names::tables_common::SUPPLIER::field::SUNAME(), ::names::tables_common::SUPPLIER::field::SUSTATION(),
-            ::names::tables_common::SUPPLIER::field::SUSTNO(), ::names::tables_common::SUPPLIER::field::SUSTDT()};
+    return {SUPPLIER::Fld::SUCODE(),    SUPPLIER::Fld::SUACISNO(), SUPPLIER::Fld::SUNAME(),
+            SUPPLIER::Fld::SUSTATION(), SUPPLIER::Fld::SUSTNO(),   SUPPLIER::Fld::SUSTDT()};
 }
 
 struct PartyTables {
@@ -206,12 +199,12 @@ struct PartyTables {
             out.tin = text(*masters, f.tin);
             tin_date = masters->get(f.tin_date);
         } else {
-            if (seek_code(accounts.get(), ::names::tables_accounts::ACCOUNT::field::ACISNO(), out.account)) {
-                out.name = text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACNAME());
-                out.station = text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION());
+            if (seek_code(accounts.get(), ACCOUNT::Fld::ACISNO(), out.account)) {
+                out.name = text(*accounts, ACCOUNT::Fld::ACNAME());
+                out.station = text(*accounts, ACCOUNT::Fld::ACSTATION());
             }
-            if (seek_code(addresses.get(), ::names::tables_accounts::ACADDRES::field::ACISNO(), out.account)) {
-                out.tin = text(*addresses, ::names::tables_accounts::ACADDRES::field::ACTIN());
+            if (seek_code(addresses.get(), ACADDRES::Fld::ACISNO(), out.account)) {
+                out.tin = text(*addresses, ACADDRES::Fld::ACTIN());
                 tin_date = addresses->get(::names::util::field::ACTINDT());
             }
         }
@@ -400,8 +393,8 @@ bool UPDVATSIDATA(rt::Args a) {
             const std::string pcomp = current_principal();
             if (run.multi()) {
                 auto pc = source("PCOMPANY", "PC_CD");
-                if (seek_code(pc.get(), ::names::admin::PCOMPANY::field::PCCODE(), codes[first].substr(0, 1)))
-                    g.alias = trim(*pc, ::names::admin::PCOMPANY::field::PCALIAS());
+                if (seek_code(pc.get(), PCOMPANY::Fld::PCCODE(), codes[first].substr(0, 1)))
+                    g.alias = trim(*pc, PCOMPANY::Fld::PCALIAS());
                 close(pc);
             }
             if (!g.engine || !g.stock) return;
@@ -415,12 +408,11 @@ bool UPDVATSIDATA(rt::Args a) {
                 auto headers = source(kind->table, kind->order);
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true);
-                     !h.eof() && day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE())) <= to;
+                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(C_INVHDR::Fld::SIDATE())) <= to;
                      h.skip(1)) {
                     if (text(h, ::names::tables::field::SISERIES()) != s) continue;
                     if (letter == 'O' && !rt::is_true(h.get(::names::trade::field::SIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
+                    const int32_t date = day_of(h.get(C_INVHDR::Fld::SIDATE()));
                     const Party party = parties.of(g.customers.get(), customer_fields(),
                                                    text(h, ::names::tables_kn_documents::field::SISTOCKIST()), date);
                     const Value no = h.get(::names::tables_kn_documents::field::SINO());
@@ -433,12 +425,11 @@ bool UPDVATSIDATA(rt::Args a) {
                     if (split_on) {
                         DBFSERVER* v = g.split.get();
                         if (v && v->seek(Value(pcomp + key), false)) {
-                            vat_no = v->get(::names::tables_kn_documents::VINVHDR::field::VIHVATNO()),
-                            mrp_no = v->get(::names::tables_kn_documents::VINVHDR::field::VIHMRPNO());
+                            vat_no = v->get(VINVHDR::Fld::VIHVATNO()), mrp_no = v->get(VINVHDR::Fld::VIHMRPNO());
                             vat_amount = num(*v, "VIHVATAMT"), mrp_amount = num(*v, "VIHMRPAMT");
                             vat_part = tables::num(vat_no) != 0 && vat_amount != 0;
                             mrp_part = tables::num(mrp_no) != 0 && mrp_amount != 0;
-                            vat_list = trim(*v, ::names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+                            vat_list = trim(*v, VINVHDR::Fld::VIHTXSEQNO());
                         }
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
@@ -462,40 +453,30 @@ bool UPDVATSIDATA(rt::Args a) {
                         g.engine->INITWITHZERO();
                         DBFSERVER& st = *g.stock;
                         for (st.seek(Value(key), false);
-                             !st.eof() &&
-                             text(st, ::names::tables_kn_stock::STOCK::field::STSR()) == std::string(1, letter) &&
-                             text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) == s &&
-                             num(st, "STSEQNO") == tables::num(no);
+                             !st.eof() && text(st, STOCK::Fld::STSR()) == std::string(1, letter) &&
+                             text(st, STOCK::Fld::STSERIES()) == s && num(st, "STSEQNO") == tables::num(no);
                              st.skip(1)) {
-                            if (split_on &&
-                                in_vat_list(vat_list, st, ::names::tables_kn_stock::STOCK::field::STTXSEQNO()) !=
-                                    (pass == 1))
-                                continue;
+                            if (split_on && in_vat_list(vat_list, st, STOCK::Fld::STTXSEQNO()) != (pass == 1)) continue;
                             rt::send(
-                                st, ::names::tables_kn_stock::PACKING::CALCITVALUE(),
+                                st, PACKING::Msg::CALCITVALUE(),
                                 {Value(g.engine), Value(g.taxes), g.batches ? Value(g.batches) : Value(), Value(1)});
                         }
                         if (DBFSERVER* nl = g.note_lines.get()) {
                             for (nl->seek(Value(key), false);
-                                 !nl->eof() &&
-                                 text(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) ==
-                                     std::string(1, letter) &&
-                                 text(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) == s &&
-                                 num(*nl, "CDSICMNO") == tables::num(no);
+                                 !nl->eof() && text(*nl, CRDRDTL::Fld::CDSICMSR()) == std::string(1, letter) &&
+                                 text(*nl, CRDRDTL::Fld::CDSICMSERI()) == s && num(*nl, "CDSICMNO") == tables::num(no);
                                  nl->skip(1)) {
-                                const std::string type = trim(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDTYPE());
+                                const std::string type = trim(*nl, CRDRDTL::Fld::CDTYPE());
                                 const bool on_account = type == "C" || type == "D";
                                 bool taken = true;
                                 if (split_on) {
-                                    const bool listed = in_vat_list(
-                                        vat_list, *nl, ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO());
+                                    const bool listed = in_vat_list(vat_list, *nl, CRDRDTL::Fld::CDTXSEQNO());
                                     if (pass == 1)
                                         taken = on_account ? !mrp_part : listed;
                                     else
                                         taken = on_account || !listed;
                                 }
-                                if (!taken || trim(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDRTTYPE()) == "M")
-                                    continue;
+                                if (!taken || trim(*nl, CRDRDTL::Fld::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(g.note_lines),
                                                       g.note_headers ? Value(g.note_headers) : Value(), Value(g.taxes),
                                                       g.batches ? Value(g.batches) : Value(), Value(2), Value(g.engine),
@@ -511,9 +492,9 @@ bool UPDVATSIDATA(rt::Args a) {
                             const std::string code = rt::string_or_empty(it->TAXCD);
                             double rate = 0;
                             std::string seqno = code;
-                            if (seek_code(g.taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code)) {
+                            if (seek_code(g.taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)) {
                                 rate = num(*g.taxes, "TXRSTRATE") + num(*g.taxes, "TXABTRATE");
-                                seqno = text(*g.taxes, ::names::tables_common::TAXTYPE::field::TXSEQNO());
+                                seqno = text(*g.taxes, TAXTYPE::Fld::TXSEQNO());
                             }
                             const double value = in_list(kVatClasses, seqno.substr(0, 3) + "/") && seqno.size() >= 3
                                                      ? it->DISTDISC
@@ -530,7 +511,7 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.type = "SI";
                         r.series = pcomp + part_letter + s;
                         r.number = six(part_no);
-                        r.date = h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                        r.date = h.get(C_INVHDR::Fld::SIDATE());
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
@@ -542,7 +523,7 @@ bool UPDVATSIDATA(rt::Args a) {
                                                    : run.multi() && letter != 'C' ? g.alias
                                                                                   : std::string(1, letter);
                         r.inv_no = Value(prefix + s + six(no));
-                        r.inv_date = h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                        r.inv_date = h.get(C_INVHDR::Fld::SIDATE());
                         r.permit = h.get(::names::accounts::field::SIPERMITNO());
                         r.lines = lines;
                         w.write(r);
@@ -594,62 +575,55 @@ bool UPDVATPIDATA(rt::Args a) {
                 auto headers = source(letter == 'P' ? "PIHDR" : "TIHDR", letter == 'P' ? "PI_DT" : "TI_DT");
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true);
-                     !h.eof() && day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE())) <= to; h.skip(1)) {
-                    if (text(h, ::names::tables_kn_documents::PIHDR::field::PISERIES()) != s) continue;
+                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(PIHDR::Fld::PIDATE())) <= to;
+                     h.skip(1)) {
+                    if (text(h, PIHDR::Fld::PISERIES()) != s) continue;
                     if (num(h, "PINETAMT") == 0) continue;
-                    if (letter == 'I' && !rt::is_true(h.get(::names::tables_kn_documents::PIHDR::field::PIPOSTING())) &&
-                        !include)
-                        continue;
-                    const int32_t date = day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                    const Party party = parties.of(suppliers.get(), supplier_fields(),
-                                                   text(h, ::names::tables_kn_documents::PIHDR::field::PISPCD()), date);
+                    if (letter == 'I' && !rt::is_true(h.get(PIHDR::Fld::PIPOSTING())) && !include) continue;
+                    const int32_t date = day_of(h.get(PIHDR::Fld::PIDATE()));
+                    const Party party =
+                        parties.of(suppliers.get(), supplier_fields(), text(h, PIHDR::Fld::PISPCD()), date);
                     Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
-                                                  {h.get(::names::tables_kn_documents::PIHDR::field::PIPMNAME())})
+                                                  {h.get(PIHDR::Fld::PIPMNAME())})
                                        : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const bool undivided =
                         rt::string_or_empty(rt::access(info, ::names::tables_common::msg::MTDFLAG())) == "A";
-                    const Value no = h.get(::names::tables_kn_documents::PIHDR::field::PISEQNO());
+                    const Value no = h.get(PIHDR::Fld::PISEQNO());
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
                     for (st.seek(Value(key), false);
-                         !st.eof() && text(st, ::names::tables_kn_stock::STOCK::field::STSR()) == l &&
-                         num(st, "STSEQNO") == tables::num(no) &&
-                         text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) == s;
+                         !st.eof() && text(st, STOCK::Fld::STSR()) == l && num(st, "STSEQNO") == tables::num(no) &&
+                         text(st, STOCK::Fld::STSERIES()) == s;
                          st.skip(1)) {
                         const double box = std::max(1.0, num(st, "STBOXSIZE"));
                         const Value line(&st);
                         std::vector<Value> p(34);
-                        p[0] = Value(taxes), p[1] = batch_value,
-                        p[2] = st.get(::names::tables_kn_stock::STOCK::field::STTXSEQNO());
-                        p[3] = st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()),
-                        p[4] = st.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY());
+                        p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get(STOCK::Fld::STTXSEQNO());
+                        p[3] = st.get(STOCK::Fld::STQTYIN()), p[4] = st.get(EXSTOCK::Fld::STFREEQTY());
                         p[5] = Value(num(st, "STRATE") / box);
                         p[6] = Value(num(st, "STEXTDON") / (undivided ? 1 : box));
-                        p[7] = st.get(::names::tables_kn_stock::STOCK::field::STDISCOUNT());
+                        p[7] = st.get(STOCK::Fld::STDISCOUNT());
                         p[8] = Value(trade::GETDISCTYPE(line)), p[9] = Value(trade::GETSCHDISC(line));
                         p[10] = Value(trade::GETSDISCTYPE(line)), p[11] = Value(trade::GETLOTDISC(line));
                         p[18] = Value(num(st, "STDISCTPR") / box);
-                        p[28] = st.get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                        p[29] = st.get(::names::tables_kn_stock::STOCK::field::STBHNO());
+                        p[28] = st.get(STOCK::Fld::STPDCODE()), p[29] = st.get(STOCK::Fld::STBHNO());
                         p[32] = info, p[33] = Value(1);
                         engine->PCALCAMTTX(rt::Args(p));
                     }
                     if (letter == 'P')
                         if (DBFSERVER* nl = note_lines.get())
                             for (nl->seek(Value(key), false);
-                                 !nl->eof() && text(*nl, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) == l &&
-                                 num(*nl, "CDSICMNO") == tables::num(no) &&
-                                 text(*nl, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) == s;
+                                 !nl->eof() && text(*nl, CR2DTL::Fld::CDSICMSR()) == l &&
+                                 num(*nl, "CDSICMNO") == tables::num(no) && text(*nl, CR2DTL::Fld::CDSICMSERI()) == s;
                                  nl->skip(1)) {
-                                if (trim(*nl, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M") continue;
+                                if (trim(*nl, CR2DTL::Fld::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(note_lines), note_headers ? Value(note_headers) : Value(),
                                                       Value(taxes), batch_value, Value(6), Value(engine), info,
                                                       Value()});
                             }
-                    const Value header_discount = h.get(::names::tables_kn_documents::PIHDR::field::PIDISCOUNT());
+                    const Value header_discount = h.get(PIHDR::Fld::PIDISCOUNT());
                     engine->finish(tables::num(header_discount), num(h, "PIFREIGHT"), num(h, "PIOTHADJ"));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<TaxRow> rows;
@@ -658,10 +632,9 @@ bool UPDVATPIDATA(rt::Args a) {
                         if (!it) continue;
                         engine->set_curitemno(n);
                         const std::string code = rt::string_or_empty(it->TAXCD);
-                        const double rate =
-                            seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code)
-                                ? num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE")
-                                : 0;
+                        const double rate = seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)
+                                                ? num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE")
+                                                : 0;
                         double goods = it->PIGAMT - it->CDVAL - it->PIHDAMT;
                         double tax = it->PITXAMT;
                         const double sc = it->PISCAMT;
@@ -705,24 +678,21 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.type = "PI";
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(::names::tables_kn_documents::PIHDR::field::PIDATE());
+                    rec.date = h.get(PIHDR::Fld::PIDATE());
                     rec.party = party;
                     rec.amount = num(h, "PINETAMT");
-                    rec.cash_credit =
-                        rt::is_true(h.get(::names::tables_kn_documents::PIHDR::field::PICASH())) ? "C" : "R";
-                    rec.ref_no = rec.inv_no = h.get(::names::tables_kn_documents::PIHDR::field::PIINVNO());
-                    rec.ref_date = rec.inv_date = h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE());
-                    rec.permit = h.get(::names::tables_kn_documents::PIHDR::field::PIPERMITNO());
+                    rec.cash_credit = rt::is_true(h.get(PIHDR::Fld::PICASH())) ? "C" : "R";
+                    rec.ref_no = rec.inv_no = h.get(PIHDR::Fld::PIINVNO());
+                    rec.ref_date = rec.inv_date = h.get(PIHDR::Fld::PIINVDATE());
+                    rec.permit = h.get(PIHDR::Fld::PIPERMITNO());
                     if (letter == 'P') {
-                        rec.part = "Bill No. " + trim(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO());
-                        if (day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE())) != 0)
-                            rec.part +=
-                                " Dated " + DTOC2(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE()));
+                        rec.part = "Bill No. " + trim(h, PIHDR::Fld::PIINVNO());
+                        if (day_of(h.get(PIHDR::Fld::PIINVDATE())) != 0)
+                            rec.part += " Dated " + DTOC2(h.get(PIHDR::Fld::PIINVDATE()));
                     } else {
                         rec.part = "Transfer In ";
-                        if (!trim(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO()).empty())
-                            rec.part +=
-                                " Document No. " + text(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO());
+                        if (!trim(h, PIHDR::Fld::PIINVNO()).empty())
+                            rec.part += " Document No. " + text(h, PIHDR::Fld::PIINVNO());
                     }
                     for (const TaxRow& t : rows) rec.lines.add(tax_row(t.code, t.posting, t.tax, t.taxable, t.rate));
                     w.write(rec);
@@ -742,12 +712,10 @@ bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     auto t = source("TAXTYPE", nullptr);
     if (!t) return true;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string flag = text(*t, ::names::tables_common::TAXTYPE::field::TXFLAG());
+        const std::string flag = text(*t, TAXTYPE::Fld::TXFLAG());
         if (rt::alltrim(flag).empty() || k.find(rt::alltrim(flag)) == std::string::npos) continue;
-        rows.add(Value(rt::Array{t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()),
-                                 t->get(::names::tables_common::TAXTYPE::field::TXPOSTAC()),
-                                 t->get(::names::tables_common::TAXTYPE::field::TXTAXAC()),
-                                 t->get(::names::tables_common::TAXTYPE::field::TXFLAG())}));
+        rows.add(Value(rt::Array{t->get(TAXTYPE::Fld::TXSEQNO()), t->get(TAXTYPE::Fld::TXPOSTAC()),
+                                 t->get(TAXTYPE::Fld::TXTAXAC()), t->get(TAXTYPE::Fld::TXFLAG())}));
     }
     close(t);
     return true;
@@ -798,41 +766,38 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 GETTAXAC(Value(returns ? "P" : "S"), accounts);
                 const int option = letter == 'o' ? 1 : letter == 'm' ? 3 : 4;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from)), true);
-                     !h.eof() && day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE())) <= to; h.skip(1)) {
+                for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get(CR2HDR::Fld::CHDATE())) <= to;
+                     h.skip(1)) {
                     const double net = num(h, "CHNETAMT");
-                    if (net == 0 || !rt::is_true(h.get(::names::tables_kn_stock::CR2HDR::field::CHPOSTING())) ||
-                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSERIES()) != l ||
-                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) != s)
+                    if (net == 0 || !rt::is_true(h.get(CR2HDR::Fld::CHPOSTING())) ||
+                        text(h, CR2HDR::Fld::CHSERIES()) != l || text(h, CR2HDR::Fld::CHSSR()) != s)
                         continue;
-                    const int32_t date = day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE()));
+                    const int32_t date = day_of(h.get(CR2HDR::Fld::CHDATE()));
                     Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
-                                                  {h.get(::names::tables_kn_stock::CR2HDR::field::CHPMNAME())})
+                                                  {h.get(CR2HDR::Fld::CHPMNAME())})
                                        : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
-                    const Party party = parties.of(
-                        returns ? suppliers.get() : customers.get(), returns ? supplier_fields() : customer_fields(),
-                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()), date);
-                    const Value no = h.get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO());
+                    const Party party = parties.of(returns ? suppliers.get() : customers.get(),
+                                                   returns ? supplier_fields() : customer_fields(),
+                                                   text(h, CR2HDR::Fld::CHSTOCKIST()), date);
+                    const Value no = h.get(CR2HDR::Fld::CHSEQNO());
                     std::string part = returns ? "Ret.to Sup." : net > 0 ? "Cr." : "Dr.";
                     part += " Note No. " + GETPCODE(Value(pcomp)) + s + six(no);
-                    if (!trim(h, ::names::tables_kn_stock::CR2HDR::field::CHREFNO()).empty())
-                        part += " Ref.No." + text(h, ::names::tables_kn_stock::CR2HDR::field::CHREFNO()) + " dt." +
-                                rt::dtoc(day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHREFDATE())));
+                    if (!trim(h, CR2HDR::Fld::CHREFNO()).empty())
+                        part += " Ref.No." + text(h, CR2HDR::Fld::CHREFNO()) + " dt." +
+                                rt::dtoc(day_of(h.get(CR2HDR::Fld::CHREFDATE())));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<NoteTax> note_taxes;
                     std::vector<Referred> referred;
                     DBFSERVER& d = *lines;
                     for (d.seek(Value(l + s + six(no)), false);
-                         !d.eof() && text(d, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == l &&
-                         num(d, "CDSEQNO") == tables::num(no) &&
-                         text(d, ::names::tables_kn_stock::CR2DTL::field::CDSSR()) == s;
+                         !d.eof() && text(d, CR2DTL::Fld::CDSERIES()) == l && num(d, "CDSEQNO") == tables::num(no) &&
+                         text(d, CR2DTL::Fld::CDSSR()) == s;
                          d.skip(1)) {
-                        const std::string type = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTYPE()),
-                                          method = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXMETHOD());
+                        const std::string type = trim(d, CR2DTL::Fld::CDTYPE()),
+                                          method = trim(d, CR2DTL::Fld::CDTXMETHOD());
                         const bool on_account = type == "C" || type == "D";
-                        if (trim(d, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" || method == "R" ||
-                            (method == "N" && !on_account))
+                        if (trim(d, CR2DTL::Fld::CDRTTYPE()) == "M" || method == "R" || (method == "N" && !on_account))
                             continue;
                         std::string code, post_account, tax_account;
                         double goods = 0, tax = 0, sc = 0, taxable = 0;
@@ -841,14 +806,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                                                   batch_value, Value(option), Value(), info, Value()});
                             auto* amounts = v.is_object() ? dynamic_cast<CDAMTINFO*>(v.object_value()) : nullptr;
                             if (!amounts) continue;
-                            code = text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO());
+                            code = text(d, CR2DTL::Fld::CDTXSEQNO());
                             goods = amounts->DISCOUNTEDAMT(), tax = amounts->MTAXAMT, sc = amounts->MSCAMT;
                             taxable = amounts->MTAXABLEAMT;
-                            if (seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code))
-                                post_account = trim(*taxes, ::names::tables_common::TAXTYPE::field::TXPOSTAC()),
-                                tax_account = trim(*taxes, ::names::tables_common::TAXTYPE::field::TXTAXAC());
+                            if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
+                                post_account = trim(*taxes, TAXTYPE::Fld::TXPOSTAC()),
+                                tax_account = trim(*taxes, TAXTYPE::Fld::TXTAXAC());
                         } else {
-                            const std::string account = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDPOSTAC());
+                            const std::string account = trim(d, CR2DTL::Fld::CDPOSTAC());
                             bool found = false, by_post = true;
                             for (int pass = 0; pass < 2 && !found; ++pass)
                                 for (const Value& r : accounts) {
@@ -868,15 +833,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 tax = amount, tax_account = account, post_account = std::string(7, ' ');
                         }
                         double rate = 0;
-                        if (seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code))
+                        if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
                             rate = num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE");
                         if (nonzero(goods))
-                            allocate(ledger, text(d, ::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()), goods,
-                                     text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()));
+                            allocate(ledger, text(d, CR2DTL::Fld::CDPOSTAC()), goods,
+                                     text(d, CR2DTL::Fld::CDTXSEQNO()));
                         if (nonzero(tax))
-                            if (LedgerRow* r =
-                                    allocate(ledger, text(d, ::names::tables_kn_stock::CR2DTL::field::CDTAXAC()), tax,
-                                             text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO())))
+                            if (LedgerRow* r = allocate(ledger, text(d, CR2DTL::Fld::CDTAXAC()), tax,
+                                                        text(d, CR2DTL::Fld::CDTXSEQNO())))
                                 r->tax_line = true;
                         if (!nonzero(goods) && !nonzero(tax) && !nonzero(taxable)) continue;
                         const double line_tax = surcharge ? tax + sc : tax;
@@ -891,11 +855,10 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 break;
                             }
                         if (!added) note_taxes.push_back({Value(code), share, line_tax, taxable, rate});
-                        if (in_list(kReferredClasses,
-                                    trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()).substr(0, 3) + "/") &&
-                            trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()).size() >= 3) {
-                            const Value ref = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVNO()),
-                                        ref_date = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVDT());
+                        if (in_list(kReferredClasses, trim(d, CR2DTL::Fld::CDTXSEQNO()).substr(0, 3) + "/") &&
+                            trim(d, CR2DTL::Fld::CDTXSEQNO()).size() >= 3) {
+                            const Value ref = d.get(CR2DTL::Fld::CDREFINVNO()),
+                                        ref_date = d.get(CR2DTL::Fld::CDREFINVDT());
                             added = false;
                             for (Referred& r : referred)
                                 if (rt::rtrim(rt::string_or_empty(r.no)) == rt::rtrim(rt::string_or_empty(ref)) &&
@@ -921,14 +884,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     rec.type = returns ? (net < 0 ? "PI" : "PR") : (net < 0 ? "SI" : "SR");
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE());
+                    rec.date = h.get(CR2HDR::Fld::CHDATE());
                     rec.party = party;
                     rec.amount = net;
                     rec.cash_credit = "R";
-                    rec.ref_no = h.get(::names::tables_kn_stock::CR2HDR::field::CHREFNO());
-                    rec.ref_date = h.get(::names::tables_kn_stock::CR2HDR::field::CHREFDATE());
+                    rec.ref_no = h.get(CR2HDR::Fld::CHREFNO());
+                    rec.ref_date = h.get(CR2HDR::Fld::CHREFDATE());
                     rec.inv_no = Value(pcomp + l + s + six(no));
-                    rec.inv_date = h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE());
+                    rec.inv_date = h.get(CR2HDR::Fld::CHDATE());
                     rec.permit = Value("");
                     rec.part = part;
                     for (const NoteTax& t : note_taxes)
@@ -1008,7 +971,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
             if (series)
                 for (series->go_top(); !series->eof(); series->skip(1))
                     for (char p : principals) {
-                        const std::string sr = trim(*series, ::names::tables_kn_masters::SERIES::field::SRSERIES());
+                        const std::string sr = trim(*series, SERIES::Fld::SRSERIES());
                         report.TRNVATSERIES += std::string(1, p) + "V" + sr + "/" + std::string(1, p) + "M" + sr + "/";
                     }
             close(series);

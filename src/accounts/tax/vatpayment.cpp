@@ -8,18 +8,17 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -52,10 +51,10 @@ bool add_vat_payable_account() {
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {
-        a->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value("VAT PAYABLE A/C"));
-        a->put(names::tables_accounts::ACCOUNT::field::ACPNAME(), Value("VAT PAYABLE A/C"));
-        a->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value("VPAYAC"));
-        a->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(11));
+        a->put(ACCOUNT::Fld::ACNAME(), Value("VAT PAYABLE A/C"));
+        a->put(ACCOUNT::Fld::ACPNAME(), Value("VAT PAYABLE A/C"));
+        a->put(ACCOUNT::Fld::ACISNO(), Value("VPAYAC"));
+        a->put(ACCOUNT::Fld::ACSCISNO(), Value(11));
         a->COMMITANDUNLOCK();
     }
     a->CLOSE();

@@ -1,12 +1,12 @@
 #include "accounts/tds/certificates.h"
 
 #include "accounts/tds/fieldvalues.h"
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/words.h"
 
@@ -23,7 +23,7 @@ rt::Ref<DBFSERVER> entries(const char* order) {
 // Sets the entry's certificate number under its record lock.
 bool relink(DBFSERVER& t, int64_t certificate) {
     if (!t.RECLOCK(Value())) return false;
-    t.put(names::tables_accounts::TDSDTL::field::TFRMSEQNO(), Value(static_cast<double>(certificate)));
+    t.put(TDSDTL::Fld::TFRMSEQNO(), Value(static_cast<double>(certificate)));
     t.COMMITANDUNLOCK();
     return true;
 }
@@ -41,18 +41,18 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
         if (rt::string_or_empty(t->get(names::admin::field::ACISNO())) != party ||
-            date_of(t->get(names::tables_accounts::TDSDTL::field::TDSDATE())) > to)
+            date_of(t->get(TDSDTL::Fld::TDSDATE())) > to)
             break;
-        if (number_of(t->get(names::tables_accounts::TDSDTL::field::TFRMSEQNO())) != 0) continue;
+        if (number_of(t->get(TDSDTL::Fld::TFRMSEQNO())) != 0) continue;
         FreeEntry e;
         e.party = party;
-        e.series = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TDSVHVTSR())), 3);
-        e.number = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TDSVHNO())), 6);
+        e.series = rt::padr(rt::string_or_empty(t->get(TDSDTL::Fld::TDSVHVTSR())), 3);
+        e.number = rt::padr(rt::string_or_empty(t->get(TDSDTL::Fld::TDSVHNO())), 6);
         bool listed = false;
         for (const FreeEntry& o : out) listed = listed || (o.series == e.series && o.number == e.number);
         if (listed) continue;
-        e.amount = number_of(t->get(names::tables_accounts::TDSDTL::field::WDAMOUNT()));
-        e.entry_no = static_cast<int64_t>(number_of(t->get(names::tables_accounts::TDSDTL::field::TDSSEQNO())));
+        e.amount = number_of(t->get(TDSDTL::Fld::WDAMOUNT()));
+        e.entry_no = static_cast<int64_t>(number_of(t->get(TDSDTL::Fld::TDSSEQNO())));
         e.text = party + " " + e.series + "-" + e.number + TRAN(Value(e.amount), Value("99999999.99"));
         out.push_back(e);
     }
@@ -81,8 +81,7 @@ int release_entries(int64_t certificate) {
     // One that cannot be locked is passed over.
     std::vector<uint32_t> refused;
     for (t->seek(Value(key), false);
-         !t->eof() &&
-         static_cast<int64_t>(number_of(t->get(names::tables_accounts::TDSDTL::field::TFRMSEQNO()))) == certificate;) {
+         !t->eof() && static_cast<int64_t>(number_of(t->get(TDSDTL::Fld::TFRMSEQNO()))) == certificate;) {
         const uint32_t rec = static_cast<uint32_t>(t->recno());
         bool skip = false;
         for (uint32_t r : refused) skip = skip || r == rec;

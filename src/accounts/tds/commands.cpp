@@ -1,8 +1,8 @@
 #include "accounts/tds/commands.h"
 
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/value.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 

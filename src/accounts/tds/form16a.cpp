@@ -3,38 +3,32 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/names.setting.h"
 #include "accounts/tds/fieldvalues.h"
+#include "accounts/tds/form16a.names.h"
+#include "accounts/tds/names.var.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_tds/FORMTDS16AREPORT.h"
-#include "names/accounts_tds/var.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/setting.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/TFRMHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.value.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -139,24 +133,21 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(FORMTDS16AREPORT::list_text(*a))}));
-        out.ticks.add(Value(rt::Array{a->get(::names::tables_accounts::ACCOUNT::field::ACISNO()), Value(initial_tick),
-                                      a->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
+        out.ticks.add(
+            Value(rt::Array{a->get(ACCOUNT::Fld::ACISNO()), Value(initial_tick), a->get(ACCOUNT::Fld::ACOPBAL())}));
     };
     if (schedule == 0) {
         for (a->go_top(); !a->eof(); a->skip(1)) {
             if (gl_only && schedules) {
-                const bool found = schedules->seek(a->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
-                if (found && !rt::is_true(schedules->get(::names::tables_accounts::SCHEDULE::field::SCGLFLAG())))
-                    continue;
+                const bool found = schedules->seek(a->get(ACCOUNT::Fld::ACSCISNO()), false);
+                if (found && !rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()))) continue;
             }
             add();
         }
     } else {
         a->lib_setorder(Value("AC_SC"));
         for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-             !a->eof() &&
-             static_cast<int64_t>(number_of(a->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == schedule;
-             a->skip(1))
+             !a->eof() && static_cast<int64_t>(number_of(a->get(ACCOUNT::Fld::ACSCISNO()))) == schedule; a->skip(1))
             add();
     }
     a->CLOSE();
@@ -238,11 +229,11 @@ void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignmen
     const std::string t = alignment == 2   ? rt::padl(s, n)
                           : alignment == 3 ? centred(s, static_cast<int>(n))
                                            : rt::padr(s, n);
-    rt::send(*this, ::names::reports::TBWINREPORT::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
+    rt::send(*this, TBWINREPORT::Msg::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
 }
 
 void FORMTDS16AREPORT::out_row(const std::string& s, double width, int alignment, const char* attribute) {
-    rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
     out_cell(s, width, alignment, attribute);
 }
 
@@ -271,7 +262,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
     for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
         const std::string& code = codes[n];
-        if (n > 0) rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DEFINECOLUMNS());
+        if (n > 0) rt::send(*this, ::FORMTDS16AREPORT::Msg::DEFINECOLUMNS());
         HEADLINE = rt::Array();
 
         const bool has_header = headers && headers->seek(Value(LDIRECT ? six(MSEQNO) : code), false);
@@ -282,43 +273,38 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         const double width = PAGEWIDTH;
         out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3, "_EXP");
         out_row("[See rule 31(1)(b)]", width * 1.7, 3, "_COMPRESS");
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW());
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
         out_row("Certificate of deduction of tax at source under section 203 of the Income-tax Act, 1961", width * 1.2,
                 3, "_COMPRESS");
         for (const char* line : kStatute) out_row(line, width * 1.7, 1, "_COMPRESS");
 
-        rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
+        rt::send(*this, TBWINREPORT::Msg::PRINTHEADLINE());
         auto ack = [&](const char* quarter, int w, const rt::Symbol& field) {
             return centred(quarter, w) + centred(trimmed(h, has_header, field), 20);
         };
         auto deductee = [&](DBFSERVER* t, bool found, const rt::Symbol& field) { return trimmed(t, found, field); };
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
-            rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DETAILLINE(), {Value(a), Value(b), Value(c)});
+            rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
         line(company_text(::names::platform_gui::msg::NAME()),
              centred("Quarter", 21) + centred("Acknowledgement No.", 21),
              deductee(accounts, has_account, ::names::util::field::ACNAME()));
         line(company_text(::names::accounts_tds::var::ADDRESS1()), "",
-             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACADDRESS1()));
-        line(company_text(::names::accounts_tds::var::ADDRESS2()),
-             ack("First Quarter", 20, names::tables_accounts::TFRMHDR::field::FRTACKOW()),
-             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACADDRESS2()));
-        line(company_text(::names::core::var::STATION()),
-             ack("Second Quarter", 19, names::tables_accounts::TFRMHDR::field::SECACKOW()),
+             deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS1()));
+        line(company_text(::names::accounts_tds::var::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
+             deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS2()));
+        line(company_text(::names::core::var::STATION()), ack("Second Quarter", 19, TFRMHDR::Fld::SECACKOW()),
              deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));
-        line(company_text(::names::core::var::STATE()),
-             ack("Third Quarter", 20, names::tables_accounts::TFRMHDR::field::TRDACKOW()),
-             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACPINCODE()));
-        line(company_text(::names::core::var::PIN()),
-             ack("Fourth Quarter", 19, names::tables_accounts::TFRMHDR::field::FTHACKOW()), "");
+        line(company_text(::names::core::var::STATE()), ack("Third Quarter", 20, TFRMHDR::Fld::TRDACKOW()),
+             deductee(addresses.get(), has_address, ACADDRES::Fld::ACPINCODE()));
+        line(company_text(::names::core::var::PIN()), ack("Fourth Quarter", 19, TFRMHDR::Fld::FTHACKOW()), "");
         line("", "", "");
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
+        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
-        line(company_text(::names::accounts_tds::var::TDSACNO()),
-             trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::NATURE()),
-             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACPAN()));
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
+        line(company_text(::names::accounts_tds::var::TDSACNO()), trimmed(h, has_header, TFRMHDR::Fld::NATURE()),
+             deductee(addresses.get(), has_address, ACADDRES::Fld::ACPAN()));
+        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
 
         // The payments: of the period in parameter mode; in direct mode the
@@ -331,30 +317,25 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         int32_t first = 0, last = 0;
         if (entries) {
             auto take = [&] {
-                const int32_t d = date_of(entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE()));
+                const int32_t d = date_of(entries->get(TDSDTL::Fld::TDSDATE()));
                 if (first == 0 || (d != 0 && d < first)) first = d;
                 if (d > last) last = d;
-                payments.push_back({entries->get(::names::tables_accounts::TDSDTL::field::WDAMOUNT()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSAMT()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSSCAMT()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::TDSEDUCESS()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::CHEQUENO()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::BSRCODE()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::DEPOSITDT()),
-                                    entries->get(::names::tables_accounts::TDSDTL::field::TRNCHLNNO())});
+                payments.push_back({entries->get(TDSDTL::Fld::WDAMOUNT()), entries->get(TDSDTL::Fld::TDSDATE()),
+                                    entries->get(TDSDTL::Fld::TDSAMT()), entries->get(TDSDTL::Fld::TDSSCAMT()),
+                                    entries->get(TDSDTL::Fld::TDSEDUCESS()), entries->get(TDSDTL::Fld::CHEQUENO()),
+                                    entries->get(TDSDTL::Fld::BSRCODE()), entries->get(TDSDTL::Fld::DEPOSITDT()),
+                                    entries->get(TDSDTL::Fld::TRNCHLNNO())});
             };
             if (LDIRECT) {
                 for (entries->seek(Value(six(MSEQNO)), false);
-                     !entries->eof() && static_cast<int64_t>(number_of(entries->get(
-                                            ::names::tables_accounts::TDSDTL::field::TFRMSEQNO()))) == MSEQNO;
+                     !entries->eof() &&
+                     static_cast<int64_t>(number_of(entries->get(TDSDTL::Fld::TFRMSEQNO()))) == MSEQNO;
                      entries->skip(1))
                     take();
             } else {
                 for (entries->seek(Value(code + rt::dtos(from)), true);
-                     !entries->eof() &&
-                     rt::string_or_empty(entries->get(::names::tables_accounts::TDSDTL::field::ACISNO())) == code &&
-                     date_of(entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE())) <= upto;
+                     !entries->eof() && rt::string_or_empty(entries->get(TDSDTL::Fld::ACISNO())) == code &&
+                     date_of(entries->get(TDSDTL::Fld::TDSDATE())) <= upto;
                      entries->skip(1))
                     take();
             }
@@ -362,59 +343,54 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
         line(company_text(::names::accounts_tds::var::PANNO()), "", period);
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE(),
-                 {Value(), Value(::names::reports::value::NONE())});
-        rt::send(*this, ::names::reports::TBWINREPORT::CLEARCOLUMNLIST());
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
+        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE(), {Value(), Value(::names::reports::value::NONE())});
+        rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
 
         HEADLINE = rt::Array();
         for (const char* title :
              {"Details of payment, tax deduction and deposited of tax into Central", "Government Account"})
             HEADLINE.add(Value(rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3),
                                          Value(::names::reports::value::FONTMEDIUM())}));
-        rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DEFINECOLUMNSPYMTDTL());
-        rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
+        rt::send(*this, ::FORMTDS16AREPORT::Msg::DEFINECOLUMNSPYMTDTL());
+        rt::send(*this, TBWINREPORT::Msg::PRINTHEADLINE());
         double certified = 0;
         for (const Payment& p : payments) {
             const double total = number_of(p.tds) + number_of(p.higher) + number_of(p.edu);
             certified += total;
-            rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DETAILLINEPYMTDTL(),
+            rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINEPYMTDTL(),
                      {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
                       Value(rt::alltrim(rt::string_or_empty(p.cheque))), Value(rt::alltrim(rt::string_or_empty(p.bsr))),
                       Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(rt::string_or_empty(p.challan)))});
         }
-        rt::send(*this, ::names::reports::TBWINREPORT::PRINTTOTALS(), {Value(1)});
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE(),
-                 {Value(), Value(::names::reports::value::NONE())});
-        rt::send(*this, ::names::reports::TBWINREPORT::CLEARCOLUMNLIST());
+        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1)});
+        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE(), {Value(), Value(::names::reports::value::NONE())});
+        rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
 
         out_row("Certified that a sum of Rs.(in words) [" + rt::upper(rt::alltrim(AMTW(Value(certified)))) + " ONLY]",
                 width * 1.7, 1, "_COMPRESS");
         out_row("has been deducted at source and paid to the credit of the Central Government", width * 1.7, 1,
                 "_COMPRESS");
         out_row("as per details given above", width * 1.7, 1, "_COMPRESS");
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
-        const std::string issued =
-            has_header ? rt::dtoc(date_of(h->get(::names::tables_accounts::TFRMHDR::field::TFRISDATE())))
-                       : std::string();
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+        const std::string issued = has_header ? rt::dtoc(date_of(h->get(TFRMHDR::Fld::TFRISDATE()))) : std::string();
         const std::pair<std::string, std::string> signature[] = {
             {"", "Signature of person responsible for the deuction of Tax"},
-            {"Place:" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRPLACE()),
-             "Full Name   :" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRNAME())},
-            {"Date:" + issued,
-             "Designation :" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRDESIG())},
+            {"Place:" + trimmed(h, has_header, TFRMHDR::Fld::TFRPLACE()),
+             "Full Name   :" + trimmed(h, has_header, TFRMHDR::Fld::TFRNAME())},
+            {"Date:" + issued, "Designation :" + trimmed(h, has_header, TFRMHDR::Fld::TFRDESIG())},
         };
         for (const auto& [left, right] : signature) {
             out_row(left, 30, 1, "");
             out_cell(right, 60, 1, "_COMPRESS");
         }
-        rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
-        if (n + 1 < codes.size()) rt::send(*this, ::names::reports::TBWINFMTREPORT::SKIPPAGE());
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+        if (n + 1 < codes.size()) rt::send(*this, TBWINFMTREPORT::Msg::SKIPPAGE());
     }
     if (headers) headers->CLOSE();
     if (entries) entries->CLOSE();
     if (addresses) addresses->CLOSE();
-    rt::send(*this, ::names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(true), Value(false), Value(false)});
+    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(true), Value(false), Value(false)});
     return Value(true);
 }
 

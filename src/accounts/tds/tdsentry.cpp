@@ -6,12 +6,12 @@
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numberturn.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/VNTYPE.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 
 using rt::Value;
@@ -42,13 +42,10 @@ std::string journal_series() {
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTBLOCK()))).empty())
+        if (!rt::alltrim(rt::string_or_empty(types->get(VNTYPE::Fld::VTBLOCK()))).empty()) continue;
+        if (rt::upper(rt::string_or_empty(types->get(VNTYPE::Fld::VTNAME()))).find("JOURNAL") == std::string::npos)
             continue;
-        if (rt::upper(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTNAME())))
-                .find("JOURNAL") == std::string::npos)
-            continue;
-        series = rt::padr(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTSERIES())), 3)
-                     .substr(0, 3);
+        series = rt::padr(rt::string_or_empty(types->get(VNTYPE::Fld::VTSERIES())), 3).substr(0, 3);
         break;
     }
     types->CLOSE();

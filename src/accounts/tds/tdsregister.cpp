@@ -6,20 +6,20 @@
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.value.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 class TDSDTL;
 
@@ -163,19 +163,19 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::vector<Entry> entries;
     if (tables::TableOf<TDSDTL>* t = table(TDSDTL_)) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const int32_t d = date_of(t->get(names::tables_accounts::TDSDTL::field::TDSDATE()));
+            const int32_t d = date_of(t->get(::TDSDTL::Fld::TDSDATE()));
             if (d < from || d > upto) continue;
             Entry e;
-            e.account = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::ACISNO())), 7);
+            e.account = rt::padr(rt::string_or_empty(t->get(::TDSDTL::Fld::ACISNO())), 7);
             e.key = rt::dtos(d) + e.account;
             e.recno = t->recno();
-            e.payer = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::WDACISNO())), 7);
-            e.bsr = rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::BSRCODE()));
-            e.challan = rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::TRNCHLNNO()));
-            e.date = t->get(names::tables_accounts::TDSDTL::field::TDSDATE());
-            e.deposited = t->get(names::tables_accounts::TDSDTL::field::DEPOSITDT());
-            e.paid = number_of(t->get(names::tables_accounts::TDSDTL::field::WDAMOUNT()));
-            e.tds = number_of(t->get(names::tables_accounts::TDSDTL::field::TDSAMT()));
+            e.payer = rt::padr(rt::string_or_empty(t->get(::TDSDTL::Fld::WDACISNO())), 7);
+            e.bsr = rt::string_or_empty(t->get(::TDSDTL::Fld::BSRCODE()));
+            e.challan = rt::string_or_empty(t->get(::TDSDTL::Fld::TRNCHLNNO()));
+            e.date = t->get(::TDSDTL::Fld::TDSDATE());
+            e.deposited = t->get(::TDSDTL::Fld::DEPOSITDT());
+            e.paid = number_of(t->get(::TDSDTL::Fld::WDAMOUNT()));
+            e.tds = number_of(t->get(::TDSDTL::Fld::TDSAMT()));
             entries.push_back(e);
         }
     }
@@ -196,7 +196,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     for (const Entry& e : entries) {
         if (!rows.going()) break;
         const std::string name = looked_up(accounts.get(), e.account, names::util::field::ACNAME());
-        const std::string pan = looked_up(addresses.get(), e.account, names::tables_accounts::ACADDRES::field::ACPAN());
+        const std::string pan = looked_up(addresses.get(), e.account, ACADDRES::Fld::ACPAN());
         const std::string station = looked_up(addresses.get(), e.account, names::util::field::ACSTATION());
         const std::string bank = rt::alltrim(e.payer).empty()
                                      ? std::string()
@@ -211,20 +211,19 @@ void TDSREGISTER::produce(reports::Rows& rows) {
 
     rows.totals(1);
     rows.add({});
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
     auto rule = [this] {
-        rt::send(*this, names::reports::TBWINFMTREPORT::QOUTHZLINE(),
-                 {Value(79), Value(), Value(), Value(), Value(rt::Array())});
+        rt::send(*this, TBWINFMTREPORT::Msg::QOUTHZLINE(), {Value(79), Value(), Value(), Value(), Value(rt::Array())});
     };
     rule();
 
     const Value normal(names::reports::value::FONTNORMAL());
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW(),
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW(),
              {Value(font_code(*this, "UL") + rt::padc("Challan Details", PAGEWIDTH) + font_code(*this, "UL_OFF")),
               Value(PAGEWIDTH), Value(3), normal});
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
-    rt::send(*this, names::reports::TBWINREPORT::QOUTROW(), {Value(font_code(*this, "COMPRESS"))});
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(font_code(*this, "COMPRESS"))});
 
     struct Cell {
         int width, alignment;
@@ -233,7 +232,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     auto row = [&](const std::vector<std::string>& texts) {
         for (size_t i = 0; i < 6; ++i) {
             const std::string t = i == 0 ? rt::padr(texts[i], cells[i].width) : rt::padl(texts[i], cells[i].width);
-            rt::send(*this, i == 0 ? names::reports::TBWINREPORT::QOUTROW() : names::reports::TBWINREPORT::QQOUTROW(),
+            rt::send(*this, i == 0 ? TBWINREPORT::Msg::QOUTROW() : TBWINREPORT::Msg::QQOUTROW(),
                      {Value(t), Value(cells[i].width), Value(cells[i].alignment), normal});
         }
     };

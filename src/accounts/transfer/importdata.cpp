@@ -4,39 +4,18 @@
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/names.msg.h"
+#include "admin/company.names.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/silentrepairs.h"
 #include "core/ui.h"
-#include "names/accounts/msg.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/AREA.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/REGION.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_accounts/STDPART.h"
-#include "names/tables_accounts/VATSUM.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_qx_masters/CARDMAS.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -48,11 +27,17 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/card.names.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -199,11 +184,11 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
     text = rt::rtrim(text);
     for (int piece = 1; !text.empty(); ++piece) {
         w.append(parts);
-        w.put(parts, names::tables_accounts::GLPART::field::GPVTSERIES(), series);
-        w.put(parts, names::tables_accounts::GLPART::field::GPVHNO(), number);
-        w.put(parts, names::tables_accounts::GLPART::field::GPISNO(), item);
-        w.put(parts, names::tables_accounts::GLPART::field::GPSEQNO(), Value(rt::padl(std::to_string(piece), 3, '0')));
-        w.put(parts, names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
+        w.put(parts, GLPART::Fld::GPVTSERIES(), series);
+        w.put(parts, GLPART::Fld::GPVHNO(), number);
+        w.put(parts, GLPART::Fld::GPISNO(), item);
+        w.put(parts, GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(piece), 3, '0')));
+        w.put(parts, GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
         w.done(parts);
         text.erase(0, std::min<size_t>(40, text.size()));
     }
@@ -238,8 +223,8 @@ std::function<void(long)>& import_row_hook() {
 std::string company_folder(const std::string& code, std::string* found_code) {
     Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
     std::string program;
-    if (app.is_object() && rt::is_access(*app.object_value(), names::core::APPLICATIONID::EXECUTABLEDIR()))
-        program = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()));
+    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
+        program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     std::string kept = rt::settings().default_dir;
     struct Restore {
         std::string folder;
@@ -252,11 +237,11 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     if (table && table->used()) {
         table->lib_setorder(Value("CO_SR"));
         if (table->seek(Value(rt::alltrim(code)), false)) {
-            const std::string dir = rt::alltrim(im_text(*table, names::admin::COMPANY::field::CODIR()));
+            const std::string dir = rt::alltrim(im_text(*table, COMPANY::Fld::CODIR()));
             folder = app.is_object()
-                         ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+                         ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}))
                          : dir;
-            if (found_code) *found_code = im_text(*table, names::admin::COMPANY::field::COISNO());
+            if (found_code) *found_code = im_text(*table, COMPANY::Fld::COISNO());
         }
         table->CLOSE();
     }
@@ -359,16 +344,14 @@ bool run_import(ImportRequest& r) {
                               Value(names::admin::field::ACISNO()));
         if (kind == "E")
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
-                              Value(names::tables_accounts::AREA::field::ARNAME()));
+                              Value(AREA::Fld::ARNAME()));
         if (kind == "T")
-            import_named_rows(r, Value(names::core::var::STATION()), Value("SN_NM"),
-                              Value(names::tables_accounts::STATION::field::SNNAME()));
+            import_named_rows(r, Value(names::core::var::STATION()), Value("SN_NM"), Value(STATION::Fld::SNNAME()));
         if (kind == "R")
             import_named_rows(r, Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
-                              Value(names::tables_accounts::REGION::field::RGNAME()));
+                              Value(REGION::Fld::RGNAME()));
         if (kind == "L")
-            import_named_rows(r, Value(names::tables_qx_masters::CARDMAS::field::LOCALITY()), Value("LOC_NM"),
-                              Value(names::tables_accounts::LOCALITY::field::LOCNAME()));
+            import_named_rows(r, Value(CARDMAS::Fld::LOCALITY()), Value("LOC_NM"), Value(LOCALITY::Fld::LOCNAME()));
         if (kind == "O") import_opening_balances(r);
         if (kind == "P") import_pending_bills(r);
         if (kind == "C") import_cheques(r);
@@ -461,15 +444,13 @@ bool import_schedules(ImportRequest& r) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             const long parent = static_cast<long>(im_num(*src, SCHEDULE::Fld::SCMISNO()));
             if (master != 0 && parent != master) continue;
-            if (cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()), false)) {
+            if (cur->seek(src->get(SCHEDULE::Fld::SCISNO()), false)) {
                 if (differs(*cur, *src, {SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCCODE(), SCHEDULE::Fld::SCMISNO()}))
-                    r.clashes.push_back(
-                        rt::alltrim(rt::str(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()))) + " " +
-                        rt::rtrim(im_text(*src, SCHEDULE::Fld::SCNAME())));
+                    r.clashes.push_back(rt::alltrim(rt::str(src->get(SCHEDULE::Fld::SCISNO()))) + " " +
+                                        rt::rtrim(im_text(*src, SCHEDULE::Fld::SCNAME())));
                 continue;
             }
-            if (parent != 0 && !cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCMISNO()), false))
-                continue;
+            if (parent != 0 && !cur->seek(src->get(SCHEDULE::Fld::SCMISNO()), false)) continue;
             say(r, kWait + " Importing " + im_text(*src, SCHEDULE::Fld::SCNAME()));
             w.append(*cur);
             copy_fields(w, *cur, *src,
@@ -503,7 +484,7 @@ bool import_voucher_types(ImportRequest& r) {
                 continue;
             }
             if (!im_blank(im_text(*src, VNTYPE::Fld::VTACISNO())) &&
-                !ac->seek(src->get(names::tables_accounts::VNTYPE::field::VTACISNO()), false))
+                !ac->seek(src->get(VNTYPE::Fld::VTACISNO()), false))
                 continue;
             say(r, kWait + " Importing " + im_text(*src, names::admin::field::VTNAME()));
             w.append(*cur);
@@ -514,9 +495,7 @@ bool import_voucher_types(ImportRequest& r) {
                  VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), names::admin::field::VTACDRCRFL(),
                  names::admin::field::VTACEDITFL(), names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART(),
                  VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), names::admin::field::VTWBLOCK()});
-            if (tally)
-                w.put(*cur, names::tables_accounts::VNTYPE::field::VTTALLYID(),
-                      src->get(names::admin::field::VTTALLYID()));
+            if (tally) w.put(*cur, VNTYPE::Fld::VTTALLYID(), src->get(names::admin::field::VTTALLYID()));
             w.done(*cur);
         }
     });
@@ -536,12 +515,12 @@ bool import_narrations(ImportRequest& r) {
     }
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (cur->seek(src->get(names::tables_accounts::STDPART::field::SPPART()), false)) continue;
+            if (cur->seek(src->get(STDPART::Fld::SPPART()), false)) continue;
             if (!im_blank(im_text(*src, STDPART::Fld::SPACISNO())) &&
-                !ac->seek(src->get(names::tables_accounts::STDPART::field::SPACISNO()), false))
+                !ac->seek(src->get(STDPART::Fld::SPACISNO()), false))
                 continue;
             if (!im_blank(im_text(*src, STDPART::Fld::SPVTSERIES())) &&
-                !vt->seek(src->get(names::tables_accounts::STDPART::field::SPVTSERIES()), false))
+                !vt->seek(src->get(STDPART::Fld::SPVTSERIES()), false))
                 continue;
             say(r, kWait + " Importing " + im_text(*src, STDPART::Fld::SPPART()));
             w.append(*cur);
@@ -609,7 +588,7 @@ bool import_day_books(ImportRequest& r) {
                 continue;
             }
             if (type == "A") {
-                if (!ac->seek(src->get(names::tables_accounts::BKTYPE::field::BKACISNO()), false)) continue;
+                if (!ac->seek(src->get(BKTYPE::Fld::BKACISNO()), false)) continue;
             } else if (!im_blank(im_text(*src, BKTYPE::Fld::BKVTSERIES())) &&
                        !vt->seek(Value(rt::rtrim(im_text(*src, BKTYPE::Fld::BKVTSERIES()))), false)) {
                 continue;
@@ -630,8 +609,8 @@ bool import_day_books(ImportRequest& r) {
                  !src_cols->eof() && im_text(*src_cols, BKDETAIL::Fld::BDBKISNO()) == code; src_cols->skip(1)) {
                 if (cols->seek(Value(code + im_text(*src_cols, BKDETAIL::Fld::BDISNO())), false)) continue;
                 const bool by_account = rt::alltrim(im_text(*src_cols, BKDETAIL::Fld::BDTYPE())) == "A";
-                if (by_account ? !ac->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDACISNO()), false)
-                               : !sc->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDSCISNO()), false))
+                if (by_account ? !ac->seek(src_cols->get(BKDETAIL::Fld::BDACISNO()), false)
+                               : !sc->seek(src_cols->get(BKDETAIL::Fld::BDSCISNO()), false))
                     continue;
                 w.append(*cols);
                 copy_fields(w, *cols, *src_cols,
@@ -661,14 +640,14 @@ bool import_vat_credit(ImportRequest& r) {
     const int32_t closing = im_day(r.upto);
     logged([&](Writer& w) {
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-            if (im_day(cur->get(names::tables_accounts::VATSUM::field::VSDATE())) > closing) continue;
+            if (im_day(cur->get(VATSUM::Fld::VSDATE())) > closing) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (im_day(src->get(names::tables_accounts::VATSUM::field::VSDATEUPTO())) <= closing &&
-                im_day(src->get(names::tables_accounts::VATSUM::field::VSDATE())) <= closing)
+            if (im_day(src->get(VATSUM::Fld::VSDATEUPTO())) <= closing &&
+                im_day(src->get(VATSUM::Fld::VSDATE())) <= closing)
                 continue;
             copy_row(w, *cur, *src);
             w.done(*cur);
@@ -691,18 +670,17 @@ bool import_bank_lines(ImportRequest& r) {
     logged([&](Writer& w) {
         cur->lib_setorder(Value(0));
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-            if (im_day(cur->get(names::tables_accounts::BLEDGER::field::GLDATE())) > closing) continue;
-            if (rt::rtrim(im_text(*cur, names::tables_accounts::BLEDGER::field::GLVTSERIES())) == generated) continue;
+            if (im_day(cur->get(BLEDGER::Fld::GLDATE())) > closing) continue;
+            if (rt::rtrim(im_text(*cur, BLEDGER::Fld::GLVTSERIES())) == generated) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            const int32_t cleared = im_day(src->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
+            const int32_t cleared = im_day(src->get(BLEDGER::Fld::GLBDATE()));
             if (cleared != 0 && cleared <= closing) continue;
             copy_row(w, *cur, *src);
-            w.put(*cur, names::tables_accounts::BLEDGER::field::GLVHNO(),
-                  Value(NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()))));
+            w.put(*cur, BLEDGER::Fld::GLVHNO(), Value(NEWVHNOTOIMPORT(src->get(BLEDGER::Fld::GLVHNO()))));
             w.done(*cur);
         }
     });
@@ -728,30 +706,28 @@ bool import_opening_balances(ImportRequest& r) {
             // Every opening balance zeroed; the current balance loses it.
             cur->lib_setorder(Value(0));
             for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-                const double opening = im_num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
+                const double opening = im_num(*cur, ACCOUNT::Fld::ACOPBAL());
                 if (opening == 0) continue;
                 w.lock(*cur);
-                w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                      Value(tables::accounts::round2(im_num(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL()) -
-                                                     opening)));
-                w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(0.0));
+                w.put(*cur, ACCOUNT::Fld::ACCURBAL(),
+                      Value(tables::accounts::round2(im_num(*cur, ACCOUNT::Fld::ACCURBAL()) - opening)));
+                w.put(*cur, ACCOUNT::Fld::ACOPBAL(), Value(0.0));
                 w.done(*cur);
             }
             cur->lib_setorder(Value("AC_SR"));
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (!cur->seek(src->get(names::admin::field::ACISNO()), false)) continue;
-            if (!sc->seek(cur->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
+            if (!sc->seek(cur->get(ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            say(r, kWait + " Replacing " + im_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME()));
+            say(r, kWait + " Replacing " + im_text(*cur, ACCOUNT::Fld::ACNAME()));
             const double closing = im_num(*src, ACCOUNT::Fld::ACCURBAL());
             w.lock(*cur);
-            w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL()) +
-                                                 closing -
-                                                 im_num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()))));
-            w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
+            w.put(*cur, ACCOUNT::Fld::ACCURBAL(),
+                  Value(tables::accounts::round2(im_num(*cur, ACCOUNT::Fld::ACCURBAL()) + closing -
+                                                 im_num(*cur, ACCOUNT::Fld::ACOPBAL()))));
+            w.put(*cur, ACCOUNT::Fld::ACOPBAL(), Value(closing));
             w.done(*cur);
         }
     });
@@ -809,7 +785,7 @@ bool import_pending_bills(ImportRequest& r) {
     const bool done = logged([&](Writer& w) {
         for (src->seek(Value(series), true); !src->eof() && im_text(*src, GRLEDGER::Fld::GLVTSERIES()) == series;
              src->skip(1)) {
-            const int32_t day = im_day(src->get(names::tables_accounts::BLEDGER::field::GLDATE()));
+            const int32_t day = im_day(src->get(BLEDGER::Fld::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
             const double amount = im_num(*src, GRLEDGER::Fld::GLAMOUNT()),
                          linked = im_num(*src, GRLEDGER::Fld::GLLINKED());
@@ -817,26 +793,25 @@ bool import_pending_bills(ImportRequest& r) {
             const double pending = tables::accounts::round2(amount + im_num(*src, GRLEDGER::Fld::GLLINK()) + linked -
                                                             cheque_linked(*links, *src));
             if (std::abs(pending) <= eps) continue;
-            if (!ac->seek(src->get(names::tables_accounts::BLEDGER::field::GLACISNO()), false) ||
-                im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCREDITDY()) <= 0)
+            if (!ac->seek(src->get(BLEDGER::Fld::GLACISNO()), false) || im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) <= 0)
                 continue;
-            const std::string number = NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
-            const std::string item = imported_item(src->get(names::tables_accounts::BLEDGER::field::GLDATE()),
-                                                   im_text(*src, GRLEDGER::Fld::GLISNO()));
+            const std::string number = NEWVHNOTOIMPORT(src->get(BLEDGER::Fld::GLVHNO()));
+            const std::string item =
+                imported_item(src->get(BLEDGER::Fld::GLDATE()), im_text(*src, GRLEDGER::Fld::GLISNO()));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(r, kWait + " Importing " + series);
             const std::string narration = narration_of(
                 *src_parts, series + im_text(*src, GRLEDGER::Fld::GLVHNO()) + im_text(*src, GRLEDGER::Fld::GLISNO()));
             w.append(*cur);
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series));
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(number));
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(item));
+            w.put(*cur, GRLEDGER::Fld::GLVTSERIES(), Value(series));
+            w.put(*cur, GRLEDGER::Fld::GLVHNO(), Value(number));
+            w.put(*cur, GRLEDGER::Fld::GLISNO(), Value(item));
             copy_fields(w, *cur, *src,
                         {GRLEDGER::Fld::GLREFVNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLDUEDATE(),
                          GRLEDGER::Fld::GLACISNO()});
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(pending));
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINK(), Value(0.0));
-            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(0.0));
+            w.put(*cur, GRLEDGER::Fld::GLAMOUNT(), Value(pending));
+            w.put(*cur, GRLEDGER::Fld::GLLINK(), Value(0.0));
+            w.put(*cur, GRLEDGER::Fld::GLLINKED(), Value(0.0));
             w.done(*cur);
             put_narration(w, *parts, Value(series), Value(number), Value(item), narration);
         }
@@ -861,9 +836,8 @@ bool import_pending_bills(ImportRequest& r) {
             };
             auto drop_narration = [&](const std::string& key) {
                 for (parts->seek(Value(key), true); !parts->eof();) {
-                    if (im_text(*parts, names::tables_accounts::GLPART::field::GPVTSERIES()) +
-                            im_text(*parts, names::tables_accounts::GLPART::field::GPVHNO()) +
-                            im_text(*parts, names::tables_accounts::GLPART::field::GPISNO()) !=
+                    if (im_text(*parts, GLPART::Fld::GPVTSERIES()) + im_text(*parts, GLPART::Fld::GPVHNO()) +
+                            im_text(*parts, GLPART::Fld::GPISNO()) !=
                         key)
                         break;
                     w.lock(*parts);
@@ -875,9 +849,9 @@ bool import_pending_bills(ImportRequest& r) {
             for (int pass = 1; pass <= 3; ++pass) {
                 cur->lib_setorder(Value(0));
                 for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-                    if (im_text(*cur, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series) continue;
-                    const std::string no = im_text(*cur, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                                      it = im_text(*cur, names::tables_accounts::GRLEDGER::field::GLISNO());
+                    if (im_text(*cur, GRLEDGER::Fld::GLVTSERIES()) != series) continue;
+                    const std::string no = im_text(*cur, GRLEDGER::Fld::GLVHNO()),
+                                      it = im_text(*cur, GRLEDGER::Fld::GLISNO());
                     const bool item_blank = im_blank(it);
                     const bool hit = pass == 1   ? (!no.empty() && no[0] == ' ' && !it.empty() &&
                                                   static_cast<unsigned char>(it[0]) >= 128)
@@ -894,11 +868,10 @@ bool import_pending_bills(ImportRequest& r) {
                         const std::string text = narration_of(*parts, key);
                         drop_narration(key);
                         w.lock(*cur);
-                        w.put(*cur, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(blank_item));
+                        w.put(*cur, GRLEDGER::Fld::GLISNO(), Value(blank_item));
                         w.done(*cur);
-                        put_narration(w, *parts, cur->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                                      cur->get(names::tables_accounts::GRLEDGER::field::GLVHNO()), Value(blank_item),
-                                      text);
+                        put_narration(w, *parts, cur->get(GRLEDGER::Fld::GLVTSERIES()),
+                                      cur->get(GRLEDGER::Fld::GLVHNO()), Value(blank_item), text);
                     }
                 }
             }
@@ -973,9 +946,8 @@ bool carry_outstanding(ImportRequest& r) {
     auto carried_in = [&](const std::string& sr) {
         gl->seek(Value(sr + " "), true);
         if (gl->eof()) return false;
-        const std::string no = im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
-        return !no.empty() && no[0] == ' ' &&
-               !im_blank(im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES())) &&
+        const std::string no = im_text(*gl, GRLEDGER::Fld::GLVHNO());
+        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, GRLEDGER::Fld::GLVTSERIES())) &&
                std::atol(rt::alltrim(no).c_str()) > 0;
     };
     bool already = false;
@@ -993,27 +965,25 @@ bool carry_outstanding(ImportRequest& r) {
     logged([&](Writer& w) {
         int balancing = 0;
         for (ac->go_top(); !ac->eof(); ac->skip(1)) {
-            if (!sc->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
+            if (!sc->seek(ac->get(ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            if (!src_ac->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACISNO()), false)) continue;
-            const std::string code = im_text(*ac, names::tables_accounts::ACCOUNT::field::ACISNO());
+            if (!src_ac->seek(ac->get(ACCOUNT::Fld::ACISNO()), false)) continue;
+            const std::string code = im_text(*ac, ACCOUNT::Fld::ACISNO());
             const double closing = im_num(*src_ac, ACCOUNT::Fld::ACCURBAL());
             say(r, kWait + " Importing " + im_text(*src_ac, names::util::field::ACNAME()));
             w.lock(*ac);
-            w.put(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL()) -
-                                                 im_num(*ac, names::tables_accounts::ACCOUNT::field::ACOPBAL()) +
-                                                 closing)));
-            w.put(*ac, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
+            w.put(*ac, ACCOUNT::Fld::ACCURBAL(),
+                  Value(tables::accounts::round2(im_num(*ac, ACCOUNT::Fld::ACCURBAL()) -
+                                                 im_num(*ac, ACCOUNT::Fld::ACOPBAL()) + closing)));
+            w.put(*ac, ACCOUNT::Fld::ACOPBAL(), Value(closing));
             w.done(*ac);
-            if (im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCREDITDY()) > 0) {
+            if (im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) > 0) {
                 // The opening bills of an earlier run.
                 gl->lib_setorder(Value("GL_AC"));
-                for (gl->seek(Value(code), true);
-                     !gl->eof() && im_text(*gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) == code &&
-                     im_day(gl->get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= start;) {
-                    const std::string no = im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
+                for (gl->seek(Value(code), true); !gl->eof() && im_text(*gl, GRLEDGER::Fld::GLACISNO()) == code &&
+                                                  im_day(gl->get(GRLEDGER::Fld::GLDATE())) <= start;) {
+                    const std::string no = im_text(*gl, GRLEDGER::Fld::GLVHNO());
                     if (!no.empty() && no[0] == ' ') {
                         w.lock(*gl);
                         w.remove(*gl);
@@ -1025,7 +995,7 @@ bool carry_outstanding(ImportRequest& r) {
             }
             double balance = closing;
             bool have = last_line_of(*src_gl, code);
-            while (have && im_day(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE())) > last) {
+            while (have && im_day(src_gl->get(BLEDGER::Fld::GLDATE())) > last) {
                 balance -= im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT());
                 have = step_back(*src_gl, code);
             }
@@ -1051,16 +1021,15 @@ bool carry_outstanding(ImportRequest& r) {
                     const std::string text =
                         narration_of(*src_parts, sr + no + im_text(*src_gl, GRLEDGER::Fld::GLISNO()));
                     w.append(*gl);
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(sr));
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(new_no));
+                    w.put(*gl, GRLEDGER::Fld::GLVTSERIES(), Value(sr));
+                    w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(new_no));
                     copy_fields(w, *gl, *src_gl,
                                 {GRLEDGER::Fld::GLISNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLREFVNO(),
                                  GRLEDGER::Fld::GLDUEDATE(), GRLEDGER::Fld::GLACISNO()});
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(amount));
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(cheque));
+                    w.put(*gl, GRLEDGER::Fld::GLAMOUNT(), Value(amount));
+                    w.put(*gl, GRLEDGER::Fld::GLLINKED(), Value(cheque));
                     w.done(*gl);
-                    put_narration(w, *parts, Value(sr), Value(new_no),
-                                  src_gl->get(names::tables_accounts::BLEDGER::field::GLISNO()), text);
+                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get(BLEDGER::Fld::GLISNO()), text);
                     carried = true;
                 }
                 have = step_back(*src_gl, code);
@@ -1069,14 +1038,13 @@ bool carry_outstanding(ImportRequest& r) {
                 const std::string no = " " + rt::padl(std::to_string(++balancing), 5, '0');
                 const std::string item(2, static_cast<char>(128));
                 w.append(*gl);
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value("OD "));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(no));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(item));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLDATE(), Value::date(last));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLDUEDATE(), Value::date(last));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
-                      Value(tables::accounts::round2(balance + std::abs(last_cheque))));
-                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLACISNO(), Value(code));
+                w.put(*gl, GRLEDGER::Fld::GLVTSERIES(), Value("OD "));
+                w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(no));
+                w.put(*gl, GRLEDGER::Fld::GLISNO(), Value(item));
+                w.put(*gl, GRLEDGER::Fld::GLDATE(), Value::date(last));
+                w.put(*gl, GRLEDGER::Fld::GLDUEDATE(), Value::date(last));
+                w.put(*gl, GRLEDGER::Fld::GLAMOUNT(), Value(tables::accounts::round2(balance + std::abs(last_cheque))));
+                w.put(*gl, GRLEDGER::Fld::GLACISNO(), Value(code));
                 w.done(*gl);
                 put_narration(w, *parts, Value("OD "), Value(no), Value(item), "On A/c Opening Balance");
             }
@@ -1124,12 +1092,11 @@ bool import_cheques(ImportRequest& r) {
         return true;
     }
     auto gl_day = [&](const std::string& key) {
-        return src_gl->seek(Value(key), false) ? src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE())
-                                               : Value::empty_date();
+        return src_gl->seek(Value(key), false) ? src_gl->get(BLEDGER::Fld::GLDATE()) : Value::empty_date();
     };
     const bool done = logged([&](Writer& w) {
         for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
-            if (rt::is_true(src_hdr->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
+            if (rt::is_true(src_hdr->get(PDCHDR::Fld::PDCPRESENT())) ||
                 rt::alltrim(im_text(*src_hdr, PDCHDR::Fld::PDCACISNO())) == "CANCL")
                 continue;
             const std::string s = im_text(*src_hdr, PDCHDR::Fld::PDCSR());
@@ -1137,8 +1104,8 @@ bool import_cheques(ImportRequest& r) {
             // The header: an earlier import's bill lines go first.
             if (hdr->seek(Value(s + entry_key(m)), false)) {
                 for (dtl->seek(Value(s + entry_key(m)), true);
-                     !dtl->eof() && im_text(*dtl, names::tables_accounts::PDCDTL::field::PD2SR()) == s &&
-                     static_cast<long>(im_num(*dtl, names::tables_accounts::PDCDTL::field::PD2SEQNO())) == m;) {
+                     !dtl->eof() && im_text(*dtl, PDCDTL::Fld::PD2SR()) == s &&
+                     static_cast<long>(im_num(*dtl, PDCDTL::Fld::PD2SEQNO())) == m;) {
                     w.lock(*dtl);
                     w.remove(*dtl);
                     w.done(*dtl);
@@ -1149,8 +1116,8 @@ bool import_cheques(ImportRequest& r) {
                 w.append(*hdr);
             }
             copy_all(w, *hdr, *src_hdr);
-            w.put(*hdr, names::tables_accounts::PDCHDR::field::PDCSR(), Value(s));
-            w.put(*hdr, names::tables_accounts::PDCHDR::field::PDCSEQNO(), Value(static_cast<double>(m)));
+            w.put(*hdr, PDCHDR::Fld::PDCSR(), Value(s));
+            w.put(*hdr, PDCHDR::Fld::PDCSEQNO(), Value(static_cast<double>(m)));
             w.done(*hdr);
             // Its bills, each with its ledger line.
             std::string line_no = NEXTISNO(Value("  "));
@@ -1164,13 +1131,12 @@ bool import_cheques(ImportRequest& r) {
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 w.append(*dtl);
                 copy_all(w, *dtl, *src_dtl);
-                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2SEQNO(), Value(static_cast<double>(m)));
-                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2SR(), Value(s));
-                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(line_no));
-                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value(v2));
+                w.put(*dtl, PDCDTL::Fld::PD2SEQNO(), Value(static_cast<double>(m)));
+                w.put(*dtl, PDCDTL::Fld::PD2SR(), Value(s));
+                w.put(*dtl, PDCDTL::Fld::PD2ISNO(), Value(line_no));
+                w.put(*dtl, PDCDTL::Fld::PD2GLVHNO(), Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
-                    const std::string i2 =
-                        imported_item(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), i);
+                    const std::string i2 = imported_item(src_gl->get(BLEDGER::Fld::GLDATE()), i);
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
                         if (im_text(*src_settled, LINK::Fld::LINKEDGLSR()) +
@@ -1187,14 +1153,14 @@ bool import_cheques(ImportRequest& r) {
                     else
                         w.append(*gl);
                     copy_all(w, *gl, *src_gl);
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(),
+                    w.put(*gl, GRLEDGER::Fld::GLLINKED(),
                           Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLLINKED()) - others)));
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
+                    w.put(*gl, GRLEDGER::Fld::GLAMOUNT(),
                           Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT()) + others)));
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(v2));
-                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(i2));
+                    w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(v2));
+                    w.put(*gl, GRLEDGER::Fld::GLISNO(), Value(i2));
                     w.done(*gl);
-                    w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2GLISNO(), Value(i2));
+                    w.put(*dtl, PDCDTL::Fld::PD2GLISNO(), Value(i2));
                 }
                 w.done(*dtl);
                 line_no = NEXTISNO(Value(line_no));
@@ -1213,14 +1179,13 @@ bool import_cheques(ImportRequest& r) {
                 const std::string i2 = imported_item(gl_day(b + v + i), i);
                 bool found = false;
                 for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
-                    if (im_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                            im_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                            im_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) !=
+                    if (im_text(*links, LINK::Fld::LINKGLSR()) + im_text(*links, LINK::Fld::LINKGLVN()) +
+                            im_text(*links, LINK::Fld::LINKGLIS()) !=
                         s + wno + own)
                         break;
-                    if (im_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()) == b &&
-                        im_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) == v2 &&
-                        im_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) == i2) {
+                    if (im_text(*links, LINK::Fld::LINKEDGLSR()) == b &&
+                        im_text(*links, LINK::Fld::LINKEDGLVN()) == v2 &&
+                        im_text(*links, LINK::Fld::LINKEDGLIS()) == i2) {
                         found = true;
                         break;
                     }
@@ -1230,9 +1195,9 @@ bool import_cheques(ImportRequest& r) {
                 else
                     w.append(*links);
                 copy_all(w, *links, *src_links);
-                w.put(*links, names::tables_accounts::LINK::field::LINKGLVN(), Value(wno));
-                w.put(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), Value(v2));
-                w.put(*links, names::tables_accounts::LINK::field::LINKEDGLIS(), Value(i2));
+                w.put(*links, LINK::Fld::LINKGLVN(), Value(wno));
+                w.put(*links, LINK::Fld::LINKEDGLVN(), Value(v2));
+                w.put(*links, LINK::Fld::LINKEDGLIS(), Value(i2));
                 w.done(*links);
             }
         }

@@ -3,26 +3,24 @@
 #include <cmath>
 #include <map>
 
+#include "accounts/names.msg.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/msg.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/CLDTL.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/util/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/names.field.h"
 
 using rt::Value;
 
@@ -72,7 +70,7 @@ int32_t start_of_year() {
 // The code of a schedule of the table (blank when there is none).
 std::string code_of(DBFSERVER& schedules, int number) {
     if (!schedules.seek(Value(number), false)) return " ";
-    return tables::field_text(schedules, names::tables_accounts::SCHEDULE::field::SCCODE());
+    return tables::field_text(schedules, SCHEDULE::Fld::SCCODE());
 }
 
 bool find_account(DBFSERVER& accounts, const std::string& no) { return accounts.seek(Value(rt::padr(no, 7)), false); }
@@ -98,10 +96,10 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
         auto s = table("SCHEDULE", "SC_SR", p.folder);
         if (!s) continue;
         for (s->go_top(); !s->eof(); s->skip(1))
-            if (rt::alltrim(tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCCODE())).empty())
-                out.push_back({tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCNAME()),
-                               tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCCODE()),
-                               whole(*s, names::tables_accounts::SCHEDULE::field::SCISNO()), p.year});
+            if (rt::alltrim(tables::field_text(*s, SCHEDULE::Fld::SCCODE())).empty())
+                out.push_back({tables::field_text(*s, SCHEDULE::Fld::SCNAME()),
+                               tables::field_text(*s, SCHEDULE::Fld::SCCODE()), whole(*s, SCHEDULE::Fld::SCISNO()),
+                               p.year});
         tables::close_table(s);
     }
     return out;
@@ -114,7 +112,7 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
         DBFSERVER* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
         const std::string code = rt::alltrim(r.code);
-        s->put(names::tables_accounts::SCHEDULE::field::SCCODE(), Value(code.empty() ? std::string("B") : code));
+        s->put(SCHEDULE::Fld::SCCODE(), Value(code.empty() ? std::string("B") : code));
         s->COMMITANDUNLOCK();
     }
     tables::close_table(last);
@@ -131,24 +129,21 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     const int opstk = setting_int("OPSTKSNO", 14), clstk = setting_int("CLSTKSNO", 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
     auto right = [&](OpBalRow& r) {
-        r.no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
-        r.name = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME());
-        r.schedule = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
-        r.balance = num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
+        r.no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
+        r.name = tables::field_text(*cur, ACCOUNT::Fld::ACNAME());
+        r.schedule = whole(*cur, ACCOUNT::Fld::ACSCISNO());
+        r.balance = num(*cur, ACCOUNT::Fld::ACOPBAL());
     };
-    auto balance_sheet = [&] {
-        return code_of(*last_sc, whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO())) == "B";
-    };
+    auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, ACCOUNT::Fld::ACSCISNO())) == "B"; };
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!balance_sheet()) continue;
-        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
-        if (!find_account(*cur, no) || whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO()) ==
-                                           whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()))
+        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
+        if (!find_account(*cur, no) || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == whole(*last, ACCOUNT::Fld::ACSCISNO()))
             continue;
         OpBalRow r{no,
-                   tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
-                   whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()),
-                   num(*last, names::tables_accounts::ACCOUNT::field::ACOPBAL()),
+                   tables::field_text(*last, ACCOUNT::Fld::ACNAME()),
+                   whole(*last, ACCOUNT::Fld::ACSCISNO()),
+                   num(*last, ACCOUNT::Fld::ACOPBAL()),
                    {},
                    {},
                    0,
@@ -159,10 +154,10 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     }
     status("Check New Account with Opening Balance Please Wait.. ");
     for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-        const std::string no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
+        const std::string no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
         if (find_account(*last, no)) continue;
-        if (num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()) == 0 ||
-            whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO()) == opstk || rt::rtrim(no) == kSuspense)
+        if (num(*cur, ACCOUNT::Fld::ACOPBAL()) == 0 || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == opstk ||
+            rt::rtrim(no) == kSuspense)
             continue;
         OpBalRow r{"Not", "Found A/c", 0, 0, {}, {}, 0, 0, false};
         right(r);
@@ -170,27 +165,25 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     }
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!balance_sheet()) continue;
-        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
+        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
         OpBalRow r{no,
-                   tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
-                   whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()),
-                   num(*last, names::tables_accounts::ACCOUNT::field::ACCURBAL()),
+                   tables::field_text(*last, ACCOUNT::Fld::ACNAME()),
+                   whole(*last, ACCOUNT::Fld::ACSCISNO()),
+                   num(*last, ACCOUNT::Fld::ACCURBAL()),
                    {},
                    {},
                    0,
                    0,
                    false};
         if (find_account(*cur, no)) {
-            const int sc = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
-            if (num(*last, names::tables_accounts::ACCOUNT::field::ACCURBAL()) ==
-                    num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()) ||
-                sc == opstk || sc == clstk ||
-                rt::rtrim(tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO())) == kSuspense)
+            const int sc = whole(*cur, ACCOUNT::Fld::ACSCISNO());
+            if (num(*last, ACCOUNT::Fld::ACCURBAL()) == num(*cur, ACCOUNT::Fld::ACOPBAL()) || sc == opstk ||
+                sc == clstk || rt::rtrim(tables::field_text(*cur, ACCOUNT::Fld::ACISNO())) == kSuspense)
                 continue;
             right(r);
         } else {
             r.no = no;
-            r.name = rt::padr(tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()), 40);
+            r.name = rt::padr(tables::field_text(*last, ACCOUNT::Fld::ACNAME()), 40);
             r.schedule = r.last_schedule;
             r.balance = 0;
             r.add_new = true;
@@ -209,13 +202,13 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
         ++written;
         if (find_account(*cur, r.no)) {
             if (!cur->RECLOCK(Value())) continue;
-            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.last_balance));
+            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         } else if (cur->APPEND(Value())) {
-            cur->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value(r.name));
-            cur->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value(r.no));
-            cur->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(r.schedule));
-            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.balance));
+            cur->put(ACCOUNT::Fld::ACNAME(), Value(r.name));
+            cur->put(ACCOUNT::Fld::ACISNO(), Value(r.no));
+            cur->put(ACCOUNT::Fld::ACSCISNO(), Value(r.schedule));
+            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -238,28 +231,27 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
     const int opstk = setting_int("OPSTKSNO", 14);
     const std::string last_day = rt::dtos(start_of_year() - 1);
     auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
-        if (whole(a, names::tables_accounts::ACCOUNT::field::ACSCISNO()) != opstk) return false;
+        if (whole(a, ACCOUNT::Fld::ACSCISNO()) != opstk) return false;
         const std::string code = code_of(s, opstk);
         return code == "T" || code == "B";
     };
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!stock(*last, *last_sc)) continue;
-        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
-        const double value = last_cl->seek(Value(last_day + rt::padr(no, 7)), false)
-                                 ? num(*last_cl, names::tables_accounts::CLDTL::field::ACBAL())
-                                 : 0.0;
-        out.push_back({no, tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
-                       whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()), value, "", "", 0, 0});
+        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
+        const double value =
+            last_cl->seek(Value(last_day + rt::padr(no, 7)), false) ? num(*last_cl, CLDTL::Fld::ACBAL()) : 0.0;
+        out.push_back({no, tables::field_text(*last, ACCOUNT::Fld::ACNAME()), whole(*last, ACCOUNT::Fld::ACSCISNO()),
+                       value, "", "", 0, 0});
     }
     size_t k = 0;
     for (cur->go_top(); !cur->eof() && k < out.size(); cur->skip(1)) {
         if (!stock(*cur, *cur_sc)) continue;
         OpBalRow& r = out[k++];
-        r.last_no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
+        r.last_no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
         r.no = r.last_no;
-        r.name = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME());
-        r.schedule = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
-        r.balance = num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
+        r.name = tables::field_text(*cur, ACCOUNT::Fld::ACNAME());
+        r.schedule = whole(*cur, ACCOUNT::Fld::ACSCISNO());
+        r.balance = num(*cur, ACCOUNT::Fld::ACOPBAL());
     }
     status("");
     return out;
@@ -275,17 +267,17 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
     for (const OpBalRow& r : rows) {
         if (cl->seek(Value(rt::dtos(first_day) + rt::padr(r.last_no, 7)), false)) {
             if (cl->RECLOCK(Value())) {
-                cl->put(names::tables_accounts::CLDTL::field::ACBAL(), Value(r.last_balance));
+                cl->put(CLDTL::Fld::ACBAL(), Value(r.last_balance));
                 cl->COMMITANDUNLOCK();
             }
         } else if (cl->APPEND(Value())) {
-            cl->put(names::tables_accounts::CLDTL::field::ACDATE(), Value::date(first_day));
+            cl->put(CLDTL::Fld::ACDATE(), Value::date(first_day));
             cl->put(names::admin::field::ACISNO(), Value(r.last_no));
-            cl->put(names::tables_accounts::CLDTL::field::ACBAL(), Value(r.last_balance));
+            cl->put(CLDTL::Fld::ACBAL(), Value(r.last_balance));
             cl->COMMITANDUNLOCK();
         }
         if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no) && cur->RECLOCK(Value())) {
-            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.last_balance));
+            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -301,25 +293,23 @@ bool take_last_years_result(const std::string& source) {
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;
     for (last_sc->go_top(); !last_sc->eof(); last_sc->skip(1)) {
-        const std::string code = tables::field_text(*last_sc, names::tables_accounts::SCHEDULE::field::SCCODE());
-        if (code == "T") trading += num(*last_sc, names::tables_accounts::SCHEDULE::field::SCREPBAL());
-        if (code == "P") pl += num(*last_sc, names::tables_accounts::SCHEDULE::field::SCREPBAL());
+        const std::string code = tables::field_text(*last_sc, SCHEDULE::Fld::SCCODE());
+        if (code == "T") trading += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
+        if (code == "P") pl += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
     }
     double closing = 0;
     rt::send(*last_cl, dbf::msg::GOBOTTOM());
     if (!last_cl->eof()) {
-        const Value latest = last_cl->get(names::tables_accounts::CLDTL::field::ACDATE());
+        const Value latest = last_cl->get(CLDTL::Fld::ACDATE());
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
         for (last_cl->go_top(); !last_cl->eof(); last_cl->skip(1)) {
-            const Value d = last_cl->get(names::tables_accounts::CLDTL::field::ACDATE());
-            if ((d.is_date() ? d.date_value() : 0) == day)
-                closing += num(*last_cl, names::tables_accounts::CLDTL::field::ACBAL());
+            const Value d = last_cl->get(CLDTL::Fld::ACDATE());
+            if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, CLDTL::Fld::ACBAL());
         }
     }
     const double result = opening_round2(closing - (trading + pl));
-    const double difference = find_account(*cur, suspense_account())
-                                  ? opening_round2(num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()))
-                                  : 0.0;
+    const double difference =
+        find_account(*cur, suspense_account()) ? opening_round2(num(*cur, ACCOUNT::Fld::ACOPBAL())) : 0.0;
     bool made = false;
     if (result != 0 && std::fabs(difference) == std::fabs(result)) {
         if (find_account(*cur, kProfitAndLoss)) {
@@ -337,7 +327,7 @@ bool take_last_years_result(const std::string& source) {
             cur->put(names::util::field::ACNAME(), Value(name));
             cur->put(names::admin::field::ACPNAME(), Value(name));
             cur->put(names::admin::field::ACSCISNO(), Value(1));
-            cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(-result));
+            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(-result));
             cur->COMMITANDUNLOCK();
             made = true;
         }

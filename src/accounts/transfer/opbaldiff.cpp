@@ -1,18 +1,17 @@
 #include "accounts/transfer/opbaldiff.h"
 
+#include "admin/company.names.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/util/upper.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -41,7 +40,7 @@ std::string company_folder(const std::string& code) {
     std::string folder;
     companies->lib_setorder(Value("CO_SR"));
     if (companies->seek(Value(rt::padr(code, 5)), false))
-        folder = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
     companies->CLOSE();
     if (folder.empty()) return {};
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
@@ -59,18 +58,16 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
     if (current && groups && old) {
         for (old->go_top(); !old->eof(); old->skip(1)) {
-            if (!groups->seek(old->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
-                rt::string_or_empty(groups->get(names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
+            if (!groups->seek(old->get(ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::string_or_empty(groups->get(SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            const Value code = old->get(names::tables_accounts::ACCOUNT::field::ACISNO());
+            const Value code = old->get(ACCOUNT::Fld::ACISNO());
             if (!current->seek(code, false)) continue;
-            const double closing = diff_number_of(old->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
-                         opening = diff_number_of(current->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+            const double closing = diff_number_of(old->get(ACCOUNT::Fld::ACCURBAL())),
+                         opening = diff_number_of(current->get(ACCOUNT::Fld::ACOPBAL()));
             if (closing == opening) continue;
-            out.push_back({true, rt::string_or_empty(code),
-                           rt::string_or_empty(old->get(names::tables_accounts::ACCOUNT::field::ACNAME())), closing,
-                           opening,
-                           rt::string_or_empty(current->get(names::tables_accounts::ACCOUNT::field::ACISNO()))});
+            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get(ACCOUNT::Fld::ACNAME())),
+                           closing, opening, rt::string_or_empty(current->get(ACCOUNT::Fld::ACISNO()))});
         }
     }
     for (auto* t : {&old, &groups, &current})
@@ -87,7 +84,7 @@ int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
         if (!r.selected || !accounts->seek(Value(r.old_code), false)) continue;
         ++updated;
         if (!accounts->RECLOCK(Value())) continue;
-        accounts->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.closing));
+        accounts->put(ACCOUNT::Fld::ACOPBAL(), Value(r.closing));
         accounts->COMMITANDUNLOCK();
     }
     accounts->CLOSE();

@@ -7,22 +7,12 @@
 #include <memory>
 #include <set>
 
+#include "accounts/daybooks/detailserver.names.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
+#include "accounts/vouchers/linkserver.names.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts_daybooks/DAYBOOKDETAILSERVER.h"
-#include "names/accounts_vouchers/LINKBROWSERSERVER.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
@@ -30,13 +20,19 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -175,8 +171,8 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
         return out;
     }
-    auto ledger = tables::open_checked(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), Value("GL_DT"), true);
-    auto parts = tables::open_checked(names::tables_accounts::BLEDGER::field::GLPART(), Value("GP_SR"), true);
+    auto ledger = tables::open_checked(LINKBROWSERSERVER::Msg::GRLEDGER(), Value("GL_DT"), true);
+    auto parts = tables::open_checked(BLEDGER::Fld::GLPART(), Value("GP_SR"), true);
     auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"), true);
     if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
         out.error = "The voucher tables cannot be opened: nothing was exported.";
@@ -198,7 +194,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
         if (by_headers) {
             ledger->lib_setorder(Value("GL_SR"));
             for (; !headers->eof() && txt(*headers, "VHVTSERIES") == S; headers->skip(1)) {
-                const int32_t d = day_of(headers->get(names::tables_accounts::VHEADER::field::VHDATE()));
+                const int32_t d = day_of(headers->get(VHEADER::Fld::VHDATE()));
                 if (d < c.from || d > c.to) continue;
                 const std::string key = S + txt(*headers, "VHNO");
                 vh.copy();
@@ -215,7 +211,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
             ledger->seek(Value(S + rt::dtos(c.from)), true);
             auto in_range = [&] {
                 return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S &&
-                       day_of(ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= c.to;
+                       day_of(ledger->get(GRLEDGER::Fld::GLDATE())) <= c.to;
             };
             while (in_range()) {
                 const std::string no = txt(*ledger, "GLVHNO");
@@ -280,10 +276,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
     };
 
     auto accounts = tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR"));
-    auto schedules = tables::open_checked(names::accounts_daybooks::DAYBOOKDETAILSERVER::SCHEDULE(), Value("SC_SR"));
-    auto ledger = tables::open_checked(names::accounts_vouchers::LINKBROWSERSERVER::GRLEDGER(), Value("GL_SR"));
+    auto schedules = tables::open_checked(DAYBOOKDETAILSERVER::Msg::SCHEDULE(), Value("SC_SR"));
+    auto ledger = tables::open_checked(LINKBROWSERSERVER::Msg::GRLEDGER(), Value("GL_SR"));
     auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"));
-    auto parts = tables::open_checked(names::tables_accounts::BLEDGER::field::GLPART(), Value("GP_SR"));
+    auto parts = tables::open_checked(BLEDGER::Fld::GLPART(), Value("GP_SR"));
     auto close_all = [&] {
         for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
     };
@@ -362,8 +358,7 @@ ImportResult import_vouchers(const TransferChoice& c) {
             ledger->lib_setorder(Value("GL_SR"));
             for (ledger->seek(Value(key), true);
                  !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key; ledger->skip(1)) {
-                taken_back[txt(*ledger, "GLACISNO")] +=
-                    tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+                taken_back[txt(*ledger, "GLACISNO")] += tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
                 run.remove(*ledger);
             }
             for (parts->seek(Value(key), true);
@@ -383,9 +378,8 @@ ImportResult import_vouchers(const TransferChoice& c) {
     }
     for (const auto& [code, amount] : taken_back)
         if (accounts->seek(Value(code), false))
-            run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                       Value(tables::accounts::round2(
-                           tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) - amount)));
+            run.change(*accounts, ACCOUNT::Fld::ACCURBAL(),
+                       Value(tables::accounts::round2(tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())) - amount)));
     const bool need_group = !out.missing.empty() && !schedules->seek(Value(99), false);
     run.appending(*accounts);
     run.appending(*schedules);
@@ -411,11 +405,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
     for (const std::string& code : out.missing) {
         if (!accounts->APPEND(Value()))
             return fail("The account " + rt::alltrim(code) + " could not be added: nothing was imported.");
-        accounts->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value(code));
-        accounts->put(names::tables_accounts::ACCOUNT::field::ACNAME(),
-                      Value(std::string(1, static_cast<char>(255)) + "To be updated"));
-        accounts->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(99));
-        accounts->put(names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(0.0));
+        accounts->put(ACCOUNT::Fld::ACISNO(), Value(code));
+        accounts->put(ACCOUNT::Fld::ACNAME(), Value(std::string(1, static_cast<char>(255)) + "To be updated"));
+        accounts->put(ACCOUNT::Fld::ACSCISNO(), Value(99));
+        accounts->put(ACCOUNT::Fld::ACCURBAL(), Value(0.0));
         accounts->COMMITANDUNLOCK();
         say(c, code + " not found in A/c Master File");
     }
@@ -460,9 +453,8 @@ ImportResult import_vouchers(const TransferChoice& c) {
             l.lib_setorder(Value("GL_SR"));
             for (const Row* r : p.lines)
                 if (l.seek(Value(S + p.number + r->text("GLISNO")), false) && l.RECLOCK(Value())) {
-                    l.put(names::tables_accounts::GRLEDGER::field::GLDATE(), r->get("GLDATE"));
-                    if (!r->get("GLPRTOLD").is_nil())
-                        l.put(names::tables_accounts::GRLEDGER::field::GLPRTOLD(), r->get("GLPRTOLD"));
+                    l.put(GRLEDGER::Fld::GLDATE(), r->get("GLDATE"));
+                    if (!r->get("GLPRTOLD").is_nil()) l.put(GRLEDGER::Fld::GLPRTOLD(), r->get("GLPRTOLD"));
                     l.COMMITANDUNLOCK();
                 }
             ++out.vouchers;

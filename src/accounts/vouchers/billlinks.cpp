@@ -5,14 +5,14 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/handle.h"
 #include "util/seqno.h"
@@ -66,11 +66,11 @@ LineTotals read_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key) {
     ledger.lib_setorder(Value("GL_SR"));
     if (!ledger.seek(Value(key.text()), false)) return t;
     t.found = true;
-    t.account = fixed(ledger.get(names::tables_accounts::GRLEDGER::field::GLACISNO()), 7);
-    t.date = ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE());
-    t.amount = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
-    t.link = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLLINK()));
-    t.linked = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLLINKED()));
+    t.account = fixed(ledger.get(GRLEDGER::Fld::GLACISNO()), 7);
+    t.date = ledger.get(GRLEDGER::Fld::GLDATE());
+    t.amount = tables::num(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
+    t.link = tables::num(ledger.get(GRLEDGER::Fld::GLLINK()));
+    t.linked = tables::num(ledger.get(GRLEDGER::Fld::GLLINKED()));
     return t;
 }
 
@@ -100,20 +100,20 @@ bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& led
         return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
     if (h * due <= 0) return fail(error, "Invalid Amount");
 
-    if (!add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), -h))
+    if (!add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), -h))
         return fail(error, "The bill is in use at another node: nothing was saved");
-    if (!add_to_line(ledger, line, names::tables_accounts::BLEDGER::field::GLLINK(), h)) {
-        add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), h);
+    if (!add_to_line(ledger, line, BLEDGER::Fld::GLLINK(), h)) {
+        add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), h);
         return fail(error, "The adjusted line is in use at another node: nothing was saved");
     }
-    links.put(names::tables_accounts::LINK::field::LINKGLSR(), Value(line.series));
-    links.put(names::tables_accounts::LINK::field::LINKGLVN(), Value(line.number));
-    links.put(names::tables_accounts::LINK::field::LINKGLIS(), Value(line.serial));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(bill.series));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(bill.number));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(bill.serial));
-    links.put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(h));
-    links.put(names::tables_accounts::LINK::field::LINKREMARK(), Value(fixed(Value(remark), 40)));
+    links.put(LINK::Fld::LINKGLSR(), Value(line.series));
+    links.put(LINK::Fld::LINKGLVN(), Value(line.number));
+    links.put(LINK::Fld::LINKGLIS(), Value(line.serial));
+    links.put(LINK::Fld::LINKEDGLSR(), Value(bill.series));
+    links.put(LINK::Fld::LINKEDGLVN(), Value(bill.number));
+    links.put(LINK::Fld::LINKEDGLIS(), Value(bill.serial));
+    links.put(LINK::Fld::LINKAMOUNT(), Value(h));
+    links.put(LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -151,21 +151,19 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     bool have_from = false, have_to = false;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(from.series + from.number), true);
-    for (; !l.eof() && field_text(l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == from.series &&
-           field_text(l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == from.number;
+    for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == from.series &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == from.number;
          l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
-        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
-        p.amount = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
-        p.narration =
-            l.GETNARRATION({l.get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                            l.get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                            l.get(names::tables_accounts::GRLEDGER::field::GLISNO()), Value(false), Value(true)});
-        p.ref = field_text(l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
+        p.amount = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+        p.narration = l.GETNARRATION({l.get(GRLEDGER::Fld::GLVTSERIES()), l.get(GRLEDGER::Fld::GLVHNO()),
+                                      l.get(GRLEDGER::Fld::GLISNO()), Value(false), Value(true)});
+        p.ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
         if (p.serial == from.serial) {
             have_from = true;
-            v.date = l.get(names::tables_accounts::GRLEDGER::field::GLDATE());
+            v.date = l.get(GRLEDGER::Fld::GLDATE());
             p.amount = round2(p.amount - h);
         }
         if (p.serial == to) {
@@ -194,8 +192,7 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     l.lib_setorder(Value("GL_SR"));
     for (const std::string& serial : emptied)
         if (l.seek(Value(from.series + from.number + serial), false) &&
-            std::fabs(tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()))) <
-                tables::accounts::epsilon())
+            std::fabs(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()))) < tables::accounts::epsilon())
             l.DELETEWITHPART(Value(false));
     return true;
 }
@@ -218,14 +215,14 @@ bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, 
     // The line's amount goes to the generated line as h of its own: the
     // current line loses h, the account's line gains it.
     if (!move_within_voucher(line, serial, code, h, remark, error)) return false;
-    links.put(names::tables_accounts::LINK::field::LINKGLSR(), Value(line.series));
-    links.put(names::tables_accounts::LINK::field::LINKGLVN(), Value(line.number));
-    links.put(names::tables_accounts::LINK::field::LINKGLIS(), Value(line.serial));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLSR(), Value(std::string(3, ' ')));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLVN(), Value(rt::padr(code, 6)));
-    links.put(names::tables_accounts::LINK::field::LINKEDGLIS(), Value(serial));
-    links.put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(h));
-    links.put(names::tables_accounts::LINK::field::LINKREMARK(), Value(fixed(Value(remark), 40)));
+    links.put(LINK::Fld::LINKGLSR(), Value(line.series));
+    links.put(LINK::Fld::LINKGLVN(), Value(line.number));
+    links.put(LINK::Fld::LINKGLIS(), Value(line.serial));
+    links.put(LINK::Fld::LINKEDGLSR(), Value(std::string(3, ' ')));
+    links.put(LINK::Fld::LINKEDGLVN(), Value(rt::padr(code, 6)));
+    links.put(LINK::Fld::LINKEDGLIS(), Value(serial));
+    links.put(LINK::Fld::LINKAMOUNT(), Value(h));
+    links.put(LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -233,29 +230,27 @@ bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, 
 
 bool reverse_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
-                                     links.get(names::tables_accounts::LINK::field::LINKGLVN()),
-                                     links.get(names::tables_accounts::LINK::field::LINKGLIS()));
-    const std::string bill_sr = fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLSR()), 3);
-    const std::string bill_is = fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLIS()), 2);
-    const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+    const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
+                                     links.get(LINK::Fld::LINKGLIS()));
+    const std::string bill_sr = fixed(links.get(LINK::Fld::LINKEDGLSR()), 3);
+    const std::string bill_is = fixed(links.get(LINK::Fld::LINKEDGLIS()), 2);
+    const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
     if (rt::alltrim(bill_sr).empty()) {
         // The generated line gives the amount back to the current line.
         const LineKey gen{line.series, line.number, bill_is};
         return move_within_voucher(gen, line.serial, std::string(), amount, std::string(), error);
     }
-    const LineKey bill{bill_sr, fixed(links.get(names::tables_accounts::LINK::field::LINKEDGLVN()), 6), bill_is};
+    const LineKey bill{bill_sr, fixed(links.get(LINK::Fld::LINKEDGLVN()), 6), bill_is};
     // A bill that is gone has nothing to give back; the line still does.
-    add_to_line(ledger, bill, names::tables_accounts::BLEDGER::field::GLLINKED(), amount);
-    add_to_line(ledger, line, names::tables_accounts::BLEDGER::field::GLLINK(), -amount);
+    add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), amount);
+    add_to_line(ledger, line, BLEDGER::Fld::GLLINK(), -amount);
     return true;
 }
 
 bool remove_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
-                                     links.get(names::tables_accounts::LINK::field::LINKGLVN()),
-                                     links.get(names::tables_accounts::LINK::field::LINKGLIS()));
+    const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
+                                     links.get(LINK::Fld::LINKGLIS()));
     if (!reverse_link(links, ledger, error)) return false;
     if (links.RECLOCK(Value())) {
         links.delete_record();

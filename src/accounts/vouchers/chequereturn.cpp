@@ -4,18 +4,17 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/VHEADER.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -38,8 +37,8 @@ rt::Ref<DBFSERVER> open_shared(const char* cls, const char* order) {
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field_text(l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
 }
 
 bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
@@ -64,26 +63,25 @@ std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const 
     const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
     const int32_t last = upto.is_date() ? upto.date_value() : 0;
     lines->seek(Value(party + (from.is_date() && from.date_value() ? rt::dtos(from.date_value()) : "")), true);
-    for (; !lines->eof() && field_text(*lines, names::tables_accounts::GRLEDGER::field::GLACISNO()) == party;
-         lines->skip(1)) {
-        const Value day = lines->get(names::tables_accounts::GRLEDGER::field::GLDATE());
+    for (; !lines->eof() && field_text(*lines, GRLEDGER::Fld::GLACISNO()) == party; lines->skip(1)) {
+        const Value day = lines->get(GRLEDGER::Fld::GLDATE());
         if (last && day.is_date() && day.date_value() > last) break;
-        const double amount = tables::num(lines->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        const double amount = tables::num(lines->get(GRLEDGER::Fld::GLAMOUNT()));
         if (amount <= 0) continue;
         BankedReceipt r;
-        r.series = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-        r.number = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLVHNO());
-        r.serial = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLISNO());
+        r.series = field_text(*lines, GRLEDGER::Fld::GLVTSERIES());
+        r.number = field_text(*lines, GRLEDGER::Fld::GLVHNO());
+        r.serial = field_text(*lines, GRLEDGER::Fld::GLISNO());
         r.account = party;
         r.amount = amount;
         r.date = day;
-        r.refvno = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+        r.refvno = field_text(*lines, GRLEDGER::Fld::GLREFVNO());
         r.narration = gl ? gl->GLNARRATION() : std::string();
         bool banked = false;
         voucher->seek(Value(r.series + r.number), true);
         for (; !banked && same_voucher(*voucher, r.series, r.number); voucher->skip(1))
-            banked = field_text(*voucher, names::tables_accounts::GRLEDGER::field::GLACISNO()) == bank &&
-                     tables::num(voucher->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) < 0;
+            banked = field_text(*voucher, GRLEDGER::Fld::GLACISNO()) == bank &&
+                     tables::num(voucher->get(GRLEDGER::Fld::GLAMOUNT())) < 0;
         if (banked) out.push_back(std::move(r));
     }
     lines->CLOSE();
@@ -132,9 +130,9 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     l.seek(Value(receipt.series + receipt.number), true);
     for (; same_voucher(l, receipt.series, receipt.number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, names::tables_accounts::GRLEDGER::field::GLISNO());
-        p.account = field_text(l, names::tables_accounts::GRLEDGER::field::GLACISNO());
-        const double m = tables::num(l.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
+        const double m = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
         if (m > 0) total += m;
         p.amount = round2(-m);
         p.narration = std::string(kDishonored) + " " + receipt.narration;
@@ -165,9 +163,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         if (cash.empty() || p.account != cash) continue;
         ACCOUNT& a = session.accounts();
         a.lib_setorder(Value("AC_SR"));
-        const double balance = a.seek(Value(p.account), false)
-                                   ? tables::num(a.get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))
-                                   : 0;
+        const double balance = a.seek(Value(p.account), false) ? tables::num(a.get(ACCOUNT::Fld::ACCURBAL())) : 0;
         if (balance > 0)
             core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                                 "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
@@ -185,17 +181,16 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             const std::string key = receipt.series + receipt.number + serial;
             links->lib_setorder(Value("LINK_SR"));
             links->seek(Value(key), false);
-            for (; !links->eof() && field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                            field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                            field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) ==
+            for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) +
+                                            field_text(*links, LINK::Fld::LINKGLVN()) +
+                                            field_text(*links, LINK::Fld::LINKGLIS()) ==
                                         key;
                  links->skip(1)) {
-                const std::string lsr = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()),
-                                  lvn = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()),
-                                  lis = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
-                mirrored.push_back(
-                    rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
-                              Value(tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT())))});
+                const std::string lsr = field_text(*links, LINK::Fld::LINKEDGLSR()),
+                                  lvn = field_text(*links, LINK::Fld::LINKEDGLVN()),
+                                  lis = field_text(*links, LINK::Fld::LINKEDGLIS());
+                mirrored.push_back(rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
+                                             Value(tables::num(links->get(LINK::Fld::LINKAMOUNT())))});
             }
         }
         for (const rt::Array& m : mirrored) {
@@ -204,12 +199,12 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             // An adjustment against an account was reversed with the lines
             // of the voucher; a bill gets its amount back.
             if (!rt::alltrim(lsr).empty()) {
-                add_to_line(l, series + number + serial, names::tables_accounts::BLEDGER::field::GLLINK(), -x);
+                add_to_line(l, series + number + serial, BLEDGER::Fld::GLLINK(), -x);
                 add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)),
-                            names::tables_accounts::BLEDGER::field::GLLINKED(), x);
+                            BLEDGER::Fld::GLLINKED(), x);
             }
             links->lib_setorder(Value("LINK_SR"));
-            rt::send(*links, names::tables_accounts::LINK::UPDATERECORD(),
+            rt::send(*links, LINK::Msg::UPDATERECORD(),
                      {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
                       Value(round2(-x))});
         }

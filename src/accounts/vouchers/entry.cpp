@@ -7,17 +7,10 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globaltable.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/CHQISSUE.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/util/field.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
@@ -28,12 +21,17 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/words.h"
 
@@ -75,12 +73,11 @@ std::vector<StoredLine> stored_lines(const std::string& series, const std::strin
     Closing l(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
-    for (; !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+    for (; !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, BLEDGER::Fld::GLVHNO()) == number;
          l->skip(1))
-        out.push_back({field_text(*l, names::tables_accounts::BLEDGER::field::GLISNO()),
-                       field_text(*l, names::tables_accounts::BLEDGER::field::GLACISNO()),
-                       field_text(*l, names::tables_accounts::BLEDGER::field::GLREFVNO())});
+        out.push_back({field_text(*l, BLEDGER::Fld::GLISNO()), field_text(*l, BLEDGER::Fld::GLACISNO()),
+                       field_text(*l, BLEDGER::Fld::GLREFVNO())});
     return out;
 }
 
@@ -95,14 +92,13 @@ std::string entry_number_text(double n) {
 void release_links(const std::string& series, const std::string& number, const std::string& serial) {
     Closing pdc(open_entry_table("PDCHDR", "PDC_SR"));
     if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
-        const std::string entry_series = field_text(*pdc, names::tables_accounts::PDCHDR::field::PDCSR());
-        const std::string entry =
-            entry_number_text(tables::num(pdc->get(names::tables_accounts::PDCHDR::field::PDCSEQNO())));
+        const std::string entry_series = field_text(*pdc, PDCHDR::Fld::PDCSR());
+        const std::string entry = entry_number_text(tables::num(pdc->get(PDCHDR::Fld::PDCSEQNO())));
         if (pdc->RECLOCK(Value())) {
-            pdc->put(names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(false));
-            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLVTSR(), Value(std::string(3, ' ')));
-            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLVHNO(), Value(std::string(6, ' ')));
-            pdc->put(names::tables_accounts::PDCHDR::field::PDCGLISNO(), Value(std::string(2, ' ')));
+            pdc->put(PDCHDR::Fld::PDCPRESENT(), Value(false));
+            pdc->put(PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
+            pdc->put(PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
+            pdc->put(PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
             pdc->COMMITANDUNLOCK();
         }
         MOVELINKSTOPDC({Value(series), Value(number), Value(serial), Value(entry_series), Value(entry)});
@@ -116,8 +112,8 @@ void free_leaf(const std::string& series, const std::string& number, const std::
     if (rt::alltrim(cheque).empty()) return;
     Closing c(open_entry_table("CHQISSUE", "CH_NO"));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
-    if (field_text(*c, names::tables_accounts::CHQISSUE::field::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
-        rt::alltrim(field_text(*c, names::tables_accounts::CHQISSUE::field::CHQVHNO())) != rt::alltrim(number))
+    if (field_text(*c, CHQISSUE::Fld::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
+        rt::alltrim(field_text(*c, CHQISSUE::Fld::CHQVHNO())) != rt::alltrim(number))
         return;
     EntryVoucher v;
     cheque_leaf(true, cheque, v, nullptr);
@@ -139,17 +135,16 @@ int64_t highest_line_number(const std::string& series) {
         rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
     else
         l->skip(-1);
-    if (l->eof() || l->bof() || field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series)
-        return 0;
-    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()))));
+    if (l->eof() || l->bof() || field_text(*l, BLEDGER::Fld::GLVTSERIES()) != series) return 0;
+    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, BLEDGER::Fld::GLVHNO()))));
 }
 
 bool has_lines(const std::string& series, const std::string& number) {
     Closing l(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
-    return !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+    return !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, BLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Runs the write. An error that breaks it off (a full disk) is raised
@@ -188,20 +183,16 @@ std::string header_faults(LedgerSession& session, const PostVoucher& v) {
     int rows = 0;
     std::string out;
     h->seek(Value(v.series + v.number), true);
-    for (; !h->eof() && field_text(*h, names::tables_accounts::VHEADER::field::VHVTSERIES()) +
-                                field_text(*h, names::tables_accounts::VHEADER::field::VHNO()) ==
-                            v.series + v.number;
+    for (; !h->eof() &&
+           field_text(*h, VHEADER::Fld::VHVTSERIES()) + field_text(*h, VHEADER::Fld::VHNO()) == v.series + v.number;
          h->skip(1)) {
         ++rows;
         if (v.removal) continue;
-        const Value d = h->get(names::tables_accounts::VHEADER::field::VHDATE());
+        const Value d = h->get(VHEADER::Fld::VHDATE());
         if (!d.is_date() || !v.date.is_date() || d.date_value() != v.date.date_value()) out += "header date\n";
-        if (std::llround(tables::num(h->get(names::tables_accounts::VHEADER::field::VHAMOUNT())) * 100) !=
-            std::llround(v.header.amount * 100))
-            out += "header amount " + money(tables::num(h->get(names::tables_accounts::VHEADER::field::VHAMOUNT()))) +
-                   "\n";
-        if (field_text(*h, names::tables_accounts::VHEADER::field::VHACISNO()) !=
-            rt::padr(v.header.master, 7).substr(0, 7))
+        if (std::llround(tables::num(h->get(VHEADER::Fld::VHAMOUNT())) * 100) != std::llround(v.header.amount * 100))
+            out += "header amount " + money(tables::num(h->get(VHEADER::Fld::VHAMOUNT()))) + "\n";
+        if (field_text(*h, VHEADER::Fld::VHACISNO()) != rt::padr(v.header.master, 7).substr(0, 7))
             out += "header account\n";
     }
     const bool lines = has_lines(v.series, v.number);
@@ -234,9 +225,9 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     }
     Value last;
     Value rule(rt::make_block([&last](rt::Args b) {
-        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHDATE())});
-        return Value(tables::num(rt::val(rt::string_or_empty(rt::send(
-                         b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHNO())})))) +
+        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())});
+        return Value(tables::num(rt::val(
+                         rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())})))) +
                      1);
     }));
     Value n = GENSEQNO(server, rule, Value("VH_SR"), series_filter(server, series));
@@ -445,32 +436,31 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v = EntryVoucher();
     v.series = series;
     v.number = number;
-    v.date = h->get(names::tables_accounts::VHEADER::field::VHDATE());
-    v.ref_no = field_text(*h, names::tables_accounts::VHEADER::field::VHREFVNO());
-    v.ref_date = h->get(names::tables_accounts::VHEADER::field::VHREFDATE());
-    v.master = field_text(*h, names::tables_accounts::VHEADER::field::VHACISNO());
-    v.narration =
-        rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), names::tables_accounts::VHEADER::VHNARRATION())));
+    v.date = h->get(VHEADER::Fld::VHDATE());
+    v.ref_no = field_text(*h, VHEADER::Fld::VHREFVNO());
+    v.ref_date = h->get(VHEADER::Fld::VHREFDATE());
+    v.master = field_text(*h, VHEADER::Fld::VHACISNO());
+    v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), VHEADER::Msg::VHNARRATION())));
     auto l = rt::ref_cast<GRLEDGER>(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l || !l->used()) return true;
     l->seek(Value(series + number), true);
     const bool has_master = !rt::alltrim(v.master).empty();
-    for (; !l->eof() && field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-           field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
+    for (; !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1)) {
-        const std::string serial = field_text(*l, names::tables_accounts::GRLEDGER::field::GLISNO());
+        const std::string serial = field_text(*l, GRLEDGER::Fld::GLISNO());
         if (has_master && serial == master_serial() &&
-            field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO()) == rt::padr(v.master, 7)) {
-            v.master_ref = field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+            field_text(*l, GRLEDGER::Fld::GLACISNO()) == rt::padr(v.master, 7)) {
+            v.master_ref = field_text(*l, GRLEDGER::Fld::GLREFVNO());
             continue;
         }
         EntryLine e;
         e.serial = serial;
-        e.account = field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO());
-        e.amount = tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        e.account = field_text(*l, GRLEDGER::Fld::GLACISNO());
+        e.amount = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
         e.narration = rt::alltrim(l->GLNARRATIONDTL());
-        e.ref = field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO());
-        e.due = l->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
+        e.ref = field_text(*l, GRLEDGER::Fld::GLREFVNO());
+        e.due = l->get(GRLEDGER::Fld::GLDUEDATE());
         v.lines.push_back(e);
     }
     l->CLOSE();
@@ -482,14 +472,14 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (!c->RECLOCK(Value())) return;
     if (clear || !line) {
-        c->put(names::tables_accounts::CHQISSUE::field::CHQFORPDC(), Value(false));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQDATE(), Value::empty_date());
-        c->put(names::tables_accounts::CHQISSUE::field::CHQAMOUNT(), Value(0));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQPACISNO(), Value(std::string(7, ' ')));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQPAYEE(), Value(""));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQVHSR(), Value("  "));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQVHNO(), Value(""));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQREMARK(), Value(""));
+        c->put(CHQISSUE::Fld::CHQFORPDC(), Value(false));
+        c->put(CHQISSUE::Fld::CHQDATE(), Value::empty_date());
+        c->put(CHQISSUE::Fld::CHQAMOUNT(), Value(0));
+        c->put(CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
+        c->put(CHQISSUE::Fld::CHQPAYEE(), Value(""));
+        c->put(CHQISSUE::Fld::CHQVHSR(), Value("  "));
+        c->put(CHQISSUE::Fld::CHQVHNO(), Value(""));
+        c->put(CHQISSUE::Fld::CHQREMARK(), Value(""));
     } else {
         std::string name, print_name;
         {
@@ -499,15 +489,14 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
                 print_name = field_text(*a, names::admin::field::ACPNAME());
             }
         }
-        c->put(names::tables_accounts::CHQISSUE::field::CHQFORPDC(), Value(true));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQDATE(),
-               v.ref_date.is_date() ? v.ref_date : Value::empty_date());
-        c->put(names::tables_accounts::CHQISSUE::field::CHQAMOUNT(), Value(std::fabs(line->amount)));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQPACISNO(), Value(rt::padr(line->account, 7)));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQPAYEE(), Value(name));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQVHSR(), Value(rt::padr(v.series, 3).substr(0, 3)));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQVHNO(), Value(six(Value(v.number))));
-        c->put(names::tables_accounts::CHQISSUE::field::CHQREMARK(), Value(print_name));
+        c->put(CHQISSUE::Fld::CHQFORPDC(), Value(true));
+        c->put(CHQISSUE::Fld::CHQDATE(), v.ref_date.is_date() ? v.ref_date : Value::empty_date());
+        c->put(CHQISSUE::Fld::CHQAMOUNT(), Value(std::fabs(line->amount)));
+        c->put(CHQISSUE::Fld::CHQPACISNO(), Value(rt::padr(line->account, 7)));
+        c->put(CHQISSUE::Fld::CHQPAYEE(), Value(name));
+        c->put(CHQISSUE::Fld::CHQVHSR(), Value(rt::padr(v.series, 3).substr(0, 3)));
+        c->put(CHQISSUE::Fld::CHQVHNO(), Value(six(Value(v.number))));
+        c->put(CHQISSUE::Fld::CHQREMARK(), Value(print_name));
     }
     c->COMMITANDUNLOCK();
 }
@@ -530,9 +519,9 @@ bool MOVELINKSTOPDC(rt::Args a) {
         if (!first) item = NEXTISNO(Value(item));
         first = false;
         if (!links->RECLOCK(Value())) break;
-        links->put(names::tables_accounts::LINK::field::LINKGLSR(), Value(entry_series));
-        links->put(names::tables_accounts::LINK::field::LINKGLVN(), Value(entry));
-        links->put(names::tables_accounts::LINK::field::LINKGLIS(), Value(item));
+        links->put(LINK::Fld::LINKGLSR(), Value(entry_series));
+        links->put(LINK::Fld::LINKGLVN(), Value(entry));
+        links->put(LINK::Fld::LINKGLIS(), Value(item));
         links->COMMITANDUNLOCK();
     }
     return true;

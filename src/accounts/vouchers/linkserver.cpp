@@ -1,10 +1,10 @@
 #include "accounts/vouchers/linkserver.h"
 
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 
 using rt::Value;
@@ -27,19 +27,18 @@ Value LINKBROWSERSERVER::LINKDATE() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return Value::empty_date();
     l->lib_setorder(Value("GL_SR"));
-    const std::string key = tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) +
-                            tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()) +
-                            tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLIS());
+    const std::string key = tables::field_text(*this, LINK::Fld::LINKGLSR()) +
+                            tables::field_text(*this, LINK::Fld::LINKGLVN()) +
+                            tables::field_text(*this, LINK::Fld::LINKGLIS());
     l->seek(Value(key), true);
-    return l->eof() ? Value::empty_date() : l->get(names::tables_accounts::GRLEDGER::field::GLDATE());
+    return l->eof() ? Value::empty_date() : l->get(GRLEDGER::Fld::GLDATE());
 }
 
 std::string LINKBROWSERSERVER::LINKPART() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return std::string(35, ' ');
-    const std::string text = l->GETNARRATION({get(names::tables_accounts::LINK::field::LINKGLSR()),
-                                              get(names::tables_accounts::LINK::field::LINKGLVN()),
-                                              get(names::tables_accounts::LINK::field::LINKGLIS()), Value(false)});
+    const std::string text = l->GETNARRATION(
+        {get(LINK::Fld::LINKGLSR()), get(LINK::Fld::LINKGLVN()), get(LINK::Fld::LINKGLIS()), Value(false)});
     return rt::padr(text, 35).substr(0, 35);
 }
 

@@ -11,13 +11,6 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -27,8 +20,13 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
@@ -90,9 +88,8 @@ std::string series_key(const std::string& series) { return rt::padr(series, 3).s
 rt::Value series_filter(const rt::Value& headers, const std::string& series) {
     const std::string key = series_key(series);
     return rt::Value(rt::make_block([headers, key](rt::Args) {
-        return rt::Value(
-            rt::string_or_empty(rt::send(headers, dbf::msg::FIELDGET(),
-                                         {rt::Value(names::tables_accounts::VHEADER::field::VHVTSERIES())})) == key);
+        return rt::Value(rt::string_or_empty(
+                             rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(VHEADER::Fld::VHVTSERIES())})) == key);
     }));
 }
 
@@ -111,8 +108,8 @@ bool number_free(const std::string& series, const std::string& number) {
     if (!l) return true;
     l->lib_setorder(Value("GL_SR"));
     l->seek(Value(series_key(series) + normal_number(number)), true);
-    return l->eof() || field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series_key(series) ||
-           field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) != normal_number(number);
+    return l->eof() || field_text(*l, GRLEDGER::Fld::GLVTSERIES()) != series_key(series) ||
+           field_text(*l, GRLEDGER::Fld::GLVHNO()) != normal_number(number);
 }
 
 bool change_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
@@ -137,37 +134,30 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     Rewrite run;
     const Value to(w);
     run.step(1, 2, "Changing Voucher No. in Voucher");
-    each_of_voucher(*headers, "VH_SR", names::tables_accounts::VHEADER::field::VHVTSERIES(),
-                    names::tables_accounts::VHEADER::field::VHNO(), s, o,
-                    [&] { run.change(*headers, names::tables_accounts::VHEADER::field::VHNO(), to); });
+    each_of_voucher(*headers, "VH_SR", VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), s, o,
+                    [&] { run.change(*headers, VHEADER::Fld::VHNO(), to); });
     run.step(2, 2, "Changing Voucher No. in GrLedger");
-    each_of_voucher(*ledger, "GL_SR", names::tables_accounts::BLEDGER::field::GLVTSERIES(),
-                    names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
-                    [&] { run.change(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO(), to); });
+    each_of_voucher(*ledger, "GL_SR", BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o,
+                    [&] { run.change(*ledger, GRLEDGER::Fld::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open("GLPART"))
-        each_of_voucher(*parts, "GP_SR", names::tables_accounts::GLPART::field::GPVTSERIES(),
-                        names::tables_accounts::GLPART::field::GPVHNO(), s, o,
-                        [&] { run.change(*parts, names::tables_accounts::GLPART::field::GPVHNO(), to); });
+        each_of_voucher(*parts, "GP_SR", GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
+                        [&] { run.change(*parts, GLPART::Fld::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
     // summaries of the lines follow.
     std::set<Key> summaries;
     if (DBFSERVER* links = t.open("LINK")) {
-        each_of_voucher(*links, "LINK_SR", names::tables_accounts::LINK::field::LINKGLSR(),
-                        names::tables_accounts::LINK::field::LINKGLVN(), s, o,
-                        [&] { run.change(*links, names::tables_accounts::LINK::field::LINKGLVN(), to); });
-        each_of_voucher(*links, "LINKD_SR", names::tables_accounts::LINK::field::LINKEDGLSR(),
-                        names::tables_accounts::LINK::field::LINKEDGLVN(), s, o, [&] {
-                            run.change(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), to);
-                            const std::string lsr = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
-                                              lno = field_text(*links, names::tables_accounts::LINK::field::LINKGLVN());
-                            summaries.insert({lsr, lsr == s && lno == o ? w : lno,
-                                              field_text(*links, names::tables_accounts::LINK::field::LINKGLIS())});
-                        });
+        each_of_voucher(*links, "LINK_SR", LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), s, o,
+                        [&] { run.change(*links, LINK::Fld::LINKGLVN(), to); });
+        each_of_voucher(*links, "LINKD_SR", LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), s, o, [&] {
+            run.change(*links, LINK::Fld::LINKEDGLVN(), to);
+            const std::string lsr = field_text(*links, LINK::Fld::LINKGLSR()),
+                              lno = field_text(*links, LINK::Fld::LINKGLVN());
+            summaries.insert({lsr, lsr == s && lno == o ? w : lno, field_text(*links, LINK::Fld::LINKGLIS())});
+        });
     }
     if (DBFSERVER* summary = t.open("GLLINK"))
-        each_of_voucher(*summary, "GL_LKNO", names::tables_accounts::GLLINK::field::GLVHSR(),
-                        names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
-                        [&] { run.change(*summary, names::tables_accounts::GLLINK::field::GLVHNO(), to); });
+        each_of_voucher(*summary, "GL_LKNO", GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), s, o,
+                        [&] { run.change(*summary, GLLINK::Fld::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
     refresh_link_summaries(summaries);
@@ -204,11 +194,9 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     if (progress) progress->update(1, 2, "Copying Voucher No. in Voucher", false);
     headers->lib_setorder(Value("VH_SR"));
     headers->seek(Value(s + o), false);
-    const Value date = headers->get(names::tables_accounts::VHEADER::field::VHDATE()),
-                account = headers->get(names::tables_accounts::VHEADER::field::VHACISNO()),
-                ref = headers->get(names::tables_accounts::VHEADER::field::VHREFVNO()),
-                amount = headers->get(names::tables_accounts::VHEADER::field::VHAMOUNT()),
-                ref_date = headers->get(names::tables_accounts::VHEADER::field::VHREFDATE());
+    const Value date = headers->get(VHEADER::Fld::VHDATE()), account = headers->get(VHEADER::Fld::VHACISNO()),
+                ref = headers->get(VHEADER::Fld::VHREFVNO()), amount = headers->get(VHEADER::Fld::VHAMOUNT()),
+                ref_date = headers->get(VHEADER::Fld::VHREFDATE());
     PostVoucher v;
     v.series = s;
     v.number = w;
@@ -216,18 +204,17 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     v.narration = headers->VHNARRATION();
     v.serials_given = true;
     // The copied lines start without bill links: no link rows are copied.
-    each_of_voucher(*ledger, "GL_SR", names::tables_accounts::BLEDGER::field::GLVTSERIES(),
-                    names::tables_accounts::BLEDGER::field::GLVHNO(), s, o, [&] {
-                        PostLine p;
-                        p.serial = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
-                        p.account = rt::rtrim(field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()));
-                        p.amount = tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
-                        p.narration = ledger->GLNARRATIONDTL();
-                        p.ref = rt::rtrim(field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
-                        p.due = ledger->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
-                        p.set_due = true;
-                        v.lines.push_back(std::move(p));
-                    });
+    each_of_voucher(*ledger, "GL_SR", BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o, [&] {
+        PostLine p;
+        p.serial = field_text(*ledger, GRLEDGER::Fld::GLISNO());
+        p.account = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLACISNO()));
+        p.amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+        p.narration = ledger->GLNARRATIONDTL();
+        p.ref = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLREFVNO()));
+        p.due = ledger->get(GRLEDGER::Fld::GLDUEDATE());
+        p.set_due = true;
+        v.lines.push_back(std::move(p));
+    });
     Rewrite run;
     run.appending(*headers);
     run.posting(s, w);
@@ -269,9 +256,8 @@ std::vector<std::string> missing_voucher_numbers(const std::string& series_in, c
     Tables t;
     if (DBFSERVER* h = t.open("VHEADER")) {
         h->lib_setorder(Value("VH_SR"));
-        for (h->seek(Value(s), true);
-             !h->eof() && field_text(*h, names::tables_accounts::VHEADER::field::VHVTSERIES()) == s; h->skip(1)) {
-            const long n = number_at_start(field_text(*h, names::tables_accounts::VHEADER::field::VHNO()));
+        for (h->seek(Value(s), true); !h->eof() && field_text(*h, VHEADER::Fld::VHVTSERIES()) == s; h->skip(1)) {
+            const long n = number_at_start(field_text(*h, VHEADER::Fld::VHNO()));
             if (n < from) continue;
             // The From number itself counts as missing when the series
             // goes on beyond it without it.
@@ -321,13 +307,11 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
                      f_new = vt->field_pos("GLNEWVHNO");
         ledger->lib_setorder(Value(0));
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
-            const std::string no = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO());
-            if (field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != s || no.empty() ||
-                no[0] == ' ')
-                continue;
+            const std::string no = field_text(*ledger, GRLEDGER::Fld::GLVHNO());
+            if (field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) != s || no.empty() || no[0] == ' ') continue;
             vt->append();
             vt->put(f_sr, Value(s));
-            vt->put(f_dt, ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()));
+            vt->put(f_dt, ledger->get(GRLEDGER::Fld::GLDATE()));
             vt->put(f_no, Value(no));
         }
         vt->commit();
@@ -359,10 +343,9 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     // the new numbers would fall on it.
     std::set<std::string> fresh_numbers;
     for (const auto& [old_no, fresh] : renumber) fresh_numbers.insert(fresh);
-    for (headers->seek(Value(s), true);
-         !headers->eof() && field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) == s;
+    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, VHEADER::Fld::VHVTSERIES()) == s;
          headers->skip(1)) {
-        const std::string no = field_text(*headers, names::tables_accounts::VHEADER::field::VHNO());
+        const std::string no = field_text(*headers, VHEADER::Fld::VHNO());
         if (!renumber.count(no) && fresh_numbers.count(no)) {
             util::ui().info_box(owner, "ReSequencing Not Possible",
                                 "Voucher No. " + no + " of the Selected Series has no Entries in GrLedger.");
@@ -384,28 +367,20 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         }
     };
     run.step(1, 5, "ReSequencing Voucher No. in Voucher");
-    plan(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES(), names::tables_accounts::VHEADER::field::VHNO(),
-         nullptr);
+    plan(*headers, VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), nullptr);
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
-    plan(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES(),
-         names::tables_accounts::BLEDGER::field::GLVHNO(), nullptr);
+    plan(*ledger, GRLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
-    if (DBFSERVER* parts = t.open("GLPART"))
-        plan(*parts, names::tables_accounts::GLPART::field::GPVTSERIES(),
-             names::tables_accounts::GLPART::field::GPVHNO(), nullptr);
+    if (DBFSERVER* parts = t.open("GLPART")) plan(*parts, GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), nullptr);
     run.step(4, 5, "ReSequencing Voucher No. in Link");
     std::set<long> link_rows;
     DBFSERVER* links = t.open("LINK");
     if (links) {
-        plan(*links, names::tables_accounts::LINK::field::LINKGLSR(), names::tables_accounts::LINK::field::LINKGLVN(),
-             &link_rows);
-        plan(*links, names::tables_accounts::LINK::field::LINKEDGLSR(),
-             names::tables_accounts::LINK::field::LINKEDGLVN(), &link_rows);
+        plan(*links, LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), &link_rows);
+        plan(*links, LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), &link_rows);
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
-    if (DBFSERVER* summary = t.open("GLLINK"))
-        plan(*summary, names::tables_accounts::GLLINK::field::GLVHSR(),
-             names::tables_accounts::BLEDGER::field::GLVHNO(), nullptr);
+    if (DBFSERVER* summary = t.open("GLLINK")) plan(*summary, GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), nullptr);
     if (!run.apply(progress)) return false;
     run.commit();
     // The packed summaries of the lines whose links changed name the new
@@ -415,9 +390,8 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         links->lib_setorder(Value(0));
         for (long r : link_rows) {
             links->go_to(r);
-            summaries.insert({field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()),
-                              field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()),
-                              field_text(*links, names::tables_accounts::LINK::field::LINKGLIS())});
+            summaries.insert({field_text(*links, LINK::Fld::LINKGLSR()), field_text(*links, LINK::Fld::LINKGLVN()),
+                              field_text(*links, LINK::Fld::LINKGLIS())});
         }
     }
     refresh_link_summaries(summaries);

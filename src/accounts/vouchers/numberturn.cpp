@@ -10,14 +10,14 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "util/seqno.h"
 
@@ -30,14 +30,13 @@ long next_number(const std::string& series) {
     rt::Ref<DBFSERVER> headers =
         tables::open_table(names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(true)});
     if (!headers) return 1;
-    Value next = GENSEQNO(
-        Value(headers), Value(rt::make_block([](rt::Args b) {
-            return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                              {Value(names::tables_accounts::VHEADER::field::VHNO())})))
-                             .number_value() +
-                         1);
-        })),
-        Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
+    Value next = GENSEQNO(Value(headers), Value(rt::make_block([](rt::Args b) {
+                              return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                                                {Value(VHEADER::Fld::VHNO())})))
+                                               .number_value() +
+                                           1);
+                          })),
+                          Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }

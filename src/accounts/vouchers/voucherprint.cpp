@@ -3,26 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/bank/pdcprint.names.h"
+#include "accounts/daybooks/acjbook.names.h"
+#include "accounts/names.value.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/value.h"
-#include "names/accounts_bank/PDCREPORT.h"
-#include "names/accounts_daybooks/ACJBOOKREPORT.h"
-#include "names/accounts_vouchers/VOUCHERREPORT.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/var.h"
-#include "names/util/field.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -32,16 +22,24 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -55,14 +53,14 @@ VoucherType VNTYPENAME(const std::string& series) {
                                     {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
-        t.name = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTNAME()));
-        t.master = field_text(*types, ::names::tables_accounts::VNTYPE::field::VTACISNO());
-        t.prompt = field_text(*types, ::names::tables_accounts::VNTYPE::field::VTRVPROMPT());
-        t.user_block = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTWBLOCK()));
-        t.print_block = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTWPRNBLOC()));
-        t.print_narration = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTPRNPART()));
-        t.print_line_narrations = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTPRNEPART()));
-        t.debits_master = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTACDRCRFL()));
+        t.name = rt::alltrim(field_text(*types, VNTYPE::Fld::VTNAME()));
+        t.master = field_text(*types, VNTYPE::Fld::VTACISNO());
+        t.prompt = field_text(*types, VNTYPE::Fld::VTRVPROMPT());
+        t.user_block = rt::alltrim(field_text(*types, VNTYPE::Fld::VTWBLOCK()));
+        t.print_block = rt::alltrim(field_text(*types, VNTYPE::Fld::VTWPRNBLOC()));
+        t.print_narration = rt::is_true(types->get(VNTYPE::Fld::VTPRNPART()));
+        t.print_line_narrations = rt::is_true(types->get(VNTYPE::Fld::VTPRNEPART()));
+        t.debits_master = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));
     }
     types->CLOSE();
     return t;
@@ -187,16 +185,15 @@ Value VOUCHERREPORT::DESTROY_(rt::Args a) {
 }
 
 void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
-    const rt::Symbol names[] = {
-        ::names::accounts_daybooks::ACJBOOKREPORT::DESCCOL(), ::names::accounts::value::AMTCOL(),
-        ::names::accounts_daybooks::ACJBOOKREPORT::DRAMTCOL(), ::names::accounts_daybooks::ACJBOOKREPORT::CRAMTCOL(),
-        ::names::accounts_bank::PDCREPORT::VHNOCOL()};
+    const rt::Symbol names[] = {ACJBOOKREPORT::Msg::DESCCOL(), ::names::accounts::value::AMTCOL(),
+                                ACJBOOKREPORT::Msg::DRAMTCOL(), ACJBOOKREPORT::Msg::CRAMTCOL(),
+                                PDCREPORT::Msg::VHNOCOL()};
     const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
     for (size_t k = 0; k < 5; ++k) {
         Value col = GETCOLUMN(Value(names[k]));
         if (col.is_object()) rt::assign(col, gui::msg::VALUE(), values[k]);
     }
-    QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
+    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
 }
 
 rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::string& number) {
@@ -205,13 +202,11 @@ rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::strin
                                     {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
     if (!links || !links->used()) return rows;
     links->seek(Value(series + number), true);
-    for (; !links->eof() && field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR()) == series &&
-           field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN()) == number;
+    for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) == series &&
+           field_text(*links, LINK::Fld::LINKGLVN()) == number;
          links->skip(1))
-        rows.add(Value(rt::Array{links->get(::names::tables_accounts::LINK::field::LINKEDGLSR()),
-                                 links->get(::names::tables_accounts::LINK::field::LINKEDGLVN()),
-                                 links->get(::names::tables_accounts::LINK::field::LINKAMOUNT()),
-                                 links->get(::names::tables_accounts::LINK::field::LINKREMARK())}));
+        rows.add(Value(rt::Array{links->get(LINK::Fld::LINKEDGLSR()), links->get(LINK::Fld::LINKEDGLVN()),
+                                 links->get(LINK::Fld::LINKAMOUNT()), links->get(LINK::Fld::LINKREMARK())}));
     links->CLOSE();
     return rows;
 }
@@ -223,8 +218,7 @@ Value VOUCHERREPORT::START_(rt::Args) {
     if (header) {
         header->lib_setorder(Value("VH_SR"));
         header->seek(Value(from_key), true);
-        const std::string series =
-            header->eof() ? MVSR : field_text(*header, ::names::tables_accounts::VHEADER::field::VHVTSERIES());
+        const std::string series = header->eof() ? MVSR : field_text(*header, VHEADER::Fld::VHVTSERIES());
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
         if (!t.print_block.empty()) {
             if (const std::string fault = tables::type_block_fault(series, t.print_block); !fault.empty()) {
@@ -237,23 +231,21 @@ Value VOUCHERREPORT::START_(rt::Args) {
             rt::CompileOptions options;
             options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
             rt::eval(rt::macro(t.print_block, options),
-                     {Value(series), Value(from_key), header->get(::names::tables_accounts::VHEADER::field::VHDATE()),
-                      header->get(::names::tables_accounts::VHEADER::field::VHACISNO()), Value(to_key)});
+                     {Value(series), Value(from_key), header->get(VHEADER::Fld::VHDATE()),
+                      header->get(VHEADER::Fld::VHACISNO()), Value(to_key)});
             return Value(true);
         }
         PAGELENGTH = 72;
         header->seek(Value(from_key), true);
         while (!header->eof() && CONTINUED &&
-               field_text(*header, ::names::tables_accounts::VHEADER::field::VHVTSERIES()) +
-                       field_text(*header, ::names::tables_accounts::VHEADER::field::VHNO()) <=
-                   to_key) {
+               field_text(*header, VHEADER::Fld::VHVTSERIES()) + field_text(*header, VHEADER::Fld::VHNO()) <= to_key) {
             const long at = header->recno();
             print_voucher(*header);
             header->go_to(at);
             header->skip(1);
         }
     }
-    rt::send(*this, ::names::reports::TBWINREPORT::PRINTOFF());
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
     return Value(true);
 }
 
@@ -261,34 +253,32 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
     DBFSERVER* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
-    const std::string series = field_text(h, ::names::tables_accounts::VHEADER::field::VHVTSERIES()),
-                      number = field_text(h, ::names::tables_accounts::VHEADER::field::VHNO());
-    const std::string master = field_text(h, ::names::tables_accounts::VHEADER::field::VHACISNO());
+    const std::string series = field_text(h, VHEADER::Fld::VHVTSERIES()), number = field_text(h, VHEADER::Fld::VHNO());
+    const std::string master = field_text(h, VHEADER::Fld::VHACISNO());
     const bool has_master = !rt::alltrim(MVTACISNO).empty();
     auto lines_of = [&] {
         ledger->lib_setorder(Value("GL_SR"));
         ledger->seek(Value(series + number), true);
     };
     auto in_voucher = [&] {
-        return !ledger->eof() && field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == MVSR &&
-               field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
+        return !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == MVSR &&
+               field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
     };
 
     // The account asked for: only vouchers that have a line of it.
     if (!rt::alltrim(account_code).empty()) {
         bool found = false;
         for (lines_of(); !found && in_voucher(); ledger->skip(1))
-            found = tables::accounts::same(field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()),
-                                           account_code);
+            found = tables::accounts::same(field_text(*ledger, GRLEDGER::Fld::GLACISNO()), account_code);
         if (!found) return;
     }
 
     // The heading.
     const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
-    const std::string ref = rt::rtrim(field_text(h, ::names::tables_accounts::VHEADER::field::VHREFVNO()));
+    const std::string ref = rt::rtrim(field_text(h, VHEADER::Fld::VHREFVNO()));
     const bool by_ref = !own_number && !ref.empty();
     const std::string shown_no = by_ref ? ref : number;
-    const Value date = h.get(::names::tables_accounts::VHEADER::field::VHDATE());
+    const Value date = h.get(VHEADER::Fld::VHDATE());
     const std::string date_text =
         date.is_date() && date.date_value() ? rt::dtoc(date.date_value(), rt::settings().date_format) : std::string();
     rt::Array head;
@@ -314,8 +304,8 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     bool adjustments_done = false;
     const bool with_codes = core::flag(GOGLOBALCONST, ::names::settings::setting::WITHCODES());
     for (; in_voucher() && CONTINUED; ledger->skip(1)) {
-        const std::string ac = field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO());
-        const double amount = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        const std::string ac = field_text(*ledger, GRLEDGER::Fld::GLACISNO());
+        const double amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
         const bool found = accounts && accounts->seek(Value(ac), false);
         const bool master_line = has_master && tables::accounts::same(ac, master);
         if (!master_line) {
@@ -328,7 +318,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
                 found ? rt::alltrim(field_text(*accounts, ::names::util::field::ACSTATION())) : std::string();
             if (!station.empty() && !PRINTRVNO) particulars += "," + station;
             DETAILLINE(Value(particulars), amount, amount < 0 ? -amount : 0, amount > 0 ? amount : 0,
-                       ledger->get(::names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+                       ledger->get(GRLEDGER::Fld::GLREFVNO()));
             if (MPRNEPART) {
                 for (const std::string& l : wrapped(ledger->GLNARRATION(), 132))
                     if (!rt::alltrim(l).empty())
@@ -396,7 +386,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
         QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
     QOUTHZLINE({});
     if (has_master) {
-        Value desc = GETCOLUMN(Value(::names::accounts_daybooks::ACJBOOKREPORT::DESCCOL()));
+        Value desc = GETCOLUMN(Value(ACJBOOKREPORT::Msg::DESCCOL()));
         if (desc.is_object()) rt::assign(desc, ::names::trade::var::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {
