@@ -1,13 +1,10 @@
 #include "accounts/windows/codechange.h"
 
+#include "accounts/names.var.h"
 #include "accounts/rewrite.h"
+#include "accounts/windows/codechange.names.h"
+#include "accounts/windows/names.control.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/CHANGECODEWINDOW.h"
-#include "names/accounts_windows/control.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_common/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,6 +13,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/common/names.msg.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -83,8 +83,7 @@ Value CHANGECODEWINDOW::INIT(rt::Args a) {
     for (const char* b : {"OCCPBCHANGE", "OCCDESTROY"})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), label);
     // The old code comes from the picker unless a subclass lets it be typed.
-    rt::send(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
-             gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::DISABLE());
     finish(CHANGECODEWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -99,16 +98,13 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     CCODETEXT = Value(code);
     CNAMELABEL = a[2].is_string() ? a[2] : Value("Name     ");
     rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
-    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNAME()),
-               gui::msg::CAPTION(), CNAMELABEL);
-    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTOLDCODE()),
-               gui::msg::CAPTION(), Value("Old " + code));
-    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNEWCODE()),
-               gui::msg::CAPTION(), Value("New " + code));
+    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNAME()), gui::msg::CAPTION(), CNAMELABEL);
+    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()), gui::msg::CAPTION(), Value("Old " + code));
+    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE()), gui::msg::CAPTION(), Value("New " + code));
     if (a[3].is_object())
         for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"})
             rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), a[3]);
-    Value combo = ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+    Value combo = ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     const Value combo_spec = a[4].is_object() ? a[4] : a[3];
     if (combo_spec.is_object()) rt::assign(combo, dbf::msg::FIELDSPEC(), combo_spec);
     LSUPFLAG = rt::is_true(a[9]);
@@ -116,8 +112,8 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         // A lookup edit of that class takes the combo box's place.
         SELECTIONBYSLE = true;
         const gui::Point at = gui::to_point(rt::access(combo, gui::msg::ORIGIN()), "SHOW");
-        const gui::Size old_size = gui::to_size(rt::access(
-            ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::SIZE()));
+        const gui::Size old_size =
+            gui::to_size(rt::access(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::SIZE()));
         const gui::Size combo_size = gui::to_size(rt::access(combo, gui::msg::SIZE()));
         ODCMSLENAME = Value(rt::create(
             rt::Symbol(rt::string_or_name(a[5])),
@@ -144,20 +140,15 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         else
             rt::assign(combo, gui::msg::VALUE(), a[6]);
     }
-    if (!a[7].is_nil())
-        rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
-                   gui::msg::VALUE(), a[7]);
-    if (!a[8].is_nil())
-        rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE()),
-                   gui::msg::VALUE(), a[8]);
+    if (!a[7].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::VALUE(), a[7]);
+    if (!a[8].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()), gui::msg::VALUE(), a[8]);
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
-    focus(SELECTIONBYSLE ? rt::Symbol() : ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+    focus(SELECTIONBYSLE ? rt::Symbol() : ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
 Value CHANGECODEWINDOW::picker() {
-    return SELECTIONBYSLE ? ODCMSLENAME
-                          : ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+    return SELECTIONBYSLE ? ODCMSLENAME : ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
 }
 
 void CHANGECODEWINDOW::focus(rt::Symbol member) {
@@ -169,16 +160,11 @@ void CHANGECODEWINDOW::focus(rt::Symbol member) {
 Value CHANGECODEWINDOW::picked() {
     if (SELECTIONBYSLE)
         return ODCMSLENAME.is_object() ? rt::access(ODCMSLENAME, ::names::reports::var::RETURNVALUE()) : Value();
-    return rt::access(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME()),
-                      gui::msg::VALUE());
+    return rt::access(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME()), gui::msg::VALUE());
 }
 
-std::string CHANGECODEWINDOW::old_text() {
-    return ui::control_text(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
-}
-std::string CHANGECODEWINDOW::new_text() {
-    return ui::control_text(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
-}
+std::string CHANGECODEWINDOW::old_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()); }
+std::string CHANGECODEWINDOW::new_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()); }
 std::string CHANGECODEWINDOW::caption_text() {
     return rt::string_or_empty(rt::access(Value(this), gui::msg::CAPTION()));
 }
@@ -186,16 +172,14 @@ std::string CHANGECODEWINDOW::caption_text() {
 Value CHANGECODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && same_control(ce->control,
-                           ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME())))
-        init_from_list();
+    if (ce && same_control(ce->control, ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME()))) init_from_list();
     return r;
 }
 
 void CHANGECODEWINDOW::init_from_list() {
     const Value v = picked();
-    rt::assign(ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()),
-               gui::msg::TEXTVALUE(), Value(rt::string_or_text(v)));
+    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::TEXTVALUE(),
+               Value(rt::string_or_text(v)));
 }
 
 bool CHANGECODEWINDOW::fill_combo(const Value&) { return true; }
@@ -203,7 +187,7 @@ bool CHANGECODEWINDOW::check_new_code(const std::string&, bool&) { return true; 
 bool CHANGECODEWINDOW::change_code(const std::string&, const std::string&, util::Progress*) { return true; }
 
 void CHANGECODEWINDOW::clear_entries() {
-    Value combo = ui::control(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+    Value combo = ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     if (SELECTIONBYSLE) {
         rt::assign(ODCMSLENAME, gui::msg::TEXTVALUE(), Value(""));
     } else {
@@ -220,30 +204,25 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     const Value self(this);
     const std::string name = rt::alltrim(rt::string_or_text(picked()));
     if (name.empty()) {
-        util::error_box(
-            "Empty " + rt::alltrim(label_of(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNAME())),
-            self);
+        util::error_box("Empty " + rt::alltrim(label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNAME())), self);
         focus(rt::Symbol());
         return false;
     }
     const std::string old_code = rt::alltrim(old_text()), new_code = rt::alltrim(new_text());
-    const std::string new_label =
-        label_of(*this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTNEWCODE());
+    const std::string new_label = label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE());
     if (old_code.empty()) {
-        util::error_box("Empty " + rt::alltrim(label_of(
-                                       *this, ::names::accounts_windows::CHANGECODEWINDOW::control::ODCTXTOLDCODE())),
-                        self);
-        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
+        util::error_box("Empty " + rt::alltrim(label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE())), self);
+        focus(::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
         return false;
     }
     if (new_code.empty() || new_code == old_code) {
         util::error_box("Invalid " + rt::alltrim(new_label), self);
-        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
+        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     bool merge = false;
     if (!check_new_code(new_code, merge)) {
-        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
+        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     const std::string title = rt::alltrim(new_label.size() > 4 ? new_label.substr(4) : std::string());
@@ -255,7 +234,7 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     if (!alive()) return done;
     rt::send(self, gui::msg::ENABLE());
     if (!done) {
-        focus(::names::accounts_windows::CHANGECODEWINDOW::control::ODCMNEWCODE());
+        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     if (CONTINUEWINDOW) {

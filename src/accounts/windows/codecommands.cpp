@@ -1,16 +1,16 @@
 #include "accounts/windows/codecommands.h"
 
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.setting.h"
+#include "accounts/windows/names.upper.h"
+#include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows/upper.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.names.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -41,7 +41,7 @@ Value code_dialog(rt::Object& main, rt::Symbol cls, rt::Args show_args, bool des
 }
 
 Value change_voucher_no(rt::Object& main, rt::Args) {
-    return code_dialog(main, names::tables_accounts::GLPART::CHANGEVOUCHERNO(),
+    return code_dialog(main, GLPART::Msg::CHANGEVOUCHERNO(),
                        {Value(), Value("Voucher No."), Value("Voucher Type"), spec("CHARACTER6"), spec("CHARACTER2")},
                        false);
 }

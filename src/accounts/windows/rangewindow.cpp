@@ -2,17 +2,12 @@
 
 #include "accounts/postingrange.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/rangewindow.names.h"
+#include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts_windows/POSTINGRANGEWINDOW.h"
-#include "names/admin/setting.h"
-#include "names/core/msg.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/ui_core/control.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -21,6 +16,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "ui/core/names.control.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -71,7 +71,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
                                   .col = 2,
                                   .caption = "&Series...",
                                   .caption_width = 11,
-                                  .field = names::accounts_windows::POSTINGRANGEWINDOW::PBSERIES(),
+                                  .field = ::POSTINGRANGEWINDOW::Msg::PBSERIES(),
                                   .kind = core::ParamKind::PushButton,
                                   .help = ", Series"}});
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;

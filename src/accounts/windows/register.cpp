@@ -7,20 +7,17 @@
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
 #include "accounts/windows/bank/balvalid.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/openingbills.names.h"
+#include "accounts/windows/names.cls.h"
 #include "accounts/windows/postings/histupdate.h"
 #include "accounts/windows/postings/purchaseposting.h"
 #include "accounts/windows/rangewindow.h"
+#include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/voucherlines.h"
+#include "core/names.msg.h"
 #include "core/ui.h"
 #include "declared_classes/accounts_windows.h"
-#include "names/accounts_windows/cls.h"
-#include "names/accounts_windows_masters/BILLBYBILLOPBALBROWSER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/core/msg.h"
-#include "names/ui_lookups/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
@@ -28,6 +25,9 @@
 #include "tables/accounts/drilldown.h"
 #include "tables/kit/values.h"
 #include "trade/windows/register.h"
+#include "ui/lookups/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -59,10 +59,10 @@ void voucher_list(DBFSERVER& ledger, const Value& window) {
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
         rt::send(list, gui::msg::SHOWINCENTER());
-        rt::assign(list, names::ui_window::TBTABLE::QUERYFLAG(), Value(true));
+        rt::assign(list, ui::TBTABLE::Msg::QUERYFLAG(), Value(true));
         rt::send(list, names::core::msg::TBVIEW());
     } else {
-        rt::send(list, names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::TBEXIT());
+        rt::send(list, BILLBYBILLOPBALBROWSER::Msg::TBEXIT());
         core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
     }
 }

@@ -2,14 +2,14 @@
 
 #include <span>
 
-#include "names/accounts/setting.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/cls.h"
+#include "accounts/names.setting.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "platform/gui/messages.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;

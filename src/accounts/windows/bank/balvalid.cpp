@@ -1,22 +1,21 @@
 #include "accounts/windows/bank/balvalid.h"
 
 #include "accounts/bank/balvalid.h"
+#include "accounts/names.msg.h"
+#include "accounts/windows/bank/balvalid.names.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts/msg.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows_bank/BALVALIDWINDOW.h"
-#include "names/accounts_windows_bank/BAL_VALID.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/core/msg.h"
-#include "names/tables_common/msg.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/names.msg.h"
+#include "trade/names.msg.h"
 #include "ui/dialogs/dlgkit.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -57,21 +56,20 @@ using namespace balvalidwin_cpp;
 
 Value BALVALIDWINDOW::INIT(rt::Args a) {
     begin(BALVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCDETAILLIST()),
-               gui::msg::FONT(), ui::dlg::font("Courier New", 8, false));
-    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCTXTINFO()),
-               gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 10, true));
-    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::OCCDESTROY()),
-               gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
+    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
+               ui::dlg::font("Courier New", 8, false));
+    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::FONT(),
+               ui::dlg::font("Microsoft Sans Serif", 10, true));
+    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(),
+               ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(BALVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 void BALVALIDWINDOW::fill(const std::string& title, const std::string& text, const std::vector<std::string>& lines) {
     rt::assign(*this, gui::msg::CAPTION(), Value(title));
-    rt::assign(ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCTXTINFO()),
-               gui::msg::CAPTION(), Value(text));
-    const Value list = ui::control(*this, names::accounts_windows_bank::BALVALIDWINDOW::control::ODCDETAILLIST());
+    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::CAPTION(), Value(text));
+    const Value list = ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
         rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});
@@ -92,7 +90,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Validate Current Balances in Accounts    "),
                                       .caption_width = 28,
-                                      .field = names::accounts_windows_bank::BAL_VALID::UPDATEBAL(),
+                                      .field = ::BAL_VALID::Msg::UPDATEBAL(),
                                       .field_width = 1,
                                       .value = Value(false),
                                       .spec = DBFSERVER::spec("LOGICALFS"),
@@ -103,8 +101,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
 }
 
 bool BAL_VALID::UPDATEPARAM(const Value& window) {
-    const Value ticked = rt::send(window, names::trade::msg::GETPARAMVALUE(),
-                                  {Value(names::accounts_windows_bank::BAL_VALID::UPDATEBAL())});
+    const Value ticked = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::BAL_VALID::Msg::UPDATEBAL())});
     if (!rt::is_true(ticked)) {
         core::ui().error_box(window, "Please Select Option");
         return false;

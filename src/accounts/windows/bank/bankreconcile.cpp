@@ -4,24 +4,18 @@
 #include <cmath>
 
 #include "accounts/bank/bankreco.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/interest/names.cls.h"
+#include "accounts/windows/names.var.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/cls.h"
-#include "names/accounts_windows/var.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/accounts_windows_interest/cls.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/util/field.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -29,12 +23,17 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -180,7 +179,7 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     // The strips' texts in bold 8-point MS Sans Serif.
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kStripTexts)
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -251,8 +250,7 @@ Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
                   : Value();
     if (s.is_object()) {
         brc_set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::ACCOUNT::field::ACOPBAL())})
-                       .number_value();
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
@@ -264,8 +262,7 @@ Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
                   : Value();
     if (s.is_object()) {
         brc_set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::ACCOUNT::field::ACOPBAL())})
-                       .number_value();
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
@@ -477,7 +474,7 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
                                   Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : {"ODCTXTVHNO", "ODCTXTDASH", "ODCTXTDATE", "ODCTXTAMOUNT", "ODCTXTREFVNO", "ODCTXTEFFDATE",
                               "ODCTXTBDATE", "ODCTXTNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
@@ -558,7 +555,7 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     brc_set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
     brc_set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
     brc_set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
-    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, names::tables_accounts::BLEDGER::GLNARRATION()));
+    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
         for (const char* m : kDataControls) brc_enable(*this, m, true);
         brc_enable(*this, "ODCMGLVTSERIES", false);
@@ -631,7 +628,7 @@ Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     put("GLDATE", brc_value_of(*this, "ODCMGLDATE"));
     BANKRECONCILEBROWSER* l = list();
     if (l) put("GLACISNO", Value(l->account()));
-    rt::assign(s, names::tables_accounts::BLEDGER::GLNARRATION(), brc_value_of(*this, "ODCMVDTLPART"));
+    rt::assign(s, ::BLEDGER::Msg::GLNARRATION(), brc_value_of(*this, "ODCMVDTLPART"));
     put("GLAMOUNT", Value(signed_amount()));
     put("GLREFVNO", brc_value_of(*this, "ODCMGLREFVNO"));
     put("GLDUEDATE", brc_value_of(*this, "ODCMGLDUEDATE"));

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "accounts/windows/bank/billarray.names.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.field.h"
+#include "accounts/windows/bank/pdcvoucher.names.h"
+#include "accounts/windows/names.field.h"
+#include "accounts/windows/names.setting.h"
+#include "admin/names.field.h"
 #include "core/context.h"
-#include "names/accounts_windows/field.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows_bank/BILLARRAYSERVER.h"
-#include "names/accounts_windows_bank/PDCVOUCHER.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/accounts_windows_bank/field.h"
-#include "names/admin/field.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/STOCKDETAILSERVER.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/views/stockviews.names.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 
@@ -57,23 +57,17 @@ Value BILLARRAYSERVER::INIT(rt::Args) {
     return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
 }
 
-double BILLARRAYSERVER::ABSAMOUNT() {
-    return std::fabs(field_number(*this, names::tables_common::STOCKDETAILSERVER::AMOUNT()));
-}
-double BILLARRAYSERVER::ABSDUEAMT() {
-    return std::fabs(field_number(*this, names::tables_accounts::INTCRDR::field::DUEAMT()));
-}
+double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT())); }
+double BILLARRAYSERVER::ABSDUEAMT() { return std::fabs(field_number(*this, INTCRDR::Fld::DUEAMT())); }
 std::string BILLARRAYSERVER::AMOUNTCRDR() {
-    return field_number(*this, names::tables_common::STOCKDETAILSERVER::AMOUNT()) < 0 ? "Dr." : "Cr.";
+    return field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT()) < 0 ? "Dr." : "Cr.";
 }
-std::string BILLARRAYSERVER::DUEAMTCRDR() {
-    return field_number(*this, names::tables_accounts::INTCRDR::field::DUEAMT()) < 0 ? "Dr." : "Cr.";
-}
-double BILLARRAYSERVER::DISCAMT() { return field_number(*this, names::tables_common::CATMST::field::DISCOUNT()); }
+std::string BILLARRAYSERVER::DUEAMTCRDR() { return field_number(*this, INTCRDR::Fld::DUEAMT()) < 0 ? "Dr." : "Cr."; }
+double BILLARRAYSERVER::DISCAMT() { return field_number(*this, CATMST::Fld::DISCOUNT()); }
 
 std::string BILLARRAYSERVER::PRNBILLNO() {
     std::string no = field_string(*this, names::accounts_windows::field::REFVNO());
-    if (rt::alltrim(no).empty()) no = field_string(*this, names::accounts_windows_bank::PDCVOUCHER::VHNO());
+    if (rt::alltrim(no).empty()) no = field_string(*this, PDCVOUCHER::Msg::VHNO());
     const std::string trimmed = rt::alltrim(no);
     if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
     return rt::padr(field_string(*this, names::admin::field::VTSERIES()) + "-" + no, 13).substr(0, 13);
@@ -85,13 +79,13 @@ int32_t BILLARRAYSERVER::COUNT() {
 }
 
 rt::Array BILLARRAYSERVER::BROWSERCOL() {
-    rt::Array cols{column("Bill No", names::accounts_windows_bank::BILLARRAYSERVER::PRNBILLNO(), 14),
+    rt::Array cols{column("Bill No", ::BILLARRAYSERVER::Msg::PRNBILLNO(), 14),
                    column("Date", names::accounts_windows_bank::field::VHDATE(), 11),
                    column("Customer", names::accounts_windows_bank::field::CUNAME(), 20),
-                   column("Bill Amount", names::accounts_windows_bank::BILLARRAYSERVER::ABSAMOUNT(), 14),
-                   column("  ", names::accounts_windows_bank::BILLARRAYSERVER::AMOUNTCRDR(), 3),
-                   column("Due Amount", names::accounts_windows_bank::BILLARRAYSERVER::ABSDUEAMT(), 14),
-                   column("  ", names::accounts_windows_bank::BILLARRAYSERVER::DUEAMTCRDR(), 3),
+                   column("Bill Amount", ::BILLARRAYSERVER::Msg::ABSAMOUNT(), 14),
+                   column("  ", ::BILLARRAYSERVER::Msg::AMOUNTCRDR(), 3),
+                   column("Due Amount", ::BILLARRAYSERVER::Msg::ABSDUEAMT(), 14),
+                   column("  ", ::BILLARRAYSERVER::Msg::DUEAMTCRDR(), 3),
                    column("Due Date", names::accounts_windows_bank::field::DUEDATE(), 11)};
     if (rt::is_true(core::setting(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT())))
         cols.add(column("Disc.Amt", names::accounts_windows_bank::field::DISCOUNT(), 14));

@@ -1,24 +1,24 @@
 #include "accounts/windows/bank/chequeprint.h"
 
+#include "accounts/bank/pdcprint.names.h"
+#include "accounts/names.fn.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/bank/chequeprint.names.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/accounts/fn.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/PDCREPORT.h"
-#include "names/accounts_windows_bank/PDCPRINT.h"
-#include "names/core/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -59,7 +59,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Consider Entry Date"),
          .caption_width = 15,
-         .field = names::accounts_bank::PDCREPORT::CONSENTDT(),
+         .field = PDCREPORT::Msg::CONSENTDT(),
          .field_width = 1,
          .value = Value(CONSENTDT),
          .spec = logic,
@@ -68,7 +68,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Account Wise"),
          .caption_width = 15,
-         .field = names::accounts_bank::PDCREPORT::ACCWISE(),
+         .field = PDCREPORT::Msg::ACCWISE(),
          .field_width = 1,
          .value = Value(ACCWISE),
          .spec = logic,
@@ -77,7 +77,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Schedule Name : "),
          .caption_width = 15,
-         .field = names::accounts_windows_bank::PDCPRINT::MSCNAME(),
+         .field = ::PDCPRINT::Msg::MSCNAME(),
          .field_width = 30,
          .value = Value(MSCNAME),
          .spec = core::make_field_spec("CHARACTER40"),
@@ -88,7 +88,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("&Account List..."),
          .caption_width = 11,
-         .field = names::accounts_windows_bank::PDCPRINT::PBACLIST(),
+         .field = ::PDCPRINT::Msg::PBACLIST(),
          .field_width = 11,
          .kind = core::ParamKind::PushButton,
          .help = Value("Report Parameters, Account List")},
@@ -96,7 +96,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Print Detail"),
          .caption_width = 10,
-         .field = names::accounts_bank::PDCREPORT::LPRINTDTL(),
+         .field = PDCREPORT::Msg::LPRINTDTL(),
          .field_width = 1,
          .value = Value(LPRINTDTL),
          .spec = logic,
@@ -106,7 +106,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
 
 namespace chequeprint_cpp {
 Value pp_control(PDCPRINT& r, const rt::Symbol& field) {
-    return rt::send(r, names::reports::TBWINREPORT::GETCONTROL(), {Value(field)});
+    return rt::send(r, TBWINREPORT::Msg::GETCONTROL(), {Value(field)});
 }
 void pp_enable(const Value& c, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -117,7 +117,7 @@ using namespace chequeprint_cpp;
 
 Value PDCPRINT::POSTINIT(rt::Args a) {
     if (LSHOWPARAM) {
-        const Value schedule = pp_control(*this, names::accounts_windows_bank::PDCPRINT::MSCNAME());
+        const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
         const Value cls =
             schedule.is_object() && rt::is_access(*schedule.object_value(), names::accounts::var::TBTABLESYM())
                 ? rt::access(schedule, names::accounts::var::TBTABLESYM())
@@ -128,27 +128,27 @@ Value PDCPRINT::POSTINIT(rt::Args a) {
             if (rt::is_assign(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                 rt::assign(schedule, names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = pp_control(*this, names::accounts_bank::PDCREPORT::ACCWISE());
+        const Value wise = pp_control(*this, PDCREPORT::Msg::ACCWISE());
         if (wise.is_object() && rt::is_assign(*wise.object_value(), gui::msg::VALUE()))
             rt::assign(wise, gui::msg::VALUE(), Value(false));
         pp_enable(schedule, false);
-        pp_enable(pp_control(*this, names::accounts_windows_bank::PDCPRINT::PBACLIST()), false);
+        pp_enable(pp_control(*this, ::PDCPRINT::Msg::PBACLIST()), false);
     }
     return TBWINREPORT::POSTINIT(a);
 }
 
 Value PDCPRINT::BUTTONCLICK(rt::Args a) {
     if (LSHOWPARAM) {
-        const bool on = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                             {Value(names::accounts_bank::PDCREPORT::ACCWISE())}));
-        pp_enable(pp_control(*this, names::accounts_windows_bank::PDCPRINT::MSCNAME()), on);
-        pp_enable(pp_control(*this, names::accounts_windows_bank::PDCPRINT::PBACLIST()), on);
+        const bool on =
+            rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCREPORT::Msg::ACCWISE())}));
+        pp_enable(pp_control(*this, ::PDCPRINT::Msg::MSCNAME()), on);
+        pp_enable(pp_control(*this, ::PDCPRINT::Msg::PBACLIST()), on);
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 Value PDCPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = pp_control(*this, names::accounts_windows_bank::PDCPRINT::MSCNAME());
+    const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
     if (schedule.is_object() && rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
         MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
     return Value(true);
@@ -158,7 +158,7 @@ Value PDCPRINT::PBACLIST(rt::Args) {
     // The account picker by schedule; without it the earlier lists stay.
     if (!rt::is_function(names::accounts::fn::SCSUBSCARRAY())) return Value(true);
     Value texts{rt::Array()}, flags{rt::Array()};
-    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
+    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
     Value width(0);
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
         const Value size = rt::access(window, gui::msg::SIZE());
@@ -186,16 +186,15 @@ void PDCPRINT::take_request(const reports::Request& q) {
     take({.side = MPDCSR,
           .from = DATEFROM,
           .upto = DATEUPTO,
-          .by_entry_date = q.flag(names::accounts_bank::PDCREPORT::CONSENTDT()),
+          .by_entry_date = q.flag(PDCREPORT::Msg::CONSENTDT()),
           .account_wise = ACCWISE,
           .accounts = ACFLGARRAY,
-          .bills = q.flag(names::accounts_bank::PDCREPORT::LPRINTDTL())});
+          .bills = q.flag(PDCREPORT::Msg::LPRINTDTL())});
 }
 
 Value PDCPRINT::UPDATEPARAM(rt::Args a) {
     if (LSHOWPARAM) {
-        ACCWISE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                       {Value(names::accounts_bank::PDCREPORT::ACCWISE())}));
+        ACCWISE = rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCREPORT::Msg::ACCWISE())}));
         if (ACCWISE) {
             bool any = false;
             for (const Value& r : ACFLGARRAY) any = any || (r.is_array() && rt::is_true(r.array_value().get(2)));
@@ -203,10 +202,10 @@ Value PDCPRINT::UPDATEPARAM(rt::Args a) {
                 util::ui().error_box(GOMAINWINDOW, "Select Account Name From Account List");
                 return Value(false);
             }
-            const Value schedule = pp_control(*this, names::accounts_windows_bank::PDCPRINT::MSCNAME());
+            const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
             if (schedule.is_object()) {
-                MSCNAME = rt::string_or_empty(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                       {Value(names::accounts_windows_bank::PDCPRINT::MSCNAME())}));
+                MSCNAME = rt::string_or_empty(
+                    rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(::PDCPRINT::Msg::MSCNAME())}));
                 if (rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                     MSCISNO =
                         static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));

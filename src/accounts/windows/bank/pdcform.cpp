@@ -3,37 +3,26 @@
 #include <cmath>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/names.var.h"
 #include "accounts/windows/bank/billarray.h"
+#include "accounts/windows/bank/billarray.names.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.field.h"
+#include "accounts/windows/bank/pdcform.names.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.field.h"
+#include "accounts/windows/names.msg.h"
+#include "accounts/windows/names.setting.h"
+#include "accounts/windows/names.upper.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
+#include "core/names.var.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/field.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows/upper.h"
-#include "names/accounts_windows_bank/BILLARRAYSERVER.h"
-#include "names/accounts_windows_bank/PDCDTLWINDOW.h"
-#include "names/accounts_windows_bank/PDCHDRWINDOW.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/accounts_windows_bank/field.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/cls.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/field.h"
-#include "names/trade/var.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -42,18 +31,26 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/names.field.h"
+#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/words.h"
 
@@ -247,16 +244,13 @@ Value PDCHDRWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT()), gui::msg::FONT(),
-               gui::make_font(bold));
-    rt::send(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE()), gui::msg::FILLUSING(),
+    rt::assign(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()), gui::msg::FONT(), gui::make_font(bold));
+    rt::send(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Bill by Bill"), Value("B")}),
                               Value(rt::Array{Value("Others"), Value("O")})})});
     ui::give_field_specs(*this, PDCHDRWINDOW_decl::kFields);
-    for (const rt::Symbol& hidden : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO1(),
-                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO2(),
-                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO3(),
-                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO4()})
+    for (const rt::Symbol& hidden : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO1(), ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO2(),
+                                     ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO3(), ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO4()})
         show(*this, hidden, false);
     finish(PDCHDRWINDOW_decl::kWindow, a);
     return Value();
@@ -267,23 +261,22 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     TBTBWIDTH = 52;
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCDTLWINDOW());
-    TBDETAILBROWSER = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+    TBDETAILBROWSER = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     const Value list = a[3].is_object() ? a[3] : TBMASTERBROWSER;
     if (list.is_object()) {
         rt::Object& l = *list.object_value();
-        const Value series = rt::is_access(l, names::accounts_windows_bank::PDCDTLWINDOW::MPDCSR())
-                                 ? rt::access(list, names::accounts_windows_bank::PDCDTLWINDOW::MPDCSR())
-                                 : Value();
+        const Value series =
+            rt::is_access(l, ::PDCDTLWINDOW::Msg::MPDCSR()) ? rt::access(list, ::PDCDTLWINDOW::Msg::MPDCSR()) : Value();
         if (series.is_string()) MPDCSR = rt::padr(rt::string_or_empty(series), 3);
-        LALLOWMODIFY = rt::is_access(l, names::accounts_windows_bank::PDCHDRWINDOW::LALLOWMODIFY()) &&
-                       rt::is_true(rt::access(list, names::accounts_windows_bank::PDCHDRWINDOW::LALLOWMODIFY()));
+        LALLOWMODIFY = rt::is_access(l, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()) &&
+                       rt::is_true(rt::access(list, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()));
     }
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue"));
     // The pending-bill pick list shows no discount column from now on.
     if (GOGLOBALCONST.is_object())
         rt::assign(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT(), Value(false));
-    Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+    Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
         rt::Ref<BILLARRAYSERVER> rows =
             rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
@@ -291,10 +284,10 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
             return Value(rt::Array{Value(caption), Value(field), Value(width)});
         };
         g->USEWITHFS({Value(rows), Value(), Value(), Value(),
-                      Value(rt::Array{col("Bill No.", names::accounts_windows_bank::BILLARRAYSERVER::PRNBILLNO(), 16),
+                      Value(rt::Array{col("Bill No.", BILLARRAYSERVER::Msg::PRNBILLNO(), 16),
                                       col("Bill Date", names::accounts_windows_bank::field::VHDATE(), 11),
-                                      col("Bill Amt.", names::accounts_windows_bank::BILLARRAYSERVER::ABSAMOUNT(), 15),
-                                      col("Due Amt.", names::accounts_windows_bank::BILLARRAYSERVER::ABSDUEAMT(), 13),
+                                      col("Bill Amt.", BILLARRAYSERVER::Msg::ABSAMOUNT(), 15),
+                                      col("Due Amt.", BILLARRAYSERVER::Msg::ABSDUEAMT(), 13),
                                       col("Amt.Recd.", names::accounts_windows_bank::field::AMTRECD(), 13),
                                       col("Rebate", names::accounts_windows_bank::field::REBATE(), 13),
                                       col("Interest", names::accounts_windows_bank::field::INTR(), 13)})});
@@ -309,14 +302,14 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     ABILLARRAY = rt::Array();
     // The lookups' lists, when the program has their classes: the name
     // lookup shares the code lookup's list.
-    const Value code = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()),
-                name = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME());
+    const Value code = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()),
+                name = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE());
         auto* code_edit = ui::as<ui::TBTABLESLE>(code);
         rt::send(name, names::reports::msg::CREATETABLE(), {code_edit ? code_edit->OTABLE : Value()});
     }
-    const Value cheques = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST());
+    const Value cheques = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST());
     if (rt::is_class(names::accounts_windows::upper::CHEQUEBROWSER()))
         rt::send(cheques, names::reports::msg::CREATETABLE());
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
@@ -327,45 +320,39 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
 
 std::string PDCHDRWINDOW::GLOBALSR() { return "PDC" + MPDCSR; }
 
-double PDCHDRWINDOW::amount() {
-    return num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD());
-}
+double PDCHDRWINDOW::amount() { return num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()); }
 
 Value PDCHDRWINDOW::bills() {
-    const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+    const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     return grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
 }
 
 Value PDCHDRWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
-        const Value n =
-            rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::PDCHDR::field::PDCSEQNO())});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(PDCHDR::Fld::PDCSEQNO())});
         return Value(n.is_number() ? n.number_value() + 1 : 1.0);
     }));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
-        GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(),
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(),
         core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::empty_date()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), Value(std::string(7, ' ')));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(std::string(7, ' ')));
     MACISNO = std::string(7, ' ');
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(""));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), Value(""));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), Value::empty_date());
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), Value(""));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), Value("B"));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT(), Value(false));
-    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD()})
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), Value(0.0));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), Value(""));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), Value::empty_date());
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), Value(""));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), Value("B"));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(0.0));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(0.0));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(), Value(0.0));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), Value(false));
+    for (const rt::Symbol& m : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
+                                ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
         enable(*this, m, true);
     if (MFACTOR < 0) {
-        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), true);
-        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+        enable(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), true);
+        put(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
     }
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     NDETAILCOUNT = 0;
@@ -374,108 +361,97 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
 
 Value PDCHDRWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(), fget(s, PDCHDR::Fld::PDCSEQNO()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(), fget(s, PDCHDR::Fld::PDCDATE()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), fget(s, PDCHDR::Fld::PDCSEQNO()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(), fget(s, PDCHDR::Fld::PDCDATE()));
     MACISNO = rt::string_or_empty(fget(s, PDCHDR::Fld::PDCACISNO()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), Value(MACISNO));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(MACISNO))));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(),
-        fget(s, PDCHDR::Fld::PDCAMTRECD()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), fget(s, PDCHDR::Fld::PDCCHQNO()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), fget(s, PDCHDR::Fld::PDCCHQDT()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), fget(s, PDCHDR::Fld::PDCBANK()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), fget(s, PDCHDR::Fld::PDCTYPE()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), fget(s, PDCHDR::Fld::PDCREBATE()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), fget(s, PDCHDR::Fld::PDCINTR()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT(),
-        fget(s, PDCHDR::Fld::PDCPRESENT()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(MACISNO));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(MACISNO))));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), fget(s, PDCHDR::Fld::PDCAMTRECD()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(s, PDCHDR::Fld::PDCCHQNO()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(s, PDCHDR::Fld::PDCCHQDT()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), fget(s, PDCHDR::Fld::PDCBANK()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), fget(s, PDCHDR::Fld::PDCTYPE()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), fget(s, PDCHDR::Fld::PDCREBATE()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), fget(s, PDCHDR::Fld::PDCINTR()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), fget(s, PDCHDR::Fld::PDCPRESENT()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
         Value(round2(fnum(s, PDCHDR::Fld::PDCAMTRECD()) - fnum(s, PDCHDR::Fld::PDCINTR()) +
                      fnum(s, PDCHDR::Fld::PDCREBATE()))));
     if (MFACTOR < 0) {
-        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(),
-            fget(s, PDCHDR::Fld::PDCCHQNO()));
-        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), false);
+        put(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), fget(s, PDCHDR::Fld::PDCCHQNO()));
+        enable(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), false);
     }
-    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(),
-                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD()})
+    for (const rt::Symbol& m : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
+                                ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
         enable(*this, m, false);
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     return ui::TBFORM::TBREAD(a);
 }
 
 Value PDCHDRWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE());
+    focus(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE());
     LPREPBLARRAY = true;
     HIDESHOW();
     PACISNO = MACISNO;
-    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), !saved() || LALLOWMODIFY);
-    if (saved() && !LALLOWMODIFY &&
-        rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())) != "O")
-        FILLPDCBROWSER();
-    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), MFACTOR > 0);
+    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), !saved() || LALLOWMODIFY);
+    if (saved() && !LALLOWMODIFY && rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) != "O") FILLPDCBROWSER();
+    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), MFACTOR > 0);
     CALCPD2TOTAL();
     UPDATEFOOTER(0, 0, 0, 0, 0);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 void PDCHDRWINDOW::HIDESHOW() {
-    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), false);
-    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), false);
-    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())) == "O") {
+    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), false);
+    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), false);
+    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) == "O") {
         LISDETAILOPTIONAL = true;
         rt::try_send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER(), false);
+        enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), false);
         rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
         NDETAILCOUNT = 0;
     } else {
         LISDETAILOPTIONAL = false;
         rt::try_send(Value(this), !saved() || LALLOWMODIFY ? names::accounts_windows::msg::ENABLEADDBUTTON()
                                                            : names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER(), true);
+        enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), true);
     }
-    show(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), MFACTOR > 0);
-    show(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), MFACTOR < 0);
+    show(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), MFACTOR > 0);
+    show(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), MFACTOR < 0);
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
-    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
-        grid.is_object())
+    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::send(grid, gui::msg::REFRESH());
 }
 
 Value PDCHDRWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && rt::equal(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE()), ce->control))
-        HIDESHOW();
+    if (ce && rt::equal(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), ce->control)) HIDESHOW();
     return r;
 }
 
 bool PDCHDRWINDOW::TBVALID_MACISNO() {
-    MACISNO = rt::padr(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()), 7);
+    MACISNO = rt::padr(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
     if (rt::alltrim(MACISNO).empty()) return false;
     if (MACISNO != PACISNO) LPREPBLARRAY = true;
-    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), true);
+    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), true);
     return true;
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACISNO(rt::Args) {
-    const std::string code = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO());
+    const std::string code = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO());
     if (rt::alltrim(code).empty()) {
-        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(""));
+        put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
         return true;
     }
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(code))));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(code))));
     return TBVALID_MACISNO();
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACNAME(rt::Args) {
-    const Value code = rt::access(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME()),
-                                  names::reports::var::RETURNVALUE());
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
-        Value(rt::padr(rt::string_or_empty(code), 7)));
+    const Value code = rt::access(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME()), names::reports::var::RETURNVALUE());
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(rt::padr(rt::string_or_empty(code), 7)));
     return TBVALID_MACISNO();
 }
 
@@ -486,38 +462,34 @@ bool PDCHDRWINDOW::TBVALID_PDCAMTRECD(rt::Args a) {
         core::ui().info_box(Value(this), "PDC Entry", "Empty Amount Received Not Allowed");
         return false;
     }
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
-        Value(amt - num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR()) +
-              num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE())));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
+        Value(amt - num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR()) + num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE())));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCINTR(rt::Args) {
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
-        Value(round2(amount() - num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR()) +
-                     num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE()))));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
+        Value(round2(amount() - num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR()) +
+                     num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE()))));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCREBATE(rt::Args a) { return TBVALID_PDCINTR(a); }
 
 bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    const Value cheques = rt::access(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST()),
-                                     names::accounts::var::TBSERVER());
+    const Value cheques =
+        rt::access(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST()), names::accounts::var::TBSERVER());
     if (!cheques.is_object()) return true;
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(),
-        fget(cheques, CHQISSUE::Fld::CHQDATE()));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(),
-        Value(ACCOUNTNAME(fget(cheques, CHQISSUE::Fld::CHQBACISNO()))));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(),
-        fget(cheques, CHQISSUE::Fld::CHQNO()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(cheques, CHQISSUE::Fld::CHQDATE()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), Value(ACCOUNTNAME(fget(cheques, CHQISSUE::Fld::CHQBACISNO()))));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(cheques, CHQISSUE::Fld::CHQNO()));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCSEQNO(rt::Args a) {
     if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true)}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
 }
 
@@ -539,8 +511,7 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
     rt::Array rows;
     if (ledger) {
         ledger->PREPBILLARRAY({Value(rows), series, Value(MACISNO),
-                               Value(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME())),
-                               Value(), Value(), Value(false)});
+                               Value(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME())), Value(), Value(), Value(false)});
         ledger->CLOSE();
     }
     ABILLARRAY = rows;
@@ -553,31 +524,28 @@ void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
     auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
                                                             {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
     if (!lines || !ledger) return;
-    const double entry = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO());
+    const double entry = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
     const std::string key = MPDCSR + six_digits(entry);
-    const std::string name = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME());
+    const std::string name = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
     for (lines->seek(Value(key), true); !lines->eof(); lines->skip(1)) {
-        if (tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO())) != entry ||
-            rt::alltrim(rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2SR()))) !=
-                rt::alltrim(MPDCSR))
+        if (tables::num(lines->get(PDCDTL::Fld::PD2SEQNO())) != entry ||
+            rt::alltrim(rt::string_or_empty(lines->get(PDCDTL::Fld::PD2SR()))) != rt::alltrim(MPDCSR))
             break;
-        ledger->seek(Value(rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR())) +
-                           rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO())) +
-                           rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO()))),
+        ledger->seek(Value(rt::string_or_empty(lines->get(PDCDTL::Fld::PD2BILLSR())) +
+                           rt::string_or_empty(lines->get(PDCDTL::Fld::PD2GLVHNO())) +
+                           rt::string_or_empty(lines->get(PDCDTL::Fld::PD2GLISNO()))),
                      false);
         // A bill whose ledger line is gone shows its own line's values.
-        rt::Array row =
-            ledger->PREPRECARRAY({Value(name), lines->get(names::tables_accounts::PDCDTL::field::PD2DUEAMT()),
-                                  lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()),
-                                  lines->get(names::tables_accounts::PDCDTL::field::PD2REBATE()),
-                                  lines->get(names::tables_accounts::PDCDTL::field::PD2INTR()), Value(true)});
+        rt::Array row = ledger->PREPRECARRAY(
+            {Value(name), lines->get(PDCDTL::Fld::PD2DUEAMT()), lines->get(PDCDTL::Fld::PD2AMTRECD()),
+             lines->get(PDCDTL::Fld::PD2REBATE()), lines->get(PDCDTL::Fld::PD2INTR()), Value(true)});
         if (ledger->eof() && row.size() >= 10) {
-            row.at(1) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLSR());
-            row.at(2) = lines->get(names::tables_accounts::PDCDTL::field::PD2GLVHNO());
-            row.at(3) = lines->get(names::tables_accounts::PDCDTL::field::PD2GLISNO());
-            row.at(4) = date_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2BILLDT()));
-            row.at(6) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLAMT());
-            row.at(10) = lines->get(names::tables_accounts::PDCDTL::field::PD2BILLNO());
+            row.at(1) = lines->get(PDCDTL::Fld::PD2BILLSR());
+            row.at(2) = lines->get(PDCDTL::Fld::PD2GLVHNO());
+            row.at(3) = lines->get(PDCDTL::Fld::PD2GLISNO());
+            row.at(4) = date_or_empty(lines->get(PDCDTL::Fld::PD2BILLDT()));
+            row.at(6) = lines->get(PDCDTL::Fld::PD2BILLAMT());
+            row.at(10) = lines->get(PDCDTL::Fld::PD2BILLNO());
         }
         ABILLARRAY.add(Value(row));
         ++NDETAILCOUNT;
@@ -590,8 +558,7 @@ void PDCHDRWINDOW::FILLPDCBROWSER() {
     NDETAILCOUNT = 0;
     PREPBLARRAY(Value());
     rt::send(bills(), gui::msg::USE(), {Value(ABILLARRAY)});
-    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
-        grid.is_object())
+    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::send(grid, gui::msg::REFRESH());
 }
 
@@ -624,10 +591,9 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
     foot(TOTRECDAMTCOL, TOTRECDAMT, "99999999.99");
     foot(TOTREBATECOL, TOTREBATE, "999999.99");
     foot(TOTINTRCOL, TOTINTR, "999999.99");
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), Value(round2(TOTREBATE)));
-    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), Value(round2(TOTINTR)));
-    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
-        grid.is_object())
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(round2(TOTREBATE)));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(round2(TOTINTR)));
+    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::try_send(grid, names::accounts_windows::msg::REDRAW());
 }
 
@@ -648,23 +614,22 @@ Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, at);
         return Value(message);
     };
-    if (!val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()).is_date() ||
-        val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()).date_value() == 0)
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(), "Empty Date");
-    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO())).empty())
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), "Empty Account");
+    if (!val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()).is_date() ||
+        val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()).date_value() == 0)
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCDATE(), "Empty Date");
+    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO())).empty())
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), "Empty Account");
     if (MFACTOR > 0 && std::fabs(amount()) < 0.005)
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), "Empty Amount Received");
-    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO())).empty())
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), "Empty Cheque No.");
-    if (!val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()).is_date() ||
-        val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()).date_value() == 0)
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), "Empty Cheque Date");
-    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK())).empty())
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), "Empty Bank Name");
-    if (num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR()) < 0)
-        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(),
-                      "Amount Credited can't be negative");
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Empty Amount Received");
+    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO())).empty())
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), "Empty Cheque No.");
+    if (!val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).is_date() ||
+        val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).date_value() == 0)
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), "Empty Cheque Date");
+    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK())).empty())
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCBANK(), "Empty Bank Name");
+    if (num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR()) < 0)
+        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Amount Credited can't be negative");
     return Value("");
 }
 
@@ -672,19 +637,19 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const bool commit = a[0].is_nil() || rt::is_true(a[0]);
     accounts::bank::Cheque c;
     c.series = MPDCSR;
-    c.number = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO());
-    c.date = date_or_empty(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()));
-    c.account = rt::padr(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()), 7);
+    c.number = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
+    c.date = date_or_empty(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()));
+    c.account = rt::padr(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
     c.amount = amount();
-    c.cheque_no = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO());
-    c.cheque_date = date_or_empty(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()));
-    c.bank = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK());
-    c.type = rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())).empty()
+    c.cheque_no = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO());
+    c.cheque_date = date_or_empty(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()));
+    c.bank = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK());
+    c.type = rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())).empty()
                  ? "B"
-                 : str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE());
-    c.rebate = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE());
-    c.interest = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR());
-    c.presented = rt::is_true(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT()));
+                 : str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE());
+    c.rebate = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE());
+    c.interest = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR());
+    c.presented = rt::is_true(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()));
     const Value s = server_value();
     if (!commit) {
         // The header appended before its first bill: its fields only.
@@ -745,26 +710,23 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
 Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(
-            GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
-            {Value(MACHINEID), ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()),
-             Value(GLOBALSR())});
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(GLOBALSR()),
-                     val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()),
-                     ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO())});
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), Value(GLOBALSR())});
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()),
+                     ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO())});
 }
 
 Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()),
-                  val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()), a[0], Value("T")});
+                  val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), a[0], Value("T")});
     return Value(true);
 }
 
 Value PDCHDRWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE());
+    focus(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE());
     return Value(true);
 }
 
@@ -873,51 +835,42 @@ Value PDCDTLWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (const rt::Symbol& t : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2BILLNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2DUEAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2AMTRECD(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2REBATE(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2INTR(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCTXTBILLDATE(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCTXTBILLAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2AMTRECDLEFT()})
+    for (const rt::Symbol& t : {::PDCDTLWINDOW::Ctl::ODCSC_PD2BILLNO(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2DUEAMT(),
+                                ::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECD(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2REBATE(),
+                                ::PDCDTLWINDOW::Ctl::ODCSC_PD2INTR(), ::PDCDTLWINDOW::Ctl::ODCTXTBILLDATE(),
+                                ::PDCDTLWINDOW::Ctl::ODCTXTBILLAMT(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECDLEFT()})
         if (const Value c = ctl(*this, t); c.is_object()) rt::assign(c, gui::msg::FONT(), gui::make_font(bold));
     const std::pair<rt::Symbol, rt::Symbol> specs[] = {
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(), names::core::cls::CHARACTER3()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(), names::platform_dbf::cls::DATEFS()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(), names::core::cls::NUMERIC10_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(), names::core::cls::CHARACTER14()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(), names::core::cls::NUMERIC10_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), names::core::cls::NUMERIC14_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), names::core::cls::NUMERIC14_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), names::core::cls::NUMERIC8_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), names::core::cls::NUMERIC8_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), names::core::cls::NUMERIC10_2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), names::core::cls::CHARACTER6()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(), names::core::cls::CHARACTER2()},
-        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(), names::core::cls::CHARACTER12()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), names::core::cls::CHARACTER3()},
+        {::PDCDTLWINDOW::Ctl::ODCMDATE(), names::platform_dbf::cls::DATEFS()},
+        {::PDCDTLWINDOW::Ctl::ODCBILLAMT(), names::core::cls::NUMERIC10_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), names::core::cls::CHARACTER14()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), names::core::cls::NUMERIC10_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), names::core::cls::NUMERIC14_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), names::core::cls::NUMERIC14_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), names::core::cls::NUMERIC8_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2INTR(), names::core::cls::NUMERIC8_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), names::core::cls::NUMERIC10_2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), names::core::cls::CHARACTER6()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), names::core::cls::CHARACTER2()},
+        {::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), names::core::cls::CHARACTER12()},
     };
     for (const auto& [m, s] : specs)
         if (const Value c = ctl(*this, m); c.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), spec(s));
-    for (const rt::Symbol& h : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO()})
+    for (const rt::Symbol& h : {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+                                ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(),
+                                ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()})
         show(*this, h, false);
-    for (const rt::Symbol& d : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT()})
+    for (const rt::Symbol& d :
+         {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::PDCDTLWINDOW::Ctl::ODCMDATE(), ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
+          ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT()})
         enable(*this, d, false);
     finish(PDCDTLWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value PDCDTLWINDOW::POSTINIT(rt::Args a) {
-    if (const Value edit = ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
-        edit.is_object())
+    if (const Value edit = ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()); edit.is_object())
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     OHDR = TBMASTERWINDOW;
     return ui::TBFORM::POSTINIT(a);
@@ -936,163 +889,131 @@ double PDCDTLWINDOW::left() {
 
 Value PDCDTLWINDOW::TBINIT(rt::Args a) {
     if (PDCHDRWINDOW* h = header()) MPDCSR = h->MPDCSR;
-    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()})
+    for (const rt::Symbol& m :
+         {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(),
+          ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()})
         put(*this, m, Value(""));
-    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(),
-                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR()})
+    for (const rt::Symbol& m : {::PDCDTLWINDOW::Ctl::ODCBILLAMT(), ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(),
+                                ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
+                                ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), ::PDCDTLWINDOW::Ctl::ODCPD2INTR()})
         put(*this, m, Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(), Value::empty_date());
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
-        Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), Value(left()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), Value::empty_date());
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
     if (PDCHDRWINDOW* h = header()) {
         h->PREPBLARRAY(Value());
-        if (auto* edit = ui::as<BILLNOARRAYSLE>(
-                ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()))) {
+        if (auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()))) {
             edit->ABILLARRAY = h->ABILLARRAY;
             edit->FILLARRAYSERVER();
         }
     }
-    focus(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
+    focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
-        fget(s, names::admin::field::VTSERIES()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO(),
-        Value(six_digits(fnum(s, names::trade::field::BILLNO()))));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
-        date_or_empty(fget(s, names::accounts_windows_bank::field::VHDATE())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
-        Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
-        Value(fnum(s, INTCRDR::Fld::DUEAMT())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(),
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, names::admin::field::VTSERIES()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, names::trade::field::BILLNO()))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, names::accounts_windows_bank::field::VHDATE())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, INTCRDR::Fld::DUEAMT())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
         Value(std::fabs(fnum(s, names::accounts_windows_bank::field::AMTRECD()))));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
         Value(ACTTRANS(fget(s, INTCRDR::Fld::DUEAMT()), Value("9999999.99"))));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-        Value(fnum(s, names::accounts_windows_bank::field::AMTRECD())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(),
-        Value(fnum(s, names::accounts_windows_bank::field::REBATE())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(),
-        Value(fnum(s, names::accounts_windows_bank::field::INTR())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(), fget(s, names::core::var::ISNO()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
-        fget(s, names::accounts_windows::field::REFVNO()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), Value(left()));
-    focus(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, names::accounts_windows_bank::field::AMTRECD())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, names::accounts_windows_bank::field::REBATE())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, names::accounts_windows_bank::field::INTR())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, names::core::var::ISNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, names::accounts_windows::field::REFVNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
+    focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
-    auto* edit =
-        ui::as<BILLNOARRAYSLE>(ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()));
+    auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
     const Value pick = edit ? edit->OSERVER : Value();
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
-        fget(pick, names::admin::field::VTSERIES()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::admin::field::VTSERIES()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(),
         date_or_empty(fget(pick, names::accounts_windows_bank::field::VHDATE())));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
         Value(std::fabs(fnum(pick, names::trade_inquiryqx::field::AMOUNT()))));
     const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
     double proposed;
     if (receipt()) {
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), Value(due));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(due));
         proposed = due < 0 ? std::min(have, std::fabs(due)) : due;
     } else {
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), Value(std::fabs(due)));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(std::fabs(due)));
         proposed = std::fabs(std::min(have, std::fabs(due)));
     }
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
-        Value(ACTTRANS(Value(due), Value("9999999.99"))));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), Value(proposed));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
-        fget(pick, names::core::var::ISNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(due), Value("9999999.99"))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(proposed));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, names::core::var::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
-        fget(pick, names::accounts_windows::field::REFVNO()));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
-    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
-    const double hidden_due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT());
-    focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005 ? names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE()
-                                                                         : names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, names::accounts_windows::field::REFVNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
+    const double hidden_due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
+    focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005
+                     ? ::PDCDTLWINDOW::Ctl::ODCPD2REBATE()
+                     : ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2AMTRECDDISP(rt::Args a) {
-    const double typed = a[0].is_number()
-                             ? a[0].number_value()
-                             : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
+    const double typed = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
     if (receipt()) {
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
-                                                                                                      : typed));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
         if (round2(left()) >= round2(typed)) {
-            put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
-            put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
+            put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+            put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
         }
     } else {
         // An amount changed by hand is the amount paid.
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), Value(typed));
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(typed));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
     }
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2INTR(rt::Args a) {
-    const double intr = a[0].is_number()
-                            ? a[0].number_value()
-                            : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR());
-    const double rebate = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
+    const double intr = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR());
+    const double rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
-                                                                                                      : typed));
+        const double typed = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
     }
-    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()),
-                 recd = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD());
+    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
+                 recd = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
     if (!receipt()) return round2(due - recd + intr - rebate) >= 0;
     return round2(std::fabs(due) - recd + intr - rebate) >= 0 || round2(due - recd + intr - rebate) >= 0;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2REBATE(rt::Args a) {
-    const double rebate = a[0].is_number()
-                              ? a[0].number_value()
-                              : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
+    const double rebate = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
-        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
-            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
-                                                                                                      : typed));
+        const double typed = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
         return true;
     }
-    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()),
-                 recd = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD());
-    return round2(due - recd + num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR()) -
-                  rebate) >= 0;
+    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
+                 recd = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
+    return round2(due - recd + num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR()) - rebate) >= 0;
 }
 
 Value PDCDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    return Value(rt::alltrim(str(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO())).empty()
-                     ? "Invalid Bill No."
-                     : "");
+    return Value(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).empty() ? "Invalid Bill No." : "");
 }
 
 Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
@@ -1104,27 +1025,21 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
                         -fnum(s, names::accounts_windows_bank::field::AMTRECD()),
                         -fnum(s, names::accounts_windows_bank::field::REBATE()),
                         -fnum(s, names::accounts_windows_bank::field::INTR()));
-    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT());
-    fput(s, names::admin::field::VTSERIES(),
-         val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR()));
-    fput(s, VHEADER::Fld::VHNO(), val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO()));
-    fput(s, names::core::var::ISNO(), val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO()));
-    fput(s, names::accounts_windows_bank::field::VHDATE(),
-         date_or_empty(val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE())));
-    fput(s, names::trade_inquiryqx::field::AMOUNT(),
-         Value(std::fabs(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT()))));
+    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
+    fput(s, names::admin::field::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
+    fput(s, VHEADER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
+    fput(s, names::core::var::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
+    fput(s, names::accounts_windows_bank::field::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
+    fput(s, names::trade_inquiryqx::field::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
     fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
-    fput(s, names::accounts_windows::field::REFVNO(),
-         val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO()));
+    fput(s, names::accounts_windows::field::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
     fput(s, names::trade::field::BILLNO(),
-         Value(std::strtod(
-             rt::alltrim(str(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO())).c_str(),
-             nullptr)));
-    const double shown = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP()),
-                 rebate = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
+         Value(std::strtod(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
+    const double shown = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
+                 rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (!receipt()) {
         fput(s, names::accounts_windows_bank::field::AMTRECD(),
-             Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD())));
+             Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
         fput(s, names::accounts_windows_bank::field::REBATE(), Value(rebate));
     } else if (due < 0) {
         fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(shown));
@@ -1133,8 +1048,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
         fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(-shown));
         fput(s, names::accounts_windows_bank::field::REBATE(), Value(-rebate));
     }
-    fput(s, names::accounts_windows_bank::field::INTR(),
-         Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR())));
+    fput(s, names::accounts_windows_bank::field::INTR(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR())));
     fput(s, names::accounts_windows::field::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
@@ -1142,8 +1056,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
                         fnum(s, names::accounts_windows_bank::field::AMTRECD()),
                         fnum(s, names::accounts_windows_bank::field::REBATE()),
                         fnum(s, names::accounts_windows_bank::field::INTR()));
-        auto* edit =
-            ui::as<BILLNOARRAYSLE>(ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()));
+        auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
         const Value pick = edit ? edit->OSERVER : Value();
         if (pick.is_object() && !pdcform_cpp::rows_end(pick)) {
             fput(pick, names::accounts_windows::field::SELECTED(), Value(true));

@@ -1,23 +1,23 @@
 #include "accounts/windows/bank/pdclists.h"
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/pdclists.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts_windows_bank/PDCBROWSER.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -55,7 +55,7 @@ Value cheque_server(bool read_only, const std::string& series) {
     if (!cheques.is_object()) return cheques;
     if (accounts.is_object()) {
         rt::assign(cheques, names::util::upper::ACCOUNT(), accounts);
-        rt::send(cheques, names::platform_dbf::DBSERVER::SETRELATION(), {accounts, Value("PDCACISNO")});
+        rt::send(cheques, DBSERVER::Msg::SETRELATION(), {accounts, Value("PDCACISNO")});
     }
     rt::assign(cheques, dbf::msg::ORDERTOPSCOPE(), Value(series));
     rt::assign(cheques, dbf::msg::ORDERBOTTOMSCOPE(), Value(series));
@@ -91,8 +91,7 @@ Value PDCBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 45;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD(
-        {Value("&Cancel"), Value(names::accounts_windows_bank::PDCBROWSER::CANCELPDC()), Value("Cancel this PDC")});
+    TBTOOLBARADD({Value("&Cancel"), Value(::PDCBROWSER::Msg::CANCELPDC()), Value("Cancel this PDC")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -101,8 +100,8 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
     Value s = server();
     if (at_end(s)) return Value(true);
     std::string error;
-    if (!accounts::bank::cancel_cheque(server_text(s, names::tables_accounts::PDCHDR::field::PDCSR()),
-                                       number_of(s, names::tables_accounts::PDCHDR::field::PDCSEQNO()), &error) &&
+    if (!accounts::bank::cancel_cheque(server_text(s, PDCHDR::Fld::PDCSR()), number_of(s, PDCHDR::Fld::PDCSEQNO()),
+                                       &error) &&
         !error.empty())
         core::ui().error_box(GOMAINWINDOW, error);
     rt::send(s, gui::msg::REFRESH());
@@ -112,8 +111,7 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
 
 Value PDCBROWSER::TBREMOVE(rt::Args a) {
     Value s = server();
-    if (!at_end(s) &&
-        rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::PDCHDR::field::PDCPRESENT())}))) {
+    if (!at_end(s) && rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(PDCHDR::Fld::PDCPRESENT())}))) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Can Not Delete ,Entry Exist");
         return Value(false);
     }

@@ -1,12 +1,12 @@
 #include "accounts/windows/bank/pdcrepost.h"
 
 #include "accounts/bank/pdcrepost.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/names.control.h"
 #include "accounts/windows/yearrange.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;

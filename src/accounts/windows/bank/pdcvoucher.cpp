@@ -5,42 +5,39 @@
 
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/pdclists.names.h"
+#include "accounts/windows/bank/pdcvoucher.names.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globaltable.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/accounts_windows_bank/PDCISSUEBROWSER.h"
-#include "names/accounts_windows_bank/PDCVOUCHER.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/admin/field.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/CHQISSUE.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/PDCHDRDETAIL.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_lookups/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_window/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/form.names.h"
+#include "ui/lookups/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/window/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -110,7 +107,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Bank Deposit Date"),
                     .caption_width = 15,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::VPDCDATE(),
+                    .field = ::PDCVOUCHER::Msg::VPDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -118,7 +115,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("PDC DATE"),
                     .caption_width = 15,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::PDCDATE(),
+                    .field = ::PDCVOUCHER::Msg::PDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -126,7 +123,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Show All PDC"),
                     .caption_width = 10,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::SHOWALL(),
+                    .field = ::PDCVOUCHER::Msg::SHOWALL(),
                     .field_width = 1,
                     .value = Value(SHOWALL),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -135,21 +132,21 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 20,
                     .caption = Value("Select Cheques"),
                     .caption_width = 12,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::PDCLIST(),
+                    .field = ::PDCVOUCHER::Msg::PDCLIST(),
                     .kind = core::ParamKind::PushButton});
     if (!deposit())
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("(Press F2 Key On Chq. Amt. Col. For Edit Cheque Amt When Select Cheques)"),
                         .caption_width = 50,
-                        .field = names::ui_framework::TBFORM::F2EDIT(),
+                        .field = ui::TBFORM::Msg::F2EDIT(),
                         .kind = core::ParamKind::Text});
     else
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("Bank A/c"),
                         .caption_width = 15,
-                        .field = names::accounts_windows_bank::PDCVOUCHER::BANKNAME(),
+                        .field = ::PDCVOUCHER::Msg::BANKNAME(),
                         .field_width = 27,
                         .value = Value(BANKNAME),
                         .spec = core::make_field_spec("CHARACTER40"),
@@ -159,7 +156,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Rebate A/c"),
                     .caption_width = 15,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME(),
+                    .field = ::PDCVOUCHER::Msg::REBATEACNAME(),
                     .field_width = 27,
                     .value = Value(REBATEACNAME),
                     .spec = core::make_field_spec("CHARACTER40"),
@@ -169,7 +166,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Interest A/c"),
                     .caption_width = 15,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::INTRACNAME(),
+                    .field = ::PDCVOUCHER::Msg::INTRACNAME(),
                     .field_width = 27,
                     .value = Value(INTRACNAME),
                     .spec = core::make_field_spec("CHARACTER40"),
@@ -189,7 +186,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 25,
                     .caption = Value("-"),
                     .caption_width = 1,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::VHNO(),
+                    .field = ::PDCVOUCHER::Msg::VHNO(),
                     .field_width = 7,
                     .value = Value(VHNO),
                     .spec = core::make_field_spec("NUMERIC6"),
@@ -198,7 +195,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 35,
                     .caption = Value("Print Report"),
                     .caption_width = 7,
-                    .field = names::accounts_windows_bank::PDCVOUCHER::PRINTPDC(),
+                    .field = ::PDCVOUCHER::Msg::PRINTPDC(),
                     .field_width = 1,
                     .value = Value(PRINTPDC),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -208,7 +205,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .col = 2,
                         .caption = Value("Modify PDC"),
                         .caption_width = 10,
-                        .field = names::accounts_windows_bank::PDCVOUCHER::LMODIFY(),
+                        .field = ::PDCVOUCHER::Msg::LMODIFY(),
                         .field_width = 1,
                         .value = Value(LMODIFY),
                         .spec = core::make_field_spec("LOGICFS"),
@@ -220,7 +217,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
 }
 
 Value PDCVOUCHER::POSTINIT(rt::Args) {
-    const std::string id = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::MACHINEID());
+    const std::string id = tables::global_text(::PDCVOUCHER::Msg::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
     auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT");
@@ -235,9 +232,8 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     const Value vt = control(names::admin::field::VTSERIES());
     pv_create_list(vt, Value());
     pv_set(vt, "TBFILTER", Value("Empty(VTWBLOCK)"));
-    const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME()),
-                rebate = control(names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()),
-                intr = control(names::accounts_windows_bank::PDCVOUCHER::INTRACNAME());
+    const Value bank = control(::PDCVOUCHER::Msg::BANKNAME()), rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()),
+                intr = control(::PDCVOUCHER::Msg::INTRACNAME());
     if (deposit()) {
         pv_create_list(bank, Value());
         pv_create_list(rebate, pv_get(bank, "TBTABLE"));
@@ -246,16 +242,15 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
         pv_create_list(rebate, Value());
         pv_create_list(intr, Value());
     }
-    VHNOCTRL = control(names::accounts_windows_bank::PDCVOUCHER::VHNO());
+    VHNOCTRL = control(::PDCVOUCHER::Msg::VHNO());
     pv_call(VHNOCTRL, gui::msg::DISABLE());
 
     VTSERIES = "   ";
     Value b(""), r(""), i("");
     RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
     BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
-    if (rt::alltrim(REBATEAC).empty())
-        REBATEAC = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::REBATEAC());
-    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(names::accounts_windows_bank::PDCVOUCHER::INTRAC());
+    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(::PDCVOUCHER::Msg::REBATEAC());
+    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(::PDCVOUCHER::Msg::INTRAC());
     pv_set(vt, "DISPLAYVALUE", Value("   "));
     if (deposit()) pv_set(bank, "RETURNVALUE", Value(BANKAC));
     pv_set(rebate, "RETURNVALUE", Value(REBATEAC));
@@ -270,15 +265,14 @@ bool PDCVOUCHER::VALIDVTSERIES() {
     const Value vt = control(names::admin::field::VTSERIES());
     const Value server = pv_get(vt, "TBSERVER");
     if (server.is_object()) {
-        VTMAC = rt::string_or_empty(
-            rt::send(server, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VNTYPE::field::VTACISNO())}));
+        VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
         VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(names::admin::field::VTACEDITFL())}));
     }
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
         return true;
     }
-    const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME());
+    const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
     BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
     BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
     if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
@@ -299,41 +293,39 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
     const std::string cut = rt::dtos(pv_day(cutoff));
     const std::string side = deposit() ? "Rp" : "Ip";
     for (hdr->go_top(); !hdr->eof(); hdr->skip(1)) {
-        const int32_t d = pv_day(hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQDT()));
+        const int32_t d = pv_day(hdr->get(::PDCHDR::Fld::PDCCHQDT()));
         if (d != 0 && rt::dtos(d) > cut) continue;
-        const std::string sr = field_text(*hdr, names::tables_accounts::PDCHDR::field::PDCSR());
+        const std::string sr = field_text(*hdr, ::PDCHDR::Fld::PDCSR());
         if (rt::alltrim(sr) != side || MPDCMSR.find(sr) == std::string::npos) continue;
-        const std::string party = field_text(*hdr, names::tables_accounts::PDCHDR::field::PDCACISNO());
+        const std::string party = field_text(*hdr, ::PDCHDR::Fld::PDCACISNO());
         if (party == "CANCL  ") continue;
-        const bool presented = rt::is_true(hdr->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()));
+        const bool presented = rt::is_true(hdr->get(::PDCHDR::Fld::PDCPRESENT()));
         if (!show_all && presented) continue;
         std::string row_bank = bank;
         if (rt::alltrim(row_bank).empty() && chq && chq->used() &&
-            chq->seek(hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()), false))
-            row_bank = field_text(*chq, names::tables_accounts::CHQISSUE::field::CHQBACISNO());
+            chq->seek(hdr->get(::PDCHDR::Fld::PDCCHQNO()), false))
+            row_bank = field_text(*chq, CHQISSUE::Fld::CHQBACISNO());
         std::string name;
-        if (acc && acc->used() && acc->seek(Value(party), false))
-            name = field_text(*acc, names::tables_accounts::ACCOUNT::field::ACNAME());
-        PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()),
-                                     hdr->get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(presented)}));
-        PDCRNGARRAY.add(Value(rt::Array{
-            Value(party), Value(true), hdr->get(names::tables_accounts::PDCHDR::field::PDCSEQNO()), Value(presented),
-            hdr->get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
+        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, ACCOUNT::Fld::ACNAME());
+        PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(::PDCHDR::Fld::PDCCHQNO()),
+                                     hdr->get(::PDCHDR::Fld::PDCAMTRECD()), Value(presented)}));
+        PDCRNGARRAY.add(
+            Value(rt::Array{Value(party), Value(true), hdr->get(::PDCHDR::Fld::PDCSEQNO()), Value(presented),
+                            hdr->get(::PDCHDR::Fld::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
     }
     for (auto* t : {&hdr, &acc, &chq})
         if (*t && (*t)->used()) (*t)->CLOSE();
 }
 
 Value PDCVOUCHER::PDCLIST(rt::Args) {
-    const Value show_all_ctrl = control(names::accounts_windows_bank::PDCVOUCHER::SHOWALL());
+    const Value show_all_ctrl = control(::PDCVOUCHER::Msg::SHOWALL());
     const bool show_all = show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, "CHECKED")) : SHOWALL;
     std::string bank;
     if (deposit())
-        bank =
-            rt::string_or_empty(pv_get(control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME()), "RETURNVALUE"));
+        bank = rt::string_or_empty(pv_get(control(::PDCVOUCHER::Msg::BANKNAME()), "RETURNVALUE"));
     else
         bank = BANKAC;
-    fill_cheques(param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE()), show_all, bank);
+    fill_cheques(param(::PDCVOUCHER::Msg::PDCDATE()), show_all, bank);
     rt::Ref<rt::Object> w = rt::try_create(names::ui_dialogs::cls::SELECTIONWINDOW(), {OPARAMWINDOW});
     if (w) {
         const Value size = pv_get(OPARAMWINDOW, "SIZE");
@@ -342,13 +334,10 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
                                   Value(rt::Array{Value("PDCCHQNO"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCAMTRECD"), Value("N"), Value(13), Value(2)}),
                                   Value(rt::Array{Value("PDCPRESENT"), Value("L"), Value(1), Value(0)})};
-        const rt::Array columns{
-            Value(rt::Array{Value("A/c Name"), Value(names::tables_accounts::PDCHDRDETAIL::PDCACNAME()), Value(30)}),
-            Value(rt::Array{Value("Cheque No"), Value(names::tables_accounts::PDCHDR::field::PDCCHQNO()), Value(10)}),
-            Value(
-                rt::Array{Value("Cheque Amt."), Value(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(12)}),
-            Value(
-                rt::Array{Value("Deposited"), Value(names::tables_accounts::PDCHDR::field::PDCPRESENT()), Value(10)})};
+        const rt::Array columns{Value(rt::Array{Value("A/c Name"), Value(PDCHDRDETAIL::Msg::PDCACNAME()), Value(30)}),
+                                Value(rt::Array{Value("Cheque No"), Value(::PDCHDR::Fld::PDCCHQNO()), Value(10)}),
+                                Value(rt::Array{Value("Cheque Amt."), Value(::PDCHDR::Fld::PDCAMTRECD()), Value(12)}),
+                                Value(rt::Array{Value("Deposited"), Value(::PDCHDR::Fld::PDCPRESENT()), Value(10)})};
         const std::string caption =
             deposit() ? "Pending/Converted Cheques" : "Pending/Converted Cheques(Press F2 Key For Edit Cheque Amt)";
         Value brush;
@@ -379,26 +368,25 @@ bool PDCVOUCHER::refuse(const char* message, const rt::Symbol& field) {
 }
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
-    PDCDATE = param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE());
+    PDCDATE = param(::PDCVOUCHER::Msg::PDCDATE());
     VTSERIES = rt::padr(rt::string_or_empty(param(names::admin::field::VTSERIES())), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
-        LMODIFY = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::LMODIFY()));
+        LMODIFY = rt::is_true(param(::PDCVOUCHER::Msg::LMODIFY()));
     } else {
-        const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME());
+        const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
         BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
         BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
         LMODIFY = false;
     }
-    const Value rebate = control(names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()),
-                intr = control(names::accounts_windows_bank::PDCVOUCHER::INTRACNAME());
+    const Value rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()), intr = control(::PDCVOUCHER::Msg::INTRACNAME());
     REBATEACNAME = rt::string_or_empty(pv_get(rebate, "DISPLAYVALUE"));
     REBATEAC = rt::string_or_empty(pv_get(rebate, "RETURNVALUE"));
     INTRACNAME = rt::string_or_empty(pv_get(intr, "DISPLAYVALUE"));
     INTRAC = rt::string_or_empty(pv_get(intr, "RETURNVALUE"));
-    SHOWALL = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::SHOWALL()));
-    PRINTPDC = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::PRINTPDC()));
-    VPDCDATE = param(names::accounts_windows_bank::PDCVOUCHER::VPDCDATE());
+    SHOWALL = rt::is_true(param(::PDCVOUCHER::Msg::SHOWALL()));
+    PRINTPDC = rt::is_true(param(::PDCVOUCHER::Msg::PRINTPDC()));
+    VPDCDATE = param(::PDCVOUCHER::Msg::VPDCDATE());
 
     bool any = false, bad_amount = false;
     for (const Value& row : PDCRNGARRAY) {
@@ -407,18 +395,18 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         any = true;
         if (!deposit() && !(s.amount > 0)) bad_amount = true;
     }
-    if (!any) return Value(refuse("Please Select Cheques", names::accounts_windows_bank::PDCVOUCHER::PDCLIST()));
+    if (!any) return Value(refuse("Please Select Cheques", ::PDCVOUCHER::Msg::PDCLIST()));
     if (bad_amount)
-        return Value(refuse("Please Check Cheque Amount, Amount Should Be Greater than 0",
-                            names::accounts_windows_bank::PDCVOUCHER::PDCLIST()));
+        return Value(
+            refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", ::PDCVOUCHER::Msg::PDCLIST()));
     if (rt::alltrim(VTSERIES).empty())
         return Value(refuse("Please Select Voucher Type", names::admin::field::VTSERIES()));
     if (deposit() && rt::alltrim(BANKAC).empty())
-        return Value(refuse("Please Select Bank", names::accounts_windows_bank::PDCVOUCHER::BANKNAME()));
+        return Value(refuse("Please Select Bank", ::PDCVOUCHER::Msg::BANKNAME()));
     if (rt::alltrim(REBATEAC).empty())
-        return Value(refuse("Please Select Rebate A/c", names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()));
+        return Value(refuse("Please Select Rebate A/c", ::PDCVOUCHER::Msg::REBATEACNAME()));
     if (rt::alltrim(INTRAC).empty())
-        return Value(refuse("Please Select Interest A/c", names::accounts_windows_bank::PDCVOUCHER::INTRACNAME()));
+        return Value(refuse("Please Select Interest A/c", ::PDCVOUCHER::Msg::INTRACNAME()));
 
     SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value(BANKAC), Value(REBATEAC), Value(INTRAC)});
     PDCDATE = VPDCDATE;
@@ -428,8 +416,7 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
             rt::try_create(names::accounts_windows_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
         if (r)
             rt::send(*r, gui::msg::EXPOSE(),
-                     {Value(MPDCMSR), Value(PDCRNGARRAY), param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE()),
-                      Value(BANKNAME)});
+                     {Value(MPDCMSR), Value(PDCRNGARRAY), param(::PDCVOUCHER::Msg::PDCDATE()), Value(BANKNAME)});
     }
     PDCRNGARRAY = rt::Array();
     PDCARRAY = rt::Array();
@@ -447,13 +434,12 @@ bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
     for (const char* cls : {"VHEADER", "GRLEDGER"}) {
         auto t = pv_open(cls, std::string(cls) == "VHEADER" ? "VH_SR" : "GL_SR", true);
         if (!t || !t->used()) continue;
-        const bool found =
-            t->seek(Value(key), true) &&
-            field_text(*t, std::string(cls) == "VHEADER" ? names::tables_accounts::VHEADER::field::VHVTSERIES()
-                                                         : names::ui_lookups::field::GLVTSERIES()) +
-                    field_text(*t, std::string(cls) == "VHEADER" ? names::accounts_windows_bank::PDCVOUCHER::VHNO()
-                                                                 : names::ui_lookups::field::GLVHNO()) ==
-                key;
+        const bool found = t->seek(Value(key), true) &&
+                           field_text(*t, std::string(cls) == "VHEADER" ? VHEADER::Fld::VHVTSERIES()
+                                                                        : names::ui_lookups::field::GLVTSERIES()) +
+                                   field_text(*t, std::string(cls) == "VHEADER" ? ::PDCVOUCHER::Msg::VHNO()
+                                                                                : names::ui_lookups::field::GLVHNO()) ==
+                               key;
         t->CLOSE();
         if (found) return false;
     }
@@ -473,8 +459,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
             DBFSERVER* t = pv_table(b[0]);
-            const std::string no =
-                t && !t->eof() ? field_text(*t, names::tables_accounts::VHEADER::field::VHNO()) : std::string();
+            const std::string no = t && !t->eof() ? field_text(*t, VHEADER::Fld::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
         const Value next =
@@ -581,7 +566,7 @@ bool OPENPDCISSUE(rt::Args a) {
         }
         if (const Value origin = pv_get(size_window, "ORIGIN"); origin.is_object()) pv_set(l, "ORIGIN", origin);
     }
-    pv_call(l, names::accounts_windows_bank::PDCISSUEBROWSER::TBMODIFY(), {Value(true)});
+    pv_call(l, PDCISSUEBROWSER::Msg::TBMODIFY(), {Value(true)});
     return true;
 }
 

@@ -1,19 +1,19 @@
 #include "accounts/windows/bank/pendingprint.h"
 
+#include "accounts/bank/pdclprint.names.h"
 #include "accounts/bank/schedulepicker.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/bank/pendingprint.names.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/PDCLREPORT.h"
-#include "names/accounts_windows_bank/PDCLPRINT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
+#include "ui/lookups/names.cls.h"
 
 using rt::Value;
 
@@ -30,7 +30,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Consider Entry Date"),
              .caption_width = 15,
-             .field = names::accounts_bank::PDCLREPORT::CONSENTDT(),
+             .field = PDCLREPORT::Msg::CONSENTDT(),
              .field_width = 1,
              .value = Value(CONSENTDT),
              .kind = core::ParamKind::CheckBox},
@@ -38,7 +38,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Account Wise"),
              .caption_width = 15,
-             .field = names::accounts_bank::PDCLREPORT::ACCWISE(),
+             .field = PDCLREPORT::Msg::ACCWISE(),
              .field_width = 1,
              .value = Value(ACCWISE),
              .kind = core::ParamKind::CheckBox},
@@ -46,7 +46,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Schedule Name : "),
              .caption_width = 15,
-             .field = names::accounts_windows_bank::PDCLPRINT::MSCNAME(),
+             .field = ::PDCLPRINT::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = DBFSERVER::spec("CHARACTER40"),
@@ -56,7 +56,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("&Account List..."),
              .caption_width = 11,
-             .field = names::accounts_windows_bank::PDCLPRINT::PBACLIST(),
+             .field = ::PDCLPRINT::Msg::PBACLIST(),
              .field_width = 11,
              .kind = core::ParamKind::PushButton,
              .help = Value("Report Parameters, Account List")}};
@@ -64,8 +64,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
 
 Value PDCLPRINT::POSTINIT_(rt::Args a) {
     if (LWIN) {
-        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                        {Value(::names::accounts_windows_bank::PDCLPRINT::MSCNAME())});
+        const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
         // The schedule list the edit opens, where the program has it.
         const Value list =
             schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::accounts::var::TBTABLESYM())
@@ -75,12 +74,10 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
             rt::send(schedule, ::names::reports::msg::CREATETABLE());
             rt::assign(schedule, ::names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_bank::PDCLREPORT::ACCWISE())});
+        const Value wise = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(PDCLREPORT::Msg::ACCWISE())});
         if (wise.is_object()) rt::assign(wise, gui::msg::VALUE(), Value(false));
-        for (rt::Symbol m : {::names::accounts_windows_bank::PDCLPRINT::MSCNAME(),
-                             ::names::accounts_windows_bank::PDCLPRINT::PBACLIST()}) {
-            const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
+        for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
+            const Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(m)});
             if (c.is_object()) rt::send(c, gui::msg::DISABLE());
         }
     }
@@ -88,20 +85,17 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
 }
 
 Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
-    const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                {Value(::names::accounts_bank::PDCLREPORT::ACCWISE())});
+    const Value wise = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(PDCLREPORT::Msg::ACCWISE())});
     const bool on = wise.is_object() && rt::is_true(rt::access(wise, gui::msg::VALUE()));
-    for (rt::Symbol m : {::names::accounts_windows_bank::PDCLPRINT::MSCNAME(),
-                         ::names::accounts_windows_bank::PDCLPRINT::PBACLIST()}) {
-        const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
+    for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
+        const Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(m)});
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 bool PDCLPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_windows_bank::PDCLPRINT::MSCNAME())});
+    const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
     const Value n = schedule.is_object() ? rt::access(schedule, ::names::reports::var::RETURNVALUE()) : Value();
     MSCISNO = n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
     return true;
@@ -130,15 +124,14 @@ void PDCLPRINT::take_request(const reports::Request& q) {
     if (!LWIN) return;
     take({.from = DATEFROM,
           .upto = DATEUPTO,
-          .by_entry_date = q.flag(::names::accounts_bank::PDCLREPORT::CONSENTDT()),
+          .by_entry_date = q.flag(PDCLREPORT::Msg::CONSENTDT()),
           .account_wise = ACCWISE,
           .accounts = ACFLGARRAY});
 }
 
 Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
     if (LWIN) {
-        ACCWISE = rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                       {Value(::names::accounts_bank::PDCLREPORT::ACCWISE())}));
+        ACCWISE = rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCLREPORT::Msg::ACCWISE())}));
         bool any = false;
         for (size_t i = 1; i <= ACFLGARRAY.size(); ++i) {
             const Value& row = ACFLGARRAY.at(i);
@@ -148,8 +141,7 @@ Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
             core::ui().error_box(PARAMWINDOW(), "Select Account Name From Account List");
             return Value(false);
         }
-        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                        {Value(::names::accounts_windows_bank::PDCLPRINT::MSCNAME())});
+        const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
         if (schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::reports::var::DISPLAYVALUE())) {
             MSCNAME = rt::string_or_empty(rt::access(schedule, ::names::reports::var::DISPLAYVALUE()));
             TBSLEVALID_MSCNAME({});

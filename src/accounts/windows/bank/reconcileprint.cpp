@@ -1,26 +1,26 @@
 #include "accounts/windows/bank/reconcileprint.h"
 
+#include "accounts/daybooks/acjbook.names.h"
+#include "accounts/names.control.h"
+#include "accounts/names.setting.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.control.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/accounts/control.h"
-#include "names/accounts/setting.h"
-#include "names/accounts/var.h"
-#include "names/accounts_daybooks/ACJBOOKREPORT.h"
-#include "names/accounts_windows_bank/cls.h"
-#include "names/accounts_windows_bank/control.h"
-#include "names/admin/field.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/ui_lookups/cls.h"
-#include "names/util/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -57,7 +57,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .col = 22,
                         .caption = Value("-"),
                         .caption_width = 1,
-                        .field = names::accounts_daybooks::ACJBOOKREPORT::MACNAME(),
+                        .field = ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 25,
                         .value = Value(""),
                         .spec = core::make_field_spec("CHARACTER40"),
@@ -100,7 +100,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
 }
 
 Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
-    Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MSELECT())});
+    Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MSELECT())});
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(1));
     return Value(true);
 }
@@ -108,10 +108,8 @@ Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
 Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
     open_servers();
     if (LASKACCOUNT) {
-        Value code =
-            rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
-        Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                              {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+        Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+        Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
         if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
             rt::send(code, names::reports::msg::CREATETABLE());
             if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
@@ -122,26 +120,22 @@ Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
-    Value code =
-        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+    Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
     Value s = code.is_object() && rt::is_access(*code.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(code, names::accounts::var::TBSERVER())
                   : Value();
-    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+    Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
     if (s.is_object() && name.is_object())
         rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
-    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+    Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
     Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(name, names::accounts::var::TBSERVER())
                   : Value();
-    Value code =
-        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+    Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
     if (s.is_object() && code.is_object())
         rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return Value(true);
@@ -158,8 +152,7 @@ void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
 
 Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
     if (LASKACCOUNT) {
-        Value code =
-            rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(names::accounts::control::MACISNO())});
+        Value code = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(names::accounts::control::MACISNO())});
         if (rt::alltrim(rt::string_or_empty(code)).empty()) {
             util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
             return Value(false);

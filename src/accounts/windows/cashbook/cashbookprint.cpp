@@ -1,7 +1,7 @@
 #include "accounts/windows/cashbook/cashbookprint.h"
 
+#include "accounts/cashbook/cashbookprint.names.h"
 #include "core/fieldtypes.h"
-#include "names/accounts_cashbook/CASHBOOKREPORT.h"
 
 using rt::Value;
 
@@ -10,7 +10,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
              .col = 2,
              .caption = Value("Each Date on seperate Page "),
              .caption_width = 20,
-             .field = names::accounts_cashbook::CASHBOOKREPORT::PGSKIP(),
+             .field = CASHBOOKREPORT::Msg::PGSKIP(),
              .field_width = 1,
              .value = Value(PGSKIP),
              .spec = core::make_field_spec("LOGICFS"),
@@ -19,9 +19,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
 
 // The period is the engine's date range, read back after these rows.
 void CASHBOOKPRINT::take_request(const reports::Request& q) {
-    take({.from = DATEFROM,
-          .upto = DATEUPTO,
-          .each_date_on_a_page = q.flag(names::accounts_cashbook::CASHBOOKREPORT::PGSKIP())});
+    take({.from = DATEFROM, .upto = DATEUPTO, .each_date_on_a_page = q.flag(CASHBOOKREPORT::Msg::PGSKIP())});
 }
 
 Value CASHBOOKPRINT::EXPOSE(rt::Args a) {

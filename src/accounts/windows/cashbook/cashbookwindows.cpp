@@ -3,49 +3,49 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
+#include "accounts/names.var.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/windows/cashbook/cashbookwindows.names.h"
+#include "accounts/windows/cashbook/names.cls.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.control.h"
+#include "accounts/windows/names.setting.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows_cashbook/CASHBOOKWINDOW.h"
-#include "names/accounts_windows_cashbook/cls.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/core/DBFSERVER.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -82,11 +82,11 @@ Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
     rt::Array structure{Value(rt::Array{Value("CBDATE"), Value("D"), Value(8), Value(0)})};
     rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE())})};
     Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    rt::assign(day, names::core::DBFSERVER::CNAME(), Value("CashB.Dbf"));
+    rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, CASHBOOKBROWSER_decl::kColumns);
     ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
-    rt::send(Value(this), names::ui_framework::TBFORM::TBMODIFY());
+    rt::send(Value(this), ui::TBFORM::Msg::TBMODIFY());
     return Value(true);
 }
 
@@ -226,8 +226,8 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
         for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",
                                 "ENABLEROWHEIGHTVARIABLE"})
             if (rt::is_method(*g.object_value(), rt::Symbol(off))) rt::send(g, rt::Symbol(off), {Value(false)});
-        if (rt::is_method(*g.object_value(), names::platform_gui::BBROWSER::ENABLEINACTIVESELECTION()))
-            rt::send(g, names::platform_gui::BBROWSER::ENABLEINACTIVESELECTION(), {Value(true)});
+        if (rt::is_method(*g.object_value(), ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION()))
+            rt::send(g, ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
     }
     ui::TBFORM::POSTINIT(a);
     set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
@@ -320,9 +320,8 @@ Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
 Value CASHBOOKWINDOW::TBSHOW(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(current_view().is_object() ? current_view().object_value() : nullptr);
     const bool on_line = l && l->used() && !l->eof();
-    set_value(
-        *this, "ODCMCBREFVNO",
-        Value(on_line ? tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO()) : std::string()));
+    set_value(*this, "ODCMCBREFVNO",
+              Value(on_line ? tables::field_text(*l, GRLEDGER::Fld::GLREFVNO()) : std::string()));
     set_value(*this, "ODCMCBNARRATION", Value(on_line ? l->GLNARRATIONDTL() : std::string()));
     set_detail_count(DETAILCOUNT());
     return Value(true);
@@ -341,8 +340,8 @@ int32_t CASHBOOKWINDOW::DETAILCOUNT() {
 Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBFORM::ADDTOOLBAR({a[0], a[1]});
-    TBTOOLBARADD({Value("&Print"), Value(names::accounts_windows_cashbook::CASHBOOKWINDOW::TBPRINT()),
-                  Value("ALT+P => Print"), Value(names::ui_framework::cls::BMPTBPRINT())});
+    TBTOOLBARADD({Value("&Print"), Value(::CASHBOOKWINDOW::Msg::TBPRINT()), Value("ALT+P => Print"),
+                  Value(names::ui_framework::cls::BMPTBPRINT())});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -356,7 +355,7 @@ Value CASHBOOKWINDOW::TBPRINT(rt::Args) {
 
 Value CASHBOOKWINDOW::TBCANCEL(rt::Args a) {
     ui::TBFORM::TBCANCEL(a);
-    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, names::ui_window::TBTABLE::TBEXIT());
+    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, ui::TBTABLE::Msg::TBEXIT());
     return Value(true);
 }
 
@@ -490,8 +489,7 @@ void show_account(rt::Object& w, DBFSERVER* a) {
     set_value(w, "ODCMACSTATION",
               Value(found ? tables::field_text(*a, names::util::field::ACSTATION()) : std::string()));
     set_value(w, "ODCMACCURBAL",
-              Value(found ? ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()), Value("9999999999.99"))
-                          : std::string()));
+              Value(found ? ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
 }
 
 DBFSERVER* lookup_server(rt::Object& w, const char* member) {
@@ -515,16 +513,14 @@ Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
 Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
     if (!l || !l->used() || l->eof()) return Value(true);
-    const std::string code = tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLACISNO());
+    const std::string code = tables::field_text(*l, GRLEDGER::Fld::GLACISNO());
     set_value(*this, "ODCMGLACISNO", Value(code));
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
     const bool found = a && a->used() && a->seek(Value(code), false);
     set_value(*this, "ODCMGLACNAME",
               Value(found ? tables::field_text(*a, names::util::field::ACNAME()) : std::string()));
-    set_value(*this, "ODCMGLAMOUNT",
-              Value(std::fabs(tables::num(l->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())))));
-    set_value(*this, "ODCMGLREFVNO",
-              Value(tables::field_text(*l, names::tables_accounts::GRLEDGER::field::GLREFVNO())));
+    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())))));
+    set_value(*this, "ODCMGLREFVNO", Value(tables::field_text(*l, GRLEDGER::Fld::GLREFVNO())));
     set_value(*this, "ODCMVDTLPART", Value(l->GLNARRATIONDTL()));
     show_account(*this, found ? a : nullptr);
     return Value(true);

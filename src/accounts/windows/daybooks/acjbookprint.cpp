@@ -1,15 +1,15 @@
 #include "accounts/windows/daybooks/acjbookprint.h"
 
+#include "accounts/daybooks/acjbook.names.h"
+#include "accounts/names.var.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/accounts/var.h"
-#include "names/accounts_daybooks/ACJBOOKREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -55,7 +55,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .col = 2,
                         .caption = Value("Master A/c Name :"),
                         .caption_width = 12,
-                        .field = names::accounts_daybooks::ACJBOOKREPORT::MACNAME(),
+                        .field = ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 30,
                         .value = Value(std::string(30, ' ')),
                         .spec = core::make_field_spec("CHARACTER40"),
@@ -66,7 +66,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .col = 2,
                     .caption = Value("Print Separate Entry :"),
                     .caption_width = 12,
-                    .field = names::accounts_daybooks::ACJBOOKREPORT::PRINTSEPARATE(),
+                    .field = ACJBOOKREPORT::Msg::PRINTSEPARATE(),
                     .field_width = 1,
                     .value = Value(PRINTSEPARATE),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -77,7 +77,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .col = 2,
                         .caption = Value("Print Code && Station :"),
                         .caption_width = 12,
-                        .field = names::accounts_daybooks::ACJBOOKREPORT::PRINTCODESTATION(),
+                        .field = ACJBOOKREPORT::Msg::PRINTCODESTATION(),
                         .field_width = 1,
                         .value = Value(PRINTCODESTATION),
                         .spec = core::make_field_spec("LOGICFS"),
@@ -87,7 +87,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .col = 2,
                     .caption = Value("Print Blank Line After Each Entry :"),
                     .caption_width = 20,
-                    .field = names::accounts_daybooks::ACJBOOKREPORT::LPRINTBLANKLINE(),
+                    .field = ACJBOOKREPORT::Msg::LPRINTBLANKLINE(),
                     .field_width = 1,
                     .value = Value(true),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -98,8 +98,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
 
 Value BK_PRINTACJ::POSTINIT(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                           {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+        Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
         // The pick list is made only where the program has the account list.
         const Value list = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBTABLESYM())
                                ? rt::access(c, names::accounts::var::TBTABLESYM())
@@ -113,10 +112,8 @@ Value BK_PRINTACJ::POSTINIT(rt::Args a) {
 
 Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                           {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
-        Value v = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                           {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+        Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value v = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
         if (v.is_nil() || print_blank(rt::string_or_text(v))) {
             MACNAME = std::string(40, ' ');
             MBKLINK.clear();
@@ -146,10 +143,9 @@ void BK_PRINTACJ::take_request(const reports::Request& q) {
           .credit_heading = MBKCRAMT,
           .page_skip = LPAGESKIP,
           .account_name = MACNAME,
-          .separate = q.flag(names::accounts_daybooks::ACJBOOKREPORT::PRINTSEPARATE()),
-          .code_station =
-              account_book() ? q.flag(names::accounts_daybooks::ACJBOOKREPORT::PRINTCODESTATION()) : PRINTCODESTATION,
-          .blank_line = q.flag(names::accounts_daybooks::ACJBOOKREPORT::LPRINTBLANKLINE())});
+          .separate = q.flag(ACJBOOKREPORT::Msg::PRINTSEPARATE()),
+          .code_station = account_book() ? q.flag(ACJBOOKREPORT::Msg::PRINTCODESTATION()) : PRINTCODESTATION,
+          .blank_line = q.flag(ACJBOOKREPORT::Msg::LPRINTBLANKLINE())});
 }
 
 const rt::Class& BK_PRINTACJ::static_class() {

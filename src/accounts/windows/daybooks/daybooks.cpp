@@ -3,32 +3,21 @@
 
 #include <functional>
 
+#include "accounts/daybooks/acjbook.names.h"
+#include "accounts/daybooks/names.cls.h"
+#include "accounts/windows/daybooks/daybooks.names.h"
+#include "accounts/windows/daybooks/names.cls.h"
+#include "accounts/windows/names.control.h"
+#include "accounts/windows/names.fn.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
-#include "names/accounts_daybooks/ACJBOOKREPORT.h"
-#include "names/accounts_daybooks/cls.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows/fn.h"
-#include "names/accounts_windows_daybooks/DAYBOOKBROWSER.h"
-#include "names/accounts_windows_daybooks/DAYBOOKWINDOW.h"
-#include "names/accounts_windows_daybooks/cls.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_dialogs/upper.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -38,14 +27,23 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "trade/names.msg.h"
 #include "trade/vatwork.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/names.upper.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -363,7 +361,7 @@ Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
     columns_ = Value(rt::create(names::accounts_daybooks::cls::DAYBOOKDETAILSERVER()));
     if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(Value("BD_SR"));
     rt::assign(columns_, names::util::upper::ACCOUNT(), ACCOUNT);
-    rt::assign(columns_, names::accounts_windows_daybooks::DAYBOOKWINDOW::SCHEDULE(), SCHEDULE);
+    rt::assign(columns_, ::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULE);
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     // Wide enough for "Remove" of the column grid's buttons on the toolbar.
@@ -397,7 +395,7 @@ Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dw::kFields, s);
     enable("ODCMBKISNO", false);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::BKTYPE::field::BKACISNO())});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKACISNO())});
     put("ODCMBKACNAME",
         Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, names::util::field::ACNAME())));
     return ui::TBFORM::TBREAD(a);
@@ -422,8 +420,7 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
     Value server = columns_, code = ctl("ODCMBKISNO");
     Value keep(rt::make_block([server, code](rt::Args) {
         const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
-        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(),
-                                                  {Value(names::tables_accounts::BKDETAIL::field::BDBKISNO())})) ==
+        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDBKISNO())})) ==
                      book);
     }));
     rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == MBKISNO")});
@@ -442,7 +439,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
     rt::assign(box, gui::msg::CAPTION(), Value(multi ? "Include Other Account" : "Page Skip On Each Date"));
     Value label = rt::access(box, gui::msg::HYPERLABEL());
     if (label.is_object())
-        rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(),
+        rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(),
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
     enable("ODCPARAMGROUP", multi);
     for (const char* m : dw::kLayout) enable(m, multi);
@@ -456,8 +453,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
 
 Value DAYBOOKWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-        c && c->NAMESYM() == names::accounts_daybooks::ACJBOOKREPORT::MBKTYPE())
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && c->NAMESYM() == ACJBOOKREPORT::Msg::MBKTYPE())
         CHANGECONTROL();
     return r;
 }
@@ -695,16 +691,14 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dd::kFields, s);
     DAYBOOKWINDOW* m = master();
-    put("ODCMBDACNAME", Value(m ? name_in(m->ACCOUNT,
-                                          rt::send(s, dbf::msg::FIELDGET(),
-                                                   {Value(names::tables_accounts::BKDETAIL::field::BDACISNO())}),
-                                          names::util::field::ACNAME())
-                                : std::string()));
-    put("ODCMBDSCNAME", Value(m ? name_in(m->SCHEDULE,
-                                          rt::send(s, dbf::msg::FIELDGET(),
-                                                   {Value(names::tables_accounts::BKDETAIL::field::BDSCISNO())}),
-                                          names::tables_accounts::SCHEDULE::field::SCNAME())
-                                : std::string()));
+    put("ODCMBDACNAME",
+        Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDACISNO())}),
+                          names::util::field::ACNAME())
+                : std::string()));
+    put("ODCMBDSCNAME",
+        Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDSCISNO())}),
+                          ::SCHEDULE::Fld::SCNAME())
+                : std::string()));
     CHANGECONTROL();
     return ui::TBFORM::TBREAD(a);
 }
@@ -739,12 +733,10 @@ Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDSCNAME(rt::Args) {
     if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME")); name && !name->at_end()) {
-        put("ODCMBDSCISNO",
-            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::tables_accounts::SCHEDULE::field::SCISNO())}));
-        put("ODCMBDCOLDESC",
-            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
-                                                        {Value(names::tables_accounts::SCHEDULE::field::SCNAME())})),
-                           20)));
+        put("ODCMBDSCISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
+        put("ODCMBDCOLDESC", Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
+                                                                         {Value(::SCHEDULE::Fld::SCNAME())})),
+                                            20)));
     }
     return Value(true);
 }
@@ -781,10 +773,8 @@ Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, dd::kFields, s);
     if (DAYBOOKWINDOW* m = master())
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(names::tables_accounts::BKDETAIL::field::BDBKISNO()), Value(m->text("ODCMBKISNO"))});
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::BKDETAIL::field::BDWCOND()), Value(rt::alltrim(text("ODCMBDWCOND")))});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(BKDETAIL::Fld::BDBKISNO()), Value(m->text("ODCMBKISNO"))});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(BKDETAIL::Fld::BDWCOND()), Value(rt::alltrim(text("ODCMBDWCOND")))});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -822,14 +812,13 @@ Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
         !rt::is_method(*o.object_value(), names::accounts_windows::fn::BK_PRINT()) ||
         !rt::is_function(names::accounts_windows::fn::BK_PRINT()))
         return Value(true);
-    return rt::call_function(
-        names::accounts_windows::fn::BK_PRINT(),
-        {rt::send(server(), dbf::msg::FIELDGET(), {Value(names::tables_accounts::BKTYPE::field::BKISNO())}), o});
+    return rt::call_function(names::accounts_windows::fn::BK_PRINT(),
+                             {rt::send(server(), dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKISNO())}), o});
 }
 
 Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
     if (!FOREIGNSLE.is_object()) {
-        rt::send(*this, names::accounts_windows_daybooks::DAYBOOKBROWSER::TBPRINT());
+        rt::send(*this, ::DAYBOOKBROWSER::Msg::TBPRINT());
         if (!SELECTBYENTER) return Value(true);
     }
     return ui::TBTABLE::TBSELECT(a);

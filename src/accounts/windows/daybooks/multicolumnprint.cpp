@@ -1,16 +1,16 @@
 #include "accounts/windows/daybooks/multicolumnprint.h"
 
+#include "accounts/daybooks/multicolumn.names.h"
+#include "accounts/names.setting.h"
+#include "accounts/windows/names.control.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
-#include "names/accounts_windows/control.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/trade/setting.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.setting.h"
 
 using rt::Value;
 
@@ -66,7 +66,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .col = 2,
                     .caption = Value("Print"),
                     .caption_width = 6,
-                    .field = names::accounts_daybooks::BK_PRINTCOLLINK::MBKMODE(),
+                    .field = BK_PRINTCOLLINK::Msg::MBKMODE(),
                     .field_width = 50,
                     .value = Value(mode),
                     .spec = core::make_field_spec("NUMERIC1"),
@@ -77,7 +77,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .col = 2,
                     .caption = Value("Page Skip After Each Date"),
                     .caption_width = 25,
-                    .field = names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK(),
+                    .field = BK_PRINTCOLLINK::Msg::MPAGEBREAK(),
                     .field_width = 2,
                     .value = Value(w && w->MPAGEBREAK),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -92,9 +92,9 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
 void BK_PRINTCOL::take_request(const reports::Request& q) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return;
-    const double mode = q.number(::names::accounts_daybooks::BK_PRINTCOLLINK::MBKMODE());
+    const double mode = q.number(BK_PRINTCOLLINK::Msg::MBKMODE());
     book_.form = mode >= 1 && mode <= 3 ? static_cast<int>(mode) : static_cast<int>(w->MBKMODE);
-    book_.page_break = q.flag(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK());
+    book_.page_break = q.flag(BK_PRINTCOLLINK::Msg::MPAGEBREAK());
     book_.from = DATEFROM;
     book_.upto = DATEUPTO;
     take(book_);
@@ -106,8 +106,7 @@ Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
     if (control.is_object()) {
         const Value sym = rt::access(control, ::names::platform_gui::msg::NAMESYM());
         const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
-        const Value box = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                   {Value(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK())});
+        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
         if (box.is_object()) {
             if (name == "MDETAIL") {
                 rt::send(box, gui::msg::ENABLE());

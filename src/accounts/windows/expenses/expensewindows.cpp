@@ -3,25 +3,18 @@
 #include <cmath>
 
 #include "accounts/expenses/generator.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/expenses/expensewindows.names.h"
+#include "accounts/windows/expenses/names.cls.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.control.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows_expenses/DLYBROWSER.h"
-#include "names/accounts_windows_expenses/cls.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/DLYEXDTL.h"
-#include "names/tables_accounts/DLYEXHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -32,6 +25,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
@@ -39,6 +35,9 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 namespace ex = accounts::expenses;
@@ -120,8 +119,7 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
     if (templates.is_object()) {
         rt::assign(templates, names::util::upper::ACCOUNT(), OACCOUNT);
         if (OACCOUNT.is_object())
-            rt::send(templates, names::platform_dbf::DBSERVER::SETRELATION(),
-                     {OACCOUNT, Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO())});
+            rt::send(templates, DBSERVER::Msg::SETRELATION(), {OACCOUNT, Value(DLYEXHDR::Fld::DLYACISNO())});
         rt::send(templates, dbf::msg::GOTOP());
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Template of Auto Create Voucher"));
@@ -133,8 +131,7 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
 Value DLYBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Alt+G"), Value(names::accounts_windows_expenses::DLYBROWSER::CREATEVOUCHER()),
-                  Value("Alt+G => Create Voucher Entries")});
+    TBTOOLBARADD({Value("Alt+G"), Value(::DLYBROWSER::Msg::CREATEVOUCHER()), Value("Alt+G => Create Voucher Entries")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -143,8 +140,7 @@ Value DLYBROWSER::CREATEVOUCHER(rt::Args) {
     Value s = server();
     double no = 0;
     if (s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_())))
-        no = tables::num(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXHDR::field::DLYENTRYNO())}));
+        no = tables::num(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXHDR::Fld::DLYENTRYNO())}));
     Value w(rt::create(names::accounts_windows_expenses::cls::CREATEVOUCHERWIN(),
                        {Value(this), Value(rt::Array{Value(no)})}));
     rt::send(w, gui::msg::SHOW());
@@ -265,14 +261,14 @@ Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
 
 Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
                      expensewindows_cpp::ctl(*this, "ODCDLYENTRYNO")});
 }
 
 Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())), a[0],
                   Value("T")});
     return Value(true);
@@ -294,8 +290,8 @@ Value DLYHDRWINDOW::TBINIT(rt::Args) {
 Value DLYHDRWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
-    const std::string code = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO())}));
+    const std::string code =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXHDR::Fld::DLYACISNO())}));
     expensewindows_cpp::set_value(*this, "ODCDLYACISNO", Value(code));
     expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
     PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, "ODCDLYTOTAMT"));
@@ -307,8 +303,7 @@ Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
     show_total();
     ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO()),
-              expensewindows_cpp::value_of(*this, "ODCDLYACISNO")});
+             {Value(DLYEXHDR::Fld::DLYACISNO()), expensewindows_cpp::value_of(*this, "ODCDLYACISNO")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -456,8 +451,7 @@ Value DLYDTLWINDOW::TBINIT(rt::Args) {
 Value DLYDTLWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
-    const std::string code = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO())}));
+    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXDTL::Fld::EXACISNO())}));
     expensewindows_cpp::set_value(*this, "ODCEXACISNO", Value(code));
     expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(account_name(code)));
     expensewindows_cpp::focus(*this, "ODCEXACISNO");
@@ -481,12 +475,9 @@ Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     DLYHDRWINDOW* m = master();
     if (m)
-        rt::send(
-            s, dbf::msg::FIELDPUT(),
-            {Value(names::tables_accounts::DLYEXDTL::field::EXENTRYNO()), Value(static_cast<double>(m->number()))});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(DLYEXDTL::Fld::EXENTRYNO()), Value(static_cast<double>(m->number()))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO()),
-              expensewindows_cpp::value_of(*this, "ODCEXACISNO")});
+             {Value(DLYEXDTL::Fld::EXACISNO()), expensewindows_cpp::value_of(*this, "ODCEXACISNO")});
     ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     Value r = ui::TBFORM::TBUPDATE(a);
     if (m) m->show_total();

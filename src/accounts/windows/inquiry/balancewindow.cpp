@@ -1,41 +1,40 @@
 #include "accounts/windows/inquiry/balancewindow.h"
 
 #include "accounts/inquiry/balancequery.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/daybooks/daybooks.names.h"
+#include "accounts/windows/inquiry/balancewindow.names.h"
+#include "accounts/windows/inquiry/inquirytran.names.h"
+#include "accounts/windows/inquiry/names.cls.h"
+#include "accounts/windows/names.msg.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows_daybooks/DAYBOOKWINDOW.h"
-#include "names/accounts_windows_inquiry/INQUIREBALANCEWINDOW.h"
-#include "names/accounts_windows_inquiry/INQUIRETRANWINDOW.h"
-#include "names/accounts_windows_inquiry/cls.h"
-#include "names/admin/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/var.h"
-#include "names/util/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -148,7 +147,7 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kBold)
             if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -176,8 +175,7 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     SCHEDULETBL = Value(tables::open_table(names::tables_accounts::cls::SCHEDULE(),
                                            {Value(), Value(), Value(), Value(), Value("SC_SR")}));
     ACCOUNTS = Value(tables::open_table(names::tables_accounts::cls::SCACCOUNT(), {}));
-    if (ACCOUNTS.is_object())
-        rt::assign(ACCOUNTS, names::accounts_windows_daybooks::DAYBOOKWINDOW::SCHEDULE(), SCHEDULETBL);
+    if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULETBL);
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     ibw_enable(*this, "OCCINQUIRE", false);
     Value grid = ibw_ctl(*this, "ODCACCOUNTDETAIL");
@@ -192,7 +190,7 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
         CURCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
         OPDRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(6)});
         OPCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(grid, names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
+        rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     }
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
     for (const char* m : {"ODCMACNAME", "ODCMSCNAME"})
@@ -289,23 +287,17 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
     rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_inquiry::cls::INQUIRETRANWINDOW(), {owner()});
     if (!w) return true;
     Value tw(w);
-    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::control::ODCMACNAME());
-        c.is_object()) {
+    if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object()) {
         rt::send(c, gui::msg::DISABLE());
         rt::assign(c, gui::msg::VALUE(), a->get(names::util::field::ACNAME()));
     }
-    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::control::ODCMACISNO());
-        c.is_object())
+    if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object())
         rt::assign(c, gui::msg::VALUE(), a->get(names::admin::field::ACISNO()));
     const Value pic("999999999.99");
-    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIRETRANWINDOW::control::ODCMOPBAL());
-        c.is_object())
-        rt::assign(c, gui::msg::VALUE(),
-                   Value(ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()), pic)));
-    if (Value c = rt::access(tw, names::accounts_windows_inquiry::INQUIRETRANWINDOW::control::ODCMCURBAL());
-        c.is_object())
-        rt::assign(c, gui::msg::VALUE(),
-                   Value(ACTTRANS(a->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()), pic)));
+    if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMOPBAL()); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACOPBAL()), pic)));
+    if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMCURBAL()); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), pic)));
     ibw_enable(*this, "OCCINQUIRE", false);
     rt::assign(tw, gui::msg::SIZE(), rt::access(Value(this), gui::msg::SIZE()));
     rt::assign(tw, gui::msg::ORIGIN(), rt::access(Value(this), gui::msg::ORIGIN()));
@@ -339,7 +331,7 @@ bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMSCNAME");
     if (DBFSERVER* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, "ODCMSCISNO", t->get(names::tables_accounts::SCHEDULE::field::SCISNO()));
+        ibw_set(*this, "ODCMSCISNO", t->get(SCHEDULE::Fld::SCISNO()));
     return true;
 }
 

@@ -1,13 +1,13 @@
 #include "accounts/windows/inquiry/inqbalprint.h"
 
 #include "accounts/inquiry/balanceprint.h"
+#include "accounts/windows/inquiry/inqbalprint.names.h"
+#include "accounts/windows/inquiry/names.upper.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/accounts_windows_inquiry/INQBALPRINT.h"
-#include "names/accounts_windows_inquiry/upper.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "ui/dialogs/paramwin.names.h"
 
 using rt::Value;
 
@@ -20,7 +20,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Balances"),
                                  .caption_width = 10,
-                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::BAL(),
+                                 .field = ::INQBALPRINT::Msg::BAL(),
                                  .field_width = 1,
                                  .value = Value(true),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -29,7 +29,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 15,
                                  .caption = Value("Statement"),
                                  .caption_width = 10,
-                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::STMNT(),
+                                 .field = ::INQBALPRINT::Msg::STMNT(),
                                  .field_width = 1,
                                  .value = Value(false),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -47,7 +47,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value(" "),
                                  .caption_width = 1,
-                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::REPTYPE(),
+                                 .field = ::INQBALPRINT::Msg::REPTYPE(),
                                  .field_width = 35,
                                  .value = Value("B"),
                                  .spec = core::make_field_spec("CHARACTER1"),
@@ -61,7 +61,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
 Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto value = [&](const char* f) {
-        return rt::send(self, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
     };
     BAL = rt::is_true(value("BAL"));
     STMNT = rt::is_true(value("STMNT"));

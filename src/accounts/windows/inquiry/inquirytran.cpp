@@ -1,50 +1,50 @@
 #include "accounts/windows/inquiry/inquirytran.h"
 
 #include "accounts/inquiry/inquiry.h"
+#include "accounts/inquiry/names.cls.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/inquiry/balancewindow.names.h"
+#include "accounts/windows/inquiry/names.cls.h"
+#include "accounts/windows/inquiry/names.field.h"
+#include "accounts/windows/names.control.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.fn.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
-#include "names/accounts/var.h"
-#include "names/accounts_inquiry/cls.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows_inquiry/INQUIREBALANCEWINDOW.h"
-#include "names/accounts_windows_inquiry/cls.h"
-#include "names/accounts_windows_inquiry/field.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/cls.h"
-#include "names/core/fn.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/CONTROLFOCUSCHANGEEVENT.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/event.names.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/rtcall.h"
 #include "util/words.h"
 
@@ -388,7 +388,7 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     Value bold(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kBold)
             if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -404,8 +404,7 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
     if (rt::Ref<DBFSERVER> vn = tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(true)})) {
         for (vn->go_top(); !vn->eof(); vn->skip(1))
-            types.add(Value(rt::Array{vn->get(::names::tables_accounts::VNTYPE::field::VTNAME()),
-                                      vn->get(::names::tables_accounts::VNTYPE::field::VTSERIES())}));
+            types.add(Value(rt::Array{vn->get(VNTYPE::Fld::VTNAME()), vn->get(VNTYPE::Fld::VTSERIES())}));
         vn->CLOSE();
     }
     for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"})
@@ -429,7 +428,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     // The grid changes between the ledger and the rows of one account: the
     // window closes the ledger, not the grid.
     if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL"))
-        rt::assign(Value(g), ::names::platform_gui::BBROWSER::AUTOCLOSE(), Value(false));
+        rt::assign(Value(g), ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
     ledger_ = Value(tables::open_table(::names::ui_lookups::upper::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
         rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
@@ -520,13 +519,11 @@ rt::Array it_line_columns() {
 // One row of the rows server: the line's record number and the grid's columns.
 Value it_line_row(GRLEDGER& l) {
     Value ledger(&l);
-    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())),
-                           l.get(::names::tables_accounts::GRLEDGER::field::GLDATE()),
-                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLVOUCHERNO()),
-                           l.get(::names::tables_accounts::GRLEDGER::field::GLREFVNO()),
-                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLDRAMOUNT()),
-                           rt::access(ledger, ::names::tables_accounts::GRLEDGER::GLCRAMOUNT()),
-                           rt::access(ledger, ::names::tables_accounts::BLEDGER::GLNARRATION())});
+    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())), l.get(GRLEDGER::Fld::GLDATE()),
+                           rt::access(ledger, GRLEDGER::Msg::GLVOUCHERNO()), l.get(GRLEDGER::Fld::GLREFVNO()),
+                           rt::access(ledger, GRLEDGER::Msg::GLDRAMOUNT()),
+                           rt::access(ledger, GRLEDGER::Msg::GLCRAMOUNT()),
+                           rt::access(ledger, BLEDGER::Msg::GLNARRATION())});
 }
 
 }  // namespace inquirytran_cpp
@@ -591,10 +588,8 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     TBSHOW();
     if (LFORONEACCOUNT) {
         auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-        it_set(*this, "ODCMOPBAL",
-               Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACOPBAL())));
-        it_set(*this, "ODCMCURBAL",
-               Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACCURBAL())));
+        it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
+        it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
     }
     ENADISBUTTONS(Value(true));
     it_enable(*this, "ODCTRANSACTIONDETAIL", true);
@@ -608,11 +603,9 @@ Value INQUIRETRANWINDOW::TBSHOW() {
     GRLEDGER* l = ledger();
     if (!STABLE || LFORONEACCOUNT || !l) return Value();
     auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-    const std::string code =
-        l->eof() ? std::string() : rt::string_or_empty(l->get(::names::tables_accounts::GRLEDGER::field::GLACISNO()));
-    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACOPBAL())));
-    it_set(*this, "ODCMCURBAL",
-           Value(it_balance(accounts, code, ::names::tables_accounts::ACCOUNT::field::ACCURBAL())));
+    const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO()));
+    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
+    it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
     if (!CALLINGWINDOW.is_object()) {
         std::string name;
         if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
@@ -757,8 +750,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
         std::string code = it_text(*this, "ODCMACISNO");
         if (!CALLINGWINDOW.is_object()) {
             GRLEDGER* l = ledger();
-            code = l && !l->eof() ? rt::string_or_empty(l->get(::names::tables_accounts::GRLEDGER::field::GLACISNO()))
-                                  : std::string();
+            code = l && !l->eof() ? rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO())) : std::string();
         }
         const std::string side = it_choice(*this, "ODCCMBBAL");
         const iq::Side s = side == "D" ? iq::Side::debit : side == "C" ? iq::Side::credit : iq::Side::all;
@@ -899,7 +891,7 @@ Value INQUIRETRANWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce) {
-        const Value got = rt::access(Value(e), ::names::platform_gui::CONTROLFOCUSCHANGEEVENT::GOTFOCUS());
+        const Value got = rt::access(Value(e), ::gui::CONTROLFOCUSCHANGEEVENT::Msg::GOTFOCUS());
         LASTCONTROLVALIDATION({ce->control, got, Value(this)});
     }
     return r;
@@ -951,7 +943,7 @@ Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
     if (CALLINGWINDOW.is_object()) {
         Value caller = CALLINGWINDOW;
         CALLINGWINDOW = Value();
-        rt::try_send(caller, ::names::accounts_windows_inquiry::INQUIREBALANCEWINDOW::INQUIRYCLOSE());
+        rt::try_send(caller, INQUIREBALANCEWINDOW::Msg::INQUIRYCLOSE());
     }
     return ui::TBDATAWINDOW::DESTROY(a);
 }

@@ -1,25 +1,25 @@
 #include "accounts/windows/interest/intcrdrlist.h"
 
 #include "accounts/interest/debitnotes.h"
+#include "accounts/windows/interest/intcrdrlist.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_interest/INTCRDRBROWSER.h"
-#include "names/platform_dbf/DBFILESPEC.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_grid/cls.h"
-#include "names/util/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -41,15 +41,14 @@ namespace intcrdrlist_cpp {
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 bool editable_field(const rt::Symbol& f) {
-    return f == names::platform_dbf::DBFILESPEC::CREATE() || f == names::tables_accounts::INTCRDR::field::CHQDT() ||
-           f == names::settings::setting::INTRATE();
+    return f == DBFILESPEC::Msg::CREATE() || f == INTCRDR::Fld::CHQDT() || f == names::settings::setting::INTRATE();
 }
 
 Value rule(const char* test, int r, int g, int b) {
     Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));
     Value block(rt::make_block([test = std::string(test)](rt::Args a) {
-        const std::string no = rt::string_or_empty(
-            rt::send(a[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::INTCRDR::field::CRDRNO())}));
+        const std::string no =
+            rt::string_or_empty(rt::send(a[0], dbf::msg::FIELDGET(), {Value(INTCRDR::Fld::CRDRNO())}));
         return Value(test == "NO" ? rt::at(accounts::interest::kNotCharged, rt::alltrim(no)) > 0
                                   : no != accounts::interest::kUndecided);
     }));
@@ -91,8 +90,7 @@ Value INTCRDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // The buttons keep the framework's width: at 42 "&Remove" is cut on the
     // toolkit's font.
     Value r = ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("&OK"), Value(names::accounts_windows_interest::INTCRDRBROWSER::PBOK()), Value("Ok"), Value(),
-                  Value(true), Value(false)});
+    TBTOOLBARADD({Value("&OK"), Value(::INTCRDRBROWSER::Msg::PBOK()), Value("Ok"), Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return r;
 }

@@ -1,13 +1,12 @@
 #include "accounts/windows/interest/intcrdrwin.h"
 
 #include "accounts/interest/latepay.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/interest/intcrdrwin.names.h"
+#include "accounts/windows/interest/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows_interest/INTCRDRWIN.h"
-#include "names/accounts_windows_interest/cls.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -15,6 +14,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "trade/vatwork.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
@@ -79,10 +79,8 @@ Value INTCRDRWIN::INIT(rt::Args a) {
 
 Value INTCRDRWIN::POSTINIT(rt::Args a) {
     RESTPARAMSOFCLASSUSER(Value(this), Value("INTCRDR.REP"),
-                          {Value(names::accounts_windows_interest::INTCRDRWIN::MVTSERIES()),
-                           Value(names::accounts_windows_interest::INTCRDRWIN::MVTTYPE()),
-                           Value(names::accounts_windows_interest::INTCRDRWIN::MCONDUEAMT()),
-                           Value(names::accounts_windows_interest::INTCRDRWIN::MINTRATE())});
+                          {Value(::INTCRDRWIN::Msg::MVTSERIES()), Value(::INTCRDRWIN::Msg::MVTTYPE()),
+                           Value(::INTCRDRWIN::Msg::MCONDUEAMT()), Value(::INTCRDRWIN::Msg::MINTRATE())});
     intcrdrwin_cpp::set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
     intcrdrwin_cpp::set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
     intcrdrwin_cpp::set_value(*this, "ODCMINTRATE",
@@ -90,7 +88,7 @@ Value INTCRDRWIN::POSTINIT(rt::Args a) {
                                   ? MINTRATE
                                   : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
     intcrdrwin_cpp::set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
-    Value types = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
+    Value types = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
         rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
     intcrdrwin_cpp::set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
@@ -105,7 +103,7 @@ Value INTCRDRWIN::SHOW(rt::Args a) {
 Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     // The voucher type chosen by name gives its series.
-    Value name = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
+    Value name = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())) {
         Value s = rt::access(name, names::accounts::var::TBSERVER());
         if (s.is_object() && !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, "ODCMVHVTNAME"))).empty())

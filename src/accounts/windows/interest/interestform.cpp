@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/interest/intrprint.names.h"
 #include "accounts/interest/statement.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/interest/interestform.names.h"
+#include "accounts/windows/interest/names.cls.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_interest/INTRREPORT.h"
-#include "names/accounts_windows_interest/INTERESTCALCWINDOW.h"
-#include "names/accounts_windows_interest/cls.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/setting.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/IHEADER.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/msg.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -32,14 +23,22 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -317,10 +316,8 @@ void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
-    if (a[3].is_object() &&
-        rt::is_access(*a[3].object_value(), ::names::accounts_windows_interest::INTERESTCALCWINDOW::LBANKRECON()))
-        LBANKRECON =
-            rt::is_true(rt::access(a[3], ::names::accounts_windows_interest::INTERESTCALCWINDOW::LBANKRECON()));
+    if (a[3].is_object() && rt::is_access(*a[3].object_value(), ::INTERESTCALCWINDOW::Msg::LBANKRECON()))
+        LBANKRECON = rt::is_true(rt::access(a[3], ::INTERESTCALCWINDOW::Msg::LBANKRECON()));
     auto open = [](const char* cls, const char* order) {
         Value t(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(order)}));
         if (DBFSERVER* s = served(t)) s->go_top();
@@ -358,13 +355,11 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     interestform_cpp::enable(*this, "ODCMIHNO", true);
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                     {Value(::names::accounts_interest::INTRREPORT::IHNO())})) +
-                                  1);
-                 })),
-                 Value("IH_SR"));
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())})) + 1);
+        })),
+        Value("IH_SR"));
     interestform_cpp::put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
     interestform_cpp::put(*this, "ODCMIHDATE", Value::date(util::current_date()));
     interestform_cpp::put(*this, "ODCMIHBASIS", Value("M"));
@@ -386,15 +381,13 @@ Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
     interestform_cpp::enable(*this, "ODCMIHNO", false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHACISNO())});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHACISNO())});
     interestform_cpp::put(*this, "ODCMIHACISNO", code);
     interestform_cpp::put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
-    const Value schedule =
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHSCISNO())});
-    interestform_cpp::put(*this, "ODCMIHSCNAME",
-                          Value(number_of(schedule) != 0
-                                    ? field_at(SCHEDULE, schedule, ::names::tables_accounts::SCHEDULE::field::SCNAME())
-                                    : std::string()));
+    const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHSCISNO())});
+    interestform_cpp::put(
+        *this, "ODCMIHSCNAME",
+        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, ::SCHEDULE::Fld::SCNAME()) : std::string()));
     GETCUSTDTLS({});
     show_totals(number_of(get(*this, "ODCMIHPRODUCT")), number_of(get(*this, "ODCMIHINTEREST")));
     return ui::TBFORM::TBREAD(a);
@@ -403,8 +396,7 @@ Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
 Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, iw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(::names::tables_accounts::IHEADER::field::IHACISNO()), get(*this, "ODCMIHACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(IHEADER::Fld::IHACISNO()), get(*this, "ODCMIHACISNO")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -446,8 +438,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
             interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
             return Value(true);
         }
-        interestform_cpp::put(*this, "ODCMIHSCNAME",
-                              Value(tables::field_text(*s, ::names::tables_accounts::SCHEDULE::field::SCNAME())));
+        interestform_cpp::put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, ::SCHEDULE::Fld::SCNAME())));
     } else {
         interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
     }
@@ -457,7 +448,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME"))
-        interestform_cpp::put(*this, "ODCMIHSCISNO", s->get(::names::tables_accounts::SCHEDULE::field::SCISNO()));
+        interestform_cpp::put(*this, "ODCMIHSCISNO", s->get(::SCHEDULE::Fld::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
@@ -505,15 +496,10 @@ Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
     Value r = ui::TBFORM::ADDTOOLBAR(a);
     if (!LDELETEMODE && !LVIEWMODE) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD({Value("Refresh"),
-                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_REFRESH()),
-                      Value("Refresh")});
-        TBTOOLBARADD({Value("Recreate"),
-                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_RECREATE()),
-                      Value("Recreate")});
-        TBTOOLBARADD({Value("Date \u00b1"),
-                      Value(::names::accounts_windows_interest::INTERESTCALCWINDOW::INTEREST_CHANGEDATE()),
-                      Value("Date \u00b1")});
+        TBTOOLBARADD({Value("Refresh"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_REFRESH()), Value("Refresh")});
+        TBTOOLBARADD({Value("Recreate"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_RECREATE()), Value("Recreate")});
+        TBTOOLBARADD(
+            {Value("Date \u00b1"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_CHANGEDATE()), Value("Date \u00b1")});
         TBTOOLBARSHOW({});
     }
     return r;
@@ -525,11 +511,9 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
     if (lines && has_server && detail_count() > 0 && !lines->eof()) {
         const std::string basis = statement().basis;
-        product = interest::line_product(
-            number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDBALANCE())),
-            static_cast<int64_t>(number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDDAYS()))), basis);
-        line_interest = interest::line_interest(
-            product, number_of(lines->get(::names::tables_accounts::IDETAIL::field::IDRATE())), basis);
+        product = interest::line_product(number_of(lines->get(::IDETAIL::Fld::IDBALANCE())),
+                                         static_cast<int64_t>(number_of(lines->get(::IDETAIL::Fld::IDDAYS()))), basis);
+        line_interest = interest::line_interest(product, number_of(lines->get(::IDETAIL::Fld::IDRATE())), basis);
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
@@ -549,7 +533,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
     // A new statement's header row is stored before its first line.
     auto store_header = [this] {
         if (!APPENDRECORD) return true;
-        return rt::is_true(rt::send(Value(this), ::names::ui_framework::TBFORM::TBAPPEND())) && !APPENDRECORD;
+        return rt::is_true(rt::send(Value(this), ui::TBFORM::Msg::TBAPPEND())) && !APPENDRECORD;
     };
     const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), day_of(start),
                                              number_of(eps) > 0 ? number_of(eps) : 0.01, store_header);
@@ -620,7 +604,7 @@ Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
 
 Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
                      interestform_cpp::ctl(*this, "ODCMIHNO")});
 }
@@ -628,7 +612,7 @@ Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(
-        GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+        GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
         {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())), a[0], Value("T")});
 }
 
@@ -637,7 +621,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
     if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, "ODCMIHNO"), server_value(), Value("IH_SR"), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return Value(rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    return Value(rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                       {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)),
                                        interestform_cpp::ctl(*this, "ODCMIHNO")})));
 }
@@ -680,7 +664,7 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             const long at = lines->recno();
             int32_t latest = 0;
             for (lines->go_top(); !lines->eof(); lines->skip(1))
-                latest = std::max(latest, day_of(lines->get(::names::tables_accounts::IDETAIL::field::IDDATE())));
+                latest = std::max(latest, day_of(lines->get(::IDETAIL::Fld::IDDATE())));
             lines->go_to(at);
             if (latest != 0) interestform_cpp::put(*this, "ODCMIDDATE", Value::date(latest));
         }
@@ -701,12 +685,9 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, idw::kFields, s);
     if (auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value()))
-        rt::send(
-            s, dbf::msg::FIELDPUT(),
-            {Value(::names::tables_accounts::IDETAIL::field::IDIHNO()), Value(static_cast<double>(master->number()))});
-    if (LAPPENDMODE)
         rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(::names::tables_accounts::IDETAIL::field::IDGLDATE()), get(*this, "ODCMIDDATE")});
+                 {Value(::IDETAIL::Fld::IDIHNO()), Value(static_cast<double>(master->number()))});
+    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(::IDETAIL::Fld::IDGLDATE()), get(*this, "ODCMIDDATE")});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -1,13 +1,13 @@
 #include "accounts/windows/interest/interestlist.h"
 
+#include "accounts/interest/intrprint.names.h"
+#include "accounts/windows/interest/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_interest/INTRREPORT.h"
-#include "names/accounts_windows_interest/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -47,7 +47,7 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
 Value INTERESTCALCBROWSER::TBPRINT(rt::Args) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return Value(true);
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_interest::INTRREPORT::IHNO())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())});
     rt::Ref<rt::Object> report =
         rt::try_create(names::accounts_windows_interest::cls::INTRPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {number});

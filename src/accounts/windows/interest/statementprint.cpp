@@ -1,7 +1,7 @@
 #include "accounts/windows/interest/statementprint.h"
 
+#include "accounts/windows/interest/names.control.h"
 #include "core/fieldtypes.h"
-#include "names/accounts_windows_interest/control.h"
 
 using rt::Value;
 

@@ -1,12 +1,10 @@
 #include "accounts/windows/masters/accountlist.h"
 
+#include "accounts/windows/masters/accountlist.names.h"
+#include "accounts/windows/masters/addresses.names.h"
+#include "accounts/windows/masters/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_masters/ACADDRESSBROWSER.h"
-#include "names/accounts_windows_masters/ACCOUNTBROWSER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/ui_framework/cls.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,8 +14,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -75,12 +75,10 @@ Value ACCOUNTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
     const Value tab_stop(!popup());
-    TBTOOLBARADD({Value("Detail"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBADDRESSDTL()),
-                  Value("F2 => Address Detail"), ui::make_picture(names::ui_framework::cls::NF2()), tab_stop,
-                  Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBOPENINGBALANCE()),
-                  Value("F3 => Opening Balance"), ui::make_picture(names::ui_framework::cls::NF3()), tab_stop,
-                  Value(false)});
+    TBTOOLBARADD({Value("Detail"), Value(::ACCOUNTBROWSER::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
+                  ui::make_picture(names::ui_framework::cls::NF2()), tab_stop, Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value(::ACCOUNTBROWSER::Msg::PBOPENINGBALANCE()), Value("F3 => Opening Balance"),
+                  ui::make_picture(names::ui_framework::cls::NF3()), tab_stop, Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -107,8 +105,7 @@ std::string ACCOUNTBROWSER::current_code() {
 bool ACCOUNTBROWSER::PBADDRESSDTL() {
     if (!rt::is_class(names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
     Value list(rt::create(names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
-    rt::send(list, names::accounts_windows_masters::ACADDRESSBROWSER::POSTPOSTINIT(),
-             {Value(this), Value(current_code()), Value(true)});
+    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(), {Value(this), Value(current_code()), Value(true)});
     return true;
 }
 

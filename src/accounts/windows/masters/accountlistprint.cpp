@@ -1,16 +1,16 @@
 #include "accounts/windows/masters/accountlistprint.h"
 
+#include "accounts/masters/aclistprint.names.h"
+#include "accounts/windows/masters/names.control.h"
 #include "core/dbfserver.h"
-#include "names/accounts_masters/ACLISTREPORT.h"
-#include "names/accounts_windows_masters/control.h"
-#include "names/core/var.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/ui_lookups/cls.h"
+#include "core/names.var.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "ui/lookups/names.cls.h"
 
 using rt::Value;
 
@@ -61,7 +61,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 2,
              .caption = "Schedule Name",
              .caption_width = 12,
-             .field = names::accounts_masters::ACLISTREPORT::MSCNAME(),
+             .field = ACLISTREPORT::Msg::MSCNAME(),
              .field_width = 25,
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec("CHARACTER40"),
@@ -72,7 +72,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
 Value ACLISTPRINT::EXPOSE_(rt::Args) { return EXPOSE({Value("Account List")}); }
 
 void ACLISTPRINT::schedule_edit(bool on) {
-    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTREPORT::MSCNAME())});
+    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
     if (!edit.is_object()) return;
     if (!on) rt::assign(edit, gui::msg::VALUE(), Value(std::string(40, ' ')));
     rt::send(edit, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -80,7 +80,7 @@ void ACLISTPRINT::schedule_edit(bool on) {
 
 Value ACLISTPRINT::POSTINIT_(rt::Args a) {
     open_accounts();
-    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTREPORT::MSCNAME())});
+    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
     if (edit.is_object()) rt::try_send(edit, names::reports::msg::CREATETABLE());
     return POSTINIT(a);
 }
@@ -107,7 +107,7 @@ Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
 void ACLISTPRINT::take_request(const reports::Request& q) {
     accounts::masters::AccountListRequest r{
         .order = static_cast<int32_t>(q.number(names::accounts_windows_masters::control::SCNO()))};
-    Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTREPORT::MSCNAME())});
+    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
     if (edit.is_object()) {
         r.schedule_name = rt::string_or_text(rt::access(edit, names::reports::var::DISPLAYVALUE()));
         const Value number = rt::access(edit, names::reports::var::RETURNVALUE());

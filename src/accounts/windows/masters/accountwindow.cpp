@@ -3,25 +3,18 @@
 #include <cmath>
 
 #include "accounts/masters/accountrules.h"
+#include "accounts/names.var.h"
+#include "accounts/windows/masters/accountlist.names.h"
+#include "accounts/windows/masters/accountwindow.names.h"
+#include "accounts/windows/masters/addresses.names.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows_masters/ACADDRESSBROWSER.h"
-#include "names/accounts_windows_masters/ACCOUNTBROWSER.h"
-#include "names/accounts_windows_masters/ACCOUNTWINDOW.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/core/GLOBALCONSTCLASS.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -30,10 +23,17 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -191,7 +191,7 @@ std::string ACCOUNTWINDOW::upper_name() { return rt::upper(rt::string_or_empty(g
 
 bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const char* member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -207,10 +207,10 @@ bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, co
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(Value(value)))
-        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), saved, Value("T")}));
 }
 
@@ -239,7 +239,7 @@ Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
     Value lookup = ctl("ODCMACSCISNAME");
     rt::send(lookup, ::names::reports::msg::CREATETABLE());
     const Value closing = core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0));
-    rt::assign(lookup, ::names::ui_grid::TBBROWSER::TBFILTER(),
+    rt::assign(lookup, ui::TBBROWSER::Msg::TBFILTER(),
                Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
     return r;
 }
@@ -275,8 +275,8 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
     put("ODCMACSCISNAME", Value(std::string(40, ' ')));
     if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
         if (t->seek(sc, false)) {
-            put("ODCMACSCISNAME", t->get(::names::tables_accounts::SCHEDULE::field::SCNAME()));
-            MSCCODE = rt::string_or_empty(t->get(::names::tables_accounts::SCHEDULE::field::SCCODE()));
+            put("ODCMACSCISNAME", t->get(::SCHEDULE::Fld::SCNAME()));
+            MSCCODE = rt::string_or_empty(t->get(::SCHEDULE::Fld::SCCODE()));
         }
     }
     return ui::TBFORM::TBREAD(a);
@@ -285,21 +285,20 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
 Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
     Value browser = TBMASTERBROWSER;
     auto flag = [&](rt::Symbol f) { return browser.is_object() && rt::is_true(rt::access(browser, f)); };
-    if (flag(::names::accounts_windows_masters::ACCOUNTBROWSER::UNLOCKSECURITY()))
+    if (flag(ACCOUNTBROWSER::Msg::UNLOCKSECURITY()))
         LLOCKOVERRIDE = true;
-    else if (flag(::names::accounts_windows_masters::ACCOUNTBROWSER::UNLOCKSECURITYFORADD()) && LAPPENDMODE)
+    else if (flag(ACCOUNTBROWSER::Msg::UNLOCKSECURITYFORADD()) && LAPPENDMODE)
         LLOCKOVERRIDE = true;
     else
         LLOCKOVERRIDE = PALLOWALL;
     VALIDSCHEDULE();
     const bool modify = !LAPPENDMODE && !LDELETEMODE && !LVIEWMODE;
-    for (rt::Symbol b : {::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL(),
-                         ::names::accounts_windows_masters::ACCOUNTWINDOW::PBOPENINGBAL()})
+    for (rt::Symbol b : {::ACCOUNTWINDOW::Msg::PBADDRESSDTL(), ::ACCOUNTWINDOW::Msg::PBOPENINGBAL()})
         modify ? TBTOOLBARENABLE({Value(b)}) : TBTOOLBARDISABLE({Value(b)});
-    const bool may_edit = ACCOUNTWINDOW_decl::truthy(core::setting(
-                              GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER(), Value(false))) ||
-                          ACCOUNTWINDOW_decl::truthy(core::setting(
-                              GOGLOBALCONST, ::names::accounts_windows::setting::EDITACOPBAL(), Value(false)));
+    const bool may_edit =
+        ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER(), Value(false))) ||
+        ACCOUNTWINDOW_decl::truthy(
+            core::setting(GOGLOBALCONST, ::names::accounts_windows::setting::EDITACOPBAL(), Value(false)));
     enable("ODCMACOPBAL", may_edit);
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -310,7 +309,7 @@ Value ACCOUNTWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 Value ACCOUNTWINDOW::TBFORMLOAD(rt::Args) {
-    TBTOOLBARENABLE({Value(::names::ui_framework::TBFORM::TBCANCEL())});
+    TBTOOLBARENABLE({Value(ui::TBFORM::Msg::TBCANCEL())});
     if (LAPPENDMODE) return Value(true);
     if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return Value(false);
     return Value(claim_key("ACNM", upper_name(), "ODCMACNAME"));
@@ -325,9 +324,9 @@ bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
     if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("AC_SR"), Value(true))) return false;
     if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return false;
     if (rt::alltrim(text("ODCMACNAME")).empty())
-        TBTOOLBARDISABLE({Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL())});
+        TBTOOLBARDISABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
     else
-        TBTOOLBARENABLE({Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL())});
+        TBTOOLBARENABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
     return true;
 }
 
@@ -431,10 +430,9 @@ Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
 
 Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
     ui::TBFORM::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Detail"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL()),
-                  Value("F2 => Address Detail"), ui::make_picture(::names::ui_framework::cls::NF2()), Value(true),
-                  Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBOPENINGBAL()),
+    TBTOOLBARADD({Value("Detail"), Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
+                  ui::make_picture(::names::ui_framework::cls::NF2()), Value(true), Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value(::ACCOUNTWINDOW::Msg::PBOPENINGBAL()),
                   Value("F3 => Opening Balance(Pending Bills)"), ui::make_picture(::names::ui_framework::cls::NF3()),
                   Value(true), Value(false)});
     TBTOOLBARSHOW({});
@@ -457,8 +455,7 @@ Value ACCOUNTWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 bool ACCOUNTWINDOW::PBADDRESSDTL() {
     if (!rt::is_class(::names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
     Value list(rt::create(::names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
-    rt::send(list, ::names::accounts_windows_masters::ACADDRESSBROWSER::POSTPOSTINIT(),
-             {Value(this), get("ODCMACISNO"), Value(false)});
+    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(), {Value(this), get("ODCMACISNO"), Value(false)});
     return true;
 }
 

@@ -1,31 +1,31 @@
 #include "accounts/windows/masters/addresses.h"
 
+#include "accounts/windows/masters/addresses.names.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_masters/ACADDRESSWINDOW.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/places.names.h"
 #include "tables/kit/byname.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -281,8 +281,7 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
             if (rows.is_object())
                 station = rt::send(rows, dbf::msg::FIELDGET(), {Value(names::util::field::ACSTATION())});
         } else {
-            const Value edit = ui::control(*l->CALLINGWINDOW.object_value(),
-                                           names::accounts_windows_masters::ACADDRESSWINDOW::control::ODCMACSTATION());
+            const Value edit = ui::control(*l->CALLINGWINDOW.object_value(), ::ACADDRESSWINDOW::Ctl::ODCMACSTATION());
             if (edit.is_object()) station = rt::access(edit, gui::msg::VALUE());
         }
     }
@@ -298,9 +297,7 @@ Value ACADDRESSWINDOW::TBREAD(rt::Args) {
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())});
     const std::string name = ACCOUNTNAME(code);
     rt::assign(ctl("ODCMACNAME"), gui::msg::VALUE(), Value(name));
-    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(),
-                                                 {Value(names::tables_accounts::ACADDRES::field::ACPERSON())})))
-            .empty())
+    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACPERSON())}))).empty())
         rt::assign(ctl("ODCMACPERSON"), gui::msg::VALUE(), Value(name));
     rt::send(ctl("ODCMACPERSON"), gui::msg::SETFOCUS());
     return Value();
@@ -312,8 +309,7 @@ Value ACADDRESSWINDOW::TBUPDATE(rt::Args a) {
     if (ACADDRESSBROWSER* l = list(); l && l->CALLINGWINDOW.is_object() && !l->LFROMBROWSER) {
         const Value form = l->CALLINGWINDOW;
         if (rt::is_true(ui::send_if(form, gui::msg::ISVISIBLE()))) {
-            const Value code = ui::control(*form.object_value(),
-                                           names::accounts_windows_masters::ACADDRESSWINDOW::control::ODCMACISNO());
+            const Value code = ui::control(*form.object_value(), ::ACADDRESSWINDOW::Ctl::ODCMACISNO());
             if (code.is_object()) rt::send(code, gui::msg::DISABLE());
             ui::send_if(form, names::ui_framework::msg::DISABLECANCELBUTTON());
         }
@@ -325,7 +321,7 @@ Value ACADDRESSWINDOW::TBCANCEL_(rt::Args a) {
     rt::Ref<ACADDRESSWINDOW> keep(this);
     Value r = ui::TBFORM::TBCANCEL(a);
     if (ACADDRESSBROWSER* l = list(); l && l->alive() && l->CALLINGWINDOW.is_object())
-        rt::send(Value(l), names::ui_window::TBTABLE::TBEXIT());
+        rt::send(Value(l), ui::TBTABLE::Msg::TBEXIT());
     return r;
 }
 

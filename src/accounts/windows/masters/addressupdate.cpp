@@ -1,7 +1,7 @@
 #include "accounts/windows/masters/addressupdate.h"
 
 #include "accounts/masters/addressupdate.h"
-#include "names/accounts_windows_masters/UPDATEACADDRESS.h"
+#include "accounts/windows/masters/addressupdate.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "ui/dialogs/dlgkit.h"
@@ -26,9 +26,8 @@ constexpr ui::WindowDecl kWindow{
 
 Value UPDATEACADDRESS::INIT(rt::Args a) {
     begin(UPDATEACADDRESS_decl::kWindow, a);
-    for (rt::Symbol c : {names::accounts_windows_masters::UPDATEACADDRESS::control::ODCLOVERWRITE(),
-                         names::accounts_windows_masters::UPDATEACADDRESS::control::OCCPBOK(),
-                         names::accounts_windows_masters::UPDATEACADDRESS::control::OCCPBEXIT()})
+    for (rt::Symbol c : {::UPDATEACADDRESS::Ctl::ODCLOVERWRITE(), ::UPDATEACADDRESS::Ctl::OCCPBOK(),
+                         ::UPDATEACADDRESS::Ctl::OCCPBEXIT()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(UPDATEACADDRESS_decl::kWindow, a);
     return Value();
@@ -40,9 +39,8 @@ Value UPDATEACADDRESS::SHOW(rt::Args a) {
 }
 
 Value UPDATEACADDRESS::PBOK(rt::Args) {
-    const bool overwrite = rt::is_true(
-        rt::access(ui::control(*this, names::accounts_windows_masters::UPDATEACADDRESS::control::ODCLOVERWRITE()),
-                   gui::msg::VALUE()));
+    const bool overwrite =
+        rt::is_true(rt::access(ui::control(*this, ::UPDATEACADDRESS::Ctl::ODCLOVERWRITE()), gui::msg::VALUE()));
     std::string error;
     if (accounts::update_account_addresses(overwrite, &error))
         util::ui().info_box(Value(this), "Information", "Updation Completed");

@@ -1,20 +1,20 @@
 #include "accounts/windows/masters/codewindows.h"
 
 #include "accounts/masters/codechange.h"
+#include "accounts/windows/codechange.names.h"
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/accounts_windows/CHANGECODEWINDOW.h"
-#include "names/admin/field.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_common/msg.h"
-#include "names/util/field.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -84,13 +84,12 @@ const rt::Class& CHANGEACCOUNTCODE::static_class() {
 // ---- CHANGESCHEDULENO --------------------------------------------------------------------
 
 Value CHANGESCHEDULENO::POSTINIT(rt::Args a) {
-    rt::send(ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
 bool CHANGESCHEDULENO::fill_combo(const Value& combo) {
-    fill_from(combo, "SCHEDULE", "SC_SR", names::tables_accounts::SCHEDULE::field::SCNAME(),
-              names::tables_accounts::SCHEDULE::field::SCISNO());
+    fill_from(combo, "SCHEDULE", "SC_SR", SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCISNO());
     return true;
 }
 
@@ -98,11 +97,11 @@ Value CHANGESCHEDULENO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGESCHEDULENO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
+    const Value old_edit = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;
-    Value combo = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMCOMBONAME());
+    Value combo = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     const std::string typed = rt::alltrim(old_text());
     if (typed.empty()) {
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));

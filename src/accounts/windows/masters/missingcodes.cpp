@@ -1,9 +1,9 @@
 #include "accounts/windows/masters/missingcodes.h"
 
+#include "accounts/windows/masters/names.cls.h"
 #include "core/context.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
+#include "trade/names.msg.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

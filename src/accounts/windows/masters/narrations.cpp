@@ -1,20 +1,18 @@
 // The standard narration form and list.
 #include "accounts/windows/masters/narrations.h"
 
+#include "accounts/windows/masters/names.cls.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/STDPART.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
 #include "ui/fonts.h"
@@ -22,6 +20,8 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -242,9 +242,7 @@ Value NARRATIONBROWSER::DESTROY(rt::Args a) {
         if (LSELECTED) {
             const Value s = server();
             if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-                rt::assign(
-                    OMLE, gui::msg::VALUE(),
-                    rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STDPART::field::SPPART())}));
+                rt::assign(OMLE, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(STDPART::Fld::SPPART())}));
         }
         LSELECTED = false;
     }

@@ -4,36 +4,36 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/masters/openingbills.h"
+#include "accounts/names.var.h"
 #include "accounts/windows/masters/openingbills.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.names.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -147,7 +147,7 @@ Value BILLBYBILLOPBALWINDOW::POSTINIT(rt::Args a) {
     const Value series_edit = ctl("ODCMGLVTSERIES");
     auto* series = series_edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(series_edit.object_value()) : nullptr;
     if (series && series->OTABLE.is_object())
-        rt::assign(ctl("ODCMGLVTSERIES"), names::ui_grid::TBBROWSER::TBFILTER(), Value("VTSERIES!='CB '"));
+        rt::assign(ctl("ODCMGLVTSERIES"), ui::TBBROWSER::Msg::TBFILTER(), Value("VTSERIES!='CB '"));
     return r;
 }
 
@@ -173,10 +173,9 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill) return Value();
-    const std::string series = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-    const std::string number =
-        rt::padr(tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLVHNO()), 6);
-    const double amount = tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+    const std::string series = tables::field_text(*bill, GRLEDGER::Fld::GLVTSERIES());
+    const std::string number = rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLVHNO()), 6);
+    const double amount = tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT()));
     rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
     rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(),
@@ -184,13 +183,11 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
     rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
     ui::read_fields(*this, BILLBYBILLOPBALWINDOW_decl::kFields, s);
-    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(),
-               bill->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE()));
+    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), bill->get(GRLEDGER::Fld::GLDUEDATE()));
     rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(bill->GLNARRATION()));
     rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
-               Value(rt::padr(tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLREFVNO()), 10)
-                         .substr(0, 10)));
-    MGLISNO = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLISNO());
+               Value(rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLREFVNO()), 10).substr(0, 10)));
+    MGLISNO = tables::field_text(*bill, GRLEDGER::Fld::GLISNO());
     read_key_ = series + number + MGLISNO;
     read_record_ = static_cast<long>(rt::send(s, dbf::msg::RECNO()).as_long());
     return Value();
@@ -224,7 +221,7 @@ bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     }
     if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE()))).empty())
         rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(),
-                   Value(rt::rtrim(tables::field_text(*t, names::tables_accounts::VNTYPE::field::VTSTDPART()))));
+                   Value(rt::rtrim(tables::field_text(*t, VNTYPE::Fld::VTSTDPART()))));
     if (value != PGLVTSERIES) rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
     PGLVTSERIES = value;
     return true;
@@ -304,9 +301,9 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     if (!LAPPENDMODE) {
         Value sv = server_value();
         DBFSERVER* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
-        const double linked = bill ? tables::num(bill->get(names::tables_accounts::BLEDGER::field::GLLINK())) +
-                                         tables::num(bill->get(names::tables_accounts::BLEDGER::field::GLLINKED()))
-                                   : 0;
+        const double linked =
+            bill ? tables::num(bill->get(BLEDGER::Fld::GLLINK())) + tables::num(bill->get(BLEDGER::Fld::GLLINKED()))
+                 : 0;
         if (std::fabs(linked) >= tables::accounts::epsilon()) {
             if (s + voucher_number() + MGLISNO != read_key_)
                 return Value("Bill Already Adjusted, Bill No. can not be changed");
@@ -327,7 +324,7 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     BILLBYBILLOPBALBROWSER* l = list();
     if (!bill) return ui::TBFORM::TBUPDATE(a);
-    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())));
+    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT())));
     const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
     const double amount =
         tables::accounts::round2(std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE()))));
@@ -335,19 +332,18 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     const std::string sr = series(), number = voucher_number();
     const Value bill_date = rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE());
     const Value due = rt::access(ctl("ODCMGLDUEDATE"), gui::msg::VALUE());
-    const std::string code =
-        l ? l->account_code() : tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLACISNO());
+    const std::string code = l ? l->account_code() : tables::field_text(*bill, GRLEDGER::Fld::GLACISNO());
     // A bill given another series or number leaves no narration under its
     // old key, where another bill could find it.
     if (!LAPPENDMODE && !read_key_.empty() && sr + number + MGLISNO != read_key_) bill->DELETEPART(Value(false));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(sr));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(number));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(signed_amount));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLDATE(), bill_date);
-    bill->put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
-    bill->put(names::tables_accounts::GRLEDGER::field::GLACISNO(), Value(code));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(MGLISNO));
-    bill->put(names::tables_accounts::GRLEDGER::field::GLREFVNO(),
+    bill->put(GRLEDGER::Fld::GLVTSERIES(), Value(sr));
+    bill->put(GRLEDGER::Fld::GLVHNO(), Value(number));
+    bill->put(GRLEDGER::Fld::GLAMOUNT(), Value(signed_amount));
+    bill->put(GRLEDGER::Fld::GLDATE(), bill_date);
+    bill->put(GRLEDGER::Fld::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
+    bill->put(GRLEDGER::Fld::GLACISNO(), Value(code));
+    bill->put(GRLEDGER::Fld::GLISNO(), Value(MGLISNO));
+    bill->put(GRLEDGER::Fld::GLREFVNO(),
               Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE())))));
     Value r = ui::TBFORM::TBUPDATE(a);
     // Another station may have stored a bill under the same item number
@@ -376,16 +372,14 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill || bill->eof()) return ui::TBFORM::TBDELETE(a);
-    const bool adjusted =
-        std::fabs(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLLINK()))) >= 0.005 ||
-        std::fabs(tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLLINKED()))) >= 0.005;
+    const bool adjusted = std::fabs(tables::num(bill->get(GRLEDGER::Fld::GLLINK()))) >= 0.005 ||
+                          std::fabs(tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))) >= 0.005;
     if (adjusted && !util::ui().yes_no_box(Value(this), "Voucher Already Adjusted", "!!!  Delete This Entry  !!!"))
         return Value(false);
-    const Value series = bill->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                number = bill->get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                item = bill->get(names::tables_accounts::GRLEDGER::field::GLISNO());
-    const std::string code = tables::field_text(*bill, names::tables_accounts::GRLEDGER::field::GLACISNO());
-    const double amount = tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+    const Value series = bill->get(GRLEDGER::Fld::GLVTSERIES()), number = bill->get(GRLEDGER::Fld::GLVHNO()),
+                item = bill->get(GRLEDGER::Fld::GLISNO());
+    const std::string code = tables::field_text(*bill, GRLEDGER::Fld::GLACISNO());
+    const double amount = tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT()));
     const long record = bill->recno();
     // The links that settle the bill go with it, their amounts given back
     // to the lines that made them (on a ledger of its own: the list's shows

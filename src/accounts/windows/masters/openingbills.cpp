@@ -3,38 +3,38 @@
 #include <cmath>
 
 #include "accounts/masters/openingbills.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/openingbills.names.h"
+#include "accounts/windows/names.msg.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows_masters/BILLBYBILLOPBALBROWSER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/trade/var.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 #include "util/words.h"
 
@@ -117,7 +117,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
         DRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(3)});
         CRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(4)});
         TOTAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(Value(g), names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
+        rt::assign(Value(g), gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     }
     DBLIBSTYLE = true;
     BROWSERPOS = kOverToolbar - 7;
@@ -193,8 +193,8 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
     ui::TBTABLE::ADDTOOLBAR(a);
     if (MACISNO.empty()) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD({Value("C&hange"), Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC()),
-                      Value("ALT+H => Change Account")});
+        TBTOOLBARADD(
+            {Value("C&hange"), Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC()), Value("ALT+H => Change Account")});
     }
     TBTOOLBARSHOW({});
     if (!MACISNO.empty()) {
@@ -217,8 +217,7 @@ void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
               Value(found ? tables::field_text(*accounts, names::util::field::ACNAME()) : std::string(40, ' ')));
     set_value(ODCMACCREDITDY, found ? accounts->get(names::admin::field::ACCREDITDY()) : Value(0));
     set_value(ODCMACOPBAL,
-              Value(ACTTRANS(found ? accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()) : Value(0.0),
-                             Value(kAmountPicture))));
+              Value(ACTTRANS(found ? accounts->get(::ACCOUNT::Fld::ACOPBAL()) : Value(0.0), Value(kAmountPicture))));
 }
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
@@ -250,7 +249,7 @@ Value BILLBYBILLOPBALBROWSER::PBSHOWDTL() {
     rt::send(Value(this), names::accounts_windows::msg::ENABLEADDBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::ENABLEMODIFYBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::ENABLEREMOVEBUTTON());
-    TBTOOLBARENABLE({Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC())});
+    TBTOOLBARENABLE({Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::SETFOCUS());
     return Value(true);
 }
@@ -320,7 +319,7 @@ Value BILLBYBILLOPBALBROWSER::UPDATEACOPBAL() {
     auto* accounts = dynamic_cast<::ACCOUNT*>(table_of(ACCOUNT));
     const std::string code = account_code();
     if (!accounts || !accounts->seek(Value(code), false)) return Value(false);
-    const double old = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+    const double old = tables::num(accounts->get(::ACCOUNT::Fld::ACOPBAL()));
     const double net = tables::accounts::round2(MCRAMT - MDRAMT);
     if (std::fabs(old - net) < 0.005) return Value(true);
     if (MCRAMT == 0 && MDRAMT == 0 && !util::ui().yes_no_box(Value(this), "Information", "Change Op.Bal of A/c Master"))
@@ -353,7 +352,7 @@ Value BILLBYBILLOPBALBROWSER::PBCHANGEAC() {
     rt::send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
-    TBTOOLBARDISABLE({Value(names::accounts_windows_masters::BILLBYBILLOPBALBROWSER::PBCHANGEAC())});
+    TBTOOLBARDISABLE({Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ODCMACISNO.is_object()) rt::send(ODCMACISNO, gui::msg::SETFOCUS());
     return Value(true);
 }

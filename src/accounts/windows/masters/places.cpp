@@ -2,16 +2,14 @@
 #include "accounts/windows/masters/places.h"
 
 #include "accounts/masters/masternames.h"
+#include "accounts/windows/masters/places.names.h"
 #include "core/context.h"
-#include "names/accounts_windows_masters/LOCALITYWINDOW.h"
-#include "names/tables_accounts/AREA.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_accounts/REGION.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/places.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -205,7 +203,7 @@ Value AREAWINDOW::TBINIT(rt::Args a) {
 
 Value AREAWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, AREAWINDOW_decl::kFields, server_value());
-    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_accounts::AREA::field::ARNAME())});
+    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(AREA::Fld::ARNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -248,8 +246,7 @@ Value REGIONWINDOW::TBINIT(rt::Args a) {
 
 Value REGIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, REGIONWINDOW_decl::kFields, server_value());
-    EREGION =
-        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_accounts::REGION::field::RGNAME())});
+    EREGION = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(REGION::Fld::RGNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -285,18 +282,16 @@ Value LOCALITYWINDOW::INIT(rt::Args a) {
 
 Value LOCALITYWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, LOCALITYWINDOW_decl::kFields);
-    rt::assign(ui::control(*this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK()),
-               gui::msg::VALUE(), Value(std::string()));
+    rt::assign(ui::control(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(), Value(std::string()));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value LOCALITYWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, LOCALITYWINDOW_decl::kFields, s);
-    rt::assign(ui::control(*this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK()),
-               gui::msg::VALUE(),
-               Value(rt::alltrim(rt::string_or_empty(rt::send(
-                   s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::LOCALITY::field::LOCREMARK())})))));
+    rt::assign(ui::control(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(),
+               Value(rt::alltrim(
+                   rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(LOCALITY::Fld::LOCREMARK())})))));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -304,9 +299,8 @@ Value LOCALITYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, LOCALITYWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(::names::tables_accounts::LOCALITY::field::LOCREMARK()),
-              Value(rt::alltrim(ui::control_value_text(
-                  *this, ::names::accounts_windows_masters::LOCALITYWINDOW::control::ODCMLOCREMARK())))});
+             {Value(LOCALITY::Fld::LOCREMARK()),
+              Value(rt::alltrim(ui::control_value_text(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK())))});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -1,28 +1,27 @@
 #include "accounts/windows/masters/schedulewindow.h"
 
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/schedulewindow.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/accounts_windows_masters/SCHEDULEBROWSER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -133,8 +132,7 @@ bool schedule_has_accounts(int32_t schedule) {
     if (!accounts || !accounts->used()) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
     const bool found =
-        !accounts->eof() &&
-        SCHEDULEWINDOW_decl::number(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO())) == schedule;
+        !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get(ACCOUNT::Fld::ACSCISNO())) == schedule;
     accounts->CLOSE();
     return found;
 }
@@ -182,7 +180,7 @@ std::string SCHEDULEWINDOW::upper_name() { return rt::upper(rt::string_or_empty(
 
 bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const char* member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -198,9 +196,9 @@ bool SCHEDULEWINDOW::release_key(const char* series, const Value& value, const V
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(value))
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, saved, Value("T")}));
 }
 
@@ -216,9 +214,8 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
             tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
         all && all->used()) {
         for (all->go_top(); !all->eof(); all->skip(1))
-            masters.add(Value(rt::Array{
-                Value(rt::rtrim(rt::string_or_empty(all->get(names::tables_accounts::SCHEDULE::field::SCNAME())))),
-                all->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
+            masters.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(all->get(SCHEDULE::Fld::SCNAME())))),
+                                        all->get(SCHEDULE::Fld::SCISNO())}));
         all->CLOSE();
     }
     rt::send(ctl("ODCMSCMISNAME"), gui::msg::FILLUSING(), {Value(masters)});
@@ -231,7 +228,7 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
 Value SCHEDULEWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     if (TBMASTERBROWSER.is_object() &&
-        rt::is_true(rt::access(TBMASTERBROWSER, names::accounts_windows_masters::SCHEDULEBROWSER::UNLOCKSECURITY())))
+        rt::is_true(rt::access(TBMASTERBROWSER, ::SCHEDULEBROWSER::Msg::UNLOCKSECURITY())))
         LLOCKOVERRIDE = true;
     rt::Array natures;
     for (const auto& n : SCHEDULEWINDOW_decl::kNatures) natures.add(Value(rt::Array{Value(n[0]), Value(n[1])}));

@@ -3,17 +3,17 @@
 
 #include <functional>
 
+#include "accounts/windows/masters/names.cls.h"
 #include "core/context.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -122,10 +122,9 @@ Value STATIONWINDOW::TBINIT(rt::Args a) {
 Value STATIONWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, sw::kFields, s);
-    const std::string kind = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STATION::field::SNOCTTYPE())}));
+    const std::string kind = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTTYPE())}));
     rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value(kind == "P" || kind == "%" ? "P" : "R"));
-    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::STATION::field::SNOCTRT())});
+    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTRT())});
     const bool on = rate.is_number() && rate.number_value() != 0;
     for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -171,8 +170,7 @@ Value STATIONWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, sw::kFields, s);
     const std::string kind = rt::string_or_empty(rt::access(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE()));
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::STATION::field::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(STATION::Fld::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -4,30 +4,30 @@
 #include <functional>
 
 #include "accounts/masters/masternames.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.control.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/platform_gui/EDIT.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -181,7 +181,7 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
-    rt::assign(ctl("ODCMVTWBLOCK"), names::platform_gui::EDIT::FOCUSSELECT(), Value(2));
+    rt::assign(ctl("ODCMVTWBLOCK"), ::gui::EDIT::Msg::FOCUSSELECT(), Value(2));
     finish(vw::kWindow, a);
     return Value();
 }
@@ -223,8 +223,8 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
     if (auto* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()); accounts && accounts->used()) {
-        const std::string code = rt::string_or_empty(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VNTYPE::field::VTACISNO())}));
+        const std::string code =
+            rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
         if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
             name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
     }

@@ -2,25 +2,25 @@
 
 #include "accounts/deletion.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/postings/deletion.names.h"
 #include "accounts/windows/postings/periodrows.h"
+#include "admin/names.setting.h"
+#include "core/names.control.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts_windows_postings/DELETEPOSTING.h"
-#include "names/admin/setting.h"
-#include "names/core/control.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/util/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -52,7 +52,7 @@ Value DELETEPOSTING::SHOW() {
                                       .col = 2,
                                       .caption = "Series :",
                                       .caption_width = 8,
-                                      .field = names::accounts_windows_postings::DELETEPOSTING::MSR(),
+                                      .field = ::DELETEPOSTING::Msg::MSR(),
                                       .field_width = 20,
                                       .value = Value(MSR),
                                       .kind = core::ParamKind::ComboBox,
@@ -63,8 +63,7 @@ Value DELETEPOSTING::SHOW() {
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
     // The series box starts on the sales invoices.
-    const Value box = rt::send(window, names::trade::msg::GETCONTROL(),
-                               {Value(names::accounts_windows_postings::DELETEPOSTING::MSR())});
+    const Value box = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::DELETEPOSTING::Msg::MSR())});
     if (box.is_object()) rt::assign(box, gui::msg::VALUE(), Value("rS"));
     return Value();
 }

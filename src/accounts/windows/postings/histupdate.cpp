@@ -1,30 +1,30 @@
 #include "accounts/windows/postings/histupdate.h"
 
 #include "accounts/histupdate.h"
+#include "accounts/names.setting.h"
+#include "accounts/windows/names.msg.h"
+#include "accounts/windows/names.upper.h"
+#include "accounts/windows/postings/histupdate.names.h"
+#include "accounts/windows/postings/names.cls.h"
 #include "core/appid.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows/upper.h"
-#include "names/accounts_windows_postings/HISTORYWIN.h"
-#include "names/accounts_windows_postings/cls.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "settings/edconst.h"
 #include "trade/inquiry/history.h"
 #include "trade/inquiry/txnquery.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -39,29 +39,30 @@ Value HISTORYWIN::SHOW(const Value& owner) {
     MNODAYS = days.is_number() && days.number_value() != 0 ? static_cast<int64_t>(days.number_value()) : 3;
     if (!MCOMPANY.is_string()) MCOMPANY = Value("");
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
-    core::add_param_rows(
-        OPARAMWIN,
-        {
-            {.row = 1,
-             .col = 2,
-             .caption = Value("No. Of Days"),
-             .caption_width = 20,
-             .field = names::accounts_windows_postings::HISTORYWIN::MNODAYS(),
-             .field_width = 4,
-             .value = Value(MNODAYS),
-             .spec = Value(rt::create(names::core::cls::NUMERIC3())),
-             .kind = core::ParamKind::Edit},
-            {.row = 2,
-             .col = 2,
-             .caption = Value("Company Name"),
-             .caption_width = 20,
-             .field = names::accounts_windows_postings::HISTORYWIN::MCOMPANY(),
-             .field_width = 50,
-             .value = MCOMPANY,
-             .spec = Value(rt::create(names::core::cls::CHARACTER50())),
-             .kind = core::ParamKind::Edit,
-             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE()) : core::ParamName()},
-        });
+    core::add_param_rows(OPARAMWIN,
+                         {
+                             {.row = 1,
+                              .col = 2,
+                              .caption = Value("No. Of Days"),
+                              .caption_width = 20,
+                              .field = ::HISTORYWIN::Msg::MNODAYS(),
+                              .field_width = 4,
+                              .value = Value(MNODAYS),
+                              .spec = Value(rt::create(names::core::cls::NUMERIC3())),
+                              .kind = core::ParamKind::Edit},
+                             {.row = 2,
+                              .col = 2,
+                              .caption = Value("Company Name"),
+                              .caption_width = 20,
+                              .field = ::HISTORYWIN::Msg::MCOMPANY(),
+                              .field_width = 50,
+                              .value = MCOMPANY,
+                              .spec = Value(rt::create(names::core::cls::CHARACTER50())),
+                              .kind = core::ParamKind::Edit,
+                              .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE())
+                                            ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE())
+                                            : core::ParamName()},
+                         });
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Company List"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(), Value(true)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -71,8 +72,7 @@ bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
     OCOMPANY = Value(rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)}));
     if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
-    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(),
-                                  {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
+    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (lookup.is_object() && OCOMPANY.is_object() &&
         rt::is_method(*lookup.object_value(), names::reports::msg::CREATETABLE()))
         rt::send(lookup, names::reports::msg::CREATETABLE(), {Value(), OCOMPANY});
@@ -100,18 +100,15 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     // The company chosen: the number the lookup returns (the text itself
     // when the lookup is a plain edit).
     // An edit left blank chooses none, whatever row its list stands on.
-    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(),
-                                  {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
-    const Value typed = rt::send(window, names::trade::msg::GETPARAMVALUE(),
-                                 {Value(names::accounts_windows_postings::HISTORYWIN::MCOMPANY())});
+    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    const Value typed = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (rt::alltrim(rt::string_or_text(typed)).empty())
         MCOMPANY = Value("");
     else if (lookup.is_object() && rt::is_access(*lookup.object_value(), names::reports::var::RETURNVALUE()))
         MCOMPANY = rt::access(lookup, names::reports::var::RETURNVALUE());
     else
         MCOMPANY = typed;
-    const Value days = rt::send(window, names::trade::msg::GETPARAMVALUE(),
-                                {Value(names::accounts_windows_postings::HISTORYWIN::MNODAYS())});
+    const Value days = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MNODAYS())});
     MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
     RESKNCONST();
     rt::assign(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(MNODAYS));

@@ -1,12 +1,12 @@
 #include "accounts/windows/postings/periodrows.h"
 
+#include "accounts/names.setting.h"
+#include "accounts/windows/postings/noteposting.names.h"
+#include "accounts/windows/postings/purchasepost.names.h"
+#include "admin/names.setting.h"
 #include "core/paramrows.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_windows_postings/CRDRREPOSTING.h"
-#include "names/accounts_windows_postings/PIPOST.h"
-#include "names/admin/setting.h"
-#include "names/trade/setting.h"
 #include "tables/kit/settings.h"
+#include "trade/names.setting.h"
 
 using rt::Value;
 
@@ -32,7 +32,7 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                        .col = 2,
                                        .caption = "&Series...",
                                        .caption_width = 11,
-                                       .field = names::accounts_windows_postings::CRDRREPOSTING::PBSERIES(),
+                                       .field = CRDRREPOSTING::Msg::PBSERIES(),
                                        .kind = core::ParamKind::PushButton}});
 }
 
@@ -41,21 +41,21 @@ void add_invoice_range_rows(const Value& window, const Value& series, const Valu
                                    .col = 2,
                                    .caption = "Inv.Sr.:",
                                    .caption_width = 7,
-                                   .field = names::accounts_windows_postings::PIPOST::MINVSSR(),
+                                   .field = PIPOST::Msg::MINVSSR(),
                                    .field_width = 5,
                                    .value = series},
                                   {.row = 2,
                                    .col = 2,
                                    .caption = "From :",
                                    .caption_width = 7,
-                                   .field = names::accounts_windows_postings::PIPOST::MFINV(),
+                                   .field = PIPOST::Msg::MFINV(),
                                    .field_width = 8,
                                    .value = first},
                                   {.row = 2,
                                    .col = 20,
                                    .caption = "To :",
                                    .caption_width = 5,
-                                   .field = names::accounts_windows_postings::PIPOST::MLINV(),
+                                   .field = PIPOST::Msg::MLINV(),
                                    .field_width = 8,
                                    .value = last}});
 }

@@ -2,20 +2,20 @@
 
 #include "accounts/purchasepost.h"
 #include "accounts/windows/postings/periodrows.h"
+#include "accounts/windows/postings/purchasepost.names.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts_windows_postings/PIPOST.h"
-#include "names/core/msg.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -28,8 +28,8 @@ Value PIPOST::SHOW(const Value& owner) {
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get(names::tables_exchange::EXPIHDR::field::PHSSR()));
-        MLINV = static_cast<int64_t>(tables::num(headers->get(names::tables_exchange::EXPIHDR::field::PHSEQNO())));
+        MINVSSR = rt::string_or_empty(headers->get(EXPIHDR::Fld::PHSSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(EXPIHDR::Fld::PHSEQNO())));
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
@@ -38,7 +38,7 @@ Value PIPOST::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = "Recalculate Tax And Post",
                                       .caption_width = 35,
-                                      .field = names::accounts_windows_postings::PIPOST::LRECALC(),
+                                      .field = ::PIPOST::Msg::LRECALC(),
                                       .value = Value(LRECALC),
                                       .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Purchase in A/c"), Value(), Value(this)});

@@ -1,19 +1,19 @@
 #include "accounts/windows/postings/receipts.h"
 
 #include "accounts/receipts.h"
+#include "accounts/windows/postings/receipts.names.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts_windows_postings/REPOSTINACC.h"
-#include "names/core/msg.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -26,14 +26,14 @@ Value REPOSTINACC::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = "From :",
                                       .caption_width = 7,
-                                      .field = names::accounts_windows_postings::REPOSTINACC::MFINV(),
+                                      .field = ::REPOSTINACC::Msg::MFINV(),
                                       .field_width = 5,
                                       .value = Value(MFINV)},
                                      {.row = 1,
                                       .col = 16,
                                       .caption = "To :",
                                       .caption_width = 5,
-                                      .field = names::accounts_windows_postings::REPOSTINACC::MLINV(),
+                                      .field = ::REPOSTINACC::Msg::MLINV(),
                                       .field_width = 5,
                                       .value = Value(MLINV)}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(MTITLE), Value(), Value(this)});
@@ -51,8 +51,7 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
                        {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
-            MLINV = static_cast<int64_t>(
-                tables::num(headers->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())));
+            MLINV = static_cast<int64_t>(tables::num(headers->get(C_RCDTL::Fld::RCNO())));
             headers->CLOSE();
         }
     }

@@ -3,17 +3,17 @@
 #include "accounts/wholesalepost.h"
 #include "accounts/windows/postings/periodrows.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/ui.h"
-#include "names/core/msg.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -26,9 +26,8 @@ Value SIPOST::SHOW(const Value& owner) {
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get(names::tables_second_edition_sales::C_INVHDR::field::SISSR()));
-        MLINV = static_cast<int64_t>(
-            tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO())));
+        MINVSSR = rt::string_or_empty(headers->get(C_INVHDR::Fld::SISSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(C_INVHDR::Fld::SISEQNO())));
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));

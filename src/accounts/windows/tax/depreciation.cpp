@@ -3,39 +3,37 @@
 #include <cmath>
 
 #include "accounts/tax/depreciation.h"
+#include "accounts/tax/names.cls.h"
 #include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/tax/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_tax/cls.h"
-#include "names/accounts_windows_tax/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/setting.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/DEPDTL.h"
-#include "names/tables_accounts/DEPDTLSERVER.h"
-#include "names/tables_accounts/DEPHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -255,8 +253,8 @@ Value DEPBROWSER::TBPRINT_(rt::Args) {
         rt::try_create(names::accounts_tax::cls::DEPPRINT(), {Value(this), Value(false), Value(false)});
     if (!r) return Value(false);
     rt::send(*r, gui::msg::EXPOSE(),
-             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHNO())}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHSR())})});
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHSR())})});
     return Value(true);
 }
 
@@ -349,8 +347,7 @@ Value DEPWINDOW::TBINIT(rt::Args a) {
 
 Value DEPWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    MSR =
-        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DEPHDR::field::DPHSR())}));
+    MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHSR())}));
     ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
     // A saved chart keeps its number.
     enable(*this, "ODCMDPSEQNO", false);
@@ -366,7 +363,7 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
         put(*this, "ODCMDEPTOTAMT", field("DPDTDPAMT"));
         put(*this, "ODCMCURWDV", field("DPDCURBAL"));
         put(*this, "ODCMLASTWDV", field("DPDLCURBAL"));
-        put(*this, "ODCMDEPACNAME", rt::access(s, names::tables_accounts::DEPDTLSERVER::DEPACNAME()));
+        put(*this, "ODCMDEPACNAME", rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
         for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
         depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
     }
@@ -375,7 +372,7 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
 
 Value DEPWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_accounts::DEPHDR::field::DPHSR()), Value(MSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPHDR::Fld::DPHSR()), Value(MSR)});
     ui::write_fields(*this, DEPWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -383,15 +380,15 @@ Value DEPWINDOW::TBUPDATE(rt::Args a) {
 Value DEPWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl(*this, "ODCMDPSEQNO"), Value(MSR)});
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(MSR), get(*this, "ODCMDPSEQNO"), ctl(*this, "ODCMDPSEQNO")});
 }
 
 Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, "ODCMDPSEQNO"), a[0], Value("T")});
 }
 
@@ -474,9 +471,8 @@ Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
 Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     if (DEPWINDOW* m = master()) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_accounts::DEPDTL::field::DPDSR()), Value(m->MSR)});
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(names::tables_accounts::DEPDTL::field::DPDNO()), get(*m, "ODCMDPSEQNO")});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDSR()), Value(m->MSR)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDNO()), get(*m, "ODCMDPSEQNO")});
     }
     ui::write_fields(*this, DEPDETAILWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
@@ -519,7 +515,7 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO")));
     auto opening = [&](const std::string& code) {
         if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
-        return std::fabs(number(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL())));
+        return std::fabs(number(accounts->get(ACCOUNT::Fld::ACOPBAL())));
     };
     put(*this, "ODCMOPBAL", Value::number(opening(asset), 2));
     put(*this, "ODCMIT", Value::number(opening(contra), 2));

@@ -1,30 +1,30 @@
 #include "accounts/windows/tax/fbt.h"
 
+#include "accounts/windows/tax/fbt.names.h"
 #include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/tax/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_tax/FBTMASTWINDOW.h"
-#include "names/accounts_windows_tax/cls.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/FBTAC.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -131,7 +131,7 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
     ui::give_field_specs(*this, kFields);
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, names::platform_gui::FONT::BOLD(), Value(true));
+        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : {"ODCTXTFBTCODE", "ODCTXTFBTCODE1", "ODCTXTFBTCODE2"})
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
@@ -155,12 +155,11 @@ Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value FBTMASTWINDOW::TBINIT(rt::Args a) {
-    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                           {Value(names::tables_accounts::FBTAC::field::FBTCODE())})) +
-                                           1);
-                          })),
-                          Value("FBT_CD"));
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTCODE())})) + 1);
+                 })),
+                 Value("FBT_CD"));
     put(*this, "ODCFBTCODE", next.is_number() ? next : Value(1));
     put(*this, "ODCFBTDESC", Value(std::string(40, ' ')));
     put(*this, "ODCFBTRATE", Value(0));
@@ -194,10 +193,10 @@ Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
 Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
     if (!rt::is_true(rt::send(
-            GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+            GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
             {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, "ODCFBTCODE"), ctl(*this, "ODCFBTCODE")})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("FBTNM"),
                      Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), ctl(*this, "ODCFBTDESC")});
 }
@@ -205,10 +204,10 @@ Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
 Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (!rt::is_true(rt::send(
-            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+            GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
             {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"), get(*this, "ODCFBTCODE"), a[0], Value("T")})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
                      Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
 }
@@ -278,8 +277,7 @@ Value FBTACWINDOW::TBINIT(rt::Args a) {
 }
 
 Value FBTACWINDOW::TBREAD(rt::Args a) {
-    const Value code =
-        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::tables_accounts::FBTAC::field::FBTACISNO())});
+    const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTACISNO())});
     put(*this, "ODCFBTACISNO", code);
     set_return_value(ctl(*this, "ODCFBTACNAME"), code);
     focus(*this, "ODCFBTACISNO");
@@ -288,15 +286,12 @@ Value FBTACWINDOW::TBREAD(rt::Args a) {
 
 Value FBTACWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::FBTAC::field::FBTACISNO()), get(*this, "ODCFBTACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(FBTAC::Fld::FBTACISNO()), get(*this, "ODCFBTACISNO")});
     // The head's code as its form shows it now.
     if (TBMASTERWINDOW.is_object())
-        rt::send(
-            s, dbf::msg::FIELDPUT(),
-            {Value(names::tables_accounts::FBTAC::field::FBTCODE()),
-             rt::access(rt::access(TBMASTERWINDOW, names::accounts_windows_tax::FBTMASTWINDOW::control::ODCFBTCODE()),
-                        gui::msg::VALUE())});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(FBTAC::Fld::FBTCODE()),
+                  rt::access(rt::access(TBMASTERWINDOW, ::FBTMASTWINDOW::Ctl::ODCFBTCODE()), gui::msg::VALUE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -3,18 +3,15 @@
 #include <string>
 
 #include "accounts/tax/taxcodes.h"
+#include "accounts/windows/names.setting.h"
+#include "accounts/windows/tax/updatetaxcode.names.h"
+#include "admin/names.msg.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows_tax/UPDATETAXCODE.h"
-#include "names/admin/msg.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/trade/fn.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
@@ -22,13 +19,16 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "trade/names.fn.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -109,9 +109,7 @@ rt::Array structure() {
     return s;
 }
 
-Value grid_of(rt::Object& w) {
-    return ui::control(w, names::accounts_windows_tax::UPDATETAXCODE::control::ODCTAXBROWSER());
-}
+Value grid_of(rt::Object& w) { return ui::control(w, ::UPDATETAXCODE::Ctl::ODCTAXBROWSER()); }
 
 void call_if_there(rt::Symbol fn) {
     if (rt::is_function(fn)) rt::call_function(fn, {});
@@ -134,12 +132,9 @@ Value UPDATETAXCODE::INIT(rt::Args a) {
     using namespace UPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBEXIT(),
-                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBOK(),
-                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBDESELECTALL(),
-                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBINVERTALL(),
-                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBSELECTALL(),
-                         names::accounts_windows_tax::UPDATETAXCODE::control::OCCPBSELECT()})
+    for (rt::Symbol b : {::UPDATETAXCODE::Ctl::OCCPBEXIT(), ::UPDATETAXCODE::Ctl::OCCPBOK(),
+                         ::UPDATETAXCODE::Ctl::OCCPBDESELECTALL(), ::UPDATETAXCODE::Ctl::OCCPBINVERTALL(),
+                         ::UPDATETAXCODE::Ctl::OCCPBSELECTALL(), ::UPDATETAXCODE::Ctl::OCCPBSELECT()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -152,12 +147,12 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
         rt::assign(GOSYSCONST, names::accounts_windows::setting::CLEANTAX(), Value(false));
         call_if_there(names::trade::fn::SAVEKNCONST());
     }
-    OTAXTYPE = Value(tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO")));
+    OTAXTYPE = Value(tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO")));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure()), ATAXARRAY}));
     const Value grid = grid_of(*this);
     ui::use_columns(grid, server, updatetaxcode_win_cpp::kColumns);
-    rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+    rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value()))
         for (const char* field : {"TXSEQNO", "TXRSTRATE", "NTXSEQNO", "REMARK"})
             if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = false;

@@ -2,26 +2,26 @@
 
 #include "accounts/tax/vatcredit.h"
 #include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/tax/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_tax/cls.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/setting.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -81,9 +81,9 @@ using namespace vatcreditwin_cpp;
 
 Value VATCREDITBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) {
-        rt::try_send(Value(g), names::platform_gui::BBROWSER::SETOPTION(), {Value(22), Value(true)});
-        rt::try_send(Value(g), names::platform_gui::BBROWSER::ENABLECOLUMNRESIZE(), {Value(false)});
-        rt::try_send(Value(g), names::platform_gui::BBROWSER::ENABLECOLUMNMOVE(), {Value(false)});
+        rt::try_send(Value(g), ::gui::BBROWSER::Msg::SETOPTION(), {Value(22), Value(true)});
+        rt::try_send(Value(g), ::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), {Value(false)});
+        rt::try_send(Value(g), ::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), {Value(false)});
     }
     DBLIBSTYLE = true;
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATCREDITWINDOW());
@@ -175,13 +175,13 @@ Value VATCREDITWINDOW::entry_key() {
 
 Value VATCREDITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, "ODCMVSDATE")});
 }
 
 Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), a[0], Value("T")});
 }
 

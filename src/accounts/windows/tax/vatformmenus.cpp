@@ -1,24 +1,24 @@
 #include "accounts/windows/tax/vatformmenus.h"
 
 #include "accounts/tax/taxcodes.h"
+#include "accounts/windows/tax/names.cls.h"
+#include "accounts/windows/tax/vatformmenus.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/accounts_windows_tax/DIRIVOZI.h"
-#include "names/accounts_windows_tax/cls.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "tables/kit/settings.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "trade/windows/vatforms.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/fonts.h"
@@ -1398,8 +1398,8 @@ namespace vatformmenus_cpp {
 void dress(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     Value heading(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(12), Value("Arial")}));
     if (heading.is_object()) {
-        rt::assign(heading, names::platform_gui::FONT::BOLD(), Value(true));
-        rt::assign(heading, names::platform_gui::FONT::UNDERLINE(), Value(true));
+        rt::assign(heading, ::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(heading, ::gui::FONT::Msg::UNDERLINE(), Value(true));
     }
     const Value buttons = ui::bold_font(9);
     for (const ui::ControlDecl& c : controls) {
@@ -1423,7 +1423,7 @@ void close_on_escape(ui::TBDATAWINDOW& w, gui::KEYEVENT* e) {
 bool version_text_is_c() {
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (!app.is_object()) return false;
-    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())));
+    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
     return !v.empty() && v[0] == 'C';
 }
 
@@ -1529,7 +1529,7 @@ Value DIRIVOZI::POSTINIT(rt::Args a) {
 Value DIRIVOZI::SHOW(rt::Args a) {
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     if (version_text_is_c()) {
-        const Value stock = ui::control(*this, names::accounts_windows_tax::DIRIVOZI::control::OCCSVHDRBROWSERCLP());
+        const Value stock = ui::control(*this, DIRIVOZI::Ctl::OCCSVHDRBROWSERCLP());
         if (stock.is_object()) rt::send(stock, gui::msg::HIDE());
     }
     return ui::TBDATAWINDOW::SHOW(a);

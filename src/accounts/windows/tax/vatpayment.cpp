@@ -2,34 +2,34 @@
 
 #include "accounts/tax/vatpayment.h"
 #include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/tax/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_tax/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/VATPAY.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -208,7 +208,7 @@ Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
         rt::assign(t, gui::msg::VALUE(), Value(std::string(20, ' ')));
         if (has_list(t)) {
             rt::send(t, names::reports::msg::CREATETABLE());
-            rt::assign(t, names::ui_grid::TBBROWSER::TBFILTER(), Value("Empty(VTWBLOCK)"));
+            rt::assign(t, ui::TBBROWSER::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
         }
         if (rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
             rt::assign(t, names::reports::var::RETURNVALUE(), get(*this, "ODCMVHVTSERIES"));
@@ -217,12 +217,11 @@ Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
-    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                           {Value(names::tables_accounts::VATPAY::field::VPSEQNO())})) +
-                                           1);
-                          })),
-                          Value("VP_SR"));
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPSEQNO())})) + 1);
+                 })),
+                 Value("VP_SR"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
     const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     for (const char* m : {"ODCMFROMDATE", "ODCMTODATE", "ODCMDUEDATE", "ODCMDPDATE", "ODCMINTDATE"}) put(*this, m, today);
@@ -249,11 +248,11 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     if (rt::Ref<DBFSERVER> accounts = tables::open_table(
             names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
         if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
-            name = rt::string_or_empty(accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME()));
+            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
         accounts->CLOSE();
     }
     put(*this, "ODCMACNAME", Value(name));
-    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VATPAY::field::VPVHVTSR())});
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHVTSR())});
     put(*this, "ODCMVHVTSERIES", series);
     if (Value t = ctl(*this, "ODCMVHVTNAME");
         t.is_object() && rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
@@ -261,9 +260,7 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     // An entry whose voucher is made keeps it: a second voucher for the one
     // deposit would book it twice.
     enable(*this, "OCCPBCREATEVOUCHER",
-           rt::alltrim(rt::string_or_empty(
-                           rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VATPAY::field::VPVHNO())})))
-               .empty());
+           rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHNO())}))).empty());
     if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
@@ -276,16 +273,16 @@ Value VATPAYMENTWINDOW::TBUPDATE(rt::Args a) {
 Value VATPAYMENTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("VP")});
     return rt::send(
-        GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
         {Value(MACHINEID), Value(false), Value("VP"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 

@@ -5,38 +5,38 @@
 #include <cstdlib>
 
 #include "accounts/tax/vatsumlink.h"
+#include "accounts/windows/cashbook/cashbookwindows.names.h"
+#include "accounts/windows/names.control.h"
+#include "accounts/windows/names.field.h"
+#include "accounts/windows/tax/vatsumlink.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows/field.h"
-#include "names/accounts_windows_cashbook/CASHBOOKBROWSER.h"
-#include "names/accounts_windows_tax/VATSUMLINKWIN.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_kn_stock/var.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.var.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -88,9 +88,9 @@ rt::Array vslw_structure(const vslw_decl::Field (&fields)[N]) {
 }
 
 Value vslw_grid(rt::Object& w, int n) {
-    static const rt::Symbol names[] = {::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER1(),
-                                       ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER2(),
-                                       ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCVATSUMBROWSER3()};
+    static const rt::Symbol names[] = {::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER1(),
+                                       ::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER2(),
+                                       ::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER3()};
     return ui::control(w, names[std::clamp(n, 1, 3) - 1]);
 }
 
@@ -147,12 +147,11 @@ using namespace vatsumlinkwin_cpp;
 Value VATSUMLINKWIN::INIT(rt::Args a) {
     begin(vslw_decl::kWindow, a);
     const Value bold = ui::bold_font(9, "Microsoft Sans Serif");
-    for (rt::Symbol t : {::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT1(),
-                         ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT2(),
-                         ::names::accounts_windows_tax::VATSUMLINKWIN::control::ODCFIXEDTEXT3()})
+    for (rt::Symbol t : {::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT1(), ::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT2(),
+                         ::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT3()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), bold);
     for (int n = 1; n <= 3; ++n)
-        rt::try_send(vslw_grid(*this, n), ::names::platform_gui::BBROWSER::SETOPTION(), {Value(20), Value(true)});
+        rt::try_send(vslw_grid(*this, n), ::gui::BBROWSER::Msg::SETOPTION(), {Value(20), Value(true)});
     finish(vslw_decl::kWindow, a);
     return Value();
 }
@@ -220,7 +219,7 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         TDATEARRAY = Value(shown);
         vslw_show(*this, 2, shown);
     } else if (n == 3) {
-        const Value date = vslw_current(*this, 2, ::names::accounts_windows_cashbook::CASHBOOKBROWSER::MDATE());
+        const Value date = vslw_current(*this, 2, CASHBOOKBROWSER::Msg::MDATE());
         rt::Array rows;
         if (vslw_day(date) != 0) rows = GETRECDETAILS({Value(3), a[1], a[2], a[3], a[4], date, date}).array_value();
         MINVARRAY = Value(rows);

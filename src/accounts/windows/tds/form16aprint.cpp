@@ -1,25 +1,25 @@
 #include "accounts/windows/tds/form16aprint.h"
 
 #include "accounts/tds/fieldvalues.h"
+#include "accounts/windows/tds/form16aprint.names.h"
+#include "accounts/windows/tds/names.cls.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
-#include "names/accounts_windows_tds/FORMTDS16A.h"
-#include "names/accounts_windows_tds/cls.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/setting.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/trade/msg.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.setting.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
+#include "trade/names.msg.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -37,8 +37,8 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
-            ACFLGARRAY.add(Value(rt::Array{t->get(::names::admin::field::ACISNO()), Value(true),
-                                           t->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
+            ACFLGARRAY.add(Value(
+                rt::Array{t->get(::names::admin::field::ACISNO()), Value(true), t->get(ACCOUNT::Fld::ACOPBAL())}));
         } else {
             // An account gone from the chart still has its certificate.
             ACARRAY.add(Value(rt::Array{Value("")}));
@@ -48,7 +48,7 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
               .upto = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY()),
               .accounts = {code},
               .certificate = static_cast<int64_t>(accounts::tds::fields::number_of(a[2]))});
-        rt::send(*this, ::names::reports::TBWINREPORT::DIRECTRUN());
+        rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
         rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
@@ -71,7 +71,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("Schedule"),
              .caption_width = 8,
-             .field = ::names::accounts_windows_tds::FORMTDS16A::MSCNAME(),
+             .field = ::FORMTDS16A::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = core::make_field_spec("CHARACTER40"),
@@ -82,7 +82,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("&Account List..."),
              .caption_width = 13,
-             .field = ::names::accounts_windows_tds::FORMTDS16A::PBACLIST(),
+             .field = ::FORMTDS16A::Msg::PBACLIST(),
              .field_width = 0,
              .kind = core::ParamKind::PushButton,
              .help = Value("Report Parameters, Customer List")}};
@@ -90,8 +90,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
 
 Value FORMTDS16A::POSTINIT(rt::Args a) {
     if (!LDIRECT) {
-        const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_windows_tds::FORMTDS16A::MSCNAME())});
+        const Value edit = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::FORMTDS16A::Msg::MSCNAME())});
         if (edit.is_object() && rt::is_method(*edit.object_value(), ::names::reports::msg::CREATETABLE())) {
             rt::send(edit, ::names::reports::msg::CREATETABLE());
             rt::assign(edit, ::names::reports::var::DISPLAYVALUE(), Value(rt::space(40)));
@@ -104,8 +103,7 @@ Value FORMTDS16A::POSTINIT(rt::Args a) {
 Value FORMTDS16A::PBACLIST(rt::Args a) {
     const bool show = !(a[0].is_logical() && !a[0].logical_value());
     const bool tick = a[1].is_logical() && a[1].logical_value();
-    const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                {Value(::names::accounts_windows_tds::FORMTDS16A::MSCNAME())});
+    const Value edit = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::FORMTDS16A::Msg::MSCNAME())});
     if (edit.is_object()) {
         MSCNAME = rt::string_or_empty(rt::access(edit, ::names::reports::var::DISPLAYVALUE()));
         MSCISNO = static_cast<int64_t>(
@@ -114,7 +112,7 @@ Value FORMTDS16A::PBACLIST(rt::Args a) {
     accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
     bool ok = true;
     if (show) {
-        const Value window = rt::access(*this, ::names::reports::TBWINREPORT::PARAMWINDOW());
+        const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
         Value origin;
         // The list beside the parameter window.
         if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) &&

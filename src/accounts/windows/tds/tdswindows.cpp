@@ -2,31 +2,22 @@
 
 #include <cctype>
 
+#include "accounts/names.var.h"
 #include "accounts/tds/certificates.h"
+#include "accounts/tds/names.cls.h"
 #include "accounts/tds/tdsentry.h"
 #include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/tds/names.cls.h"
+#include "accounts/windows/tds/tdswindows.names.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/accounts_tds/cls.h"
-#include "names/accounts_windows_tds/TDSHDRBROWSER.h"
-#include "names/accounts_windows_tds/cls.h"
-#include "names/admin/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/TFRMHDR.h"
-#include "names/tables_accounts/cls.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
+#include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
@@ -34,12 +25,20 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -371,8 +370,8 @@ Value TDSENTRYBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TD
 Value TDSENTRYBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
-        !accounts::tds::entry_removable(static_cast<int64_t>(number(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())}))))) {
+        !accounts::tds::entry_removable(
+            static_cast<int64_t>(number(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())}))))) {
         util::ui().info_box(GOMAINWINDOW, "Error", "TDS Form Entry Exist,First Remove Entry");
         return Value(false);
     }
@@ -422,9 +421,7 @@ bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
 Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
     Value next =
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                  {Value(::names::tables_accounts::TDSDTL::field::TDSSEQNO())})) +
-                                  1);
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSSEQNO())})) + 1);
                  })),
                  Value("TDS_NO"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
@@ -461,10 +458,8 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     for (const auto& p : kPairs) put(*this, p.name, Value(rt::padr(ACCOUNTNAME(get(*this, p.code)), 40)));
-    MTDSVTSR = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHVTSR())}));
-    MTDSVHNO = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHNO())}));
+    MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHVTSR())}));
+    MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHNO())}));
     put(*this, "ODCMVTSR", Value(MTDSVTSR));
     put(*this, "ODCMVTNO", Value(MTDSVHNO));
     const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
@@ -483,24 +478,24 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
 Value TDSENTRYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, TDSENTRYWINDOW_decl::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHVTSR()), Value(MTDSVTSR)});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::tables_accounts::TDSDTL::field::TDSVHNO()), Value(MTDSVHNO)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(TDSDTL::Fld::TDSVHVTSR()), Value(MTDSVTSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(TDSDTL::Fld::TDSVHNO()), Value(MTDSVHNO)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TDS")});
     return rt::send(
-        GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
         {Value(MACHINEID), Value(false), Value("TDS"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 
@@ -625,8 +620,8 @@ Value TDSHDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // Narrower buttons would cut "Remove" in the program's bold captions.
     TBTBWIDTH = 52;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Ctrl+T"), Value(::names::accounts_windows_tds::TDSHDRBROWSER::KEYCTRLT()),
-                  Value("Ctrl+T => Print TDS Register"), Value(), Value(true), Value(true)});
+    TBTOOLBARADD({Value("Ctrl+T"), Value(::TDSHDRBROWSER::Msg::KEYCTRLT()), Value("Ctrl+T => Print TDS Register"),
+                  Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -654,9 +649,8 @@ Value TDSHDRBROWSER::TBPRINT_(rt::Args) {
         return Value(true);
     Value r(rt::create(::names::accounts_windows_tds::cls::FORMTDS16A(), {GOMAINWINDOW, Value(true)}));
     rt::send(r, gui::msg::EXPOSE(),
-             {Value(true),
-              rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TFRMHDR::field::TFRMACISNO())}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())})});
+             {Value(true), rt::send(s, dbf::msg::FIELDGET(), {Value(TFRMHDR::Fld::TFRMACISNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})});
     return Value(true);
 }
 
@@ -700,16 +694,14 @@ void TDSHDRWINDOW::show_pan() {
     std::string pan;
     if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
         t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMPARTYAC")), 7)), false))
-        pan = rt::string_or_empty(t->get(::names::tables_accounts::ACADDRES::field::ACPAN()));
+        pan = rt::string_or_empty(t->get(ACADDRES::Fld::ACPAN()));
     put(*this, "ODCMPANNO", Value(rt::padr(pan, 20)));
 }
 
 Value TDSHDRWINDOW::TBINIT(rt::Args a) {
     Value next =
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                  {Value(::names::tables_accounts::TDSDTL::field::TFRMSEQNO())})) +
-                                  1);
+                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})) + 1);
                  })),
                  Value("TFR_NO"));
     put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
@@ -751,16 +743,16 @@ Value TDSHDRWINDOW::TBDELETE(rt::Args a) {
 Value TDSHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TFR")});
     return rt::send(
-        GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
         {Value(MACHINEID), Value(false), Value("TFR"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
 }
 
 Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
 }
 

@@ -1,29 +1,29 @@
 #include "accounts/windows/transfer/importdata.h"
 
+#include "accounts/names.setting.h"
 #include "accounts/transfer/importdata.h"
+#include "accounts/windows/transfer/importdata.names.h"
+#include "accounts/windows/transfer/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_windows_transfer/IMPORTDATA.h"
-#include "names/accounts_windows_transfer/cls.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/values.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using accounts::transfer::ImportRequest;
@@ -80,7 +80,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .col = 2,
          .caption = Value("Source Company :"),
          .caption_width = 15,
-         .field = names::accounts_windows_transfer::IMPORTDATA::MCOMPANY(),
+         .field = ::IMPORTDATA::Msg::MCOMPANY(),
          .field_width = 40,
          .value = MCOMPANY,
          .spec = Value(DBFSERVER::spec("CHARACTER10")),
@@ -89,7 +89,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .col = 2,
          .caption = Value("Source Directory :"),
          .caption_width = 15,
-         .field = names::accounts_windows_transfer::IMPORTDATA::CDIR(),
+         .field = ::IMPORTDATA::Msg::CDIR(),
          .field_width = 40,
          .value = CDIR,
          .spec = Value(DBFSERVER::spec("CHARACTER40")),
@@ -101,7 +101,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value(kind == "S" ? "Master Schedule No." : " Schedule No."),
                         .caption_width = 15,
-                        .field = names::accounts_windows_transfer::IMPORTDATA::MSCISNO(),
+                        .field = ::IMPORTDATA::Msg::MSCISNO(),
                         .field_width = 40,
                         .value = MSCISNO,
                         .spec = Value(DBFSERVER::spec("NUMERIC3")),
@@ -112,7 +112,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value("Closing Date"),
                         .caption_width = 15,
-                        .field = names::accounts_windows_transfer::IMPORTDATA::FDATE(),
+                        .field = ::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
                         .value = Value::date(import_day(start) ? import_day(start) - 1 : 0),
                         .spec = Value(DBFSERVER::spec("DATEFS")),
@@ -122,7 +122,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value("Voucher Type :"),
                         .caption_width = 15,
-                        .field = names::accounts_windows_transfer::IMPORTDATA::MVTSERIES(),
+                        .field = ::IMPORTDATA::Msg::MVTSERIES(),
                         .field_width = 20,
                         .value = MVTSERIES,
                         .spec = Value(DBFSERVER::spec("CHARACTER3")),
@@ -140,7 +140,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 20,
                         .caption = Value("UpTo:"),
                         .caption_width = 5,
-                        .field = names::accounts_windows_transfer::IMPORTDATA::FDATE(),
+                        .field = ::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
                         .value = setting(names::trade::setting::LDATE()),
                         .spec = Value(DBFSERVER::spec("DATEFS")),
@@ -150,11 +150,11 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                     .col = 2,
                     .caption = Value(" "),
                     .caption_width = 55,
-                    .field = names::accounts_windows_transfer::IMPORTDATA::CCAPTION(),
+                    .field = ::IMPORTDATA::Msg::CCAPTION(),
                     .field_width = 0,
                     .value = caption,
                     .kind = core::ParamKind::Text});
-    CCAPTION = Value(names::accounts_windows_transfer::IMPORTDATA::CCAPTION());
+    CCAPTION = Value(::IMPORTDATA::Msg::CCAPTION());
     const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
     return core::show_param_dialog(
         {.owner = owner,
@@ -171,9 +171,8 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
         return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && import_day(end) == last_day);
     }));
-    FILLUSINGCOMPANY(control(dialog, names::accounts_windows_transfer::IMPORTDATA::MCOMPANY()), Value(), Value(),
-                     only_last_year);
-    const Value folder = control(dialog, names::accounts_windows_transfer::IMPORTDATA::CDIR());
+    FILLUSINGCOMPANY(control(dialog, ::IMPORTDATA::Msg::MCOMPANY()), Value(), Value(), only_last_year);
+    const Value folder = control(dialog, ::IMPORTDATA::Msg::CDIR());
     if (folder.is_object()) rt::send(folder, gui::msg::DISABLE());
     const std::string kind = rt::string_or_empty(MSR);
     if (kind == "S" || kind == "A") {
@@ -181,18 +180,16 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         const SharedTable sc(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
         if (sc)
             for (sc->go_top(); !sc->eof(); sc->skip(1))
-                entries.add(Value(rt::Array{sc->get(names::tables_accounts::SCHEDULE::field::SCNAME()),
-                                            sc->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
-        const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MSCISNO());
+                entries.add(Value(rt::Array{sc->get(SCHEDULE::Fld::SCNAME()), sc->get(SCHEDULE::Fld::SCISNO())}));
+        const Value list = control(dialog, ::IMPORTDATA::Msg::MSCISNO());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     } else if (kind == "P") {
         rt::Array entries;
         const SharedTable vt(names::tables_accounts::cls::VNTYPE(), "VT_NM");
         if (vt)
             for (vt->go_top(); !vt->eof(); vt->skip(1))
-                entries.add(Value(rt::Array{vt->get(names::tables_accounts::VNTYPE::field::VTNAME()),
-                                            vt->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
-        const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MVTSERIES());
+                entries.add(Value(rt::Array{vt->get(VNTYPE::Fld::VTNAME()), vt->get(VNTYPE::Fld::VTSERIES())}));
+        const Value list = control(dialog, ::IMPORTDATA::Msg::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     }
     return Value();
@@ -200,7 +197,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
 
 bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
     const Value dialog = a[0], ctl = a[1];
-    const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MCOMPANY());
+    const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
     if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
         return true;
     check_source(dialog);
@@ -208,13 +205,13 @@ bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
 }
 
 bool IMPORTDATA::check_source(const Value& dialog) {
-    const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MCOMPANY());
+    const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return false;
     std::string found;
     CDIR = Value(accounts::transfer::company_folder(code, &found));
-    const Value folder = control(dialog, names::accounts_windows_transfer::IMPORTDATA::CDIR());
+    const Value folder = control(dialog, ::IMPORTDATA::Msg::CDIR());
     if (folder.is_object()) rt::assign(folder, gui::msg::VALUE(), CDIR);
     auto refuse = [&](const std::string& caption, const std::string& text) {
         core::ui().info_box(GOMAINWINDOW, caption, text);
@@ -237,7 +234,7 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     const Value chosen = get("MCOMPANY");
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
         core::ui().error_box(dialog, "Select Source Company");
-        const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MCOMPANY());
+        const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -261,7 +258,7 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     FDATE = get("FDATE");
     if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
         core::ui().error_box(dialog, "Select Voucher Type");
-        const Value list = control(dialog, names::accounts_windows_transfer::IMPORTDATA::MVTSERIES());
+        const Value list = control(dialog, ::IMPORTDATA::Msg::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -279,11 +276,11 @@ ImportRequest IMPORTDATA::request() {
                     .upto = FDATE,
                     .series = MVTSERIES,
                     .clashes = clashes};
-    const Value status = control(OPARAMWINDOW, names::accounts_windows_transfer::IMPORTDATA::CCAPTION());
+    const Value status = control(OPARAMWINDOW, ::IMPORTDATA::Msg::CCAPTION());
     if (status.is_object()) r.cheques_title = rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())));
     if (OPARAMWINDOW.is_object()) r.owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());
     r.status = [this](const std::string& text) {
-        const Value line = control(OPARAMWINDOW, names::accounts_windows_transfer::IMPORTDATA::CCAPTION());
+        const Value line = control(OPARAMWINDOW, ::IMPORTDATA::Msg::CCAPTION());
         if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
             rt::assign(line, gui::msg::CAPTION(), Value(text));
     };

@@ -1,22 +1,22 @@
 #include "accounts/windows/transfer/opbaldiffwin.h"
 
 #include "accounts/transfer/opbaldiff.h"
+#include "accounts/windows/transfer/names.cls.h"
+#include "accounts/windows/transfer/opbaldiffwin.names.h"
 #include "core/context.h"
 #include "core/serverhelp.h"
-#include "names/accounts_windows_transfer/OPBALDIFFWIN.h"
-#include "names/accounts_windows_transfer/cls.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/settings/setting.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "settings/names.setting.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -91,15 +91,11 @@ void status(const char* text, int type) {
 Value OPBALDIFFWIN::INIT(rt::Args a) {
     begin(OPBALDIFFWIN_decl::kWindow, a);
     gui::FontSpec buttons{"Microsoft Sans Serif", 8, 0, true}, heading{"Microsoft Sans Serif", 14, 0, true};
-    for (rt::Symbol m : {names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBEXIT(),
-                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBOK(),
-                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBDESELECTALL(),
-                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBINVERTALL(),
-                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBSELECTALL(),
-                         names::accounts_windows_transfer::OPBALDIFFWIN::control::OCCPBSELECT()})
+    for (rt::Symbol m : {::OPBALDIFFWIN::Ctl::OCCPBEXIT(), ::OPBALDIFFWIN::Ctl::OCCPBOK(),
+                         ::OPBALDIFFWIN::Ctl::OCCPBDESELECTALL(), ::OPBALDIFFWIN::Ctl::OCCPBINVERTALL(),
+                         ::OPBALDIFFWIN::Ctl::OCCPBSELECTALL(), ::OPBALDIFFWIN::Ctl::OCCPBSELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(buttons));
-    rt::assign(ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCLBLACCURBAL()),
-               gui::msg::FONT(), gui::make_font(heading));
+    rt::assign(ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCLBLACCURBAL()), gui::msg::FONT(), gui::make_font(heading));
     finish(OPBALDIFFWIN_decl::kWindow, a);
     return Value();
 }
@@ -126,14 +122,14 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
              opbaldiffwin_cpp::field_row("OACNAME", "C", 40, 0), opbaldiffwin_cpp::field_row("OCLBAL", "N", 15, 2),
              opbaldiffwin_cpp::field_row("NOPBAL", "N", 15, 2), opbaldiffwin_cpp::field_row("NACISNO", "C", 7, 0)}),
          ADIFFARRAY}));
-    const Value grid = ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCDIFFBROWSER());
+    const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
     ui::use_columns(grid, server, OPBALDIFFWIN_decl::kColumns);
     // Only the mark can be changed.
     if (grid.is_object()) {
-        rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+        rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (int64_t i = 2; i <= 6; ++i) {
             const Value col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(i)});
-            if (col.is_object()) rt::assign(col, names::platform_gui::BBROWSER::EDITABLE(), Value(false));
+            if (col.is_object()) rt::assign(col, ::gui::BBROWSER::Msg::EDITABLE(), Value(false));
         }
     }
     rt::send(server, dbf::msg::GOTOP());
@@ -162,7 +158,7 @@ Value OPBALDIFFWIN::DESTROY(rt::Args a) {
 }
 
 void OPBALDIFFWIN::mark(int how) {
-    const Value grid = ui::control(*this, names::accounts_windows_transfer::OPBALDIFFWIN::control::ODCDIFFBROWSER());
+    const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
     rt::Array rows = ADIFFARRAY.array_value();
     if (how == 0) {
         const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();

@@ -2,42 +2,40 @@
 
 #include <string>
 
+#include "accounts/windows/names.field.h"
+#include "accounts/windows/transfer/names.cls.h"
+#include "accounts/windows/transfer/opbalwins.names.h"
+#include "admin/company.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/accounts_windows/field.h"
-#include "names/accounts_windows_transfer/UPDATEOPBAL.h"
-#include "names/accounts_windows_transfer/cls.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/BDATACOLUMN.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/config.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -201,7 +199,7 @@ Value grid(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol
 
 // Only the named columns of the grid take edits.
 void editable_only(const Value& g, std::initializer_list<const char*> fields) {
-    rt::assign(g, ::names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+    rt::assign(g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     auto* b = dynamic_cast<ui::TBBROWSER*>(g.object_value());
     if (!b) return;
     for (gui::BDATACOLUMN* c : b->open_columns()) {
@@ -240,8 +238,8 @@ void box(const std::string& caption, const std::string& text) { core::ui().info_
 
 std::string program_folder() {
     const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
-        return rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
+        return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return os::program_dir();
 }
 
@@ -268,7 +266,7 @@ Value UPDATEOPBAL::INIT(rt::Args a) {
 }
 
 Value UPDATEOPBAL::POSTINIT(rt::Args a) {
-    const Value dir = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR());
+    const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(std::string()));
     const std::string current =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME())));
@@ -284,8 +282,7 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
         rt::make_block([](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")}); }));
     // Without the company table there is no company to choose.
     if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
-        FILLUSINGCOMPANY(ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY()),
-                         value, Value(false), condition);
+        FILLUSINGCOMPANY(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), value, Value(false), condition);
     OARRSERVER =
         Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
     OARRSERVER1 =
@@ -308,30 +305,28 @@ Value UPDATEOPBAL::SHOW(rt::Args a) {
 }
 
 std::string UPDATEOPBAL::source() const {
-    return rt::alltrim(
-        rt::string_or_empty(rt::access(ui::control(const_cast<UPDATEOPBAL&>(*this),
-                                                   ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR()),
-                                       gui::msg::TEXTVALUE())));
+    return rt::alltrim(rt::string_or_empty(rt::access(
+        ui::control(const_cast<UPDATEOPBAL&>(*this), ::UPDATEOPBAL::Ctl::ODCMDIR()), gui::msg::TEXTVALUE())));
 }
 
 Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
-    const Value combo = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY());
+    const Value combo = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY());
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object() || ce->control.object_value() != combo.object_value()) return r;
     const std::string picked = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     if (picked.empty()) return r;
-    const Value dir = ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMDIR());
+    const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
     std::string folder, isno;
     auto companies =
         tables::open_table(::names::core::upper::COMPANY(), {Value(), Value(), Value(true), Value(), Value("CO_SR"),
                                                              Value(), Value(), Value(true), Value(program_folder())});
     if (companies && companies->seek(Value(picked), false)) {
-        isno = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::COISNO())));
-        folder = rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CODIR())));
+        isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
         const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
         if (app.is_object())
-            folder = rt::string_or_text(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}));
+            folder = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
     }
     tables::close_table(companies);
     std::string with_slash = folder;
@@ -354,8 +349,7 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     const std::string from = source();
     if (from.empty()) {
         box("Error", "Please Select Any Company");
-        rt::send(ui::control(*this, ::names::accounts_windows_transfer::UPDATEOPBAL::control::ODCMCOMPANY()),
-                 gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), gui::msg::SETFOCUS());
         return Value();
     }
     std::vector<accounts::carry::BlankSchedule> blank = accounts::carry::blank_schedules(from);
@@ -471,7 +465,7 @@ Value UPDATEOPBAL::CELLEDIT(rt::Args a) {
     if (!e || e->EDITMODE != 2) return Value(true);
     auto* cell = dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value());
     if (!cell || cell->COLUMN != 8) return Value(true);
-    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::ACCOUNT::field::ACOPBAL())});
+    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())});
     PLACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::accounts_windows::field::LACOPBAL())});
     return Value(true);
 }
@@ -513,8 +507,8 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
         ui::use_columns(g, server, kScheduleColumns);
         editable_only(g, {"SCCODE"});
         // The code is chosen from its drop-down list.
-        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(::names::tables_accounts::SCHEDULE::field::SCCODE())}),
-                   ::names::platform_gui::BDATACOLUMN::VALUETRANSFORMLIST(), Value(schedule_codes()));
+        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(SCHEDULE::Fld::SCCODE())}),
+                   ::gui::BDATACOLUMN::Msg::VALUETRANSFORMLIST(), Value(schedule_codes()));
         rt::send(g, gui::msg::REFRESH());
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);

@@ -1,18 +1,18 @@
 #include "accounts/windows/transfer/vouchertransfer.h"
 
+#include "accounts/names.setting.h"
+#include "accounts/windows/transfer/names.cls.h"
+#include "accounts/windows/transfer/vouchertransfer.names.h"
+#include "admin/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts/setting.h"
-#include "names/accounts_windows_transfer/FASTIMPORT.h"
-#include "names/accounts_windows_transfer/cls.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/params.h"
 
@@ -49,8 +49,7 @@ TransferChoice FASTIMPORT::choice() {
 void FASTIMPORT::status(const std::string& text) {
     CCAPTION = Value(text);
     if (OPARAMWINDOW.is_object()) {
-        Value ctl = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
-                             {Value(names::accounts_windows_transfer::FASTIMPORT::CCAPTION())});
+        Value ctl = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::CCAPTION())});
         if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
     }
     core::ui().status_text(text);
@@ -59,12 +58,11 @@ void FASTIMPORT::status(const std::string& text) {
 bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value& owner) {
     MFILENAME = Value(""), MVTSERIES = Value("");
     RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"),
-                          {Value(names::accounts_windows_transfer::FASTIMPORT::MFILENAME()),
-                           Value(names::accounts_windows_transfer::FASTIMPORT::MVTSERIES())});
+                          {Value(::FASTIMPORT::Msg::MFILENAME()), Value(::FASTIMPORT::Msg::MVTSERIES())});
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
     SR = direction;
     const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
-    IDATE = util::setting_of(GOGLOBALCONST, names::accounts_windows_transfer::FASTIMPORT::IDATE(), Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, ::FASTIMPORT::Msg::IDATE(), Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value::empty_date());
     return rt::is_true(core::show_param_dialog(
         {.owner = owner,
@@ -72,7 +70,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("Series :"),
                    .caption_width = 7,
-                   .field = names::accounts_windows_transfer::FASTIMPORT::MVTSERIES(),
+                   .field = ::FASTIMPORT::Msg::MVTSERIES(),
                    .field_width = 25,
                    .value = MVTSERIES,
                    .kind = core::ParamKind::ComboBox},
@@ -94,8 +92,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value(import ? "Include Already Imported Vouchers" : "Include Already Exported Vouchers"),
                    .caption_width = 25,
-                   .field = import ? names::accounts_windows_transfer::FASTIMPORT::MIMPORTED()
-                                   : names::accounts_windows_transfer::FASTIMPORT::MEXPORTED(),
+                   .field = import ? ::FASTIMPORT::Msg::MIMPORTED() : ::FASTIMPORT::Msg::MEXPORTED(),
                    .field_width = 1,
                    .value = Value(false),
                    .kind = core::ParamKind::CheckBox},
@@ -103,7 +100,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("Export Path"),
                    .caption_width = 12,
-                   .field = names::accounts_windows_transfer::FASTIMPORT::MFILENAME(),
+                   .field = ::FASTIMPORT::Msg::MFILENAME(),
                    .field_width = 35,
                    .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
                    .kind = core::ParamKind::Edit,
@@ -112,7 +109,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value(" "),
                    .caption_width = 35,
-                   .field = names::accounts_windows_transfer::FASTIMPORT::CCAPTION(),
+                   .field = ::FASTIMPORT::Msg::CCAPTION(),
                    .field_width = 35,
                    .value = Value(""),
                    .kind = core::ParamKind::Text}},
@@ -121,14 +118,12 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
 }
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {
-    Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(),
-                           {Value(names::accounts_windows_transfer::FASTIMPORT::MVTSERIES())});
+    Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
     auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value(), true);
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
         for (types->go_top(); !types->eof(); types->skip(1))
-            entries.add(Value(rt::Array{types->get(names::tables_accounts::VNTYPE::field::VTNAME()),
-                                        types->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
+            entries.add(Value(rt::Array{types->get(VNTYPE::Fld::VTNAME()), types->get(VNTYPE::Fld::VTSERIES())}));
         rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
         if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
     }
@@ -137,29 +132,25 @@ Value FASTIMPORT::POSTINIT(const Value& dialog) {
 }
 
 bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
-    const Value series = rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                  {Value(names::accounts_windows_transfer::FASTIMPORT::MVTSERIES())});
+    const Value series = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
     if (rt::alltrim(rt::string_or_empty(series)).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
-        Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(),
-                               {Value(names::accounts_windows_transfer::FASTIMPORT::MVTSERIES())});
+        Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
         if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
         return false;
     }
     MVTSERIES = series;
-    IDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                     {Value(names::accounts_windows_transfer::FASTIMPORT::IDATE())});
+    IDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::IDATE())});
     LDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
-    MFILENAME = Value(
-        rt::alltrim(rt::string_or_empty(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                                 {Value(names::accounts_windows_transfer::FASTIMPORT::MFILENAME())}))));
+    MFILENAME = Value(rt::alltrim(rt::string_or_empty(
+        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MFILENAME())}))));
     if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
-        MIMPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                               {Value(names::accounts_windows_transfer::FASTIMPORT::MIMPORTED())})));
+        MIMPORTED = Value(
+            rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MIMPORTED())})));
         IMPORTTRANSACTION();
     } else {
-        MEXPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                               {Value(names::accounts_windows_transfer::FASTIMPORT::MEXPORTED())})));
+        MEXPORTED = Value(
+            rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MEXPORTED())})));
         EXPORTTRANSACTION();
     }
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));

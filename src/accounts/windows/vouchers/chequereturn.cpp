@@ -1,31 +1,19 @@
 #include "accounts/windows/vouchers/chequereturn.h"
 
+#include "accounts/names.var.h"
 #include "accounts/vouchers/chequereturn.h"
+#include "accounts/windows/bank/pdcvoucher.names.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.control.h"
+#include "accounts/windows/vouchers/chequereturn.names.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/control.h"
-#include "names/accounts_windows_bank/PDCVOUCHER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/CHEQUERETURN.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/setting.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_lookups/cls.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -33,11 +21,22 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/names.cls.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -76,7 +75,7 @@ Value CHEQUERETURN::INIT(rt::Args a) {
 Value CHEQUERETURN::POSTINIT(rt::Args a) {
     GRLEDGER_ = Value(tables::open_checked(names::ui_lookups::upper::GRLEDGER(), Value("GL_AC")));
     ACCOUNT_ = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR")));
-    LINK_ = Value(tables::open_checked(names::accounts_windows_bank::PDCVOUCHER::LINK(), Value("LINK_SR")));
+    LINK_ = Value(tables::open_checked(PDCVOUCHER::Msg::LINK(), Value("LINK_SR")));
     VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR")));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
@@ -123,7 +122,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Bank Account",
                                  .caption_width = 15,
-                                 .field = names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME(),
+                                 .field = ::CHEQUERETURN::Msg::BANKNAME(),
                                  .field_width = 20,
                                  .value = BANKNAME,
                                  .spec = cr_spec("CHARACTER40"),
@@ -153,7 +152,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 25,
                                  .caption = "-",
                                  .caption_width = 1,
-                                 .field = names::accounts_windows_vouchers::CHEQUERETURN::VHNO(),
+                                 .field = ::CHEQUERETURN::Msg::VHNO(),
                                  .field_width = 7,
                                  .value = VHNO,
                                  .spec = cr_spec("NUMERIC6"),
@@ -162,19 +161,15 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Select Voucher",
                                  .caption_width = 15,
-                                 .field = names::accounts_windows_vouchers::CHEQUERETURN::VOUCHERLIST(),
+                                 .field = ::CHEQUERETURN::Msg::VOUCHERLIST(),
                                  .kind = ParamKind::PushButton}});
     DRAWPARAM({Value("Cheque Return"), Value(), self});
-    VHNOCTRL = rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                        {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())});
+    VHNOCTRL = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VHNO())});
     rt::send(VHNOCTRL, gui::msg::DISABLE());
     // The lookups' lists, where the program has them; the party uses the bank's.
-    Value bank = rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                          {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())});
-    Value party =
-        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::util::field::ACNAME())});
-    Value type =
-        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::admin::field::VTSERIES())});
+    Value bank = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())});
+    Value party = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::util::field::ACNAME())});
+    Value type = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::admin::field::VTSERIES())});
     if (rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::try_send(bank, names::reports::msg::CREATETABLE());
         rt::try_send(party, names::reports::msg::CREATETABLE(), {ui::prop(bank, names::accounts::var::TBTABLE())});
@@ -192,7 +187,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
     // The restored From date is never later than the working date.
     Value from =
         DATEFROM.is_date() && DATEUPTO.is_date() && DATEFROM.date_value() > DATEUPTO.date_value() ? DATEUPTO : DATEFROM;
-    rt::assign(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
+    rt::assign(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
                         {Value(names::accounts_windows::control::ZZDATEFROM())}),
                gui::msg::VALUE(), from);
     PARAMETERDATAWINDOW::SHOW({});
@@ -202,7 +197,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
 void CHEQUERETURN::read_rows() {
     Value self(this);
     auto control = [&](const char* name) {
-        return rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(rt::Symbol(name))});
+        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
     };
     BANKNAME = rt::access(control("BANKNAME"), gui::msg::VALUE());
     BANKAC = cr_stored(control("BANKNAME"));
@@ -215,21 +210,21 @@ void CHEQUERETURN::read_rows() {
 
 bool CHEQUERETURN::VALIDVTSERIES() {
     Value self(this);
-    VTSERIES = rt::access(
-        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(names::admin::field::VTSERIES())}),
-        gui::msg::VALUE());
-    BANKNAME = rt::access(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                                   {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())}),
-                          gui::msg::VALUE());
-    BANKAC = cr_stored(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                                {Value(names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME())}));
+    VTSERIES =
+        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::admin::field::VTSERIES())}),
+                   gui::msg::VALUE());
+    BANKNAME =
+        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}),
+                   gui::msg::VALUE());
+    BANKAC =
+        cr_stored(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
     if (auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value("VT_SR"), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
-            VTMAC = tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTACISNO());
-            VTDRMAC = rt::is_true(types->get(names::tables_accounts::VNTYPE::field::VTACDRCRFL()));
-            VTEDITMAC = rt::is_true(types->get(names::tables_accounts::VNTYPE::field::VTACEDITFL()));
+            VTMAC = tables::field_text(*types, VNTYPE::Fld::VTACISNO());
+            VTDRMAC = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));
+            VTEDITMAC = rt::is_true(types->get(VNTYPE::Fld::VTACEDITFL()));
         }
         types->CLOSE();
     }
@@ -281,18 +276,16 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto refuse = [&](const char* message, const rt::Symbol& field) {
         core::ui().error_box(self, message);
-        rt::send(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(field)}),
-                 gui::msg::SETFOCUS());
+        rt::send(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(field)}), gui::msg::SETFOCUS());
         return Value(false);
     };
-    if (rt::alltrim(cr_text(BANKNAME)).empty())
-        return refuse("Select Bank Account", names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME());
+    if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", ::CHEQUERETURN::Msg::BANKNAME());
     if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", names::util::field::ACNAME());
     if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", names::admin::field::VTSERIES());
     bool marked = false;
     for (size_t k = 1; k <= VHRNGARRAY.size(); ++k)
         marked = marked || rt::is_true(VHRNGARRAY.get(k).array_value().get(2));
-    if (!marked) return refuse("Select Voucher", names::accounts_windows_vouchers::CHEQUERETURN::VOUCHERLIST());
+    if (!marked) return refuse("Select Voucher", ::CHEQUERETURN::Msg::VOUCHERLIST());
     rt::Value saved[] = {BANKAC, VTSERIES, DATEFROM};
     SAVEPARAMSREP(Value(kParams), rt::Args(saved, 3));
     POSTVOUCHER();
@@ -329,28 +322,23 @@ bool CHEQUERETURN::GLOBALGETVHNO() {
         headers->refresh();
         headers->seek(Value(series + "999999"), true);
         if (headers->eof()) headers->go_to(0);
-        if (headers->eof() ||
-            tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) != series)
-            headers->skip(-1);
-        if (!headers->eof() && !headers->bof() &&
-            tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) == series)
-            next = std::max(
-                1L,
-                std::atol(tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHNO()).c_str()) + 1);
+        if (headers->eof() || tables::field_text(*headers, VHEADER::Fld::VHVTSERIES()) != series) headers->skip(-1);
+        if (!headers->eof() && !headers->bof() && tables::field_text(*headers, VHEADER::Fld::VHVTSERIES()) == series)
+            next = std::max(1L, std::atol(tables::field_text(*headers, VHEADER::Fld::VHNO()).c_str()) + 1);
     }
     rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
-                              {Value(MACHINEID), VHNOCTRL, Value(series)})))
+    if (!rt::is_true(
+            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(), {Value(MACHINEID), VHNOCTRL, Value(series)})))
         return false;
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                  {Value(MACHINEID), Value(true), Value(series), rt::access(VHNOCTRL, gui::msg::VALUE()), VHNOCTRL}));
 }
 
 bool CHEQUERETURN::GLOBALDELVHNO() {
     if (!GOGLOBALTABLE.is_object()) return true;
-    rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
              {Value(MACHINEID), Value(true), Value(rt::padr(cr_text(VTSERIES), 3)),
               rt::access(VHNOCTRL, gui::msg::VALUE()), Value(true), Value("T")});
     return true;

@@ -1,6 +1,6 @@
 #include "accounts/windows/vouchers/commands.h"
 
-#include "names/accounts_windows_vouchers/cls.h"
+#include "accounts/windows/vouchers/names.cls.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;

@@ -4,24 +4,18 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/names.var.h"
 #include "accounts/vouchers/billlinks.h"
+#include "accounts/vouchers/names.cls.h"
+#include "accounts/windows/bank/pdcvoucher.names.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.msg.h"
+#include "accounts/windows/vouchers/links.names.h"
+#include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_vouchers/cls.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows_bank/PDCVOUCHER.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/LINKADJWINDOW.h"
-#include "names/accounts_windows_vouchers/LINKBROWSER.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/core/setting.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/ui_core/value.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -32,15 +26,20 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/core/names.value.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -232,8 +231,8 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
     rt::Ref<LINKADJWINDOW> keep(this);
     const bool show_cancel = a[6].is_logical() ? a[6].logical_value() : true;
     if (!show_cancel) {
-        Value cancel = ui::control(*this, names::accounts_windows_vouchers::LINKADJWINDOW::control::OCCPBCANCEL()),
-              exit = ui::control(*this, names::accounts_windows_vouchers::LINKADJWINDOW::control::OCCPBEXIT());
+        Value cancel = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBCANCEL()),
+              exit = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBEXIT());
         rt::send(cancel, gui::msg::HIDE());
         const gui::Size dialog = gui::to_size(rt::access(Value(this), gui::msg::SIZE()));
         const gui::Size button = gui::to_size(rt::access(exit, gui::msg::SIZE()));
@@ -425,7 +424,7 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
     DBFSERVER* t = links();
-    const double own = t && !t->eof() ? number_of(t->get(names::tables_accounts::LINK::field::LINKAMOUNT())) : 0;
+    const double own = t && !t->eof() ? number_of(t->get(LINK::Fld::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
@@ -433,10 +432,10 @@ Value LINKBROWSER::TBMODIFY_(rt::Args a) {
 Value LINKBROWSER::TBREMOVE_(rt::Args a) {
     DBFSERVER* t = links();
     if (t && !t->eof()) {
-        const std::string bill = tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                                 tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                 tables::field_text(*t, names::tables_accounts::LINK::field::LINKEDGLIS());
-        auto cheques = tables::open_checked(names::accounts_windows_bank::PDCVOUCHER::PDCDTL(), Value("PD2_SR"), true);
+        const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
+                                 tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
+                                 tables::field_text(*t, LINK::Fld::LINKEDGLIS());
+        auto cheques = tables::open_checked(PDCVOUCHER::Msg::PDCDTL(), Value("PD2_SR"), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {
@@ -462,7 +461,7 @@ Value LINKBROWSER::SHOWINCENTER_() {
         if (t) {
             t->go_top();
             if (t->eof())
-                rt::send(Value(this), names::accounts_windows_vouchers::LINKBROWSER::TBADD());
+                rt::send(Value(this), ::LINKBROWSER::Msg::TBADD());
             else
                 rt::send(LINKTBL, dbf::msg::GOBOTTOM());
         }
@@ -537,9 +536,7 @@ Value LINKWINDOW::POSTINIT(rt::Args a) {
     if (LALLOWACCOUNT && rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER()))
         rt::try_send(account, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     if (!LALLOWACCOUNT) rt::send(account, gui::msg::DISABLE());
-    if (l)
-        rt::try_send(bill, names::accounts_windows_vouchers::LINKBROWSER::SETSCOPE(),
-                     {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
+    if (l) rt::try_send(bill, ::LINKBROWSER::Msg::SETSCOPE(), {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
     return r;
 }
 
@@ -594,8 +591,7 @@ Value LINKWINDOW::TBREAD(rt::Args a) {
             due = accounts::vouchers::read_line(*l->ledger(), LineKey{sr, vn, is}).available();
         put("ODCMDUEAMT", Value(ACTTRANS(Value(due), Value(kDuePicture))));
     }
-    const double h =
-        number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::LINK::field::LINKAMOUNT())}));
+    const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(LINK::Fld::LINKAMOUNT())}));
     loaded_amount = h;
     put("ODCMDRAMOUNT", Value(h < 0 ? -h : 0.0));
     put("ODCMCRAMOUNT", Value(h > 0 ? h : 0.0));
@@ -752,7 +748,7 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         old.account = field(s, "LINKEDGLVN");
         old.serial = field(s, "LINKEDGLIS");
         old.remark = field(s, "LINKREMARK");
-        old.amount = number_of(row->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        old.amount = number_of(row->get(LINK::Fld::LINKAMOUNT()));
         if (!accounts::vouchers::reverse_link(*row, *ledger, &error))
             throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", error);
     }

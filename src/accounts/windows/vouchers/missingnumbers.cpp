@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/windows/vouchers/missingnumbers.names.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows_vouchers/MISSINGVOUCHERNO.h"
-#include "names/admin/upper.h"
-#include "names/core/cls.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_common/msg.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
@@ -18,6 +16,8 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
@@ -109,13 +109,13 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
         rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(),
                    Value(rt::create(names::core::cls::CHARACTER6())));
     // One entry per voucher type in name order.
-    Value combo = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES());
+    Value combo = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
     if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::admin::upper::VNTYPE()); types && types->used()) {
         types->lib_setorder(Value("VT_NM"));
         for (types->go_top(); !types->eof(); types->skip(1))
             rt::send(combo, names::tables_common::msg::ADDITEM(),
-                     {Value(rt::rtrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()))),
-                      Value(), types->get(names::tables_accounts::VNTYPE::field::VTSERIES())});
+                     {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
+                      types->get(VNTYPE::Fld::VTSERIES())});
         tables::close_table(types);
     }
     finish(kWindow, a);
@@ -123,17 +123,15 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
 }
 
 Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMFROMVHNO()),
-               gui::msg::TEXTVALUE(), Value("1"));
-    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMUPTOVHNO()),
-               gui::msg::TEXTVALUE(), Value("999999"));
+    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), gui::msg::TEXTVALUE(), Value("1"));
+    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), gui::msg::TEXTVALUE(), Value("999999"));
     shrink();
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 void MISSINGVOUCHERNO::shrink() {
-    Value list = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCLSTMISSINGNOS());
+    Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
     rt::send(list, names::tables_common::msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
@@ -152,12 +150,10 @@ Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 bool MISSINGVOUCHERNO::PBSHOW() {
     const std::string series = rt::string_or_text(
-        rt::access(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES()),
-                   gui::msg::VALUE()));
+        rt::access(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::VALUE()));
     if (rt::alltrim(series).empty()) {
         util::error_box("Empty Voucher Type", Value(this));
-        rt::send(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCMVHVTSERIES()),
-                 gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::SETFOCUS());
         return false;
     }
     auto text = [this](const char* m) {
@@ -166,15 +162,14 @@ bool MISSINGVOUCHERNO::PBSHOW() {
     std::string range;
     const std::vector<std::string> missing =
         accounts::vouchers::missing_voucher_numbers(series, text("ODCMFROMVHNO"), text("ODCMUPTOVHNO"), &range);
-    Value list = ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCLSTMISSINGNOS());
+    Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
     rt::send(list, names::tables_common::msg::CLEAR());
     for (const std::string& n : missing) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(n)});
     rt::send(list, gui::msg::ENABLE());
     rt::send(list, gui::msg::SHOW());
-    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCTXTTOTMISSINGNO()),
-               gui::msg::CAPTION(), Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
-    rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCTXTFROMUPTO()),
-               gui::msg::CAPTION(), Value(range));
+    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO()), gui::msg::CAPTION(),
+               Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
+    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()), gui::msg::CAPTION(), Value(range));
     rt::assign(Value(this), gui::msg::SIZE(),
                gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kLarge)));
     return true;

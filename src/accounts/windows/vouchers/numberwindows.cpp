@@ -1,16 +1,16 @@
 #include "accounts/windows/vouchers/numberwindows.h"
 
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/windows/codechange.names.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/accounts_windows/CHANGECODEWINDOW.h"
-#include "names/admin/upper.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_common/msg.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -23,7 +23,7 @@ Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
         Value edit = ui::control(*this, rt::Symbol(e));
         rt::assign(edit, names::platform_gui::msg::PICTURE(), Value("999999"));
     }
-    rt::send(ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
@@ -33,8 +33,8 @@ bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
     types->lib_setorder(Value("VT_NM"));
     for (types->go_top(); !types->eof(); types->skip(1))
         rt::send(combo, names::tables_common::msg::ADDITEM(),
-                 {Value(rt::rtrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()))),
-                  Value(), types->get(names::tables_accounts::VNTYPE::field::VTSERIES())});
+                 {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
+                  types->get(VNTYPE::Fld::VTSERIES())});
     tables::close_table(types);
     return true;
 }
@@ -45,7 +45,7 @@ Value CHANGEVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGEVOUCHERNO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, names::accounts_windows::CHANGECODEWINDOW::control::ODCMOLDCODE());
+    const Value old_edit = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;

@@ -1,21 +1,21 @@
 #include "accounts/windows/vouchers/resequence.h"
 
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/vouchers/resequence.names.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/RESEQUENCEVOUCHERNO.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -30,7 +30,7 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = Value("Enter Voucher Series to Sequence Vouchers according date "),
                                       .caption_width = 40,
-                                      .field = names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES(),
+                                      .field = ::RESEQUENCEVOUCHERNO::Msg::MSERIES(),
                                       .field_width = 7,
                                       .value = MSERIES,
                                       .spec = Value(rt::create(names::core::cls::CHARACTER3())),
@@ -43,22 +43,19 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
 
 Value RESEQUENCEVOUCHERNO::POSTINIT(const Value& window) {
     // The lookup's list is built once, here.
-    Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
-                          {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
+    Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     if (edit.is_object() && rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
         rt::try_send(edit, names::reports::msg::CREATETABLE());
     return Value(true);
 }
 
 bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
-    Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
-                          {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
+    Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     Value shown;
     if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::DISPLAYVALUE()))
         shown = rt::access(edit, names::reports::var::DISPLAYVALUE());
     if (!shown.is_string())
-        shown = rt::send(window, names::trade::msg::GETPARAMVALUE(),
-                         {Value(names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES())});
+        shown = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     MSERIES = Value(rt::string_or_empty(shown));
     return RUN();
 }

@@ -3,49 +3,33 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "accounts/names.var.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.fn.h"
+#include "accounts/windows/names.msg.h"
+#include "accounts/windows/names.setting.h"
+#include "accounts/windows/names.var.h"
+#include "accounts/windows/vouchers/chequereturn.names.h"
+#include "accounts/windows/vouchers/names.cls.h"
+#include "accounts/windows/vouchers/voucherform.names.h"
+#include "accounts/windows/vouchers/voucherlist.names.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/fn.h"
-#include "names/accounts_windows/msg.h"
-#include "names/accounts_windows/setting.h"
-#include "names/accounts_windows/var.h"
-#include "names/accounts_windows_masters/cls.h"
-#include "names/accounts_windows_vouchers/CHEQUERETURN.h"
-#include "names/accounts_windows_vouchers/VOUCHERBROWSER.h"
-#include "names/accounts_windows_vouchers/VOUCHERWINDOW.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/trade/var.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -54,16 +38,32 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -311,7 +311,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     for (const char* sw :
          {"ENABLECOLUMNMOVE", "ENABLECOLUMNRESIZE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE", "ENABLEROWHEIGHTVARIABLE"})
         ui::send_if(TBDETAILBROWSER, rt::Symbol(sw), {Value(false)});
-    rt::assign(TBDETAILBROWSER, ::names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
+    rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     ui::TBFORM::POSTINIT(a);
     MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
     if (auto* g = ui::as<gui::Element>(TBDETAILBROWSER); g) {
@@ -322,8 +322,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
         JVBROWSERSIZE = MABROWSERSIZE;
     }
     grid_size(true);
-    const std::string dflt = rt::string_or_empty(
-        ui::get_if(TBMASTERBROWSER, ::names::accounts_windows_vouchers::VOUCHERBROWSER::DEFAULTVTSERIES()));
+    const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
     put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
     Value types(
         tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(), Value(), Value("VT_NM")}));
@@ -363,9 +362,8 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
     if (!date.is_date() || date.date_value() == 0) {
         put("ODCMVHDATE", core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
         put("ODCMVHVTSERIES",
-            Value(rt::padr(rt::string_or_empty(ui::get_if(
-                               TBMASTERBROWSER, ::names::accounts_windows_vouchers::VOUCHERBROWSER::DEFAULTVTSERIES())),
-                           3)));
+            Value(
+                rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES())), 3)));
         show_type_name();
     }
     put("ODCMVHNO", Value(0));
@@ -387,27 +385,20 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
-    const std::string sr = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHVTSERIES())}));
-    const std::string no = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::accounts_windows_vouchers::CHEQUERETURN::VHNO())}));
+    const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}));
+    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
     put("ODCMVHNO", rt::val(no));
-    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHDATE())}));
+    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())}));
     put("ODCMVHVTSERIES", Value(sr));
-    put("ODCMVHREFVNO",
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHREFVNO())}));
-    put("ODCMVHREFDATE",
-        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::VHEADER::field::VHREFDATE())}));
-    put("ODCMVHDRPART",
-        Value(rt::alltrim(rt::string_or_empty(rt::access(s, ::names::tables_accounts::VHEADER::VHNARRATION())))));
+    put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFVNO())}));
+    put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFDATE())}));
+    put("ODCMVHDRPART", Value(rt::alltrim(rt::string_or_empty(rt::access(s, VHEADER::Msg::VHNARRATION())))));
     show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
     VALIDVTSERIES();
-    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(),
-                                                    {Value(::names::tables_accounts::VHEADER::field::VHACISNO())})),
-                       7);
+    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHACISNO())})), 7);
     put("ODCMVHMACISNO", Value(MACISNO));
     std::string name;
     if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
@@ -429,8 +420,8 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
                 lname = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
-                link = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLLINK()));
-                linked = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLLINKED()));
+                link = tables::num(ledger->get(GRLEDGER::Fld::GLLINK()));
+                linked = tables::num(ledger->get(GRLEDGER::Fld::GLLINKED()));
             }
             rows.add(Value(rt::Array{Value(sr), Value(no), Value(l.serial), Value(l.account), Value(lname),
                                      Value(l.amount < 0 ? -l.amount : 0.0), Value(l.amount > 0 ? l.amount : 0.0),
@@ -499,8 +490,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
             put("ODCMVHNO", rt::val(std::to_string(p.number)));
             if (GOGLOBALTABLE.is_object())
-                rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
-                         {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
+                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(), {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
             if (p.last_date.is_date() && p.last_date.date_value() != 0) put("ODCMVHDATE", p.last_date);
         }
     }
@@ -584,7 +574,7 @@ bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
     if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
-    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                                            {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
                                                             value("ODCMVHNO"), ctl("ODCMVHNO")})))
         return false;
@@ -595,13 +585,13 @@ bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
 Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(VALIDVTSERIES());
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(series()), value("ODCMVHNO"), ctl("ODCMVHNO")});
 }
 
 Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value("ODCMVHNO"), Value(rt::is_true(a[0])),
                   Value("T")});
     return Value(true);
@@ -699,7 +689,7 @@ Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
 Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     // The header of a new voucher is checked as for OK without its lines,
     // and stays unwritten until OK writes the voucher whole.
-    if (!rt::is_true(hook(::names::ui_framework::TBFORM::TBVALID(), {Value(false), Value("")}))) return Value(false);
+    if (!rt::is_true(hook(ui::TBFORM::Msg::TBVALID(), {Value(false), Value("")}))) return Value(false);
     for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     return Value(true);
@@ -754,7 +744,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     bool touches = rt::string_or_empty(cash) == v.master;
     for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
     if (touches && ACCOUNT.is_object())
-        rt::send(ACCOUNT, ::names::tables_accounts::ACCOUNT::UPDATECURBAL(), {cash, Value(0.0), Value(true)});
+        rt::send(ACCOUNT, ::ACCOUNT::Msg::UPDATECURBAL(), {cash, Value(0.0), Value(true)});
     // Lines of accounts with credit days are adjusted against their bills now they are stored.
     const rt::Array pending = AADJUSTLINES;
     AADJUSTLINES = rt::Array();
@@ -770,7 +760,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
-    const std::string series_list = rt::string_or_empty(hook(::names::ui_framework::TBFORM::GETLOGSERIES()));
+    const std::string series_list = rt::string_or_empty(hook(ui::TBFORM::Msg::GETLOGSERIES()));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
     return ui::TBFORM::UPDATELOG({Value("VHEADER"), value("ODCMVHNO"), Value(0), Value(0), Value(amount)});
@@ -793,8 +783,8 @@ Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
 
 Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
-        const double link = num(d->field(d->field_index(::names::tables_accounts::BLEDGER::field::GLLINK())));
-        const double linked = num(d->field(d->field_index(::names::tables_accounts::BLEDGER::field::GLLINKED())));
+        const double link = num(d->field(d->field_index(BLEDGER::Fld::GLLINK())));
+        const double linked = num(d->field(d->field_index(BLEDGER::Fld::GLLINKED())));
         if (link != 0 || linked != 0) {
             core::ui().info_box(self(), "Can Not Modify", "Voucher already Linked");
             return Value(false);
@@ -827,13 +817,10 @@ Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("F6"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF6()),
-                  Value("F6 => Create Cheque Entry")});
+    TBTOOLBARADD({Value("F6"), Value(::VOUCHERWINDOW::Msg::KEYF6()), Value("F6 => Create Cheque Entry")});
     if (edit_mode()) {
-        TBTOOLBARADD({Value("F2"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF2()),
-                      Value("F2 => Enter Adjustments")});
-        TBTOOLBARADD({Value("F3"), Value(::names::accounts_windows_vouchers::VOUCHERWINDOW::KEYF3()),
-                      Value("F3 => Display Adjustments")});
+        TBTOOLBARADD({Value("F2"), Value(::VOUCHERWINDOW::Msg::KEYF2()), Value("F2 => Enter Adjustments")});
+        TBTOOLBARADD({Value("F3"), Value(::VOUCHERWINDOW::Msg::KEYF3()), Value("F3 => Display Adjustments")});
     }
     TBTOOLBARSHOW({});
     return Value();
@@ -853,7 +840,7 @@ Value VOUCHERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     else if (key == kF6)
         KEYF6();
     else if (key == kF10)
-        ui::send_if(ctl("ODCMVHDRPART"), ::names::ui_controls::TBBUTTONSLE::OPENTABLE());
+        ui::send_if(ctl("ODCMVHDRPART"), ui::TBBUTTONSLE::Msg::OPENTABLE());
     return r;
 }
 

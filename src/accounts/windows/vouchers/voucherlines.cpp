@@ -2,51 +2,51 @@
 
 #include <cmath>
 
+#include "accounts/names.var.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/windows/names.upper.h"
+#include "accounts/windows/names.var.h"
+#include "accounts/windows/vouchers/names.cls.h"
+#include "accounts/windows/vouchers/names.field.h"
 #include "accounts/windows/vouchers/voucherform.h"
+#include "accounts/windows/vouchers/voucherlines.names.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/upper.h"
-#include "names/accounts_windows/var.h"
-#include "names/accounts_windows_vouchers/VOUCHERDETAILWINDOWNARRATION.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/accounts_windows_vouchers/field.h"
-#include "names/admin/field.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/CHQISSUE.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_framework/TBDIALOGWINDOW.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/ui_window/msg.h"
-#include "names/util/field.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/fonts.h"
+#include "ui/framework/dialogwin.names.h"
+#include "ui/grid/browser.names.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
+#include "ui/window/names.msg.h"
 #include "util/context.h"
+#include "util/names.field.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -349,8 +349,7 @@ bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
     Value leaves = ui::get_if(ctl("ODCMCHEQUELIST"), ::names::accounts::var::TBSERVER());
     if (leaves.is_object())
-        put("ODCMGLCREFVNO",
-            rt::send(leaves, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::CHQISSUE::field::CHQNO())}));
+        put("ODCMGLCREFVNO", rt::send(leaves, dbf::msg::FIELDGET(), {Value(CHQISSUE::Fld::CHQNO())}));
     return true;
 }
 
@@ -361,7 +360,7 @@ Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
     }
     if (line_num(value("ODCMDRAMT")) == 0 && line_num(value("ODCMCRAMT")) == 0) {
         const bool credit =
-            rt::is_true(ui::get_if(ctl("ODCMCRAMT"), ::names::ui_framework::TBDIALOGWINDOW::ISENABLED(), Value(true)));
+            rt::is_true(ui::get_if(ctl("ODCMCRAMT"), ui::TBDIALOGWINDOW::Msg::ISENABLED(), Value(true)));
         rt::send(ctl(credit ? "ODCMCRAMT" : "ODCMDRAMT"), gui::msg::SETFOCUS());
         return Value("Amount not specified");
     }
@@ -472,20 +471,16 @@ void VOUCHERDETAILWINDOW::EDITNARRATION() {
         rt::assign(strip, gui::msg::ORIGIN(), gui::make_point({o.x - 3, o.y - w->size().height - 3}));
         rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
     }
-    rt::assign(
-        ui::control(*strip.object_value(),
-                    ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
-        gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
+    rt::assign(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+               gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
     const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
     // The strip is part of confirming the line: the line's own fields stay checked.
     set_last_control_ok(true);
     if (confirmed)
         put("ODCMVDTLPART",
-            Value(rt::alltrim(rt::string_or_empty(rt::access(
-                ui::control(
-                    *strip.object_value(),
-                    ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
-                gui::msg::VALUE())))));
+            Value(rt::alltrim(rt::string_or_empty(
+                rt::access(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+                           gui::msg::VALUE())))));
 }
 
 void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
@@ -504,7 +499,7 @@ void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
 }
 
 void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
-    rt::assign(ctl("ODCMCHEQUELIST"), ::names::ui_grid::TBBROWSER::TBFILTER(),
+    rt::assign(ctl("ODCMCHEQUELIST"), ui::TBBROWSER::Msg::TBFILTER(),
                Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
 }
 
@@ -517,11 +512,11 @@ void VOUCHERDETAILWINDOW::CREATEPART() {
     const std::string sr = h->series(), no = h->number_text();
     std::string against = " Against ";
     links->seek(Value(sr + no), true);
-    for (; !links->eof() && tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR()) == sr &&
-           tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN()) == no;
+    for (; !links->eof() && tables::field_text(*links, LINK::Fld::LINKGLSR()) == sr &&
+           tables::field_text(*links, LINK::Fld::LINKGLVN()) == no;
          links->skip(1))
-        against += tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                   tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKEDGLVN()) + ",";
+        against += tables::field_text(*links, LINK::Fld::LINKEDGLSR()) +
+                   tables::field_text(*links, LINK::Fld::LINKEDGLVN()) + ",";
     links->CLOSE();
     if (!rt::alltrim(against).empty())
         put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART"))) + against));
@@ -540,16 +535,14 @@ const rt::Class& VOUCHERDETAILWINDOW::static_class() {
 
 Value VOUCHERDETAILWINDOWNARRATION::INIT(rt::Args a) {
     begin(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a, true);
-    rt::assign(ui::control(
-                   *this, ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
-               dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER255())));
+    rt::assign(ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::CHARACTER255())));
     finish(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a);
     return Value();
 }
 
 Value VOUCHERDETAILWINDOWNARRATION::SHOW(rt::Args a) {
-    const Value edit = ui::control(
-        *this, ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION());
+    const Value edit = ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION());
     if (rt::is_class(::names::ui_lookups::upper::NARRATIONBROWSER()))
         rt::send(edit, ::names::reports::msg::CREATETABLE());
     rt::assign(edit, ::names::ui_window::msg::KEYDOWNONSELECTION(), Value(false));
@@ -571,10 +564,8 @@ Value VOUCHERDETAILWINDOWNARRATION::KEYDOWN(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (alive() && key == VOUCHERDETAILWINDOW_decl::kF10 && !m.key_down(gui::VK_SHIFT) &&
         !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        ui::send_if(
-            ui::control(*this,
-                        ::names::accounts_windows_vouchers::VOUCHERDETAILWINDOWNARRATION::control::ODCMGLNARRATION()),
-            ::names::ui_controls::TBBUTTONSLE::OPENTABLE(), {Value(true)});
+        ui::send_if(ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+                    ui::TBBUTTONSLE::Msg::OPENTABLE(), {Value(true)});
     return r;
 }
 

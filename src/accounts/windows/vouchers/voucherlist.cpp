@@ -1,27 +1,27 @@
 #include "accounts/windows/vouchers/voucherlist.h"
 
 #include "accounts/vouchers/entry.h"
+#include "accounts/windows/names.var.h"
+#include "accounts/windows/vouchers/chequereturn.names.h"
+#include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
-#include "names/accounts_windows/var.h"
-#include "names/accounts_windows_vouchers/CHEQUERETURN.h"
-#include "names/accounts_windows_vouchers/cls.h"
-#include "names/core/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
@@ -48,8 +48,7 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     }
     OGLPART = Value(tables::open_table(names::tables_accounts::cls::GLPART(),
                                        {Value(), Value(), Value(), Value(), Value("GP_SR")}));
-    if (vouchers.is_object() && OGLPART.is_object())
-        rt::assign(vouchers, names::tables_accounts::VHEADER::VHNARTBL(), OGLPART);
+    if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, VHEADER::Msg::VHNARTBL(), OGLPART);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
@@ -72,10 +71,8 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
     if (!g || !(column == "Type" || column == "Voucher No.") || !g->TBORDERINDEXORDER.empty())
         return ui::TBTABLE::TBSEARCH(a);
     const std::string start =
-        rt::string_or_empty(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())})) +
-        rt::string_or_empty(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())}));
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())})) +
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
     Value spec(rt::create(names::core::cls::CHARACTERFS(), {Value(9)}));
     rt::assign(spec, names::platform_gui::msg::PICTURE(), Value("XXX999999"));
     Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
@@ -98,18 +95,16 @@ Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
     Value print(
         rt::create(names::accounts_windows_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(print, gui::msg::EXPOSE(),
-             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())}),
-              Value(tables::num(rt::val(rt::string_or_empty(rt::send(
-                  s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())})))))});
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}),
+              Value(tables::num(rt::val(
+                  rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())})))))});
     return Value(true);
 }
 
 Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
-    const Value series =
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())});
-    const Value number =
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_windows_vouchers::CHEQUERETURN::VHNO())});
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())});
     if (!CHKVNADJ(series, number, Value())) return Value(false);
     auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
                                   {Value(), Value(), Value(true), Value(), Value("TDS_SR")});

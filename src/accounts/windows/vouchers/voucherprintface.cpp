@@ -1,19 +1,19 @@
 #include "accounts/windows/vouchers/voucherprintface.h"
 
+#include "accounts/daybooks/acjbook.names.h"
+#include "accounts/vouchers/names.control.h"
+#include "accounts/vouchers/voucherprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/accounts_daybooks/ACJBOOKREPORT.h"
-#include "names/accounts_vouchers/VOUCHERREPORT.h"
-#include "names/accounts_vouchers/control.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
-#include "names/ui_lookups/cls.h"
-#include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.msg.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 using rt::Value;
@@ -52,7 +52,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = "Print vouchers for ",
              .caption_width = 12,
-             .field = names::accounts_daybooks::ACJBOOKREPORT::MACNAME(),
+             .field = ACJBOOKREPORT::Msg::MACNAME(),
              .field_width = 20,
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec("CHARACTER40"),
@@ -62,7 +62,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = Value(prompt),
              .caption_width = 15,
-             .field = ::names::accounts_vouchers::VOUCHERREPORT::PRINTRVNO(),
+             .field = VOUCHERREPORT::Msg::PRINTRVNO(),
              .field_width = 1,
              .value = Value(false),
              .spec = DBFSERVER::spec("LOGICFS"),
@@ -71,7 +71,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = "Print Adjustment Detail [F2]",
              .caption_width = 25,
-             .field = ::names::accounts_vouchers::VOUCHERREPORT::MPRINTADJ(),
+             .field = VOUCHERREPORT::Msg::MPRINTADJ(),
              .field_width = 1,
              .value = Value(MPRINTADJ),
              .spec = DBFSERVER::spec("LOGICFS"),
@@ -81,9 +81,8 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 // The window's rows into the report's request: the account's code is the
 // one its name's lookup found.
 void VOUCHERPRINT::take_request(const reports::Request& q) {
-    Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                            {Value(::names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
-    const std::string shown = q.text(::names::accounts_daybooks::ACJBOOKREPORT::MACNAME());
+    Value lookup = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+    const std::string shown = q.text(ACJBOOKREPORT::Msg::MACNAME());
     std::string code;
     if (!shown.empty()) {
         const Value found = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
@@ -94,8 +93,8 @@ void VOUCHERPRINT::take_request(const reports::Request& q) {
           .from = q.number(::names::accounts_vouchers::control::INO()),
           .to = q.number(::names::accounts_vouchers::control::LNO()),
           .account = code,
-          .references = q.flag(::names::accounts_vouchers::VOUCHERREPORT::PRINTRVNO()),
-          .adjustments = q.flag(::names::accounts_vouchers::VOUCHERREPORT::MPRINTADJ())});
+          .references = q.flag(VOUCHERREPORT::Msg::PRINTRVNO()),
+          .adjustments = q.flag(VOUCHERREPORT::Msg::MPRINTADJ())});
 }
 
 Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
@@ -103,7 +102,7 @@ Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
     const Value no = a[1];
     from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
     rt::Value names[] = {Value(::names::trade::msg::FONTFACE()), Value(::names::trade::msg::FONTFAMILY()),
-                         Value(::names::trade::msg::FONTSIZE()), Value(::names::reports::TBWINREPORT::LEFTMARGIN()),
+                         Value(::names::trade::msg::FONTSIZE()), Value(TBWINREPORT::Msg::LEFTMARGIN()),
                          Value(::names::trade::msg::PGMARGIN())};
     RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
     return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
