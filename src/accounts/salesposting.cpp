@@ -7,6 +7,7 @@
 #include "accounts/names.field.h"
 #include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
@@ -16,20 +17,31 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/stockval.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/inquiryqx/names.field.h"
 #include "trade/names.cls.h"
+#include "trade/names.field.h"
 #include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
@@ -45,9 +57,9 @@ using tables::accounts::round2;
 
 namespace salesposting_cpp {
 
-rt::Ref<DBFSERVER> open_sales_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_sales_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 std::string sp_pad6(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
@@ -56,8 +68,8 @@ std::string sp_yymmdd(const Value& d) { return rt::dtos(sp_day(d)).substr(2); }
 std::string sp_dmy(const Value& d) { return rt::dtoc(sp_day(d), "DD/MM/YYYY"); }
 double sp_eps() { return util::epsilon(); }
 bool sp_bill_by_bill() { return tables::sys_flag(names::accounts::setting::POSTBILLBYBILL()); }
-std::string sp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
-double sp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string sp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
+double sp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
 // Rounded to four decimals, then raised to the next paisa unless the last
 // two of them are nought.
@@ -69,7 +81,8 @@ double sp_raise(double t) {
 
 // The document's key in the stock ledger.
 std::string sp_line_key(DBFSERVER& s) {
-    return sp_text(s, "STSR") + sp_text(s, "STSEQSR") + sp_pad6(static_cast<int64_t>(sp_num(s, "STSEQNO")));
+    return sp_text(s, C_STOCK::Fld::STSR()) + sp_text(s, C_STOCK::Fld::STSEQSR()) +
+           sp_pad6(static_cast<int64_t>(sp_num(s, C_STOCK::Fld::STSEQNO())));
 }
 
 // The range window's place: the point (0, 0).
@@ -102,20 +115,20 @@ void SHPOSTING::create_arrays() {
                                    Value(static_cast<int64_t>(at[2]))});
         cargo_.push_back(at);
     }
-    auto system_account = [&](const char* name, size_t& pos) {
-        const std::string ac = tables::sys_text(rt::Symbol(name));
+    auto system_account = [&](const rt::Symbol& name, size_t& pos) {
+        const std::string ac = tables::sys_text(name);
         if (!rt::alltrim(ac).empty()) pos = find_or_add(ac);
     };
-    system_account("DISCAC", disc_pos_);
-    system_account("ROUNDOFFAC", round_pos_);
-    system_account("OTHADJAC", othadj_pos_);
+    system_account(names::accounts::setting::DISCAC(), disc_pos_);
+    system_account(names::accounts::setting::ROUNDOFFAC(), round_pos_);
+    system_account(names::accounts::setting::OTHADJAC(), othadj_pos_);
 }
 
 void SHPOSTING::set_up(bool invoice) {
     if (!sp_bill_by_bill() && !LINITCODEARRAY) return;
     DBFSERVER& h = invoice ? *invoices_ : *returns_;
-    const std::string series = sp_text(h, invoice ? "SHSSR" : "SRSSR");
-    const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? "SHINVNO" : "SRNO"));
+    const std::string series = sp_text(h, invoice ? C_SIHDR::Fld::SHSSR() : C_SRHDR::Fld::SRSSR());
+    const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? C_SIHDR::Fld::SHINVNO() : C_SRHDR::Fld::SRNO()));
     const Value date = h.get(invoice ? SVHDR::Fld::SHDATE() : C_RCDTL::Fld::SRDATE());
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
@@ -156,7 +169,7 @@ void SHPOSTING::cash_run(const std::string& series, int64_t number) {
 bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found) {
     DBFSERVER& s = *stock_;
     for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
-        if (skip_marked && sp_text(s, "STISEQSR") == "x") continue;
+        if (skip_marked && sp_text(s, names::trade_inquiryqx::field::STISEQSR()) == "x") continue;
         const Value code = s.get(EXINVDTL::Fld::TXCD());
         taxes_->seek(code, false);
         const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
@@ -276,11 +289,11 @@ void SHPOSTING::write_bill(const std::string& series, const std::string& number,
 
 bool SHPOSTING::post_invoice(bool& new_series) {
     DBFSERVER& h = *invoices_;
-    const std::string series = sp_text(h, "SHSSR");
-    const int64_t no = static_cast<int64_t>(sp_num(h, "SHINVNO"));
+    const std::string series = sp_text(h, C_SIHDR::Fld::SHSSR());
+    const int64_t no = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SHINVNO()));
     const std::string N = sp_pad6(no);
     const Value date = h.get(SVHDR::Fld::SHDATE());
-    std::string own_disc = sp_text(h, "DISCAC");
+    std::string own_disc = sp_text(h, C_SIHDR::Fld::DISCAC());
     if (own_disc == tables::sys_text(C_NCHDR::Fld::DISCAC()) || rt::alltrim(own_disc).empty()) own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
@@ -293,7 +306,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         CINVRANGEPART = run_before, CURNO = curno_before, PSR = psr_before, PREVNO = prev_before;
         return false;
     };
-    const bool skipped = sp_text(h, "DTCD") == "CANCL  " ||
+    const bool skipped = sp_text(h, C_SIHDR::Fld::DTCD()) == "CANCL  " ||
                          (!rt::alltrim(series).empty() &&
                           tables::sys_text(names::trade::setting::SECRETESR()).find(series) != std::string::npos);
     if (!skipped) {
@@ -302,11 +315,11 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         double lines = 0, returned = 0;
         if (!feed(*taxsys_, "S" + series + N, true, lines, nullptr)) return fail();
         bool adjusts = false;
-        const std::string rsr = sp_text(h, "SRSR"), rssr = sp_text(h, "SRSSR");
-        const int64_t rno = static_cast<int64_t>(sp_num(h, "SRNO"));
+        const std::string rsr = sp_text(h, C_SIHDR::Fld::SRSR()), rssr = sp_text(h, C_SIHDR::Fld::SRSSR());
+        const int64_t rno = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SRNO()));
         if (!rt::alltrim(rsr).empty() && !feed(*return_taxsys_, rsr + rssr + sp_pad6(rno), false, returned, &adjusts))
             return fail();
-        const double cash = sp_num(h, "CASHRECD");
+        const double cash = sp_num(h, names::accounts::field::CASHRECD());
         if (cash != 0) {
             main_[0].amount = round2(main_[0].amount - cash);
             if (!sp_bill_by_bill()) cash_run(series, no);
@@ -316,14 +329,14 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         if (adjusts) add_items(*return_taxsys_, -1, discounts, taxes, surcharges);
         const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
         double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
-        double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
-        double other = sp_num(h, "OTHADJ");
+        double discount = round2(sp_num(h, C_SIHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
+        double other = sp_num(h, C_SIHDR::Fld::OTHADJ());
         if (!rt::alltrim(rsr).empty() && !rt::alltrim(rssr).empty() && rno != 0) {
             returns_->lib_setorder(Value("SR_NO"));
             if (returns_->seek(Value(rsr + rssr + sp_pad6(rno)), false)) {
                 sales = round2(sales - returned);
-                discount = round2(discount - sp_num(*returns_, "DISCOUNT"));
-                other = round2(other - sp_num(*returns_, "OTHADJ"));
+                discount = round2(discount - sp_num(*returns_, C_SRHDR::Fld::DISCOUNT()));
+                other = round2(other - sp_num(*returns_, C_SRHDR::Fld::OTHADJ()));
             }
         }
         const double x = sales - discount + other;
@@ -332,19 +345,19 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         const int dec = whole ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double net = sp_num(h, "NETAMT");
-        const double stored_round = sp_num(h, "RNDDIFF");
+        double net = sp_num(h, names::trade::field::NETAMT());
+        const double stored_round = sp_num(h, C_SIHDR::Fld::RNDDIFF());
         if (cash != 0 && cash != rnet && std::fabs(stored_round + cash - rnet) > 0 &&
             std::fabs(stored_round + cash - rnet) <= 0.1) {
             const double adj = round2(cash - rnet);
             other += adj;
             if (h.RECLOCK(Value())) {
                 if (whole) {
-                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, "OTHADJ") + stored_round + adj));
+                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + stored_round + adj));
                     h.put(C_NCHDR::Fld::RNDDIFF(), Value(-adj));
                 } else {
-                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, "OTHADJ") + adj));
-                    h.put(INTCRDR::Fld::NETAMT(), Value(sp_num(h, "NETAMT") + adj));
+                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + adj));
+                    h.put(INTCRDR::Fld::NETAMT(), Value(sp_num(h, names::trade::field::NETAMT()) + adj));
                 }
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
@@ -354,7 +367,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             const double new_net = trade::round_to(sales - discount + other, dec);
             if (h.RECLOCK(Value())) {
                 if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
-                    h.put(CATMST::Fld::DISCOUNT(), Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
+                    h.put(CATMST::Fld::DISCOUNT(), Value(round2(sp_num(h, C_SIHDR::Fld::DISCOUNT()) + rnet - cash)));
                 h.put(INTCRDR::Fld::NETAMT(), Value(new_net));
                 h.put(C_NCHDR::Fld::RNDDIFF(), Value(roff));
                 h.COMMITANDUNLOCK();
@@ -365,12 +378,12 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         if (!header_accounts(discount, roff, other, own_disc, true)) return fail();
         const double unpaid = net - cash;
         if (std::fabs(unpaid) >= sp_eps()) {
-            std::string account = sp_text(h, "POSTAC");
-            std::string name = rt::alltrim(sp_text(h, "PATIENT"));
+            std::string account = sp_text(h, names::trade::field::POSTAC());
+            std::string name = rt::alltrim(sp_text(h, C_SIHDR::Fld::PATIENT()));
             if (rt::alltrim(account).empty() && patients_ &&
-                patients_->seek(Value(sp_text(h, "PATIENT").substr(0, 5)), false)) {
-                account = sp_text(*patients_, "ACISNO");
-                name = rt::alltrim(sp_text(*patients_, "PTNAME"));
+                patients_->seek(Value(sp_text(h, C_SIHDR::Fld::PATIENT()).substr(0, 5)), false)) {
+                account = sp_text(*patients_, names::admin::field::ACISNO());
+                name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
             }
             if (rt::alltrim(account).empty()) {
                 refuse("",
@@ -409,17 +422,18 @@ bool SHPOSTING::post_invoice(bool& new_series) {
 
 bool SHPOSTING::post_return() {
     DBFSERVER& h = *returns_;
-    const std::string series = sp_text(h, "SRSSR");
-    const int64_t no = static_cast<int64_t>(sp_num(h, "SRNO"));
+    const std::string series = sp_text(h, C_SRHDR::Fld::SRSSR());
+    const int64_t no = static_cast<int64_t>(sp_num(h, C_SRHDR::Fld::SRNO()));
     const std::string N = sp_pad6(no);
     const Value date = h.get(C_RCDTL::Fld::SRDATE());
-    const std::string flag = rt::alltrim(sp_text(h, "POSTFLAG"));
+    const std::string flag = rt::alltrim(sp_text(h, C_SRHDR::Fld::POSTFLAG()));
     set_up(false);
     auto fail = [&] {
         broken_ = true;
         return true;
     };
-    if (sp_text(h, "SRSERIES") == "R" && !flag.empty() && std::string("CA").find(flag) != std::string::npos) {
+    if (sp_text(h, names::admin::field::SRSERIES()) == "R" && !flag.empty() &&
+        std::string("CA").find(flag) != std::string::npos) {
         taxsys_->INITWITHZERO();
         double lines = 0;
         if (!feed(*taxsys_, SR + series + N, false, lines, nullptr)) return fail();
@@ -428,15 +442,15 @@ bool SHPOSTING::post_return() {
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
         const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
         const double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
-        const double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
-        const double other = sp_num(h, "OTHADJ");
+        const double discount = round2(sp_num(h, C_SRHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
+        const double other = sp_num(h, C_SRHDR::Fld::OTHADJ());
         const double x = sales - discount + other;
         const Value from = util::setting_of(GOSYSCONST, names::accounts::setting::RNDEFFDATE(), Value::empty_date());
         const int dec = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double cash = sp_num(h, "CASHRECD");
-        if (std::fabs(sp_num(h, "NETAMT") - rnet) >= sp_eps() && h.RECLOCK(Value())) {
+        double cash = sp_num(h, names::accounts::field::CASHRECD());
+        if (std::fabs(sp_num(h, names::trade::field::NETAMT()) - rnet) >= sp_eps() && h.RECLOCK(Value())) {
             if (flag == "C") {
                 h.put(names::accounts::field::CASHRECD(), Value(rnet));
                 cash = rnet;
@@ -451,10 +465,10 @@ bool SHPOSTING::post_return() {
             main_[0].amount = round2(main_[0].amount + rnet);
         } else {
             main_[0].amount = round2(main_[0].amount + cash);
-            std::string account, name = rt::alltrim(sp_text(h, "PATIENT"));
-            if (patients_ && patients_->seek(Value(sp_text(h, "PATIENT").substr(0, 5)), false)) {
-                account = sp_text(*patients_, "ACISNO");
-                name = rt::alltrim(sp_text(*patients_, "PTNAME"));
+            std::string account, name = rt::alltrim(sp_text(h, C_SRHDR::Fld::PATIENT()));
+            if (patients_ && patients_->seek(Value(sp_text(h, C_SRHDR::Fld::PATIENT()).substr(0, 5)), false)) {
+                account = sp_text(*patients_, names::admin::field::ACISNO());
+                name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
             }
             const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient"));
             if (rt::alltrim(account).empty()) {
@@ -534,7 +548,7 @@ void SHPOSTING::post_day(Value day) {
     main_.clear(), cr_.clear();
     bool new_series = true;
     while (!invoices_->eof() && sp_day(invoices_->get(SVHDR::Fld::SHDATE())) == sp_day(day)) {
-        const std::string series = sp_text(*invoices_, "SHSSR");
+        const std::string series = sp_text(*invoices_, C_SIHDR::Fld::SHSSR());
         // By day, the bill vouchers of the series on this day go before
         // its first invoice is added: every time, so that a removal cut
         // short is done whole by the next posting.
@@ -542,9 +556,10 @@ void SHPOSTING::post_day(Value day) {
             tables::accounts::KeepOrder keep(*invoices_, true);
             CDELPOSTING(Value("rS" + series), day);
         }
-        if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, "SHINVNO")))) post_invoice(new_series);
+        if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, C_SIHDR::Fld::SHINVNO()))))
+            post_invoice(new_series);
         invoices_->skip(1);
-        new_series = invoices_->eof() || sp_text(*invoices_, "SHSSR") != series;
+        new_series = invoices_->eof() || sp_text(*invoices_, C_SIHDR::Fld::SHSSR()) != series;
     }
     POSTLEDGERDATEWISE();
     SR = "R";
@@ -562,7 +577,7 @@ void SHPOSTING::post_day(Value day) {
 }
 
 void SHPOSTING::mark_day(const Value& day, const char* status) {
-    auto due = open_sales_table("POSTDUE", "PP_SR");
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");
     if (!due->used()) return;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
@@ -600,15 +615,16 @@ bool SHPOSTING::START(rt::Args a) {
     const unsigned long errors = rt::errors_handled();
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
-    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER())) counter = open_sales_table("CASHDTLC", "CI_DT");
+    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER()))
+        counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), "CI_DT");
     counter_ = counter.get();
-    auto due = open_sales_table("POSTDUE", "PP_SR");
-    auto batches = open_sales_table("BATCH", "BH_PB");
-    auto patients = open_sales_table("C_PATMST", "PT_CD");
-    auto invoices = open_sales_table("C_SIHDR", "SH_NO");
-    auto returns = open_sales_table("C_SRHDR", "SR_NO");
-    auto stock = open_sales_table("C_STOCK", "St_no");
-    auto taxes = open_sales_table("TAXTYPE", "TX_NO");
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");
+    auto batches = open_sales_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
+    auto returns = open_sales_table(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_NO");
+    auto stock = open_sales_table(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    auto taxes = open_sales_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     if (due->used()) due->CLOSE();
     invoices_ = invoices.get(), returns_ = returns.get(), stock_ = stock.get(), taxes_ = taxes.get();
     batches_ = batches.get(), patients_ = patients->used() ? patients.get() : nullptr;
@@ -683,7 +699,7 @@ const rt::Class& SHPOSTING::static_class() {
 // ---- Ledger helpers --------------------------------------------------------------------------
 
 bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
-    auto l = open_sales_table("GRLEDGER", "GL_DT");
+    auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
                        field_text(*l, GRLEDGER::Fld::GLVHNO()) == rt::string_or_empty(number);
@@ -695,7 +711,7 @@ bool CDELPOSTING(const Value& series, const Value& date) {
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     std::vector<std::string> numbers;
     {
-        auto l = open_sales_table("GRLEDGER", "GL_DT");
+        auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
              !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s &&
