@@ -26,6 +26,7 @@
 #include "platform/runtime/transform.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -36,6 +37,7 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -68,10 +70,9 @@ bool cm_has(const std::string& account) { return !rt::alltrim(account).empty(); 
 std::string cm_str(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 std::string cm_date_text(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
 
-rt::Ref<DBFSERVER> open_cm_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_cm_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls),
-        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 
 // The combo box over the main window; its answer, or the preset.
@@ -586,16 +587,18 @@ bool cash_memo_post(rt::Args a) {
     CashMemoRun run;
     run.repost = repost;
     run.bill_prefix = prefix;
-    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER())) run.counter = open_cm_table("CASHDTL", "CI_DT");
-    run.memos = open_cm_table("CMHDR", "CM_DT");
-    run.due = open_cm_table("POSTDUE", "PP_SR");
-    run.note_headers = open_cm_table("CRDRHDR", "CH_NO");
-    run.note_lines = open_cm_table("CRDRDTL", "CD_SINO");
-    run.stock = open_cm_table("STOCK", "ST_NO");
-    run.taxes = open_cm_table("TAXTYPE", "TX_NO");
-    run.customers = open_cm_table("CUSTOMER", "CU_CD");
-    run.batches = open_cm_table("BATCH", "BH_PB");
-    if (tables::kn_flag(names::trade::setting::DBLINVOPT())) run.vat = open_cm_table("VINVHDR", nullptr);
+    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER()))
+        run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), "CI_DT");
+    run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), "CM_DT");
+    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), "PP_SR");
+    run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
+    run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
+    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), "ST_NO");
+    run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
+    run.batches = open_cm_table(names::tables_common::cls::BATCH(), "BH_PB");
+    if (tables::kn_flag(names::trade::setting::DBLINVOPT()))
+        run.vat = open_cm_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);
     run.info = rt::create(names::tables_kn_documents::cls::PMINFO());
     bool finished = true;
     auto close_all = [&] {
@@ -610,7 +613,7 @@ bool cash_memo_post(rt::Args a) {
     }
     run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(run.taxes)}));
     if (tables::sys_flag(names::accounts::setting::POSTINSPAC())) {
-        auto people = open_cm_table("SPMAS", nullptr);
+        auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), nullptr);
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
                 if (cm_has(cm_text(*people, "SPACISNO")))

@@ -14,8 +14,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/names.cls.h"
@@ -29,9 +31,9 @@ namespace accounts {
 
 namespace deletion_cpp {
 
-rt::Ref<DBFSERVER> open_deletion_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_deletion_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 // The vouchers {series, number, date} of the series dated from..to, in
@@ -59,7 +61,7 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
     const int32_t from = rt::date_or_zero(from_given), to = rt::date_or_zero(to_given);
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table("GRLEDGER", "GL_DT");
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
         if (ledger->used()) {
             // Every series the code begins: the code with a blank, the
             // posting series or an invoice series as third character.
@@ -96,7 +98,7 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
 }
 
 bool mark_date_pending(const Value& date) {
-    auto due = open_deletion_table("POSTDUE", "PP_SR");
+    auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), "PP_SR");
     if (!due->used()) return true;
     accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
@@ -106,7 +108,7 @@ bool mark_date_pending(const Value& date) {
 }
 
 bool voucher_unsettled(const Value& series, const Value& number) {
-    auto links = open_deletion_table("LINK", "LINKD_SR");
+    auto links = open_deletion_table(names::tables_accounts::cls::LINK(), "LINKD_SR");
     if (!links->used()) return true;
     bool free = true;
     if (links->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false)) {
@@ -129,7 +131,7 @@ bool delete_wholesale_postings(WholesaleDeletion& r) {
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table("GRLEDGER", "GL_DT");
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
         if (ledger->used())
             for (const Value& range : r.series_ranges) {
                 if (!range.is_array() || !rt::is_true(range.array_value().get(2))) continue;

@@ -16,10 +16,13 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
@@ -31,9 +34,9 @@ using tables::accounts::round2;
 
 namespace fereceipts_cpp {
 
-rt::Ref<DBFSERVER> open_receipt_server(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_receipt_server(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 std::string fr_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
 double fr_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
@@ -49,13 +52,13 @@ using namespace fereceipts_cpp;
 
 bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, const Value& owner) {
     core::ui().status_text("Please Wait ...");
-    auto links = open_receipt_server("LINK", "LINK_SR");
-    auto ledger = open_receipt_server("GRLEDGER", "GL_SR");
-    auto accounts = open_receipt_server("ACCOUNT", "AC_SR");
-    auto headers = open_receipt_server("RCHDR", "RH_DT");
-    auto lines = open_receipt_server("RCDTL1", "RD1_NO");
-    auto bills = open_receipt_server("RCDTL2", "RD2_SR");
-    auto customers = open_receipt_server("CUSTOMER", "CU_CD");
+    auto links = open_receipt_server(names::tables_accounts::cls::LINK(), "LINK_SR");
+    auto ledger = open_receipt_server(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    auto accounts = open_receipt_server(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    auto headers = open_receipt_server(names::tables_kn_documents::cls::RCHDR(), "RH_DT");
+    auto lines = open_receipt_server(names::tables_kn_documents::cls::RCDTL1(), "RD1_NO");
+    auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
+    auto customers = open_receipt_server(names::tables_common::cls::CUSTOMER(), "CU_CD");
     const std::string first_serial = accounts::first_serial();
     const std::string cash = tables::global_text(names::settings::setting::CASH());
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);

@@ -12,12 +12,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
 #include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
@@ -55,9 +58,9 @@ void add_to(rt::Array& codes, rt::Array& amounts, const Value& account, double a
     amounts.add(Value(amount));
 }
 
-rt::Ref<DBFSERVER> open_server(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_server(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
@@ -195,12 +198,12 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
         return 0;
     }
     RunScope run;
-    auto headers = open_server("C_PIHDR", "PH_NO");
-    auto taxes = open_server("TAXTYPE", "TX_NO");
-    auto batches = open_server("BATCH", "BH_PB");
-    auto stock = open_server("C_STOCK", "St_no");
-    auto returns = open_server("C_CNDTL", "CD_SINO");
-    auto suppliers = open_server("SUPPLIER", "SU_CD");
+    auto headers = open_server(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+    auto taxes = open_server(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto batches = open_server(names::tables_common::cls::BATCH(), "BH_PB");
+    auto stock = open_server(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    auto returns = open_server(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
+    auto suppliers = open_server(names::tables_common::cls::SUPPLIER(), "SU_CD");
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("P")}));

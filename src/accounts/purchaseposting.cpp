@@ -20,11 +20,13 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/names.msg.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
@@ -38,10 +40,9 @@ using tables::accounts::field_text;
 
 namespace purchaseposting_cpp {
 
-rt::Ref<DBFSERVER> open_pp_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_pp_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls),
-        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
@@ -90,14 +91,16 @@ bool repost_purchases(PurchaseReposting& req) {
     // goes on) keeps the run from saying it is complete.
     const unsigned long errors = rt::errors_handled();
     long refused = 0;
-    auto headers = open_pp_table(purchase ? "PIHDR" : "TIHDR", purchase ? "PI_DT" : "TI_DT");
-    auto note_headers = open_pp_table("CR2HDR", nullptr);
-    auto note_lines = open_pp_table("CR2DTL", "CD2_SINO");
-    auto stock = open_pp_table("STOCK", "St_no");
-    auto taxes = open_pp_table("TAXTYPE", "TX_NO");
-    auto types = open_pp_table("PURMAS", "PM_NM");
-    auto batches = open_pp_table("BATCH", "BH_PB");
-    auto suppliers = open_pp_table("SUPPLIER", "SU_CD");
+    auto headers =
+        open_pp_table(purchase ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
+                      purchase ? "PI_DT" : "TI_DT");
+    auto note_headers = open_pp_table(names::tables_kn_stock::cls::CR2HDR(), nullptr);
+    auto note_lines = open_pp_table(names::tables_kn_stock::cls::CR2DTL(), "CD2_SINO");
+    auto stock = open_pp_table(names::tables_kn_stock::cls::STOCK(), "St_no");
+    auto taxes = open_pp_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto types = open_pp_table(names::tables_kn_documents::cls::PURMAS(), "PM_NM");
+    auto batches = open_pp_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto suppliers = open_pp_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         for (const Value& r : MSRRNGARRAY) {

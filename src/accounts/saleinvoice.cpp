@@ -19,6 +19,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "trade/names.setting.h"
 #include "trade/sales.h"
@@ -56,10 +57,9 @@ struct Lines {
     }
 };
 
-rt::Ref<DBFSERVER> open_invoice_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_invoice_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls),
-        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 
 std::string principal_alias() {
@@ -184,7 +184,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) {
         narration = reference + disc_note;
     } else {
-        auto vat = open_invoice_table("VINVHDR", nullptr);
+        auto vat = open_invoice_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);
         if (vat->used() &&
             vat->seek(Value(principal + inv.kind + inv.series + number), false)) {
             const std::string letter = inv.kind == "C" ? inv.series : std::string();
@@ -245,7 +245,7 @@ bool SIACPOST(rt::Args a) {
 }
 
 std::string GETSPACCODE(const Value& code) {
-    auto people = open_invoice_table("SPMAS", "SP_CD");
+    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), "SP_CD");
     std::string account;
     if (people->used()) {
         if (people->seek(code, false)) account = field_text(*people, SPMAS::Fld::SPACISNO());

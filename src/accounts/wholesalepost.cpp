@@ -11,9 +11,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
 #include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
@@ -46,9 +49,9 @@ void add_amount(rt::Array& codes, rt::Array& amounts, const Value& account, doub
     amounts.add(Value(amount));
 }
 
-rt::Ref<DBFSERVER> open_wholesale_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_wholesale_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 }  // namespace wholesalepost_cpp
@@ -125,11 +128,11 @@ long repost_wholesale(const std::string& series, long first, long last) {
         return 0;
     }
     RunScope run;
-    auto headers = open_wholesale_table("C_INVHDR", "SI_NO");
-    auto taxes = open_wholesale_table("TAXTYPE", "TX_NO");
-    auto batches = open_wholesale_table("BATCH", "BH_PB");
-    auto stock = open_wholesale_table("C_STOCK", "St_no");
-    auto returns = open_wholesale_table("C_CNDTL", "CD_SINO");
+    auto headers = open_wholesale_table(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO");
+    auto taxes = open_wholesale_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto batches = open_wholesale_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto stock = open_wholesale_table(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    auto returns = open_wholesale_table(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));

@@ -18,6 +18,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
@@ -33,9 +34,9 @@ using tables::accounts::round2;
 
 namespace pdcconvert_cpp {
 
-rt::Ref<DBFSERVER> pc_open(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
@@ -46,11 +47,11 @@ std::string pc_amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2))
 
 // The tables one conversion works on, opened once for a run.
 struct PcTables {
-    rt::Ref<DBFSERVER> headers = pc_open("PDCHDR", "PDC_NO");
-    rt::Ref<DBFSERVER> details = pc_open("PDCDTL", "PD2_NO");
-    rt::Ref<DBFSERVER> links = pc_open("LINK", "LINK_SR");
-    rt::Ref<DBFSERVER> vouchers = pc_open("VHEADER", "VH_SR");
-    rt::Ref<DBFSERVER> accounts = pc_open("ACCOUNT", "AC_SR");
+    rt::Ref<DBFSERVER> headers = pc_open(::names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    rt::Ref<DBFSERVER> details = pc_open(::names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    rt::Ref<DBFSERVER> links = pc_open(::names::tables_accounts::cls::LINK(), "LINK_SR");
+    rt::Ref<DBFSERVER> vouchers = pc_open(::names::tables_accounts::cls::VHEADER(), "VH_SR");
+    rt::Ref<DBFSERVER> accounts = pc_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     bool ok() const { return pc_usable(headers) && pc_usable(details) && pc_usable(links) && pc_usable(vouchers); }
     // A table that cannot write what it still holds (a full disk) has said
     // so through the error handler; nothing leaves the destructor, which
@@ -380,7 +381,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
 }
 
 int finish_cut_short_conversions() {
-    auto headers = pc_open("PDCHDR", "PDC_NO");
+    auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     if (!pc_usable(headers)) return 0;
     std::vector<long> cut;
     headers->lib_setorder(Value(0));

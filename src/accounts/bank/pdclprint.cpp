@@ -9,6 +9,7 @@
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "trade/names.var.h"
@@ -44,9 +45,9 @@ namespace pdclprint_cpp {
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string dtoc(const Value& v) { return rt::dtoc(day_of(v), rt::settings().date_format); }
 
-rt::Ref<DBFSERVER> open_list_table(const char* cls, const char* order) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls), {Value(), Value(), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> open_list_table(const rt::Symbol& cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 // The bank column (the fourth after the engine's own first).
@@ -85,8 +86,8 @@ bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
 }
 
 void PDCLREPORT::produce(reports::Rows& rows) {
-    auto cheques = open_list_table("PDCHDR", "PDC_CHDT");
-    auto accounts = open_list_table("ACCOUNT", "AC_SR");
+    auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), "PDC_CHDT");
+    auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
     tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
     LPRINTLINE = false;

@@ -10,6 +10,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "trade/names.var.h"
@@ -26,9 +27,9 @@ std::string pp_date(const Value& v) { return rt::dtoc(pp_day(v), rt::settings().
 double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
 std::string pp_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
 std::string pp_amount(double v, int width) { return rt::str(Value(v), width, 2); }
-rt::Ref<DBFSERVER> pp_open(const char* cls, const char* order) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const char* order) {
+    auto t = rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
     if (t && t->used()) rt::send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
 }
@@ -157,8 +158,8 @@ void PDCREPORT::close_level(reports::Rows& rows, int level) {
 
 Value PDCREPORT::START(rt::Args) {
     serial_ = 1;
-    OPDCHDR = Value(pp_open("PDCHDR", "PDC_CHDT"));
-    ACCOUNT = Value(pp_open("ACCOUNT", "AC_SR"));
+    OPDCHDR = Value(pp_open(names::tables_accounts::cls::PDCHDR(), "PDC_CHDT"));
+    ACCOUNT = Value(pp_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
     LPRINTLINE = false;
     DBFSERVER* h = pp_table(OPDCHDR);
     if (h && h->used()) {
@@ -184,7 +185,7 @@ Value PDCREPORT::START(rt::Args) {
 
 void PDCREPORT::produce(reports::Rows& rows) {
     DBFSERVER& h = *pp_table(OPDCHDR);
-    auto bills = pp_open("PDCDTL", "PD2_NO");
+    auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
     bills_ = bills.get();
     if (!LSHOWPARAM) {
         const int32_t upto = pp_day(DATEUPTO);

@@ -12,6 +12,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/names.field.h"
@@ -21,9 +22,9 @@ using tables::accounts::field_text;
 
 namespace schedulepicker_cpp {
 
-rt::Ref<DBFSERVER> open_picker_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_picker_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
@@ -65,7 +66,7 @@ void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, 
 using namespace schedulepicker_cpp;
 
 void POPSCSUBSC(double schedule, rt::Array& list, bool tag) {
-    auto schedules = open_picker_table("SCHEDULE", "SC_SC");
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SC");
     if (schedules && schedules->used()) {
         std::set<long> seen;
         walk_subs(*schedules, schedule, list, tag, seen);
@@ -79,8 +80,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
     if (schedule == previous && texts.size() > 0 && how.gl_only) return true;
     texts = rt::Array();
     flags = rt::Array();
-    auto schedules = open_picker_table("SCHEDULE", "SC_SR");
-    auto accounts = open_picker_table("ACCOUNT", "AC_NM");
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), "AC_NM");
     if (schedules && schedules->used() && accounts && accounts->used()) {
         if (how.sub_schedules && schedule != 0) {
             rt::Array list;

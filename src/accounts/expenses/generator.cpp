@@ -29,6 +29,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
@@ -45,9 +46,9 @@ namespace accounts::expenses {
 
 namespace generator_cpp {
 
-rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 class Closing {
@@ -97,7 +98,7 @@ bool undo_noted(const std::vector<Noted>& noted) {
     LedgerSession session;
     session.leave_refusals_to_caller();
     finish_cut_short(session);
-    Closing h(open_table("VHEADER", "VH_SR"));
+    Closing h(open_table(::names::tables_accounts::cls::VHEADER(), "VH_SR"));
     if (!h.usable()) return false;
     bool all = true;
     for (const Noted& n : noted) {
@@ -305,7 +306,7 @@ std::vector<int32_t> monthly_dates(const std::vector<Month>& months, int day) {
 }
 
 bool read_template(long number, Template& out) {
-    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
     if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
     out = Template{};
     out.number = number;
@@ -313,7 +314,7 @@ bool read_template(long number, Template& out) {
     out.total = tables::num(h->get(DLYEXHDR::Fld::DLYTOTAMT()));
     out.credit = rt::alltrim(field_text(*h, DLYEXHDR::Fld::DLYCRDR())) == "C";
     out.remark = rt::rtrim(field_text(*h, DLYEXHDR::Fld::DLYREMARK()));
-    Closing d(open_table("DLYEXDTL", "DEX_NO"));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), "DEX_NO"));
     if (!d.usable()) return true;
     for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
          d->skip(1))
@@ -323,7 +324,7 @@ bool read_template(long number, Template& out) {
 }
 
 long next_template_number() {
-    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
@@ -334,7 +335,7 @@ long next_template_number() {
 }
 
 double template_lines_total(long number) {
-    Closing d(open_table("DLYEXDTL", "DEX_NO"));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), "DEX_NO"));
     double sum = 0;
     if (!d.usable() || number <= 0) return 0;
     for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
@@ -344,7 +345,7 @@ double template_lines_total(long number) {
 }
 
 bool template_number_used(long number) {
-    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
     return h.usable() && number > 0 && h->seek(Value(six(number)), false);
 }
 
@@ -376,7 +377,7 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                    const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
                    std::string& failure) {
     RunScope scope;
-    Closing headers(open_table("VHEADER", "VH_SR"));
+    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), "VH_SR"));
     auto fail = [&](const std::string& text) {
         failure = text;
         return -1;

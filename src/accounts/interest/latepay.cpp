@@ -11,6 +11,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
@@ -35,8 +36,8 @@ struct Tables {
     }
 };
 
-rt::Ref<DBFSERVER> shared(const char* cls, const char* order, bool readonly) {
-    return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(readonly), Value(), Value(order)});
+rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const char* order, bool readonly) {
+    return tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), Value(order)});
 }
 
 // The late period of one receipt and bill.
@@ -161,11 +162,11 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
 int collect(const Collection& c) {
     if (rt::alltrim(c.series).empty()) return 0;
     Tables t;
-    t.walk = shared("GRLEDGER", "GL_DV", true);
-    t.lines = shared("GRLEDGER", "GL_SR", true);
-    t.links = shared("LINK", "LINK_SR", true);
-    t.other_links = shared("LINK", "LINK_SR", true);
-    t.rows = shared("INTCRDR", "RCPTNO", false);
+    t.walk = shared(names::tables_accounts::cls::GRLEDGER(), "GL_DV", true);
+    t.lines = shared(names::tables_accounts::cls::GRLEDGER(), "GL_SR", true);
+    t.links = shared(names::tables_accounts::cls::LINK(), "LINK_SR", true);
+    t.other_links = shared(names::tables_accounts::cls::LINK(), "LINK_SR", true);
+    t.rows = shared(names::tables_accounts::cls::INTCRDR(), "RCPTNO", false);
     if (!t.ok()) return 0;
     DBFSERVER& walk = *t.walk;
     DBFSERVER& lines = *t.lines;

@@ -8,6 +8,7 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -20,9 +21,9 @@ namespace openingbills_logic {
 
 constexpr unsigned char kLowest = 127, kHighest = 254;
 
-rt::Ref<DBFSERVER> open_own(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_own(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 }  // namespace openingbills_logic
@@ -50,7 +51,7 @@ std::string NEXTOPISNO(const std::string& item) {
 }
 
 std::string GETNEXTGLISNO(const Value& series, const Value& number) {
-    auto ledger = open_own("GRLEDGER", "GL_SR");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!ledger || !ledger->used()) return {};
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     const std::string n = rt::padr(rt::string_or_empty(number), 6).substr(0, 6);
@@ -79,7 +80,7 @@ int32_t last_opening_day() {
 
 OpeningBills opening_bills(const std::string& code) {
     OpeningBills bills;
-    auto ledger = open_own("GRLEDGER", "GL_AC");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
     ledger->lib_setorder(Value("GL_AC"));
@@ -116,7 +117,7 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
 }
 
 std::string make_bill_key_unique(long record) {
-    auto ledger = open_own("GRLEDGER", "GL_SR");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!ledger || !ledger->used()) return {};
     ledger->lib_setorder(Value("GL_SR"));
     // The whole ledger held while the key is looked at and moved, so that
@@ -162,7 +163,7 @@ std::string make_bill_key_unique(long record) {
 
 bool settle_opening_balance(const std::string& code) {
     const OpeningBills bills = opening_bills(code);
-    auto table = open_own("ACCOUNT", "AC_SR");
+    auto table = open_own(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     auto* accounts = dynamic_cast<ACCOUNT*>(table.get());
     if (!accounts || !accounts->used()) return false;
     const bool done = set_opening_balance(*accounts, code, bills.net());

@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -31,10 +32,10 @@ const char* const kProfitAndLoss = "MRWLPL";
 
 // Last year's table in its own folder (no structure change there), or the
 // current company's.
-rt::Ref<DBFSERVER> table(const char* cls, const char* order, const std::string& folder = {}) {
-    if (folder.empty()) return tables::open_checked(rt::Symbol(cls), Value(order));
-    return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(false), Value(), Value(order), Value(), Value(),
-                                                Value(true), Value(folder)});
+rt::Ref<DBFSERVER> table(const rt::Symbol& cls, const char* order, const std::string& folder = {}) {
+    if (folder.empty()) return tables::open_checked(cls, Value(order));
+    return tables::open_table(
+        cls, {Value(), Value(), Value(false), Value(), Value(order), Value(), Value(), Value(true), Value(folder)});
 }
 
 struct Tables {
@@ -93,7 +94,7 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
                   {"Check Empty Schedule in Current Dir  Please Wait.. ", 'N', std::string()}};
     for (const auto& p : passes) {
         status(p.text);
-        auto s = table("SCHEDULE", "SC_SR", p.folder);
+        auto s = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", p.folder);
         if (!s) continue;
         for (s->go_top(); !s->eof(); s->skip(1))
             if (rt::alltrim(tables::field_text(*s, SCHEDULE::Fld::SCCODE())).empty())
@@ -106,8 +107,8 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
 }
 
 void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::string& source) {
-    auto last = table("SCHEDULE", "SC_SR", source);
-    auto current = table("SCHEDULE", "SC_SR");
+    auto last = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source);
+    auto current = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     for (const BlankSchedule& r : rows) {
         DBFSERVER* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
@@ -122,9 +123,9 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
 std::vector<OpBalRow> account_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table("ACCOUNT", "AC_SR", source));
-    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
-    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR", source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
     if (!t.ok) return out;
     const int opstk = setting_int("OPSTKSNO", 14), clstk = setting_int("CLSTKSNO", 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
@@ -195,7 +196,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
 
 int update_accounts(const std::vector<OpBalRow>& rows) {
     status("Update Account");
-    auto cur = table("ACCOUNT", "AC_SR");
+    auto cur = table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     if (!cur) return 0;
     int written = 0;
     for (const OpBalRow& r : rows) {
@@ -221,11 +222,11 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
 std::vector<OpBalRow> stock_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table("ACCOUNT", "AC_SR", source));
-    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
-    DBFSERVER* last_cl = t.add(table("CLDTL", "CL_DT", source));
-    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
-    DBFSERVER* cur_sc = t.add(table("SCHEDULE", "SC_SR"));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR", source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT", source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+    DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR"));
     if (!t.ok) return out;
     status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
     const int opstk = setting_int("OPSTKSNO", 14);
@@ -259,8 +260,8 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
 
 void update_opening_stock(const std::vector<OpBalRow>& rows) {
     Tables t;
-    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
-    DBFSERVER* cl = t.add(table("CLDTL", "CL_DT"));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+    DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT"));
     if (!t.ok) return;
     status("Update Account Opening");
     const int32_t first_day = start_of_year();
@@ -286,9 +287,9 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
 
 bool take_last_years_result(const std::string& source) {
     Tables t;
-    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
-    DBFSERVER* last_cl = t.add(table("CLDTL", "CL_DT", source));
-    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT", source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
     if (!t.ok) return false;
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;

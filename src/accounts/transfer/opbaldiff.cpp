@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/names.upper.h"
@@ -20,10 +21,9 @@ namespace opbaldiff_cpp {
 double diff_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 // A table of another company's folder, shared and read-only.
-rt::Ref<DBFSERVER> open_in(const char* cls, const std::string& folder, const char* order) {
-    return tables::open_table(
-        rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(), Value(),
-                          Value(true), Value(folder)});
+rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const std::string& folder, const char* order) {
+    return tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
+                                    Value(), Value(true), Value(folder)});
 }
 
 }  // namespace opbaldiff_cpp
@@ -54,8 +54,8 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     if (last_year_folder.empty()) return out;
     rt::Ref<DBFSERVER> current =
         tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
-    rt::Ref<DBFSERVER> groups = open_in("SCHEDULE", last_year_folder, "SC_SR");
-    rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
+    rt::Ref<DBFSERVER> groups = open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, "SC_SR");
+    rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, nullptr);
     if (current && groups && old) {
         for (old->go_top(); !old->eof(); old->skip(1)) {
             if (!groups->seek(old->get(ACCOUNT::Fld::ACSCISNO()), false) ||

@@ -75,8 +75,8 @@ DBFSERVER* table_of(const Value& v) {
     return t && t->used() ? t : nullptr;
 }
 
-Value open_quiet(const char* cls, const char* order) {
-    auto t = tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
+Value open_quiet(const rt::Symbol& cls, const char* order) {
+    auto t = tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order)});
     if (t && t->used()) rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
     return t ? Value(t) : Value();
 }
@@ -169,10 +169,10 @@ void VOUCHERREPORT::take(const accounts::vouchers::VoucherPrintRequest& q) {
 }
 
 Value VOUCHERREPORT::POSTINIT_(rt::Args a) {
-    GRLEDGER_ = open_quiet("GRLEDGER", "GL_SR");
-    VHEADER_ = open_quiet("VHEADER", "VH_SR");
-    VNTYPE_ = open_quiet("VNTYPE", "VT_SR");
-    ACCOUNT_ = open_quiet("ACCOUNT", "AC_SR");
+    GRLEDGER_ = open_quiet(::names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    VHEADER_ = open_quiet(::names::tables_accounts::cls::VHEADER(), "VH_SR");
+    VNTYPE_ = open_quiet(names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    ACCOUNT_ = open_quiet(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     return TBWINREPORT::POSTINIT(a);
 }
 
