@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.names.h"
@@ -19,7 +20,7 @@ namespace accounts_windows {
 
 namespace codecommands_cpp {
 
-Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+Value spec(const rt::Symbol& cls) { return Value(rt::create(cls)); }
 
 void keep_called(rt::Object& main, const Value& o) {
     if (rt::is_access(main, names::trade::msg::CALLCLASS())) rt::assign(main, names::trade::msg::CALLCLASS(), o);
@@ -42,26 +43,29 @@ Value code_dialog(rt::Object& main, rt::Symbol cls, rt::Args show_args, bool des
 
 Value change_voucher_no(rt::Object& main, rt::Args) {
     return code_dialog(main, GLPART::Msg::CHANGEVOUCHERNO(),
-                       {Value(), Value("Voucher No."), Value("Voucher Type"), spec("CHARACTER6"), spec("CHARACTER2")},
+                       {Value(), Value("Voucher No."), Value("Voucher Type"), spec(names::core::cls::CHARACTER6()),
+                        spec(names::core::cls::CHARACTER2())},
                        false);
 }
 
 Value copy_voucher_no(rt::Object& main, rt::Args) {
-    return code_dialog(
-        main, names::accounts_windows_vouchers::cls::COPYVOUCHERNO(),
-        {Value(), Value("Copy Voucher No."), Value("Voucher Type"), spec("CHARACTER6"), spec("CHARACTER2")}, true);
+    return code_dialog(main, names::accounts_windows_vouchers::cls::COPYVOUCHERNO(),
+                       {Value(), Value("Copy Voucher No."), Value("Voucher Type"), spec(names::core::cls::CHARACTER6()),
+                        spec(names::core::cls::CHARACTER2())},
+                       true);
 }
 
 Value change_account_code(rt::Object& main, rt::Args) {
-    return code_dialog(
-        main, names::accounts_windows_masters::cls::CHANGEACCOUNTCODE(),
-        {Value(), Value("Account Code"), Value("Account Name"), spec("CHARACTER7"), Value(), Value("EACCOUNTNAMESLE")},
-        false);
+    return code_dialog(main, names::accounts_windows_masters::cls::CHANGEACCOUNTCODE(),
+                       {Value(), Value("Account Code"), Value("Account Name"), spec(names::core::cls::CHARACTER7()),
+                        Value(), Value("EACCOUNTNAMESLE")},
+                       false);
 }
 
 Value change_schedule_no(rt::Object& main, rt::Args) {
     return code_dialog(main, names::accounts_windows_masters::cls::CHANGESCHEDULENO(),
-                       {Value(), Value("Schedule No."), Value("Schedule Name"), spec("NUMERIC3")}, false);
+                       {Value(), Value("Schedule No."), Value("Schedule Name"), spec(names::core::cls::NUMERIC3())},
+                       false);
 }
 
 Value resequence_voucher_no(rt::Object& main, rt::Args) {
@@ -94,57 +98,59 @@ Value master_dialog(rt::Object& main, rt::Symbol cls, std::vector<Value> show_ar
 }
 
 Value change_cust_code(rt::Object& main, rt::Args) {
-    return master_dialog(
-        main, names::accounts_windows::upper::CHANGECUSTCODE(),
-        {Value(), Value(" Customer Code"), Value("Customer Name"), spec("CHARACTER7"), Value(), Value("ECUSTNAMESLE")});
+    return master_dialog(main, names::accounts_windows::upper::CHANGECUSTCODE(),
+                         {Value(), Value(" Customer Code"), Value("Customer Name"),
+                          spec(names::core::cls::CHARACTER7()), Value(), Value("ECUSTNAMESLE")});
 }
 
 Value change_customer_code(rt::Object& main, rt::Args) {
     return master_dialog(main, names::accounts_windows_masters::cls::CHANGEACCOUNTCODE(),
-                         {Value(), Value("Customer Code"), Value("Customer Name"), spec("CHARACTER7"), Value(),
-                          Value("ECUSTOMERNAMESLE")},
+                         {Value(), Value("Customer Code"), Value("Customer Name"), spec(names::core::cls::CHARACTER7()),
+                          Value(), Value("ECUSTOMERNAMESLE")},
                          true);
 }
 
 Value change_sup_code(rt::Object& main, rt::Args) {
-    return master_dialog(
-        main, names::accounts_windows::upper::CHANGESUPCODE(),
-        {Value(), Value(" Supplier Code"), Value("Supplier Name"), spec("CHARACTER7"), Value(), Value("ESUPNAMESLE")});
+    return master_dialog(main, names::accounts_windows::upper::CHANGESUPCODE(),
+                         {Value(), Value(" Supplier Code"), Value("Supplier Name"),
+                          spec(names::core::cls::CHARACTER7()), Value(), Value("ESUPNAMESLE")});
 }
 
 Value change_supplier_code(rt::Object& main, rt::Args) {
     // The supplier's variant: TRUE in the tenth place, after three empty.
     return master_dialog(main, names::accounts_windows_masters::cls::CHANGEACCOUNTCODE(),
-                         {Value(), Value("Supplier Code"), Value("Supplier Name"), spec("CHARACTER7"), Value(),
-                          Value("ESUPPLIERNAMESLE"), Value(), Value(), Value(), Value(true)},
+                         {Value(), Value("Supplier Code"), Value("Supplier Name"), spec(names::core::cls::CHARACTER7()),
+                          Value(), Value("ESUPPLIERNAMESLE"), Value(), Value(), Value(), Value(true)},
                          true);
 }
 
 Value change_group_code(rt::Object& main, rt::Args) {
     return master_dialog(main, names::accounts_windows::upper::CHANGEGROUPCODE(),
-                         {Value(), Value("Group Code"), Value("Group Name"), spec("CHARACTER7")});
+                         {Value(), Value("Group Code"), Value("Group Name"), spec(names::core::cls::CHARACTER7())});
 }
 
 Value change_master_group_code(rt::Object& main, rt::Args) {
-    return master_dialog(main, names::accounts_windows::upper::CHANGEMASTERGROUPCODE(),
-                         {Value(), Value("Master Group Code"), Value("Master Group Name"), spec("CHARACTER7")});
+    return master_dialog(
+        main, names::accounts_windows::upper::CHANGEMASTERGROUPCODE(),
+        {Value(), Value("Master Group Code"), Value("Master Group Name"), spec(names::core::cls::CHARACTER7())});
 }
 
 Value change_product_code(rt::Object& main, rt::Args) {
     return master_dialog(main, names::accounts_windows::upper::CHANGEPRODUCTCODE(),
-                         {Value(), Value("Product Code"), Value("Product Name"), spec("CHARACTER12"), Value(),
-                          Value("EPRODUCTNAMESLE")});
+                         {Value(), Value("Product Code"), Value("Product Name"), spec(names::core::cls::CHARACTER12()),
+                          Value(), Value("EPRODUCTNAMESLE")});
 }
 
 Value change_attributes_code(rt::Object& main, rt::Args) {
-    return master_dialog(main, names::accounts_windows::upper::CHANGEATTRIBUTESCODE(),
-                         {Value(), Value(" Attribute Code"), Value(" Attributes Name"), spec("CHARACTER3")});
+    return master_dialog(
+        main, names::accounts_windows::upper::CHANGEATTRIBUTESCODE(),
+        {Value(), Value(" Attribute Code"), Value(" Attributes Name"), spec(names::core::cls::CHARACTER3())});
 }
 
 Value change_group_disc(rt::Object& main, rt::Args) {
-    return master_dialog(
-        main, names::accounts_windows::upper::CHANGEGROUPDISC(),
-        {Value(), Value("Purchase Disc"), Value("Group Name"), spec("NUMERIC5_2"), spec("CHARACTER5")});
+    return master_dialog(main, names::accounts_windows::upper::CHANGEGROUPDISC(),
+                         {Value(), Value("Purchase Disc"), Value("Group Name"), spec(names::core::cls::NUMERIC5_2()),
+                          spec(names::core::cls::CHARACTER5())});
 }
 
 // The second edition's doctor, company and product code changes.
@@ -152,20 +158,20 @@ Value change_doctor_code(rt::Object& main, rt::Args) {
     const std::string label =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::accounts_windows::setting::DTPRMPT())));
     return master_dialog(main, names::accounts_windows::upper::CHANGEDOCTORCODE(),
-                         {Value(), Value(" " + label + " Code"), Value(label + " Name"), spec("CHARACTER7"), Value(),
-                          Value("EDOCTORNAMESLE")});
+                         {Value(), Value(" " + label + " Code"), Value(label + " Name"),
+                          spec(names::core::cls::CHARACTER7()), Value(), Value("EDOCTORNAMESLE")});
 }
 
 Value cchange_group_code(rt::Object& main, rt::Args) {
-    return master_dialog(
-        main, names::accounts_windows::upper::CCHANGEGROUPCODE(),
-        {Value(), Value(" Company Code"), Value("Company Name"), spec("CHARACTER7"), Value(), Value("EGROUPNAMESLE")});
+    return master_dialog(main, names::accounts_windows::upper::CCHANGEGROUPCODE(),
+                         {Value(), Value(" Company Code"), Value("Company Name"), spec(names::core::cls::CHARACTER7()),
+                          Value(), Value("EGROUPNAMESLE")});
 }
 
 Value cchange_product_code(rt::Object& main, rt::Args) {
     return master_dialog(main, names::accounts_windows::upper::CCHANGEPRODUCTCODE(),
-                         {Value(), Value(" Product Code"), Value("Product Name"), spec("CHARACTER12"), Value(),
-                          Value("EPRODUCTNAMESLE")});
+                         {Value(), Value(" Product Code"), Value("Product Name"), spec(names::core::cls::CHARACTER12()),
+                          Value(), Value("EPRODUCTNAMESLE")});
 }
 
 }  // namespace codecommands_cpp

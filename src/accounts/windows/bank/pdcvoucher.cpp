@@ -26,6 +26,8 @@
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
@@ -34,7 +36,6 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/window/names.cls.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -47,9 +48,9 @@ using tables::accounts::field_text;
 
 namespace pdcvoucher_cpp {
 
-rt::Ref<DBFSERVER> pv_open(const char* cls, const char* order, bool readonly = false) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls), {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const char* order, bool readonly = false) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
@@ -220,14 +221,14 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     const std::string id = tables::global_text(::PDCVOUCHER::Msg::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
-    auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT");
-    auto acc = pv_open("ACCOUNT", "AC_SR");
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT");
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     PDCHDR = Value(hdr);
     if (hdr && acc) pv_set(PDCHDR, "ACCOUNT_", Value(acc));
-    PDCDTL = Value(pv_open("PDCDTL", "PD2_NO"));
-    LINK = Value(pv_open("LINK", "LINK_SR"));
-    GRLEDGER = Value(pv_open("GRLEDGER", "GL_SR"));
-    VHTBL = Value(pv_open("VHEADER", "VH_SR"));
+    PDCDTL = Value(pv_open(::PDCVOUCHER::Msg::PDCDTL(), "PD2_NO"));
+    LINK = Value(pv_open(::PDCVOUCHER::Msg::LINK(), "LINK_SR"));
+    GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), "VH_SR"));
 
     const Value vt = control(names::admin::field::VTSERIES());
     pv_create_list(vt, Value());
@@ -285,9 +286,9 @@ bool PDCVOUCHER::VALIDVTSERIES() {
 void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::string& bank) {
     PDCARRAY = rt::Array();
     PDCRNGARRAY = rt::Array();
-    auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT", true);
-    auto acc = pv_open("ACCOUNT", "AC_SR", true);
-    auto chq = pv_open("CHQISSUE", "CH_NO", true);
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT", true);
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR", true);
+    auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), "CH_NO", true);
     if (!hdr || !hdr->used()) return;
     if (acc && acc->used()) pv_set(Value(hdr), "ACCOUNT_", Value(acc));
     const std::string cut = rt::dtos(pv_day(cutoff));
@@ -431,14 +432,13 @@ bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
     const std::string key = rt::padr(VTSERIES, 3).substr(0, 3) + number;
     // A number whose voucher lines exist without a header is taken as well:
     // writing over it would replace another voucher.
-    for (const char* cls : {"VHEADER", "GRLEDGER"}) {
-        auto t = pv_open(cls, std::string(cls) == "VHEADER" ? "VH_SR" : "GL_SR", true);
+    for (const rt::Symbol& cls : {names::tables_accounts::cls::VHEADER(), names::tables_accounts::cls::GRLEDGER()}) {
+        const bool header = cls == names::tables_accounts::cls::VHEADER();
+        auto t = pv_open(cls, header ? "VH_SR" : "GL_SR", true);
         if (!t || !t->used()) continue;
         const bool found = t->seek(Value(key), true) &&
-                           field_text(*t, std::string(cls) == "VHEADER" ? VHEADER::Fld::VHVTSERIES()
-                                                                        : names::ui_lookups::field::GLVTSERIES()) +
-                                   field_text(*t, std::string(cls) == "VHEADER" ? ::PDCVOUCHER::Msg::VHNO()
-                                                                                : names::ui_lookups::field::GLVHNO()) ==
+                           field_text(*t, header ? VHEADER::Fld::VHVTSERIES() : GRLEDGER::Fld::GLVTSERIES()) +
+                                   field_text(*t, header ? VHEADER::Fld::VHNO() : GRLEDGER::Fld::GLVHNO()) ==
                                key;
         t->CLOSE();
         if (found) return false;
@@ -454,7 +454,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         VHNOCTRL = Value(c);
     }
     double proposed = 1;
-    auto vh = pv_open("VHEADER", "VH_SR", true);
+    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), "VH_SR", true);
     if (vh && vh->used()) {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
