@@ -2,21 +2,21 @@
 
 #include <initializer_list>
 
-#include "names/admin/setting.h"
-#include "names/formats/fn.h"
-#include "names/formats/msg.h"
-#include "names/formats/var.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
-#include "names/settings/FORMAT.h"
-#include "names/tables/setting.h"
+#include "admin/names.setting.h"
+#include "formats/names.fn.h"
+#include "formats/names.msg.h"
+#include "formats/names.var.h"
+#include "formats/print/fmtreportac.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/windowhooks.h"
 
@@ -149,8 +149,8 @@ Value create_default_format(FORMAT& table, const Value& variant) {
     using namespace createfmt_cpp;
     rt::dyn::PrivateFrame frame;
     frame.declare(names::formats::var::FMTARRAY(), Value(rt::Array()));
-    const std::string code = rt::string_or_empty(table.get(names::settings::FORMAT::field::FMTSR()));
-    const Value id = table.get(names::settings::FORMAT::field::FMTID());
+    const std::string code = rt::string_or_empty(table.get(FORMAT::Fld::FMTSR()));
+    const Value id = table.get(FORMAT::Fld::FMTID());
     StatusText status("Creating Format");
     const bool second_edition = rt::alltrim(tables::sys_text(names::tables::setting::PACKAGE())) == "QX";
     const DefaultChoice choice = choose_default_writer(code, second_edition, variant);
@@ -167,7 +167,7 @@ Value create_default_format(FORMAT& table, const Value& variant) {
 
 void register_format_creation() {
     rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
-    cls.add_method(names::formats_print::TBWINFMTREPORTAC::CREATEFMT(), &createfmt_cpp::FORMAT_CREATEFMT);
+    cls.add_method(TBWINFMTREPORTAC::Msg::CREATEFMT(), &createfmt_cpp::FORMAT_CREATEFMT);
     cls.add_method(names::formats::msg::GETFMTTYPE(), &createfmt_cpp::FORMAT_GETFMTTYPE);
     add_default_writers(counter_format_writers());
     add_default_writers(stock_entry_format_writers());

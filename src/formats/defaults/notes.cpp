@@ -8,11 +8,11 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
-#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 
 using rt::Value;
 
@@ -23,7 +23,7 @@ namespace notes_cpp {
 std::string kind_of(rt::Args a) { return rt::string_or_empty(a[0]); }
 
 bool pre_printed(FORMAT& table) {
-    const Value v = table.get(names::settings::FORMAT::field::FMTLINEINO());
+    const Value v = table.get(FORMAT::Fld::FMTLINEINO());
     return v.is_number() && v.number_value() != 0;
 }
 

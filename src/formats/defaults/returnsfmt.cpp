@@ -10,11 +10,11 @@
 
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
-#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/windowhooks.h"
 
@@ -513,7 +513,7 @@ Value write_sr(FORMAT&, rt::Args) {
 
 Value write_na(FORMAT& table, rt::Args) {
     const CopyLayout layout = ask_copy_layout();
-    const Value stationery = table.get(names::settings::FORMAT::field::FMTLINEINO());
+    const Value stationery = table.get(FORMAT::Fld::FMTLINEINO());
     const bool preprinted = stationery.is_number() && stationery.number_value() == 1;
     if (layout == CopyLayout::Single)
         write_na_single(preprinted);

@@ -1,13 +1,13 @@
 #include "formats/defaults/rowparts.h"
 
 #include "formats/defaults/writers.h"
-#include "names/settings/FORMAT.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 
 namespace formats::rowparts {
 
 int stationery(FORMAT& table) {
-    const rt::Value v = table.get(names::settings::FORMAT::field::FMTLINEINO());
+    const rt::Value v = table.get(FORMAT::Fld::FMTLINEINO());
     return v.is_number() ? static_cast<int>(v.as_int()) : 0;
 }
 

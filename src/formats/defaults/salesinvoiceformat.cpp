@@ -4,12 +4,12 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
-#include "names/tables_accounts/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "tables/accounts/names.setting.h"
 #include "tables/kit/settings.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 

@@ -1,11 +1,11 @@
 #include "formats/defaults/tradeformats.h"
 
 #include "formats/defaults/writers.h"
-#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/windowhooks.h"
 
@@ -36,7 +36,7 @@ void Block::operator()(std::string_view piece) const {
 void Block::raw(std::string_view text) const { fwrite(name_, text); }
 
 bool pre_printed(FORMAT& table) {
-    const Value layout = table.get(names::settings::FORMAT::field::FMTLINEINO());
+    const Value layout = table.get(FORMAT::Fld::FMTLINEINO());
     return layout.is_number() && layout.number_value() != 0;
 }
 

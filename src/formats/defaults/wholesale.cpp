@@ -12,12 +12,12 @@
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 
 namespace formats {
 
@@ -47,10 +47,9 @@ SalesTaxes sales_taxes() {
         return v.is_number() ? v.number_value() : 0.0;
     };
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (rt::alltrim(rt::string_or_empty(types->get(names::tables_common::TAXTYPE::field::TXFLAG()))) != "S")
-            continue;
-        if (num(names::tables_common::TAXTYPE::field::TXABATERT()) > 0) t.abatement = true;
-        if (num(names::tables_common::TAXTYPE::field::TXSCHRG()) > 0) t.surcharge = true;
+        if (rt::alltrim(rt::string_or_empty(types->get(TAXTYPE::Fld::TXFLAG()))) != "S") continue;
+        if (num(TAXTYPE::Fld::TXABATERT()) > 0) t.abatement = true;
+        if (num(TAXTYPE::Fld::TXSCHRG()) > 0) t.surcharge = true;
     }
     types->CLOSE();
     return t;

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/format.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -31,10 +31,10 @@ Charges sale_charges() {
     taxes->lib_setorder(Value("TX_NO"));
     auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) != "S") continue;
-        if (rate(names::tables_common::TAXTYPE::field::TXABTRATE()) > 0) c.incidental = true;
-        if (rate(names::tables_common::TAXTYPE::field::TXSCHRG()) > 0) c.surcharge = true;
-        if (rate(names::tables_common::TAXTYPE::field::TXADSCHRG()) > 0) c.additional = true;
+        if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) != "S") continue;
+        if (rate(TAXTYPE::Fld::TXABTRATE()) > 0) c.incidental = true;
+        if (rate(TAXTYPE::Fld::TXSCHRG()) > 0) c.surcharge = true;
+        if (rate(TAXTYPE::Fld::TXADSCHRG()) > 0) c.additional = true;
     }
     taxes->CLOSE();
     return c;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "names/formats/var.h"
+#include "formats/names.var.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"

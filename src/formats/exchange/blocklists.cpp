@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "formats/print/callables.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables/setting.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
 
 namespace formats::exchange {
 
@@ -238,9 +238,7 @@ const Callable kBlockLists[] = {{"GETFMTBLOCKS", &GETFMTBLOCKS, 2}};
 
 bool second_edition() { return tables::sys_text(names::tables::setting::PACKAGE()) == "QX"; }
 
-std::string principal_prefix() {
-    return rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()));
-}
+std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())); }
 
 rt::Array text_format_blocks(const rt::Value& doc_type, const rt::Value& cash_memo) {
     const std::string code = rt::string_or_empty(doc_type);

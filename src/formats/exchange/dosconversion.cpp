@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/dbfserver.names.h"
+#include "core/names.msg.h"
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -311,7 +311,7 @@ bool DosConversion::field_pairs() {
         return true;
     }
 
-    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()))));
+    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()))));
     const std::string crdrhdr = p + "CRDRHDR->";
     const std::string crdrdtl = p + "CRDRDTL->";
     fields_of("CMHDR", {{"&CMHTBL->", "CMHTBL"}});

@@ -9,8 +9,7 @@
 #include "formats/exchange/formatguard.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
-#include "names/formats/fn.h"
-#include "names/settings/FORMAT.h"
+#include "formats/names.fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -79,7 +79,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
         fmt.lib_setorder(Value("FMT_DTL"));
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {
-            for (; !fmt.eof() && whole(fmt.get(names::settings::FORMAT::field::FMTID())) == id; fmt.skip(1)) {
+            for (; !fmt.eof() && whole(fmt.get(FORMAT::Fld::FMTID())) == id; fmt.skip(1)) {
                 fmt.COPYTOFIELDARRAY(fields);
                 if (!ex->APPEND(Value())) continue;
                 ex->COPYFROMFIELDARRAY(fields);
@@ -234,8 +234,8 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         invalid_file();
         return ImportEnd::Stopped;
     }
-    const Value file_type = ex->get(names::settings::FORMAT::field::FMTSR());
-    const Value file_id = ex->get(names::settings::FORMAT::field::FMTID());
+    const Value file_type = ex->get(FORMAT::Fld::FMTSR());
+    const Value file_id = ex->get(FORMAT::Fld::FMTID());
     if (fmt->ISFORMATEXIST(file_id) &&
         !core::ui().yes_no_box(GOMAINWINDOW, "Import Format", "Format allready exist\r\nDo you want to overwrite it")) {
         close_both();

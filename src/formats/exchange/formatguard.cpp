@@ -5,13 +5,13 @@
 #include <set>
 
 #include "core/ui.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/settings/FORMAT.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 
 namespace formats::exchange {
@@ -93,13 +93,13 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
         kept.insert(r.recno);
         t.go_to(r.recno);
         if (t.eof()) continue;
-        const bool deleted = rt::is_true(rt::send(t, names::platform_dbf::DBSERVER::DELETED()));
+        const bool deleted = rt::is_true(rt::send(t, DBSERVER::Msg::DELETED()));
         bool changed = deleted;
         for (size_t f = 0; f < r.fields.size() && !changed; ++f)
             changed = !rt::exact_equal(t.get(rt::Symbol(kFields[f])), r.fields[f]);
         if (!changed) continue;
         if (!t.RECLOCK(Value())) continue;
-        if (deleted) rt::send(t, names::platform_dbf::DBSERVER::RECALL());
+        if (deleted) rt::send(t, DBSERVER::Msg::RECALL());
         for (size_t f = 0; f < r.fields.size(); ++f) t.put(rt::Symbol(kFields[f]), r.fields[f]);
         t.COMMITANDUNLOCK();
     }
@@ -121,7 +121,7 @@ std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(Value("FMT_DTL"));
     if (t.seek(Value(id_key(id)), false)) {
-        for (; !t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id; t.skip(1)) {
+        for (; !t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id; t.skip(1)) {
             StoredRow r;
             r.recno = t.recno();
             for (const char* f : kFields) r.fields.push_back(t.get(rt::Symbol(f)));

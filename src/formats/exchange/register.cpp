@@ -1,10 +1,10 @@
 #include "formats/exchange/register.h"
 
 #include "formats/exchange/blocklists.h"
+#include "formats/exchange/names.cls.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
-#include "names/formats_exchange/CTRANSFERFORMATDESC.h"
-#include "names/formats_exchange/cls.h"
+#include "formats/exchange/transfer.names.h"
 #include "platform/runtime/object.h"
 
 namespace formats::exchange {
@@ -31,12 +31,12 @@ using register_cpp::start_class;
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     c.add_method(names::formats_exchange::cls::TRANSFERFORMATDESC(), [](rt::Object& w, rt::Args a) {
-        return start_class(w, names::formats_exchange::cls::TRANSFERFORMATDESC(),
-                           names::formats_exchange::CTRANSFERFORMATDESC::START(), {}, {a[0]});
+        return start_class(w, names::formats_exchange::cls::TRANSFERFORMATDESC(), CTRANSFERFORMATDESC::Msg::START(), {},
+                           {a[0]});
     });
     c.add_method(names::formats_exchange::cls::CTRANSFERFORMATDESC(), [](rt::Object& w, rt::Args) {
-        return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(),
-                           names::formats_exchange::CTRANSFERFORMATDESC::START(), {}, {});
+        return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(), CTRANSFERFORMATDESC::Msg::START(),
+                           {}, {});
     });
 }
 

@@ -4,12 +4,12 @@
 
 #include "admin/urfile.h"
 #include "formats/print/callables.h"
-#include "names/util/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 namespace formats::exchange {

@@ -5,10 +5,10 @@
 #include "core/dbfserver.h"
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/textimport.h"
-#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
 
 namespace formats::exchange {
 
@@ -44,7 +44,7 @@ std::string id_key(int id) { return rt::padl(std::to_string(id), 3, '0'); }
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
 std::string block_of(DBFSERVER& t) {
-    return rt::upper(rt::alltrim(rt::string_or_empty(t.get(names::settings::FORMAT::field::FMTBLOCK()))));
+    return rt::upper(rt::alltrim(rt::string_or_empty(t.get(FORMAT::Fld::FMTBLOCK()))));
 }
 
 // A comment by the format loader's rule: blank, or beginning after blanks
@@ -70,11 +70,11 @@ std::string file_line(std::string text) {
 // The line on the current row: its pieces joined in stored order, each
 // with its blanks. Leaves the table on the first row of the next line.
 std::string take_line(DBFSERVER& t, int id, const std::string& block) {
-    const Value number = t.get(names::settings::FORMAT::field::FMTLINENO());
+    const Value number = t.get(FORMAT::Fld::FMTLINENO());
     std::string line;
-    while (!t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id && block_of(t) == block &&
-           whole(t.get(names::settings::FORMAT::field::FMTLINENO())) == whole(number)) {
-        line += rt::string_or_empty(t.get(names::settings::FORMAT::field::FMTLINE()));
+    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == block &&
+           whole(t.get(FORMAT::Fld::FMTLINENO())) == whole(number)) {
+        line += rt::string_or_empty(t.get(FORMAT::Fld::FMTLINE()));
         t.skip(1);
     }
     return line;
@@ -104,7 +104,7 @@ void append_old_block(DBFSERVER& t, const std::string& doc_type, int id, const s
     for (const Value& s : stored_blocks_of(doc_type, old_block)) {
         const std::string name = rt::upper(rt::string_or_empty(s));
         t.seek(Value(id_key(id) + name), true);
-        while (!t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id && block_of(t) == name) {
+        while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
             const std::string line = take_line(t, id, name);
             if (line.empty() || line[0] != '*') ++count;
             text += file_line(line) + "\r\n";
@@ -116,7 +116,7 @@ void append_stored_block(DBFSERVER& t, int id, const std::string& block, std::st
     using namespace textexport_cpp;
     const std::string name = rt::upper(rt::alltrim(block));
     t.seek(Value(id_key(id) + name), true);
-    while (!t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id && block_of(t) == name) {
+    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
         const std::string line = take_line(t, id, name);
         if (line.empty() || line[0] != '*') ++count;
         text += file_line(line) + "\r\n";
@@ -130,7 +130,7 @@ std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);
-    while (!t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id && block_of(t) == "FIRSTLINE") {
+    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
         const std::string line = take_line(t, id, "FIRSTLINE");
         (!line.empty() && line[0] == '*' ? comments : first) += file_line(line) + "\r\n";
     }
@@ -155,7 +155,7 @@ std::string old_layout_text(DBFSERVER& t, const std::string& doc_type, int id) {
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);
-    while (!t.eof() && whole(t.get(names::settings::FORMAT::field::FMTID())) == id && block_of(t) == "FIRSTLINE") {
+    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
         const std::string line = take_line(t, id, "FIRSTLINE");
         (!line.empty() && line[0] == '*' ? comments : first) += file_line(line) + "\r\n";
     }

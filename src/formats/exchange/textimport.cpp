@@ -7,10 +7,10 @@
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/dosconversion.h"
 #include "formats/exchange/formatguard.h"
+#include "formats/names.fn.h"
 #include "formats/print/callables.h"
+#include "formats/print/fmtreportac.names.h"
 #include "formats/store/doctypes.h"
-#include "names/formats/fn.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -397,7 +397,7 @@ bool create_with(Importer import, const Value& id, const Value& doc_type, const 
     // Without a master row there is no document type to write the
     // defaults of.
     if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false))
-        rt::send(*t, names::formats_print::TBWINFMTREPORTAC::CREATEFMT(), {argument});
+        rt::send(*t, TBWINFMTREPORTAC::Msg::CREATEFMT(), {argument});
     t->CLOSE();
     return true;
 }

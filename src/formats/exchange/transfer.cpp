@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "admin/curpcompany.names.h"
+#include "admin/names.cls.h"
+#include "admin/names.setting.h"
+#include "core/dbfserver.names.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/cls.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/platform_dbf/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -169,7 +169,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
     OFORMAT = Value(open_format());
     FORMAT* f = format_of(OFORMAT);
     if (!f || !f->used()) return Value(false);
-    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP()))));
+    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()))));
     auto invoice_files = [&] {
         const bool named_agent = !rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME())).empty();
         for (const char* rep : {"WSINVPRN.REP", "WCINVPRN.REP", "WAINVPRN.REP", "WOINVPRN.REP", "WPKPRN.REP"}) {
@@ -201,7 +201,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         for (rt::send(principals, dbf::msg::GOTOP()); !rt::is_true(rt::access(principals, dbf::msg::EOF_()));
              rt::send(principals, dbf::msg::SKIP()))
             codes.push_back(rt::string_or_empty(
-                rt::send(principals, dbf::msg::FIELDGET(), {Value(names::admin::CURPCOMPANYCLASS::PCCODE())})));
+                rt::send(principals, dbf::msg::FIELDGET(), {Value(CURPCOMPANYCLASS::Msg::PCCODE())})));
         rt::send(principals, dbf::msg::CLOSE());
         for (const std::string& code : codes) description_table(GETPCODE(Value(code)));
     } else {

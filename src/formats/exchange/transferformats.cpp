@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "formats/exchange/textimport.h"
-#include "names/formats/msg.h"
-#include "names/settings/FORMAT.h"
-#include "names/trade/msg.h"
+#include "formats/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
+#include "trade/names.msg.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -29,9 +29,9 @@ bool TRANSFERFORMATS() {
     // The rows read first: the import writes into the same table.
     std::vector<Row> rows;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value id = t->get(names::settings::FORMAT::field::FMTID());
-        rows.push_back({t->get(names::settings::FORMAT::field::FMTSR()),
-                        id.is_number() ? static_cast<int32_t>(id.as_int()) : 0, rt::alltrim(t->FMTFILE())});
+        const Value id = t->get(FORMAT::Fld::FMTID());
+        rows.push_back({t->get(FORMAT::Fld::FMTSR()), id.is_number() ? static_cast<int32_t>(id.as_int()) : 0,
+                        rt::alltrim(t->FMTFILE())});
     }
     t->CLOSE();
     for (const Row& r : rows)

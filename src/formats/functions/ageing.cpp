@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/names.setting.h"
 #include "formats/functions/bills.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -19,6 +17,8 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -125,8 +125,7 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     std::string code = rt::string_or_empty(a[0]);
     if (code.size() < 7) code = rt::padr(code, 7);
-    if (!account->seek(Value(code), false) ||
-        tables::num(account->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())) >= 0)
+    if (!account->seek(Value(code), false) || tables::num(account->get(ACCOUNT::Fld::ACCURBAL())) >= 0)
         return Value(rt::Array());
 
     // The bills, newest first: {record, absolute due, bucket, due}.
@@ -141,7 +140,7 @@ Value OSAGEINGARRAY(rt::Args a) {
                             account.value(),
                             links.value(),
                             Value(1),
-                            amount(tables::num(account->get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))),
+                            amount(tables::num(account->get(ACCOUNT::Fld::ACCURBAL()))),
                             Value(rt::Array()),
                             Value(""),
                             Value::date(date),
@@ -188,18 +187,17 @@ Value OSAGEINGARRAY(rt::Args a) {
             bill_amount = std::fabs(balance);
         } else {
             gl.go_to(rec);
-            std::string ref = field_text(gl, names::tables_accounts::BLEDGER::field::GLREFVNO());
+            std::string ref = field_text(gl, BLEDGER::Fld::GLREFVNO());
             if (rt::alltrim(ref).empty())
-                ref = field_text(gl, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "-" +
-                      field_text(gl, names::tables_accounts::BLEDGER::field::GLVHNO());
-            const int32_t bill_date = rt::date_or_zero(gl.get(names::tables_accounts::BLEDGER::field::GLDATE())),
-                          due_date = rt::date_or_zero(gl.get(names::tables_accounts::BLEDGER::field::GLDUEDATE()));
+                ref = field_text(gl, BLEDGER::Fld::GLVTSERIES()) + "-" + field_text(gl, BLEDGER::Fld::GLVHNO());
+            const int32_t bill_date = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDATE())),
+                          due_date = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDUEDATE()));
             row.at(1) = Value(rt::padr(ref, 12));
             row.at(2) = Value(rt::dtoc(bill_date));
             row.at(3) = Value(rt::dtoc(due_date != 0 ? due_date : bill_date));
             row.at(4) = Value(days(int64_t(date) - bill_date));
-            bill_amount = std::fabs(tables::num(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) +
-                                    tables::num(gl.get(names::tables_accounts::BLEDGER::field::GLLINK())));
+            bill_amount =
+                std::fabs(tables::num(gl.get(BLEDGER::Fld::GLAMOUNT())) + tables::num(gl.get(BLEDGER::Fld::GLLINK())));
         }
         row.at(5) = Value(shown(bill_amount));
         if (bucket >= 1 && bucket <= 5) row.at(5 + bucket) = Value(shown(due_abs));

@@ -11,14 +11,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/names.setting.h"
+#include "formats/functions/names.field.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
-#include "names/core/setting.h"
-#include "names/formats_functions/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_masters/FREE.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -27,12 +23,16 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/history.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 
 namespace formats {
@@ -81,10 +81,8 @@ private:
 
 // The stock line's quantity: charged + whole free + replacement.
 Value line_qty(DBFSERVER& st) {
-    const Value free_whole(
-        static_cast<int64_t>(std::trunc(num(st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY())))));
-    return rt::add(rt::add(st.get(names::tables_kn_stock::STOCK::field::STQTYIN()), free_whole),
-                   st.get(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
+    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(EXSTOCK::Fld::STFREEQTY())))));
+    return rt::add(rt::add(st.get(STOCK::Fld::STQTYIN()), free_whole), st.get(EXSTOCK::Fld::STREPLQTY()));
 }
 
 // A number a caller's by-reference total starts from: its own, 0 for
@@ -121,13 +119,13 @@ Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Va
     KeepPlace keep(st);
     st.lib_setorder(Value("ST_PB"));
     st.seek(batch_lines_key(code, batch_no), true);
-    while (!st.eof() && same_text(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
-           same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no)) {
-        const int32_t day = rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE()));
-        const std::string sr = rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR()));
+    while (!st.eof() && same_text(st.get(STOCK::Fld::STPDCODE()), code) &&
+           same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
+        const int32_t day = rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE()));
+        const std::string sr = rt::string_or_empty(st.get(EXSTOCK::Fld::STSR()));
         if ((day < start && tables::letter_in(sr, "SCAOK")) || (day >= start && sr == "K" && with_slips)) {
             s.qty = rt::add(s.qty, line_qty(st));
-            s.free = rt::add(s.free, st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
+            s.free = rt::add(s.free, st.get(EXSTOCK::Fld::STFREEQTY()));
         }
         st.skip(1);
     }
@@ -161,7 +159,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
     DBFSERVER& bt = table_arg("GETBHCURQTY", a[0], "batch");
     DBFSERVER& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
-    const Value code = bt.get(names::tables_common::BATCH::field::BHPDCODE());
+    const Value code = bt.get(BATCH::Fld::BHPDCODE());
     const Value batch_no = bt.get(names::formats_functions::field::BHNO());
     const int32_t working = rt::date_or_zero(a[5]) ? rt::date_or_zero(a[5]) : util::current_date();
     const int32_t as_on = rt::date_or_zero(a[2]);
@@ -169,24 +167,24 @@ rt::Value GETBHCURQTY(rt::Args a) {
     const Sums challans = challan_lines(st, a[2], code, batch_no, with_slips);
     Value qty, free;
     if (as_on == 0 || as_on >= working) {
-        qty = rt::add(bt.get(names::tables_common::BATCH::field::BHCURQTY()), challans.qty);
-        free = rt::add(bt.get(names::tables_common::BATCH::field::BHCURFRQTY()), challans.free);
+        qty = rt::add(bt.get(BATCH::Fld::BHCURQTY()), challans.qty);
+        free = rt::add(bt.get(BATCH::Fld::BHCURFRQTY()), challans.free);
     } else {
         // From the opening, the year's lines up to the date.
-        qty = rt::add(bt.get(names::tables_common::BATCH::field::BHOPQTY()), challans.qty);
-        free = rt::add(bt.get(names::tables_common::BATCH::field::BHOPFRQTY()), challans.free);
+        qty = rt::add(bt.get(BATCH::Fld::BHOPQTY()), challans.qty);
+        free = rt::add(bt.get(BATCH::Fld::BHOPFRQTY()), challans.free);
         const std::string receipts = kn_stock::receipt_series() + (with_slips ? "K" : "");
         const int32_t start = year_start();
         KeepPlace keep(st);
         st.lib_setorder(Value("ST_PB"));
         st.seek(batch_lines_key(code, batch_no), true);
-        while (!st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
-               same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no)) {
-            const int32_t day = rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE()));
-            const std::string sr = rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR()));
+        while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
+               same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
+            const int32_t day = rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE()));
+            const std::string sr = rt::string_or_empty(st.get(EXSTOCK::Fld::STSR()));
             if (day <= as_on && day >= start && sr != "D" && sr != "N") {
                 const Value q = line_qty(st);
-                const Value f = st.get(names::tables_exchange::EXSTOCK::field::STFREEQTY());
+                const Value f = st.get(EXSTOCK::Fld::STFREEQTY());
                 if (tables::letter_in(sr, receipts)) {
                     qty = rt::add(qty, q);
                     free = rt::add(free, f);
@@ -230,14 +228,13 @@ rt::Value GETLASTTRANS(rt::Args a) {
             std::string key = rt::padr(rt::string_or_empty(code), kCodeWidth);
             if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;
             st.seek(Value(key + rt::dtos(rt::date_or_zero(from))), true);
-            while (!st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), code) &&
-                   rt::date_or_zero(st.get(names::tables_exchange::EXSTOCK::field::STDATE())) <= to_day &&
-                   (!batch_given ||
-                    (same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), batch_no) &&
-                     rt::string_or_empty(st.get(names::tables_exchange::EXSTOCK::field::STSR())) == letter))) {
-                const Value sr = st.get(names::tables_exchange::EXSTOCK::field::STSR());
+            while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
+                   rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE())) <= to_day &&
+                   (!batch_given || (same_text(st.get(STOCK::Fld::STBHNO()), batch_no) &&
+                                     rt::string_or_empty(st.get(EXSTOCK::Fld::STSR())) == letter))) {
+                const Value sr = st.get(EXSTOCK::Fld::STSR());
                 body(sr, rt::contains(sr, letter_set), rt::contains(sr, kReceipts),
-                     rt::contains(st.get(names::tables_kn_stock::STOCK::field::STSERIES()), sub_series));
+                     rt::contains(st.get(STOCK::Fld::STSERIES()), sub_series));
                 st.skip(1);
             }
         };
@@ -274,9 +271,9 @@ rt::Value GETFQTY(rt::Args a) {
     Value sum(int64_t{0});
     KeepPlace keep(ft);
     ft.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-    while (!ft.eof() && same_trimmed(ft.get(names::tables_kn_masters::FREE::field::FRPDCODE()), code) &&
-           rt::date_or_zero(ft.get(names::tables_kn_masters::FREE::field::FRDATE())) <= day) {
-        sum = rt::add(sum, ft.get(names::tables_kn_masters::FREE::field::FRQTY()));
+    while (!ft.eof() && same_trimmed(ft.get(FREE::Fld::FRPDCODE()), code) &&
+           rt::date_or_zero(ft.get(FREE::Fld::FRDATE())) <= day) {
+        sum = rt::add(sum, ft.get(FREE::Fld::FRQTY()));
         tables::let_window_events_run();
         ft.skip(1);
     }
@@ -292,15 +289,15 @@ rt::Value CHECKBHSTATE(rt::Args a) {
     const Value code = a[2], batch_no = a[4];
     if (code.is_nil() || batch_no.is_nil()) return Value(true);
 
-    const bool found = rt::is_true(rt::send(bt, names::tables_common::BATCH::SEEKBATCH(),
-                                            {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
+    const bool found = rt::is_true(
+        rt::send(bt, BATCH::Msg::SEEKBATCH(), {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
     if (!same_text(code, a[3]) || !same_text(batch_no, a[5])) {
         // Another batch than the line had: free unless it exists already.
         rt::store(a, 6, Value(!found));
         return Value(true);
     }
     // A batch with an opening quantity is never free.
-    if (!bt.get(names::tables_common::BATCH::field::BHOPQTY()).is_empty()) return Value(true);
+    if (!bt.get(BATCH::Fld::BHOPQTY()).is_empty()) return Value(true);
 
     Value state = a[6];
     QuietMoves quiet(st);
@@ -318,11 +315,11 @@ rt::Value CHECKBHSTATE(rt::Args a) {
             ~PutRecordBack() { t.go_to(recno); }
         } back_to_line{st, line};
         auto of_batch = [&](const Value& pd, const Value& bh) {
-            return !st.eof() && same_trimmed(st.get(names::tables_kn_stock::STOCK::field::STPDCODE()), pd) &&
-                   same_text(st.get(names::tables_kn_stock::STOCK::field::STBHNO()), bh);
+            return !st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), pd) &&
+                   same_text(st.get(STOCK::Fld::STBHNO()), bh);
         };
         st.lib_setorder(Value("ST_PB"));
-        const Value batch_code = bt.get(names::tables_common::BATCH::field::BHPDCODE()),
+        const Value batch_code = bt.get(BATCH::Fld::BHPDCODE()),
                     batch_bhno = bt.get(names::formats_functions::field::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {

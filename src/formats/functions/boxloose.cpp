@@ -8,15 +8,15 @@
 
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
+#include "formats/names.var.h"
 #include "formats/print/callables.h"
-#include "names/formats/var.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/util/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Args;
@@ -58,8 +58,7 @@ Value ASSIGNBOXSIZE(Args a) {
         const std::string unit = rt::string_or_empty(a[6]), unit2 = rt::string_or_empty(a[7]);
         // The box size of the batch in sales, of the product in purchases only.
         auto master_box = [&] {
-            return sales ? field_number(a[1], names::tables_common::BATCH::field::BHBOXSIZE())
-                         : field_number(a[0], names::tables_common::PRODUCT::field::PDBOXSIZE());
+            return sales ? field_number(a[1], BATCH::Fld::BHBOXSIZE()) : field_number(a[0], PRODUCT::Fld::PDBOXSIZE());
         };
         if (first && second) {
             const double box = number(a, 4, fn);

@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/names.setting.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
+#include "formats/names.fn.h"
+#include "formats/names.setting.h"
 #include "formats/print/callables.h"
-#include "names/core/setting.h"
-#include "names/formats/fn.h"
-#include "names/formats/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_kn_masters/setting.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/KNTAXSYSITEM.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/kn-masters/names.setting.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
+#include "trade/taxline.names.h"
 #include "util/helpers.h"
 
 using rt::Args;
@@ -65,9 +65,9 @@ Value NETDISCRATE(Args a) {
 }
 
 Value CALCPDDISC(Args a) {
-    const Value disc = field(a[0], names::tables_kn_stock::STOCK::field::STDISCOUNT());
+    const Value disc = field(a[0], STOCK::Fld::STDISCOUNT());
     if (kn_stock::rate_wise(trade::GETDISCTYPE(a[0]))) return disc;
-    return Value(field_number(a[0], names::tables_kn_stock::STOCK::field::STRATE()) * tables::num(disc) / 100);
+    return Value(field_number(a[0], STOCK::Fld::STRATE()) * tables::num(disc) / 100);
 }
 
 Value CALCSTDISCOUNT(Args a) {
@@ -80,10 +80,10 @@ Value CALCSTDISCOUNT(Args a) {
 
     const double rate = number(a, 2, fn);
     const Value& batch = a[7];
-    const double box = std::trunc(std::max(field_number(batch, names::tables_common::BATCH::field::BHBOXSIZE()), 1.0));
+    const double box = std::trunc(std::max(field_number(batch, BATCH::Fld::BHBOXSIZE()), 1.0));
     double base = rate;
     if (basis == "T") {
-        const double price = tables::num(rt::send(batch, names::tables_common::BATCH::GETBHPRICE(), {a[6]}));
+        const double price = tables::num(rt::send(batch, BATCH::Msg::GETBHPRICE(), {a[6]}));
         double trade_value = number(a, 4, fn);
         if (price != rate) trade_value = tables::num(ADVDIV(Value(trade_value), Value(price))) * rate;
         base = trade_value;
@@ -91,15 +91,15 @@ Value CALCSTDISCOUNT(Args a) {
         DBFSERVER& taxes = table(a, 8, fn);
         const long record = taxes.recno();
         taxes.seek(a[9], false);
-        if (rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXLESSMRP())))
-            base = rate - (field_number(batch, names::tables_common::BATCH::field::BHMRP()) / box * pack) *
-                              tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXLESSBY())) / 100;
+        if (rt::is_true(taxes.get(TAXTYPE::Fld::TXLESSMRP())))
+            base = rate - (field_number(batch, BATCH::Fld::BHMRP()) / box * pack) *
+                              tables::num(taxes.get(TAXTYPE::Fld::TXLESSBY())) / 100;
         taxes.go_to(record);
     } else if (basis == "M") {
-        base = field_number(batch, names::tables_common::BATCH::field::BHMRP()) / box * pack;
+        base = field_number(batch, BATCH::Fld::BHMRP()) / box * pack;
     }
     if (tables::sys_flag(names::formats::setting::DISCLESSEX()))
-        base -= field_number(batch, names::tables_common::BATCH::field::BHEXDUTY()) / box * pack;
+        base -= field_number(batch, BATCH::Fld::BHEXDUTY()) / box * pack;
     const double d = base * disc * number(a, 5, fn) / std::max(rate, 0.01);
     const int decimals = discount_decimals();
     return Value::number(rt::round_half_away(d, decimals), decimals);
@@ -111,7 +111,7 @@ Value GETPINETRT(Args a) {
     bool found = false;
     if (a[0].is_array())
         for (const Value& row : a[0].array_value())
-            if (rt::exact_equal(rt::access(row, names::trade::KNTAXSYSITEM::TAXCD()), code)) {
+            if (rt::exact_equal(rt::access(row, KNTAXSYSITEM::Msg::TAXCD()), code)) {
                 found = true;
                 break;
             }

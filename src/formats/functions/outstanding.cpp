@@ -8,14 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "admin/names.field.h"
 #include "formats/functions/bills.h"
+#include "formats/names.setting.h"
 #include "formats/print/callables.h"
-#include "names/admin/field.h"
-#include "names/formats/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -23,8 +19,12 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
@@ -76,7 +76,7 @@ public:
           filter_(std::move(filter)),
           balance_only_(balance_only),
           code_(rt::padr(field_text(account, names::admin::field::ACISNO()), 7)),
-          balance_(tables::num(account.get(names::tables_accounts::ACCOUNT::field::ACCURBAL()))) {}
+          balance_(tables::num(account.get(ACCOUNT::Fld::ACCURBAL()))) {}
 
     // For the Windows twin: called for every line of the second walk before
     // its linked amount is worked out (the post-dated cheques, the
@@ -106,9 +106,8 @@ public:
         ledger_.skip(-1);
 
         // Lines after the date come off the balance.
-        while (on_account() &&
-               rt::date_or_zero(ledger_.get(names::tables_accounts::BLEDGER::field::GLDATE())) > date_) {
-            balance_ -= tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        while (on_account() && rt::date_or_zero(ledger_.get(BLEDGER::Fld::GLDATE())) > date_) {
+            balance_ -= tables::num(ledger_.get(BLEDGER::Fld::GLAMOUNT()));
             later_ = true;
             tables::let_window_events_run();
             ledger_.skip(-1);
@@ -128,14 +127,14 @@ public:
                 }
                 linked = linked_as_of_date();
             } else {
-                linked = tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLLINKED())) + extra;
+                linked = tables::num(ledger_.get(BLEDGER::Fld::GLLINKED())) + extra;
             }
             Line line;
-            line.bill = tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) +
-                        tables::num(ledger_.get(names::tables_accounts::BLEDGER::field::GLLINK()));
+            line.bill =
+                tables::num(ledger_.get(BLEDGER::Fld::GLAMOUNT())) + tables::num(ledger_.get(BLEDGER::Fld::GLLINK()));
             line.open = line.bill + linked;
             const bool debit_line = line.open < 0;
-            const std::string series = field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+            const std::string series = field_text(ledger_, BLEDGER::Fld::GLVTSERIES());
             bool counts = (filter_.empty() || filter_.find(series) != std::string::npos) && std::fabs(line.open) >= eps;
             if (counts && balance_only_) counts = std::fabs(balance_) >= eps && debit_line == debit_balance;
             if (counts) {
@@ -151,31 +150,29 @@ public:
 
 private:
     bool on_account() {
-        return !ledger_.bof() && !ledger_.eof() &&
-               field_text(ledger_, names::tables_accounts::BLEDGER::field::GLACISNO()) == code_;
+        return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, BLEDGER::Fld::GLACISNO()) == code_;
     }
 
     // The links that settle the current line with a ledger line dated on or
     // before the date.
     double linked_as_of_date() {
         const long here = ledger_.recno();
-        const std::string key = field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
-                                field_text(ledger_, names::tables_accounts::BLEDGER::field::GLVHNO()) +
-                                field_text(ledger_, names::tables_accounts::BLEDGER::field::GLISNO());
+        const std::string key = field_text(ledger_, BLEDGER::Fld::GLVTSERIES()) +
+                                field_text(ledger_, BLEDGER::Fld::GLVHNO()) +
+                                field_text(ledger_, BLEDGER::Fld::GLISNO());
         ledger_.lib_setorder(Value("GL_SR"));
         double linked = 0;
         links_->seek(Value(key), false);
-        while (!links_->eof() && field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-                                         field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                         field_text(*links_, names::tables_accounts::LINK::field::LINKEDGLIS()) ==
+        while (!links_->eof() && field_text(*links_, LINK::Fld::LINKEDGLSR()) +
+                                         field_text(*links_, LINK::Fld::LINKEDGLVN()) +
+                                         field_text(*links_, LINK::Fld::LINKEDGLIS()) ==
                                      key) {
-            const std::string settling = field_text(*links_, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                         field_text(*links_, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                         field_text(*links_, names::tables_accounts::LINK::field::LINKGLIS());
+            const std::string settling = field_text(*links_, LINK::Fld::LINKGLSR()) +
+                                         field_text(*links_, LINK::Fld::LINKGLVN()) +
+                                         field_text(*links_, LINK::Fld::LINKGLIS());
             if (ledger_.seek(Value(settling), false)) {
-                const int32_t d = rt::date_or_zero(ledger_.get(names::tables_accounts::BLEDGER::field::GLDATE()));
-                if (d != 0 && d <= date_)
-                    linked -= tables::num(links_->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+                const int32_t d = rt::date_or_zero(ledger_.get(BLEDGER::Fld::GLDATE()));
+                if (d != 0 && d <= date_) linked -= tables::num(links_->get(LINK::Fld::LINKAMOUNT()));
             }
             links_->skip(1);
             if (events_per_link) tables::let_window_events_run();
@@ -253,8 +250,7 @@ Value PRINTOSDTL(rt::Args a) {
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
     bool any = false;
     walk.run([&](Line& line) {
-        const int64_t age =
-            int64_t(date) - rt::date_or_zero(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get(BLEDGER::Fld::GLDATE()));
         if (totals_mode) {
             size_t bucket = 0;
             if (ageing) {
@@ -274,12 +270,10 @@ Value PRINTOSDTL(rt::Args a) {
         any = true;
         add_to(totals, 1, line.due);
         add_to(totals, 2, line.bill);
-        std::string ref = rt::alltrim(field_text(ledger, names::tables_accounts::BLEDGER::field::GLREFVNO()));
+        std::string ref = rt::alltrim(field_text(ledger, BLEDGER::Fld::GLREFVNO()));
         if (ref.empty())
-            ref = field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) + "-" +
-                  field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
-        rows.add(Value(rt::padr(ref, 9) + " " +
-                       rt::dtoc(rt::date_or_zero(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()))) +
+            ref = field_text(ledger, BLEDGER::Fld::GLVTSERIES()) + "-" + field_text(ledger, BLEDGER::Fld::GLVHNO());
+        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get(BLEDGER::Fld::GLDATE()))) +
                        rt::transform(amount(std::fabs(line.bill)), "99999999.99") +
                        rt::transform(amount(std::fabs(line.due)), "9999999.99")));
     });
@@ -316,16 +310,14 @@ Value PRINTOSDTLWIN(rt::Args a) {
     walk.events_per_link = false;
     double pdc = 0, discount = 0;
     walk.examine = [&] {
-        const Value series = ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                    no = ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                    item = ledger->get(names::tables_accounts::GRLEDGER::field::GLISNO());
+        const Value series = ledger->get(GRLEDGER::Fld::GLVTSERIES()), no = ledger->get(GRLEDGER::Fld::GLVHNO()),
+                    item = ledger->get(GRLEDGER::Fld::GLISNO());
         pdc = 0;
         if (link_table)
             pdc = link_table->pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no),
                                          rt::string_or_empty(item), nullptr);
         else if (links)
-            pdc =
-                number_or_zero(rt::send(*links, names::tables_accounts::GRLEDGER::GETPDCAMT(), {series, no, item}), fn);
+            pdc = number_or_zero(rt::send(*links, GRLEDGER::Msg::GETPDCAMT(), {series, no, item}), fn);
         rt::store(a, 17, amount(pdc));
         discount = GETDISCAMT(ledger->GETNARRATION({series, no, item, Value(true), Value(true)}));
         rt::store(a, 18, amount(discount));
@@ -333,8 +325,7 @@ Value PRINTOSDTLWIN(rt::Args a) {
     };
     bool any = false;
     walk.run([&](Line& line) {
-        const Value aged_from =
-            from_bill_date ? ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()) : ledger->GLPRNDUEDATE();
+        const Value aged_from = from_bill_date ? ledger->get(GRLEDGER::Fld::GLDATE()) : ledger->GLPRNDUEDATE();
         const int64_t age = int64_t(date) - rt::date_or_zero(aged_from);
         if (call_back_mode) {
             size_t bucket = 0;
@@ -352,12 +343,10 @@ Value PRINTOSDTLWIN(rt::Args a) {
         walk.balance() -= line.due;
         if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
         any = true;
-        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()),
-                                 ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()),
+        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get(GRLEDGER::Fld::GLDATE()),
                                  amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
-                                 amount(line.due), ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO()),
-                                 ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                                 amount(std::fabs(pdc)), amount(discount)}));
+                                 amount(line.due), ledger->get(GRLEDGER::Fld::GLREFVNO()),
+                                 ledger->get(GRLEDGER::Fld::GLVTSERIES()), amount(std::fabs(pdc)), amount(discount)}));
     });
     rt::store(a, 4, amount(walk.balance()));
     return Value(any);

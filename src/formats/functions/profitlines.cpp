@@ -3,23 +3,23 @@
 #include <cmath>
 #include <string>
 
+#include "core/names.setting.h"
 #include "formats/functions/reportfunctions.h"
-#include "names/core/setting.h"
-#include "names/reports/TBREPORT.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/trade/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/tbreport.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/packing.names.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -44,8 +44,8 @@ struct Line {
 Line read_line(const Value& line, bool packing) {
     auto f = [&](const char* stock, const char* slip) { return table_field(line, packing ? slip : stock); };
     Line l;
-    l.charged = tables::num(rt::access(
-        line, packing ? names::tables_kn_stock::PACKING::PKCHARGEDQTY() : names::tables_common::msg::STCHARGEDQTY()));
+    l.charged = tables::num(
+        rt::access(line, packing ? PACKING::Msg::PKCHARGEDQTY() : names::tables_common::msg::STCHARGEDQTY()));
     l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
     l.replaced = tables::num(f("STREPLQTY", "PKREPLQTY"));
     l.rate = tables::num(f("STRATE", "PKRATE"));
@@ -65,8 +65,8 @@ Line read_line(const Value& line, bool packing) {
 
 // The batch table on the batch of the product and batch number.
 void seek_batch(const Value& batches, const Value& product, const Value& batch) {
-    if (batches.is_object() && rt::is_method(*batches.object_value(), names::tables_common::BATCH::SEEKBATCH()))
-        rt::send(batches, names::tables_common::BATCH::SEEKBATCH(), {product, batch});
+    if (batches.is_object() && rt::is_method(*batches.object_value(), BATCH::Msg::SEEKBATCH()))
+        rt::send(batches, BATCH::Msg::SEEKBATCH(), {product, batch});
     else
         rt::send(batches, dbf::msg::SEEK(), {Value(tables::batch_key(rt::string_or_empty(product), batch))});
 }
@@ -91,9 +91,9 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     const Line line = read_line(line_value, s.packing);
     seek_batch(batches, line.product, line.batch);
     const bool own_rate = rate_code.is_string() && rate_code.string_value() == "C";
-    double rate = own_rate ? line.rate
-                           : tables::num(rt::send(batches, names::tables_common::BATCH::GETBHPRICE(),
-                                                  {rate_code, Value(), Value(true)}));
+    double rate = own_rate
+                      ? line.rate
+                      : tables::num(rt::send(batches, BATCH::Msg::GETBHPRICE(), {rate_code, Value(), Value(true)}));
     if (tables::kn_flag(names::core::setting::CNFFLAG()) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
     double gross = trade::round2(line.charged * rate / line.box);
 
@@ -174,10 +174,10 @@ Value PRINTPFDTL(Args a) {
     auto property = [&](const char* name) { return rt::access(report, rt::Symbol(name)); };
     auto on = [&](const char* name) { return rt::is_true(property(name)); };
     auto width = [&](const char* name) { return static_cast<int64_t>(tables::num(property(name))); };
-    auto put = [&](const std::string& text) { rt::send(report, names::reports::TBREPORT::QQOUT(), {Value(text)}); };
+    auto put = [&](const std::string& text) { rt::send(report, TBREPORT::Msg::QQOUT(), {Value(text)}); };
     auto padded = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
 
-    rt::send(report, names::reports::TBREPORT::QOUT());
+    rt::send(report, TBREPORT::Msg::QOUT());
     rt::Array values, labels;
     if (rt::is_true(a[9])) {
         put(rt::padl(padded(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
@@ -208,7 +208,7 @@ Value PRINTPFDTL(Args a) {
     if (on("PRINTPERMARGIN"))
         put(cost < 0.01 ? std::string("NetRt.=0")
                         : rt::transform(ADVDIV(Value(margin * 100), Value(sale)), "999.99 %"));
-    if (!labels.empty()) rt::send(report, names::reports::TBREPORT::GRAPHQOUT(), {Value(labels), Value(values)});
+    if (!labels.empty()) rt::send(report, TBREPORT::Msg::GRAPHQOUT(), {Value(labels), Value(values)});
     return Value(true);
 }
 

@@ -7,15 +7,15 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
-#include "names/settings/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "util/context.h"
 
@@ -31,22 +31,20 @@ using namespace formats::stockkit;
 double net_purchase_rate(DBFSERVER& batch, DBFSERVER& taxes, double discount, const Value& tax_key, double* box) {
     KeptPlace keep(taxes);
     taxes.seek(tax_key, false);
-    const double price = tables::num(batch.get(names::tables_common::BATCH::field::BHPPRICE()));
+    const double price = tables::num(batch.get(BATCH::Fld::BHPPRICE()));
     double rate = price - price * discount / 100;
-    *box = tables::at_least_one(batch.get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    *box = tables::at_least_one(batch.get(BATCH::Fld::BHBOXSIZE()));
     double base = rate;
     if (rt::is_true(taxes.get(names::settings::field::TXMRPFLAG()))) {
-        base = tables::num(batch.get(names::tables_common::BATCH::field::BHMRP()));
-        if (rt::is_true(batch.get(names::tables_common::BATCH::field::BHLTI())) ||
-            rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXLTEFLAG())))
-            base -= base * tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXABATERT())) / 100;
+        base = tables::num(batch.get(BATCH::Fld::BHMRP()));
+        if (rt::is_true(batch.get(BATCH::Fld::BHLTI())) || rt::is_true(taxes.get(TAXTYPE::Fld::TXLTEFLAG())))
+            base -= base * tables::num(taxes.get(TAXTYPE::Fld::TXABATERT())) / 100;
     }
-    const TAXTYPE::Amounts t =
-        TAXTYPE::tax_amounts(base, tables::num(taxes.get(names::settings::field::TXRSTRATE())),
-                             tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXSCHRG())),
-                             tables::num(taxes.get(names::tables_common::TAXTYPE::field::TXADSCHRG())),
-                             rt::string_or_empty(taxes.get(names::tables_common::TAXTYPE::field::TXSCON())),
-                             rt::string_or_empty(taxes.get(names::tables_common::TAXTYPE::field::TXADSCON())), 5, 5);
+    const TAXTYPE::Amounts t = TAXTYPE::tax_amounts(base, tables::num(taxes.get(names::settings::field::TXRSTRATE())),
+                                                    tables::num(taxes.get(TAXTYPE::Fld::TXSCHRG())),
+                                                    tables::num(taxes.get(TAXTYPE::Fld::TXADSCHRG())),
+                                                    rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXSCON())),
+                                                    rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXADSCON())), 5, 5);
     return rate + t.tax + t.surcharge + t.additional;
 }
 
@@ -83,29 +81,25 @@ Value GETPDPURCHRATE(Args a) {
         KeptPlace product_place(products);
         products.lib_setorder(Value("PD_CD"));
         products.seek(code, false);
-        kts = products.get(names::tables_common::PRODUCT::field::PDKTSRATE());
+        kts = products.get(PRODUCT::Fld::PDKTSRATE());
 
         KeptPlace batch_place(batches);
-        const bool on_product =
-            rt::trimmed_string(batches.get(names::tables_common::BATCH::field::BHPDCODE())) == wanted;
+        const bool on_product = rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) == wanted;
         batches.lib_setorder(Value("BH_PX"));
         if (!(keep_current && on_product)) {
             // The first key past the product's, then one back: its last batch.
             batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);
             batches.skip(-1);
         }
-        if (rt::trimmed_string(batches.get(names::tables_common::BATCH::field::BHPDCODE())) != wanted ||
-            batches.eof()) {
+        if (rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) != wanted || batches.eof()) {
             if (report)
                 util::error_box("No " + rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME())) +
                                 " found for Product " + rt::string_or_empty(code));
         } else {
             // The batch priced brings its own purchase tax type.
             double per_box = 1;
-            box = tables::at_least_one(batches.get(names::tables_common::BATCH::field::BHBOXSIZE()));
-            rate = net_purchase_rate(batches, taxes, 0, batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
-                                     &per_box) /
-                   box;
+            box = tables::at_least_one(batches.get(BATCH::Fld::BHBOXSIZE()));
+            rate = net_purchase_rate(batches, taxes, 0, batches.get(BATCH::Fld::BHPTXSEQNO()), &per_box) / box;
         }
     }
     rt::store(a, 4, Value(rate));

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/names.fn.h"
 #include "formats/functions/reportfunctions.h"
-#include "names/accounts/setting.h"
-#include "names/core/fn.h"
-#include "names/formats/fn.h"
+#include "formats/names.fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"

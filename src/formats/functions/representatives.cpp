@@ -3,24 +3,22 @@
 #include <optional>
 #include <string>
 
+#include "core/printcodes.names.h"
 #include "formats/functions/valuefunctions.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/reports/TBREPORT.h"
-#include "names/tables_kn_masters/DM.h"
-#include "names/tables_kn_masters/MS.h"
-#include "names/tables_kn_masters/MSR.h"
-#include "names/tables_kn_masters/PRODDTL.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbreport.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/proddtl.names.h"
 
 using rt::Args;
 using rt::Value;
@@ -85,17 +83,15 @@ Value MRNAME(Args a) {
     if (!found) found = mapping->seek(Value(base), false);
     if (!found) return Value(answer);
 
-    const bool rep_found = reps->seek(mapping->get(names::tables_kn_masters::MS::field::MSMRCODE()), false);
-    if (rep_found)
-        answer = tables::field_text(*reps, by_name ? names::tables_kn_masters::MSR::field::MRNAME()
-                                                   : names::tables_kn_masters::MSR::field::MRCODE());
+    const bool rep_found = reps->seek(mapping->get(MS::Fld::MSMRCODE()), false);
+    if (rep_found) answer = tables::field_text(*reps, by_name ? MSR::Fld::MRNAME() : MSR::Fld::MRCODE());
     if (wants_manager) {
         std::string name(kNameWidth, ' '), region(20, ' '), regional(kNameWidth, ' ');
         OwnTable managers("DM", "DM_CD");
-        if (managers && rep_found && managers->seek(reps->get(names::tables_kn_masters::MSR::field::MRDM()), false)) {
-            name = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMNAME());
-            region = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMREGION());
-            regional = tables::field_text(*managers, names::tables_kn_masters::DM::field::DMRM());
+        if (managers && rep_found && managers->seek(reps->get(MSR::Fld::MRDM()), false)) {
+            name = tables::field_text(*managers, DM::Fld::DMNAME());
+            region = tables::field_text(*managers, DM::Fld::DMREGION());
+            regional = tables::field_text(*managers, DM::Fld::DMRM());
         }
         rt::store(a, 4, Value(name));
         rt::store(a, 5, Value(region));
@@ -112,9 +108,8 @@ Value GETPDDESC(Args a) {
         tables::accounts::KeepOrder keep(*lines, true);
         const std::string code = rt::alltrim(rt::string_or_empty(a[1]));
         lines->seek(a[1], true);
-        for (; !lines->eof() && tables::trimmed(*lines, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == code;
-             lines->skip(1)) {
-            description += tables::field_text(*lines, names::tables_kn_masters::PRODDTL::field::PLPDDESC());
+        for (; !lines->eof() && tables::trimmed(*lines, PRODDTL::Fld::PLPDCODE()) == code; lines->skip(1)) {
+            description += tables::field_text(*lines, PRODDTL::Fld::PLPDDESC());
             tables::let_window_events_run();
         }
     }
@@ -130,14 +125,14 @@ Value PRINTDESC(Args a) {
     std::string on, off;
     if (compress) {
         const Value codes = rt::access(report, gui::msg::FONT());
-        on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMPRESS()));
-        off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMP_OFF()));
+        on = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMPRESS()));
+        off = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMP_OFF()));
     }
     const int64_t count = rt::mlcount(text, kDescWidth);
     for (int64_t n = 1; n <= count; ++n) {
         const std::string line = rt::memoline(text, kDescWidth, n);
         if (rt::alltrim(line).empty()) continue;
-        rt::send(report, names::reports::TBREPORT::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
+        rt::send(report, TBREPORT::Msg::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
     }
     return Value(true);
 }

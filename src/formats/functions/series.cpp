@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <string>
 
+#include "admin/names.setting.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
-#include "names/admin/setting.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/common/names.msg.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 
 using rt::Args;
@@ -83,16 +83,16 @@ Value GETSRDESC(Args a) {
     const Value& line = a[3];
     double rate = 0;
     Value value(0);
-    const std::string series = rt::string_or_empty(field(line, names::tables_exchange::EXSTOCK::field::STSR()));
+    const std::string series = rt::string_or_empty(field(line, EXSTOCK::Fld::STSR()));
     std::string caption = "U.Def.  ";
     if (tables::letter_in(series, settings::ISSUESERIES() + settings::RECEIPTSERIES())) {
         const char letter = series[0];
         if (tables::letter_in(series, "RHUBLD")) {
-            value = field(line, names::tables_kn_stock::STOCK::field::STRATE());
+            value = field(line, STOCK::Fld::STRATE());
             caption = adjustment_caption(letter);
         } else {
-            rate = field_number(line, names::tables_kn_stock::STOCK::field::STRATE()) /
-                   tables::at_least_one(field(line, names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
+            rate =
+                field_number(line, STOCK::Fld::STRATE()) / tables::at_least_one(field(line, EXSTOCK::Fld::STBOXSIZE()));
             value = Value::number(
                 round2(tables::num(rt::access(line, names::tables_common::msg::STCHARGEDQTY())) * rate), 2);
             caption = own_caption(letter);

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "formats/functions/linefunctions.h"
+#include "formats/functions/names.field.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
-#include "names/formats_functions/field.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_masters/MSGROUP.h"
-#include "names/tables_kn_stock/SHORTSTK.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
+#include "tables/common/group.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/events.h"
 #include "tables/kit/handle.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/shortstk.names.h"
 
 using rt::Args;
 class SHORTSTK;
@@ -71,24 +71,22 @@ Value SSLIST(Args a) {
         if (tables::TableOf<SHORTSTK>* ss = shortages.table()) {
             rt::send(*ss, dbf::msg::GOBOTTOM());
             // Newest documents first, down to the first one dated before the range.
-            while (!ss->bof() && !ss->eof() &&
-                   ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() >= from) {
-                if (ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() <= upto &&
-                    products.seek(ss->get(names::tables_kn_stock::SHORTSTK::field::SSPDCODE()), false)) {
+            while (!ss->bof() && !ss->eof() && ss->get(::SHORTSTK::Fld::SSDATE()).date_value() >= from) {
+                if (ss->get(::SHORTSTK::Fld::SSDATE()).date_value() <= upto &&
+                    products.seek(ss->get(::SHORTSTK::Fld::SSPDCODE()), false)) {
                     const Value name = products.get(names::formats_functions::field::PDNAME());
-                    const Value invoiced = ss->get(names::tables_kn_stock::SHORTSTK::field::SSINVQTY()),
-                                in_stock = ss->get(names::tables_kn_stock::SHORTSTK::field::SSSTKQTY());
+                    const Value invoiced = ss->get(::SHORTSTK::Fld::SSINVQTY()),
+                                in_stock = ss->get(::SHORTSTK::Fld::SSSTKQTY());
                     auto same = std::find_if(rows.begin(), rows.end(),
                                              [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
                     if (same != rows.end()) {
                         same->invoiced = rt::add(same->invoiced, invoiced);
                         same->in_stock = rt::add(same->in_stock, in_stock);
                     } else {
-                        groups.seek(products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
-                        master_groups.seek(groups.get(names::tables_common::GROUP::field::GPMGPCODE()), false);
-                        rows.push_back({master_groups.get(names::tables_kn_masters::MSGROUP::field::MGNAME()), name,
-                                        rt::access(products, names::tables_common::PRODUCT::PACKINGDETAIL()), invoiced,
-                                        in_stock});
+                        groups.seek(products.get(PRODUCT::Fld::PDGPCODE()), false);
+                        master_groups.seek(groups.get(GROUP::Fld::GPMGPCODE()), false);
+                        rows.push_back({master_groups.get(MSGROUP::Fld::MGNAME()), name,
+                                        rt::access(products, PRODUCT::Msg::PACKINGDETAIL()), invoiced, in_stock});
                     }
                 }
                 ss->skip(-1);

@@ -4,13 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/dbfserver.names.h"
+#include "core/printcodes.names.h"
 #include "formats/functions/valuefunctions.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/reports/TBREPORT.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/LINK.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -18,6 +14,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/tbreport.names.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
@@ -74,8 +74,8 @@ int digits(const std::string& six, size_t at) { return static_cast<int>(rt::val(
 
 std::string bill_key(const std::string& series_letter, const Value& number, const Value& date, bool number_code,
                      const std::string& sub_series) {
-    const std::string series = rt::padr(
-        rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP())) + series_letter + sub_series, kSeriesWidth);
+    const std::string series =
+        rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + series_letter + sub_series, kSeriesWidth);
     const std::string six = bill_number6(number);
     if (series_letter == "C")
         return series + yymmdd(day_of(date)) + serial(digits(six, 2) + (number_code ? 100 : 0)) +
@@ -84,14 +84,12 @@ std::string bill_key(const std::string& series_letter, const Value& number, cons
 }
 
 std::string adjusted_side(DBFSERVER& l) {
-    return tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-           tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-           tables::field_text(l, names::tables_accounts::LINK::field::LINKEDGLIS());
+    return tables::field_text(l, LINK::Fld::LINKEDGLSR()) + tables::field_text(l, LINK::Fld::LINKEDGLVN()) +
+           tables::field_text(l, LINK::Fld::LINKEDGLIS());
 }
 std::string adjusting_side(DBFSERVER& l) {
-    return tables::field_text(l, names::tables_accounts::LINK::field::LINKGLSR()) +
-           tables::field_text(l, names::tables_accounts::LINK::field::LINKGLVN()) +
-           tables::field_text(l, names::tables_accounts::LINK::field::LINKGLIS());
+    return tables::field_text(l, LINK::Fld::LINKGLSR()) + tables::field_text(l, LINK::Fld::LINKGLVN()) +
+           tables::field_text(l, LINK::Fld::LINKGLIS());
 }
 
 DBFSERVER& table_arg(const Value& v, const char* what) {
@@ -123,8 +121,8 @@ Value PRINTSTENTRY(Args a) {
 
     const bool debit = amount < 0;
     const Value absolute(std::fabs(amount));
-    auto qout = [&](const std::string& line) { rt::send(report, names::reports::TBREPORT::QOUT(), {Value(line)}); };
-    if (rt::is_true(rt::access(report, names::reports::TBREPORT::ONSCREEN()))) {
+    auto qout = [&](const std::string& line) { rt::send(report, TBREPORT::Msg::QOUT(), {Value(line)}); };
+    if (rt::is_true(rt::access(report, TBREPORT::Msg::ONSCREEN()))) {
         qout(DTOC2(date) + " " + shown + " " + (debit ? "To" : "By") + " " + rt::padr(narration, kScreenNarration) +
              (debit ? "" : rt::space(11)) + " " + rt::transform(absolute, "########.##") + " " +
              (amount <= 0 ? rt::space(11) : "") + " " + ACTTRANS(balance, Value("99999999.99")));
@@ -133,8 +131,8 @@ Value PRINTSTENTRY(Args a) {
         if (!rt::alltrim(rest).empty()) qout(rt::space(18) + rest);
         return Value();
     }
-    const std::string on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMPRESS()));
-    const std::string off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::COMP_OFF()));
+    const std::string on = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMPRESS()));
+    const std::string off = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMP_OFF()));
     const bool joined = !rt::alltrim(series).empty() && !rt::alltrim(shown).empty();
     qout(on + rt::dtoc(day_of(date)) + " " + series + (joined ? "-" : " ") + shown + (debit ? "  To " : "  By ") +
          rt::padr(rt::memoline(narration, kPrintNarration, 1), kPrintNarration) + rt::space(5) +
@@ -167,9 +165,8 @@ Value GETPYMTCOMM(Args a) {
     links.seek(Value(key), false);
     for (; !links.eof() && adjusted_side(links) == key; links.skip(1)) {
         ledger.seek(Value(adjusting_side(links)), false);
-        const double days =
-            static_cast<double>(day_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()))) - start;
-        const double payment = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT())) * -1;
+        const double days = static_cast<double>(day_of(ledger.get(BLEDGER::Fld::GLDATE()))) - start;
+        const double payment = tables::num(links.get(LINK::Fld::LINKAMOUNT())) * -1;
         const double rate = days <= limit1 ? rate1 : days <= limit2 ? rate2 : days <= limit3 ? rate3 : rate4;
         commission += payment * rate / 100;
         paid += payment;
@@ -182,7 +179,7 @@ Value GETPYMTCOMM(Args a) {
         links.seek(Value(key), false);
         for (; !links.eof() && adjusting_side(links) == key; links.skip(1)) {
             ledger.seek(Value(adjusted_side(links)), false);
-            const double settled = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+            const double settled = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
             commission += settled * rate1 / 100;
             paid += settled;
         }

@@ -15,22 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "admin/names.setting.h"
+#include "formats/functions/names.field.h"
 #include "formats/functions/stockfunctions.h"
+#include "formats/names.msg.h"
+#include "formats/names.setting.h"
+#include "formats/names.var.h"
 #include "formats/print/callables.h"
-#include "names/admin/setting.h"
-#include "names/formats/msg.h"
-#include "names/formats/setting.h"
-#include "names/formats/var.h"
-#include "names/formats_functions/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -41,12 +32,21 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -130,17 +130,15 @@ public:
         t_->seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
-        return t_->eof() ? 0 : num(t_->get(names::tables_kn_stock::STKLOC::field::CURQTY()));
+        return t_->eof() ? 0 : num(t_->get(STKLOC::Fld::CURQTY()));
     }
     // Each row of the product at the location, in batch-number order.
     template <class Body>
     void each_row(const std::string& location, const Value& code, Body&& body) {
         if (!t_) return;
         t_->seek(Value(prefix(location, code)), true);
-        while (!t_->eof() &&
-               rt::rtrim(rt::string_or_empty(t_->get(names::tables_kn_stock::STKLOC::field::LCLOCCODE()))) ==
-                   rt::rtrim(location) &&
-               same_trimmed(t_->get(names::tables_kn_stock::STKLOC::field::LCPDCODE()), code)) {
+        while (!t_->eof() && rt::rtrim(rt::string_or_empty(t_->get(STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
+               same_trimmed(t_->get(STKLOC::Fld::LCPDCODE()), code)) {
             body(*t_);
             t_->skip(1);
         }
@@ -172,10 +170,9 @@ Value hold_stock(const Value& code) {
     } close{st};
     st->lib_setorder(Value("St_no"));
     st->seek(Value("D"), false);
-    while (!st->eof() && rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSR())) == "D") {
-        if (rt::rtrim(rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STPDCODE()))) ==
-            rt::rtrim(rt::string_or_empty(code)))
-            hold = rt::add(hold, st->get(names::tables_kn_stock::STOCK::field::STQTYIN()));
+    while (!st->eof() && rt::string_or_empty(st->get(STOCK::Fld::STSR())) == "D") {
+        if (rt::rtrim(rt::string_or_empty(st->get(STOCK::Fld::STPDCODE()))) == rt::rtrim(rt::string_or_empty(code)))
+            hold = rt::add(hold, st->get(STOCK::Fld::STQTYIN()));
         st->skip(1);
     }
     return hold;
@@ -342,11 +339,10 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
         orders->lib_setorder(Value("PO_IN"));
-        if (orders->seek(a[19], false) &&
-            !same_value(orders->get(names::tables_kn_documents::PORDER::field::POINVNO()), a[21]) &&
-            !same_value(orders->get(names::tables_kn_documents::PORDER::field::POINVSR()), doc_series_code)) {
+        if (orders->seek(a[19], false) && !same_value(orders->get(PORDER::Fld::POINVNO()), a[21]) &&
+            !same_value(orders->get(PORDER::Fld::POINVSR()), doc_series_code)) {
             const double needed = q.this_new - (same_value(a[19], a[20]) ? q.this_prev : 0);
-            const double due = num(orders->get(names::tables_kn_documents::PORDER::field::PODUEQTY()));
+            const double due = num(orders->get(PORDER::Fld::PODUEQTY()));
             if (needed > due) {
                 util::error_box("Only " + n7(due + q.this_prev) + " Units available on this order.");
                 result = false;
@@ -365,10 +361,10 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
-    rt::send(batches, names::tables_common::BATCH::SEEKBATCH(),
+    rt::send(batches, BATCH::Msg::SEEKBATCH(),
              {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), a[10], products_value});
     auto product_field = [&](rt::Symbol f) { return products && !products->eof() ? products->get(f) : Value(); };
-    const double case_lot = std::trunc(num(product_field(names::tables_common::PRODUCT::field::PDCASELOT())));
+    const double case_lot = std::trunc(num(product_field(PRODUCT::Fld::PDCASELOT())));
 
     const bool auto_alloc =
         control == "1" && tables::sys_flag(names::trade::setting::AUTOBATCHSEL()) &&
@@ -379,17 +375,16 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool dialog_shown = false;
     rt::Array list;
     if (!auto_alloc) {
-        stock = num(product_field(names::tables_common::PRODUCT::field::PDCURQTY()));
-        free_stock = num(product_field(names::tables_common::PRODUCT::field::PDCURFRQTY()));
+        stock = num(product_field(PRODUCT::Fld::PDCURQTY()));
+        free_stock = num(product_field(PRODUCT::Fld::PDCURFRQTY()));
     } else {
         const Value held = rt::access(owner, names::formats::var::AUTOBHARRAY());
         if (held.is_array()) list = held.array_value();
         bool location_short = false;
         if (multi && locations.open()) {
             locations.each_row(location, code, [&](DBFSERVER& row) {
-                if (num(row.get(names::tables_kn_stock::STKLOC::field::CURQTY())) > 0 &&
-                    usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
-                    stock += num(row.get(names::tables_kn_stock::STKLOC::field::CURQTY()));
+                if (num(row.get(STKLOC::Fld::CURQTY())) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
+                    stock += num(row.get(STKLOC::Fld::CURQTY()));
             });
             location_short = wanted > stock;
         }
@@ -405,17 +400,14 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             int64_t n = 0;
             if (!multi) {
                 stock = free_stock = 0;
-                while (!batches.eof() &&
-                       same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)) {
-                    const Value cur = batches.get(names::tables_common::BATCH::field::BHCURQTY());
-                    if (num(cur) > 0 && usable_expiry(batches.get(names::tables_common::BATCH::field::BHEXPIRY()))) {
-                        const Value cur_free = batches.get(names::tables_common::BATCH::field::BHCURFRQTY());
-                        const Value price =
-                            rt::send(batches, names::tables_common::BATCH::GETBHPRICE(), {a[8], Value(), Value(true)});
-                        rows.add(
-                            Value(rt::Array{code, batches.get(names::formats_functions::field::BHNO()), cur, cur_free,
-                                            Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n), price,
-                                            batches.get(names::tables_common::BATCH::field::BHBOXSIZE())}));
+                while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
+                    const Value cur = batches.get(BATCH::Fld::BHCURQTY());
+                    if (num(cur) > 0 && usable_expiry(batches.get(BATCH::Fld::BHEXPIRY()))) {
+                        const Value cur_free = batches.get(BATCH::Fld::BHCURFRQTY());
+                        const Value price = rt::send(batches, BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(true)});
+                        rows.add(Value(rt::Array{code, batches.get(names::formats_functions::field::BHNO()), cur,
+                                                 cur_free, Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}),
+                                                 Value(++n), price, batches.get(BATCH::Fld::BHBOXSIZE())}));
                         stock += num(cur);
                         free_stock += num(cur_free);
                     }
@@ -423,11 +415,9 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                 }
             } else {
                 if (wanted > stock && control == "1") {
-                    const Value first_batch =
-                        !batches.eof() &&
-                                same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)
-                            ? batches.get(names::formats_functions::field::BHNO())
-                            : Value("");
+                    const Value first_batch = !batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)
+                                                  ? batches.get(names::formats_functions::field::BHNO())
+                                                  : Value("");
                     const Transfer t = offer_transfer(owner, code, first_batch, location, wanted);
                     if (t.shown) {
                         dialog_shown = true;
@@ -436,13 +426,11 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     }
                 }
                 locations.each_row(location, code, [&](DBFSERVER& row) {
-                    const Value cur = row.get(names::tables_kn_stock::STKLOC::field::CURQTY());
-                    if (num(cur) > 0 && usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
-                        rows.add(
-                            Value(rt::Array{code, row.get(names::tables_kn_stock::STKLOC::field::LCBHNO()), cur,
-                                            Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}),
-                                            Value(++n), row.get(names::tables_kn_stock::STKLOC::field::LCBHMRP()),
-                                            row.get(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE())}));
+                    const Value cur = row.get(STKLOC::Fld::CURQTY());
+                    if (num(cur) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
+                        rows.add(Value(rt::Array{code, row.get(STKLOC::Fld::LCBHNO()), cur, Value(int64_t{0}),
+                                                 Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n),
+                                                 row.get(STKLOC::Fld::LCBHMRP()), row.get(STKLOC::Fld::LCBBOXSIZE())}));
                 });
             }
             list = rows;
@@ -473,8 +461,8 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool warn_minimum = false;
     double batch_qty = 0, batch_free = 0;
     if (!dialog_shown && control == "1") {
-        batch_qty = num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
-        batch_free = num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY()));
+        batch_qty = num(batches.get(BATCH::Fld::BHCURQTY()));
+        batch_free = num(batches.get(BATCH::Fld::BHCURFRQTY()));
         line_loc_qty = locations.seek_batch(location, code, a[10]);
         batch_short = (!auto_alloc && (multi ? wanted > line_loc_qty : wanted > batch_qty)) || wanted > stock;
         if (batch_short) {
@@ -498,14 +486,13 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     before = keep.recno();
                     batches.lib_setorder(Value("BH_PX"));
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-                    while (!batches.eof() &&
-                           same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)) {
+                    while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
                         const Value batch_no = batches.get(names::formats_functions::field::BHNO());
                         const double holds = multi ? locations.seek_batch(location, code, batch_no)
-                                                   : num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
+                                                   : num(batches.get(BATCH::Fld::BHCURQTY()));
                         if (holds >= case_lot && holds >= wanted) {
-                            const Value rate = rt::send(batches, names::tables_common::BATCH::GETBHPRICE(),
-                                                        {a[8], Value(), Value(false)});
+                            const Value rate =
+                                rt::send(batches, BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(false)});
                             rt::store(a, 10, batch_no);
                             rt::store(a, 4, rate);
                             rt::store(a, 3, Value(rt::round_half_away(num(rate) * num(a[18]), 2)));
@@ -527,7 +514,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     if (!dialog_shown && (control != "1" || !batch_short)) {
-        const double minimum = num(product_field(names::tables_common::PRODUCT::field::PDMINSTOCK()));
+        const double minimum = num(product_field(PRODUCT::Fld::PDMINSTOCK()));
         if (control == "2" && wanted > stock) {
             util::error_box("Not enough Stock. Product Stock is " + n7(stock - full_adjustment) + " Units.\r\n" +
                             hold_part);

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/names.setting.h"
 #include "formats/functions/reportfunctions.h"
-#include "names/core/setting.h"
-#include "names/reports/TBREPORT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.h"
+#include "reports/tbreport.names.h"
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -94,7 +94,7 @@ Value PRINTBOTTOM(Args a) {
     const Value& codes = a[1];
     const std::string compress = code_of(codes, "COMPRESS"), comp_off = code_of(codes, "COMP_OFF");
     const rt::Array rows = a[2].is_array() ? a[2].array_value() : rt::Array();
-    auto out = [&](const Value& text) { rt::send(*report, names::reports::TBREPORT::QOUT(), {text}); };
+    auto out = [&](const Value& text) { rt::send(*report, TBREPORT::Msg::QOUT(), {text}); };
 
     size_t n = 1;
     if (rows.size() > n) out(Value(compress + numbered(1, row_of(rows, n++))));
@@ -114,7 +114,7 @@ Value PRINTBOTTOM(Args a) {
     const std::string ul = code_of(codes, "UL"), ul_off = code_of(codes, "UL_OFF");
     report->HEADLINE = Value(rt::Array{Value(compress + std::string(145, '_')), Value(kHeading[0]), Value(kHeading[1]),
                                        Value(ul + kHeading[2]), Value(kHeading[3] + ul_off + comp_off)});
-    rt::send(*report, names::reports::TBREPORT::PRINTHEADLINE());
+    rt::send(*report, TBREPORT::Msg::PRINTHEADLINE());
 
     if (a[3].is_array()) {
         const rt::Array body = a[3].array_value();

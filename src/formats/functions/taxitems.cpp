@@ -6,16 +6,15 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/formats/var.h"
-#include "names/tables_second_edition_stock/C_SVDTL1.h"
-#include "names/trade/KNTAXSYSITEM.h"
-#include "names/trade/KNTAXSYSTEM.h"
-#include "names/trade/SITAXSYSITEM.h"
+#include "formats/names.var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/smallstock.names.h"
+#include "trade/sales.names.h"
+#include "trade/taxline.names.h"
 
 using rt::Args;
 using rt::Value;
@@ -27,13 +26,11 @@ namespace taxitems_cpp {
 int64_t find_item(Args a) {
     const Value system = rt::dyn::get(names::formats::var::TAXSYS());
     const std::string code = rt::padr(rt::string_or_empty(a[0]), 7);
-    const Value n = rt::send(system, names::trade::KNTAXSYSTEM::SCANCURITEM(), {Value(code)});
+    const Value n = rt::send(system, KNTAXSYSTEM::Msg::SCANCURITEM(), {Value(code)});
     return n.is_number() ? n.as_int() : 0;
 }
 
-Value current_item() {
-    return rt::access(rt::dyn::get(names::formats::var::TAXSYS()), names::trade::KNTAXSYSTEM::CURITEM());
-}
+Value current_item() { return rt::access(rt::dyn::get(names::formats::var::TAXSYS()), KNTAXSYSTEM::Msg::CURITEM()); }
 
 double field(const Value& item, rt::Symbol name) { return rt::access(item, name).as_number(name.name().c_str()); }
 double method(const Value& item, rt::Symbol name) { return rt::send(item, name).as_number(name.name().c_str()); }
@@ -64,7 +61,7 @@ Value element(Args a, rt::Symbol array_name) {
 }
 
 double credit_notes(const Value& i) {
-    return field(i, names::trade::KNTAXSYSITEM::CDVAL()) + method(i, names::trade::KNTAXSYSITEM::ITXCDNOTVAL());
+    return field(i, KNTAXSYSITEM::Msg::CDVAL()) + method(i, KNTAXSYSITEM::Msg::ITXCDNOTVAL());
 }
 
 }  // namespace taxitems_cpp
@@ -75,13 +72,13 @@ using taxitems_cpp::amount;
 using taxitems_cpp::method;
 
 Value SI_SALEAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::WODISCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::WODISCVAL()); });
 }
 
 Value SI_PRODDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::WODISCVAL()) -
-               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISCTVAL());
+        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::WODISCVAL()) -
+               taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISCTVAL());
     });
 }
 
@@ -89,44 +86,41 @@ Value SI_CRNOTEAMT(Args a) { return amount(a, taxitems_cpp::credit_notes); }
 
 Value SI_INVDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
-               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISTDISC());
+        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
+               taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISTDISC());
     });
 }
 
 Value SI_TAXAMT(Args a) {
-    return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL());
-    });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, C_SVDTL1::Fld::TAXVAL()); });
 }
 
 Value SI_SCAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::SCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::SCVAL()); });
 }
 
 Value SI_ADSCAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::ADSCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::ADSCVAL()); });
 }
 
 Value SI_NETAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISTDISC()) +
-               taxitems_cpp::field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()) +
-               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::SCVAL()) +
-               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::ADSCVAL());
+        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISTDISC()) + taxitems_cpp::field(i, C_SVDTL1::Fld::TAXVAL()) +
+               taxitems_cpp::field(i, SITAXSYSITEM::Msg::SCVAL()) +
+               taxitems_cpp::field(i, SITAXSYSITEM::Msg::ADSCVAL());
     });
 }
 
 Value SI_TAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, names::trade::SITAXSYSITEM::STAXABLE()); });
+    return amount(a, [](const Value& i) { return method(i, SITAXSYSITEM::Msg::STAXABLE()); });
 }
 
 Value SI_FTAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, names::trade::SITAXSYSITEM::STAXABLEOFFREE()); });
+    return amount(a, [](const Value& i) { return method(i, SITAXSYSITEM::Msg::STAXABLEOFFREE()); });
 }
 
 Value SI_FTAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::FTAXVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::FTAXVAL()); });
 }
 
 Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, names::formats::var::AMRPVALUES()); }

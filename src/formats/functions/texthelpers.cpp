@@ -5,7 +5,6 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/tables/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -14,6 +13,7 @@
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
+#include "tables/names.setting.h"
 #include "util/words.h"
 
 using rt::Args;

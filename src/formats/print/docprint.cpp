@@ -1,10 +1,10 @@
 #include "formats/print/docprint.h"
 
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
-#include "names/admin/setting.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -76,7 +76,7 @@ std::vector<std::string> FormatBlocks::names() const {
 }
 
 int format_copies() {
-    const Value* copies = rt::dyn::find(names::platform_gui::PRINTINGDEVICE::COPIES());
+    const Value* copies = rt::dyn::find(gui::PRINTINGDEVICE::Msg::COPIES());
     if (!copies || !copies->is_number()) return 1;
     // A format may set COPIES itself: a count past what anyone prints of a
     // document is refused before a page is made.

@@ -4,23 +4,21 @@
 #include <vector>
 
 #include "core/context.h"
+#include "formats/names.fn.h"
+#include "formats/names.var.h"
+#include "formats/print/fmtreportac.names.h"
 #include "formats/print/fmtreportkn.h"
-#include "names/formats/fn.h"
-#include "names/formats/var.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
-#include "names/formats_print/TBWINFMTREPORTQX.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/util/msg.h"
+#include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -56,17 +54,17 @@ Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
 Value TBWINFMTREPORTAC::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
     formats::declare_format_environment(frame);
-    return rt::send(*this, ::names::reports::TBWINREPORT::START());
+    return rt::send(*this, TBWINREPORT::Msg::START());
 }
 
 Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) {
     DOSBASED = true;
     if (DIRECTRUN) {
-        if (ASKFILENAME) rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::RESTOREFORMATNAME());
-        rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::LOADFMT());
-        rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+        if (ASKFILENAME) rt::send(*this, ::TBWINFMTREPORTAC::Msg::RESTOREFORMATNAME());
+        rt::send(*this, ::TBWINFMTREPORTAC::Msg::LOADFMT());
+        rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                  {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::DIRECTRUN());
+        return rt::send(*this, ::TBWINFMTREPORTAC::Msg::DIRECTRUN());
     }
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
     args.resize(5);
@@ -75,15 +73,12 @@ Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) {
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
-bool TBWINFMTREPORTAC::LOADFMT() {
-    return rt::is_true(rt::send(*this, ::names::formats_print::TBWINFMTREPORTAC::DEFINEFMT()));
-}
+bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(rt::send(*this, ::TBWINFMTREPORTAC::Msg::DEFINEFMT())); }
 
 Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
-             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(::names::formats_print::TBWINFMTREPORTAC::UPDATEPARAM(), {window});
+    return inherited(::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTAC::update_for_format() {
@@ -98,9 +93,9 @@ bool TBWINFMTREPORTAC::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
-    set(::names::formats_print::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
-    set(::names::formats_print::TBWINFMTREPORTQX::LAST(), LASTNO);
+    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    set(TBWINFMTREPORTQX::Msg::FIRST(), FIRSTNO);
+    set(TBWINFMTREPORTQX::Msg::LAST(), LASTNO);
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
     set(::names::formats::var::PREMARKS(), Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));
@@ -115,10 +110,8 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
     if (q.copies) NOOFCOPIES = *q.copies;
     if (q.page_width) PAGEWIDTH = *q.page_width;
     if (q.page_length) PAGELENGTH = *q.page_length;
-    if (OPRINTINGDEVICE.is_object() &&
-        rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
-        NORIENTATION =
-            ac::whole(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION()), NORIENTATION);
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
+        NORIENTATION = ac::whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
         MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "F2PRINTERPORT"));
         if (ac::user_sets_reachable()) {

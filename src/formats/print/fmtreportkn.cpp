@@ -5,29 +5,27 @@
 
 #include "admin/curpcompany.h"
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/formats/var.h"
-#include "names/formats_print/TBWINFMTREPORTKN.h"
-#include "names/formats_print/TBWINFMTREPORTQX.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/fn.h"
-#include "names/reports/msg.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/settings/setting.h"
-#include "names/trade_labels/CBARLABELDEVICE.h"
-#include "names/util/msg.h"
+#include "core/names.setting.h"
+#include "formats/names.var.h"
+#include "formats/print/fmtreportkn.names.h"
+#include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.fn.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
+#include "reports/pages/pageblocks.names.h"
 #include "reports/reportdef.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
+#include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -102,17 +100,17 @@ Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
 }
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
-    inherited(::names::formats_print::TBWINFMTREPORTKN::ADDDEFAULTFONTS(), a);
-    rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::ADDBARFONT());
+    inherited(::TBWINFMTREPORTKN::Msg::ADDDEFAULTFONTS(), a);
+    rt::send(*this, ::TBWINFMTREPORTKN::Msg::ADDBARFONT());
     return true;
 }
 
 bool TBWINFMTREPORTKN::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(*this, ::names::reports::TBWINFMTREPORT::ADDTBFONT(),
-             {Value(::names::reports::value::ZIPBARFONT()), Value(),
-              rt::access(OBLD, ::names::trade_labels::CBARLABELDEVICE::BARFONTSIZE()),
-              rt::access(OBLD, ::names::trade_labels::CBARLABELDEVICE::BARFONTNAME())});
+    rt::send(
+        *this, TBWINFMTREPORT::Msg::ADDTBFONT(),
+        {Value(::names::reports::value::ZIPBARFONT()), Value(), rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
+         rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
@@ -132,7 +130,7 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
     declare(frame, kRange);
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    frame.declare(::names::reports_pages::TBREPORTTEXTLINE::OFONT());
+    frame.declare(TBREPORTTEXTLINE::Msg::OFONT());
     frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
     frame.declare(::names::reports::var::LDOSBASED(), Value(true));
     declare(frame, kPrincipal);
@@ -144,7 +142,7 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kBoxCharacters);
     declare(frame, kDosCodes);
     frame.declare(::names::reports::var::_USELESS(), Value(0));
-    frame.declare(::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT());
+    frame.declare(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT());
 }
 
 }  // namespace formats
@@ -152,17 +150,17 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
 Value TBWINFMTREPORTKN::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
     formats::declare_format_environment(frame);
-    return rt::send(*this, ::names::reports::TBWINREPORT::START());
+    return rt::send(*this, TBWINREPORT::Msg::START());
 }
 
 Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
     DOSBASED = true;
     if (DIRECTRUN) {
-        if (ASKFILENAME) rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::RESTOREFORMATNAME());
-        rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::LOADFMT());
-        rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+        if (ASKFILENAME) rt::send(*this, ::TBWINFMTREPORTKN::Msg::RESTOREFORMATNAME());
+        rt::send(*this, ::TBWINFMTREPORTKN::Msg::LOADFMT());
+        rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                  {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::DIRECTRUN());
+        return rt::send(*this, ::TBWINFMTREPORTKN::Msg::DIRECTRUN());
     }
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
     args.resize(5);
@@ -171,15 +169,12 @@ Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
-bool TBWINFMTREPORTKN::LOADFMT() {
-    return rt::is_true(rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::DEFINEFMT()));
-}
+bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(rt::send(*this, ::TBWINFMTREPORTKN::Msg::DEFINEFMT())); }
 
 Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    rt::send(*this, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
-             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(::names::formats_print::TBWINFMTREPORTKN::UPDATEPARAM(), {window});
+    return inherited(::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
@@ -193,7 +188,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, ::names::formats_print::TBWINFMTREPORTKN::UPDATESYSCONST());
+    rt::send(*this, ::TBWINFMTREPORTKN::Msg::UPDATESYSCONST());
     // DOS text repeats itself for each copy; Windows pages are printed
     // that many times by the device.
     if (DOSBASED) {
@@ -202,13 +197,12 @@ bool TBWINFMTREPORTKN::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set(::names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
-    set(::names::formats_print::TBWINFMTREPORTQX::FIRST(), FIRSTNO);
-    set(::names::formats_print::TBWINFMTREPORTQX::LAST(), LASTNO);
+    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    set(TBWINFMTREPORTQX::Msg::FIRST(), FIRSTNO);
+    set(TBWINFMTREPORTQX::Msg::LAST(), LASTNO);
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
-    set(::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT(),
-        rt::access(*this, ::names::formats_print::TBWINFMTREPORTKN::_ZIPBARFONT()));
+    set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTKN::Msg::_ZIPBARFONT()));
     set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
     set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, "ALIAS"));
     set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, "ADDR1"));
@@ -230,10 +224,8 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
     if (q.copies) NOOFCOPIES = *q.copies;
     if (q.page_width) PAGEWIDTH = *q.page_width;
     if (q.page_length) PAGELENGTH = *q.page_length;
-    if (OPRINTINGDEVICE.is_object() &&
-        rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
-        NORIENTATION =
-            whole(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION()), NORIENTATION);
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
+        NORIENTATION = whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
         MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "F2PRINTERPORT"));
         if (user_sets_reachable()) {

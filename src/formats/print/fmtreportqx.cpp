@@ -1,20 +1,19 @@
 #include "formats/print/fmtreportqx.h"
 
-#include "names/formats_print/TBWINFMTREPORTQX.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/fn.h"
-#include "names/reports/setting.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/trade_labels/CBARLABELDEVICE.h"
+#include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.fn.h"
+#include "reports/names.setting.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
 #include "reports/reportdef.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -75,20 +74,18 @@ bool TBWINFMTREPORTQX::DEFINEFMT() {
 bool TBWINFMTREPORTQX::update_for_format() {
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, names::formats_print::TBWINFMTREPORTQX::UPDATESYSCONST());
+    rt::send(*this, ::TBWINFMTREPORTQX::Msg::UPDATESYSCONST());
     rt::dyn::set(names::reports::var::SCONST(), GOSYSCONST);
-    rt::dyn::set(names::formats_print::TBWINFMTREPORTQX::_ZIPBARFONT(),
-                 rt::access(*this, names::formats_print::TBWINFMTREPORTQX::_ZIPBARFONT()));
+    rt::dyn::set(::TBWINFMTREPORTQX::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTQX::Msg::_ZIPBARFONT()));
     return true;
 }
 
 Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
     if (q.page_width) PAGEWIDTH = *q.page_width;
     if (q.page_length) PAGELENGTH = *q.page_length;
-    if (OPRINTINGDEVICE.is_object() &&
-        rt::is_true(rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTER::ISVALID())))
-        NORIENTATION = rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION()).as_long();
-    return rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DEFINEFMT());
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
+        NORIENTATION = rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()).as_long();
+    return rt::send(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT());
 }
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
@@ -105,8 +102,8 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    rt::dyn::set(names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NOOFCOPIES));
-    return rt::send(*this, names::reports::TBWINREPORT::START());
+    rt::dyn::set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    return rt::send(*this, TBWINREPORT::Msg::START());
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
@@ -124,28 +121,27 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send(*this, names::formats_print::TBWINFMTREPORTQX::RESTOREFORMATNAME());
-        if (!rt::is_true(rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DEFINEFMT()))) return Value(false);
-        rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
+        rt::send(*this, ::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
+        if (!rt::is_true(rt::send(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT()))) return Value(false);
+        rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                  {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DIRECTRUN());
+        return rt::send(*this, ::TBWINFMTREPORTQX::Msg::DIRECTRUN());
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
-    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
-             {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(names::formats_print::TBWINFMTREPORTQX::UPDATEPARAM(), {window});
+    return inherited(::TBWINFMTREPORTQX::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTQX::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(*this, names::reports::TBWINFMTREPORT::ADDTBFONT(),
-             {Value(names::reports::value::ZIPBARFONT()), Value(),
-              rt::access(OBLD, names::trade_labels::CBARLABELDEVICE::BARFONTSIZE()),
-              rt::access(OBLD, names::trade_labels::CBARLABELDEVICE::BARFONTNAME())});
+    rt::send(
+        *this, TBWINFMTREPORT::Msg::ADDTBFONT(),
+        {Value(names::reports::value::ZIPBARFONT()), Value(), rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
+         rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
@@ -154,7 +150,7 @@ rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const {
 }
 
 bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
-    inherited(names::formats_print::TBWINFMTREPORTQX::ADDDEFAULTFONTS(), {face});
+    inherited(::TBWINFMTREPORTQX::Msg::ADDDEFAULTFONTS(), {face});
     ADDBARFONT();
     return true;
 }

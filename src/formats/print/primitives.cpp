@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "formats/print/output.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/fmtreport.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -142,7 +142,7 @@ Value ROUT(Args a) {
     TBWINFMTREPORT& r = running_report();
     // The bars of the row before, then a new row.
     r.end_bar_row();
-    rt::send(r, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
+    rt::send(r, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
     const Value args[] = {a[0], a[1], a[2], a[3], a[4], a[5]};
     RROUT(Args(args, 6));
     return Value(true);
@@ -221,8 +221,7 @@ Value RROUT(Args a) {
     const std::string lead = on == r.PDOSFONTON && off == r.PDOSFONTOFF ? std::string() : r.PDOSFONTOFF + on;
     r.PDOSFONTON = on;
     r.PDOSFONTOFF = off;
-    rt::send(r, ::names::reports::TBWINREPORT::QQOUTROW(),
-             {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
+    rt::send(r, TBWINREPORT::Msg::QQOUTROW(), {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
     return Value(true);
 }
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/formats_exchange/cls.h"
-#include "names/settings/FORMAT.h"
-#include "names/tables/setting.h"
+#include "formats/exchange/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -228,7 +228,7 @@ rt::Array format_blocks(std::string_view code) {
 
 rt::Array format_blocks_of(FORMAT& table, const Value& code) {
     std::string c = rt::string_or_empty(code);
-    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get(names::settings::FORMAT::field::FMTSR()));
+    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get(FORMAT::Fld::FMTSR()));
     return format_blocks(c);
 }
 
@@ -246,7 +246,7 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
         std::vector<Row> rows;
         f->lib_setorder(Value(0));
         for (f->go_top(); !f->eof(); f->skip(1))
-            rows.push_back({rt::string_or_empty(f->get(names::settings::FORMAT::field::FMTSR())), f->recno()});
+            rows.push_back({rt::string_or_empty(f->get(FORMAT::Fld::FMTSR())), f->recno()});
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.type < b.type; });
         int32_t id = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -254,7 +254,7 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
             f->go_to(rows[i].recno);
             // A row whose lock is refused keeps its number; the count goes on.
             if (!f->RECLOCK(Value())) continue;
-            f->put(names::settings::FORMAT::field::FMTID(), Value(id));
+            f->put(FORMAT::Fld::FMTID(), Value(id));
             f->COMMITANDUNLOCK();
         }
         f->CLOSE();

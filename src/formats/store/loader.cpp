@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -36,11 +36,9 @@ public:
     void skip() const { rt::send(s_, dbf::msg::SKIP(), {Value(1)}); }
     void seek(const std::string& key) const { rt::send(s_, dbf::msg::SEEK(), {Value(key), Value(true)}); }
     Value get(rt::Symbol field) const { return rt::send(s_, dbf::msg::FIELDGET(), {Value(field)}); }
-    double id() const { return number(get(names::settings::FORMAT::field::FMTID())); }
-    double line() const { return number(get(names::settings::FORMAT::field::FMTLINENO())); }
-    std::string block_key() const {
-        return key_of(rt::string_or_empty(get(names::settings::FORMAT::field::FMTBLOCK())));
-    }
+    double id() const { return number(get(FORMAT::Fld::FMTID())); }
+    double line() const { return number(get(FORMAT::Fld::FMTLINENO())); }
+    std::string block_key() const { return key_of(rt::string_or_empty(get(FORMAT::Fld::FMTBLOCK()))); }
 
     static double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
     static std::string key_of(std::string_view block) { return rt::padr(rt::upper(block), kBlockWidth); }
@@ -124,17 +122,17 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
         Rows rows(server);
         rows.seek(rt::padl(std::to_string(static_cast<int64_t>(id)), 3, '0'));
         while (!rows.eof() && rows.id() == id) {
-            const Value block = rows.get(names::settings::FORMAT::field::FMTBLOCK());
+            const Value block = rows.get(FORMAT::Fld::FMTBLOCK());
             const std::string block_name = rt::string_or_empty(block);
             const std::string key = Rows::key_of(block_name);
             rt::Array items;
             result.add(Value(rt::Array{block, Value(items)}));
             while (!rows.eof() && rows.id() == id && rows.block_key() == key) {
-                const Value number = rows.get(names::settings::FORMAT::field::FMTLINENO());
+                const Value number = rows.get(FORMAT::Fld::FMTLINENO());
                 const double line = Rows::number(number);
                 std::string text;
                 while (!rows.eof() && rows.id() == id && rows.block_key() == key && rows.line() == line) {
-                    text += rt::string_or_empty(rows.get(names::settings::FORMAT::field::FMTLINE()));
+                    text += rt::string_or_empty(rows.get(FORMAT::Fld::FMTLINE()));
                     rows.skip();
                 }
                 if (!check) {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/names.msg.h"
+#include "formats/names.msg.h"
 #include "formats/print/callables.h"
 #include "formats/store/doctypes.h"
 #include "formats/store/loader.h"
 #include "formats/store/splitting.h"
 #include "formats/store/writer.h"
-#include "names/core/msg.h"
-#include "names/formats/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"

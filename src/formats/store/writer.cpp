@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/settings/FORMAT.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -70,10 +70,8 @@ std::vector<Piece> pieces_of(const Value& format) {
 
 const std::array<rt::Symbol, 7>& fields() {
     static const std::array<rt::Symbol, 7> f{
-        names::settings::FORMAT::field::FMTSR(),      names::settings::FORMAT::field::FMTID(),
-        names::settings::FORMAT::field::FMTBLOCK(),   names::settings::FORMAT::field::FMTLINENO(),
-        names::settings::FORMAT::field::FMTLINEINO(), names::settings::FORMAT::field::FMTLINE(),
-        names::settings::FORMAT::field::FMTACTIVE()};
+        FORMAT::Fld::FMTSR(),      FORMAT::Fld::FMTID(),   FORMAT::Fld::FMTBLOCK(), FORMAT::Fld::FMTLINENO(),
+        FORMAT::Fld::FMTLINEINO(), FORMAT::Fld::FMTLINE(), FORMAT::Fld::FMTACTIVE()};
     return f;
 }
 
@@ -109,8 +107,8 @@ public:
     // The format's line rows, in the order FMT_DTL gives them.
     void read_old_rows() {
         f_.lib_setorder(Value("FMT_DTL"));
-        for (bool found = f_.seek(key(), false);
-             found && !f_.eof() && id_of(f_.get(names::settings::FORMAT::field::FMTID())) == id_; f_.skip(1)) {
+        for (bool found = f_.seek(key(), false); found && !f_.eof() && id_of(f_.get(FORMAT::Fld::FMTID())) == id_;
+             f_.skip(1)) {
             OldRow row{f_.recno(), {}};
             for (size_t i = 0; i < fields().size(); ++i) row.values[i] = f_.get(fields()[i]);
             old_.push_back(std::move(row));
@@ -126,8 +124,8 @@ public:
             const bool appended = f_.APPEND(Value());
             if (appended) added_.push_back(f_.recno());
             if (!appended || trap_.failed()) return undo();
-            f_.put(names::settings::FORMAT::field::FMTSR(), doc_type_);
-            f_.put(names::settings::FORMAT::field::FMTID(), Value(id_));
+            f_.put(FORMAT::Fld::FMTSR(), doc_type_);
+            f_.put(FORMAT::Fld::FMTID(), Value(id_));
             fill(pieces[k]);
             f_.delete_record();
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
@@ -140,7 +138,7 @@ public:
                 fill(pieces[k]);
             } else {
                 if (!lock(added_[k - old_.size()])) return undo();
-                rt::send(f_, names::platform_dbf::DBSERVER::RECALL());
+                rt::send(f_, DBSERVER::Msg::RECALL());
             }
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
         }
@@ -163,7 +161,7 @@ public:
         for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
             if (!it->touched || !lock_again(it->recno)) continue;
             for (size_t i = 0; i < fields().size(); ++i) f_.put(fields()[i], it->values[i]);
-            if (f_.area() && f_.area()->deleted()) rt::send(f_, names::platform_dbf::DBSERVER::RECALL());
+            if (f_.area() && f_.area()->deleted()) rt::send(f_, DBSERVER::Msg::RECALL());
             f_.COMMITANDUNLOCK();
         }
         for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
@@ -179,10 +177,10 @@ private:
     static int32_t id_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
 
     void fill(const Piece& p) {
-        f_.put(names::settings::FORMAT::field::FMTBLOCK(), p.block);
-        f_.put(names::settings::FORMAT::field::FMTLINENO(), Value(p.line));
-        f_.put(names::settings::FORMAT::field::FMTLINEINO(), Value(p.piece));
-        f_.put(names::settings::FORMAT::field::FMTLINE(), Value(p.text));
+        f_.put(FORMAT::Fld::FMTBLOCK(), p.block);
+        f_.put(FORMAT::Fld::FMTLINENO(), Value(p.line));
+        f_.put(FORMAT::Fld::FMTLINEINO(), Value(p.piece));
+        f_.put(FORMAT::Fld::FMTLINE(), Value(p.text));
     }
 
     bool holds_lock(long recno) const {
