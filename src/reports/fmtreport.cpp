@@ -5,30 +5,29 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/core/CURCOMPANYCLASS.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTHZLINE.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/tables_second_edition_sales/C_NCDTL.h"
-#include "names/trade/msg.h"
+#include "core/curcompany.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
+#include "core/printcodes.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
+#include "reports/pages/pageblocks.names.h"
 #include "reports/reportdef.h"
 #include "reports/reportfonts.h"
 #include "reports/runwindows.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -120,7 +119,7 @@ Value TBWINFMTREPORT::base(rt::Symbol method, rt::Args a) {
 }
 
 rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
-    if (name == names::reports::TBWINFMTREPORT::_FONTCONTINUE())
+    if (name == ::TBWINFMTREPORT::Msg::_FONTCONTINUE())
         return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value(names::reports::value::FONTCONTINUE())};
     const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
@@ -131,8 +130,7 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
 }
 
 bool TBWINFMTREPORT::DEFINECOLUMNS() {
-    ADDCOLUMN({names::tables_second_edition_sales::C_NCDTL::field::USELESS(), Value(""),
-               Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
+    ADDCOLUMN({C_NCDTL::Fld::USELESS(), Value(""), Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
     CHANGEPAGEWIDTH = false;
     return true;
 }
@@ -146,9 +144,9 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         base(names::trade::msg::QQOUTROW(), {pending});
     }
     if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
-        rt::access(OLINE, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS()).as_number() <= 0)
+        rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS()).as_number() <= 0)
         ++LINECOUNT;
-    return base(names::reports::TBWINFMTREPORT::__QOUT(), a);
+    return base(::TBWINFMTREPORT::Msg::__QOUT(), a);
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
@@ -162,14 +160,13 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set(names::reports::var::GCONST(), GOGLOBALCONST);
     set(names::reports::var::CCOMPANY(), GOCURCOMPANY);
     if (GOCURCOMPANY.is_object()) {
-        rt::send(GOCURCOMPANY, names::core::CURCOMPANYCLASS::GETCOMP(),
-                 {rt::access(GOCURCOMPANY, names::core::var::ISNO())});
+        rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, names::core::var::ISNO())});
         for (rt::Symbol name : {names::core::var::MNAME(), names::core::var::MADDRESS(), names::core::var::MADDRESS1(),
                                 names::core::var::MADDRESS2()})
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
     }
-    set(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
-    set(names::platform_gui::PRINTINGDEVICE::COPIES(), Value(NCOPIES));
+    set(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NCOPIES));
     set(names::reports::var::LDOSBASED(), Value(DOSBASED));
     set(names::reports::var::_CENTER(), Value(3));
     set(names::reports::var::_LEFT(), Value(1));
@@ -181,7 +178,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
         {"_BLCBAR", &BLCBAR},       {"_INVTBAR", &INVTBAR},     {"_BRCBAR", &BRCBAR}};
     for (const auto& [name, field] : bars) set(rt::Symbol(name), Value(*field));
     if (!rt::is_true(keep_checks)) {
-        base(names::reports::TBWINREPORT::CHECKINGPAGESTOP(), {});
+        base(TBWINREPORT::Msg::CHECKINGPAGESTOP(), {});
         LPRINTCOMP = false;
         LPRINTLINE = false;
         PAGEPGMARGIN = 0;
@@ -193,17 +190,17 @@ Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
     end_bar_row();
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
-    if (!DOSBASED && !on_target(names::reports::TBWINREPORT::ONGRID())) LINECOUNT += n;
-    return base(names::reports::TBWINREPORT::__QOUTVSPACE(), {Value(n), Value(balance)});
+    if (!DOSBASED && !on_target(TBWINREPORT::Msg::ONGRID())) LINECOUNT += n;
+    return base(TBWINREPORT::Msg::__QOUTVSPACE(), {Value(n), Value(balance)});
 }
 
 std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, const Value& on, const Value& off) {
     const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
     const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
     const std::string rule = rt::replicate(c, w);
-    if (on_target(names::reports::TBWINREPORT::ONSCREEN())) return rule;
-    const std::string on_codes = on.is_nil() ? code(names::core::FONTCONSTCLASS::DS()) : rt::string_or_text(on);
-    const std::string off_codes = off.is_nil() ? code(names::core::FONTCONSTCLASS::DS_OFF()) : rt::string_or_text(off);
+    if (on_target(TBWINREPORT::Msg::ONSCREEN())) return rule;
+    const std::string on_codes = on.is_nil() ? code(core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(on);
+    const std::string off_codes = off.is_nil() ? code(core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(off);
     return on_codes + rule + off_codes;
 }
 
@@ -238,7 +235,7 @@ Value TBWINFMTREPORT::NOIVARGET(rt::Symbol name) {
     return Value();
 }
 
-Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base(names::reports::TBWINFMTREPORT::ADDTBFONT(), a); }
+Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base(::TBWINFMTREPORT::Msg::ADDTBFONT(), a); }
 
 namespace fmtreport_cpp {
 
@@ -263,7 +260,7 @@ const FontPitch kFontPitches[] = {
 }  // namespace fmtreport_cpp
 
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
-    base(names::reports::TBWINFMTREPORT::ADDDEFAULTFONTS(), a);
+    base(::TBWINFMTREPORT::Msg::ADDDEFAULTFONTS(), a);
     for (const FittedFont& f : fitted_) {
         set_font_size(f.name, f.size);
         set_font_stretch(f.name, f.stretch);
@@ -331,8 +328,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // Each other font within its characters' share of a column, on the
         // printer and on the page screen, which measures its own fonts:
         // smaller down to the least size, then narrower.
-        const double screen_column =
-            screen ? rt::access(second, names::reports::TBWINREPORT::RCHRWIDTH()).as_number() : 0;
+        const double screen_column = screen ? rt::access(second, TBWINREPORT::Msg::RCHRWIDTH()).as_number() : 0;
         auto too_wide = [&](rt::Symbol name, double per_column) {
             if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
             return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
@@ -358,7 +354,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // base leaves them, now in the fitted sizes.
         measure_devices(printer, second);
     }
-    rt::send(*this, names::reports::TBWINREPORT::__QQOUT(),
+    rt::send(*this, TBWINREPORT::Msg::__QQOUT(),
              {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
@@ -368,16 +364,16 @@ void TBWINFMTREPORT::draw_row_bars() {
     // The single box characters by the kind of bar they draw: the variable
     // that holds the character, and the kind.
     static const std::pair<rt::Symbol, rt::Symbol> bars[] = {
-        {names::reports::var::_TLCBAR(), names::reports::TBWINREPORT::TBAR()},
-        {names::reports::var::_TBAR(), names::reports::TBWINREPORT::TBAR()},
-        {names::reports::var::_TRCBAR(), names::reports::TBWINREPORT::TBAR()},
-        {names::reports::var::_PLUSBAR(), names::reports::TBWINREPORT::BAR()},
-        {names::reports::var::_BAR(), names::reports::TBWINREPORT::BAR()},
-        {names::reports::var::_LMCONNECT(), names::reports::TBWINREPORT::BAR()},
-        {names::reports::var::_RMCONNECT(), names::reports::TBWINREPORT::BAR()},
-        {names::reports::var::_BLCBAR(), names::reports::TBWINREPORT::INVTBAR()},
-        {names::reports::var::_INVTBAR(), names::reports::TBWINREPORT::INVTBAR()},
-        {names::reports::var::_BRCBAR(), names::reports::TBWINREPORT::INVTBAR()}};
+        {names::reports::var::_TLCBAR(), TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_TBAR(), TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_TRCBAR(), TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_PLUSBAR(), TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_BAR(), TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_LMCONNECT(), TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_RMCONNECT(), TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_BLCBAR(), TBWINREPORT::Msg::INVTBAR()},
+        {names::reports::var::_INVTBAR(), TBWINREPORT::Msg::INVTBAR()},
+        {names::reports::var::_BRCBAR(), TBWINREPORT::Msg::INVTBAR()}};
     // The variables' characters as the row ends (nothing below changes
     // them), looked up once for all of its points.
     const Value* held[std::size(bars)];
@@ -389,7 +385,7 @@ void TBWINFMTREPORT::draw_row_bars() {
     rt::Array items;
     int64_t count = 0;
     double width = 0;
-    rt::Symbol kind = names::reports::TBWINREPORT::BAR();
+    rt::Symbol kind = TBWINREPORT::Msg::BAR();
     bool blanks_or_rules = false;
     for (const Value& point : ABARPOINTS) {
         if (!point.is_array()) continue;
@@ -410,7 +406,7 @@ void TBWINFMTREPORT::draw_row_bars() {
             width = 0;
         } else if (holds(rule, text)) {
             blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(columns), Value(width), Value(names::reports::TBWINREPORT::HZBAR())}));
+            items.add(Value(rt::Array{Value(columns), Value(width), Value(TBWINREPORT::Msg::HZBAR())}));
         } else if (rt::alltrim(text).empty()) {
             blanks_or_rules = true;
             items.add(Value(rt::Array{Value(count - 1), Value(width), Value(names::reports::value::NOBAR())}));
@@ -418,8 +414,7 @@ void TBWINFMTREPORT::draw_row_bars() {
             width = 0;
         }
     }
-    rt::send(*this, names::reports::TBWINREPORT::__RLINE(),
-             {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+    rt::send(*this, TBWINREPORT::Msg::__RLINE(), {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
 }
 
 void TBWINFMTREPORT::end_bar_row() {
@@ -435,19 +430,19 @@ bool TBWINFMTREPORT::SKIPPAGE() {
 
 Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
     end_bar_row();
-    return base(names::reports::TBWINFMTREPORT::PRINTOFF(), a);
+    return base(::TBWINFMTREPORT::Msg::PRINTOFF(), a);
 }
 
 Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {
     end_bar_row();
-    return base(names::reports::TBWINFMTREPORT::QOUTHZLINE(), a);
+    return base(::TBWINFMTREPORT::Msg::QOUTHZLINE(), a);
 }
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
-    const double line_height = rt::access(*this, names::reports::TBWINREPORT::LINEHEIGHT()).as_number();
+    const double line_height = rt::access(*this, TBWINREPORT::Msg::LINEHEIGHT()).as_number();
     const double need = (n + 1) * line_height;
-    if (!DOSBASED && !on_target(names::reports::TBWINREPORT::ONGRID()))
+    if (!DOSBASED && !on_target(TBWINREPORT::Msg::ONGRID()))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
     return PAGELENGTH - need - LINECOUNT <= 0;
 }
@@ -471,7 +466,7 @@ bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
         }
     }
     // The list opens beside the parameter window, at its right edge.
-    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
+    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
     int right_edge = 0;
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()))
         right_edge = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
@@ -486,9 +481,8 @@ const rt::Class& TBWINFMTREPORT::static_class() {
         d.creatable()
             .declared()
             .method("__QOUT", &T::QOUT_);
-        d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) {
-                     return Value(r.attribute(names::reports::TBWINFMTREPORT::_FONTCONTINUE()));
-                 }));
+        d.access("_FONTCONTINUE", std::function<Value(T&)>(
+                                      [](T& r) { return Value(r.attribute(::TBWINFMTREPORT::Msg::_FONTCONTINUE())); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);
             d.access(a.name, std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));

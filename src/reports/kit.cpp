@@ -7,11 +7,7 @@
 
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/trade/msg.h"
-#include "names/trade/var.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -20,7 +16,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
 #include "reports/tbarray.h"
+#include "reports/tbarray.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -60,9 +60,9 @@ std::vector<Value> data_columns(TBWINREPORT& r) {
         for (int32_t i = 2; i <= n; ++i) out.push_back(list->GET(Value(i)));
         return out;
     }
-    const Value count = rt::access(r.COLUMNLIST, names::reports::TBARRAY::COUNT());
+    const Value count = rt::access(r.COLUMNLIST, TBARRAY::Msg::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
-    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, names::reports::TBARRAY::GET(), {Value(i)}));
+    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, TBARRAY::Msg::GET(), {Value(i)}));
     return out;
 }
 
@@ -166,7 +166,7 @@ void Rows::add(std::span<const Value> values) {
         for (size_t i = 0; i < cols.size(); ++i)
             rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : none);
     }
-    rt::send(r_, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
+    rt::send(r_, TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
 }
 
 void Rows::heading(std::string_view text) {
@@ -179,7 +179,7 @@ void Rows::heading(std::string_view text) {
 void Rows::text(std::string_view text) { rt::send(r_, names::trade::msg::QOUTROW(), {Value(std::string(text))}); }
 
 void Rows::totals(int level) {
-    rt::send(r_, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});
+    rt::send(r_, TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});
     if (current) current->level = std::max(current->level, level);
 }
 
@@ -190,8 +190,7 @@ void Rows::progress(std::string_view text) { rt::send(r_, gui::msg::STATUSMESSAG
 void add_request_rows(TBWINREPORT& r) {
     const std::vector<core::ParamRow> rows = r.request_rows();
     if (rows.empty()) return;
-    core::add_param_rows(rt::access(r, names::reports::TBWINREPORT::PARAMWINDOW()),
-                         std::span<const core::ParamRow>(rows));
+    core::add_param_rows(rt::access(r, TBWINREPORT::Msg::PARAMWINDOW()), std::span<const core::ParamRow>(rows));
 }
 
 std::string declaration_fault(const ReportDecl& d) {
@@ -214,12 +213,12 @@ std::string declaration_fault(const ReportDecl& d) {
 void define_columns(TBWINREPORT& r, const ReportDecl& d) {
     if (const std::string fault = declaration_fault(d); !fault.empty())
         throw rt::Error::make(rt::EG_ARG, "DEFINECOLUMNS", fault);
-    if (d.compressed) rt::assign(r, names::reports::TBWINREPORT::COLCOMPRESS(), Value(true));
+    if (d.compressed) rt::assign(r, TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
     for (const ColumnDecl& c : d.columns) {
-        const rt::Symbol add = c.column_class                     ? names::reports::TBWINREPORT::ADDCOLUMN()
-                               : c.kind == ColumnKind::Amount     ? names::reports::TBWINREPORT::ADDAMTCOLUMN()
-                               : c.kind == ColumnKind::DrCrAmount ? names::reports::TBWINREPORT::ADDACAMTCOLUMN()
-                                                                  : names::reports::TBWINREPORT::ADDCOLUMN();
+        const rt::Symbol add = c.column_class                     ? TBWINREPORT::Msg::ADDCOLUMN()
+                               : c.kind == ColumnKind::Amount     ? TBWINREPORT::Msg::ADDAMTCOLUMN()
+                               : c.kind == ColumnKind::DrCrAmount ? TBWINREPORT::Msg::ADDACAMTCOLUMN()
+                                                                  : TBWINREPORT::Msg::ADDCOLUMN();
         const Value column =
             rt::send(r, add,
                      {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
@@ -240,25 +239,25 @@ void start(TBWINREPORT& r, const ReportDecl& d) {
         RunState* outer;
         ~Restore() { current = outer; }
     } restore{outer};
-    rt::send(r, names::reports::TBWINREPORT::PRINTHEADING());
+    rt::send(r, TBWINREPORT::Msg::PRINTHEADING());
     Rows rows(r);
     r.produce(rows);
     const bool totalled =
         std::any_of(d.columns.begin(), d.columns.end(), [](const ColumnDecl& c) { return c.total; });
     if (d.total_line && totalled && r.CONTINUED) rows.totals(state.level + 1);
-    rt::send(r, names::reports::TBWINREPORT::PRINTOFF());
+    rt::send(r, TBWINREPORT::Msg::PRINTOFF());
 }
 
 bool run_to(TBWINREPORT& r, int target, const std::string& file) {
     // The paper as a run without its window takes it: the printer's widest.
-    rt::send(r, names::reports::TBWINREPORT::SETPRINTINGDEVICE());
+    rt::send(r, TBWINREPORT::Msg::SETPRINTINGDEVICE());
     r.PRINTOPT = target;
     r.kit_output_file = file;
     struct Clear {
         TBWINREPORT& r;
         ~Clear() { r.kit_output_file.clear(); }
     } clear{r};
-    rt::send(r, names::reports::TBWINREPORT::DIRECTRUN());
+    rt::send(r, TBWINREPORT::Msg::DIRECTRUN());
     return r.PRINTOPT != 0;
 }
 
@@ -270,7 +269,7 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
         ~Clear() { r.kit_collect_only = false; }
     } clear{r};
     r.PRINTOPT = 4;
-    rt::send(r, names::reports::TBWINREPORT::DIRECTRUN());
+    rt::send(r, TBWINREPORT::Msg::DIRECTRUN());
     if (r.PRINTOPT == 0) return false;
 
     const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));
@@ -278,10 +277,10 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
     {
         std::ofstream out(work, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        const Value count = rt::access(r.GRIDDATALIST, names::reports::TBARRAY::COUNT());
+        const Value count = rt::access(r.GRIDDATALIST, TBARRAY::Msg::COUNT());
         const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
         for (int64_t i = 1; i <= n; ++i) {
-            const Value row = rt::send(r.GRIDDATALIST, names::reports::TBARRAY::GET(), {Value(i)});
+            const Value row = rt::send(r.GRIDDATALIST, TBARRAY::Msg::GET(), {Value(i)});
             if (!row.is_array()) continue;
             const rt::Array& cells = row.array_value();
             if (cells.size() == 0) continue;

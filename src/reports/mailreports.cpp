@@ -10,24 +10,24 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_documents/SPOSDTL.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/kit.h"
+#include "reports/names.value.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -48,7 +48,7 @@ rt::Ref<DBFSERVER> open(rt::Symbol cls) {
     if (!t) return t;
     const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
     if (!core::file_exists(rt::string_or_empty(file))) return nullptr;
-    rt::send(*t, names::core::DBFSERVER::OPEN(), {Value(), Value(true), Value(true)});
+    rt::send(*t, DBFSERVER::Msg::OPEN(), {Value(), Value(true), Value(true)});
     if (!t->used()) t = nullptr;
     return t;
 }
@@ -76,13 +76,12 @@ struct Product {
 // The products of the given groups by code.
 std::map<std::string, Product> products_of(const std::set<std::string>& groups) {
     std::map<std::string, Product> out;
-    rt::Ref<DBFSERVER> p = open(names::tables_accounts::IDETAIL::PRODUCT());
+    rt::Ref<DBFSERVER> p = open(IDETAIL::Msg::PRODUCT());
     if (!p) return out;
     for (p->go_top(); !p->eof(); p->skip(1)) {
-        const std::string g = tables::trimmed(*p, names::tables_common::PRODUCT::field::PDGPCODE());
+        const std::string g = tables::trimmed(*p, PRODUCT::Fld::PDGPCODE());
         if (groups.count(g))
-            out[tables::trimmed(*p, names::tables_common::PRODUCT::field::PDCODE())] = {
-                tables::trimmed(*p, names::tables_common::PRODUCT::field::PDNAME()), g};
+            out[tables::trimmed(*p, PRODUCT::Fld::PDCODE())] = {tables::trimmed(*p, PRODUCT::Fld::PDNAME()), g};
     }
     p->CLOSE();
     return out;
@@ -102,24 +101,22 @@ bool is_sale(const std::string& letter) { return letter == "S" || letter == "A" 
 // is read: the reports sum as they go and keep nothing of a row.
 template <class Take>
 void each_movement(const std::map<std::string, Product>& products, Take take) {
-    rt::Ref<DBFSERVER> s = open(names::tables_common::C_CNDTLSTOCK::STOCK());
+    rt::Ref<DBFSERVER> s = open(C_CNDTLSTOCK::Msg::STOCK());
     if (!s) return;
     Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        m.product = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STPDCODE());
+        m.product = tables::trimmed(*s, STOCK::Fld::STPDCODE());
         if (!products.count(m.product)) continue;
-        m.letter = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSR());
-        m.customer = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSTOCKIST());
-        m.series = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSERIES());
-        m.bill = static_cast<long>(number(*s, names::tables_kn_stock::STOCK::field::STSEQNO()));
-        m.date = day(s->get(names::tables_kn_stock::STOCK::field::STDATE()));
-        const double in = number(*s, names::tables_kn_stock::STOCK::field::STQTYIN()),
-                     free = number(*s, names::tables_kn_stock::STOCK::field::STFREEQTY());
+        m.letter = tables::trimmed(*s, STOCK::Fld::STSR());
+        m.customer = tables::trimmed(*s, STOCK::Fld::STSTOCKIST());
+        m.series = tables::trimmed(*s, STOCK::Fld::STSERIES());
+        m.bill = static_cast<long>(number(*s, STOCK::Fld::STSEQNO()));
+        m.date = day(s->get(STOCK::Fld::STDATE()));
+        const double in = number(*s, STOCK::Fld::STQTYIN()), free = number(*s, STOCK::Fld::STFREEQTY());
         m.qty = kn_stock::charged_qty(in, free);
-        m.free =
-            kn_stock::physical_qty(in, free, number(*s, names::tables_kn_stock::STOCK::field::STREPLQTY())) - m.qty;
-        const double box = number(*s, names::tables_kn_stock::STOCK::field::STBOXSIZE());
-        m.value = m.qty * number(*s, names::tables_kn_stock::STOCK::field::STRATE()) / (box > 0 ? box : 1.0);
+        m.free = kn_stock::physical_qty(in, free, number(*s, STOCK::Fld::STREPLQTY())) - m.qty;
+        const double box = number(*s, STOCK::Fld::STBOXSIZE());
+        m.value = m.qty * number(*s, STOCK::Fld::STRATE()) / (box > 0 ? box : 1.0);
         take(static_cast<const Movement&>(m));
     }
     s->CLOSE();
@@ -142,12 +139,12 @@ std::vector<Bill> outstanding(Keep keep) {
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         Bill b;
-        b.date = day(t->get(names::tables_kn_documents::SPOSDTL::field::SPDATE()));
-        b.series = tables::trimmed(*t, names::tables_kn_documents::SPOSDTL::field::SPINVSR());
-        b.customer = tables::trimmed(*t, names::tables_kn_documents::SPOSDTL::field::SPSTOCKIST());
-        b.no = static_cast<long>(number(*t, names::tables_kn_documents::SPOSDTL::field::SPINVNO()));
-        b.net = number(*t, names::tables_kn_documents::SPOSDTL::field::SPNETAMT());
-        b.received = number(*t, names::tables_kn_documents::SPOSDTL::field::SPCASHAMT());
+        b.date = day(t->get(SPOSDTL::Fld::SPDATE()));
+        b.series = tables::trimmed(*t, SPOSDTL::Fld::SPINVSR());
+        b.customer = tables::trimmed(*t, SPOSDTL::Fld::SPSTOCKIST());
+        b.no = static_cast<long>(number(*t, SPOSDTL::Fld::SPINVNO()));
+        b.net = number(*t, SPOSDTL::Fld::SPNETAMT());
+        b.received = number(*t, SPOSDTL::Fld::SPCASHAMT());
         if (b.balance() > 0.005 && keep(*t, b)) out.push_back(b);
     }
     t->CLOSE();
@@ -192,8 +189,8 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 
 void RMDMOS::produce(reports::Rows& rows) {
     const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
-        return tables::trimmed(t, names::tables_kn_documents::SPOSDTL::field::SPSPCODE()) == rep_ &&
-               (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
+        return tables::trimmed(t, SPOSDTL::Fld::SPSPCODE()) == rep_ && (from_ == 0 || b.date >= from_) &&
+               (to_ == 0 || b.date <= to_);
     });
     for (const Bill& b : bills)
         rows.add({Value(b.customer), Value(b.series), Value(b.no), Value::date(b.date), Value(b.net),

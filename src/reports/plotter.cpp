@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <functional>
 
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/trade/msg.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.msg.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -21,10 +21,10 @@ namespace reports {
 
 std::string plotter_job_name(const Value& report) {
     if (!report.is_object()) return {};
-    std::string name = rt::string_or_empty(rt::access(report, names::reports::TBWINREPORT::REPONAME()));
+    std::string name = rt::string_or_empty(rt::access(report, TBWINREPORT::Msg::REPONAME()));
     if (!rt::alltrim(name).empty()) return name;
-    if (!rt::is_access(*report.object_value(), names::reports::TBGRAPH::PARAMWINDOW())) return name;
-    const Value w = rt::access(report, names::reports::TBGRAPH::PARAMWINDOW());
+    if (!rt::is_access(*report.object_value(), TBGRAPH::Msg::PARAMWINDOW())) return name;
+    const Value w = rt::access(report, TBGRAPH::Msg::PARAMWINDOW());
     if (!w.is_object() || !rt::is_access(*w.object_value(), gui::msg::CAPTION())) return name;
     return rt::string_or_empty(rt::access(w, gui::msg::CAPTION()));
 }
@@ -116,10 +116,9 @@ Value TBPRINTER::DESTROY(rt::Args) {
     if (!page() || drawn_) return ENDDOC({});
     // A PDF asked for by name is written all the same; a printer gets no
     // blank sheet.
-    std::string port =
-        device.is_object() && rt::is_access(*device.object_value(), names::platform_gui::PRINTINGDEVICE::PORT())
-            ? rt::string_or_empty(rt::access(device, names::platform_gui::PRINTINGDEVICE::PORT()))
-            : std::string();
+    std::string port = device.is_object() && rt::is_access(*device.object_value(), gui::PRINTINGDEVICE::Msg::PORT())
+                           ? rt::string_or_empty(rt::access(device, gui::PRINTINGDEVICE::Msg::PORT()))
+                           : std::string();
     for (char& c : port) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool pdf = port.size() >= 4 && port.compare(port.size() - 4, 4, ".pdf") == 0;
     return pdf ? ENDDOC({}) : ABORT({});
@@ -140,7 +139,7 @@ reports::PaperInfo TBPRINTER::metrics() {
 }
 
 Value TBPRINTER::SHOWPAPERINFO(rt::Args) {
-    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, names::reports::TBWINREPORT::OOWNER()) : Value(),
+    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::OOWNER()) : Value(),
                         "GetDeviceCaps Returned the Following:", reports::paper_info_text(metrics()));
     return Value(this);
 }

@@ -5,12 +5,12 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/reports/TBREPORTREDIRECTION.h"
-#include "names/reports/TBWINREPORT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/redirection.names.h"
 #include "reports/reportrunkit.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -51,8 +51,8 @@ rt::Value TBREPORTREDIRECTION::EXPOSE(rt::Args a) {
     if (REDIRECTIONFILE.empty() && a[0].is_string())
         REDIRECTIONFILE = redirection_cpp::generated_name(std::string(a[0].string_value()));
     if (ONPRINTER()) return TBWINREPORT::EXPOSE({a[0]});
-    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE());
-    return rt::send(*this, names::reports::TBWINREPORT::DIRECTRUN());
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE());
+    return rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
 }
 
 rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
@@ -62,7 +62,7 @@ rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBREPORTREDIRECTION::START(rt::Args) {
     rt::send(EXTERNALDATASOURCE, rt::Symbol(EXTERNALDATAMODULE + "Start"), {Value(this)});
-    return rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    return rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
 }
 
 rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
@@ -89,8 +89,7 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
 
 rt::Value TBREPORTREDIRECTION::CHECKPAGE(rt::Args a) {
     if (!LCHECKPAGE) return Value(true);
-    const rt::MethodFn* base =
-        TBWINREPORT::static_class().find_method(names::reports::TBREPORTREDIRECTION::CHECKPAGE());
+    const rt::MethodFn* base = TBWINREPORT::static_class().find_method(::TBREPORTREDIRECTION::Msg::CHECKPAGE());
     return base ? (*base)(*this, a) : Value(true);
 }
 

@@ -4,23 +4,23 @@
 #include <cmath>
 #include <string_view>
 
-#include "names/platform_gui/msg.h"
-#include "names/platform_runtime/fn.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports/value.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/library.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.cls.h"
+#include "reports/names.value.h"
+#include "reports/reportcol.names.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -104,8 +104,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     std::string name = a[1].is_symbol() ? a[1].symbol_value().name() : std::string(a[1].as_string("TBREPORTCOL:INIT"));
     if (name.size() > 10) {
         name.resize(10);
-        util::error_box("SymName can not be more than 10 chr " + name,
-                        rt::access(report, names::reports::TBWINREPORT::OOWNER()));
+        util::error_box("SymName can not be more than 10 chr " + name, rt::access(report, TBWINREPORT::Msg::OOWNER()));
     }
     SYMNAME = rt::Symbol(name);
     OTBREPORT = report;
@@ -113,7 +112,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     ALIGNMENT = reportcol_cpp::int_or(a[5], 1);
     FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : reportcol_cpp::kFontContinue;
     LDRAWBAR = reportcol_cpp::flag_or(a[13], false);
-    COLBARCHR = rt::string_or_empty(rt::access(report, names::reports::TBWINREPORT::BAR()));
+    COLBARCHR = rt::string_or_empty(rt::access(report, TBWINREPORT::Msg::BAR()));
     NEXTRASPACE = a[12].is_number() ? a[12].as_long() : (LDRAWBAR ? 0 : 1);
     EXTRASPACE = std::string(static_cast<size_t>(std::max(0, NEXTRASPACE)), ' ');
     if (a[4].is_number())
@@ -142,7 +141,7 @@ const TBREPORTCOL::OwnEntries& TBREPORTCOL::own_entries() const {
     rt::Object* seen = own_.spec.is_object() ? own_.spec.object_value() : nullptr;
     if (own_.column == &c && own_.version == version && seen == spec) return own_;
     const rt::Class& base = TBREPORTCOL::static_class();
-    const rt::Symbol transform = names::reports::TBREPORTCOL::TRANSFORM();
+    const rt::Symbol transform = ::TBREPORTCOL::Msg::TRANSFORM();
     const rt::Symbol text = gui::msg::TEXTVALUE();
     own_.column = &c;
     own_.version = version;
@@ -212,11 +211,10 @@ bool TBREPORTCOL::REINITTOTALS(const Value& level) {
 }
 
 bool TBREPORTCOL::SETPRNWIDTH() {
-    const Value compressed =
-        Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, names::reports::TBREPORTCOL::COLCOMPRESS())));
-    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, names::reports::TBREPORTCOL::COLELITE())));
+    const Value compressed = Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, ::TBREPORTCOL::Msg::COLCOMPRESS())));
+    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, ::TBREPORTCOL::Msg::COLELITE())));
     const Value w = Value(data_width() + NEXTRASPACE + (LDRAWBAR ? 1 : 0));
-    NWIDTH = rt::send(OTBREPORT, names::reports::TBWINREPORT::GETPRNWIDTH(), {w, compressed, elite}).as_number();
+    NWIDTH = rt::send(OTBREPORT, TBWINREPORT::Msg::GETPRNWIDTH(), {w, compressed, elite}).as_number();
     return true;
 }
 
@@ -236,13 +234,13 @@ Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
     const Value v = rt::access(*this, gui::msg::VALUE());
-    const Value t = rt::send(*this, names::reports::TBREPORTCOL::TOTAL(), {level});
+    const Value t = rt::send(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
 }
 
 bool TBREPORTCOL::TOTALISZERO(const Value& level) {
-    const Value t = rt::send(*this, names::reports::TBREPORTCOL::TOTAL(), {level});
+    const Value t = rt::send(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
     return std::fabs(t.as_number()) < util::epsilon();
 }
 
@@ -296,7 +294,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // A text of a plain text column becomes its cell text directly:
         // the same text TRANSFORM and the TEXTVALUE assign would make.
         if (!own_text)
-            rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, names::reports::TBREPORTCOL::TRANSFORM(), {u}));
+            rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, ::TBREPORTCOL::Msg::TRANSFORM(), {u}));
         else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
                  !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
             SET_TEXTVALUE(TRANSFORM(u));
@@ -310,7 +308,7 @@ bool TBREPORTCOL::set_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOMPRESS), Value(LELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(OTBREPORT, names::reports::TBWINREPORT::UPDATECOLFONT(), call.args());
+        rt::send(OTBREPORT, TBWINREPORT::Msg::UPDATECOLFONT(), call.args());
     }
     CCOLFONTON = rt::string_or_empty(codes[0]);
     CCOLFONTOFF = rt::string_or_empty(codes[1]);

@@ -2,19 +2,10 @@
 #include <cmath>
 #include <vector>
 
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBREPORTACAMTCOL.h"
-#include "names/reports/TBREPORTAMTCOL.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports/setting.h"
-#include "names/reports/value.h"
-#include "names/tables_common/msg.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -22,8 +13,15 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "reports/names.cls.h"
+#include "reports/names.setting.h"
+#include "reports/names.value.h"
 #include "reports/reportcol.h"
+#include "reports/reportcol.names.h"
 #include "reports/reportdef.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/common/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -40,22 +38,21 @@ public:
         if (v_.is_array()) return v_.array_value().size();
         if (!v_.is_object()) return 0;
         Object& o = *v_.object_value();
-        const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT())
-                            ? rt::access(o, names::reports::TBARRAY::COUNT())
-                            : rt::send(o, names::reports::TBARRAY::COUNT());
+        const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
+                                                                : rt::send(o, TBARRAY::Msg::COUNT());
         return n.is_number() ? static_cast<size_t>(std::max<int32_t>(0, n.as_long())) : 0;
     }
     Value get(size_t i) const {
         if (v_.is_array()) return v_.array_value().get(i);
         if (!v_.is_object()) return Value();
-        return rt::send(v_, names::reports::TBARRAY::GET(), {Value(static_cast<int32_t>(i))});
+        return rt::send(v_, TBARRAY::Msg::GET(), {Value(static_cast<int32_t>(i))});
     }
     void add(const Value& x) {
         if (v_.is_array()) {
             v_.array_value().add(x);
             return;
         }
-        rt::send(v_, names::reports::TBARRAY::ADD(), {x});
+        rt::send(v_, TBARRAY::Msg::ADD(), {x});
     }
     void clear() {
         if (v_.is_array()) v_.array_value().clear();
@@ -141,7 +138,7 @@ Value add_amount_column(TBWINREPORT& r, rt::Args a, rt::Symbol cls) {
     args[2] = spec;
     args[13] = Value(cls);
     const Value column = r.ADDCOLUMN(rt::Args(args));
-    rt::assign(column, names::reports::TBREPORTAMTCOL::VALROUNDEDBY(), Value(r.VALROUNDEDBY));
+    rt::assign(column, TBREPORTAMTCOL::Msg::VALROUNDEDBY(), Value(r.VALROUNDEDBY));
     return column;
 }
 
@@ -156,17 +153,17 @@ Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) {
 }
 
 Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
-    BOXSIZECOL = ADDCOLUMN({names::reports::TBWINREPORT::BOXSIZECOL(), caption,
+    BOXSIZECOL = ADDCOLUMN({::TBWINREPORT::Msg::BOXSIZECOL(), caption,
                             Value(rt::create(names::core::cls::NUMERICFS(), {Value(4)})), Value(4), Value(2),
                             names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                            names::core::GLOBALTABLE::field::NO(), Value(0), Value(false)});
+                            GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
     return BOXSIZECOL;
 }
 
 Value TBWINREPORT::ADDCARGOCOL(const Value& caption, const Value& spec, const Value& width, const Value& alignment) {
-    CARGOCOL = ADDCOLUMN({names::reports::TBWINREPORT::CARGOCOL(), caption, spec, width, alignment,
+    CARGOCOL = ADDCOLUMN({::TBWINREPORT::Msg::CARGOCOL(), caption, spec, width, alignment,
                           names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                          names::core::GLOBALTABLE::field::NO(), Value(0), Value(false)});
+                          GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
     return CARGOCOL;
 }
 
@@ -188,10 +185,10 @@ Value TBWINREPORT::GETCOLUMN(const Value& u) {
 
 bool TBWINREPORT::CLEARCOLUMNLIST() {
     reportcolumns_cpp::List(COLUMNLIST).clear();
-    SPECIALROW = ADDCOLUMN({names::reports::TBWINREPORT::SPECIALROW(), Value("Special Row"),
+    SPECIALROW = ADDCOLUMN({::TBWINREPORT::Msg::SPECIALROW(), Value("Special Row"),
                             Value(rt::create(names::core::cls::CHARACTER5())), Value(5), Value(1),
                             names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                            names::core::GLOBALTABLE::field::NO()});
+                            GLOBALTABLE::Fld::NO()});
     rt::assign(reportcolumns_cpp::List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
     reportcolumns_cpp::List(GRIDDATALIST).clear();
     reportcolumns_cpp::List(GRIDPROPERTYLIST).clear();
@@ -249,11 +246,10 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
     double sum = 0;
     for (size_t i = 1; i < cols.size(); ++i) {
         if (!cols[i]) continue;
-        rt::send(*cols[i], names::reports::TBREPORTCOL::SETPRNWIDTH());
+        rt::send(*cols[i], TBREPORTCOL::Msg::SETPRNWIDTH());
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
-    if (cols.size() > 1)
-        PAGEWIDTH = std::max(79, rt::send(*this, names::reports::TBWINREPORT::COLSPRNWIDTH()).as_long());
+    if (cols.size() > 1) PAGEWIDTH = std::max(79, rt::send(*this, ::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
     return reportcolumns_cpp::whole(sum);
 }
 
@@ -271,7 +267,7 @@ bool TBWINREPORT::RESETCAPTIONS() {
     for (size_t j = n; j >= 1; --j) {
         TBREPORTCOL* c = cols[j - 1];
         if (!c) continue;
-        rt::send(*c, names::reports::TBREPORTCOL::REINITCAPTIONS());
+        rt::send(*c, TBREPORTCOL::Msg::REINITCAPTIONS());
         if (!c->LPRINTABLE) continue;
         for (int32_t i = 1; i <= lines; ++i) {
             const Value v = reportcolumns_cpp::caption_of(*c, i).VALUE;
@@ -332,8 +328,8 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 bool TBWINREPORT::on_target(rt::Symbol access) { return rt::is_true(rt::access(*this, access)); }
 
 bool TBWINREPORT::SETBARS(const Value& rule) {
-    const bool grid = on_target(names::reports::TBWINREPORT::ONGRID());
-    const bool exported = on_target(names::reports::TBWINREPORT::ONEXPORT());
+    const bool grid = on_target(::TBWINREPORT::Msg::ONGRID());
+    const bool exported = on_target(::TBWINREPORT::Msg::ONEXPORT());
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};
     auto box_set = [this] {
         TBAR = "\xC2";
@@ -385,18 +381,18 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     const bool print = reportcolumns_cpp::given_or(a[1], true);
     const bool roll_up = reportcolumns_cpp::given_or(a[4], true);
     if (print) {
-        rt::send(*this, names::reports::TBWINREPORT::CHECKINGPAGESTOP());
-        const Value junction = a[5].is_nil() ? Value(names::reports::TBWINREPORT::PLUSBAR()) : a[5];
-        if (!on_target(names::reports::TBWINREPORT::ONEXPORT()) && !on_target(names::reports::TBWINREPORT::ONGRID()))
-            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLHZLINE(), {a[2], junction});
+        rt::send(*this, ::TBWINREPORT::Msg::CHECKINGPAGESTOP());
+        const Value junction = a[5].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[5];
+        if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
+            rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLHZLINE(), {a[2], junction});
     }
-    rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS_UPDATE(), {level, Value(print), Value(roll_up)});
+    rt::send(*this, ::TBWINREPORT::Msg::PRINTTOTALS_UPDATE(), {level, Value(print), Value(roll_up)});
     if (print) {
-        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
-        const Value junction = a[6].is_nil() ? Value(names::reports::TBWINREPORT::PLUSBAR()) : a[6];
-        if (!on_target(names::reports::TBWINREPORT::ONEXPORT()) && !on_target(names::reports::TBWINREPORT::ONGRID()))
-            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLHZLINE(), {a[3], junction});
-        rt::send(*this, names::reports::TBWINREPORT::CHECKINGPAGESTART());
+        rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
+        const Value junction = a[6].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[6];
+        if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
+            rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLHZLINE(), {a[3], junction});
+        rt::send(*this, ::TBWINREPORT::Msg::CHECKINGPAGESTART());
     }
     return true;
 }
@@ -406,8 +402,8 @@ bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, con
         if (!c) continue;
         if (c->LPRINTTOTAL) {
             reportcolumns_cpp::TotalSwitch off(*c, false);
-            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTAL(), {level}));
-            if (rt::is_true(roll_up)) rt::send(*c, names::reports::TBREPORTCOL::REINITTOTALS(), {level});
+            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
+            if (rt::is_true(roll_up)) rt::send(*c, TBREPORTCOL::Msg::REINITTOTALS(), {level});
         } else if (rt::is_true(print)) {
             rt::assign(*c, gui::msg::VALUE(), Value());
             const std::string footer = c->FOOTER.is_nil() ? std::string() : rt::string_or_text(c->FOOTER);
@@ -421,7 +417,7 @@ bool TBWINREPORT::COLVALUEBYTOTAL(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c || !c->LPRINTTOTAL) continue;
         reportcolumns_cpp::TotalSwitch off(*c, false);
-        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTAL(), {level}));
+        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
     }
     return true;
 }
@@ -448,14 +444,14 @@ bool TBWINREPORT::COLVALUEAREZERO() {
 
 bool TBWINREPORT::COLTOTALAREZERO(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTALISZERO(), {level})))
+        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, TBREPORTACAMTCOL::Msg::TOTALISZERO(), {level})))
             return false;
     return true;
 }
 
 bool TBWINREPORT::COLTOTALCHANGED(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, names::reports::TBREPORTACAMTCOL::TOTALCHANGED(), {level})))
+        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, TBREPORTACAMTCOL::Msg::TOTALCHANGED(), {level})))
             return true;
     return false;
 }
@@ -472,7 +468,7 @@ bool TBWINREPORT::set_col_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOLCOMPRESS), Value(LCOLELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(*this, names::reports::TBWINREPORT::UPDATECOLFONT(), call.args());
+        rt::send(*this, ::TBWINREPORT::Msg::UPDATECOLFONT(), call.args());
     }
     CDEFCOLFONTON = rt::string_or_empty(codes[0]);
     CDEFCOLFONTOFF = rt::string_or_empty(codes[1]);

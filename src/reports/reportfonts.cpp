@@ -4,27 +4,26 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/printcodes.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/Element.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBPRINTER.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
+#include "core/printcodes.names.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winapi.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
 #include "reports/plotter.h"
+#include "reports/plotter.names.h"
 #include "reports/reportdef.h"
 #include "reports/runwindows.h"
+#include "reports/tbwinreport.names.h"
 
 using rt::Value;
 
@@ -158,11 +157,11 @@ bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
 
 bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
     const Value& device = a[0];
-    rt::assign(device, names::reports::TBWINREPORT::AFONTARR(), Value(rt::Array()));
+    rt::assign(device, TBWINREPORT::Msg::AFONTARR(), Value(rt::Array()));
     for (const Value& v : AFONTARR) {
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
-        rt::send(device, names::reports::TBWINREPORT::ADDTBFONT(), {entry_font(e), e.get(2)});
+        rt::send(device, TBWINREPORT::Msg::ADDTBFONT(), {entry_font(e), e.get(2)});
     }
     return true;
 }
@@ -189,7 +188,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     };
     if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
-        rt::send(*this, names::reports::TBWINREPORT::ADDDEFAULTFONTS(), {Value(face)});
+        rt::send(*this, TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);
@@ -204,7 +203,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
         }
         return printer.font;
     }
-    const Value list = rt::access(device, names::reports::TBWINREPORT::AFONTARR());
+    const Value list = rt::access(device, TBWINREPORT::Msg::AFONTARR());
     if (n >= 1 && list.is_array() && n <= list.array_value().size()) {
         NCURRENTFONT = static_cast<int32_t>(n);
         const Value entry = list.array_value().get(n);
@@ -216,7 +215,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
 Value TBWINREPORT::FONTCHANGEFORCED(rt::Args) {
     for (const Value& v : AFONTARR)
         if (v.is_array() && v.array_value().get(1).is_object())
-            rt::send(v.array_value().get(1), names::platform_gui::FONT::CREATEFORCED());
+            rt::send(v.array_value().get(1), gui::FONT::Msg::CREATEFORCED());
     return Value(this);
 }
 
@@ -225,13 +224,13 @@ bool TBWINREPORT::SETPRINTCODES(rt::Args a) {
     const bool force = rt::is_true(a[1]);
     if (force || (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && !LCALLFROMPREVIEW && printer)) {
         if (FONT.is_object())
-            rt::send(FONT, names::core::FONTCONSTCLASS::SETFONTS(),
+            rt::send(FONT, core::FONTCONSTCLASS::Msg::SETFONTS(),
                      {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
         CDEFCOLFONTON.clear();
         CDEFCOLFONTOFF.clear();
-        if (FONT.is_object()) rt::send(FONT, names::core::FONTCONSTCLASS::RESETFONTS());
+        if (FONT.is_object()) rt::send(FONT, core::FONTCONSTCLASS::Msg::RESETFONTS());
     }
     return true;
 }
@@ -242,12 +241,12 @@ bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
     std::string on, off;
     if (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && PRINTOPT != 1 && !LCALLFROMPREVIEW) {
         if (compressed) {
-            on += code_of(FONT, names::core::FONTCONSTCLASS::COMPRESS());
-            off += code_of(FONT, names::core::FONTCONSTCLASS::COMP_OFF());
+            on += code_of(FONT, core::FONTCONSTCLASS::Msg::COMPRESS());
+            off += code_of(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF());
         }
         if (elite) {
-            on += code_of(FONT, names::core::FONTCONSTCLASS::ELITE());
-            off += code_of(FONT, names::core::FONTCONSTCLASS::ELITE_OFF());
+            on += code_of(FONT, core::FONTCONSTCLASS::Msg::ELITE());
+            off += code_of(FONT, core::FONTCONSTCLASS::Msg::ELITE_OFF());
         }
     }
     rt::store(a, 0, Value(on));
@@ -286,8 +285,7 @@ void TBWINREPORT::set_font_stretch(rt::Symbol name, int percent) {
 
 double TBWINREPORT::average_char_width(const Value& device, rt::Symbol name) {
     SETCURRENTFONT({device, Value(name)});
-    return gui::to_size(rt::send(device, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT")
-               .width /
+    return gui::to_size(rt::send(device, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT").width /
            36.0;
 }
 
@@ -332,7 +330,7 @@ void TBWINREPORT::fit_to_paper(const Value& printer, const Value& second) {
 bool TBWINREPORT::SETPLOTTER(rt::Args a) {
     measure_devices(a[0], a[1]);
     fit_to_paper(a[0], a[1]);
-    rt::send(*this, names::reports::TBWINREPORT::__QQOUT(),
+    rt::send(*this, TBWINREPORT::Msg::__QQOUT(),
              {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
@@ -342,19 +340,19 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     NCURRENTFONT = 0;
     SETCURRENTFONT({printer, Value(names::reports::value::FONTNORMAL())});
     const gui::Size d =
-        gui::to_size(rt::send(printer, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
+        gui::to_size(rt::send(printer, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
     RCHRWIDTH = d.width / 36.0 - 0.2 - 0.01;
     RLINEHEIGHT = d.height + 1;
     // The printable area of the printer's page.
     gui::Size area = area_of(printer, names::reports::var::WINDOWAREA());
     if (area.height == 0 && printer.is_object() &&
-        rt::is_access(*printer.object_value(), names::reports::TBPRINTER::PRINTAREAVERTDPI()))
-        area = {static_cast<int>(measure(printer, names::reports::TBPRINTER::PRINTAREAHORZDPI())),
-                static_cast<int>(measure(printer, names::reports::TBPRINTER::PRINTAREAVERTDPI()))};
+        rt::is_access(*printer.object_value(), TBPRINTER::Msg::PRINTAREAVERTDPI()))
+        area = {static_cast<int>(measure(printer, TBPRINTER::Msg::PRINTAREAHORZDPI())),
+                static_cast<int>(measure(printer, TBPRINTER::Msg::PRINTAREAVERTDPI()))};
     RPLOTPAGEWIDTH = area.width;
     RPLOTPAGEHEIGHT = area.height;
-    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, names::reports::TBPRINTER::PRINTAREAVERTINCH()),
-                                             PAGELENGTH, measure(printer, names::reports::TBPRINTER::DOTSPERINCHY()));
+    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, TBPRINTER::Msg::PRINTAREAVERTINCH()), PAGELENGTH,
+                                             measure(printer, TBPRINTER::Msg::DOTSPERINCHY()));
     fixed_measures_ = RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1;
     if (fixed_measures_) {
         // No usable printer: the preview lays the pages out on fixed measures.
@@ -363,8 +361,8 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
         RPLOTPAGEHEIGHT = 24.0 * PAGELENGTH;
         RPLOTPAGEWIDTH = 12.75 * PAGEWIDTH;
     }
-    rt::assign(printer, names::reports::TBWINREPORT::RCHRWIDTH(), Value(RCHRWIDTH));
-    rt::assign(printer, names::reports::TBWINREPORT::RLINEHEIGHT(), Value(RLINEHEIGHT));
+    rt::assign(printer, TBWINREPORT::Msg::RCHRWIDTH(), Value(RCHRWIDTH));
+    rt::assign(printer, TBWINREPORT::Msg::RLINEHEIGHT(), Value(RLINEHEIGHT));
     rt::assign(printer, names::reports::var::RPAGEWIDTH(), Value(RPLOTPAGEWIDTH));
     rt::assign(printer, names::reports::var::RPAGEHEIGHT(), Value(RPLOTPAGEHEIGHT));
     rt::assign(printer, names::reports::var::RFOOTERMARGIN(), Value(RPLOTFOOTMARGIN));
@@ -374,15 +372,15 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
         NCURRENTFONT = 0;
         SETCURRENTFONT({second, Value(names::reports::value::FONTNORMAL())});
         const gui::Size s =
-            gui::to_size(rt::send(second, names::platform_gui::PRINTER::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
+            gui::to_size(rt::send(second, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
         const Value orientation = OPRINTINGDEVICE.is_object()
-                                      ? rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION())
+                                      ? rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION())
                                       : Value();
         const double f = reports::screen_height_factor(orientation.is_number() ? static_cast<int>(orientation.number_value()) : 1,
                                                        gui::win::get_system_metrics(gui::SM_CYSCREEN));
-        const gui::Size canvas = area_of(second, names::platform_gui::Element::CANVASAREA());
-        rt::assign(second, names::reports::TBWINREPORT::RCHRWIDTH(), Value(s.width / 36.0));
-        rt::assign(second, names::reports::TBWINREPORT::RLINEHEIGHT(), Value(static_cast<double>(s.height + 1)));
+        const gui::Size canvas = area_of(second, gui::Element::Msg::CANVASAREA());
+        rt::assign(second, TBWINREPORT::Msg::RCHRWIDTH(), Value(s.width / 36.0));
+        rt::assign(second, TBWINREPORT::Msg::RLINEHEIGHT(), Value(static_cast<double>(s.height + 1)));
         rt::assign(second, names::reports::var::RPAGEWIDTH(), Value(static_cast<double>(canvas.width)));
         rt::assign(second, names::reports::var::RPAGEHEIGHT(), Value(canvas.height * f));
         rt::assign(second, names::reports::var::RFOOTERMARGIN(), Value(0.0));

@@ -12,29 +12,27 @@
 #include <typeinfo>
 
 #include "core/globalconst.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBCAPTION.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports_pages/TBREPORTONEPAGE.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/reports_pages/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/pages/names.cls.h"
 #include "reports/pages/pageblocks.h"
+#include "reports/pages/pageblocks.names.h"
 #include "reports/reportcol.h"
+#include "reports/reportcol.names.h"
 #include "reports/reportdef.h"
 #include "reports/tbarray.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -67,21 +65,21 @@ int32_t list_count(const Value& list) {
     if (!list.is_object()) return 0;
     if (const TBARRAY* own = TBARRAY::plain(list)) return own->COUNT();
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT()) ? rt::access(o, names::reports::TBARRAY::COUNT())
-                                                                       : rt::send(o, names::reports::TBARRAY::COUNT());
+    const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
+                                                            : rt::send(o, TBARRAY::Msg::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 Value list_get(const Value& list, int32_t i) {
     if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
     if (!list.is_object()) return Value();
     if (const TBARRAY* own = TBARRAY::plain(list)) return own->GET(Value(i));
-    return rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
+    return rt::send(list, TBARRAY::Msg::GET(), {Value(i)});
 }
 void list_add(const Value& list, const Value& x) {
     if (list.is_array())
         list.array_value().add(x);
     else if (list.is_object())
-        rt::send(list, names::reports::TBARRAY::ADD(), {x});
+        rt::send(list, TBARRAY::Msg::ADD(), {x});
 }
 // The last element; nil for an empty list.
 Value list_last(const Value& list) {
@@ -113,13 +111,11 @@ private:
 // special row.
 int32_t caption_lines(TBWINREPORT& r) {
     if (column_count(r) < 2) return 0;
-    const Value n = rt::access(column(r, 2), names::reports::TBREPORTCOL::TOTCAP());
+    const Value n = rt::access(column(r, 2), TBREPORTCOL::Msg::TOTCAP());
     return n.is_number() ? n.as_long() : 0;
 }
 
-Value caption(const Value& col, int32_t i) {
-    return rt::send(col, names::reports::TBREPORTCOL::TBCAPTION(), {Value(i)});
-}
+Value caption(const Value& col, int32_t i) { return rt::send(col, TBREPORTCOL::Msg::TBCAPTION(), {Value(i)}); }
 
 // The footer of a column as text.
 std::string footer_text(const Value& col) {
@@ -129,7 +125,7 @@ std::string footer_text(const Value& col) {
     return f.to_text();
 }
 
-bool printable(const Value& col) { return truthy(rt::access(col, names::reports::TBREPORTCOL::LPRINTABLE())); }
+bool printable(const Value& col) { return truthy(rt::access(col, TBREPORTCOL::Msg::LPRINTABLE())); }
 
 // A column whose class answers what a row prints of it (its text, value,
 // widths, alignment, font, codes and bar) through TBREPORTCOL's own
@@ -137,12 +133,12 @@ bool printable(const Value& col) { return truthy(rt::access(col, names::reports:
 // column, which is asked by name.
 TBREPORTCOL* plain_column(const Value& col) {
     if (!col.is_object()) return nullptr;
-    namespace col_names = names::reports::TBREPORTCOL;
+    using col_names = TBREPORTCOL::Msg;
     static const rt::SameEntries own(
         TBREPORTCOL::static_class(),
         {gui::msg::TEXTVALUE(), gui::msg::VALUE(), col_names::EXTRADATASPACE(), col_names::NWIDTH(),
-         names::reports::TBCAPTION::ALIGNMENT(), col_names::FONTNAME(), col_names::LPRINTABLE(),
-         col_names::CCOLFONTON(), col_names::EXTRASPACE(), col_names::CCOLFONTOFF()},
+         TBCAPTION::Msg::ALIGNMENT(), col_names::FONTNAME(), col_names::LPRINTABLE(), col_names::CCOLFONTON(),
+         col_names::EXTRASPACE(), col_names::CCOLFONTOFF()},
         {col_names::BARCHR()});
     rt::Object& o = *col.object_value();
     if (!own.hold(o)) return nullptr;
@@ -167,24 +163,22 @@ void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw_file(rt::string_or_empty(rt::access(r, names::reports::TBWINREPORT::PORTNAME())), file, name);
+    gui::send_raw_file(rt::string_or_empty(rt::access(r, ::TBWINREPORT::Msg::PORTNAME())), file, name);
 }
 
 // A new line or a same-line item through the report's own verbs, so that a
 // subclass's line start (a format report closes its pending print
 // attribute there) runs for these lines too.
-void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, names::reports::TBWINREPORT::__QOUT(), a); }
-void same_line(TBWINREPORT& r, const std::string& text) {
-    rt::send(r, names::reports::TBWINREPORT::__QQOUT(), {Value(text)});
-}
+void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, ::TBWINREPORT::Msg::__QOUT(), a); }
+void same_line(TBWINREPORT& r, const std::string& text) { rt::send(r, ::TBWINREPORT::Msg::__QQOUT(), {Value(text)}); }
 
 }  // namespace reportlines_cpp
 
 namespace rlines = reportlines_cpp;
 
 TBWINREPORT::OutKind TBWINREPORT::out_kind() {
-    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) ||
-        rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())))
+    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) ||
+        rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())))
         return OutKind::Grid;
     return DOSBASED ? OutKind::Dos : OutKind::Windows;
 }
@@ -253,12 +247,12 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 // report's own line start (which closes a pending print attribute) runs.
 bool TBWINREPORT::QOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 6);
-    return rt::is_true(rt::send(*this, names::reports::TBWINREPORT::__QOUT(), Args(p)));
+    return rt::is_true(rt::send(*this, ::TBWINREPORT::Msg::__QOUT(), Args(p)));
 }
 
 bool TBWINREPORT::QQOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 7);
-    return rt::is_true(rt::send(*this, names::reports::TBWINREPORT::__QQOUT(), Args(p)));
+    return rt::is_true(rt::send(*this, ::TBWINREPORT::Msg::__QQOUT(), Args(p)));
 }
 
 // ---- DOS text ----
@@ -287,7 +281,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
         if (own_page_entries())
             CHECKPAGE();
         else
-            rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+            rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     }
     if (LSETPRINTON) {
         std::string line = "\r\n";
@@ -330,7 +324,7 @@ void add_text(const Value& line, TBWINREPORT& r, Args a) {
         if (!own.add_cell(Value(&r), a)) own.add(text_block(r, a));
         return;
     }
-    rt::send(line, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {text_block(r, a)});
+    rt::send(line, TBREPORTTEXTLINE::Msg::ADDBLOCK(), {text_block(r, a)});
 }
 
 // A plain column's cell made straight into the working line, as the block
@@ -372,7 +366,7 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
-    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
+    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     if (!a.empty() && OLINE.is_object()) rlines::add_text(OLINE, *this, a);
     return true;
 }
@@ -391,13 +385,13 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
 // ---- grid rows ----
 
 bool TBWINREPORT::GRIDQOUT_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
         if (p[1].is_nil() || p[1].is_empty())
             p[1] = rt::send(
-                *this, names::reports::TBWINREPORT::GETPRNWIDTH(),
+                *this, ::TBWINREPORT::Msg::GETPRNWIDTH(),
                 {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
         if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
         if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
@@ -420,7 +414,7 @@ bool TBWINREPORT::GRIDQQOUT_(Args a) {
     if (p[0].is_nil()) p[0] = Value("");
     if (p[1].is_nil() || p[1].is_empty())
         p[1] = rt::send(
-            *this, names::reports::TBWINREPORT::GETPRNWIDTH(),
+            *this, ::TBWINREPORT::Msg::GETPRNWIDTH(),
             {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
     if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
     if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
@@ -472,7 +466,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
+    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::trade::var::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         const rlines::RowColumns columns(*this);
         // The plain columns' cells are gathered and written in one piece,
@@ -481,7 +475,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
         std::string cells;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
-            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE && LSETPRINTON) {
                     cells += own->CCOLFONTON;
                     cells += own->text_value();
@@ -494,15 +488,14 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
             dos_write(cells);
             cells.clear();
             if (!rlines::printable(col)) continue;
-            const std::string text =
-                k == names::platform_gui::BARRAYSERVER::DATA()
-                    ? rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()))
-                    : rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMVALUE(),
-                                                   {Value(rlines::footer_text(col))}));
-            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTON())) + text +
-                            rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRASPACE())) +
-                            rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(true)})) +
-                            rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTOFF()))));
+            const std::string text = k == gui::BARRAYSERVER::Msg::DATA()
+                                         ? rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()))
+                                         : rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMVALUE(),
+                                                                        {Value(rlines::footer_text(col))}));
+            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTON())) + text +
+                            rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRASPACE())) +
+                            rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
+                            rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTOFF()))));
         }
         dos_write(cells);
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
@@ -514,20 +507,19 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                 const Value col = rlines::column(*this, i);
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, names::reports::TBCAPTION::PRNWIDTH());
+                const Value w = rt::access(cap, TBCAPTION::Msg::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const bool ul = rlines::truthy(rt::access(cap, names::reports::TBCAPTION::UL()));
-                const std::string text = rt::string_or_empty(rt::send(
-                    col, names::reports::TBREPORTCOL::TRANSFORMCAPTION(),
-                    {rt::access(cap, gui::msg::VALUE()), rt::access(cap, names::reports::TBCAPTION::DATAWIDTH()),
-                     rt::access(cap, names::reports::TBCAPTION::ALIGNMENT())}));
-                DOSQQOUT_(
-                    Value(rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTON())) +
-                          (ul ? rlines::code(*this, "UL") : "") + text +
-                          rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRASPACE())) +
-                          (ul ? rlines::code(*this, "UL_OFF") : "") +
-                          rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(true)})) +
-                          rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTOFF()))));
+                const bool ul = rlines::truthy(rt::access(cap, TBCAPTION::Msg::UL()));
+                const std::string text = rt::string_or_empty(
+                    rt::send(col, TBREPORTCOL::Msg::TRANSFORMCAPTION(),
+                             {rt::access(cap, gui::msg::VALUE()), rt::access(cap, TBCAPTION::Msg::DATAWIDTH()),
+                              rt::access(cap, TBCAPTION::Msg::ALIGNMENT())}));
+                DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTON())) +
+                                (ul ? rlines::code(*this, "UL") : "") + text +
+                                rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRASPACE())) +
+                                (ul ? rlines::code(*this, "UL_OFF") : "") +
+                                rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
+                                rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTOFF()))));
             }
             DOSQQOUT_(Value(CDEFCOLFONTOFF));
         }
@@ -539,7 +531,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
+    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::trade::var::FOOTER()) {
         WINQOUT_({});
         const rlines::RowColumns columns(*this);
         // The report's face, which a cell's block takes: asked once for the
@@ -549,7 +541,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
         bool face_known = false;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
-            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE) {
                     if (!face_known) face = rt::access(*this, names::trade::msg::FONTFACE());
                     face_known = true;
@@ -564,19 +556,17 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             if (!rlines::printable(col)) continue;
             std::string text;
             Value value;
-            if (k == names::platform_gui::BARRAYSERVER::DATA()) {
+            if (k == gui::BARRAYSERVER::Msg::DATA()) {
                 text = rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()));
                 value = rt::access(col, gui::msg::VALUE());
             } else {
                 value = Value(rlines::footer_text(col));
-                text = rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMVALUE(), {value}));
+                text = rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMVALUE(), {value}));
             }
-            WINQQOUT_(
-                {Value(text + rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRADATASPACE()))),
-                 rt::access(col, names::reports::TBREPORTCOL::NWIDTH()),
-                 rt::access(col, names::reports::TBCAPTION::ALIGNMENT()),
-                 rt::access(col, names::reports::TBREPORTCOL::FONTNAME()), value,
-                 rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(false)})});
+            WINQQOUT_({Value(text + rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRADATASPACE()))),
+                       rt::access(col, TBREPORTCOL::Msg::NWIDTH()), rt::access(col, TBCAPTION::Msg::ALIGNMENT()),
+                       rt::access(col, TBREPORTCOL::Msg::FONTNAME()), value,
+                       rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
         }
     } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
@@ -585,23 +575,23 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             Value font;
             for (int32_t i = 1; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
-                const Value colfont = rt::access(col, names::reports::TBREPORTCOL::FONTNAME());
+                const Value colfont = rt::access(col, TBREPORTCOL::Msg::FONTNAME());
                 if (!(colfont.is_symbol() && colfont.symbol_value() == names::reports::value::FONTCONTINUE()))
                     font = colfont;
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, names::reports::TBCAPTION::PRNWIDTH());
+                const Value w = rt::access(cap, TBCAPTION::Msg::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const Value align = rt::access(cap, names::reports::TBCAPTION::ALIGNMENT());
-                const Value t = Value(
-                    rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::TRANSFORMCAPTION(),
-                                                 {rt::access(cap, gui::msg::VALUE()),
-                                                  rt::access(cap, names::reports::TBCAPTION::DATAWIDTH()), align})) +
-                    rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::EXTRADATASPACE())));
-                const Value f = rlines::truthy(rt::access(cap, names::reports::TBCAPTION::UL()))
-                                    ? rt::send(col, names::reports::TBREPORTCOL::FONTNAMEUL(), {font})
+                const Value align = rt::access(cap, TBCAPTION::Msg::ALIGNMENT());
+                const Value t =
+                    Value(rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMCAPTION(),
+                                                       {rt::access(cap, gui::msg::VALUE()),
+                                                        rt::access(cap, TBCAPTION::Msg::DATAWIDTH()), align})) +
+                          rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRADATASPACE())));
+                const Value f = rlines::truthy(rt::access(cap, TBCAPTION::Msg::UL()))
+                                    ? rt::send(col, TBREPORTCOL::Msg::FONTNAMEUL(), {font})
                                     : colfont;
-                WINQQOUT_({t, w, align, f, t, rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(false)})});
+                WINQQOUT_({t, w, align, f, t, rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
             }
             WINQQOUT_({});
         }
@@ -610,7 +600,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
         const int32_t n = rlines::column_count(*this);
@@ -618,7 +608,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
             rlines::list_add(GRIDDATALIST, Value(data));
             rlines::list_add(GRIDPROPERTYLIST, Value(props));
         };
-        if (k == names::platform_gui::BARRAYSERVER::DATA()) {
+        if (k == gui::BARRAYSERVER::Msg::DATA()) {
             rt::Array data{Value("D")}, props{Value("D")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
@@ -652,8 +642,8 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::QOUTEMPTYLINE() {
-    rt::send(*this, names::reports::TBWINREPORT::EMPTYALLCOLS());
-    return QOUTCOLS(Value(names::platform_gui::BARRAYSERVER::DATA()));
+    rt::send(*this, ::TBWINREPORT::Msg::EMPTYALLCOLS());
+    return QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
 }
 
 // ---- rules ----
@@ -662,10 +652,10 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
     if (LLASTLINEISHZLINE) return true;
     LLASTLINEISHZLINE = true;
     std::vector<Value> p = rlines::take(a, 6);
-    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == names::reports::TBWINREPORT::INVTBAR();
+    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == ::TBWINREPORT::Msg::INVTBAR();
     if (closing) CHECKINGPAGESTOP();
     if (p[4].is_nil()) {
-        p[4] = rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS());
+        p[4] = rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS());
     } else if (p[4].is_array() && !p[4].array_value().empty() && !p[4].array_value().get(1).is_array()) {
         rt::Array pairs;
         for (const Value& x : p[4].array_value()) {
@@ -703,11 +693,11 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         std::string j = INVTBAR;
         if (a[5].is_symbol()) {
             const rt::Symbol b = a[5].symbol_value();
-            if (b == names::reports::TBWINREPORT::PLUSBAR())
+            if (b == ::TBWINREPORT::Msg::PLUSBAR())
                 j = PLUSBAR;
-            else if (b == names::reports::TBWINREPORT::BAR())
+            else if (b == ::TBWINREPORT::Msg::BAR())
                 j = BAR;
-            else if (b == names::reports::TBWINREPORT::TBAR())
+            else if (b == ::TBWINREPORT::Msg::TBAR())
                 j = TBAR;
         }
         const double e = rlines::epsilon();
@@ -742,8 +732,7 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         s += rt::replicate(HZBAR, rest) + CDEFCOLFONTOFF;
         return Value(s);
     }
-    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN())))
-        return Value(rt::replicate(ch, length));
+    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()))) return Value(rt::replicate(ch, length));
     return Value(on + rt::replicate(ch, length) + off);
 }
 
@@ -756,12 +745,12 @@ Value TBWINREPORT::HZLINE(Args a) {
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(), {HZLINE(p)});
+    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
     return true;
 }
 
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
@@ -786,7 +775,7 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
     if (kind == names::reports::value::NONE() || LLASTLINEISHZLINE) return Value(true);
     if (kind == names::reports::value::FULLLINE() || kind == names::reports::value::FULLLINEDOTTED()) {
         QOUTHZLINE({Value(PAGEWIDTH), Value(kind == names::reports::value::FULLLINEDOTTED()), Value(), Value(),
-                    rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()), a[1]});
+                    rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), a[1]});
         return Value(this);
     }
     const char ch = kind == names::reports::value::DOUBLE() && out_kind() != OutKind::Grid ? '=' : '-';
@@ -794,13 +783,13 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
     for (int32_t i = 1; i <= n; ++i) {
         const Value col = rlines::column(*this, i);
         rt::assign(col, gui::msg::VALUE(), Value());
-        const Value spec = rt::access(col, names::reports::TBREPORTCOL::OFIELDSPEC());
+        const Value spec = rt::access(col, TBREPORTCOL::Msg::OFIELDSPEC());
         const Value len = spec.is_object() ? rt::access(spec, dbf::msg::LENGTH()) : Value(0);
         const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
-        const bool total = rlines::truthy(rt::access(col, names::reports::TBREPORTCOL::LPRINTTOTAL()));
+        const bool total = rlines::truthy(rt::access(col, TBREPORTCOL::Msg::LPRINTTOTAL()));
         rt::assign(col, gui::msg::TEXTVALUE(), Value(std::string(width, total ? ch : ' ')));
     }
-    QOUTCOLS(Value(names::platform_gui::BARRAYSERVER::DATA()));
+    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     return Value(this);
 }
 
@@ -809,7 +798,7 @@ bool TBWINREPORT::WINQQOUTBARS_(Args a) {
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     const Value element = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                            {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
-    rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(), {element});
+    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
     --LINECOUNT;
     return true;
 }
@@ -828,7 +817,7 @@ bool TBWINREPORT::RLINE_(Args a) {
             const rt::Array x = it.array_value();
             points.add(Value(rt::Array{x.get(1), x.get(2), x.get(3)}));
             const Value& k = x.get(3);
-            const bool stretch = (k.is_symbol() && k.symbol_value() == names::reports::TBWINREPORT::HZBAR()) ||
+            const bool stretch = (k.is_symbol() && k.symbol_value() == ::TBWINREPORT::Msg::HZBAR()) ||
                                  (k.is_string() && !HZBAR.empty() && k.string_value() == HZBAR);
             if (!stretch && x.get(2).is_number()) h += x.get(2).number_value();
         }
@@ -856,7 +845,7 @@ bool TBWINREPORT::RLINE_(Args a) {
 
 bool TBWINREPORT::QOUTVSPACE_(Args a) {
     if (out_kind() == OutKind::Windows) {
-        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE(),
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(),
                  {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
         return true;
     }
@@ -873,25 +862,25 @@ bool TBWINREPORT::QOUTVSPACE_(Args a) {
 Value TBWINREPORT::QOUTBITMAP(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTBITMAP(), rlines::take(a, 6)));
-    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDBITMAP(), {e});
+    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDBITMAP(), {e});
 }
 
 Value TBWINREPORT::QOUTIMAGE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTIMAGE(), rlines::take(a, 5)));
-    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDIMAGE(), {e});
+    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDIMAGE(), {e});
 }
 
 Value TBWINREPORT::QOUTGRIDLINE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTGRIDLINE(), rlines::take(a, 3)));
-    return rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDGRIDLINE(), {e});
+    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDGRIDLINE(), {e});
 }
 
 // ---- paper feeds ----
 
 bool TBWINREPORT::LINEFEEDREV() {
-    if (rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN()))) return true;
+    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()))) return true;
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
         if (!PRNSETUPSTR.empty()) rlines::same_line(*this, PRNSETUPSTR);
@@ -903,7 +892,7 @@ bool TBWINREPORT::LINEFEEDREV() {
                 if (!SINGLREVLF) rlines::same_line(*this, PARTREVLF);
             }
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
         if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
     }
     return true;
@@ -918,7 +907,7 @@ bool TBWINREPORT::LINEFEEDFWD() {
         } else if (!FIRSTPAGE) {
             rlines::new_line(*this);
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
         std::string text = PRNRESETSTR;
         if (USEZEROTEAR && !HWFEATURE)
             text += rt::replicate("\r\n", FWDLFNOS);

@@ -11,21 +11,20 @@
 #include <string>
 
 #include "core/globalconst.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports_pages/TBREPORTHZLINE.h"
-#include "names/reports_pages/TBREPORTONEPAGE.h"
-#include "names/reports_pages/TBREPORTPAGESET.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
 #include "reports/pages/pageblocks.h"
+#include "reports/pages/pageblocks.names.h"
 #include "reports/pages/pageset.h"
+#include "reports/pages/pageset.names.h"
 #include "reports/reportdef.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
 #include "util/words.h"
 
 using rt::Args;
@@ -47,8 +46,8 @@ int32_t entries(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT()) ? rt::access(o, names::reports::TBARRAY::COUNT())
-                                                                       : rt::send(o, names::reports::TBARRAY::COUNT());
+    const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
+                                                            : rt::send(o, TBARRAY::Msg::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 
@@ -58,13 +57,11 @@ int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
 // that a subclass's version runs: the format report writes its pending
 // printer off-codes before every new line, headings and feet included.
 void qout(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
-    rt::send(r, names::reports::TBWINREPORT::__QOUT(), rt::Args(a));
+    rt::send(r, ::TBWINREPORT::Msg::__QOUT(), rt::Args(a));
 }
-void qqout(TBWINREPORT& r, std::initializer_list<Value> a) {
-    rt::send(r, names::reports::TBWINREPORT::__QQOUT(), rt::Args(a));
-}
+void qqout(TBWINREPORT& r, std::initializer_list<Value> a) { rt::send(r, ::TBWINREPORT::Msg::__QQOUT(), rt::Args(a)); }
 void hzline(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
-    rt::send(r, names::reports::TBWINREPORT::QOUTHZLINE(), rt::Args(a));
+    rt::send(r, ::TBWINREPORT::Msg::QOUTHZLINE(), rt::Args(a));
 }
 
 // A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
@@ -94,13 +91,13 @@ void print_row(TBWINREPORT& r, const Value& row) {
 // The line output of the page layer: DOS text, grid and export count lines.
 bool line_output(TBWINREPORT& r) {
     if (r.own_page_entries()) return r.DOSBASED || r.ONGRID() || r.ONEXPORT();
-    return r.DOSBASED || is_set(rt::access(r, names::reports::TBWINREPORT::ONGRID())) ||
-           is_set(rt::access(r, names::reports::TBWINREPORT::ONEXPORT()));
+    return r.DOSBASED || is_set(rt::access(r, ::TBWINREPORT::Msg::ONGRID())) ||
+           is_set(rt::access(r, ::TBWINREPORT::Msg::ONEXPORT()));
 }
 
 double line_height(TBWINREPORT& r) {
     if (r.own_page_entries()) return r.LINEHEIGHT();
-    return number(rt::access(r, names::reports::TBWINREPORT::LINEHEIGHT()));
+    return number(rt::access(r, ::TBWINREPORT::Msg::LINEHEIGHT()));
 }
 
 // The element as a text line of TBREPORTTEXTLINE itself whose class keeps
@@ -141,12 +138,11 @@ bool TBWINREPORT::CHECKINGPAGESTART() {
 
 bool TBWINREPORT::PRINTHEADING(Args a) {
     CHECKINGPAGESTOP();
-    if (FIRSTPAGE && FOOTLINE.empty())
-        FOOTLINE = rt::Array{rt::send(*this, names::reports::TBWINREPORT::__UNDERLINE())};
-    rt::send(*this, names::reports::TBWINREPORT::PRINTCOMPANY(), {a[0]});
-    rt::send(*this, names::reports::TBWINREPORT::PRINTTEXTFILE(), {Value(HEADERFILE)});
-    rt::send(*this, names::reports::TBWINREPORT::PRINTREPONAME());
-    rt::send(*this, names::reports::TBWINREPORT::__PRINTHEADLINE());
+    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{rt::send(*this, ::TBWINREPORT::Msg::__UNDERLINE())};
+    rt::send(*this, ::TBWINREPORT::Msg::PRINTCOMPANY(), {a[0]});
+    rt::send(*this, ::TBWINREPORT::Msg::PRINTTEXTFILE(), {Value(HEADERFILE)});
+    rt::send(*this, ::TBWINREPORT::Msg::PRINTREPONAME());
+    rt::send(*this, ::TBWINREPORT::Msg::__PRINTHEADLINE());
     CHECKINGPAGESTART();
     return true;
 }
@@ -170,7 +166,7 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         FIRSTPAGE = false;
         ++LINECOUNT;
     }
-    const bool screen = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN()));
+    const bool screen = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()));
     const std::string name = rt::alltrim(COMPANY);
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
@@ -230,7 +226,7 @@ bool TBWINREPORT::PRINTREPONAME() {
     if (PRINTDATE)
         rpages::qqout(*this, {Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2),
                               Value(names::reports::value::FONTNORMAL())});
-    if (!(rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONSCREEN())) && DOSBASED)) rpages::qout(*this);
+    if (!(rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN())) && DOSBASED)) rpages::qout(*this);
     if (LPRINTLINE) rpages::hzline(*this);
     return true;
 }
@@ -240,7 +236,7 @@ bool TBWINREPORT::PRINTHEADLINE_() {
     if (LDOSBASEDONLY) {
         for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADLINE());
+        rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADLINE());
     }
     CHECKINGPAGESTART();
     return true;
@@ -250,17 +246,17 @@ bool TBWINREPORT::PRINTHEADLINE() {
     CHECKINGPAGESTOP();
     for (const Value& row : HEADLINE) rpages::print_row(*this, row);
     if (rpages::columns_in(*this) > 1) {
-        const bool grid = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) ||
-                          rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID()));
+        const bool grid = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) ||
+                          rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID()));
         if (!grid)
             rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                                   rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS(), {Value(1)}),
-                                   Value(names::reports::TBWINREPORT::TBAR())});
-        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(gui::msg::CAPTION())});
+                                   rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS(), {Value(1)}),
+                                   Value(::TBWINREPORT::Msg::TBAR())});
+        rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::msg::CAPTION())});
         if (!grid)
-            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                                   rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()),
-                                   Value(names::reports::TBWINREPORT::PLUSBAR())});
+            rpages::hzline(*this,
+                           {Value(PAGEWIDTH), Value(), Value(), Value(),
+                            rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), Value(::TBWINREPORT::Msg::PLUSBAR())});
     }
     CHECKINGPAGESTART();
     return true;
@@ -273,7 +269,7 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
     if (LDOSBASEDONLY) {
         for (const Value& row : FOOTLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, names::reports::TBWINREPORT::PRINTFOOTLINE());
+        rt::send(*this, ::TBWINREPORT::Msg::PRINTFOOTLINE());
     }
     if (!CONTINUED) rpages::qout(*this, {Value("*****")});
     if (rpages::is_set(continued) && !FOOTLINE.empty()) {
@@ -288,8 +284,7 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
 
 bool TBWINREPORT::PRINTFOOTLINE() {
     rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                           rt::send(*this, names::reports::TBWINREPORT::COLBARPOINTS()),
-                           Value(names::reports::TBWINREPORT::INVTBAR())});
+                           rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), Value(::TBWINREPORT::Msg::INVTBAR())});
     return true;
 }
 
@@ -301,15 +296,15 @@ bool TBWINREPORT::PRINTREPORTFOOTER() {
 bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
-    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()))) {
+    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE()))) {
         full = false;
         head = false;
     }
     if (full || FIRSTPAGE) {
-        rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+        rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADING());
         head = false;
     }
-    if (head) rt::send(*this, names::reports::TBWINREPORT::__PRINTHEADLINE());
+    if (head) rt::send(*this, ::TBWINREPORT::Msg::__PRINTHEADLINE());
     return true;
 }
 
@@ -321,20 +316,19 @@ double TBWINREPORT::FOOTLINEHEIGHT() {
 }
 
 bool TBWINREPORT::own_page_entries() const {
-    namespace win = names::reports::TBWINREPORT;
+    using win = ::TBWINREPORT::Msg;
     static const rt::SameEntries own(
         TBWINREPORT::static_class(),
         {win::ONSCREEN(), win::ONFILE(), win::ONPDF(), win::ONGRID(), win::ONEXPORT(), win::PRINTOPT(),
-         names::reports_pages::TBREPORTPAGESET::PTRHANDLE(), win::LINEHEIGHT(), win::FOOTLINEHEIGHT()},
+         TBREPORTPAGESET::Msg::PTRHANDLE(), win::LINEHEIGHT(), win::FOOTLINEHEIGHT()},
         {win::CHECKPAGE(), win::CHECKOUTOFPAGE()});
     return own.hold(*this);
 }
 
 bool TBWINREPORT::CHECKOUTOFPAGE() {
     const double lh = rpages::line_height(*this);
-    const double foot = own_page_entries()
-                            ? FOOTLINEHEIGHT()
-                            : rpages::number(rt::access(*this, names::reports::TBWINREPORT::FOOTLINEHEIGHT()));
+    const double foot =
+        own_page_entries() ? FOOTLINEHEIGHT() : rpages::number(rt::access(*this, ::TBWINREPORT::Msg::FOOTLINEHEIGHT()));
     const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
     const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
     if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
@@ -346,9 +340,9 @@ namespace reportpages_cpp {
 // Output on or off for the page range, at each new page.
 void switch_range(TBWINREPORT& r) {
     if (r.PAGECOUNT == r.STARTPAGE)
-        rt::send(r, names::reports::TBWINREPORT::SETPRINTON());
+        rt::send(r, ::TBWINREPORT::Msg::SETPRINTON());
     else if (r.PAGECOUNT > r.ENDPAGE)
-        rt::send(r, names::reports::TBWINREPORT::SETPRINTOFF());
+        rt::send(r, ::TBWINREPORT::Msg::SETPRINTOFF());
 }
 
 }  // namespace reportpages_cpp
@@ -358,14 +352,14 @@ bool TBWINREPORT::CHECKPAGE() {
         if (ONEXPORT() || NCHECKPAGESKIP != 0 || !CHECKOUTOFPAGE()) return true;
         return break_page_with_heading();
     }
-    if (rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) || NCHECKPAGESKIP != 0 ||
-        !rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKOUTOFPAGE())))
+    if (rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) || NCHECKPAGESKIP != 0 ||
+        !rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKOUTOFPAGE())))
         return true;
     return break_page_with_heading();
 }
 
 bool TBWINREPORT::kit_keep_together(int lines) {
-    if (lines < 2 || rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) || NCHECKPAGESKIP != 0)
+    if (lines < 2 || rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) || NCHECKPAGESKIP != 0)
         return true;
     // The page-end test asked as if the lines before the last were out.
     const int32_t count = LINECOUNT;
@@ -374,7 +368,7 @@ bool TBWINREPORT::kit_keep_together(int lines) {
         LINECOUNT += lines - 1;
     else
         RREMAINHEIGHT -= (lines - 1) * rpages::line_height(*this);
-    const bool full = rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKOUTOFPAGE()));
+    const bool full = rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKOUTOFPAGE()));
     LINECOUNT = count;
     RREMAINHEIGHT = remain;
     return full ? break_page_with_heading() : true;
@@ -383,18 +377,18 @@ bool TBWINREPORT::kit_keep_together(int lines) {
 bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
-    rt::send(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(true)});
-    rt::send(*this, names::reports::TBWINREPORT::SKIPPAGE());
+    rt::send(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
+    rt::send(*this, ::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
-    rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+    rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADING());
     CHECKINGPAGESTART();
     LLASTLINEISHZLINE = last_rule;
     return false;
 }
 
 bool TBWINREPORT::PAGEBREAK() {
-    rt::send(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(false)});
-    rt::send(*this, names::reports::TBWINREPORT::SKIPPAGE());
+    rt::send(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+    rt::send(*this, ::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
     return true;
 }
@@ -416,21 +410,20 @@ bool TBWINREPORT::SKIPPAGE() {
             else
                 for (reports_engine::check_page_length(PAGELENGTH); LINECOUNT < PAGELENGTH;) rpages::qout(*this);
         }
-        const bool grid = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) ||
-                          rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT()));
+        const bool grid = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) ||
+                          rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT()));
         const int32_t rows = rpages::entries(GRIDDATALIST);
         if (grid && rows > 0) {
-            const Value last = GRIDDATALIST.is_array()
-                                   ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
-                                   : rt::send(GRIDDATALIST, names::reports::TBARRAY::GET(), {Value(rows)});
+            const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
+                                                       : rt::send(GRIDDATALIST, TBARRAY::Msg::GET(), {Value(rows)});
             if (last.is_array() && !last.array_value().empty()) {
                 rt::Array row = last.array_value();
                 row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
             }
         }
     } else {
-        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
-        rt::send(*this, names::reports::TBWINREPORT::__ADDPAGE());
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDPAGE());
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -476,10 +469,10 @@ bool TBWINREPORT::SKIPLINES(const Value& lines) {
 
 bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
-    if (rpages::number(rt::access(OLINE, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS())) > 0 &&
-        !rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) &&
-        !rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())))
-        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
+    if (rpages::number(rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 &&
+        !rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) &&
+        !rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())))
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     return true;
 }
 
@@ -501,34 +494,33 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
             OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
         }
     } else {
-        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
         line = a[0];
     }
     // A text line of the class's own (the rows' working lines) is measured
     // and counted directly; any other element by name.
     TBREPORTTEXTLINE* text_line = rpages::own_text_line(line);
-    if (!line.is_object() ||
-        (text_line ? text_line->TOTALBLOCKS
-                   : rpages::number(rt::access(line, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS()))) <= 0)
+    if (!line.is_object() || (text_line ? text_line->TOTALBLOCKS
+                                        : rpages::number(rt::access(line, TBREPORTHZLINE::Msg::TOTALBLOCKS()))) <= 0)
         return true;
     RLINEXPOS = 0;
     const double h = text_line ? text_line->height(OPRINTER, false)
-                               : rpages::number(rt::send(line, names::reports_pages::TBREPORTHZLINE::MAXHEIGHT(),
+                               : rpages::number(rt::send(line, TBREPORTHZLINE::Msg::MAXHEIGHT(),
                                                          {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
     const bool same_page =
-        own_page_entries() ? CHECKPAGE() : rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()));
+        own_page_entries() ? CHECKPAGE() : rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE()));
     if (!same_page) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
+        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     }
     if (LSETPRINTON && OPAGE.is_object()) {
         if (TBREPORTPAGESET* pages = rpages::own_page_set(OPAGE))
             pages->ADDLINE({line});
         else
-            rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDLINE(), {line});
+            rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDLINE(), {line});
     }
     ++LINECOUNT;
     // A line the page set wrote to its file and let go serves again.
@@ -542,16 +534,15 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
 }
 
 Value TBWINREPORT::ADDPAGE_() {
-    if (rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONPRINTER()))) {
-        const Value no = rt::access(OPAGE, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO());
+    if (rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
+        const Value no = rt::access(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO());
         if (rpages::number(no) > 0) {
-            for (int32_t i = 0; i < NCOPIES; ++i)
-                rt::send(*this, names::reports::TBWINREPORT::__PRINTPAGE(), {OPRINTER, no});
-            return rt::send(OPAGE, names::reports::TBWINREPORT::REINIT());
+            for (int32_t i = 0; i < NCOPIES; ++i) rt::send(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
+            return rt::send(OPAGE, ::TBWINREPORT::Msg::REINIT());
         }
         return Value(true);
     }
-    return rt::send(OPAGE, names::reports_pages::TBREPORTPAGESET::ADDPAGE());
+    return rt::send(OPAGE, TBREPORTPAGESET::Msg::ADDPAGE());
 }
 
 // ---- colour conditions of the grid ----
@@ -566,7 +557,7 @@ Value TBWINREPORT::ADDCOLORCONDITION(Args a) {
     const Value b3 = a[2].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[2]}));
     const Value b2 = a[1].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[1]}));
     const Value cond(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {a[0], Value(), b3, b2}));
-    rt::send(COLORCONDITIONLIST(), names::reports::TBARRAY::ADD(), {cond});
+    rt::send(COLORCONDITIONLIST(), TBARRAY::Msg::ADD(), {cond});
     return cond;
 }
 

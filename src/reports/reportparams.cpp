@@ -5,23 +5,23 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/names.msg.h"
 #include "core/ui.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "reports/paramkind.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -96,7 +96,7 @@ struct ParamRowSpec {
 };
 
 Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
-    return rt::send(r, names::reports::TBWINREPORT::ADDPARAM(),
+    return rt::send(r, TBWINREPORT::Msg::ADDPARAM(),
                     {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
                      w.value, w.spec, reports::param_kind(w.kind), w.items,
                      w.extra_lines != 0 ? Value(w.extra_lines) : Value(), w.position > 0 ? Value(w.position) : Value(),
@@ -202,7 +202,7 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     if (button)
         add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
                         .name = "PBSETDEFAULT", .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
-    if (LSHOWPRINTMENU) rt::send(*this, names::reports::TBWINREPORT::ADDPRINTMENU(), {a[0], a[1]});
+    if (LSHOWPRINTMENU) rt::send(*this, TBWINREPORT::Msg::ADDPRINTMENU(), {a[0], a[1]});
     return Value(true);
 }
 
@@ -217,7 +217,7 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         double max_row = 0, line_height = 20;
         if (window.is_object()) {
             max_row = runkit::number_or(rt::access(window, names::reports::var::MAXROW()), 0);
-            line_height = runkit::number_or(rt::access(window, names::reports::TBWINREPORT::LINEHEIGHT()), 20);
+            line_height = runkit::number_or(rt::access(window, TBWINREPORT::Msg::LINEHEIGHT()), 20);
         }
         r = max_row / (line_height + 2) + 1.4;
     }
@@ -253,30 +253,30 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZDATEFROM")});
-        DATEUPTO = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZDATEUPTO")});
+        DATEFROM = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZDATEFROM")});
+        DATEUPTO = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZDATEUPTO")});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {param_sym("ZZDATEUPTO")});
+            const Value upto = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym("ZZDATEUPTO")});
             runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), DATEFROM);
             rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
     for (const Inclusion& i : kInclusions)
-        this->*i.value = (this->*i.shown) && rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                                  {param_sym(i.field)}));
+        this->*i.value =
+            (this->*i.shown) && rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(i.field)}));
     if (LSHOWPRINTMENU) {
-        const std::string letter = rt::alltrim(rt::string_or_text(
-            rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZPRINTOPT")})));
+        const std::string letter = rt::alltrim(
+            rt::string_or_text(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZPRINTOPT")})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     // The user's own run: its end says where a file went.
     tell_output_place = true;
-    return rt::send(*this, names::reports::TBWINREPORT::DIRECTRUN());
+    return rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
 }
 
 rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
@@ -296,7 +296,7 @@ rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        const Value box = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {param_sym(i.field)});
+        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(i.field)});
         if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global));
     }
     return Value(true);
@@ -338,8 +338,7 @@ rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
         const bool from = control_is_named(control, "ZZDATEFROM");
         const bool upto = control_is_named(control, "ZZDATEUPTO");
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST,
-                       from ? names::tables_qx_masters::C_SCHMST::field::IDATE() : names::trade::setting::LDATE(),
+            rt::assign(GOGLOBALCONST, from ? C_SCHMST::Fld::IDATE() : names::trade::setting::LDATE(),
                        rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);

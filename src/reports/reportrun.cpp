@@ -7,30 +7,19 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/DBFILESPEC.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports/setting.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTPAGESET.h"
-#include "names/reports_pages/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -39,10 +28,21 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "reports/names.cls.h"
+#include "reports/names.setting.h"
+#include "reports/names.var.h"
+#include "reports/pages/names.cls.h"
+#include "reports/pages/pageset.names.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
 
@@ -59,19 +59,19 @@ struct SavedOption {
     const char* name;
 };
 const std::array<rt::Symbol, 16>& saved_options() {
-    static const std::array<rt::Symbol, 16> options = {names::reports::TBWINREPORT::PRINTMODE(),
-                                                       names::reports::TBWINREPORT::PRINTCOMP(),
-                                                       names::reports::TBWINREPORT::PRINTDATE(),
-                                                       names::reports::TBWINREPORT::PRINTPAGE(),
+    static const std::array<rt::Symbol, 16> options = {TBWINREPORT::Msg::PRINTMODE(),
+                                                       TBWINREPORT::Msg::PRINTCOMP(),
+                                                       TBWINREPORT::Msg::PRINTDATE(),
+                                                       TBWINREPORT::Msg::PRINTPAGE(),
                                                        names::settings::setting::PRINTERTYPE(),
                                                        names::trade::msg::PGMARGIN(),
-                                                       names::reports::TBWINREPORT::HEADERFILE(),
-                                                       names::reports::TBWINREPORT::FOOTERFILE(),
-                                                       names::reports::TBWINREPORT::DOSBASED(),
+                                                       TBWINREPORT::Msg::HEADERFILE(),
+                                                       TBWINREPORT::Msg::FOOTERFILE(),
+                                                       TBWINREPORT::Msg::DOSBASED(),
                                                        names::settings::setting::F2PRINTERPORT(),
-                                                       names::reports::TBWINREPORT::OPTREPONAME(),
-                                                       names::reports::TBWINREPORT::LEFTMARGIN(),
-                                                       names::reports::TBWINREPORT::VALROUNDEDBY(),
+                                                       TBWINREPORT::Msg::OPTREPONAME(),
+                                                       TBWINREPORT::Msg::LEFTMARGIN(),
+                                                       TBWINREPORT::Msg::VALROUNDEDBY(),
                                                        names::trade::msg::FONTFACE(),
                                                        names::trade::msg::FONTFAMILY(),
                                                        names::trade::msg::FONTSIZE()};
@@ -130,7 +130,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
     COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ADDRESS())));
 
-    rt::send(*this, names::reports::TBWINREPORT::INITFROMGLOBALCONST());
+    rt::send(*this, TBWINREPORT::Msg::INITFROMGLOBALCONST());
 
     LGETDATERANGE = false;
     LREPORTBLOCK = false;
@@ -152,7 +152,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     LPRINTLINE = true;
     PAGEPGMARGIN = 0;
 
-    runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS());
+    runkit::call_if(*this, TBWINREPORT::Msg::SETBARS());
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     LCOLCOMPRESS = false;
@@ -178,20 +178,20 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     UNITFORGRAPH = "Unit";
-    rt::send(*this, names::reports::TBWINREPORT::REINIT());
+    rt::send(*this, TBWINREPORT::Msg::REINIT());
     LCALLFROMPREVIEW = false;
     return Value(this);
 }
 
 rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     CURRENTDATE = run_global(names::util::setting::CURRENTDATE());
-    PRINTMODE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTMODE()));
-    PRINTCOMP = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTCOMP());
-    PRINTDATE = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTDATE());
-    PRINTPAGE = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTPAGE());
+    PRINTMODE = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTMODE()));
+    PRINTCOMP = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTCOMP());
+    PRINTDATE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTDATE());
+    PRINTPAGE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTPAGE());
     PGMARGIN = runkit::number_or(run_global(names::trade::msg::PGMARGIN()), 0);
-    HEADERFILE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::HEADERFILE()));
-    FOOTERFILE = rt::string_or_empty(run_global(names::reports::TBWINREPORT::FOOTERFILE()));
+    HEADERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::HEADERFILE()));
+    FOOTERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::FOOTERFILE()));
     PRINTERTYPE = rt::string_or_empty(run_global(names::settings::setting::PRINTERTYPE()));
     DOSBASED = core::flag(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX());
     F2PRINTERPORT = rt::string_or_empty(run_global(names::settings::setting::F2PRINTERPORT()));
@@ -201,15 +201,15 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     std::vector<Value> saved(16);
     for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, saved_options()[i]);
 
-    DATEFROM = run_global(names::tables_qx_masters::C_SCHMST::field::IDATE());
+    DATEFROM = run_global(C_SCHMST::Fld::IDATE());
     DATEUPTO = run_global(names::trade::setting::LDATE());
     PAGESKIP = core::flag(GOGLOBALCONST, names::core::setting::DESKJET());
     LDOSBASEDONLY = false;
 
     MACHINEID = rt::string_or_empty(run_global(names::core::setting::MACHINEID()));
-    PRNSETUPSTR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRNSETUPSTR()));
-    PRNRESETSTR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRNRESETSTR()));
-    PRINTERPORT = rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTERPORT()));
+    PRNSETUPSTR = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRNSETUPSTR()));
+    PRNRESETSTR = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRNRESETSTR()));
+    PRINTERPORT = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTERPORT()));
     USEZEROTEAR = core::flag(GOGLOBALCONST, names::settings::setting::USEZEROTEAR());
     FWDLFNOS = runkit::number_or(run_global(names::settings::setting::FWDLFNOS()), 0);
     SIXINCHLEN = rt::string_or_empty(run_global(names::settings::setting::SIXINCHLEN()));
@@ -218,9 +218,9 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     SINGLREVLF = core::flag(GOGLOBALCONST, names::settings::setting::SINGLREVLF());
     PARTREVLF = rt::string_or_empty(run_global(names::settings::setting::PARTREVLF()));
     HWFEATURE = core::flag(GOGLOBALCONST, names::settings::setting::HWFEATURE());
-    MSP_IBM = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::MSP_IBM());
-    ISMASTER = core::flag(GOGLOBALCONST, names::reports::TBWINREPORT::ISMASTER());
-    UNDERCHAR = rt::string_or_empty(run_global(names::reports::TBWINREPORT::UNDERCHAR()));
+    MSP_IBM = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::MSP_IBM());
+    ISMASTER = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::ISMASTER());
+    UNDERCHAR = rt::string_or_empty(run_global(TBWINREPORT::Msg::UNDERCHAR()));
 
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
@@ -249,15 +249,15 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
     CDEFCOLFONTON.clear();
     CDEFCOLFONTOFF.clear();
     LLASTLINEISHZLINE = false;
-    runkit::call_if(*this, names::reports::TBWINREPORT::CLEARCOLUMNLIST());
+    runkit::call_if(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
     return Value(true);
 }
 
 rt::Value TBWINREPORT::EXPOSE(rt::Args a) {
     OPREVIEWWINDOW = Value();
-    const Value shown = rt::send(*this, names::reports::TBWINREPORT::READPARAM(), a);
+    const Value shown = rt::send(*this, TBWINREPORT::Msg::READPARAM(), a);
     if (!shown.is_nil() && !(shown.is_logical() && !shown.logical_value())) return Value(true);
-    return rt::send(*this, names::reports::TBWINREPORT::STOPREPORT());
+    return rt::send(*this, TBWINREPORT::Msg::STOPREPORT());
 }
 
 rt::Value TBWINREPORT::READPARAM(rt::Args a) {
@@ -267,19 +267,19 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
     // window at the origin.
     const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
-    rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(), {a[3], a[4]});
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);
         origin.x += add.x;
         origin.y += add.y;
     }
-    rt::send(*this, names::reports::TBWINREPORT::DRAWWINDOW());
+    rt::send(*this, TBWINREPORT::Msg::DRAWWINDOW());
     const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
     const Value window = PARAMWINDOW();
     if (window.is_object())
         rt::send(window, names::core::msg::DRAWPARAM(),
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
-    rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(true)});
+    rt::send(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
@@ -317,30 +317,29 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         try {
             try {
                 const std::string file = printer_pdf_ ? device_pdf : kit_output_file;
-                opened = rt::is_true(file.empty() ? rt::send(*this, names::reports::TBWINREPORT::PRINTON())
-                                                  : rt::send(*this, names::reports::TBWINREPORT::PRINTON(),
-                                                             {Value(), Value(file)}));
+                opened =
+                    rt::is_true(file.empty() ? rt::send(*this, TBWINREPORT::Msg::PRINTON())
+                                             : rt::send(*this, TBWINREPORT::Msg::PRINTON(), {Value(), Value(file)}));
                 if (opened) {
-                    rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(false)});
+                    rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(false)});
                     gui::pump_events();
-                    rt::send(*this, names::reports::TBWINREPORT::DEFINECOLUMNS());
-                    runkit::call_if(*this, names::reports::TBWINREPORT::RESETCAPTIONS());
+                    rt::send(*this, TBWINREPORT::Msg::DEFINECOLUMNS());
+                    runkit::call_if(*this, TBWINREPORT::Msg::RESETCAPTIONS());
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                        const Value width = runkit::call_if(*this, names::reports::TBWINREPORT::COLSPRNWIDTH());
+                        const Value width = runkit::call_if(*this, TBWINREPORT::Msg::COLSPRNWIDTH());
                         PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
                     }
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
                         fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
-                    rt::send(*this, names::reports::TBWINREPORT::STARTPRINTING());
+                    rt::send(*this, TBWINREPORT::Msg::STARTPRINTING());
                 }
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
                 // page skip, and what was made is delivered. A quit while
                 // the output was being opened finds it open all the same.
                 opened = opened || PRINTOPT != 0;
-                if (opened)
-                    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(false), Value(), Value(true)});
+                if (opened) rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
             // own) leaves no PDF job or working file behind.
@@ -392,7 +391,7 @@ void TBWINREPORT::abandon_output() {
     if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
     PRINTOPT = 0;
     if (OPRINTER.is_object()) {
-        runkit::call_if(OPRINTER, names::platform_gui::PRINTER::ABORT());
+        runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
         runkit::call_if(OPRINTER, gui::msg::DESTROY());
         OPRINTER = Value();
     }
@@ -400,17 +399,17 @@ void TBWINREPORT::abandon_output() {
     LSETPRINTON = false;
     // The wait window goes; a parameter window that stays between runs is
     // shown again for the next one.
-    rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
 }
 
-rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, names::reports::TBWINREPORT::START()); }
+rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, TBWINREPORT::Msg::START()); }
 
 rt::Value TBWINREPORT::START(rt::Args) {
     if (const reports::ReportDecl* d = declared_report()) {
         reports::start(*this, *d);
         return Value(true);
     }
-    return rt::send(*this, names::reports::TBWINREPORT::STOPREPORT(), {Value(true)});
+    return rt::send(*this, TBWINREPORT::Msg::STOPREPORT(), {Value(true)});
 }
 
 rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
@@ -422,20 +421,20 @@ rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
-    if (rt::is_true(rt::send(*this, names::reports::TBWINREPORT::OUTPUTFILEOPEN(), {a[1]}))) {
+    if (rt::is_true(rt::send(*this, TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
         if (ONSCREEN())
-            runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS(), {Value("-")});
+            runkit::call_if(*this, TBWINREPORT::Msg::SETBARS(), {Value("-")});
         else
-            runkit::call_if(*this, names::reports::TBWINREPORT::SETBARS());
+            runkit::call_if(*this, TBWINREPORT::Msg::SETBARS());
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
-            rt::send(*this, names::reports::TBWINREPORT::SETPRINTON());
-            runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDREV());
+            rt::send(*this, TBWINREPORT::Msg::SETPRINTON());
+            runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDREV());
         } else if (PAGECOUNT > ENDPAGE) {
-            rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
+            rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
         }
-        if (PRINTMODE != rt::string_or_empty(run_global(names::reports::TBWINREPORT::PRINTMODE())))
-            runkit::call_if(*this, names::reports::TBWINREPORT::SETPRINTCODES(), {Value(true)});
+        if (PRINTMODE != rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTMODE())))
+            runkit::call_if(*this, TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";
         if (window.is_object())
@@ -451,24 +450,24 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
-    runkit::call_if(*this, names::reports::TBWINREPORT::CHECKINGPAGESTOP());
-    runkit::call_if(*this, names::reports::TBWINREPORT::PRINTLASTLINE());
+    runkit::call_if(*this, TBWINREPORT::Msg::CHECKINGPAGESTOP());
+    runkit::call_if(*this, TBWINREPORT::Msg::PRINTLASTLINE());
     const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
-        if (foot_line) runkit::call_if(*this, names::reports::TBWINREPORT::__PRINTFOOTLINE(), {Value(false)});
-        rt::send(*this, names::reports::TBWINREPORT::PRINTTEXTFILE(), {Value(FOOTERFILE)});
+        if (foot_line) runkit::call_if(*this, TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::PRINTTEXTFILE(), {Value(FOOTERFILE)});
         // The foot's last text line (the stop mark) joins the Windows page
         // here: without a page skip nothing else would add it.
-        runkit::call_if(*this, names::reports::TBWINREPORT::PRINTLASTLINE());
+        runkit::call_if(*this, TBWINREPORT::Msg::PRINTLASTLINE());
     }
     if (!ONSCREEN()) {
-        if (skip_page) runkit::call_if(*this, names::reports::TBWINREPORT::SKIPPAGE());
-        runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
+        if (skip_page) runkit::call_if(*this, TBWINREPORT::Msg::SKIPPAGE());
+        runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
     }
-    rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
-    rt::send(*this, names::reports::TBWINREPORT::STOPREPORT(), {Value(false)});
-    rt::send(*this, names::reports::TBWINREPORT::PRINTSTART());
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
+    rt::send(*this, TBWINREPORT::Msg::STOPREPORT(), {Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::PRINTSTART());
     return Value(true);
 }
 
@@ -481,51 +480,50 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             dos_print();
         } else {
             if (OPRINTER.is_object()) {
-                rt::send(*this, names::reports::TBWINREPORT::__PRINTALLPAGES(), {OPRINTER});
+                rt::send(*this, TBWINREPORT::Msg::__PRINTALLPAGES(), {OPRINTER});
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
-            runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
+            runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
         }
-        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONSCREEN()) {
-        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
+        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(true)});
         if (DOSBASED) {
             rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = reports::text_preview(owner);
-            if (OPREVIEWWINDOW.is_object() &&
-                rt::is_true(
-                    rt::send(OPREVIEWWINDOW, names::platform_dbf::DBFILESPEC::CREATE(),
-                             {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
+            if (OPREVIEWWINDOW.is_object() && rt::is_true(rt::send(OPREVIEWWINDOW, DBFILESPEC::Msg::CREATE(),
+                                                                   {Value(REPONAME), Value(OUTPUTFILE), Value(this),
+                                                                    Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
             rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
         } else {
-            if (OPAGE.is_object()) rt::assign(OPAGE, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(1));
+            if (OPAGE.is_object()) rt::assign(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
-        rt::send(*this, names::reports::TBWINREPORT::REINIT());
-        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        rt::send(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::REINIT());
+        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONPDF()) {
         deliver_pdf();
-        rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
+        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONGRID() || ONEXPORT()) {
         if (runkit::list_count(GRIDDATALIST) >= 1) {
-            rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
+            rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(true)});
             GRIDWINDOW = reports::grid_window(OOWNER, Value(this));
             if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
         } else {
             core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");
-            rt::send(*this, names::reports::TBWINREPORT::STOPREPORT());
+            rt::send(*this, TBWINREPORT::Msg::STOPREPORT());
         }
         runkit::owner_status(OOWNER, "");
     }
@@ -535,9 +533,9 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
 rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
     show_held_page_status();
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
-    rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(show), Value(false)});
-    rt::send(*this, names::reports::TBWINREPORT::OUTPUTFILECLOSE());
-    rt::send(*this, names::reports::TBWINREPORT::SETPRINTOFF());
+    rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(show), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::OUTPUTFILECLOSE());
+    rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     return Value(false);
 }
@@ -562,7 +560,7 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
         // A dialog is not shown again; the data window is, for the next run.
         const Value window = PARAMWINDOW();
         if (LPARAMDATAWINDOW && window.is_object() && !runkit::is_visible(window)) {
-            rt::send(*this, names::reports::TBWINREPORT::REINIT());
+            rt::send(*this, TBWINREPORT::Msg::REINIT());
             rt::send(window, gui::msg::SHOW());
         }
     }
@@ -628,7 +626,7 @@ rt::Value TBWINREPORT::DESTROY(rt::Args a) {
         rt::send(a[0], gui::msg::DESTROY());
         // The parameter window is gone: the report's life ends with it.
         auto is = [&a](const Value& w) { return w.is_object() && w.object_value() == a[0].object_value(); };
-        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, names::reports::TBWINREPORT::DESTRUCT());
+        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, TBWINREPORT::Msg::DESTRUCT());
     }
     runkit::bring_focus_window_to_top();
     return Value(true);
@@ -670,4 +668,4 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
     return Value(true);
 }
 
-rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, names::reports::TBWINREPORT::DESTRUCT()); }
+rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, TBWINREPORT::Msg::DESTRUCT()); }

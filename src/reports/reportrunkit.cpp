@@ -2,19 +2,19 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/util/msg.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 using rt::Value;
@@ -46,10 +46,8 @@ int32_t list_count(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    if (rt::is_method(o, names::reports::TBARRAY::COUNT()))
-        return number_or(rt::send(o, names::reports::TBARRAY::COUNT()), 0);
-    if (rt::is_access(o, names::reports::TBARRAY::COUNT()))
-        return number_or(rt::access(o, names::reports::TBARRAY::COUNT()), 0);
+    if (rt::is_method(o, TBARRAY::Msg::COUNT())) return number_or(rt::send(o, TBARRAY::Msg::COUNT()), 0);
+    if (rt::is_access(o, TBARRAY::Msg::COUNT())) return number_or(rt::access(o, TBARRAY::Msg::COUNT()), 0);
     return 0;
 }
 
@@ -76,8 +74,8 @@ Value non_data_window_owner(const Value& window) {
 bool printing_device_valid(const Value& device) {
     if (!device.is_object()) return false;
     if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.object_value())) return d->valid;
-    return rt::is_access(*device.object_value(), names::platform_gui::PRINTER::ISVALID()) &&
-           rt::is_true(rt::access(device, names::platform_gui::PRINTER::ISVALID()));
+    return rt::is_access(*device.object_value(), gui::PRINTER::Msg::ISVALID()) &&
+           rt::is_true(rt::access(device, gui::PRINTER::Msg::ISVALID()));
 }
 
 // The per-user sets live in the main window's user table; a run without
@@ -89,10 +87,10 @@ bool user_sets_reachable() {
 void restore_paper_size(rt::Object& report) {
     if (!user_sets_reachable()) return;
     // The set's value goes in only over a value of its kind.
-    rt::assign(report, names::reports::TBWINREPORT::TPAPERSIZE(), Value(0));
-    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(names::reports::TBWINREPORT::TPAPERSIZE())});
-    const Value v = rt::access(report, names::reports::TBWINREPORT::TPAPERSIZE());
-    if (v.is_number() && v.number_value() == 0) rt::assign(report, names::reports::TBWINREPORT::TPAPERSIZE(), Value());
+    rt::assign(report, TBWINREPORT::Msg::TPAPERSIZE(), Value(0));
+    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(TBWINREPORT::Msg::TPAPERSIZE())});
+    const Value v = rt::access(report, TBWINREPORT::Msg::TPAPERSIZE());
+    if (v.is_number() && v.number_value() == 0) rt::assign(report, TBWINREPORT::Msg::TPAPERSIZE(), Value());
 }
 
 void save_paper_size(const Value& size) {
@@ -103,8 +101,7 @@ void bring_focus_window_to_top() {
     gui::Element* focus = gui::Model::get().focus();
     if (!focus) return;
     gui::WINDOW* w = focus->owner_window();
-    if (w && rt::is_method(*w, names::platform_gui::WINDOW::TOTOP()))
-        rt::send(*w, names::platform_gui::WINDOW::TOTOP());
+    if (w && rt::is_method(*w, gui::WINDOW::Msg::TOTOP())) rt::send(*w, gui::WINDOW::Msg::TOTOP());
 }
 
 }  // namespace runkit

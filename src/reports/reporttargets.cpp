@@ -27,25 +27,9 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/reports/TBPRINTER.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports/control.h"
-#include "names/reports/fn.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTONEPAGE.h"
-#include "names/reports_pages/TBREPORTPAGESET.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/byref.h"
@@ -54,11 +38,25 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.cls.h"
+#include "reports/names.control.h"
+#include "reports/names.fn.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
 #include "reports/pages/pageblocks.h"
+#include "reports/pages/pageblocks.names.h"
+#include "reports/pages/pageset.names.h"
+#include "reports/plotter.names.h"
 #include "reports/reportdef.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
+#include "reports/tbarray.names.h"
+#include "reports/tbgraph.names.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/windowhooks.h"
@@ -91,8 +89,8 @@ std::string working_name_beside(const std::string& final_name) {
 // The items of a page's element list (an array or a list object).
 std::vector<Value> page_items(const Value& v) {
     if (v.is_array()) return v.array_value().items();
-    if (v.is_object() && rt::is_access(*v.object_value(), ::names::reports::TBARRAY::LIST())) {
-        Value l = rt::access(v, ::names::reports::TBARRAY::LIST());
+    if (v.is_object() && rt::is_access(*v.object_value(), TBARRAY::Msg::LIST())) {
+        Value l = rt::access(v, TBARRAY::Msg::LIST());
         if (l.is_array()) {
             std::vector<Value> all = l.array_value().items();
             all.resize(std::min<size_t>(all.size(), static_cast<size_t>(runkit::list_count(v))));
@@ -267,36 +265,36 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(false)});
+        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(false)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(OPAGE, ::names::reports::TBWINREPORT::REINIT());
-            runkit::call_if(OLINE, ::names::reports::TBWINREPORT::REINIT());
+            runkit::call_if(OPAGE, ::TBWINREPORT::Msg::REINIT());
+            runkit::call_if(OLINE, ::TBWINREPORT::Msg::REINIT());
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
+            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
             OSCREEN = reports::page_preview(Value(this));
-            runkit::call_if(OSCREEN, ::names::reports::TBWINREPORT::START());
+            runkit::call_if(OSCREEN, ::TBWINREPORT::Msg::START());
         }
     } else if (ONPRINTER()) {
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(true)});
+        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kPrinterBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(*this, ::names::reports::TBWINREPORT::LINEFEEDREV());
+            runkit::call_if(*this, ::TBWINREPORT::Msg::LINEFEEDREV());
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
-            const Value started = runkit::call_if(OPRINTER, ::names::reports::TBWINREPORT::START());
+            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::TBWINREPORT::Msg::START());
             // A printer that is gone, refuses jobs or is stopped: nothing
             // is made for it, and the user is told why.
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 tell_printer_refused(OPRINTER);
-                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
+                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
         }
     } else if (ONFILE()) {
         DOSBASED = true;
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
+        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
             const Value dialog = util::file_save_dialog(GOMAINWINDOW);
@@ -328,8 +326,8 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
                 d->settings.port = working_file_;
             }
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, ::names::reports::TBPRINTER::IDLE());
-            const Value started = runkit::call_if(OPRINTER, ::names::reports::TBWINREPORT::START());
+            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::TBWINREPORT::Msg::START());
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 if (!OPRINTER.is_object()) core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
                 OPRINTER = Value();
@@ -358,7 +356,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             const std::string reason = rt::file_error_text(rt::file_error());
             core::ui().warning_box(GOMAINWINDOW, "Output file creation error", "Failed to create file: " + reason);
             if (OPRINTER.is_object()) {
-                runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
+                runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
                 runkit::call_if(OPRINTER, gui::msg::DESTROY());
                 OPRINTER = Value();
             }
@@ -378,14 +376,13 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     }
 
     if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
-        runkit::call_if(OPAGE, ::names::reports::TBWINREPORT::REINIT());
-        runkit::call_if(OLINE, ::names::reports::TBWINREPORT::REINIT());
+        runkit::call_if(OPAGE, ::TBWINREPORT::Msg::REINIT());
+        runkit::call_if(OLINE, ::TBWINREPORT::Msg::REINIT());
         // Every run starts from the sizes FONTSIZE gives; SETPLOTTER fits.
         fitted_normal_size_ = 0;
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::ADDDEFAULTFONTS());
-        runkit::call_if(OPAGE, ::names::reports_pages::TBREPORTPAGESET::ASSIGNFONTS());
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPLOTTER(),
-                        {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        runkit::call_if(*this, ::TBWINREPORT::Msg::ADDDEFAULTFONTS());
+        runkit::call_if(OPAGE, TBREPORTPAGESET::Msg::ASSIGNFONTS());
+        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPLOTTER(), {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -435,7 +432,7 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
         if (ONFILE() || ONPDF()) drop_working_file();
         else std::remove(target_local_name(OUTPUTFILE).c_str());
         if (OPRINTER.is_object()) {
-            runkit::call_if(OPRINTER, ::names::platform_gui::PRINTER::ABORT());
+            runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
             runkit::call_if(OPRINTER, gui::msg::DESTROY());
             OPRINTER = Value();
         }
@@ -494,7 +491,7 @@ void TBWINREPORT::restore_port() {
 void TBWINREPORT::deliver_pdf() {
     bool ok = OPRINTER.is_object();
     if (ok) {
-        rt::send(*this, ::names::reports::TBWINREPORT::__PRINTALLPAGES(), {OPRINTER, Value(), Value(), Value(1)});
+        rt::send(*this, ::TBWINREPORT::Msg::__PRINTALLPAGES(), {OPRINTER, Value(), Value(), Value(1)});
         // Ending the job writes the file.
         rt::send(OPRINTER, gui::msg::DESTROY());
     }
@@ -535,9 +532,8 @@ std::string TBWINREPORT::PORTNAME() {
     const std::string own = rt::alltrim(PRINTERPORT);
     if (!own.empty()) return own;
     if (OPRINTINGDEVICE.is_object() &&
-        rt::is_access(*OPRINTINGDEVICE.object_value(), ::names::platform_gui::PRINTINGDEVICE::PORT())) {
-        const std::string port =
-            rt::string_or_empty(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PORT()));
+        rt::is_access(*OPRINTINGDEVICE.object_value(), gui::PRINTINGDEVICE::Msg::PORT())) {
+        const std::string port = rt::string_or_empty(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PORT()));
         const std::string key = rt::upper(rt::alltrim(port));
         for (const char* p : {"LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"})
             if (key == p) return port;
@@ -582,7 +578,7 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const int64_t lines = rt::mlcount(text, width);
     for (int64_t i = 1; i <= lines; ++i) {
         const std::string line = rt::memoline(text, width, i);
-        runkit::call_if(*this, ::names::reports::TBWINREPORT::__QOUT(),
+        runkit::call_if(*this, ::TBWINREPORT::Msg::__QOUT(),
                         {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
                          Value(::names::reports::value::FONTNORMAL())});
     }
@@ -592,8 +588,7 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
 rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     int width = 0;
-    const Value caps =
-        runkit::call_if(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::DEVICECAPABILITIES(), {Value(3)});
+    const Value caps = runkit::call_if(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::DEVICECAPABILITIES(), {Value(3)});
     if (caps.is_array())
         for (const Value& p : caps.array_value().items()) {
             if (p.is_array() && !p.array_value().empty()) width = std::max(width, runkit::number_or(p.array_value().at(0), 0));
@@ -602,17 +597,15 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     const double default_width = width > 0 ? width : 13.6 * 254;
     const double paper_width = a[0].is_number() ? a[0].number_value() / 10 * 254 : default_width;
     const double lines = a[1].is_number() ? a[1].number_value() : PAGELENGTH;
-    rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PAPERWIDTH(),
-               Value(static_cast<int32_t>(paper_width)));
-    rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::PAPERHEIGHT(),
-               Value(static_cast<int32_t>(lines / 6 * 254)));
-    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION(), a[2]);
+    rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERWIDTH(), Value(static_cast<int32_t>(paper_width)));
+    rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERHEIGHT(), Value(static_cast<int32_t>(lines / 6 * 254)));
+    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION(), a[2]);
     return Value(true);
 }
 
 rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
-    rt::send(OPRINTINGDEVICE, ::names::platform_gui::PRINTINGDEVICE::SETUP());
+    rt::send(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::SETUP());
     runkit::save_paper_size(rt::access(OPRINTINGDEVICE, ::names::trade::msg::PAPERSIZE()));
     return Value(true);
 }
@@ -620,25 +613,22 @@ rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
 rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
     const Value device = a[0];
     if (!OPAGE.is_object() || !device.is_object()) return Value(true);
-    rt::assign(OPAGE, ::names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), a[1]);
-    const Value page = rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::OCURRENTPAGE());
+    rt::assign(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO(), a[1]);
+    const Value page = rt::access(OPAGE, TBREPORTPAGESET::Msg::OCURRENTPAGE());
     if (!page.is_object()) return Value(true);
-    const std::vector<Value> lines = page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::ALINES()));
-    const std::vector<Value> bitmaps =
-        page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::ABITMAPS()));
-    const std::vector<Value> images = page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::AIMAGES()));
-    const std::vector<Value> grids =
-        page_items(rt::access(page, ::names::reports_pages::TBREPORTONEPAGE::AGRIDLINES()));
+    const std::vector<Value> lines = page_items(rt::access(page, TBREPORTONEPAGE::Msg::ALINES()));
+    const std::vector<Value> bitmaps = page_items(rt::access(page, TBREPORTONEPAGE::Msg::ABITMAPS()));
+    const std::vector<Value> images = page_items(rt::access(page, TBREPORTONEPAGE::Msg::AIMAGES()));
+    const std::vector<Value> grids = page_items(rt::access(page, TBREPORTONEPAGE::Msg::AGRIDLINES()));
     // Images alone do not make a page worth a sheet.
     if (lines.empty() && bitmaps.empty() && grids.empty()) return Value(true);
     if (rt::is_true(rt::access(device, ::names::reports::var::PRINTNEWPAGE())))
-        rt::send(device, ::names::platform_gui::PRINTER::NEWPAGE());
+        rt::send(device, gui::PRINTER::Msg::NEWPAGE());
     double y = page_number_value(rt::access(device, ::names::reports::var::RPAGEHEIGHT())) - 1;
     rt::Array positions;
     // A text line of the line's own class draws itself directly; any other
     // element, or a line whose class draws its own way, is asked by name.
-    static const rt::SameEntries own_line(TBREPORTTEXTLINE::static_class(), {},
-                                          {::names::reports_pages::TBREPORTTEXTLINE::DRAW()});
+    static const rt::SameEntries own_line(TBREPORTTEXTLINE::static_class(), {}, {TBREPORTTEXTLINE::Msg::DRAW()});
     const Value report(this);
     auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
         const double before = y;
@@ -652,7 +642,7 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
             if (!extra.is_nil()) slots.push_back(extra);
             {
                 rt::ByRefCall call(slots, {2});
-                rt::send(element, ::names::reports::TBPRINTER::DRAW(), call.args());
+                rt::send(element, TBPRINTER::Msg::DRAW(), call.args());
             }
             y = page_number_value(slots[2]);
         }
@@ -670,17 +660,14 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
 
 rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t total =
-        OPAGE.is_object()
-            ? runkit::number_or(rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::TOTALPAGE()), 0)
-            : 0;
+        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
     // A range reaching past the pages prints the pages there are (the page
     // set would answer page 1 for a number it does not hold).
     const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
     const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
-        for (int32_t c = 0; c < copies; ++c)
-            rt::send(*this, ::names::reports::TBWINREPORT::__PRINTPAGE(), {a[0], Value(page)});
+        for (int32_t c = 0; c < copies; ++c) rt::send(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
     return Value(true);
 }
 
@@ -709,8 +696,8 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         end_pdf();
         return Value(true);
     }
-    runkit::call_if(printer, ::names::reports::TBPRINTER::IDLE());
-    const Value started = runkit::call_if(printer, ::names::reports::TBWINREPORT::START());
+    runkit::call_if(printer, TBPRINTER::Msg::IDLE());
+    const Value started = runkit::call_if(printer, ::TBWINREPORT::Msg::START());
     if (started.is_logical() && !started.logical_value()) {
         tell_printer_refused(printer);
         runkit::call_if(printer, gui::msg::DESTROY());
@@ -718,16 +705,14 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         if (!working.empty()) std::remove(working.c_str());
         return Value(true);
     }
-    runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPLOTTER(), {printer, printer});
-    rt::send(*this, ::names::reports::TBWINREPORT::__PRINTALLPAGES(), {printer, a[1], a[2], Value(copies)});
-    runkit::call_if(*this, ::names::reports::TBWINREPORT::FONTCHANGEFORCED());
+    runkit::call_if(*this, ::TBWINREPORT::Msg::SETPLOTTER(), {printer, printer});
+    rt::send(*this, ::TBWINREPORT::Msg::__PRINTALLPAGES(), {printer, a[1], a[2], Value(copies)});
+    runkit::call_if(*this, ::TBWINREPORT::Msg::FONTCHANGEFORCED());
     rt::send(printer, gui::msg::DESTROY());
     end_pdf();
     // The pages of the range that the report holds.
     const int32_t total =
-        OPAGE.is_object()
-            ? runkit::number_or(rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::TOTALPAGE()), 0)
-            : 0;
+        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
     const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
     const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     if (to < from) {
@@ -783,21 +768,21 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
         // there, and the preview stays.
         const Value preview = OPREVIEWWINDOW;
         const int32_t target = PRINTOPT;
-        rt::send(*this, ::names::reports::TBWINREPORT::REINIT());
+        rt::send(*this, ::TBWINREPORT::Msg::REINIT());
         PRINTOPT = 2;
         tell_output_place = true;
-        rt::send(*this, ::names::reports::TBWINREPORT::DIRECTRUN());
+        rt::send(*this, ::TBWINREPORT::Msg::DIRECTRUN());
         PRINTOPT = target;
         OPREVIEWWINDOW = preview;
         return Value(true);
     }
-    rt::send(*this, ::names::reports::TBWINREPORT::REINIT());
+    rt::send(*this, ::TBWINREPORT::Msg::REINIT());
     const Value window = PARAMWINDOW();
     const Value choice =
-        rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(::names::reports::control::ZZPRINTOPT())});
+        rt::send(*this, ::TBWINREPORT::Msg::GETCONTROL(), {Value(::names::reports::control::ZZPRINTOPT())});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-    rt::send(*this, ::names::reports::TBWINREPORT::PUSHREPOKBUTTON(), {window});
-    rt::send(*this, ::names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(false)});
+    rt::send(*this, ::TBWINREPORT::Msg::PUSHREPOKBUTTON(), {window});
+    rt::send(*this, ::TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(false)});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     return Value(true);
 }
@@ -813,8 +798,8 @@ rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
         if (rt::is_true(rt::access(window, ::names::reports::var::RETURNVAL()))) {
             rt::send(window, gui::msg::DESTROY());
         } else {
-            rt::send(*this, ::names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
-            rt::send(*this, ::names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
+            rt::send(*this, ::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+            rt::send(*this, ::TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
         }
     }
     return Value(true);
@@ -827,7 +812,7 @@ rt::Value TBWINREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 rt::Value TBWINREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, ::names::reports::TBGRAPH::ADDDATAINGRAPH(), {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
     return Value(true);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "names/reports/TBARRAY.h"
 #include "platform/runtime/arrayfuncs.h"
+#include "reports/tbarray.names.h"
 #include "util/arrayscan.h"
 
 namespace tbarray_cpp {
@@ -76,8 +76,8 @@ int32_t TBARRAY::SCAN(const rt::Value& what) const { return ARRAYSCAN(ALISTITEMS
 
 const TBARRAY* TBARRAY::plain(const rt::Value& list) {
     if (!list.is_object()) return nullptr;
-    static const rt::SameEntries own(static_class(), {names::reports::TBARRAY::COUNT()},
-                                     {names::reports::TBARRAY::COUNT(), names::reports::TBARRAY::GET()});
+    static const rt::SameEntries own(static_class(), {::TBARRAY::Msg::COUNT()},
+                                     {::TBARRAY::Msg::COUNT(), ::TBARRAY::Msg::GET()});
     rt::Object& o = *list.object_value();
     if (!own.hold(o)) return nullptr;
     return dynamic_cast<const TBARRAY*>(&o);

@@ -6,29 +6,29 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/settings/setting.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/util/setting.h"
+#include "core/printcodes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
 
@@ -128,27 +128,27 @@ Value TBREPORT::INIT(rt::Args a) {
     OWAITWINDOW = util::wait_window(OOWNER, self);
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
-    call(::names::reports::TBREPORT::REINIT());
+    call(::TBREPORT::Msg::REINIT());
     return self;
 }
 
 bool TBREPORT::INITFROMGLOBALCONST() {
     CURRENTDATE = global_date(::names::util::setting::CURRENTDATE());
-    PRINTMODE = global_text(::names::reports::TBWINREPORT::PRINTMODE(), "D");
-    PRINTCOMP = global_flag(::names::reports::TBWINREPORT::PRINTCOMP(), true);
-    PRINTDATE = global_flag(::names::reports::TBWINREPORT::PRINTDATE(), true);
-    PRINTPAGE = global_flag(::names::reports::TBWINREPORT::PRINTPAGE(), true);
+    PRINTMODE = global_text(TBWINREPORT::Msg::PRINTMODE(), "D");
+    PRINTCOMP = global_flag(TBWINREPORT::Msg::PRINTCOMP(), true);
+    PRINTDATE = global_flag(TBWINREPORT::Msg::PRINTDATE(), true);
+    PRINTPAGE = global_flag(TBWINREPORT::Msg::PRINTPAGE(), true);
     PGMARGIN = global_number(::names::trade::msg::PGMARGIN(), 10);
-    HEADERFILE = global_text(::names::reports::TBWINREPORT::HEADERFILE(), std::string(15, ' '));
-    FOOTERFILE = global_text(::names::reports::TBWINREPORT::FOOTERFILE(), std::string(15, ' '));
+    HEADERFILE = global_text(TBWINREPORT::Msg::HEADERFILE(), std::string(15, ' '));
+    FOOTERFILE = global_text(TBWINREPORT::Msg::FOOTERFILE(), std::string(15, ' '));
     PRINTERTYPE = global_text(::names::settings::setting::PRINTERTYPE(), "D");
-    DATEFROM = global_date(::names::tables_qx_masters::C_SCHMST::field::IDATE());
+    DATEFROM = global_date(C_SCHMST::Fld::IDATE());
     DATEUPTO = global_date(::names::trade::setting::LDATE());
     PAGESKIP = global_flag(::names::core::setting::DESKJET(), false);
     MACHINEID = global_text(::names::core::setting::MACHINEID(), std::string());
-    PRNSETUPSTR = global_text(::names::reports::TBWINREPORT::PRNSETUPSTR(), std::string());
-    PRNRESETSTR = global_text(::names::reports::TBWINREPORT::PRNRESETSTR(), std::string());
-    PRINTERPORT = global_text(::names::reports::TBWINREPORT::PRINTERPORT(), std::string());
+    PRNSETUPSTR = global_text(TBWINREPORT::Msg::PRNSETUPSTR(), std::string());
+    PRNRESETSTR = global_text(TBWINREPORT::Msg::PRNRESETSTR(), std::string());
+    PRINTERPORT = global_text(TBWINREPORT::Msg::PRINTERPORT(), std::string());
     USEZEROTEAR = global_flag(::names::settings::setting::USEZEROTEAR(), false);
     FWDLFNOS = global_number(::names::settings::setting::FWDLFNOS(), 0);
     SIXINCHLEN = global_text(::names::settings::setting::SIXINCHLEN(), std::string());
@@ -157,9 +157,9 @@ bool TBREPORT::INITFROMGLOBALCONST() {
     SINGLREVLF = global_flag(::names::settings::setting::SINGLREVLF(), false);
     PARTREVLF = global_text(::names::settings::setting::PARTREVLF(), std::string());
     HWFEATURE = global_flag(::names::settings::setting::HWFEATURE(), false);
-    MSP_IBM = global_flag(::names::reports::TBWINREPORT::MSP_IBM(), false);
-    ISMASTER = global_flag(::names::reports::TBWINREPORT::ISMASTER(), true);
-    UNDERCHAR = global_text(::names::reports::TBWINREPORT::UNDERCHAR(), std::string(1, kBoxRule));
+    MSP_IBM = global_flag(TBWINREPORT::Msg::MSP_IBM(), false);
+    ISMASTER = global_flag(TBWINREPORT::Msg::ISMASTER(), true);
+    UNDERCHAR = global_text(TBWINREPORT::Msg::UNDERCHAR(), std::string(1, kBoxRule));
     return true;
 }
 
@@ -192,7 +192,7 @@ Value TBREPORT::DESTRUCT() {
     return Value();
 }
 
-Value TBREPORT::AXIT() { return call(::names::reports::TBREPORT::DESTRUCT()); }
+Value TBREPORT::AXIT() { return call(::TBREPORT::Msg::DESTRUCT()); }
 
 Value TBREPORT::set_dosbasedonly(const Value& flag) {
     DOSBASED = true;
@@ -213,11 +213,11 @@ bool TBREPORT::SETPRINTOFF() {
 bool TBREPORT::SETPRINTCODES(const Value& on) {
     if (!FONT.is_object()) return true;
     if (rt::is_true(on)) {
-        rt::send(FONT, ::names::core::FONTCONSTCLASS::SETFONTS(),
+        rt::send(FONT, core::FONTCONSTCLASS::Msg::SETFONTS(),
                  {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
-        rt::send(FONT, ::names::core::FONTCONSTCLASS::RESETFONTS());
+        rt::send(FONT, core::FONTCONSTCLASS::Msg::RESETFONTS());
     }
     return true;
 }
@@ -246,7 +246,7 @@ bool TBREPORT::SETBARS(rt::Args a) {
 }
 
 bool TBREPORT::QOUT(rt::Args a) {
-    if (CHECKPAGESKIP) call(::names::reports::TBREPORT::CHECKPAGE());
+    if (CHECKPAGESKIP) call(::TBREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) write_out("\r\n" + rt::string_or_text(a[0]));
     ++LINECOUNT;
     pump();

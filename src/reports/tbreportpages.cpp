@@ -4,14 +4,14 @@
 // and group headings.
 #include <algorithm>
 
-#include "names/reports/TBREPORT.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
 #include "reports/tbreport.h"
+#include "reports/tbreport.names.h"
+#include "trade/names.msg.h"
 #include "util/files.h"
 #include "util/words.h"
 
@@ -67,7 +67,7 @@ bool TBREPORT::CHECKPAGE(rt::Args) {
         }
         call(names::trade::msg::SKIPPAGE());
         page_range_switch();
-        call(names::reports::TBREPORT::PRINTHEADING());
+        call(TBREPORT::Msg::PRINTHEADING());
     }
     return false;
 }
@@ -111,7 +111,7 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
     const bool company = a[0].is_logical() ? a[0].logical_value() : LPRINTCOMP;
     PageTestOff off(*this);
     if (FIRSTPAGE && lines_array(FOOTLINE).empty())
-        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(names::reports::TBREPORT::UNDERLINE())))});
+        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(TBREPORT::Msg::UNDERLINE())))});
     if (ONSCREEN()) {
         if (FIRSTPAGE) FIRSTPAGE = LPRINTCOMP = false;
     } else if (PRINTCOMP) {
@@ -148,21 +148,21 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
         if (PRINTDATE) l += std::string(std::max<int64_t>(pad - 11, 0), ' ') + DTWORDS(CURRENTDATE);
         line(l);
         if (!(ONSCREEN() && DOSBASED)) blank_line();
-        if (LPRINTLINE) line(rt::string_or_empty(call(names::reports::TBREPORT::UNDERLINE())));
+        if (LPRINTLINE) line(rt::string_or_empty(call(TBREPORT::Msg::UNDERLINE())));
     }
-    call(names::reports::TBREPORT::PRINTHEADLINE());
+    call(TBREPORT::Msg::PRINTHEADLINE());
     return true;
 }
 
 bool TBREPORT::PRINTGROUPHEADING(rt::Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool fresh = rt::is_true(a[1]);
-    if (LINECOUNT != 0 && !rt::is_true(call(names::reports::TBREPORT::CHECKPAGE()))) head = fresh = false;
+    if (LINECOUNT != 0 && !rt::is_true(call(TBREPORT::Msg::CHECKPAGE()))) head = fresh = false;
     if (fresh || FIRSTPAGE) {
-        call(names::reports::TBREPORT::PRINTHEADING());
+        call(TBREPORT::Msg::PRINTHEADING());
         head = false;
     }
-    if (head) call(names::reports::TBREPORT::PRINTHEADLINE());
+    if (head) call(TBREPORT::Msg::PRINTHEADLINE());
     return true;
 }
 

@@ -2,23 +2,23 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
-#include "names/core/msg.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/control.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
+#include "core/names.msg.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.control.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "reports/paramkind.h"
 #include "reports/runwindows.h"
 #include "reports/tbreport.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -72,16 +72,16 @@ Value TBREPORT::READPARAM(rt::Args a) {
         at.x += o.x;
         at.y += o.y;
     }
-    if (LGETDATERANGE) call(names::reports::TBREPORT::ADDDATERANGE());
+    if (LGETDATERANGE) call(TBREPORT::Msg::ADDDATERANGE());
     if (LSHOWPRINTMENU)
-        call(names::reports::TBREPORT::ADDPRINTMENU(), {a[2], a[3]});
+        call(TBREPORT::Msg::ADDPRINTMENU(), {a[2], a[3]});
     else if (PRINTOPT == 0)
         PRINTOPT = 1;
     if (!window.is_object()) return Value(false);
     const bool ask = a[5].is_logical() ? a[5].logical_value() : true;
     const Value buttons = ask ? Value(!LSHOWPRINTMENU) : Value(1);
     rt::send(window, names::core::msg::DRAWPARAM(), {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
-    call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(true)});
+    call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
     call(gui::msg::STATUSMESSAGE(), {Value("")});
     return rt::send(window, gui::msg::SHOW());
 }
@@ -115,7 +115,7 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
         row = a[0].number_value();
     } else {
         const double max_row = param_number(rt::access(w, names::reports::var::MAXROW()), 0);
-        const double height = param_number(rt::access(w, names::reports::TBWINREPORT::LINEHEIGHT()), 20);
+        const double height = param_number(rt::access(w, TBWINREPORT::Msg::LINEHEIGHT()), 20);
         row = max_row / (height + 2) + 1.4;
     }
     const double col = param_number(a[1], 2);
@@ -139,10 +139,10 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
             w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), Value(field), Value(0), Value(), Value(),
                 reports::param_kind(core::ParamKind::PushButton), Value(), Value(0.0), Value(), Value(), Value(help)});
     };
-    button(17, "&OK", names::reports::TBREPORT::PUSHREPOKBUTTON(), "OK");
-    button(25.5, "E&xit", names::reports::TBREPORT::PUSHREPEXITBUTTON(), "Cancel");
-    button(0, "O&ptions", names::reports::TBREPORT::F2OPTIONS(), "Options");
-    button(8.5, "&Setup", names::reports::TBREPORT::PRINTINGDEVICESETUP(), "Setup");
+    button(17, "&OK", TBREPORT::Msg::PUSHREPOKBUTTON(), "OK");
+    button(25.5, "E&xit", TBREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
+    button(0, "O&ptions", TBREPORT::Msg::F2OPTIONS(), "Options");
+    button(8.5, "&Setup", TBREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
     return true;
 }
 
@@ -151,7 +151,7 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         DATEFROM = GETPARAMVALUE({tbreport_param_sym("ZZDATEFROM")});
         DATEUPTO = GETPARAMVALUE({tbreport_param_sym("ZZDATEUPTO")});
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), DATEFROM);
             rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
@@ -159,7 +159,7 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         const std::string code = rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym("ZZPRINTOPT")}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
-    if (!rt::is_true(call(names::reports::TBREPORT::PRINTON()))) return Value(false);
+    if (!rt::is_true(call(TBREPORT::Msg::PRINTON()))) return Value(false);
     if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
     pump();
     return Value(true);
@@ -187,8 +187,7 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const std::string name = rt::string_or_name(rt::access(control, names::platform_gui::msg::NAME()));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
-            rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(),
-                       rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), rt::access(control, gui::msg::VALUE()));
         else if (rt::upper(name) == "ZZDATEUPTO")
             rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), rt::access(control, gui::msg::VALUE()));
     }
@@ -209,7 +208,7 @@ Value TBREPORT::PUSHREPOKBUTTON(rt::Args a) {
     Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
     rt::send(window, names::reports::msg::PUSHOKBUTTON());
-    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(names::reports::TBREPORT::REINIT());
+    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(TBREPORT::Msg::REINIT());
     return Value(true);
 }
 

@@ -8,26 +8,26 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "names/platform_dbf/DBFILESPEC.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/control.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.control.h"
+#include "reports/names.var.h"
 #include "reports/runwindows.h"
+#include "reports/tbgraph.names.h"
 #include "reports/tbreport.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
 #include "reports/textpages.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -150,8 +150,8 @@ bool TBREPORT::PRINTON(rt::Args a) {
     }
     // A print mode of the report's own (from its print options) needs the
     // codes of that mode; the screen keeps its empty codes.
-    if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(
-                                        GOGLOBALCONST, names::reports::TBWINREPORT::PRINTMODE(), Value("D"))))
+    if (!ONSCREEN() &&
+        PRINTMODE != rt::string_or_empty(util::setting_of(GOGLOBALCONST, TBWINREPORT::Msg::PRINTMODE(), Value("D"))))
         SETPRINTCODES(Value(true));
     if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
         const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));
@@ -185,7 +185,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     write_out(CTEXT);
     CTEXT.clear();
     if (!output_complete()) return true;
-    call(names::reports::TBREPORT::PRINTSTART());
+    call(TBREPORT::Msg::PRINTSTART());
     return true;
 }
 
@@ -203,11 +203,11 @@ bool TBREPORT::output_complete() {
     const std::string why = write_error_;
     write_error_.clear();
     const bool chosen_file = !working_file_.empty();
-    call(names::reports::TBREPORT::STOPREPORT());  // drops the working file
+    call(TBREPORT::Msg::STOPREPORT());  // drops the working file
     if (!chosen_file) std::remove(os::resolve(OUTPUTFILE).c_str());
     util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
                                            "\r\nThe report is incomplete: it was not printed, shown or kept.");
-    call(names::reports::TBREPORT::REINIT());
+    call(TBREPORT::Msg::REINIT());
     return false;
 }
 
@@ -260,26 +260,26 @@ bool TBREPORT::print_spool(bool say_where) {
 
 bool TBREPORT::PRINTSTART(rt::Args) {
     if (ONPRINTER()) {
-        call(names::reports::TBREPORT::STOPREPORT());
+        call(TBREPORT::Msg::STOPREPORT());
         call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
         print_spool(false);
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else if (ONSCREEN()) {
-        call(names::reports::TBREPORT::STOPREPORT());
+        call(TBREPORT::Msg::STOPREPORT());
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
         call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
         if (const Value preview = reports::text_preview(owner); preview.is_object()) {
-            Value ok = rt::send(preview, names::platform_dbf::DBFILESPEC::CREATE(),
+            Value ok = rt::send(preview, DBFILESPEC::Msg::CREATE(),
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
             if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
         }
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {
-        call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(false)});
-        call(names::reports::TBREPORT::REINIT());
-        call(names::reports::TBREPORT::STOPREPORT());
+        call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        call(TBREPORT::Msg::REINIT());
+        call(TBREPORT::Msg::STOPREPORT());
         // Where the file went, under the word the report always ends with.
         util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....\r\nThe report was written to " + OUTPUTFILE + ".");
     }
@@ -307,15 +307,14 @@ bool TBREPORT::STOPREPORT(rt::Args) {
 
 std::string TBREPORT::PORTNAME() {
     if (!rt::alltrim(PRINTERPORT).empty()) return rt::alltrim(PRINTERPORT);
-    const std::string port =
-        OPRINTINGDEVICE.is_object()
-            ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::PORT()))
-            : std::string();
+    const std::string port = OPRINTINGDEVICE.is_object()
+                                 ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PORT()))
+                                 : std::string();
     return rt::alltrim(port) == "LPT1:" ? "PRN" : port;
 }
 
 bool TBREPORT::PRINTINGDEVICESETUP(rt::Args) {
-    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::SETUP());
+    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::SETUP());
     return true;
 }
 
@@ -337,10 +336,9 @@ bool TBREPORT::STATUSMESSAGE(rt::Args a) {
 Value TBREPORT::PREVIEWPRINT(rt::Args) {
     if (LPARAMONDATAWINDOW) {
         Value window = PARAMWINDOW();
-        Value choice =
-            rt::send(*this, names::reports::TBREPORT::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
+        Value choice = rt::send(*this, TBREPORT::Msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-        call(names::reports::TBREPORT::PUSHREPOKBUTTON(), {window});
+        call(TBREPORT::Msg::PUSHREPOKBUTTON(), {window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     } else if (!OUTPUTFILE.empty()) {
@@ -361,7 +359,7 @@ Value TBREPORT::PREVIEWDESTROY(rt::Args) {
     if (rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) {
         rt::try_send(window, gui::msg::DESTROY());
     } else {
-        call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(false)});
+        call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
         rt::send(window, gui::msg::SHOW());
     }
     return Value(true);
@@ -376,6 +374,6 @@ Value TBREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 bool TBREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, names::reports::TBGRAPH::ADDDATAINGRAPH(), {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
     return true;
 }

@@ -3,15 +3,15 @@
 #include <set>
 
 #include "core/ui.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/tables/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "reports/reportdef.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -84,9 +84,8 @@ bool TBWINREPORT::QXTRNDATATOVATHDR(rt::Args a) {
         }
         if (!ask[k]) continue;
         trade::VoucherSeriesPicker picker;
-        picker.position =
-            gui::make_point({right_edge(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW())), 0});
-        picker.owner = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
+        picker.position = gui::make_point({right_edge(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW())), 0});
+        picker.owner = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
         picker.filter = Value("");
         picker.mode = "B";
         picker.kind = kind.filter;

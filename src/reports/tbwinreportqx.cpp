@@ -3,21 +3,7 @@
 
 #include <functional>
 
-#include "names/core/cls.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/TBWINREPORTQX.h"
-#include "names/reports/control.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_qx_masters/C_CUMST.h"
-#include "names/tables_qx_masters/C_DISMST.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/tables_qx_masters/cls.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -27,7 +13,21 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.control.h"
 #include "reports/paramkind.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/tbwinreportqx.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/qx-masters/discount.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/qx-masters/scheme.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -92,9 +92,8 @@ bool simple_list(const Value& table, const char* order, const Value& filter,
 
 // Only the suppliers and customers that are not inactive.
 Value active_filter(const Value& table) {
-    return Value(rt::make_block([table](rt::Args) {
-        return Value(rt::string_or_empty(rt::access(table, names::tables_common::SUPPLIER::AISTATUS())) != "I");
-    }));
+    return Value(rt::make_block(
+        [table](rt::Args) { return Value(rt::string_or_empty(rt::access(table, SUPPLIER::Msg::AISTATUS())) != "I"); }));
 }
 
 }  // namespace tbwinreportqx_cpp
@@ -113,20 +112,18 @@ rt::Array remove_unselected(const rt::Array& rows) {
 
 bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "DT_NM", Value(),
-        [&] { return Value(rt::Array{fget(table, names::tables_qx_masters::C_DOCTOR::field::DTNAME())}); },
+        table, "DT_NM", Value(), [&] { return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTNAME())}); },
         [&] {
-            return Value(rt::Array{fget(table, names::tables_qx_masters::C_DOCTOR::field::DTCD()), Value(p.mark)});
+            return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTCD()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? prompt_caption("DTPRMPT") : p.caption);
 }
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "GEN_NM", Value(),
-        [&] { return Value(rt::Array{fget(table, names::tables_common::GENMAST::field::GENNAME())}); },
+        table, "GEN_NM", Value(), [&] { return Value(rt::Array{fget(table, GENMAST::Fld::GENNAME())}); },
         [&] {
-            return Value(rt::Array{fget(table, names::tables_common::GENMAST::field::GENCODE()), Value(p.mark)});
+            return Value(rt::Array{fget(table, GENMAST::Fld::GENCODE()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? prompt_caption("GENERICPRMPT") : p.caption);
 }
@@ -134,12 +131,10 @@ bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, c
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                 const PickList& p) {
     return simple_list(
-        table, "SU_NM", active_filter(table),
-        [&] { return Value(rt::Array{fget(table, names::tables_common::SUPPLIER::field::SUNAME())}); },
+        table, "SU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, SUPPLIER::Fld::SUNAME())}); },
         [&] {
-            return row_maker.is_block()
-                       ? rt::eval(row_maker, {table, Value(p.mark)})
-                       : Value(rt::Array{fget(table, names::tables_common::SUPPLIER::field::SUCODE()), Value(p.mark)});
+            return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
+                                        : Value(rt::Array{fget(table, SUPPLIER::Fld::SUCODE()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("SUPPLIER LIST") : p.caption);
 }
@@ -147,12 +142,10 @@ bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 bool GETCULIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                const PickList& p) {
     return simple_list(
-        table, "CU_NM", active_filter(table),
-        [&] { return Value(rt::Array{fget(table, names::tables_qx_masters::C_CUMST::field::CUNAME())}); },
+        table, "CU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, C_CUMST::Fld::CUNAME())}); },
         [&] {
-            return row_maker.is_block()
-                       ? rt::eval(row_maker, {table, Value(p.mark)})
-                       : Value(rt::Array{fget(table, names::tables_qx_masters::C_CUMST::field::CUCD()), Value(p.mark)});
+            return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
+                                        : Value(rt::Array{fget(table, C_CUMST::Fld::CUCD()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("CUSTOMER LIST") : p.caption);
 }
@@ -169,17 +162,15 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         // A blank account offers every patient; any other is compared exactly.
-        if (rt::alltrim(acc).empty() || ftext(table, names::tables_qx_masters::C_PATMST::field::ACISNO()) == acc) {
-            display.add(Value(rt::Array{
-                text_maker.is_block()
-                    ? rt::eval(text_maker, {table})
-                    : Value(rt::alltrim(ftext(table, names::tables_qx_masters::C_PATMST::field::PTNAME())) + " (" +
-                            rt::alltrim(ftext(table, names::tables_qx_masters::C_PATMST::field::REGNO())) + ")")}));
-            selection.add(Value(
-                rt::Array{code_maker.is_block()
-                              ? rt::eval(code_maker, {table})
-                              : Value(rt::padr(ftext(table, names::tables_qx_masters::C_PATMST::field::PTCD()), 40)),
-                          Value(p.mark)}));
+        if (rt::alltrim(acc).empty() || ftext(table, C_PATMST::Fld::ACISNO()) == acc) {
+            display.add(Value(rt::Array{text_maker.is_block()
+                                            ? rt::eval(text_maker, {table})
+                                            : Value(rt::alltrim(ftext(table, C_PATMST::Fld::PTNAME())) + " (" +
+                                                    rt::alltrim(ftext(table, C_PATMST::Fld::REGNO())) + ")")}));
+            selection.add(
+                Value(rt::Array{code_maker.is_block() ? rt::eval(code_maker, {table})
+                                                      : Value(rt::padr(ftext(table, C_PATMST::Fld::PTCD()), 40)),
+                                Value(p.mark)}));
         }
         rt::send(table, dbf::msg::SKIP(), {Value(1)});
     }
@@ -201,24 +192,20 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value("PD_GP")});
     if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start =
-        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
+    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
     bool marked = false;
     for (const Value& c : companies) {
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;
         const Value code = c.as_array().get(1);
         rt::send(table, dbf::msg::SEEK(), {code});
-        while (!at_end(table) &&
-               ftext(table, names::tables_common::PRODUCT::field::PDGPCODE()) == rt::string_or_empty(code)) {
-            const int32_t dropped = rt::date_or_zero(fget(table, names::tables_common::PRODUCT::field::PDDISDT()));
+        while (!at_end(table) && ftext(table, PRODUCT::Fld::PDGPCODE()) == rt::string_or_empty(code)) {
+            const int32_t dropped = rt::date_or_zero(fget(table, PRODUCT::Fld::PDDISDT()));
             if (discontinued || dropped == 0 || dropped > period_start)
-                list.add(Value(rt::Array{Value(ftext(table, names::tables_common::PRODUCT::field::PDNAME()) + " " +
-                                               ftext(table, names::tables_common::PRODUCT::field::PDPACKING())),
-                                         Value(p.mark), fget(table, names::tables_common::PRODUCT::field::PDCODE()),
-                                         fget(table, names::tables_common::PRODUCT::field::PDGPCODE())}));
+                list.add(Value(rt::Array{
+                    Value(ftext(table, PRODUCT::Fld::PDNAME()) + " " + ftext(table, PRODUCT::Fld::PDPACKING())),
+                    Value(p.mark), fget(table, PRODUCT::Fld::PDCODE()), fget(table, PRODUCT::Fld::PDGPCODE())}));
             rt::send(table, dbf::msg::SKIP(), {Value(1)});
-            util::ui().status_text("Please Wait Adding " +
-                                   ftext(table, names::tables_common::PRODUCT::field::PDCODE()));
+            util::ui().status_text("Please Wait Adding " + ftext(table, PRODUCT::Fld::PDCODE()));
             pump();
         }
         marked = true;
@@ -261,10 +248,9 @@ bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generi
         if (!g.is_array() || !rt::is_true(g.as_array().get(2))) continue;
         const std::string code = rt::string_or_empty(g.as_array().get(1));
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
-            if (ftext(table, names::tables_common::PRODUCT::field::PDGENCODE()) == code)
-                list.add(Value(rt::Array{fget(table, names::tables_common::PRODUCT::field::PDNAME()), Value(p.mark),
-                                         fget(table, names::tables_common::PRODUCT::field::PDCODE()),
-                                         fget(table, names::tables_common::PRODUCT::field::PDGENCODE())}));
+            if (ftext(table, PRODUCT::Fld::PDGENCODE()) == code)
+                list.add(Value(rt::Array{fget(table, PRODUCT::Fld::PDNAME()), Value(p.mark),
+                                         fget(table, PRODUCT::Fld::PDCODE()), fget(table, PRODUCT::Fld::PDGENCODE())}));
         marked = true;
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
@@ -287,8 +273,8 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     auto add_current = [&] {
-        display.add(Value(rt::Array{fget(table, names::tables_common::GROUP::field::GPNAME())}));
-        selection.add(Value(rt::Array{fget(table, names::tables_common::GROUP::field::GPCODE()), Value(p.mark)}));
+        display.add(Value(rt::Array{fget(table, GROUP::Fld::GPNAME())}));
+        selection.add(Value(rt::Array{fget(table, GROUP::Fld::GPCODE()), Value(p.mark)}));
     };
     if (rt::alltrim(supplier).empty()) {
         rt::send(table, dbf::msg::SETORDER(), {Value("GP_NM")});
@@ -303,9 +289,8 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
         rt::send(dis, dbf::msg::SEEK(), {Value(supplier)});
         // The row's party is the table's accessor over its supplier code: the
         // table has no field of that name.
-        while (!at_end(dis) &&
-               rt::string_or_empty(rt::access(dis, names::tables_qx_masters::C_DISMST::PARTYCD())) == supplier) {
-            const Value code = fget(dis, names::tables_qx_masters::C_DISMST::field::GPCD());
+        while (!at_end(dis) && rt::string_or_empty(rt::access(dis, C_DISMST::Msg::PARTYCD())) == supplier) {
+            const Value code = fget(dis, C_DISMST::Fld::GPCD());
             if (rt::ascan(seen, code) == 0 && rt::is_true(rt::send(table, dbf::msg::SEEK(), {code}))) {
                 seen.add(code);
                 add_current();
@@ -341,7 +326,7 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 }  // namespace tbwinreportqx_cpp
 
 Value TBWINREPORTQX::list_origin() {
-    const Value w = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
+    const Value w = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
     int width = 0;
     if (w.is_object()) width = gui::to_size(rt::access(w, gui::msg::SIZE())).width;
     return gui::make_point({width, 0});
@@ -357,25 +342,24 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
                           value,     spec,         reports::param_kind(kind),
                           Value(),   Value(),      Value(),
                           Value(),   Value(help)};
-        rt::send(*this, names::reports::TBWINREPORT::ADDPARAM(), rt::Args(args, 14));
+        rt::send(*this, TBWINREPORT::Msg::ADDPARAM(), rt::Args(args, 14));
     };
     add(row, col, "Selected Product", names::reports::control::SELECTEDPD(), 1, SELECTEDPD,
         Value(rt::try_create(names::core::cls::LOGICALFS())), core::ParamKind::CheckBox,
         "Report Parameters, Selected Products");
-    add(row + 1, col, "Compa&ny List", names::reports::TBWINREPORTQX::PBCOMPLIST(), 0, Value(), Value(),
+    add(row + 1, col, "Compa&ny List", ::TBWINREPORTQX::Msg::PBCOMPLIST(), 0, Value(), Value(),
         core::ParamKind::PushButton, "Report Parameters, Company List");
-    add(row + 1, col + 20, "P&roduct List", names::reports::TBWINREPORTQX::PBPRODLIST(), 0, Value(), Value(),
+    add(row + 1, col + 20, "P&roduct List", ::TBWINREPORTQX::Msg::PBPRODLIST(), 0, Value(), Value(),
         core::ParamKind::PushButton, "Report Parameters, Product List");
     return Value();
 }
 
 Value TBWINREPORTQX::COMPANYPRODUCTUPDATEPARAM(rt::Args) {
-    SELECTEDPD =
-        rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(names::reports::control::SELECTEDPD())});
+    SELECTEDPD = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(names::reports::control::SELECTEDPD())});
     if (!any_marked(MGPCDARR))
-        rt::send(*this, names::reports::TBWINREPORTQX::PBCOMPLIST(), {Value(), Value(true), Value(false)});
+        rt::send(*this, ::TBWINREPORTQX::Msg::PBCOMPLIST(), {Value(), Value(true), Value(false)});
     if (rt::is_true(SELECTEDPD) && !any_marked(MPDCDARR))
-        rt::send(*this, names::reports::TBWINREPORTQX::PBPRODLIST(), {Value(), Value(true), Value(false)});
+        rt::send(*this, ::TBWINREPORTQX::Msg::PBPRODLIST(), {Value(), Value(true), Value(false)});
     return Value();
 }
 
@@ -400,9 +384,9 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
     MGPNMARR = Value(rt::Array());
     MGPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    const bool ok = reports::GETGPARR(
-        GROUPTBL, display, selection, rt::string_or_empty(a[3]),
-        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2]));
+    const bool ok =
+        reports::GETGPARR(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
+                          pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2]));
     if (ok) {
         MGPNMARR = Value(display);
         MGPCDARR = Value(selection);
@@ -414,7 +398,7 @@ Value TBWINREPORTQX::PBPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
     reports::PickList p =
-        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
+        pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
     if (reports::GETPRODLIST(PD1MSTTBL, list, array_or_empty(MGPCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -423,7 +407,7 @@ Value TBWINREPORTQX::PBGENPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
     reports::PickList p =
-        pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
+        pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
     if (reports::GETGENPRODLIST(PD1MSTTBL, list, array_or_empty(MGENCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -432,9 +416,8 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
     MGENNMARR = Value(rt::Array());
     MGENCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::CGETGENLIST(
-            GENMSTTBL, display, selection,
-            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2]))) {
+    if (reports::CGETGENLIST(GENMSTTBL, display, selection,
+                             pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2]))) {
         MGENNMARR = Value(display);
         MGENCDARR = Value(selection);
     }
@@ -444,9 +427,8 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
 Value TBWINREPORTQX::PBDOCTORLIST(rt::Args a) {
     MDTCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETDTLIST(
-            DOCTORTBL, display, selection,
-            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3])))
+    if (reports::GETDTLIST(DOCTORTBL, display, selection,
+                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3])))
         MDTCDARR = Value(selection);
     return Value(true);
 }
@@ -458,9 +440,8 @@ Value TBWINREPORTQX::PBPATIENTLIST(rt::Args a) {
         display.add(Value(rt::Array{Value("Counter Sales")}));
         selection.add(Value(rt::Array{Value("ZZZZZ"), Value(true)}));
     }
-    if (reports::GETPTLIST(
-            PATTBL, display, selection, MACISNO, Value(), Value(), false,
-            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2])))
+    if (reports::GETPTLIST(PATTBL, display, selection, MACISNO, Value(), Value(), false,
+                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2])))
         MPTCDARR = Value(selection);
     return Value(true);
 }
@@ -471,7 +452,7 @@ Value TBWINREPORTQX::PBSUPLIST(rt::Args a) {
     rt::Array display, selection;
     if (reports::GETSUPLIST(
             SUPMSTTBL, display, selection, a[4],
-            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
+            pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
         MSUPNMARR = Value(display);
         MSUPCDARR = Value(selection);
     }
@@ -482,9 +463,8 @@ Value TBWINREPORTQX::PBCULIST(rt::Args a) {
     MCUNMARR = Value(rt::Array());
     MCUCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETCULIST(
-            CUMSTTBL, display, selection, Value(),
-            pick(rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
+    if (reports::GETCULIST(CUMSTTBL, display, selection, Value(),
+                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
         MCUNMARR = Value(display);
         MCUCDARR = Value(selection);
     }
@@ -496,9 +476,9 @@ Value TBWINREPORTQX::PBPDTYPELIST(rt::Args a) {
     rt::Array display, selection;
     const Value& table = PDTYPETBL;
     for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)})) {
-        display.add(Value(rt::Array{fget(table, names::tables_common::CATMST::field::PDCATNAME())}));
-        selection.add(Value(rt::Array{fget(table, names::tables_common::CATMST::field::PDCATCD()), Value(mark),
-                                      fget(table, names::tables_common::CATMST::field::PDCATNAME())}));
+        display.add(Value(rt::Array{fget(table, CATMST::Fld::PDCATNAME())}));
+        selection.add(
+            Value(rt::Array{fget(table, CATMST::Fld::PDCATCD()), Value(mark), fget(table, CATMST::Fld::PDCATNAME())}));
     }
     bool ok = true;
     if (show) {

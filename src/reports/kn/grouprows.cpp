@@ -6,27 +6,26 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
-#include "names/core/var.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/TBWINREPORTKN.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_kn_masters/MS.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/accounts/places.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -108,8 +107,7 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
          .col = a[1].is_number() ? static_cast<int>(a[1].number_value()) : 2,
          .caption = Value(row_caption(k) + suffix),
          .caption_width = caption_width,
-         .field =
-             customers ? names::reports::TBWINREPORTKN::CUSTLISTGROUP() : names::reports::TBWINREPORTKN::SUPLISTGROUP(),
+         .field = customers ? TBWINREPORTKN::Msg::CUSTLISTGROUP() : TBWINREPORTKN::Msg::SUPLISTGROUP(),
          .field_width = a[3].is_number() ? static_cast<int>(a[3].number_value()) : k.width,
          .value = Value(customers ? CUSTLISTGROUP : SUPLISTGROUP),
          .spec = core::make_field_spec(k.spec),
@@ -121,25 +119,24 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
                           : posting  ? "PostAc. List..."
                                      : "Customer List..."),
          .caption_width = a[6].is_number() ? std::optional<int>(static_cast<int>(a[6].number_value())) : std::nullopt,
-         .field = !customers ? names::reports::TBWINREPORTKN::PBSUPLISTBYGROUP()
-                  : posting  ? names::reports::TBWINREPORTKN::PBPOSTINGACLIST()
-                             : names::reports::TBWINREPORTKN::PBCUSTLISTBYGROUP(),
+         .field = !customers ? TBWINREPORTKN::Msg::PBSUPLISTBYGROUP()
+                  : posting  ? TBWINREPORTKN::Msg::PBPOSTINGACLIST()
+                             : TBWINREPORTKN::Msg::PBCUSTLISTBYGROUP(),
          .kind = core::ParamKind::PushButton},
     };
     for (const core::ParamRow& r : rows) {
         const auto args = core::param_args(r);
-        rt::send(*this, names::reports::TBWINREPORT::ADDPARAM(), rt::Args(args.data(), args.size()));
+        rt::send(*this, TBWINREPORT::Msg::ADDPARAM(), rt::Args(args.data(), args.size()));
     }
 }
 
 namespace grouprows_cpp {
 
 Value group_edit(TBWINREPORTKN& r, bool customers) {
-    const Value w = rt::access(r, names::reports::TBWINREPORT::PARAMWINDOW());
+    const Value w = rt::access(r, TBWINREPORT::Msg::PARAMWINDOW());
     if (!w.is_object() || !rt::is_method(*w.as_object(), names::trade::msg::GETCONTROL())) return Value();
     return rt::send(w, names::trade::msg::GETCONTROL(),
-                    {Value(customers ? names::reports::TBWINREPORTKN::CUSTLISTGROUP()
-                                     : names::reports::TBWINREPORTKN::SUPLISTGROUP())});
+                    {Value(customers ? TBWINREPORTKN::Msg::CUSTLISTGROUP() : TBWINREPORTKN::Msg::SUPLISTGROUP())});
 }
 
 }  // namespace grouprows_cpp
@@ -172,7 +169,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
     const std::string option = customers ? CUSTLISTOPT : SUPLISTOPT;
     const std::string value = rt::string_or_empty(gr_read(edit, gui::msg::VALUE()));
     const bool empty = rt::alltrim(value).empty();
-    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
+    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
     Value origin = gui::make_point({0, 0});
     if (window.is_object()) origin = gui::make_point({gui::to_size(rt::access(window, gui::msg::SIZE())).width, 0});
     rt::Array d, s;
@@ -220,18 +217,14 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
                 else if ((option == "AR" || option == "RG") && stations && *stations) {
                     DBFSERVER& st = **stations;
                     if (st.seek(Value(rt::upper(field("STATION"))), false))
-                        belongs = group == rt::string_or_empty(st.get(
-                                               option == "AR" ? names::tables_accounts::STATION::field::SNARNAME()
-                                                              : names::tables_accounts::STATION::field::SNRGNAME()));
+                        belongs = group == rt::string_or_empty(st.get(option == "AR" ? STATION::Fld::SNARNAME()
+                                                                                     : STATION::Fld::SNRGNAME()));
                 } else if (option == "MR" && shares && *shares) {
                     DBFSERVER& ms = **shares;
                     const std::string code = field("CODE");
                     for (ms.seek(Value(code), true);
-                         !ms.eof() &&
-                         rt::string_or_empty(ms.get(names::tables_kn_masters::MS::field::MSCUCODE())) == code &&
-                         !belongs;
-                         ms.skip(1))
-                        belongs = group == rt::string_or_empty(ms.get(names::tables_kn_masters::MS::field::MSMRCODE()));
+                         !ms.eof() && rt::string_or_empty(ms.get(MS::Fld::MSCUCODE())) == code && !belongs; ms.skip(1))
+                        belongs = group == rt::string_or_empty(ms.get(MS::Fld::MSMRCODE()));
                 }
             }
             if (belongs) {

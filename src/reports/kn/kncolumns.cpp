@@ -6,17 +6,17 @@
 #include <cmath>
 #include <vector>
 
-#include "names/core/cls.h"
-#include "names/platform_runtime/fn.h"
-#include "names/util/setting.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbwinreport.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 

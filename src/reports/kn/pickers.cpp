@@ -7,32 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/reports/setting.h"
-#include "names/reports_kn/field.h"
-#include "names/reports_kn/fn.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/SCACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/CUDLTBL.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/ATTRIBS.h"
-#include "names/tables_kn_masters/DM.h"
-#include "names/tables_kn_masters/MSR.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -41,11 +19,29 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kn/names.field.h"
+#include "reports/kn/names.fn.h"
+#include "reports/names.setting.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/attribs.names.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/qx-masters/scheme.names.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -113,9 +109,8 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
 }
 
 bool discontinued(DBFSERVER& p) {
-    const int32_t dropped = rt::date_or_zero(p.get(names::tables_common::PRODUCT::field::PDDISDT()));
-    const int32_t today =
-        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), Value()));
+    const int32_t dropped = rt::date_or_zero(p.get(PRODUCT::Fld::PDDISDT()));
+    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
 }
 
@@ -148,8 +143,8 @@ namespace {
 
 void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pairs, std::set<uint32_t>& seen) {
     t.seek(Value(static_cast<int64_t>(number)), false);
-    while (!t.eof() && as_uint(t.get(names::tables_accounts::SCHEDULE::field::SCMISNO())) == number) {
-        const uint32_t child = as_uint(t.get(names::tables_accounts::SCHEDULE::field::SCISNO()));
+    while (!t.eof() && as_uint(t.get(SCHEDULE::Fld::SCMISNO())) == number) {
+        const uint32_t child = as_uint(t.get(SCHEDULE::Fld::SCISNO()));
         const long here = t.recno();
         // A schedule that is its own ancestor would be walked for ever.
         if (child != number && seen.insert(child).second) {
@@ -167,7 +162,7 @@ void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pair
 bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
     list = rt::Array();
     {
-        Opened t(names::tables_accounts::SCACCOUNT::SCHEDULE(), "SC_SC");
+        Opened t(SCACCOUNT::Msg::SCHEDULE(), "SC_SC");
         std::set<uint32_t> seen{number};
         if (t) collect_schedules(*t.get(), number, list, pairs, seen);
     }
@@ -184,15 +179,13 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
                  att ? "AT_CD" : "GEN_NM");
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
-                display.add(
-                    one(rt::padr(tables::field_text(*s, names::tables_kn_masters::ATTRIBS::field::ATNAME()), 40) + " " +
-                        rt::padr(tables::field_text(*s, names::tables_kn_masters::ATTRIBS::field::ATCODE()), 3)));
-                selection.add(row({s->get(names::tables_kn_masters::ATTRIBS::field::ATCODE()), Value(true)}));
+                display.add(one(rt::padr(tables::field_text(*s, ATTRIBS::Fld::ATNAME()), 40) + " " +
+                                rt::padr(tables::field_text(*s, ATTRIBS::Fld::ATCODE()), 3)));
+                selection.add(row({s->get(ATTRIBS::Fld::ATCODE()), Value(true)}));
             } else {
-                display.add(one(rt::padr(tables::field_text(*s, names::tables_common::GENMAST::field::GENNAME()), 50) +
-                                " " +
-                                rt::padr(tables::field_text(*s, names::tables_common::GENMAST::field::GENCODE()), 5)));
-                selection.add(row({s->get(names::tables_common::GENMAST::field::GENCODE()), Value(true)}));
+                display.add(one(rt::padr(tables::field_text(*s, GENMAST::Fld::GENNAME()), 50) + " " +
+                                rt::padr(tables::field_text(*s, GENMAST::Fld::GENCODE()), 5)));
+                selection.add(row({s->get(GENMAST::Fld::GENCODE()), Value(true)}));
             }
             pump();
         }
@@ -225,9 +218,8 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (keep(*t)) {
             display.add(one(party_text(*t, "CUNAME", "CUCODE", "CUSTATION")));
-            selection.add(row({t->get(names::tables_common::CUDLTBL::field::CUCODE()), Value(tick),
-                               t->get(names::tables_common::CUSTOMER::field::CUNAME()),
-                               t->get(names::tables_common::CUSTOMER::field::CUSTATION())}));
+            selection.add(row({t->get(CUDLTBL::Fld::CUCODE()), Value(tick), t->get(CUSTOMER::Fld::CUNAME()),
+                               t->get(CUSTOMER::Fld::CUSTATION())}));
         }
         pump();
     }
@@ -255,8 +247,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_customers(table, true, display, selection, [&](DBFSERVER& t) {
-            return rt::rtrim(tables::field_text(t, names::tables_common::CUSTOMER::field::CUSPCODE())) ==
-                   rt::rtrim(sales_person);
+            return rt::rtrim(tables::field_text(t, CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
@@ -265,7 +256,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         walk_customers(table, false, display, selection, [&](DBFSERVER& t) {
-            return schedule == 0 || wanted.count(as_uint(t.get(names::tables_common::CUSTOMER::field::CUSCISNO()))) > 0;
+            return schedule == 0 || wanted.count(as_uint(t.get(CUSTOMER::Fld::CUSCISNO()))) > 0;
         });
         if (GOKNCONST.is_object()) {
             rt::assign(GOKNCONST, names::reports::setting::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
@@ -281,10 +272,8 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
     Table p = as_table(product);
     if (!p) return false;
-    const std::string code = tables::field_text(*p, names::tables_common::CRDRARRAY::PDCODE());
-    if (!attributes_mode())
-        return ticked_code(attributes, tables::field_text(*p, names::tables_common::PRODUCT::field::PDGENCODE()),
-                           false);
+    const std::string code = tables::field_text(*p, CRDRARRAY::Msg::PDCODE());
+    if (!attributes_mode()) return ticked_code(attributes, tables::field_text(*p, PRODUCT::Fld::PDGENCODE()), false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
         if (!is_ticked(r)) continue;
@@ -332,7 +321,7 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 std::string default_product_text(DBFSERVER& t, int order) {
     const std::string code = tables::field_text(t, names::reports_kn::field::PDCODE()).substr(0, 5);
     const std::string name = rt::padr(tables::field_text(t, names::reports_kn::field::PDNAME()), 29),
-                      pack = rt::padr(tables::field_text(t, names::tables_common::PRODUCT::field::PDPACKING()), 10);
+                      pack = rt::padr(tables::field_text(t, PRODUCT::Fld::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
 
@@ -358,21 +347,17 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
             const bool listed =
                 (p.discontinued || !discontinued(*t)) &&
                 (!p.groups.is_array() ||
-                 ticked_code(p.groups, tables::field_text(*t, names::tables_common::PRODUCT::field::PDGPCODE()),
-                             true)) &&
+                 ticked_code(p.groups, tables::field_text(*t, PRODUCT::Fld::PDGPCODE()), true)) &&
                 CHKPDFORLIST(product, at, p.attributes) &&
                 (!p.generics.is_array() || p.generics.as_array().empty() ||
-                 ticked_code(p.generics, tables::field_text(*t, names::tables_common::PRODUCT::field::PDGENCODE()),
-                             true)) &&
+                 ticked_code(p.generics, tables::field_text(*t, PRODUCT::Fld::PDGENCODE()), true)) &&
                 (!by_category ||
                  ticked_code(Value(cats), tables::field_text(*t, names::admin::field::PDCATCD()), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
-                selection.add(row({t->get(names::tables_common::CRDRARRAY::PDCODE()), Value(true),
-                                   t->get(names::tables_common::PRODUCT::field::PDGPCODE()),
-                                   t->get(names::tables_common::BATCHPD::PDNAME()),
-                                   t->get(names::tables_common::PRODUCT::field::PDGENCODE())}));
+                selection.add(row({t->get(CRDRARRAY::Msg::PDCODE()), Value(true), t->get(PRODUCT::Fld::PDGPCODE()),
+                                   t->get(BATCHPD::Msg::PDNAME()), t->get(PRODUCT::Fld::PDGENCODE())}));
             }
             pump();
         }
@@ -405,8 +390,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto passes = [&](DBFSERVER& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
-                !ticked_code(p.generics, tables::field_text(r, names::tables_common::PRODUCT::field::PDGENCODE()),
-                             true))
+                !ticked_code(p.generics, tables::field_text(r, PRODUCT::Fld::PDGENCODE()), true))
                 return false;
             if (by_category && !ticked_code(Value(cats), tables::field_text(r, names::admin::field::PDCATCD()), false))
                 return false;
@@ -416,18 +400,16 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             return CHKPDFORLIST(product, at, p.attributes);
         };
         auto list = [&](DBFSERVER& r, const Value& code) {
-            display.add(row(
-                {p.text_block.is_block()
-                     ? rt::eval(p.text_block, {product, code})
-                     : Value(rt::padr(tables::field_text(r, names::reports_kn::field::PDNAME()), 29) + " " +
-                             rt::padr(tables::field_text(r, names::tables_common::PRODUCT::field::PDPACKING()), 10))}));
+            display.add(row({p.text_block.is_block()
+                                 ? rt::eval(p.text_block, {product, code})
+                                 : Value(rt::padr(tables::field_text(r, names::reports_kn::field::PDNAME()), 29) + " " +
+                                         rt::padr(tables::field_text(r, PRODUCT::Fld::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
             }
             rt::Array sel{r.get(names::reports_kn::field::PDCODE()), Value(p.tick), code,
-                          r.get(names::tables_common::PRODUCT::field::PDGPCODE()),
-                          r.get(names::tables_common::PRODUCT::field::PDGENCODE())};
+                          r.get(PRODUCT::Fld::PDGPCODE()), r.get(PRODUCT::Fld::PDGENCODE())};
             if (by_group) sel.add(r.get(names::admin::field::PDCATCD()));
             selection.add(Value(sel));
         };
@@ -438,17 +420,15 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             // The groups that qualify for the row, in the group table's order.
             std::vector<std::pair<std::string, Value>> qualifying;
             for (g->go_top(); !g->eof(); g->skip(1))
-                if (rt::alltrim(tables::field_text(*g, by_group ? names::tables_common::GROUP::field::GPCODE()
-                                                                : names::tables_common::GROUP::field::GPMGPCODE())) ==
+                if (rt::alltrim(tables::field_text(*g, by_group ? GROUP::Fld::GPCODE() : GROUP::Fld::GPMGPCODE())) ==
                     rt::alltrim(rt::string_or_empty(code)))
-                    qualifying.emplace_back(tables::field_text(*g, names::tables_common::GROUP::field::GPCODE()),
-                                            g->get(names::tables_common::GROUP::field::GPNAME()));
+                    qualifying.emplace_back(tables::field_text(*g, GROUP::Fld::GPCODE()), g->get(GROUP::Fld::GPNAME()));
             if (p.order != 1 && p.order != 2) {
                 for (const auto& [gp, name] : qualifying) {
                     if (p.products) {
                         for (t->seek(Value(gp), true);
-                             !t->eof() && rt::alltrim(tables::field_text(
-                                              *t, names::tables_common::PRODUCT::field::PDGPCODE())) == rt::alltrim(gp);
+                             !t->eof() &&
+                             rt::alltrim(tables::field_text(*t, PRODUCT::Fld::PDGPCODE())) == rt::alltrim(gp);
                              t->skip(1)) {
                             if (passes(*t)) list(*t, code);
                             pump();
@@ -462,8 +442,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 }
             } else {
                 for (t->go_top(); !t->eof(); t->skip(1)) {
-                    const std::string gp =
-                        rt::alltrim(tables::field_text(*t, names::tables_common::PRODUCT::field::PDGPCODE()));
+                    const std::string gp = rt::alltrim(tables::field_text(*t, PRODUCT::Fld::PDGPCODE()));
                     const bool in = std::any_of(qualifying.begin(), qualifying.end(),
                                                 [&](const auto& q) { return rt::alltrim(q.first) == gp; });
                     if (in && passes(*t)) list(*t, code);
@@ -500,10 +479,10 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
                 t->lib_setorder(Value("DM_NM"));
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
-                        selection.add(row({t->get(names::tables_kn_masters::DM::field::DMCODE()), Value(true)}));
-                        display.add(one(tables::field_text(*t, names::tables_kn_masters::DM::field::DMNAME())));
+                        selection.add(row({t->get(DM::Fld::DMCODE()), Value(true)}));
+                        display.add(one(tables::field_text(*t, DM::Fld::DMNAME())));
                     } else {
-                        const std::string rm = tables::field_text(*t, names::tables_kn_masters::DM::field::DMRM());
+                        const std::string rm = tables::field_text(*t, DM::Fld::DMRM());
                         const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                             return rt::upper(code_of(r)) == rt::upper(rm);
                         });
@@ -529,9 +508,8 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             KeptOrder kept(*t);
             t->lib_setorder(Value("MR_NM"));
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                selection.add(row({t->get(names::tables_kn_masters::MSR::field::MRCODE()), Value(true),
-                                   t->get(names::tables_kn_masters::MSR::field::MRNAME())}));
-                display.add(one(tables::field_text(*t, names::tables_kn_masters::MSR::field::MRNAME())));
+                selection.add(row({t->get(MSR::Fld::MRCODE()), Value(true), t->get(MSR::Fld::MRNAME())}));
+                display.add(one(tables::field_text(*t, MSR::Fld::MRNAME())));
                 pump();
             }
         }
@@ -574,7 +552,7 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             for (; !a->eof() && as_uint(a->get(names::admin::field::ACSCISNO())) == s; a->skip(1)) {
                 const std::string acisno = tables::field_text(*a, names::admin::field::ACISNO());
                 if (!c->seek(Value(acisno), false)) continue;
-                const std::string posting = tables::field_text(*c, names::tables_common::CUSTOMER::field::CUACISNO());
+                const std::string posting = tables::field_text(*c, CUSTOMER::Fld::CUACISNO());
                 const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
                     return rt::string_or_empty(r.as_array().get(3)) == posting;
                 });
@@ -594,12 +572,10 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             if (!is_ticked(r)) continue;
             const std::string posting = rt::string_or_empty(r.as_array().get(3));
             for (c->seek(Value(posting), false);
-                 !c->eof() && tables::field_text(*c, names::tables_common::CUSTOMER::field::CUACISNO()) == posting;
-                 c->skip(1)) {
+                 !c->eof() && tables::field_text(*c, CUSTOMER::Fld::CUACISNO()) == posting; c->skip(1)) {
                 display.add(one(party_text(*c, "CUNAME", "CUCODE", "CUSTATION")));
-                selection.add(row({c->get(names::tables_common::CUDLTBL::field::CUCODE()), Value(true),
-                                   c->get(names::tables_common::CUSTOMER::field::CUNAME()),
-                                   c->get(names::tables_common::CUSTOMER::field::CUSTATION())}));
+                selection.add(row({c->get(CUDLTBL::Fld::CUCODE()), Value(true), c->get(CUSTOMER::Fld::CUNAME()),
+                                   c->get(CUSTOMER::Fld::CUSTATION())}));
             }
         }
     }
@@ -626,10 +602,9 @@ void walk_suppliers(const Value& table, Each each) {
 
 void add_supplier(DBFSERVER& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
     display.add(one(party_text(t, "SUNAME", "SUCODE", "SUSTATION")));
-    rt::Array r{t.get(names::tables_common::SUPPLIER::field::SUCODE()), Value(tick),
-                t.get(names::tables_common::SUPPLIER::field::SUNAME()),
-                t.get(names::tables_common::SUPPLIER::field::SUSTATION())};
-    if (with_account) r.add(t.get(names::tables_common::SUPPLIER::field::SUACISNO()));
+    rt::Array r{t.get(SUPPLIER::Fld::SUCODE()), Value(tick), t.get(SUPPLIER::Fld::SUNAME()),
+                t.get(SUPPLIER::Fld::SUSTATION())};
+    if (with_account) r.add(t.get(SUPPLIER::Fld::SUACISNO()));
     selection.add(Value(r));
 }
 
@@ -641,8 +616,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(tables::field_text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) ==
-                rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
     } else {
@@ -651,10 +625,9 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
         std::optional<Opened> accounts;
         if (posting_accounts) accounts.emplace(names::util::upper::ACCOUNT(), "AC_SR");
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (schedule != 0 && wanted.count(as_uint(t.get(names::tables_common::SUPPLIER::field::SUSCISNO()))) == 0)
-                return;
+            if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
-            const std::string acisno = tables::field_text(t, names::tables_common::SUPPLIER::field::SUACISNO());
+            const std::string acisno = tables::field_text(t, SUPPLIER::Fld::SUACISNO());
             const bool listed =
                 std::any_of(selection.begin(), selection.end(), [&](const Value& r) { return code_of(r) == acisno; });
             if (listed) return;
@@ -684,8 +657,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(tables::field_text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) ==
-                rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSSCISNO(), Value())) ||
@@ -695,7 +667,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (schedule == 0 || wanted.count(as_uint(t.get(names::tables_common::SUPPLIER::field::SUSCISNO()))) > 0)
+            if (schedule == 0 || wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) > 0)
                 add_supplier(t, false, false, display, selection);
         });
         if (GOKNCONST.is_object()) {
@@ -710,10 +682,10 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
 
 bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
     {
-        Opened products(names::tables_accounts::IDETAIL::PRODUCT(), nullptr);
+        Opened products(IDETAIL::Msg::PRODUCT(), nullptr);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                const std::string shelf = tables::field_text(*t, names::tables_common::PRODUCT::field::PDSHELFID());
+                const std::string shelf = tables::field_text(*t, PRODUCT::Fld::PDSHELFID());
                 const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                     return rt::alltrim(code_of(r)) == rt::alltrim(shelf);
                 });
@@ -739,10 +711,9 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     }
     if (t) t->go_top();
     for (; t && !t->eof(); t->skip(1)) {
-        display.add(one(tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME()) + " " +
-                        tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE())));
-        selection.add(row({t->get(names::tables_common::GENMAST::field::GENCODE()), Value(true),
-                           t->get(names::tables_common::GENMAST::field::GENNAME())}));
+        display.add(one(tables::field_text(*t, GENMAST::Fld::GENNAME()) + " " +
+                        tables::field_text(*t, GENMAST::Fld::GENCODE())));
+        selection.add(row({t->get(GENMAST::Fld::GENCODE()), Value(true), t->get(GENMAST::Fld::GENNAME())}));
     }
     own.reset();
     if (!w.show) return true;
@@ -750,10 +721,10 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 }
 
 std::string SCHEDULENAME(uint32_t number) {
-    Opened t(names::tables_accounts::SCACCOUNT::SCHEDULE(), "SC_SR");
+    Opened t(SCACCOUNT::Msg::SCHEDULE(), "SC_SR");
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
-    for (char ch : rt::alltrim(tables::field_text(*t.get(), names::tables_accounts::SCHEDULE::field::SCNAME()))) {
+    for (char ch : rt::alltrim(tables::field_text(*t.get(), SCHEDULE::Fld::SCNAME()))) {
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u >= 128 || std::isalnum(u) || ch == ' ') out += ch;
     }

@@ -1,16 +1,10 @@
 // TBWINREPORTKN: creation and the picker methods of its parameter windows.
-#include "names/reports/TBWINREPORTKN.h"
 
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/fn.h"
-#include "names/reports/var.h"
-#include "names/tables_kn_masters/DM.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -20,9 +14,14 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "reports/names.fn.h"
+#include "reports/names.var.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kn-masters/msr.names.h"
+#include "trade/names.msg.h"
 #include "util/arrays.h"
 #include "util/context.h"
 
@@ -43,8 +42,7 @@ Value read(const Value& o, rt::Symbol name) {
 // The schedule-name lookup a report may have placed in its window.
 Value schedule_edit(const Value& window) {
     if (!window.is_object() || !rt::is_method(*window.as_object(), names::trade::msg::GETCONTROL())) return Value();
-    const Value edit =
-        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::reports::TBWINREPORTKN::MSCNAME())});
+    const Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::TBWINREPORTKN::Msg::MSCNAME())});
     return edit.is_object() && !rt::alltrim(rt::string_or_empty(read(edit, gui::msg::VALUE()))).empty() ? edit
                                                                                                         : Value();
 }
@@ -71,7 +69,7 @@ Value TBWINREPORTKN::INIT(rt::Args a) {
     return r;
 }
 
-Value TBWINREPORTKN::param_window() { return rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW()); }
+Value TBWINREPORTKN::param_window() { return rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()); }
 
 Value TBWINREPORTKN::list_origin() {
     const Value w = param_window();
@@ -277,8 +275,8 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
             t->lib_setorder(Value("DM_NM"));
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                d.add(Value(rt::Array{t->get(names::tables_kn_masters::DM::field::DMNAME())}));
-                s.add(Value(rt::Array{t->get(names::tables_kn_masters::DM::field::DMCODE()), Value(false)}));
+                d.add(Value(rt::Array{t->get(DM::Fld::DMNAME())}));
+                s.add(Value(rt::Array{t->get(DM::Fld::DMCODE()), Value(false)}));
                 tables::let_window_events_run();
             }
             t->lib_setorder(saved);
@@ -368,7 +366,7 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
 }
 
 Value TBWINREPORTKN::PBCDTYPELISTWITHCRDR(rt::Args a) {
-    return rt::send(*this, names::reports::TBWINREPORTKN::PBCDTYPELIST(), {a[0], Value(true), Value(false)});
+    return rt::send(*this, ::TBWINREPORTKN::Msg::PBCDTYPELIST(), {a[0], Value(true), Value(false)});
 }
 
 Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {

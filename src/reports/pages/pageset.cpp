@@ -1,18 +1,18 @@
 #include "reports/pages/pageset.h"
 
-#include "names/platform_runtime/fn.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports_pages/TBREPORTPAGESET.h"
-#include "names/reports_pages/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/pages/names.cls.h"
 #include "reports/pages/pageblocks.h"
 #include "reports/pages/pagefile.h"
+#include "reports/pages/pageset.names.h"
+#include "reports/tbreport.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -65,25 +65,23 @@ bool TBREPORTPAGESET::spool_mode() const {
     rt::Object& r = *OREPORT.object_value();
     // A PDF run keeps its pages in the screen's page file too, and prints
     // them all when it ends.
-    if (rt::is_access(r, names::reports::TBREPORT::ONSCREEN()) && rt::is_access(r, names::reports::TBREPORT::ONFILE()))
-        return rt::is_true(rt::access(r, names::reports::TBREPORT::ONSCREEN())) ||
-               rt::is_true(rt::access(r, names::reports::TBREPORT::ONFILE())) ||
-               (rt::is_access(r, names::reports::TBWINREPORT::ONPDF()) &&
-                rt::is_true(rt::access(r, names::reports::TBWINREPORT::ONPDF())));
-    const Value opt = rt::access(r, names::reports::TBWINREPORT::PRINTOPT());
+    if (rt::is_access(r, TBREPORT::Msg::ONSCREEN()) && rt::is_access(r, TBREPORT::Msg::ONFILE()))
+        return rt::is_true(rt::access(r, TBREPORT::Msg::ONSCREEN())) ||
+               rt::is_true(rt::access(r, TBREPORT::Msg::ONFILE())) ||
+               (rt::is_access(r, TBWINREPORT::Msg::ONPDF()) && rt::is_true(rt::access(r, TBWINREPORT::Msg::ONPDF())));
+    const Value opt = rt::access(r, TBWINREPORT::Msg::PRINTOPT());
     return opt.is_number() && (opt.number_value() == 1 || opt.number_value() == 3 || opt.number_value() == 6);
 }
 
 int TBREPORTPAGESET::handle() const {
     if (const TBWINREPORT* own = own_report())
         return own->PTRHANDLE.is_number() ? static_cast<int>(own->PTRHANDLE.number_value()) : -1;
-    const Value h =
-        OREPORT.is_object() ? rt::access(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE()) : Value();
+    const Value h = OREPORT.is_object() ? rt::access(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
     return h.is_number() ? static_cast<int>(h.number_value()) : -1;
 }
 
 std::string TBREPORTPAGESET::file_name() const {
-    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, names::reports::TBWINREPORT::OUTPUTFILE()))
+    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, TBWINREPORT::Msg::OUTPUTFILE()))
                                : std::string();
 }
 
@@ -145,7 +143,7 @@ Value TBREPORTPAGESET::REINIT(rt::Args) {
 }
 
 Value TBREPORTPAGESET::PTRHANDLE() {
-    return OREPORT.is_object() ? rt::access(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE()) : Value();
+    return OREPORT.is_object() ? rt::access(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
 }
 
 Value TBREPORTPAGESET::ADDPAGE(rt::Args) {
@@ -205,7 +203,7 @@ Value TBREPORTPAGESET::_FWRITELINE(rt::Args a) {
     std::string& line = line_room_;
     if (line_of(a[0], line)) write(line);
     else if (a[0].is_object())
-        rt::send(a[0], names::reports_pages::TBREPORTPAGESET::_FWRITELINE(), {Value(this)});
+        rt::send(a[0], ::TBREPORTPAGESET::Msg::_FWRITELINE(), {Value(this)});
     return Value(true);
 }
 
@@ -225,12 +223,10 @@ Value TBREPORTPAGESET::add(const Value& element, rt::Symbol page_add) {
     return Value(true);
 }
 
-Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDLINE()); }
-Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDBITMAP()); }
-Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDIMAGE()); }
-Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) {
-    return add(a[0], names::reports_pages::TBREPORTPAGESET::ADDGRIDLINE());
-}
+Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDLINE()); }
+Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDBITMAP()); }
+Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDIMAGE()); }
+Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDGRIDLINE()); }
 
 // ---- Fonts -------------------------------------------------------------------------
 
@@ -242,7 +238,7 @@ Value TBREPORTPAGESET::ASSIGNFONTS(rt::Args) {
 Value TBREPORTPAGESET::_FWRITEFONTNAMES(rt::Args) {
     AFONTNAMELIST = rt::Array();
     std::string line = "\r\nFONTLIST ";
-    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, names::reports::TBWINREPORT::AFONTARR()) : Value();
+    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::AFONTARR()) : Value();
     if (fonts.is_array())
         for (const Value& e : fonts.array_value()) {
             const Value name = e.is_array() ? e.array_value().get(2) : Value();
@@ -331,7 +327,7 @@ Value TBREPORTPAGESET::CREATETEMPOBJECT(rt::Args) {
                                       Value(), Value(""), Value()}));
     OTMPHZLINE = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                   {Value(10), Value(false), Value(1), Value(0), Value(),
-                                   Value(names::reports::TBWINREPORT::TBAR()), Value(false), Value(true)}));
+                                   Value(TBWINREPORT::Msg::TBAR()), Value(false), Value(true)}));
     OTMPVSPACE = Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {Value(1), Value(1)}));
     OTMPBITMAP = Value(rt::create(names::reports_pages::cls::TBREPORTBITMAP(),
                                   {Value(0), Value(0), Value(0), Value(0), Value(), Value("BmpTbADD")}));
@@ -410,7 +406,7 @@ Value TBREPORTPAGESET::_FREADONEPAGE(rt::Args a) {
             refuse(n, "the file cannot be opened (" + rt::file_error_text(rt::file_error()) + ")");
             return empty;
         }
-        rt::assign(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE(), Value(h));
+        rt::assign(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE(), Value(h));
     }
     // The index is rebuilt from the file when empty, and once when it has no
     // place for the page (its tags were written while no file was open).
