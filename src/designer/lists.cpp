@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
+#include "core/names.cls.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

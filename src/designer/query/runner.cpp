@@ -3,24 +3,21 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
+#include "designer/query/names.cls.h"
+#include "designer/query/names.field.h"
 #include "designer/query/tables.h"
+#include "designer/query/tables.names.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/designer_query/QRYDTL.h"
-#include "names/designer_query/QRYFILES.h"
-#include "names/designer_query/QRYMAST.h"
-#include "names/designer_query/QRYPARAM.h"
-#include "names/designer_query/cls.h"
-#include "names/designer_query/field.h"
-#include "names/designer_report/MYCOMPILER.h"
-#include "names/designer_report/REPDTL.h"
-#include "names/designer_report/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/cls.h"
+#include "designer/report/script.names.h"
+#include "designer/report/tables.names.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -109,10 +106,10 @@ bool read_query_head(QueryDefinition& d) {
     Value mast = Value(rt::create(::names::designer_query::cls::QRYMAST()));
     rt::send(mast, dbf::msg::SETORDER(), {Value("Qry_CD")});
     rt::send(mast, dbf::msg::GOTOP());
-    d.caption = rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key_of(d))}))
-                    ? rt::rtrim(rt::string_or_empty(rt::send(
-                          mast, dbf::msg::FIELDGET(), {Value(::names::designer_query::QRYMAST::field::QRYNAME())})))
-                    : std::string();
+    d.caption =
+        rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key_of(d))}))
+            ? rt::rtrim(rt::string_or_empty(rt::send(mast, dbf::msg::FIELDGET(), {Value(QRYMAST::Fld::QRYNAME())})))
+            : std::string();
     rt::send(mast, dbf::msg::CLOSE());
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
     note->SETORDER(Value("Qry_No"), Value());
@@ -144,21 +141,20 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
     // Files, in level order: the first is the main file.
     d.files = rt::Array();
     files->seek(Value(key), true);
-    while (!files->eof() && rt::trimmed_string(files->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
-        const std::string file = rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::FILENAME()));
+    while (!files->eof() && rt::trimmed_string(files->get(QRYDTL::Fld::QRYCODE())) == mine) {
+        const std::string file = rt::trimmed_string(files->get(QRYFILES::Fld::FILENAME()));
         rt::Array entry{Value(""), Value(file), Value(""),
-                        Value(rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::CBRELATION())))};
+                        Value(rt::trimmed_string(files->get(QRYFILES::Fld::CBRELATION())))};
         d.files.add(Value(entry));
         rt::Array self = d.files.get(d.files.size()).array_value();
         Value table = query_open_table(file);
-        const std::string tag = rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::INDEXORDER()));
+        const std::string tag = rt::trimmed_string(files->get(QRYFILES::Fld::INDEXORDER()));
         if (!tag.empty()) rt::send(table, dbf::msg::SETORDER(), {Value(tag)});
         rt::send(table, dbf::msg::GOTOP());
         self.at(1) = table;
         put(rt::Symbol(rt::upper(file)), table);
         if (!rt::string_or_empty(self.get(4)).empty()) {
-            const std::string parent =
-                rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::RELATION()));
+            const std::string parent = rt::trimmed_string(files->get(QRYFILES::Fld::RELATION()));
             Value found;
             for (const Value& e : d.files)
                 if (rt::string_or_empty(e.array_value().get(2)) == parent) {
@@ -189,40 +185,37 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
     d.columns = rt::Array();
     d.width = 0;
     dtl->seek(Value(key), true);
-    while (!dtl->eof() && rt::trimmed_string(dtl->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
-        const std::string kind = rt::string_or_empty(dtl->get(::names::designer_query::QRYDTL::field::TYPE()));
+    while (!dtl->eof() && rt::trimmed_string(dtl->get(QRYDTL::Fld::QRYCODE())) == mine) {
+        const std::string kind = rt::string_or_empty(dtl->get(QRYDTL::Fld::TYPE()));
         const std::string caption = rt::string_or_empty(dtl->get(gui::msg::CAPTION()));
         std::string file, name;
         Value script;
         if (kind == "F") {
-            const std::string field = rt::string_or_empty(dtl->get(::names::platform_dbf::DBSERVER::FIELDNAME()));
+            const std::string field = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
             if (!is_qualified(field))
-                throw rt::Error::make(
-                    rt::EG_ARG, "QUERY",
-                    "Column " + rt::alltrim(rt::str(dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO()))) +
-                        " names no file: " + rt::rtrim(field));
+                throw rt::Error::make(rt::EG_ARG, "QUERY",
+                                      "Column " + rt::alltrim(rt::str(dtl->get(QRYDTL::Fld::COLUMNNO()))) +
+                                          " names no file: " + rt::rtrim(field));
             file = rt::alltrim(table_part(field));
             name = rt::alltrim(field_part(field));
             if (query_table(d.files, file).is_nil())
-                throw rt::Error::make(
-                    rt::EG_ARG, "QUERY",
-                    "Column " + rt::alltrim(rt::str(dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO()))) +
-                        " reads " + file + ", which is no file of the query");
+                throw rt::Error::make(rt::EG_ARG, "QUERY",
+                                      "Column " + rt::alltrim(rt::str(dtl->get(QRYDTL::Fld::COLUMNNO()))) + " reads " +
+                                          file + ", which is no file of the query");
         } else {
             name = rt::strtran(caption, " ", "");
             const std::string text =
-                note ? rt::alltrim(note->GETNOTE(Value(d.code), Value("C"),
-                                                 dtl->get(::names::designer_query::QRYDTL::field::COLUMNNO())))
+                note ? rt::alltrim(note->GETNOTE(Value(d.code), Value("C"), dtl->get(QRYDTL::Fld::COLUMNNO())))
                      : std::string();
             const bool compiled = without_errors([&](const bool&) {
                 script = Value(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
             });
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
-        d.columns.add(Value(rt::Array{
-            Value(caption), Value(rt::alltrim(name)), dtl->get(::names::designer_query::field::WIDTH()),
-            dtl->get(dbf::msg::DECIMALS()), dtl->get(::names::designer_report::REPDTL::field::PRINT()),
-            dtl->get(::names::designer_query::QRYDTL::field::FIELDTYPE()), Value(file), Value(kind), script}));
+        d.columns.add(
+            Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(::names::designer_query::field::WIDTH()),
+                            dtl->get(dbf::msg::DECIMALS()), dtl->get(REPDTL::Fld::PRINT()),
+                            dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
         d.width += num(dtl->get(::names::designer_query::field::WIDTH()));
         dtl->skip(1);
     }
@@ -243,14 +236,12 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
     double max_row = 1;
     int buttons = 0;
     d.prompts = rt::Array();
-    while (!params->eof() &&
-           rt::trimmed_string(params->get(::names::designer_query::QRYDTL::field::QRYCODE())) == mine) {
-        const std::string cls = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::VARTYPE()));
-        const std::string var = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::VARNAME()));
-        const std::string spec = rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::FIELDSPC()));
-        const std::string extra = rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::UEXTRA()));
-        const std::string actual =
-            rt::trimmed_string(params->get(::names::designer_query::QRYPARAM::field::ACTCLASS()));
+    while (!params->eof() && rt::trimmed_string(params->get(QRYDTL::Fld::QRYCODE())) == mine) {
+        const std::string cls = rt::trimmed_string(params->get(QRYPARAM::Fld::VARTYPE()));
+        const std::string var = rt::trimmed_string(params->get(QRYPARAM::Fld::VARNAME()));
+        const std::string spec = rt::trimmed_string(params->get(QRYPARAM::Fld::FIELDSPC()));
+        const std::string extra = rt::string_or_empty(params->get(QRYPARAM::Fld::UEXTRA()));
+        const std::string actual = rt::trimmed_string(params->get(QRYPARAM::Fld::ACTCLASS()));
         std::string name;
         if (cls == "TBPushButton") {
             name = "PB" + std::to_string(++buttons);
@@ -276,30 +267,30 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
             choices = compile_text(extra)->eval({});
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
         rt::Array entry{params->get(::names::designer_query::field::ROW()),
-                        params->get(::names::designer_query::QRYPARAM::field::COLUMN()),
+                        params->get(QRYPARAM::Fld::COLUMN()),
                         Value(rt::trimmed_string(params->get(gui::msg::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
-                        params->get(::names::designer_query::QRYPARAM::field::VARTYPE()),
+                        params->get(QRYPARAM::Fld::VARTYPE()),
                         params->get(::names::designer_query::field::WIDTH()),
                         initial,
                         spec_obj,
                         choices,
                         lookup ? Value(rt::Symbol(actual)) : Value(),
                         Value(extra),
-                        lookup ? params->get(::names::designer_query::QRYPARAM::field::LRETVAL()) : Value(),
+                        lookup ? params->get(QRYPARAM::Fld::LRETVAL()) : Value(),
                         (cls == "TBRadioButtonGroup" || cls == "TBGroupBox") ? Value(1.2) : Value(),
-                        params->get(::names::designer_query::QRYPARAM::field::CAPWIDTH()),
+                        params->get(QRYPARAM::Fld::CAPWIDTH()),
                         Value(cls == "TBPushButton" ? std::string() : rt::alltrim(table_part(var))),
-                        params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())};
+                        params->get(QRYPARAM::Fld::PARAMTYPE())};
         d.prompts.add(Value(entry));
         max_row = std::max(max_row, num(params->get(::names::designer_query::field::ROW())));
-        right = std::max(right, num(params->get(::names::designer_query::QRYPARAM::field::COLUMN())) +
-                                    num(params->get(::names::designer_query::QRYPARAM::field::CAPWIDTH())) +
-                                    num(params->get(::names::designer_query::field::WIDTH())));
+        right =
+            std::max(right, num(params->get(QRYPARAM::Fld::COLUMN())) + num(params->get(QRYPARAM::Fld::CAPWIDTH())) +
+                                num(params->get(::names::designer_query::field::WIDTH())));
         if (!prompt_takes_no_value(cls)) {
             put(rt::Symbol("L" + name), initial);
-            if (rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())) == "R")
+            if (rt::string_or_empty(params->get(QRYPARAM::Fld::PARAMTYPE())) == "R")
                 put(rt::Symbol("G" + name), initial);
         }
         params->skip(1);
@@ -313,7 +304,7 @@ Value run_click_note(const QueryDefinition& d) {
     if (note == nullptr) return Value();
     const std::string text = rt::alltrim(note->GETNOTE(Value(d.code), Value("B"), Value(0)));
     Value script(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
-    return rt::send(script, ::names::designer_report::MYCOMPILER::RUN());
+    return rt::send(script, designer::MYCOMPILER::Msg::RUN());
 }
 
 void close_query(const QueryDefinition& d) {
@@ -337,14 +328,13 @@ QueryRows run_query(const QueryRequest& r) {
         // Relations, set again on every run.
         for (const Value& f : d.files) {
             const rt::Array e = f.array_value();
-            if (e.get(3).is_object()) rt::send(e.get(3), ::names::platform_dbf::DBSERVER::CLEARRELATION());
+            if (e.get(3).is_object()) rt::send(e.get(3), DBSERVER::Msg::CLEARRELATION());
         }
         for (const Value& f : d.files) {
             const rt::Array e = f.array_value();
             if (!e.get(3).is_object()) continue;
             const std::string text = rt::string_or_empty(e.get(4));
-            rt::send(e.get(3), ::names::platform_dbf::DBSERVER::SETRELATION(),
-                     {e.get(1), Value(compile_text(text)), Value(text)});
+            rt::send(e.get(3), DBSERVER::Msg::SETRELATION(), {e.get(1), Value(compile_text(text)), Value(text)});
         }
 
         // The filter from the prompts; a prompt on the main file's key
@@ -352,7 +342,7 @@ QueryRows run_query(const QueryRequest& r) {
         Value top, bottom;
         std::string key_text;
         if (!d.main_tag.empty())
-            for (const Value& t : rt::send(main, ::names::core::DBFSERVER::LISINDEXVIEW()).array_value())
+            for (const Value& t : rt::send(main, DBFSERVER::Msg::LISINDEXVIEW()).array_value())
                 if (rt::upper(rt::trimmed_string(t.array_value().get(1))) == rt::upper(d.main_tag))
                     key_text = rt::upper(rt::trimmed_string(t.array_value().get(2)));
         auto add_term = [&out](const std::string& alias, const std::string& name, const char* op, const Value& v) {
@@ -417,7 +407,7 @@ QueryRows run_query(const QueryRequest& r) {
                             row.at(i) = rt::send(query_table(d.files, rt::string_or_empty(c.get(7))),
                                                  dbf::msg::FIELDGET(), {c.get(2)});
                         else
-                            row.at(i) = rt::send(c.get(9), ::names::designer_report::MYCOMPILER::RUN());
+                            row.at(i) = rt::send(c.get(9), designer::MYCOMPILER::Msg::RUN());
                     }
                     rows.add(Value(row));
                     rt::send(main, dbf::msg::SKIP(), {Value(1)});

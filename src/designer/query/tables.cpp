@@ -2,10 +2,9 @@
 
 #include <vector>
 
+#include "admin/names.upper.h"
 #include "core/tabledecl.h"
-#include "names/admin/upper.h"
-#include "names/designer_query/QRYDTL.h"
-#include "names/designer_query/QRYNOTE.h"
+#include "designer/query/tables.names.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -105,9 +104,9 @@ std::string QRYNOTE::GETNOTE(const Value& code, const Value& kind, const Value& 
     const long n = designer::level_of(level);
     if (!seek(Value(designer::note_key(c, k, n)), false)) return std::string(designer::kPiece, ' ');
     std::string text;
-    while (!eof() && rt::alltrim(rt::string_or_empty(get(names::designer_query::QRYDTL::field::QRYCODE()))) == c &&
-           rt::string_or_empty(get(names::designer_query::QRYNOTE::field::QRYBLOCK())) == k &&
-           designer::level_of(get(names::designer_query::QRYNOTE::field::LEVEL())) == n) {
+    while (!eof() && rt::alltrim(rt::string_or_empty(get(QRYDTL::Fld::QRYCODE()))) == c &&
+           rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == k &&
+           designer::level_of(get(QRYNOTE::Fld::LEVEL())) == n) {
         text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(names::admin::upper::NOTE())));
         skip(1);
     }
@@ -126,9 +125,9 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
     // any is rewritten: a piece moved to the new number leaves the old key.
     std::vector<long> pieces;
     if (seek(Value(designer::note_key(code, kind, old_level)), false)) {
-        while (!eof() && rt::string_or_empty(get(names::designer_query::QRYDTL::field::QRYCODE())) == code &&
-               rt::string_or_empty(get(names::designer_query::QRYNOTE::field::QRYBLOCK())) == kind &&
-               designer::level_of(get(names::designer_query::QRYNOTE::field::LEVEL())) == old_level) {
+        while (!eof() && rt::string_or_empty(get(QRYDTL::Fld::QRYCODE())) == code &&
+               rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == kind &&
+               designer::level_of(get(QRYNOTE::Fld::LEVEL())) == old_level) {
             pieces.push_back(recno());
             skip(1);
         }
@@ -139,8 +138,7 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
         if (rest.empty()) {
             delete_record();
         } else {
-            if (old_level != level)
-                put(names::designer_query::QRYNOTE::field::LEVEL(), Value(static_cast<double>(level)));
+            if (old_level != level) put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
             put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
             rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         }
@@ -148,9 +146,9 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) return false;
-        put(names::designer_query::QRYDTL::field::QRYCODE(), Value(code));
-        put(names::designer_query::QRYNOTE::field::QRYBLOCK(), Value(kind));
-        put(names::designer_query::QRYNOTE::field::LEVEL(), Value(static_cast<double>(level)));
+        put(QRYDTL::Fld::QRYCODE(), Value(code));
+        put(QRYNOTE::Fld::QRYBLOCK(), Value(kind));
+        put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
         put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
         rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         COMMITANDUNLOCK();

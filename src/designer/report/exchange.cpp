@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/dbfserver.h"
+#include "designer/report/names.field.h"
 #include "designer/report/tables.h"
-#include "names/designer_report/REPMAST.h"
-#include "names/designer_report/field.h"
+#include "designer/report/tables.names.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -92,10 +92,9 @@ std::vector<DefinitionEntry> definition_list() {
     rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
-        out.push_back(
-            {row_key(*mast), tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPCLCODE()) + "  " +
-                                 tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPCODE()) + "  " +
-                                 tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPNAME())});
+        out.push_back({row_key(*mast), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
+                                           tables::field_text(*mast, REPMAST::Fld::REPCODE()) + "  " +
+                                           tables::field_text(*mast, REPMAST::Fld::REPNAME())});
     mast->CLOSE();
     return out;
 }
@@ -232,10 +231,8 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
         auto known = take.find(rep);
         if (known != take.end()) return known->second;
         const bool found = mast->seek(Value(code + rep), false);
-        const bool yes =
-            !found || !overwrite ||
-            overwrite(rt::alltrim(rep),
-                      rt::alltrim(tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPNAME())));
+        const bool yes = !found || !overwrite ||
+                         overwrite(rt::alltrim(rep), rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME())));
         take[rep] = yes;
         ++(yes ? result.imported : result.kept);
         return yes;

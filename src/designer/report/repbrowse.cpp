@@ -2,18 +2,12 @@
 
 #include <cstdio>
 
+#include "core/printcodes.names.h"
+#include "designer/names.var.h"
+#include "designer/report/names.cls.h"
+#include "designer/report/repbrowse.names.h"
 #include "designer/report/runcore.h"
-#include "names/core/FONTCONSTCLASS.h"
-#include "names/core/msg.h"
-#include "names/designer/msg.h"
-#include "names/designer/var.h"
-#include "names/designer_report/REPMAST.h"
-#include "names/designer_report/REP_BROWSEREPORT.h"
-#include "names/designer_report/cls.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/trade/msg.h"
+#include "designer/report/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -21,6 +15,9 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.var.h"
+#include "reports/pages/pageblocks.names.h"
+#include "reports/tbreport.names.h"
 #include "tables/kit/values.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
@@ -74,7 +71,7 @@ std::string REP_BROWSEREPORT::cell(const Value& v, int width, int decimals) {
 
 void REP_BROWSEREPORT::first_pass() {
     if (!FIRSTTIME) return;
-    rt::send(*this, names::reports::TBREPORT::PRINTHEADING());
+    rt::send(*this, TBREPORT::Msg::PRINTHEADING());
     FIRSTTIME = false;
 }
 
@@ -101,7 +98,7 @@ bool REP_BROWSEREPORT::PRINTCOLUMNS() {
 bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::string& client) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     if (definition_read_) {
         // Another definition read into the same report starts afresh.
@@ -122,7 +119,7 @@ bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::str
     rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(k), false))
-        REPONAME = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
     NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
@@ -174,7 +171,7 @@ bool REP_BROWSEREPORT::run_definition() {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool failed = false, stopped = false;
     {
@@ -212,8 +209,8 @@ bool REP_BROWSEREPORT::run_definition() {
             MYCOMP.clear();
             MYCOMPOFF.clear();
             if (PAGEWIDTH > 79 && FONT.is_object()) {
-                MYCOMP = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::COMPRESS()));
-                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::COMP_OFF()));
+                MYCOMP = rt::string_or_empty(rt::access(FONT, core::FONTCONSTCLASS::Msg::COMPRESS()));
+                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF()));
             }
             const std::string rule = UNDERLINE({Value(PAGEWIDTH)});
             rt::Array head{Value(rule), Value(MYCOMP + t1 + MYCOMPOFF)};
@@ -223,7 +220,7 @@ bool REP_BROWSEREPORT::run_definition() {
             COLARRAY = rt::Array();
             ROWCOUNT = 1;
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
-            rt::send(*this, names::designer_report::REP_BROWSEREPORT::LOOPNESTING(),
+            rt::send(*this, REP_BROWSEREPORT::Msg::LOOPNESTING(),
                      {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
@@ -245,7 +242,7 @@ bool REP_BROWSEREPORT::run_definition() {
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::SHOW());
         return false;
     }
-    rt::send(*this, names::designer_report::REP_BROWSEREPORT::PRINTOFF(), {Value(), Value(true)});
+    rt::send(*this, REP_BROWSEREPORT::Msg::PRINTOFF(), {Value(), Value(true)});
     return delivered_;
 }
 
@@ -259,9 +256,9 @@ Value REP_BROWSEREPORT::PRINTOFF(rt::Args a) {
         return SHOWBROWSER();
     }
     for (const Value& r : COLARRAY) {
-        rt::send(*this, names::reports::TBREPORT::QOUT(), {Value(MYCOMP)});
-        for (const Value& c : r.array_value()) rt::send(*this, names::reports::TBREPORT::QQOUT(), {c});
-        rt::send(*this, names::reports::TBREPORT::QQOUT(), {Value(MYCOMPOFF)});
+        rt::send(*this, TBREPORT::Msg::QOUT(), {Value(MYCOMP)});
+        for (const Value& c : r.array_value()) rt::send(*this, TBREPORT::Msg::QQOUT(), {c});
+        rt::send(*this, TBREPORT::Msg::QQOUT(), {Value(MYCOMPOFF)});
     }
     return Value(TBREPORT::PRINTOFF(a));
 }

@@ -5,29 +5,17 @@
 
 #include "core/dbfserver.h"
 #include "designer/lists.h"
+#include "designer/names.msg.h"
+#include "designer/names.var.h"
+#include "designer/report/names.cls.h"
+#include "designer/report/repprint.names.h"
 #include "designer/report/runcore.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
-#include "names/core/cls.h"
-#include "names/designer/msg.h"
-#include "names/designer/var.h"
-#include "names/designer_report/REPDTL.h"
-#include "names/designer_report/REPMAST.h"
-#include "names/designer_report/REPPARAM.h"
-#include "names/designer_report/REP_REPORT.h"
-#include "names/designer_report/cls.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/value.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
-#include "names/trade/msg.h"
-#include "names/util/setting.h"
+#include "designer/report/tables.names.h"
 #include "platform/gui/app.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -36,7 +24,13 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.value.h"
+#include "reports/names.var.h"
+#include "reports/pages/pageblocks.names.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -116,7 +110,7 @@ void REP_REPORT::read_definition(const std::string& report, const std::string& c
     rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
-        REPONAME = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
@@ -144,14 +138,14 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     declare_cargo(frame, 10);
     CHANGEPAGEWIDTH = true;
     const rt::Symbol font = SYMFONTNAME.is_symbol() ? SYMFONTNAME.symbol_value() : names::reports::value::FONTNORMAL();
     if (font == names::reports::value::FONTSMALL() || font == names::reports::value::FONTSMALLUL())
         SET_COLCOMPRESS(Value(true));
-    rt::send(*this, names::reports::TBWINREPORT::CLEARCOLUMNLIST());
+    rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
     DTLARRAY = rt::Array();
     rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
     if (!cols || !cols->used()) return Value(true);
@@ -160,19 +154,14 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     int p = 0;
     while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
-        const rt::Array captions = designer::str_extract(
-            rt::rtrim(tables::field_text(*cols, names::designer_report::REPDTL::field::CAPTION())));
-        const std::string type = tables::field_text(*cols, names::designer_report::REPDTL::field::TYPE());
-        const std::string column_note = note("C", number(*cols, names::designer_report::REPDTL::field::COLUMNNO()));
-        Value evaluator =
-            type == "F"
-                ? evaluate(rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::CDBLOCK())))
-                : Value(MYCOMPILER::make(column_note));
-        const std::string picture =
-            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::PICTBLOCK()));
+        const rt::Array captions = designer::str_extract(rt::rtrim(tables::field_text(*cols, REPDTL::Fld::CAPTION())));
+        const std::string type = tables::field_text(*cols, REPDTL::Fld::TYPE());
+        const std::string column_note = note("C", number(*cols, REPDTL::Fld::COLUMNNO()));
+        Value evaluator = type == "F" ? evaluate(rt::alltrim(tables::field_text(*cols, REPDTL::Fld::CDBLOCK())))
+                                      : Value(MYCOMPILER::make(column_note));
+        const std::string picture = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::PICTBLOCK()));
         Value pict = picture.empty() ? Value() : evaluate(picture);
-        const std::string print_text =
-            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::PRINT()));
+        const std::string print_text = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::PRINT()));
         Value print(true);
         if (!print_text.empty()) {
             Value block = evaluate(print_text);
@@ -183,23 +172,18 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
                 print = block;
             }
         }
-        const std::string value_text =
-            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::VALBLOCK()));
+        const std::string value_text = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::VALBLOCK()));
         Value valblock = value_text.empty() ? Value() : evaluate(value_text);
-        const std::string role =
-            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::SHOWINGR()));
-        const std::string cls =
-            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::SYMTBCOL()));
+        const std::string role = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::SHOWINGR()));
+        const std::string cls = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::SYMTBCOL()));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
-        Value column = rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),
-                                {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
-                                 Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print,
-                                 cols->get(names::designer_report::REPDTL::field::PRINTTOTAL()), valblock,
-                                 role.empty() ? Value() : Value(rt::Symbol(role)),
-                                 cols->get(names::designer_report::REPDTL::field::EXTRASPACE()),
-                                 cols->get(names::designer_report::REPDTL::field::DRAWBAR()),
-                                 cls.empty() ? Value() : Value(rt::Symbol(cls))});
+        Value column = rt::send(
+            *this, TBWINREPORT::Msg::ADDCOLUMN(),
+            {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
+             Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get(REPDTL::Fld::PRINTTOTAL()),
+             valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get(REPDTL::Fld::EXTRASPACE()),
+             cols->get(REPDTL::Fld::DRAWBAR()), cls.empty() ? Value() : Value(rt::Symbol(cls))});
         DTLARRAY.add(Value(rt::Array{Value(type), evaluator, column}));
         cols->skip(1);
     }
@@ -217,7 +201,7 @@ Value REP_REPORT::STARTPRINTING(rt::Args) {
     if (GOMAINWINDOW.is_object() &&
         rt::is_method(*GOMAINWINDOW.object_value(), names::designer::msg::INITFORREPUTILITYPRINTING()))
         rt::send(GOMAINWINDOW, names::designer::msg::INITFORREPUTILITYPRINTING(), {Value(this)});
-    return rt::send(*this, names::designer_report::REP_REPORT::START());
+    return rt::send(*this, ::REP_REPORT::Msg::START());
 }
 
 Value REP_REPORT::START(rt::Args) {
@@ -228,9 +212,9 @@ Value REP_REPORT::START(rt::Args) {
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::send(*this, names::reports::TBWINFMTREPORT::UPDATEFORFORMAT(), {Value(true)});
+            rt::send(*this, TBWINFMTREPORT::Msg::UPDATEFORFORMAT(), {Value(true)});
             MYCOMPILER::make(note("P", 0))->RUN();
-            rt::send(*this, names::designer_report::REP_REPORT::LOOPNESTING(),
+            rt::send(*this, ::REP_REPORT::Msg::LOOPNESTING(),
                      {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
@@ -244,7 +228,7 @@ Value REP_REPORT::START(rt::Args) {
         }
         stopped = watch.stopped();
     }
-    rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(), Value(true)});
+    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(), Value(true)});
     if (stopped) designer::tell_stopped();
     return Value(true);
 }
@@ -271,15 +255,15 @@ bool REP_REPORT::LOOPNESTING(const Value& level, const Value& levels) {
         }
         if (!go.logical_value()) return true;
         if (FIRSTTIME) {
-            rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             FIRSTTIME = false;
         }
         Value passed = record ? record->RUN() : Value();
         if (!passed.is_logical() || passed.logical_value()) {
             if (l < n)
-                rt::send(*this, names::designer_report::REP_REPORT::LOOPNESTING(), {Value(l + 1), Value(n)});
+                rt::send(*this, ::REP_REPORT::Msg::LOOPNESTING(), {Value(l + 1), Value(n)});
             else
-                rt::send(*this, names::designer_report::REP_REPORT::PRINTCOLUMNS());
+                rt::send(*this, ::REP_REPORT::Msg::PRINTCOLUMNS());
         }
         if (skip) skip->RUN();
     }
@@ -297,7 +281,7 @@ bool REP_REPORT::PRINTCOLUMNS() {
         }
         if (row.get(3).is_object()) rt::assign(row.get(3), gui::msg::VALUE(), v);
     }
-    rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
+    rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
     return true;
 }
 
@@ -318,11 +302,10 @@ const rt::Class& REP_REPORT::static_class() {
             .creatable()
             .declared()
             // The page width follows the columns, as in every report of the engine.
-            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(names::designer_report::REP_REPORT::COLSPRNWIDTH(), a);
-                    }))
+            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>(
+                                        [](T& r, rt::Args a) { return r.base(::REP_REPORT::Msg::COLSPRNWIDTH(), a); }))
             .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(names::designer_report::REP_REPORT::COLSPRNWIDTHRESET(), a);
+                        return r.base(::REP_REPORT::Msg::COLSPRNWIDTHRESET(), a);
                     }))
             .build();
     return c;

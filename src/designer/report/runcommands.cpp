@@ -1,6 +1,6 @@
 #include "designer/report/runcommands.h"
 
-#include "names/trade/msg.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 

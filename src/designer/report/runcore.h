@@ -16,9 +16,7 @@
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
-#include "names/designer_report/REPDTL.h"
-#include "names/designer_report/REPFILES.h"
-#include "names/designer_report/REPMAST.h"
+#include "designer/report/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -136,9 +134,8 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
     while (same_definition(files, r.MREPCODE, client)) {
-        const std::string name =
-            rt::alltrim(tables::field_text(files, names::designer_report::REPFILES::field::FILENAME()));
-        const rt::Value order = files.get(names::designer_report::REPFILES::field::INDEXORDER());
+        const std::string name = rt::alltrim(tables::field_text(files, REPFILES::Fld::FILENAME()));
+        const rt::Value order = files.get(REPFILES::Fld::INDEXORDER());
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
             rt::Ref<rt::Object> obj = c && c->is(rt::Symbol("DBFSERVER")) ? rt::try_create(rt::Symbol(name)) : nullptr;
@@ -156,8 +153,8 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
             }
             rt::assign(r, rt::Symbol(name), rt::Value(obj));
         }
-        if (on(files.get(names::designer_report::REPFILES::field::ISLOOP()))) {
-            const int level = number(files, names::designer_report::REPFILES::field::LOOPLEVEL());
+        if (on(files.get(REPFILES::Fld::ISLOOP()))) {
+            const int level = number(files, REPFILES::Fld::LOOPLEVEL());
             r.LOOPARRAY.add(rt::Value(rt::Array{rt::Value(name), order, rt::Value(level), script("R", level),
                                                 script("L", level), script("S", level)}));
         }
@@ -174,9 +171,8 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
     rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
     if (mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
-                rt::alltrim(rep)) {
-                client = tables::field_text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
+            if (rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPCODE())) == rt::alltrim(rep)) {
+                client = tables::field_text(*mast, REPMAST::Fld::REPCLCODE());
                 break;
             }
     }
@@ -187,36 +183,35 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
-    const std::string type = tables::field_text(cols, names::designer_report::REPDTL::field::TYPE());
+    const std::string type = tables::field_text(cols, REPDTL::Fld::TYPE());
     const std::string caption = tables::field_text(cols, gui::msg::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
-        source = rt::alltrim(tables::field_text(cols, names::designer_report::REPDTL::field::CDBLOCK()));
+        source = rt::alltrim(tables::field_text(cols, REPDTL::Fld::CDBLOCK()));
         evaluator = evaluate(source);
-        const std::string field = tables::field_text(cols, names::designer_report::REPDTL::field::FIELDNAME());
+        const std::string field = tables::field_text(cols, REPDTL::Fld::FIELDNAME());
         const size_t at = field.find("->");
         name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
     } else {
-        source = note(r, client, "C", number(cols, names::designer_report::REPDTL::field::COLUMNNO()));
+        source = note(r, client, "C", number(cols, REPDTL::Fld::COLUMNNO()));
         evaluator = rt::Value(MYCOMPILER::make(source));
         for (char ch : caption)
             if (ch != ' ') name += ch;
         name = rt::alltrim(name);
     }
-    const std::string print = tables::field_text(cols, names::designer_report::REPDTL::field::PRINT());
+    const std::string print = tables::field_text(cols, REPDTL::Fld::PRINT());
     const std::string print_text = rt::alltrim(print);
-    return rt::Array{
-        rt::Value(caption),
-        rt::Value(source),
-        rt::Value(number(cols, names::designer_report::REPDTL::field::WIDTH())),
-        rt::Value(number(cols, dbf::msg::DECIMALS())),
-        rt::Value(print),
-        evaluator,
-        print_text.empty() ? rt::Value() : evaluate(print_text),
-        rt::Value(type),
-        rt::Value(name),
-        rt::Value(rt::alltrim(tables::field_text(cols, names::designer_report::REPDTL::field::FIELDTYPE())))};
+    return rt::Array{rt::Value(caption),
+                     rt::Value(source),
+                     rt::Value(number(cols, REPDTL::Fld::WIDTH())),
+                     rt::Value(number(cols, dbf::msg::DECIMALS())),
+                     rt::Value(print),
+                     evaluator,
+                     print_text.empty() ? rt::Value() : evaluate(print_text),
+                     rt::Value(type),
+                     rt::Value(name),
+                     rt::Value(rt::alltrim(tables::field_text(cols, REPDTL::Fld::FIELDTYPE())))};
 }
 
 // The grid runner's definition read into the runner: its caption, its note
@@ -229,7 +224,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
     const std::string k = key(client, r.MREPCODE);
     rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
     if (mast && mast->used() && mast->seek(rt::Value(k), false))
-        r.CAPTION = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        r.CAPTION = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
     r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), "Rep_No"));
     rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
     rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), "Rep_Cd");
@@ -246,7 +241,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
             cols->seek(rt::Value(k), false);
             while (same_definition(*cols, r.MREPCODE, client)) {
                 r.DTLARRAY.add(rt::Value(detail_row(r, client, *cols)));
-                w += number(*cols, names::designer_report::REPDTL::field::WIDTH());
+                w += number(*cols, REPDTL::Fld::WIDTH());
                 cols->skip(1);
             }
         }

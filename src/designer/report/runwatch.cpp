@@ -1,6 +1,6 @@
 #include "designer/report/runwatch.h"
 
-#include "names/platform_dbf/DBSERVER.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -43,7 +43,7 @@ bool RunWatch::keep_going() {
         }
     }
     if (gui::model().on_window_thread()) gui::pump_events();
-    if (window_.is_object() && !rt::is_true(rt::access(window_, names::platform_dbf::DBSERVER::CONTINUE()))) {
+    if (window_.is_object() && !rt::is_true(rt::access(window_, DBSERVER::Msg::CONTINUE()))) {
         stopped_ = true;
         return false;
     }

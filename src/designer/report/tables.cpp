@@ -3,16 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "admin/names.upper.h"
 #include "core/tabledecl.h"
-#include "names/admin/upper.h"
-#include "names/designer_report/REPDTL.h"
-#include "names/designer_report/REPFILES.h"
-#include "names/designer_report/REPMAST.h"
-#include "names/designer_report/REPNOTE.h"
-#include "names/reports/value.h"
+#include "designer/report/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -114,7 +111,7 @@ rt::Symbol REPMAST::font_symbol(std::string_view code) {
 }
 
 rt::Symbol REPMAST::SYMFONTNAME() {
-    return font_symbol(rt::alltrim(tables::field_text(*this, names::designer_report::REPMAST::field::FONTNAME())));
+    return font_symbol(rt::alltrim(tables::field_text(*this, REPMAST::Fld::FONTNAME())));
 }
 
 const rt::Class& REPMAST::static_class() {
@@ -127,13 +124,13 @@ const rt::Class& REPMAST::static_class() {
 // ---- REPDTL --------------------------------------------------------------------
 
 std::string REPDTL::COLUMN() {
-    if (tables::field_text(*this, names::designer_report::REPDTL::field::TYPE()) == "C") return "Code Block";
-    return tables::field_text(*this, names::designer_report::REPDTL::field::FIELDNAME());
+    if (tables::field_text(*this, ::REPDTL::Fld::TYPE()) == "C") return "Code Block";
+    return tables::field_text(*this, ::REPDTL::Fld::FIELDNAME());
 }
 
 Value REPDTL::DATAFS() {
-    std::string type = tables::field_text(*this, names::designer_report::REPDTL::field::FIELDTYPE());
-    int width = number_of(*this, names::designer_report::REPDTL::field::WIDTH());
+    std::string type = tables::field_text(*this, ::REPDTL::Fld::FIELDTYPE());
+    int width = number_of(*this, ::REPDTL::Fld::WIDTH());
     int decimals = number_of(*this, dbf::msg::DECIMALS());
     char buf[64];
     if (type == "N") {
@@ -148,21 +145,20 @@ Value REPDTL::DATAFS() {
 }
 
 int32_t REPDTL::DWALIGNMENT() {
-    std::string a = tables::field_text(*this, names::designer_report::REPDTL::field::ALIGNMENT());
+    std::string a = tables::field_text(*this, ::REPDTL::Fld::ALIGNMENT());
     if (a == "R") return 2;
     if (a == "C") return 3;
     return 1;
 }
 
 std::string REPDTL::BLOCK() {
-    if (tables::field_text(*this, names::designer_report::REPDTL::field::TYPE()) != "C")
-        return tables::field_text(*this, names::designer_report::REPDTL::field::CDBLOCK());
+    if (tables::field_text(*this, ::REPDTL::Fld::TYPE()) != "C")
+        return tables::field_text(*this, ::REPDTL::Fld::CDBLOCK());
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(
-        notes->note(tables::field_text(*this, names::designer_report::REPDTL::field::REPCODE()),
-                    tables::field_text(*this, names::designer_report::REPDTL::field::REPCLCODE()), "C",
-                    number_of(*this, names::designer_report::REPDTL::field::COLUMNNO())));
+    return designer::flattened(notes->note(tables::field_text(*this, ::REPDTL::Fld::REPCODE()),
+                                           tables::field_text(*this, ::REPDTL::Fld::REPCLCODE()), "C",
+                                           number_of(*this, ::REPDTL::Fld::COLUMNNO())));
 }
 
 const rt::Class& REPDTL::static_class() {
@@ -176,14 +172,13 @@ const rt::Class& REPDTL::static_class() {
 // ---- REPFILES ------------------------------------------------------------------
 
 std::string REPFILES::loop_note(const char* block) {
-    Value loop = get(names::designer_report::REPFILES::field::ISLOOP());
+    Value loop = get(::REPFILES::Fld::ISLOOP());
     if (!loop.is_logical() || !loop.logical_value()) return std::string();
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(
-        notes->note(tables::field_text(*this, names::designer_report::REPFILES::field::REPCODE()),
-                    tables::field_text(*this, names::designer_report::REPFILES::field::REPCLCODE()), block,
-                    number_of(*this, names::designer_report::REPFILES::field::LOOPLEVEL())));
+    return designer::flattened(notes->note(tables::field_text(*this, ::REPFILES::Fld::REPCODE()),
+                                           tables::field_text(*this, ::REPFILES::Fld::REPCLCODE()), block,
+                                           number_of(*this, ::REPFILES::Fld::LOOPLEVEL())));
 }
 
 std::string REPFILES::PERRECCOND() { return loop_note("R"); }
@@ -215,24 +210,21 @@ std::string REPNOTE::seek_key(std::string_view rep, std::string_view client, std
 }
 
 bool REPNOTE::same_block(std::string_view rep, std::string_view client, std::string_view block, int level) {
-    return !eof() &&
-           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCODE())) == rt::rtrim(rep) &&
-           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCLCODE())) ==
-               rt::rtrim(client) &&
-           rt::rtrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPBLOCK())) ==
-               rt::rtrim(block) &&
-           number_of(*this, names::designer_report::REPNOTE::field::LEVEL()) == level;
+    return !eof() && rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPCODE())) == rt::rtrim(rep) &&
+           rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPCLCODE())) == rt::rtrim(client) &&
+           rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPBLOCK())) == rt::rtrim(block) &&
+           number_of(*this, ::REPNOTE::Fld::LEVEL()) == level;
 }
 
 std::string REPNOTE::note(std::string_view rep, std::string_view client, std::string_view block, int level) {
     if (!seek(Value(seek_key(rep, client, block, level)), false)) return std::string(kPiece, ' ');
     std::string text;
     std::string r = rt::alltrim(rep), c = rt::alltrim(client);
-    while (!eof() && rt::alltrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCODE())) == r &&
-           rt::alltrim(tables::field_text(*this, names::designer_report::REPNOTE::field::REPCLCODE())) == c &&
-           tables::field_text(*this, names::designer_report::REPNOTE::field::REPBLOCK()) == block &&
-           number_of(*this, names::designer_report::REPNOTE::field::LEVEL()) == level) {
-        text += rt::padr(tables::field_text(*this, names::designer_report::REPNOTE::field::NOTE()), kPiece);
+    while (!eof() && rt::alltrim(tables::field_text(*this, ::REPNOTE::Fld::REPCODE())) == r &&
+           rt::alltrim(tables::field_text(*this, ::REPNOTE::Fld::REPCLCODE())) == c &&
+           tables::field_text(*this, ::REPNOTE::Fld::REPBLOCK()) == block &&
+           number_of(*this, ::REPNOTE::Fld::LEVEL()) == level) {
+        text += rt::padr(tables::field_text(*this, ::REPNOTE::Fld::NOTE()), kPiece);
         skip(1);
     }
     return text;
@@ -250,7 +242,7 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
             if (rest.empty()) {
                 delete_record();
             } else {
-                if (old_level != level) put(names::designer_report::REPNOTE::field::LEVEL(), Value(level));
+                if (old_level != level) put(::REPNOTE::Fld::LEVEL(), Value(level));
                 put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
                 rest.erase(0, std::min(kPiece, rest.size()));
             }
@@ -269,10 +261,10 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put(names::designer_report::REPDTL::field::REPCODE(), Value(rep));
-        put(names::designer_report::REPDTL::field::REPCLCODE(), Value(client));
-        put(names::designer_report::REPNOTE::field::REPBLOCK(), Value(block));
-        put(names::designer_report::REPNOTE::field::LEVEL(), Value(level));
+        put(::REPDTL::Fld::REPCODE(), Value(rep));
+        put(::REPDTL::Fld::REPCLCODE(), Value(client));
+        put(::REPNOTE::Fld::REPBLOCK(), Value(block));
+        put(::REPNOTE::Fld::LEVEL(), Value(level));
         put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
         rest.erase(0, std::min(kPiece, rest.size()));
         COMMITANDUNLOCK();
