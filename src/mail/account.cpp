@@ -1,10 +1,10 @@
 #include "mail/account.h"
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/regsetup.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/mail/setting.h"
+#include "mail/names.setting.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

@@ -11,12 +11,9 @@
 
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "mail/names.cls.h"
 #include "mail/queue.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MAILSCH.h"
-#include "names/mail/MRWLMAIL.h"
-#include "names/mail/MRWLSMS.h"
-#include "names/mail/cls.h"
+#include "mail/tables.names.h"
 #include "platform/os/codepage.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -46,7 +43,7 @@ std::string base_name(const std::string& windows_path) {
 bool claim(DBFSERVER& t) {
     if (!t.rlock_current()) return false;
     t.skip(0);
-    if (rt::is_true(t.get(names::mail::MRWLMAIL::field::SENT()))) {
+    if (rt::is_true(t.get(MRWLMAIL::Fld::SENT()))) {
         t.unlock();
         return false;
     }
@@ -54,7 +51,7 @@ bool claim(DBFSERVER& t) {
 }
 
 void mark_sent(DBFSERVER& t) {
-    t.put(names::mail::MRWLMAIL::field::SENT(), Value(true));
+    t.put(MRWLMAIL::Fld::SENT(), Value(true));
     t.commit();
     t.unlock();
 }
@@ -83,13 +80,13 @@ bool attachment_readable(const std::string& path, std::string* why) {
 
 QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
-    const Value n = t.get(names::mail::MAILLINK::field::ENTRYNO());
+    const Value n = t.get(MAILLINK::Fld::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-    q.subject = core::trimmed(t, names::mail::MRWLMAIL::field::SUBJECT());
-    q.receiver = core::trimmed(t, names::mail::MRWLMAIL::field::RECEIVER());
-    q.cc = core::trimmed(t, names::mail::MRWLMAIL::field::CC());
-    q.body = rt::rtrim(rt::string_or_empty(t.get(names::mail::MAILSCH::field::MESSAGE())));
-    q.attach = core::trimmed(t, names::mail::MRWLMAIL::field::ATTACH());
+    q.subject = core::trimmed(t, MRWLMAIL::Fld::SUBJECT());
+    q.receiver = core::trimmed(t, MRWLMAIL::Fld::RECEIVER());
+    q.cc = core::trimmed(t, MRWLMAIL::Fld::CC());
+    q.body = rt::rtrim(rt::string_or_empty(t.get(MAILSCH::Fld::MESSAGE())));
+    q.attach = core::trimmed(t, MRWLMAIL::Fld::ATTACH());
     return q;
 }
 
@@ -120,9 +117,7 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
-            rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
-            continue;
+        if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
         if (!claim(*t)) continue;
         const QueuedMail q = queued_mail(*t);
         // A mail is never sent without the file it was queued with: the row
@@ -213,15 +208,13 @@ DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(names::mail::MRWLSMS::field::SENT())) ||
-            rt::is_true(t->get(names::mail::MRWLSMS::field::CANCEL())))
-            continue;
+        if (rt::is_true(t->get(MRWLSMS::Fld::SENT())) || rt::is_true(t->get(MRWLSMS::Fld::CANCEL()))) continue;
         if (!claim(*t)) continue;
-        const Value n = t->get(names::mail::MRWLSMS::field::ENTRYNO());
+        const Value n = t->get(MRWLSMS::Fld::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
-        if (!send_sms(g, core::trimmed(*t, names::mail::MRWLSMS::field::MOBILE()),
-                      rt::rtrim(rt::string_or_empty(t->get(names::mail::MRWLSMS::field::MESSAGE()))), &err)) {
+        if (!send_sms(g, core::trimmed(*t, MRWLSMS::Fld::MOBILE()),
+                      rt::rtrim(rt::string_or_empty(t->get(MRWLSMS::Fld::MESSAGE()))), &err)) {
             r.errors.push_back("Entry " + entry + ": " + err);
             ++r.failed;
             t->unlock();

@@ -7,17 +7,14 @@
 #include <filesystem>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/fieldtext.h"
+#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MRWLMAIL.h"
-#include "names/mail/MRWLSMS.h"
-#include "names/mail/cls.h"
-#include "names/mail/setting.h"
-#include "names/util/setting.h"
+#include "mail/names.cls.h"
+#include "mail/names.setting.h"
+#include "mail/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/net/mime.h"
 #include "platform/os/config.h"
@@ -28,6 +25,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -53,10 +51,10 @@ bool append_numbered(DBFSERVER& t) {
     for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
     rt::send(t, dbf::msg::SETORDER(), {Value(1)});
     rt::send(t, dbf::msg::GOBOTTOM());
-    const Value last = t.get(names::mail::MAILLINK::field::ENTRYNO());
+    const Value last = t.get(MAILLINK::Fld::ENTRYNO());
     const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;
     if (!t.APPEND(Value())) return false;
-    t.put(names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(next)));
+    t.put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(next)));
     return true;
 }
 
@@ -80,7 +78,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) 
     auto s = rt::ref_cast<DBFSERVER>(rt::create(
         cls, {Value(), Value(true), Value(readonly), Value(), Value(order), Value(), Value(), Value(false)}));
     if (!readonly) s->CREATEIFNOTEXIST();
-    rt::send(*s, names::core::DBFSERVER::OPEN(), {Value(order), Value(true), Value(readonly)});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {Value(order), Value(true), Value(readonly)});
     return s;
 }
 
@@ -91,15 +89,15 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     long entry = 0;
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used() && append_numbered(*t)) {
-        const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
+        const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date.is_date() ? date : today());
-        t->put(names::mail::MRWLMAIL::field::SUBJECT(), Value(rt::alltrim(subject)));
-        t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(to)));
-        t->put(names::mail::MRWLMAIL::field::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(attach));
-        if (!rt::alltrim(cc).empty()) t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
-        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
+        t->put(MRWLMAIL::Fld::ENTRYDT(), date.is_date() ? date : today());
+        t->put(MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(to)));
+        t->put(MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(MRWLMAIL::Fld::ATTACH(), Value(attach));
+        if (!rt::alltrim(cc).empty()) t->put(MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
+        t->put(MRWLMAIL::Fld::SENT(), Value(false));
     }
     finish(*t);
     return entry;
@@ -117,10 +115,10 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
     if (rt::is_true(a[5])) {
         rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
         if (t->used() && append_numbered(*t)) {
-            t->put(names::mail::MRWLSMS::field::ENTRYDT(), date);
-            t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::trimmed_string(a[2])));
-            t->put(names::mail::MRWLSMS::field::MESSAGE(), Value(rt::trimmed_string(sms_text)));
-            t->put(names::mail::MRWLSMS::field::SENT(), Value(false));
+            t->put(MRWLSMS::Fld::ENTRYDT(), date);
+            t->put(MRWLSMS::Fld::MOBILE(), Value(rt::trimmed_string(a[2])));
+            t->put(MRWLSMS::Fld::MESSAGE(), Value(rt::trimmed_string(sms_text)));
+            t->put(MRWLSMS::Fld::SENT(), Value(false));
         }
         finish(*t);
         CREATESMSTHREAD();
@@ -149,7 +147,7 @@ std::vector<std::string> receivers_of(const std::string& to, const std::string& 
 }
 
 long entry_of(DBFSERVER& t) {
-    const Value n = t.get(names::mail::MRWLMAIL::field::ENTRYNO());
+    const Value n = t.get(MRWLMAIL::Fld::ENTRYNO());
     return n.is_number() ? static_cast<long>(n.number_value()) : 0;
 }
 
@@ -171,12 +169,10 @@ std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment) 
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
-                rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
-                continue;
-            if (attachment_identity(core::trimmed(*t, names::mail::MRWLMAIL::field::ATTACH())) != wanted) continue;
-            out.push_back({entry_of(*t), core::trimmed(*t, names::mail::MRWLMAIL::field::RECEIVER()),
-                           core::trimmed(*t, names::mail::MRWLMAIL::field::CC())});
+            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
+            if (attachment_identity(core::trimmed(*t, MRWLMAIL::Fld::ATTACH())) != wanted) continue;
+            out.push_back(
+                {entry_of(*t), core::trimmed(*t, MRWLMAIL::Fld::RECEIVER()), core::trimmed(*t, MRWLMAIL::Fld::CC())});
         }
         t->CLOSE();
     }
@@ -203,10 +199,10 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
             out = Withdrawal::Held;
         } else {
             t->skip(0);
-            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT()))) {
+            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT()))) {
                 out = Withdrawal::AlreadySent;
             } else {
-                t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(true));
+                t->put(MRWLMAIL::Fld::CANCEL(), Value(true));
                 out = t->commit() ? Withdrawal::Withdrawn : Withdrawal::Held;
             }
             t->unlock();
@@ -220,15 +216,15 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
               const std::string& message, const std::string& attachment) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used() && append_numbered(*t)) {
-        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), today());
-        t->put(names::mail::MRWLMAIL::field::MRWLDT(), today());
-        t->put(names::mail::MRWLMAIL::field::SUBJECT(), Value(rt::alltrim(subject)));
-        t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(receiver)));
-        t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
-        t->put(names::mail::MRWLMAIL::field::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(rt::alltrim(attachment)));
-        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
-        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
+        t->put(MRWLMAIL::Fld::ENTRYDT(), today());
+        t->put(MRWLMAIL::Fld::MRWLDT(), today());
+        t->put(MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(receiver)));
+        t->put(MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
+        t->put(MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(MRWLMAIL::Fld::ATTACH(), Value(rt::alltrim(attachment)));
+        t->put(MRWLMAIL::Fld::SENT(), Value(false));
+        t->put(MRWLMAIL::Fld::CANCEL(), Value(false));
     }
     finish(*t);
     return true;
@@ -237,12 +233,12 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
 bool UPDSMS(const std::string& mobile, const std::string& message) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (t->used() && append_numbered(*t)) {
-        t->put(names::mail::MRWLSMS::field::ENTRYDT(), today());
-        t->put(names::mail::MRWLSMS::field::MRWLDT(), today());
-        t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::alltrim(mobile)));
-        t->put(names::mail::MRWLSMS::field::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(names::mail::MRWLSMS::field::SENT(), Value(false));
-        t->put(names::mail::MRWLSMS::field::CANCEL(), Value(false));
+        t->put(MRWLSMS::Fld::ENTRYDT(), today());
+        t->put(MRWLSMS::Fld::MRWLDT(), today());
+        t->put(MRWLSMS::Fld::MOBILE(), Value(rt::alltrim(mobile)));
+        t->put(MRWLSMS::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(MRWLSMS::Fld::SENT(), Value(false));
+        t->put(MRWLSMS::Fld::CANCEL(), Value(false));
     }
     finish(*t);
     return true;

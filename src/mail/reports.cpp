@@ -2,27 +2,26 @@
 
 #include "core/context.h"
 #include "core/fieldtext.h"
+#include "core/names.setting.h"
+#include "mail/names.cls.h"
+#include "mail/names.field.h"
+#include "mail/names.fn.h"
+#include "mail/names.msg.h"
+#include "mail/names.setting.h"
+#include "mail/names.value.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
+#include "mail/tables.names.h"
 #include "mail/templates.h"
-#include "names/core/setting.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MAILSCH.h"
-#include "names/mail/cls.h"
-#include "names/mail/field.h"
-#include "names/mail/fn.h"
-#include "names/mail/msg.h"
-#include "names/mail/setting.h"
-#include "names/mail/value.h"
-#include "names/settings/setting.h"
-#include "names/util/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -57,16 +56,14 @@ constexpr ReportKind kKinds[] = {
 std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
 
 bool due(DBFSERVER& s, int32_t today) {
-    const Value stamp = s.get(names::mail::MAILSCH::field::UPDATEDT());
+    const Value stamp = s.get(MAILSCH::Fld::UPDATEDT());
     if (stamp.is_date() && stamp.date_value() == today) return false;
-    const std::string opt = core::field_text(s, names::mail::MAILSCH::field::REPOPT());
+    const std::string opt = core::field_text(s, MAILSCH::Fld::REPOPT());
     const rt::Ymd d = rt::day_to_ymd(today);
     if (opt == "E") return true;
     if (opt == "W")
-        return two(core::field_text(s, names::mail::MAILSCH::field::REPDAYNAME())) ==
-               two(std::to_string(rt::day_of_week(today)));
-    if (opt == "N")
-        return two(core::field_text(s, names::mail::MAILSCH::field::REPDAY())) == two(std::to_string(d.day));
+        return two(core::field_text(s, MAILSCH::Fld::REPDAYNAME())) == two(std::to_string(rt::day_of_week(today)));
+    if (opt == "N") return two(core::field_text(s, MAILSCH::Fld::REPDAY())) == two(std::to_string(d.day));
     return false;
 }
 
@@ -145,9 +142,9 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), "MSC_TFLG");
     rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
     if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
-        for (; !sch->eof() && core::field_text(*sch, names::mail::MAILSCH::field::TRANFLAG()) == "R"; sch->skip(1)) {
+        for (; !sch->eof() && core::field_text(*sch, MAILSCH::Fld::TRANFLAG()) == "R"; sch->skip(1)) {
             if (!due(*sch, today)) continue;
-            const std::string code = rt::alltrim(core::field_text(*sch, names::mail::MAILSCH::field::TRANID()));
+            const std::string code = rt::alltrim(core::field_text(*sch, MAILSCH::Fld::TRANID()));
             const ReportKind* k = kind_of(code);
             if (!k) continue;
             const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
@@ -155,10 +152,10 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             rt::Ref<DBFSERVER> master =
                 open_table(rt::Symbol(master_class), k->master == Master::Msr ? "MR_CD" : "CU_CD", true);
             if (!master->used()) continue;
-            const Value n = sch->get(names::mail::MAILSCH::field::ENTRYNO());
+            const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = core::field_text(*sch, names::mail::MAILSCH::field::SENDTO());
-            const bool mail_row = core::field_text(*sch, names::mail::MAILSCH::field::MAILFLAG()) == "E";
+            const std::string sendto = core::field_text(*sch, MAILSCH::Fld::SENDTO());
+            const bool mail_row = core::field_text(*sch, MAILSCH::Fld::MAILFLAG()) == "E";
 
             auto serve = [&]() {
                 const bool msr = k->master == Master::Msr;
@@ -180,17 +177,17 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                            k->file_suffix;
                 if (k->entry_digits) file += std::to_string(entry) + ".CSV";
                 int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
-                GETREPORTDATE(core::field_text(*sch, names::mail::MAILSCH::field::FROMDAY()),
-                              core::field_text(*sch, names::mail::MAILSCH::field::TODAY()), from, to,
-                              core::field_text(*sch, names::mail::MAILSCH::field::REPOPT()));
+                GETREPORTDATE(core::field_text(*sch, MAILSCH::Fld::FROMDAY()),
+                              core::field_text(*sch, MAILSCH::Fld::TODAY()), from, to,
+                              core::field_text(*sch, MAILSCH::Fld::REPOPT()));
                 run_report(*k, code, file, from, to, *master, ageing_text);
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
                 const std::string name =
                     core::field_text(*master, msr ? names::mail::field::MRNAME() : names::mail::field::CUNAME());
-                const std::string message = KNCRMRWLMSG({sch->get(names::mail::MAILSCH::field::MESSAGE()), Value(),
-                                                         Value(), Value(), Value(), Value(), Value(name), Value(true)});
-                const std::string flag = core::field_text(*sch, names::mail::MAILSCH::field::MAILFLAG());
+                const std::string message = KNCRMRWLMSG({sch->get(MAILSCH::Fld::MESSAGE()), Value(), Value(), Value(),
+                                                         Value(), Value(), Value(name), Value(true)});
+                const std::string flag = core::field_text(*sch, MAILSCH::Fld::MAILFLAG());
                 if (flag == "E") {
                     UPDEMAIL(subject, receiver, cc, message, attachment);
                     queued = true;
@@ -199,23 +196,21 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                     queued = true;
                 }
                 if (sch->RECLOCK(Value())) {
-                    sch->put(names::mail::MAILSCH::field::UPDATEDT(), Value::date(today));
+                    sch->put(MAILSCH::Fld::UPDATEDT(), Value::date(today));
                     sch->COMMITANDUNLOCK();
                 }
             };
 
-            if (core::field_text(*sch, names::mail::MAILSCH::field::SENDTOLIST()) != "A") {
+            if (core::field_text(*sch, MAILSCH::Fld::SENDTOLIST()) != "A") {
                 const std::string prefix = link_prefix(entry, sendto);
                 if (links->seek(Value(prefix), false)) {
                     auto same_row = [&] {
-                        const Value e = links->get(names::mail::MAILLINK::field::ENTRYNO());
+                        const Value e = links->get(MAILLINK::Fld::ENTRYNO());
                         return e.is_number() && static_cast<long>(e.number_value()) == entry &&
-                               core::field_text(*links, names::mail::MAILLINK::field::SENDTO()) == rt::padr(sendto, 3);
+                               core::field_text(*links, MAILLINK::Fld::SENDTO()) == rt::padr(sendto, 3);
                     };
                     for (; !links->eof() && same_row(); links->skip(1)) {
-                        if (master->seek(Value(core::field_text(*links, names::mail::MAILLINK::field::ACISNO())),
-                                         false))
-                            serve();
+                        if (master->seek(Value(core::field_text(*links, MAILLINK::Fld::ACISNO())), false)) serve();
                     }
                 }
             } else {

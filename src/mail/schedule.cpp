@@ -1,10 +1,10 @@
 #include "mail/schedule.h"
 
 #include "core/context.h"
+#include "mail/names.cls.h"
+#include "mail/names.setting.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
-#include "names/mail/cls.h"
-#include "names/mail/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

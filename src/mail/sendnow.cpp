@@ -12,12 +12,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "core/names.setting.h"
 #include "mail/account.h"
 #include "mail/delivery.h"
-#include "names/core/setting.h"
-#include "names/mail/MRWLMAIL.h"
-#include "names/mail/cls.h"
-#include "names/mail/setting.h"
+#include "mail/names.cls.h"
+#include "mail/names.setting.h"
+#include "mail/tables.names.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "platform/runtime/convert.h"
@@ -48,9 +48,9 @@ bool row_sent(long entry) {
     bool sent = false;
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
+            const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
             if (n.is_number() && static_cast<long>(n.number_value()) == entry) {
-                sent = rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT()));
+                sent = rt::is_true(t->get(MRWLMAIL::Fld::SENT()));
                 break;
             }
         }
@@ -65,13 +65,11 @@ std::vector<DeliveredMail> rows_of_queue(bool sent) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) != sent ||
-                rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) != sent || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL())))
                 continue;
-            const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
+            const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
             out.push_back({n.is_number() ? static_cast<long>(n.number_value()) : 0,
-                           core::trimmed(*t, names::mail::MRWLMAIL::field::RECEIVER()),
-                           core::trimmed(*t, names::mail::MRWLMAIL::field::ATTACH())});
+                           core::trimmed(*t, MRWLMAIL::Fld::RECEIVER()), core::trimmed(*t, MRWLMAIL::Fld::ATTACH())});
         }
         t->CLOSE();
     }

@@ -1,8 +1,8 @@
 #include "mail/sms.h"
 
 #include "core/context.h"
-#include "names/mail/fn.h"
-#include "names/platform_gui/SHELLWINDOW.h"
+#include "mail/names.fn.h"
+#include "platform/gui/shell.names.h"
 #include "platform/net/http.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -21,8 +21,8 @@ std::string global(const char* name) { return rt::string_or_empty(core::setting(
 
 void balloon(const std::string& text) {
     if (GOMAINWINDOW.is_object() &&
-        rt::is_method(*GOMAINWINDOW.object_value(), names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP()))
-        rt::send(GOMAINWINDOW, names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP(),
+        rt::is_method(*GOMAINWINDOW.object_value(), gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
                  {Value("SMS"), Value(text), Value(1000), Value(1)});
 }
 

@@ -1,15 +1,13 @@
 #include "mail/templates.h"
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
+#include "core/names.var.h"
+#include "mail/names.field.h"
+#include "mail/names.var.h"
 #include "mail/queue.h"
-#include "names/core/CURCOMPANYCLASS.h"
-#include "names/core/var.h"
-#include "names/mail/MRWLSMS.h"
-#include "names/mail/field.h"
-#include "names/mail/var.h"
-#include "names/platform_dbf/DATAFIELD.h"
-#include "names/util/setting.h"
-#include "names/util/upper.h"
+#include "mail/tables.names.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -17,6 +15,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -35,19 +35,18 @@ void publish_company() {
     rt::dyn::set(names::mail::var::CCOMPANY(), GOCURCOMPANY);
     rt::dyn::set(names::mail::var::GCONST(), GOGLOBALCONST);
     if (!GOCURCOMPANY.is_object()) return;
-    rt::send(GOCURCOMPANY, names::core::CURCOMPANYCLASS::GETCOMP(),
-             {rt::access(GOCURCOMPANY, names::mail::var::ISNO())});
+    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, names::mail::var::ISNO())});
 }
 
 void publish_company_values() {
     if (!GOCURCOMPANY.is_object()) return;
     const struct {
         rt::Symbol var, member;
-    } rows[] = {{names::core::var::MNAME(), names::platform_dbf::DATAFIELD::NAME()},
+    } rows[] = {{names::core::var::MNAME(), DATAFIELD::Msg::NAME()},
                 {names::core::var::MSIGNAUTH(), names::mail::var::SIGNAUTH()},
                 {names::core::var::MPHONE1(), names::core::var::PHONE1()},
                 {names::core::var::MPHONE2(), names::mail::var::PHONE2()},
-                {names::core::var::MMOBILE(), names::mail::MRWLSMS::field::MOBILE()},
+                {names::core::var::MMOBILE(), MRWLSMS::Fld::MOBILE()},
                 {names::core::var::MSTATION(), names::core::var::STATION()}};
     for (const auto& r : rows) rt::dyn::set(r.var, rt::access(GOCURCOMPANY, r.member));
 }
@@ -94,7 +93,7 @@ std::string CREATEMRWLMESSAGE(rt::Args a) {
     rt::dyn::set(names::mail::var::_NOOFCASES(), Value(cases));
     rt::dyn::set(names::mail::var::_CASES(), Value(cases));
     publish_company_values();
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::platform_dbf::DATAFIELD::NAME())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(DATAFIELD::Msg::NAME())));
     rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
     return expand_lines(rt::string_or_empty(arg(a, 0)));
 }
@@ -126,7 +125,7 @@ std::string KNCRMRWLMSG(rt::Args a) {
     rt::dyn::set(names::mail::var::_INVAMT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMOUNT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMTWORDS(), Value(AMTW(Value(amount))));
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::platform_dbf::DATAFIELD::NAME())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(DATAFIELD::Msg::NAME())));
     rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
     rt::dyn::set(names::mail::var::_REP_NAME(), Value(name));
     rt::dyn::set(names::mail::var::_LRNO(), Value(rt::string_or_empty(arg(a, 8))));
