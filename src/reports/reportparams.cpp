@@ -6,12 +6,15 @@
 
 #include "core/context.h"
 #include "core/names.msg.h"
+#include "core/names.upper.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "reports/names.control.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
 #include "reports/paramkind.h"
@@ -38,40 +41,40 @@ namespace reportparams_cpp {
 struct Inclusion {
     bool TBWINREPORT::*value;
     bool TBWINREPORT::*shown;
-    const char* field;
+    const rt::Symbol& (*field)();
     const char* caption;
     const char* help;
     const char* global;
 };
 
 const Inclusion kInclusions[] = {
-    {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, "LINCLCHLNQTY", "Include Challan Qty",
+    {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, TBWINREPORT::Msg::LINCLCHLNQTY, "Include Challan Qty",
      "Report Parameters, Include Challan", "INCLCHLNQTY"},
-    {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, "LINCLFREEQTY", "Include Free Qty",
+    {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, TBWINREPORT::Msg::LINCLFREEQTY, "Include Free Qty",
      "Report Parameters, Include Free", "INCLFREEQTY"},
-    {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, "LINCLRPLQTY", "Include Repl Qty",
+    {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, TBWINREPORT::Msg::LINCLRPLQTY, "Include Repl Qty",
      "Report Parameters, Include repl", "INCLRPLQTY"},
-    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, "LADDTAX", "Add Tax and Schrg.", "Report Parameters, Add Tax",
+    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.", "Report Parameters, Add Tax",
      "ADDTAX"},
-    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, "LADDABT", "Add Abt.", "Report Parameters, Add Abatement",
+    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, TBWINREPORT::Msg::LADDABT, "Add Abt.", "Report Parameters, Add Abatement",
      "ADDABT"},
-    {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, "LLESSRETURN", "Less Return",
+    {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, TBWINREPORT::Msg::LLESSRETURN, "Less Return",
      "Report Parameters, Less Return", "LESSRTN"},
-    {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, "LLESSEXPBRK", "Less Exp.Brk",
+    {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, TBWINREPORT::Msg::LLESSEXPBRK, "Less Exp.Brk",
      "Report Parameters, Less Exp.Brk", "LESSEXPBRK"},
-    {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, "LLESSDISC", "Less Discount",
+    {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, TBWINREPORT::Msg::LLESSDISC, "Less Discount",
      "Report Parameters, Less Discount", "LESSDISC"},
-    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, "LPRINTZEROQTY", "Print Zero Qty Product",
+    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, TBWINREPORT::Msg::LPRINTZEROQTY, "Print Zero Qty Product",
      "Report Parameters, Print Zero Qty Product", "PRINTZEROQTY"},
-    {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, "LPRINTFREEQTY", "Print Free Qty",
+    {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, TBWINREPORT::Msg::LPRINTFREEQTY, "Print Free Qty",
      "Report Parameters, Print Free Qty", "PRINTFREEQTY"},
-    {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, "LPRINTREPLQTY", "Print Repl. Qty",
+    {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, TBWINREPORT::Msg::LPRINTREPLQTY, "Print Repl. Qty",
      "Report Parameters, Print rpl Qty", "PRINTREPLQTY"},
-    {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, "LNILTRANPROD", "Nil Tran. Product.",
+    {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, TBWINREPORT::Msg::LNILTRANPROD, "Nil Tran. Product.",
      "Report Parameters, Nil Transaction Product", "NILTRANPROD"},
 };
 
-Value param_sym(const char* name) { return Value(rt::Symbol(name)); }
+Value param_sym(const rt::Symbol& name) { return Value(name); }
 
 Value param_global_flag(const char* name) { return Value(core::flag(GOGLOBALCONST, rt::Symbol(name))); }
 
@@ -83,7 +86,7 @@ struct ParamRowSpec {
     double col = 0;
     Value caption;
     double caption_width = 0;
-    const char* name = nullptr;
+    rt::Symbol name;
     double width = 0;
     Value value;
     Value spec;
@@ -103,18 +106,18 @@ Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
                      reports::param_editor(w.editor), w.help ? Value(w.help) : Value()});
 }
 
-Value param_field_spec(const char* cls) { return runkit::make_object(rt::Symbol(cls)); }
+Value param_field_spec(const rt::Symbol& cls) { return runkit::make_object(cls); }
 
 // The three date-range rows, first in the window's list.
 void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
-    add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
-                .width = 9, .value = r.DATEFROM, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
+    add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = names::reports::control::ZZDATEFROM(),
+                .width = 9, .value = r.DATEFROM, .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()), .kind = core::ParamKind::Edit,
                 .position = 1, .editor = core::ParamEditor::Date, .help = "Date Range"});
-    add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
-                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec("VALIDREPORTDATE"), .kind = core::ParamKind::Edit,
+    add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = names::reports::control::ZZDATEUPTO(),
+                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()), .kind = core::ParamKind::Edit,
                 .position = 2, .editor = core::ParamEditor::Date, .help = "Date Range"});
     add_param_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
-                .name = "ZZDATERANGE", .width = 17, .kind = core::ParamKind::GroupBox, .extra_lines = 1.1, .position = 3});
+                .name = names::reports::control::ZZDATERANGE(), .width = 17, .kind = core::ParamKind::GroupBox, .extra_lines = 1.1, .position = 3});
 }
 
 void shift_param_rows(TBWINREPORT& r, double by) {
@@ -122,9 +125,9 @@ void shift_param_rows(TBWINREPORT& r, double by) {
     if (window.is_object()) rt::send(window, names::reports::msg::SHIFTALLROWS(), {Value(by)});
 }
 
-bool control_is_named(const Value& control, const char* name) {
+bool control_is_named(const Value& control, const rt::Symbol& name) {
     if (!control.is_object() || !rt::is_access(*control.object_value(), names::platform_gui::msg::NAME())) return false;
-    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == name;
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == name.name();
 }
 
 }  // namespace reportparams_cpp
@@ -153,10 +156,10 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
         shift_param_rows(*this, 2);
     }
     add_param_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
-                    .name = "LINCLCHLNQTY", .width = 1, .value = Value(LINCLCHLNQTY),
-                    .spec = param_field_spec("LOGICFS"), .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Include Challan"});
+                    .name = TBWINREPORT::Msg::LINCLCHLNQTY(), .width = 1, .value = Value(LINCLCHLNQTY),
+                    .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()), .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Include Challan"});
     add_param_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
-                    .name = "LLESSRETURN", .width = 1, .value = Value(LLESSRETURN), .spec = param_field_spec("LOGICFS"),
+                    .name = TBWINREPORT::Msg::LLESSRETURN(), .width = 1, .value = Value(LLESSRETURN), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Less Return"});
     return Value(true);
 }
@@ -194,14 +197,14 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     };
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        add_param_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field,
-                        .width = 1, .value = param_global_flag(i.global), .spec = param_field_spec("LOGICFS"),
+        add_param_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field(),
+                        .width = 1, .value = param_global_flag(i.global), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
                         .kind = core::ParamKind::CheckBox, .help = i.help});
         advance();
     }
     if (button)
         add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
-                        .name = "PBSETDEFAULT", .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
+                        .name = TBWINREPORT::Msg::PBSETDEFAULT(), .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
     if (LSHOWPRINTMENU) rt::send(*this, TBWINREPORT::Msg::ADDPRINTMENU(), {a[0], a[1]});
     return Value(true);
 }
@@ -222,42 +225,42 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         r = max_row / (line_height + 2) + 1.4;
     }
     const double c = a[1].is_number() ? a[1].number_value() : 2;
-    auto radio = [&](double col, const char* caption, double width, const char* name, const char* mine) {
+    auto radio = [&](double col, const char* caption, double width, const rt::Symbol& name, const char* mine) {
         add_param_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
-                        .width = 0, .value = Value(std::string(mine) == letter), .spec = param_field_spec("LOGICFS"),
+                        .width = 0, .value = Value(std::string(mine) == letter), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
                         .kind = core::ParamKind::RadioButton, .help = "Output To"});
     };
-    radio(c, "Screen", 7.9, "ZZONSCREEN", "D");
-    radio(c + 9, printer.c_str(), 15.5, "ZZONPRINTER", "P");
-    radio(c + 26, "File", 6.4, "ZZONFILE", "F");
+    radio(c, "Screen", 7.9, names::reports::control::ZZONSCREEN(), "D");
+    radio(c + 9, printer.c_str(), 15.5, names::reports::control::ZZONPRINTER(), "P");
+    radio(c + 26, "File", 6.4, names::reports::control::ZZONFILE(), "F");
     if (LADDGRID) {
-        radio(c + 32.4, "Grid", 6, "ZZONGRID", "G");
-        radio(c + 38.4, "Export", 7, "ZZONGRID", "E");
+        radio(c + 32.4, "Grid", 6, names::reports::control::ZZONGRID(), "G");
+        radio(c + 38.4, "Export", 7, names::reports::control::ZZONGRID(), "E");
     }
     const Value items = LADDGRID ? Value(rt::Array{Value("D"), Value("P"), Value("F"), Value("G"), Value("E")})
                                  : Value(rt::Array{Value("D"), Value("P"), Value("F")});
-    add_param_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = "ZZPRINTOPT",
-                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = param_field_spec("STRINGFS"),
+    add_param_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = names::reports::control::ZZPRINTOPT(),
+                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = param_field_spec(names::platform_dbf::cls::STRINGFS()),
                     .kind = core::ParamKind::RadioGroup, .items = items, .extra_lines = 1.0, .help = ""});
-    auto button = [&](double col, const char* caption, double width, const char* name, const char* help) {
+    auto button = [&](double col, const char* caption, double width, const rt::Symbol& name, const char* help) {
         add_param_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
                         .width = 0, .kind = core::ParamKind::PushButton, .help = help});
     };
-    button(c + 17, "OK (Alt-O)", 10, "PUSHREPOKBUTTON", "OK");
-    button(c + 28.5, "Exit (Alt-x)", 11, "PUSHREPEXITBUTTON", "Cancel");
-    button(c, "O&ptions", 8, "F2OPTIONS", "Options");
-    button(c + 8.5, "&Setup", 8, "PRINTINGDEVICESETUP", "Setup");
+    button(c + 17, "OK (Alt-O)", 10, TBWINREPORT::Msg::PUSHREPOKBUTTON(), "OK");
+    button(c + 28.5, "Exit (Alt-x)", 11, TBWINREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
+    button(c, "O&ptions", 8, TBWINREPORT::Msg::F2OPTIONS(), "Options");
+    button(c + 8.5, "&Setup", 8, TBWINREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
     return Value(true);
 }
 
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZDATEFROM")});
-        DATEUPTO = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZDATEUPTO")});
+        DATEFROM = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEFROM())});
+        DATEUPTO = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEUPTO())});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym("ZZDATEUPTO")});
+            const Value upto = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(names::reports::control::ZZDATEUPTO())});
             runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
@@ -268,10 +271,10 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     }
     for (const Inclusion& i : kInclusions)
         this->*i.value =
-            (this->*i.shown) && rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(i.field)}));
+            (this->*i.shown) && rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(i.field())}));
     if (LSHOWPRINTMENU) {
         const std::string letter = rt::alltrim(
-            rt::string_or_text(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym("ZZPRINTOPT")})));
+            rt::string_or_text(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZPRINTOPT())})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     // The user's own run: its end says where a file went.
@@ -296,7 +299,7 @@ rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(i.field)});
+        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(i.field())});
         if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global));
     }
     return Value(true);
@@ -305,7 +308,7 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok = rt::send(window, names::trade::msg::GETCONTROL(), {param_sym("PUSHREPOKBUTTON")});
+    const Value ok = rt::send(window, names::trade::msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
     // No second run while one is going; a window that stays open (the run
     // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());
@@ -335,8 +338,8 @@ rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
         if (!LPARAMDATAWINDOW) runkit::call_if(control, names::platform_gui::msg::PERFORMVALIDATIONS());
-        const bool from = control_is_named(control, "ZZDATEFROM");
-        const bool upto = control_is_named(control, "ZZDATEUPTO");
+        const bool from = control_is_named(control, names::reports::control::ZZDATEFROM());
+        const bool upto = control_is_named(control, names::reports::control::ZZDATEUPTO());
         if ((from || upto) && GOGLOBALCONST.is_object())
             rt::assign(GOGLOBALCONST, from ? C_SCHMST::Fld::IDATE() : names::trade::setting::LDATE(),
                        rt::access(control, gui::msg::VALUE()));

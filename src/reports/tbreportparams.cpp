@@ -2,7 +2,9 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
+#include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/names.upper.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
@@ -25,8 +27,8 @@ using rt::Value;
 
 namespace tbreportparams_cpp {
 
-Value tbreport_param_sym(const char* name) { return Value(rt::Symbol(name)); }
-Value param_spec(const char* cls, rt::Args a = {}) { return Value(rt::try_create(rt::Symbol(cls), a)); }
+Value tbreport_param_sym(const rt::Symbol& name) { return Value(name); }
+Value param_spec(const rt::Symbol& cls, rt::Args a = {}) { return Value(rt::try_create(cls, a)); }
 
 // The 14 arguments of one ADDPARAM.
 struct ParamArgs {
@@ -93,15 +95,15 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     const double col = param_number(a[1], 2);
     rt::send(w, names::reports::msg::SHIFTALLROWS(), {Value(2)});
     add_param_args(
-        w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), tbreport_param_sym("ZZDATEFROM"), Value(9),
-            DATEFROM, param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
+        w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), tbreport_param_sym(names::reports::control::ZZDATEFROM()), Value(9),
+            DATEFROM, param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
             Value(1), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
     add_param_args(
-        w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), tbreport_param_sym("ZZDATEUPTO"), Value(9),
-            DATEUPTO, param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
+        w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), tbreport_param_sym(names::reports::control::ZZDATEUPTO()), Value(9),
+            DATEUPTO, param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
             Value(2), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
     add_param_args(
-        w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), tbreport_param_sym("ZZDATERANGE"),
+        w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), tbreport_param_sym(names::reports::control::ZZDATERANGE()),
             Value(17), Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3),
             Value(), Value()});
     return true;
@@ -124,15 +126,15 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     auto radio = [&](double dc, const char* caption, double width, const rt::Symbol& field, const char* code) {
         add_param_args(
             w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), Value(field), Value(0),
-                Value(current == code), param_spec("LOGICALFS"), reports::param_kind(core::ParamKind::RadioButton),
+                Value(current == code), param_spec(names::core::cls::LOGICALFS()), reports::param_kind(core::ParamKind::RadioButton),
                 Value(), Value(), Value(), Value(), Value("Output To")});
     };
     radio(0, "Screen", 7.9, names::reports::control::ZZONSCREEN(), "D");
     radio(8, printer.c_str(), 13.5, names::reports::control::ZZONPRINTER(), "P");
     radio(22, "Print to File", 9.8, names::reports::control::ZZONFILE(), "F");
     add_param_args(
-        w, {Value(row), Value(col), Value("Output to"), Value(10), tbreport_param_sym("ZZPRINTOPT"), Value(23),
-            Value(current), param_spec("CHARACTERFS", {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
+        w, {Value(row), Value(col), Value("Output to"), Value(10), tbreport_param_sym(names::reports::control::ZZPRINTOPT()), Value(23),
+            Value(current), param_spec(names::core::cls::CHARACTERFS(), {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
             Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
     auto button = [&](double dc, const char* caption, const rt::Symbol& field, const char* help) {
         add_param_args(
@@ -148,15 +150,15 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
 
 Value TBREPORT::UPDATEPARAM(rt::Args) {
     if (LGETDATERANGE) {
-        DATEFROM = GETPARAMVALUE({tbreport_param_sym("ZZDATEFROM")});
-        DATEUPTO = GETPARAMVALUE({tbreport_param_sym("ZZDATEUPTO")});
+        DATEFROM = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEFROM())});
+        DATEUPTO = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEUPTO())});
         if (GOGLOBALCONST.is_object()) {
             rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), DATEFROM);
             rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
     if (LSHOWPRINTMENU) {
-        const std::string code = rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym("ZZPRINTOPT")}));
+        const std::string code = rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZPRINTOPT())}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
     if (!rt::is_true(call(TBREPORT::Msg::PRINTON()))) return Value(false);
