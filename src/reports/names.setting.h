@@ -14,5 +14,8 @@ inline const rt::Symbol& CURNGARRAY() { return "CURNGARRAY"_sym; }
 inline const rt::Symbol& REPSSCISNO() { return "REPSSCISNO"_sym; }
 inline const rt::Symbol& SUARRAY() { return "SUARRAY"_sym; }
 inline const rt::Symbol& SURNGARRAY() { return "SURNGARRAY"_sym; }
+inline const rt::Symbol& PTPRMPT() { return "PTPRMPT"_sym; }
+inline const rt::Symbol& GENERICPRMPT() { return "GENERICPRMPT"_sym; }
+inline const rt::Symbol& DTPRMPT() { return "DTPRMPT"_sym; }
 
 }  // namespace names::reports::setting

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "core/globalconst.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/arrayserver.names.h"
@@ -45,9 +46,9 @@ namespace reportlines_cpp {
 bool truthy(const Value& v) { return rt::is_true(v); }
 
 // A printer code of the report's FONT object ("" when there is none).
-std::string code(TBWINREPORT& r, const char* name) {
+std::string code(TBWINREPORT& r, const rt::Symbol& name) {
     if (!r.FONT.is_object()) return "";
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name)));
+    return rt::string_or_empty(rt::access(r.FONT, name));
 }
 
 // The i-th value of the arguments, or nil: a fixed-size copy that the
@@ -515,9 +516,9 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                              {rt::access(cap, gui::msg::VALUE()), rt::access(cap, TBCAPTION::Msg::DATAWIDTH()),
                               rt::access(cap, TBCAPTION::Msg::ALIGNMENT())}));
                 DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTON())) +
-                                (ul ? rlines::code(*this, "UL") : "") + text +
+                                (ul ? rlines::code(*this, core::FONTCONSTCLASS::Msg::UL()) : "") + text +
                                 rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRASPACE())) +
-                                (ul ? rlines::code(*this, "UL_OFF") : "") +
+                                (ul ? rlines::code(*this, core::FONTCONSTCLASS::Msg::UL_OFF()) : "") +
                                 rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
                                 rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTOFF()))));
             }
@@ -684,8 +685,10 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
     if (out_kind() == OutKind::Windows) return HZLINE({a[0], Value(false), Value(1), Value(0)});
     const int64_t length = a[0].is_number() ? a[0].as_int() : PAGEWIDTH;
     const std::string ch = a[1].is_nil() ? HZBAR : rt::string_or_text(a[1]);
-    const std::string on = a[2].is_nil() ? rlines::code(*this, "DS") : rt::string_or_text(a[2]);
-    const std::string off = a[3].is_nil() ? rlines::code(*this, "DS_OFF") : rt::string_or_text(a[3]);
+    const std::string on =
+        a[2].is_nil() ? rlines::code(*this, core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(a[2]);
+    const std::string off =
+        a[3].is_nil() ? rlines::code(*this, core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(a[3]);
     const Value& points = a[4];
     if (points.is_array() && !points.array_value().empty()) {
         std::string s = CDEFCOLFONTON;
@@ -710,14 +713,16 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
             if (CDEFCOLFONTON.empty()) {
                 const double cc = static_cast<double>(c + 1);
                 if (std::fabs(cc - w * 1.2) <= e) {
-                    pon = rlines::code(*this, "ELITE");
-                    poff = rlines::code(*this, "ELITE_OFF");
+                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE());
+                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE_OFF());
                 } else if (std::fabs(cc - w * 1.7) <= e) {
-                    pon = rlines::code(*this, "COMPRESS");
-                    poff = rlines::code(*this, "COMP_OFF");
+                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMPRESS());
+                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF());
                 } else if (std::fabs(cc - w * 1.7 * 1.2) <= e) {
-                    pon = rlines::code(*this, "COMPRESS") + rlines::code(*this, "ELITE");
-                    poff = rlines::code(*this, "COMP_OFF") + rlines::code(*this, "ELITE_OFF");
+                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
+                          rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE());
+                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF()) +
+                           rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE_OFF());
                 } else {
                     w = cc;
                 }

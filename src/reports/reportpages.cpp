@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/globalconst.h"
+#include "core/printcodes.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -34,9 +35,9 @@ namespace reportpages_cpp {
 
 bool is_set(const Value& v) { return rt::is_true(v); }
 
-std::string page_code(TBWINREPORT& r, const char* name) {
+std::string page_code(TBWINREPORT& r, const rt::Symbol& name) {
     if (!r.FONT.is_object()) return "";
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name)));
+    return rt::string_or_empty(rt::access(r.FONT, name));
 }
 
 double number(const Value& v) { return v.is_number() ? v.number_value() : 0; }
@@ -171,15 +172,19 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
         const int64_t w = static_cast<int64_t>((PAGEWIDTH / 2.0) * 1.7);
-        text = rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) +
-               rpages::page_code(*this, "DS_EXP_OFF") + rpages::page_code(*this, "COMP_OFF");
+        text = rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
+               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
+               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP_OFF()) +
+               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF());
     } else {
         const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
-        text = rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) + rpages::page_code(*this, "DS_EXP_OFF");
+        text = rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
+               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP_OFF());
     }
     rpages::qout(*this, {Value(text), Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTLARGE())});
-    rpages::qout(*this, {Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
-                               rpages::page_code(*this, "DS_OFF")),
+    rpages::qout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS()) +
+                               rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
+                               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_OFF())),
                          Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTNORMAL())});
     rpages::qout(*this);
     return true;
@@ -213,14 +218,15 @@ bool TBWINREPORT::PRINTREPONAME() {
     rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
                           Value(names::reports::value::FONTNORMAL())});
     if (compressed)
-        rpages::qqout(*this,
-                      {Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
-                             rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
-                       Value(mid), Value(3), Value(names::reports::value::FONTSMALLUL())});
+        rpages::qqout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
+                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
+                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::D_E_U_OFF()) +
+                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+                              Value(mid), Value(3), Value(names::reports::value::FONTSMALLUL())});
     else
-        rpages::qqout(*this,
-                      {Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
-                       Value(mid), Value(3), Value(names::reports::value::FONTNORMALUL())});
+        rpages::qqout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
+                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::D_E_U_OFF())),
+                              Value(mid), Value(3), Value(names::reports::value::FONTNORMALUL())});
     rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
                           Value(names::reports::value::FONTNORMAL())});
     if (PRINTDATE)

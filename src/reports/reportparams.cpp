@@ -54,18 +54,18 @@ const Inclusion kInclusions[] = {
      "Report Parameters, Include Free", "INCLFREEQTY"},
     {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, TBWINREPORT::Msg::LINCLRPLQTY, "Include Repl Qty",
      "Report Parameters, Include repl", "INCLRPLQTY"},
-    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.", "Report Parameters, Add Tax",
-     "ADDTAX"},
-    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, TBWINREPORT::Msg::LADDABT, "Add Abt.", "Report Parameters, Add Abatement",
-     "ADDABT"},
+    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.",
+     "Report Parameters, Add Tax", "ADDTAX"},
+    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, TBWINREPORT::Msg::LADDABT, "Add Abt.",
+     "Report Parameters, Add Abatement", "ADDABT"},
     {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, TBWINREPORT::Msg::LLESSRETURN, "Less Return",
      "Report Parameters, Less Return", "LESSRTN"},
     {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, TBWINREPORT::Msg::LLESSEXPBRK, "Less Exp.Brk",
      "Report Parameters, Less Exp.Brk", "LESSEXPBRK"},
     {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, TBWINREPORT::Msg::LLESSDISC, "Less Discount",
      "Report Parameters, Less Discount", "LESSDISC"},
-    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, TBWINREPORT::Msg::LPRINTZEROQTY, "Print Zero Qty Product",
-     "Report Parameters, Print Zero Qty Product", "PRINTZEROQTY"},
+    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, TBWINREPORT::Msg::LPRINTZEROQTY,
+     "Print Zero Qty Product", "Report Parameters, Print Zero Qty Product", "PRINTZEROQTY"},
     {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, TBWINREPORT::Msg::LPRINTFREEQTY, "Print Free Qty",
      "Report Parameters, Print Free Qty", "PRINTFREEQTY"},
     {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, TBWINREPORT::Msg::LPRINTREPLQTY, "Print Repl. Qty",
@@ -110,14 +110,39 @@ Value param_field_spec(const rt::Symbol& cls) { return runkit::make_object(cls);
 
 // The three date-range rows, first in the window's list.
 void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
-    add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = names::reports::control::ZZDATEFROM(),
-                .width = 9, .value = r.DATEFROM, .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()), .kind = core::ParamKind::Edit,
-                .position = 1, .editor = core::ParamEditor::Date, .help = "Date Range"});
-    add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = names::reports::control::ZZDATEUPTO(),
-                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()), .kind = core::ParamKind::Edit,
-                .position = 2, .editor = core::ParamEditor::Date, .help = "Date Range"});
-    add_param_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
-                .name = names::reports::control::ZZDATERANGE(), .width = 17, .kind = core::ParamKind::GroupBox, .extra_lines = 1.1, .position = 3});
+    add_param_row(r, {.row = row + 0.7,
+                      .col = col + 1,
+                      .caption = Value("From:"),
+                      .caption_width = 5,
+                      .name = names::reports::control::ZZDATEFROM(),
+                      .width = 9,
+                      .value = r.DATEFROM,
+                      .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()),
+                      .kind = core::ParamKind::Edit,
+                      .position = 1,
+                      .editor = core::ParamEditor::Date,
+                      .help = "Date Range"});
+    add_param_row(r, {.row = row + 0.7,
+                      .col = col + 17,
+                      .caption = Value("UpTo:"),
+                      .caption_width = 5,
+                      .name = names::reports::control::ZZDATEUPTO(),
+                      .width = 9,
+                      .value = r.DATEUPTO,
+                      .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()),
+                      .kind = core::ParamKind::Edit,
+                      .position = 2,
+                      .editor = core::ParamEditor::Date,
+                      .help = "Date Range"});
+    add_param_row(r, {.row = row - 0.1,
+                      .col = col,
+                      .caption = Value("Enter Date Range"),
+                      .caption_width = 16,
+                      .name = names::reports::control::ZZDATERANGE(),
+                      .width = 17,
+                      .kind = core::ParamKind::GroupBox,
+                      .extra_lines = 1.1,
+                      .position = 3});
 }
 
 void shift_param_rows(TBWINREPORT& r, double by) {
@@ -127,7 +152,8 @@ void shift_param_rows(TBWINREPORT& r, double by) {
 
 bool control_is_named(const Value& control, const rt::Symbol& name) {
     if (!control.is_object() || !rt::is_access(*control.object_value(), names::platform_gui::msg::NAME())) return false;
-    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == name.name();
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) ==
+           name.name();
 }
 
 }  // namespace reportparams_cpp
@@ -155,12 +181,26 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
         row = 0.1;
         shift_param_rows(*this, 2);
     }
-    add_param_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
-                    .name = TBWINREPORT::Msg::LINCLCHLNQTY(), .width = 1, .value = Value(LINCLCHLNQTY),
-                    .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()), .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Include Challan"});
-    add_param_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
-                    .name = TBWINREPORT::Msg::LLESSRETURN(), .width = 1, .value = Value(LLESSRETURN), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
-                    .kind = core::ParamKind::CheckBox, .help = "Report Parameters, Less Return"});
+    add_param_row(*this, {.row = row + 0.7,
+                          .col = col + 1,
+                          .caption = Value("Include Challan Qty"),
+                          .caption_width = 15,
+                          .name = TBWINREPORT::Msg::LINCLCHLNQTY(),
+                          .width = 1,
+                          .value = Value(LINCLCHLNQTY),
+                          .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
+                          .kind = core::ParamKind::CheckBox,
+                          .help = "Report Parameters, Include Challan"});
+    add_param_row(*this, {.row = row + 0.7,
+                          .col = col + 17,
+                          .caption = Value("Less Return"),
+                          .caption_width = 15,
+                          .name = TBWINREPORT::Msg::LLESSRETURN(),
+                          .width = 1,
+                          .value = Value(LLESSRETURN),
+                          .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
+                          .kind = core::ParamKind::CheckBox,
+                          .help = "Report Parameters, Less Return"});
     return Value(true);
 }
 
@@ -197,14 +237,27 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     };
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        add_param_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field(),
-                        .width = 1, .value = param_global_flag(i.global), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
-                        .kind = core::ParamKind::CheckBox, .help = i.help});
+        add_param_row(*this, {.row = row,
+                              .col = col,
+                              .caption = Value(i.caption),
+                              .caption_width = 15,
+                              .name = i.field(),
+                              .width = 1,
+                              .value = param_global_flag(i.global),
+                              .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
+                              .kind = core::ParamKind::CheckBox,
+                              .help = i.help});
         advance();
     }
     if (button)
-        add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
-                        .name = TBWINREPORT::Msg::PBSETDEFAULT(), .width = 10, .kind = core::ParamKind::PushButton, .extra_lines = 0.2});
+        add_param_row(*this, {.row = row,
+                              .col = col,
+                              .caption = Value("Set Default"),
+                              .caption_width = 10,
+                              .name = TBWINREPORT::Msg::PBSETDEFAULT(),
+                              .width = 10,
+                              .kind = core::ParamKind::PushButton,
+                              .extra_lines = 0.2});
     if (LSHOWPRINTMENU) rt::send(*this, TBWINREPORT::Msg::ADDPRINTMENU(), {a[0], a[1]});
     return Value(true);
 }
@@ -226,9 +279,16 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
     }
     const double c = a[1].is_number() ? a[1].number_value() : 2;
     auto radio = [&](double col, const char* caption, double width, const rt::Symbol& name, const char* mine) {
-        add_param_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
-                        .width = 0, .value = Value(std::string(mine) == letter), .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
-                        .kind = core::ParamKind::RadioButton, .help = "Output To"});
+        add_param_row(*this, {.row = r + 1,
+                              .col = col,
+                              .caption = Value(caption),
+                              .caption_width = width,
+                              .name = name,
+                              .width = 0,
+                              .value = Value(std::string(mine) == letter),
+                              .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
+                              .kind = core::ParamKind::RadioButton,
+                              .help = "Output To"});
     };
     radio(c, "Screen", 7.9, names::reports::control::ZZONSCREEN(), "D");
     radio(c + 9, printer.c_str(), 15.5, names::reports::control::ZZONPRINTER(), "P");
@@ -239,9 +299,18 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
     }
     const Value items = LADDGRID ? Value(rt::Array{Value("D"), Value("P"), Value("F"), Value("G"), Value("E")})
                                  : Value(rt::Array{Value("D"), Value("P"), Value("F")});
-    add_param_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = names::reports::control::ZZPRINTOPT(),
-                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = param_field_spec(names::platform_dbf::cls::STRINGFS()),
-                    .kind = core::ParamKind::RadioGroup, .items = items, .extra_lines = 1.0, .help = ""});
+    add_param_row(*this, {.row = r,
+                          .col = c,
+                          .caption = Value("Output to"),
+                          .caption_width = 10,
+                          .name = names::reports::control::ZZPRINTOPT(),
+                          .width = LADDGRID ? 37.0 : 24.0,
+                          .value = Value(letter),
+                          .spec = param_field_spec(names::platform_dbf::cls::STRINGFS()),
+                          .kind = core::ParamKind::RadioGroup,
+                          .items = items,
+                          .extra_lines = 1.0,
+                          .help = ""});
     auto button = [&](double col, const char* caption, double width, const rt::Symbol& name, const char* help) {
         add_param_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
                         .width = 0, .kind = core::ParamKind::PushButton, .help = help});
@@ -256,11 +325,14 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEFROM())});
-        DATEUPTO = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEUPTO())});
+        DATEFROM =
+            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEFROM())});
+        DATEUPTO =
+            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEUPTO())});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(names::reports::control::ZZDATEUPTO())});
+            const Value upto =
+                rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(names::reports::control::ZZDATEUPTO())});
             runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
@@ -273,8 +345,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
         this->*i.value =
             (this->*i.shown) && rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(i.field())}));
     if (LSHOWPRINTMENU) {
-        const std::string letter = rt::alltrim(
-            rt::string_or_text(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZPRINTOPT())})));
+        const std::string letter = rt::alltrim(rt::string_or_text(
+            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZPRINTOPT())})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     // The user's own run: its end says where a file went.
@@ -308,7 +380,8 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok = rt::send(window, names::trade::msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
+    const Value ok =
+        rt::send(window, names::trade::msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
     // No second run while one is going; a window that stays open (the run
     // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());

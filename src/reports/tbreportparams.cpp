@@ -95,17 +95,19 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     const double col = param_number(a[1], 2);
     rt::send(w, names::reports::msg::SHIFTALLROWS(), {Value(2)});
     add_param_args(
-        w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), tbreport_param_sym(names::reports::control::ZZDATEFROM()), Value(9),
-            DATEFROM, param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
-            Value(1), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
+        w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5),
+            tbreport_param_sym(names::reports::control::ZZDATEFROM()), Value(9), DATEFROM,
+            param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
+            Value(0), Value(1), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
     add_param_args(
-        w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), tbreport_param_sym(names::reports::control::ZZDATEUPTO()), Value(9),
-            DATEUPTO, param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
-            Value(2), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
-    add_param_args(
-        w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), tbreport_param_sym(names::reports::control::ZZDATERANGE()),
-            Value(17), Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3),
-            Value(), Value()});
+        w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5),
+            tbreport_param_sym(names::reports::control::ZZDATEUPTO()), Value(9), DATEUPTO,
+            param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
+            Value(0), Value(2), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
+    add_param_args(w,
+                   {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16),
+                    tbreport_param_sym(names::reports::control::ZZDATERANGE()), Value(17), Value(), Value(),
+                    reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3), Value(), Value()});
     return true;
 }
 
@@ -124,17 +126,18 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     const std::string current = PRINTOPT == 1 ? "D" : PRINTOPT == 2 ? "P" : "F";
     const std::string printer = std::string("Printer (") + (PAGEWIDTH <= 80 ? "80" : "132") + " Cols)";
     auto radio = [&](double dc, const char* caption, double width, const rt::Symbol& field, const char* code) {
-        add_param_args(
-            w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), Value(field), Value(0),
-                Value(current == code), param_spec(names::core::cls::LOGICALFS()), reports::param_kind(core::ParamKind::RadioButton),
-                Value(), Value(), Value(), Value(), Value("Output To")});
+        add_param_args(w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), Value(field), Value(0),
+                           Value(current == code), param_spec(names::core::cls::LOGICALFS()),
+                           reports::param_kind(core::ParamKind::RadioButton), Value(), Value(), Value(), Value(),
+                           Value("Output To")});
     };
     radio(0, "Screen", 7.9, names::reports::control::ZZONSCREEN(), "D");
     radio(8, printer.c_str(), 13.5, names::reports::control::ZZONPRINTER(), "P");
     radio(22, "Print to File", 9.8, names::reports::control::ZZONFILE(), "F");
     add_param_args(
-        w, {Value(row), Value(col), Value("Output to"), Value(10), tbreport_param_sym(names::reports::control::ZZPRINTOPT()), Value(23),
-            Value(current), param_spec(names::core::cls::CHARACTERFS(), {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
+        w, {Value(row), Value(col), Value("Output to"), Value(10),
+            tbreport_param_sym(names::reports::control::ZZPRINTOPT()), Value(23), Value(current),
+            param_spec(names::core::cls::CHARACTERFS(), {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
             Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
     auto button = [&](double dc, const char* caption, const rt::Symbol& field, const char* help) {
         add_param_args(
@@ -158,7 +161,8 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         }
     }
     if (LSHOWPRINTMENU) {
-        const std::string code = rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZPRINTOPT())}));
+        const std::string code =
+            rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZPRINTOPT())}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
     if (!rt::is_true(call(TBREPORT::Msg::PRINTON()))) return Value(false);

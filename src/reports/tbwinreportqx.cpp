@@ -14,6 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.control.h"
+#include "reports/names.setting.h"
 #include "reports/paramkind.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/tbwinreportqx.names.h"
@@ -46,9 +47,8 @@ void pump() {
 }
 
 // The prompt of the system settings, trimmed, followed by " LIST".
-Value prompt_caption(const char* setting) {
-    return Value(rt::alltrim(rt::string_or_empty(util::setting_of(GOSYSCONST, rt::Symbol(setting), Value("")))) +
-                 " LIST");
+Value prompt_caption(const rt::Symbol& setting) {
+    return Value(rt::alltrim(rt::string_or_empty(util::setting_of(GOSYSCONST, setting, Value("")))) + " LIST");
 }
 
 Value origin_or_default(const Value& origin) { return origin.is_nil() ? gui::make_point({200, 15}) : origin; }
@@ -116,7 +116,7 @@ bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
         [&] {
             return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTCD()), Value(p.mark)});
         },
-        display, selection, p, p.caption.is_nil() ? prompt_caption("DTPRMPT") : p.caption);
+        display, selection, p, p.caption.is_nil() ? prompt_caption(names::reports::setting::DTPRMPT()) : p.caption);
 }
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
@@ -125,7 +125,8 @@ bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, c
         [&] {
             return Value(rt::Array{fget(table, GENMAST::Fld::GENCODE()), Value(p.mark)});
         },
-        display, selection, p, p.caption.is_nil() ? prompt_caption("GENERICPRMPT") : p.caption);
+        display, selection, p,
+        p.caption.is_nil() ? prompt_caption(names::reports::setting::GENERICPRMPT()) : p.caption);
 }
 
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
@@ -176,7 +177,8 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     }
     bool result = true;
     if (p.show)
-        result = select_rows(p, p.caption.is_nil() ? prompt_caption("PTPRMPT") : p.caption, display, selection);
+        result = select_rows(p, p.caption.is_nil() ? prompt_caption(names::reports::setting::PTPRMPT()) : p.caption,
+                             display, selection);
     rt::send(table, dbf::msg::SETORDER(), {saved});
     if (p.reduce) {
         selection = remove_unselected(selection);

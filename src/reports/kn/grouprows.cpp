@@ -19,6 +19,7 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/names.setting.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -62,10 +63,12 @@ const Kind& kind_of(const std::string& code) {
 bool is_schedule(const std::string& code) {
     return code != "SN" && code != "AR" && code != "RG" && code != "SP" && code != "LC" && code != "MR";
 }
-std::string gr_sys_text(const char* name) {
-    return rt::string_or_empty(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+std::string gr_sys_text(const rt::Symbol& name) {
+    return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
-std::string row_caption(const Kind& k) { return k.caption ? k.caption : gr_sys_text("MSRPRMPT") + " Name "; }
+std::string row_caption(const Kind& k) {
+    return k.caption ? k.caption : gr_sys_text(names::tables_accounts::setting::MSRPRMPT()) + " Name ";
+}
 bool gr_flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
 Value gr_read(const Value& o, rt::Symbol name) {
     return o.is_object() && rt::is_access(*o.as_object(), name) ? rt::access(o, name) : Value();

@@ -14,6 +14,7 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/kn/names.cls.h"
 #include "reports/tbwinreport.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -100,12 +101,12 @@ Value TBREPORTRATECOL::TRANSFORM(const Value& rate) {
 
 namespace kncolumns_cpp {
 
-Value add_column(TBWINREPORTKN& r, rt::Args a, const char* cls, const Value& spec, bool drop_width) {
+Value add_column(TBWINREPORTKN& r, rt::Args a, const rt::Symbol& cls, const Value& spec, bool drop_width) {
     std::vector<Value> args(14);
     for (size_t i = 0; i < 13 && i < a.size(); ++i) args[i] = a[i];
     if (!spec.is_nil()) args[2] = spec;
     if (drop_width) args[3] = Value();
-    args[13] = Value(rt::Symbol(cls));
+    args[13] = Value(cls);
     return r.ADDCOLUMN(rt::Args(args.data(), args.size()));
 }
 
@@ -121,7 +122,7 @@ Value tied_pack(TBWINREPORTKN& r, rt::Args a, const char* method) {
 }  // namespace kncolumns_cpp
 
 Value TBWINREPORTKN::ADDPACKCOLUMN(rt::Args a) {
-    const Value column = add_column(*this, a, "TBREPORTPACKCOL", Value(), false);
+    const Value column = add_column(*this, a, names::reports_kn::cls::TBREPORTPACKCOL(), Value(), false);
     dynamic_cast<TBREPORTPACKCOL&>(*column.as_object()).REPORTINBOX = REPORTINBOX;
     __PACKINGCOLUMN = column;
     return column;
@@ -139,7 +140,7 @@ Value TBWINREPORTKN::ADDQTYCOLUMN(rt::Args a) {
         spec = Value(rt::create(names::core::cls::QTYFS(), {Value(length), Value(decimals)}));
         replaced = true;
     }
-    const Value column = add_column(*this, a, "TBREPORTQTYCOL", spec, replaced);
+    const Value column = add_column(*this, a, names::reports_kn::cls::TBREPORTQTYCOL(), spec, replaced);
     auto& q = dynamic_cast<TBREPORTQTYCOL&>(*column.as_object());
     q.REPORTINBOX = REPORTINBOX;
     q.PACKINGCOL = pack;
@@ -151,7 +152,7 @@ Value TBWINREPORTKN::ADDQTYCOLUMN(rt::Args a) {
 
 Value TBWINREPORTKN::ADDRATECOLUMN(rt::Args a) {
     const Value pack = tied_pack(*this, a, "ADDRATECOLUMN");
-    const Value column = add_column(*this, a, "TBREPORTRATECOL", Value(), false);
+    const Value column = add_column(*this, a, names::reports_kn::cls::TBREPORTRATECOL(), Value(), false);
     auto& r = dynamic_cast<TBREPORTRATECOL&>(*column.as_object());
     r.REPORTINBOX = REPORTINBOX;
     r.PACKINGCOL = pack;

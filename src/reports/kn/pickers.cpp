@@ -21,8 +21,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/names.field.h"
 #include "reports/kn/names.fn.h"
+#include "reports/kn/names.setting.h"
 #include "reports/names.setting.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.setting.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
@@ -91,10 +93,10 @@ private:
 
 void pump() { tables::let_window_events_run(); }
 
-std::string sys_setting(const char* name) {
-    return rt::string_or_empty(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+std::string sys_setting(const rt::Symbol& name) {
+    return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
-bool attributes_mode() { return rt::alltrim(sys_setting("REPPRODLISTOPT")) == "ATT"; }
+bool attributes_mode() { return rt::alltrim(sys_setting(names::reports_kn::setting::REPPRODLISTOPT())) == "ATT"; }
 
 bool is_ticked(const Value& r) { return r.is_array() && rt::is_true(r.as_array().get(2)); }
 std::string code_of(const Value& r) { return r.is_array() ? rt::string_or_empty(r.as_array().get(1)) : std::string(); }
@@ -114,9 +116,8 @@ bool discontinued(DBFSERVER& p) {
     return dropped != 0 && dropped <= today;
 }
 
-std::string party_text(DBFSERVER& t, const char* name, const char* code, const char* station) {
-    return tables::field_text(t, rt::Symbol(name)) + " " + tables::field_text(t, rt::Symbol(code)) + " " +
-           tables::field_text(t, rt::Symbol(station));
+std::string party_text(DBFSERVER& t, const rt::Symbol& name, const rt::Symbol& code, const rt::Symbol& station) {
+    return tables::field_text(t, name) + " " + tables::field_text(t, code) + " " + tables::field_text(t, station);
 }
 
 uint32_t as_uint(const Value& v) {
@@ -198,7 +199,9 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         }
     }
     if (!w.show) return true;
-    const std::string prompt = rt::alltrim(sys_setting("REPPRODLISTOPT")) == "GEN" ? "Generic List" : "Attributes List";
+    const std::string prompt = rt::alltrim(sys_setting(names::reports_kn::setting::REPPRODLISTOPT())) == "GEN"
+                                   ? "Generic List"
+                                   : "Attributes List";
     return select(w, display, selection, prompt.c_str(), 20, att ? 40 : 55);
 }
 
@@ -217,7 +220,8 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
     if (!t) return;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (keep(*t)) {
-            display.add(one(party_text(*t, "CUNAME", "CUCODE", "CUSTATION")));
+            display.add(
+                one(party_text(*t, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
             selection.add(row({t->get(CUDLTBL::Fld::CUCODE()), Value(tick), t->get(CUSTOMER::Fld::CUNAME()),
                                t->get(CUSTOMER::Fld::CUSTATION())}));
         }
@@ -237,12 +241,12 @@ std::set<uint32_t> schedules_below(uint32_t schedule) {
 
 bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::string& sales_person, const Value& table,
                rt::Array& display, rt::Array& selection, const Shown& w) {
-    auto cached = [](const char* name) {
-        const Value v = util::setting_of(GOKNCONST, rt::Symbol(name), Value());
+    auto cached = [](const rt::Symbol& name) {
+        const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached("CUARRAY");
-    selection = cached("CURNGARRAY");
+    display = cached(names::reports::setting::CUARRAY());
+    selection = cached(names::reports::setting::CURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
@@ -515,7 +519,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
         }
     }
     if (!w.show) return true;
-    const std::string caption = sys_setting("MSRPRMPT") + " LIST";
+    const std::string caption = sys_setting(names::tables_accounts::setting::MSRPRMPT()) + " LIST";
     return select(w, display, selection, caption.c_str(), 20, 40);
 }
 
@@ -573,7 +577,8 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             const std::string posting = rt::string_or_empty(r.as_array().get(3));
             for (c->seek(Value(posting), false);
                  !c->eof() && tables::field_text(*c, CUSTOMER::Fld::CUACISNO()) == posting; c->skip(1)) {
-                display.add(one(party_text(*c, "CUNAME", "CUCODE", "CUSTATION")));
+                display.add(
+                    one(party_text(*c, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
                 selection.add(row({c->get(CUDLTBL::Fld::CUCODE()), Value(true), c->get(CUSTOMER::Fld::CUNAME()),
                                    c->get(CUSTOMER::Fld::CUSTATION())}));
             }
@@ -601,7 +606,7 @@ void walk_suppliers(const Value& table, Each each) {
 }
 
 void add_supplier(DBFSERVER& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
-    display.add(one(party_text(t, "SUNAME", "SUCODE", "SUSTATION")));
+    display.add(one(party_text(t, SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUSTATION())));
     rt::Array r{t.get(SUPPLIER::Fld::SUCODE()), Value(tick), t.get(SUPPLIER::Fld::SUNAME()),
                 t.get(SUPPLIER::Fld::SUSTATION())};
     if (with_account) r.add(t.get(SUPPLIER::Fld::SUACISNO()));
@@ -647,12 +652,12 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
 
 bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::string& sales_person, const Value& table,
                rt::Array& display, rt::Array& selection, const Shown& w) {
-    auto cached = [](const char* name) {
-        const Value v = util::setting_of(GOKNCONST, rt::Symbol(name), Value());
+    auto cached = [](const rt::Symbol& name) {
+        const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached("SUARRAY");
-    selection = cached("SURNGARRAY");
+    display = cached(names::reports::setting::SUARRAY());
+    selection = cached(names::reports::setting::SURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();

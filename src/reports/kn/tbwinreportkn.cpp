@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -13,26 +15,32 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kn/names.setting.h"
 #include "reports/kn/pickers.h"
 #include "reports/names.fn.h"
+#include "reports/names.setting.h"
 #include "reports/names.var.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/common/names.setting.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msr.names.h"
+#include "tables/names.setting.h"
 #include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "util/arrays.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using reports::kn::Shown;
 using rt::Value;
 
 namespace tbwinreportkn_cpp {
 
-Value setting(const Value& holder, const char* name) { return util::setting_of(holder, rt::Symbol(name), Value()); }
-std::string sys_text(const char* name) { return rt::string_or_empty(setting(GOSYSCONST, name)); }
-bool sys_flag(const char* name) { return rt::is_true(setting(GOSYSCONST, name)); }
+Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }
+std::string sys_text(const rt::Symbol& name) { return rt::string_or_empty(setting(GOSYSCONST, name)); }
+bool sys_flag(const rt::Symbol& name) { return rt::is_true(setting(GOSYSCONST, name)); }
 rt::Array array_of(const Value& v) { return v.is_array() ? v.as_array() : rt::Array(); }
 bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
 // A property of a control, NIL when it has none.
@@ -61,11 +69,11 @@ TBWINREPORTKN::TBWINREPORTKN() {
 }
 
 Value TBWINREPORTKN::INIT(rt::Args a) {
-    REPORTINBOX = sys_flag("SALESINBOX");
+    REPORTINBOX = sys_flag(names::util::setting::SALESINBOX());
     Value r = TBWINREPORT::INIT(a);
-    CUSTLISTOPT = sys_text("REPCUSTLISTOPT");
-    MSCISNO = uint_of(setting(GOKNCONST, "REPSSCISNO"));
-    SUPLISTOPT = sys_text("REPSUPLISTOPT");
+    CUSTLISTOPT = sys_text(names::reports_kn::setting::REPCUSTLISTOPT());
+    MSCISNO = uint_of(setting(GOKNCONST, names::reports::setting::REPSSCISNO()));
+    SUPLISTOPT = sys_text(names::reports_kn::setting::REPSUPLISTOPT());
     return r;
 }
 
@@ -175,7 +183,7 @@ Value TBWINREPORTKN::PBSCACLIST(rt::Args) {
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
         name = rt::string_or_empty(read(edit, names::reports::var::DISPLAYVALUE()));
     } else {
-        schedule = uint_of(setting(GOKNCONST, "REPSCISNO"));
+        schedule = uint_of(setting(GOKNCONST, names::reports::setting::REPSCISNO()));
         name = reports::kn::SCHEDULENAME(schedule);
     }
     rt::Array d, s;
@@ -230,7 +238,7 @@ Value TBWINREPORTKN::PBMONTHLIST(rt::Args) {
         s = rt::Array();
         static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        const rt::Ymd start = rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, "STARTFY")));
+        const rt::Ymd start = rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, names::core::setting::STARTFY())));
         const int first = start.month >= 1 ? start.month : 4;
         for (int i = 1; i <= 12; ++i) {
             const int m = (first - 1 + i - 1) % 12 + 1;
@@ -299,7 +307,7 @@ Value TBWINREPORTKN::PBSCSUPLIST(rt::Args) {
     if (edit.is_object())
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
     else
-        schedule = uint_of(setting(GOSYSCONST, "SUPSCISNO"));
+        schedule = uint_of(setting(GOSYSCONST, names::tables_common::setting::SUPSCISNO()));
     rt::Array d, s;
     Shown w;
     w.show = true;
@@ -335,10 +343,10 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
         const char* code;
         bool shown;
     };
-    const bool yom = rt::is_true(setting(GOKNCONST, "YOMFLAG"));
+    const bool yom = rt::is_true(setting(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()));
     const Kind kinds[] = {
         {purchase ? "Purchase Return" : "Sales Return", purchase ? "N" : "R", true},
-        {"Expiry      ", "E", sys_flag("USEEXPIRY")},
+        {"Expiry      ", "E", sys_flag(names::tables::setting::USEEXPIRY())},
         {"Breakage    ", "B", true},
         {"Price Diff. ", "P", true},
         {purchase ? "Repl.Received" : "Replacement ", purchase ? "T" : "M", true},
@@ -376,14 +384,15 @@ Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {
     };
     const std::string caption = rt::string_or_empty(a[0]), code = rt::string_or_empty(a[1]);
     if (!caption.empty() || !code.empty()) out.add(Value(rt::Array{Value(caption), Value(code)}));
-    pair(rt::alltrim(sys_text("SALEPRMPT")), "S");
-    pair(rt::alltrim(sys_text("TRADEPRMPT")), "T");
+    pair(rt::alltrim(sys_text(names::trade::setting::SALEPRMPT())), "S");
+    pair(rt::alltrim(sys_text(names::reports_kn::setting::TRADEPRMPT())), "T");
     pair("M.R.P.", "M");
     pair("Purchase Rate", "P");
     pair("Net Rate", "N");
-    pair(sys_text("MSRRT") + " Rate", "K");
-    pair(sys_text("OTHPRICE") + " Rate", "I");
-    if (!rt::alltrim(sys_text("REPUSERRATECB")).empty()) pair(sys_text("REPUSERRATEPROMPT"), "U");
+    pair(sys_text(names::reports_kn::setting::MSRRT()) + " Rate", "K");
+    pair(sys_text(names::trade::setting::OTHPRICE()) + " Rate", "I");
+    if (!rt::alltrim(sys_text(names::tables_common::setting::REPUSERRATECB())).empty())
+        pair(sys_text(names::reports_kn::setting::REPUSERRATEPROMPT()), "U");
     return Value(out);
 }
 
