@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "admin/names.upper.h"
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
 #include "core/ui.h"
@@ -21,10 +22,19 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/fmtload.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -39,7 +49,7 @@ struct Prefix {
     const char* variable;
 };
 struct FieldTable {
-    const char* table;
+    const rt::Symbol& (*table)();
     std::initializer_list<Prefix> prefixes;
 };
 
@@ -266,32 +276,31 @@ void DosConversion::field_pairs_of(const Value& table, const Value& old_prefix, 
 }
 
 bool DosConversion::field_pairs() {
-    auto fields_of = [this](const char* cls, std::initializer_list<Prefix> prefixes) {
+    auto fields_of = [this](const rt::Symbol& cls, std::initializer_list<Prefix> prefixes) {
         // The class's declared fields are what the pairs need; the table
         // itself is not opened.
-        Value table(
-            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        Value table(rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         for (const Prefix& p : prefixes) field_pairs_of(table, Value(p.old_prefix), Value(fv_prefix(p.variable)));
         rt::send(table, dbf::msg::CLOSE());
     };
     if (formats::exchange::second_edition()) {
         for (const FieldTable& t : std::initializer_list<FieldTable>{
-                 {"C_SIHDR", {{"SH->", "SHTBL"}}},
-                 {"C_SRHDR", {{"SR->", "SRTBL"}}},
-                 {"C_STOCK", {{"ST->", "STOCKTBL"}}},
-                 {"C_PDMST", {{"PD->", "PD1MSTTBL"}}},
-                 {"PRODUCT", {{"PD1->", "PD1MSTTBL"}}},
-                 {"BATCH", {{"BH->", "BATCHTBL"}}},
-                 {"C_PATMST", {{"PT->", "PATMSTTBL"}}},
-                 {"C_DOCTOR", {{"DT->", "DOCTORTBL"}}},
-                 {"C_FHHDR", {{"FH->", "FHTBL"}}},
-                 {"C_FDDTL", {{"FD->", "FDTBL"}}},
-                 {"ACCOUNT", {{"ACCOUNT->", "ACCOUNTTBL"}}},
-                 {"GROUP", {{"GP->", "GROUPTBL"}}},
-                 {"C_NOTE", {{"NT->", "NOTETBL "}}},
-                 {"TAXTYPE", {{"TX->", "TAXMSTTBL "}}},
+                 {names::tables_second_edition_sales::cls::C_SIHDR, {{"SH->", "SHTBL"}}},
+                 {names::tables_second_edition_sales::cls::C_SRHDR, {{"SR->", "SRTBL"}}},
+                 {names::tables_second_edition_stock::cls::C_STOCK, {{"ST->", "STOCKTBL"}}},
+                 {names::tables_common::cls::C_PDMST, {{"PD->", "PD1MSTTBL"}}},
+                 {names::tables_common::cls::PRODUCT, {{"PD1->", "PD1MSTTBL"}}},
+                 {names::tables_common::cls::BATCH, {{"BH->", "BATCHTBL"}}},
+                 {names::tables_qx_masters::cls::C_PATMST, {{"PT->", "PATMSTTBL"}}},
+                 {names::tables_qx_masters::cls::C_DOCTOR, {{"DT->", "DOCTORTBL"}}},
+                 {names::tables_second_edition_stock::cls::C_FHHDR, {{"FH->", "FHTBL"}}},
+                 {names::tables_common::cls::C_FDDTL, {{"FD->", "FDTBL"}}},
+                 {names::tables_accounts::cls::ACCOUNT, {{"ACCOUNT->", "ACCOUNTTBL"}}},
+                 {names::tables_common::cls::GROUP, {{"GP->", "GROUPTBL"}}},
+                 {names::tables_qx_masters::cls::C_NOTE, {{"NT->", "NOTETBL "}}},
+                 {names::tables_common::cls::TAXTYPE, {{"TX->", "TAXMSTTBL "}}},
              })
-            fields_of(t.table, t.prefixes);
+            fields_of(t.table(), t.prefixes);
         for (auto [old_text, new_text] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"SH->(DBSEEK(", "(_DBSEEK(SHTBL,"},
                  {"SR->(DBSEEK(", "(_DBSEEK(SRTBL,"},
@@ -314,33 +323,35 @@ bool DosConversion::field_pairs() {
     const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()))));
     const std::string crdrhdr = p + "CRDRHDR->";
     const std::string crdrdtl = p + "CRDRDTL->";
-    fields_of("CMHDR", {{"&CMHTBL->", "CMHTBL"}});
+    fields_of(::names::tables_kn_documents::cls::CMHDR(), {{"&CMHTBL->", "CMHTBL"}});
     for (const char* old_text : {"&CMHTBL->CMCRDRNO", "&HDRTBL->CMCRDRNO", "&SALEHTBL->SICRDRNO", "&HDRTBL->SICRDRNO"})
         pair(old_text, "cCRDRNO");
     pair("&HDRS.", "SI");
     pair("CMHTBL,\"CM", "CMHTBL,\"SI");
-    fields_of("CUSTOMER", {{"&CUSTTBL->", "CUSTTBL"}});
+    fields_of(::names::tables_common::cls::CUSTOMER(), {{"&CUSTTBL->", "CUSTTBL"}});
     pair("CUSTTBL,\"CUDLNO\")1", quoted("CUSTTBL", "CUDLNO1"));
-    fields_of("PRODUCT", {{"&PRODTBL->", "PRODTBL"}});
-    fields_of("STOCK", {{"&STOCKTBL->", "STOCKTBL"}});
-    fields_of("NOTE", {{"&NTTBL->", "NTTBL"}});
+    fields_of(::names::tables_common::cls::PRODUCT(), {{"&PRODTBL->", "PRODTBL"}});
+    fields_of(::names::tables_kn_stock::cls::STOCK(), {{"&STOCKTBL->", "STOCKTBL"}});
+    fields_of(::names::admin::upper::NOTE(), {{"&NTTBL->", "NTTBL"}});
     pair("NTTBL,\"NTNO\")te", quoted("NTTBL", "NTNOTE"));
-    fields_of("SIHDR", {{"&HDRTBL->", "HDRTBL"}, {"&SALEHTBL->", "HDRTBL"}});
+    fields_of(::names::tables_kn_documents::cls::SIHDR(), {{"&HDRTBL->", "HDRTBL"}, {"&SALEHTBL->", "HDRTBL"}});
     pair("HDRTBL,\"SIDRAFTDAT\")e", quoted("HDRTBL", "SIDRAFTDAT"));
-    fields_of("PKHDR", {{"&PHTBL->", "PHTBL"}});
-    fields_of("PACKING", {{"&PACKTBL->", "PACKTBL"}});
-    fields_of("PIHDR", {{"&HDRTBL->", "HDRTBL"}});
-    fields_of("BATCH", {{"&BATCHTBL->", "BATCHTBL"}});
+    fields_of(::names::tables_kn_stock::cls::PKHDR(), {{"&PHTBL->", "PHTBL"}});
+    fields_of(::names::tables_kn_stock::cls::PACKING(), {{"&PACKTBL->", "PACKTBL"}});
+    fields_of(::names::tables_kn_documents::cls::PIHDR(), {{"&HDRTBL->", "HDRTBL"}});
+    fields_of(::names::tables_common::cls::BATCH(), {{"&BATCHTBL->", "BATCHTBL"}});
     pair("\"BHMFG\")CD", quoted("", "BHMFGCD"));
-    fields_of("FRFMHDR", {{"&FHTBL->", "FHTBL"}});
-    fields_of("FRFMDTL", {{"&FDTBL->", "FDTBL"}});
-    fields_of("ACCOUNT", {{"ACCOUNT->", "ACCOUNTTBL"}});
-    fields_of("GROUP", {{"&GROUPTBL->", "GROUPTBL"}});
-    fields_of("CRDRHDR", {{"&HTBL->", "HTBL"}, {"&CHTBL->", "CHTBL"}, {crdrhdr.c_str(), "CHTBL"}});
-    fields_of("CRDRDTL", {{"&DTBL->", "DTBL"}, {"&CDTBL->", "CDTBL"}, {crdrdtl.c_str(), "CDTBL"}});
-    fields_of("TAXTYPE", {{"&TAXTBL->", "TAXTBL"}});
-    fields_of("PURMAS", {{"&PMTBL->", "PMTBL"}, {"PURMAS->", "PMTBL"}});
-    fields_of("PRODDTL", {{"&PDDTL->", "PDDTL"}});
+    fields_of(::names::tables_kn_documents::cls::FRFMHDR(), {{"&FHTBL->", "FHTBL"}});
+    fields_of(::names::tables_kn_documents::cls::FRFMDTL(), {{"&FDTBL->", "FDTBL"}});
+    fields_of(::names::util::upper::ACCOUNT(), {{"ACCOUNT->", "ACCOUNTTBL"}});
+    fields_of(::names::tables_common::cls::GROUP(), {{"&GROUPTBL->", "GROUPTBL"}});
+    fields_of(::names::tables_kn_stock::cls::CRDRHDR(),
+              {{"&HTBL->", "HTBL"}, {"&CHTBL->", "CHTBL"}, {crdrhdr.c_str(), "CHTBL"}});
+    fields_of(::names::tables_kn_stock::cls::CRDRDTL(),
+              {{"&DTBL->", "DTBL"}, {"&CDTBL->", "CDTBL"}, {crdrdtl.c_str(), "CDTBL"}});
+    fields_of(::names::tables_common::cls::TAXTYPE(), {{"&TAXTBL->", "TAXTBL"}});
+    fields_of(::names::admin::upper::PURMAS(), {{"&PMTBL->", "PMTBL"}, {"PURMAS->", "PMTBL"}});
+    fields_of(::names::tables_kn_masters::cls::PRODDTL(), {{"&PDDTL->", "PDDTL"}});
     return true;
 }
 

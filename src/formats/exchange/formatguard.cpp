@@ -20,7 +20,10 @@ namespace formatguard_cpp {
 
 using rt::Value;
 
-constexpr const char* kFields[] = {"FMTSR", "FMTID", "FMTBLOCK", "FMTLINENO", "FMTLINEINO", "FMTLINE", "FMTACTIVE"};
+using FormatField = const rt::Symbol& (*)();
+constexpr FormatField kFields[] = {FORMAT::Fld::FMTSR,     FORMAT::Fld::FMTID,      FORMAT::Fld::FMTBLOCK,
+                                   FORMAT::Fld::FMTLINENO, FORMAT::Fld::FMTLINEINO, FORMAT::Fld::FMTLINE,
+                                   FORMAT::Fld::FMTACTIVE};
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
@@ -96,11 +99,11 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
         const bool deleted = rt::is_true(rt::send(t, DBSERVER::Msg::DELETED()));
         bool changed = deleted;
         for (size_t f = 0; f < r.fields.size() && !changed; ++f)
-            changed = !rt::exact_equal(t.get(rt::Symbol(kFields[f])), r.fields[f]);
+            changed = !rt::exact_equal(t.get(kFields[f]()), r.fields[f]);
         if (!changed) continue;
         if (!t.RECLOCK(Value())) continue;
         if (deleted) rt::send(t, DBSERVER::Msg::RECALL());
-        for (size_t f = 0; f < r.fields.size(); ++f) t.put(rt::Symbol(kFields[f]), r.fields[f]);
+        for (size_t f = 0; f < r.fields.size(); ++f) t.put(kFields[f](), r.fields[f]);
         t.COMMITANDUNLOCK();
     }
     for (const StoredRow& r : format_line_rows(t, id)) {
@@ -124,7 +127,7 @@ std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
         for (; !t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id; t.skip(1)) {
             StoredRow r;
             r.recno = t.recno();
-            for (const char* f : kFields) r.fields.push_back(t.get(rt::Symbol(f)));
+            for (FormatField f : kFields) r.fields.push_back(t.get(f()));
             rows.push_back(std::move(r));
         }
     }

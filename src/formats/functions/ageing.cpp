@@ -19,12 +19,14 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/fmtload.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -40,8 +42,8 @@ constexpr size_t kWidths[11] = {12, 10, 10, 4, 13, 13, 13, 13, 13, 13, 13};
 // closed at the end; its change notifications stay off meanwhile.
 class OwnTable {
 public:
-    OwnTable(const char* cls, const char* order)
-        : table_(tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(true), Value(), Value(order)})) {
+    OwnTable(const rt::Symbol& cls, const char* order)
+        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), Value(order)})) {
         if (usable()) {
             table_->lib_setorder(Value(order));
             quiet_ = std::make_unique<tables::accounts::Quiet>(*table_);
@@ -102,7 +104,8 @@ Value OSAGEINGARRAY(rt::Args a) {
     for (size_t i = 4; i <= 10; ++i) rt::store(a, i, Value(0));
     double totals[5] = {0, 0, 0, 0, 0}, total_due = 0, total_bill = 0;
 
-    OwnTable links("LINK", "LINKD_SR"), account("ACCOUNT", "AC_SR"), ledger("GRLEDGER", "GL_AC");
+    OwnTable links(names::tables_accounts::cls::LINK(), "LINKD_SR"), account(names::util::upper::ACCOUNT(), "AC_SR"),
+        ledger(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     if (!links.usable() || !account.usable() || !ledger.usable()) return Value(rt::Array());
     account->go_top();
     ledger->go_top();

@@ -18,6 +18,7 @@
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/proddtl.names.h"
 
 using rt::Args;
@@ -37,8 +38,8 @@ constexpr int kDescWidth = 50, kDescIndent = 13;
 // has no such table.
 class OwnTable {
 public:
-    OwnTable(const char* cls, const char* order)
-        : table_(tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(true), Value(), Value(order)})) {
+    OwnTable(const rt::Symbol& cls, const char* order)
+        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), Value(order)})) {
         if (table_) quiet_.emplace(*table_);
     }
     ~OwnTable() {
@@ -71,8 +72,8 @@ Value MRNAME(Args a) {
     const std::string customer = rt::string_or_empty(a[0]), station = rt::string_or_empty(a[1]),
                       group = rt::string_or_empty(a[2]);
     const bool by_customer = !rt::alltrim(customer).empty();
-    OwnTable reps("MSR", "MR_CD");
-    OwnTable mapping("MS", by_customer ? "MSCUMG" : "MSSTMG");
+    OwnTable reps(names::tables_kn_masters::cls::MSR(), "MR_CD");
+    OwnTable mapping(names::tables_kn_masters::cls::MS(), by_customer ? "MSCUMG" : "MSSTMG");
     if (!reps || !mapping) return Value(answer);
 
     // The codes are keyed at their field widths, so that a short code finds
@@ -87,7 +88,7 @@ Value MRNAME(Args a) {
     if (rep_found) answer = tables::field_text(*reps, by_name ? MSR::Fld::MRNAME() : MSR::Fld::MRCODE());
     if (wants_manager) {
         std::string name(kNameWidth, ' '), region(20, ' '), regional(kNameWidth, ' ');
-        OwnTable managers("DM", "DM_CD");
+        OwnTable managers(names::tables_kn_masters::cls::DM(), "DM_CD");
         if (managers && rep_found && managers->seek(reps->get(MSR::Fld::MRDM()), false)) {
             name = tables::field_text(*managers, DM::Fld::DMNAME());
             region = tables::field_text(*managers, DM::Fld::DMREGION());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/names.setting.h"
+#include "core/printcodes.names.h"
 #include "formats/functions/reportfunctions.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -78,9 +79,7 @@ std::string total_row(const rt::Array& rows) {
     return "TOTAL (1)+(2)" + numbers_text(t);
 }
 
-std::string code_of(const Value& codes, const char* name) {
-    return rt::string_or_empty(rt::access(codes, rt::Symbol(name)));
-}
+std::string code_of(const Value& codes, const rt::Symbol& name) { return rt::string_or_empty(rt::access(codes, name)); }
 
 }  // namespace targetsales_cpp
 
@@ -92,7 +91,8 @@ Value PRINTBOTTOM(Args a) {
     TBREPORT* report = a[0].is_object() ? dynamic_cast<TBREPORT*>(a[0].object_value()) : nullptr;
     if (!report) throw rt::Error::arg("PRINTBOTTOM", a, "The report is not a text-mode report");
     const Value& codes = a[1];
-    const std::string compress = code_of(codes, "COMPRESS"), comp_off = code_of(codes, "COMP_OFF");
+    const std::string compress = code_of(codes, core::FONTCONSTCLASS::Msg::COMPRESS()),
+                      comp_off = code_of(codes, core::FONTCONSTCLASS::Msg::COMP_OFF());
     const rt::Array rows = a[2].is_array() ? a[2].array_value() : rt::Array();
     auto out = [&](const Value& text) { rt::send(*report, TBREPORT::Msg::QOUT(), {text}); };
 
@@ -111,7 +111,8 @@ Value PRINTBOTTOM(Args a) {
               in_picture(-(earlier2 + month2), "|999999999999") + comp_off));
     if (rows.size() >= n) out(row_of(rows, n).get(1));
 
-    const std::string ul = code_of(codes, "UL"), ul_off = code_of(codes, "UL_OFF");
+    const std::string ul = code_of(codes, core::FONTCONSTCLASS::Msg::UL()),
+                      ul_off = code_of(codes, core::FONTCONSTCLASS::Msg::UL_OFF());
     report->HEADLINE = Value(rt::Array{Value(compress + std::string(145, '_')), Value(kHeading[0]), Value(kHeading[1]),
                                        Value(ul + kHeading[2]), Value(kHeading[3] + ul_off + comp_off)});
     rt::send(*report, TBREPORT::Msg::PRINTHEADLINE());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "formats/names.fn.h"
 #include "formats/names.var.h"
@@ -30,7 +31,7 @@ const char* const TBWINFMTREPORTAC::kSavedSet[16] = {
 
 namespace fmtreportac_cpp {
 
-Value setting(const Value& holder, const char* name) { return util::setting_of(holder, rt::Symbol(name), Value()); }
+Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }
 
 // The per-user sets live in the main window's user table; a run without a
 // main window keeps none.
@@ -98,7 +99,8 @@ bool TBWINFMTREPORTAC::update_for_format() {
     set(TBWINFMTREPORTQX::Msg::LAST(), LASTNO);
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
-    set(::names::formats::var::PREMARKS(), Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));
+    set(::names::formats::var::PREMARKS(),
+        Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()))));
     return true;
 }
 
@@ -113,7 +115,7 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = ac::whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
-        MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "F2PRINTERPORT"));
+        MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
         if (ac::user_sets_reachable()) {
             std::vector<Value> values;
             for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
@@ -125,7 +127,7 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
 
 bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
     if (PARAMFILENAME.empty()) return true;
-    MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "PRINTERPORT"));
+    MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT()));
     if (ac::user_sets_reachable()) {
         std::vector<Value> names;
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "core/names.setting.h"
 #include "formats/names.var.h"
@@ -78,7 +79,7 @@ void declare(rt::dyn::PrivateFrame& frame, const char* const (&names)[N]) {
     for (const char* n : names) frame.declare(rt::Symbol(n));
 }
 
-Value setting(const Value& holder, const char* name) { return util::setting_of(holder, rt::Symbol(name), Value()); }
+Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }
 
 // The per-user sets live in the main window's user table; a run without a
 // main window (a print started by the program itself) keeps none.
@@ -178,8 +179,11 @@ Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
-    for (const char* name : kSystemSettings) rt::dyn::set(rt::Symbol(name), setting(GOSYSCONST, name));
-    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, "INTRATE"));
+    for (const char* name : kSystemSettings) {
+        const rt::Symbol setting_name(name);
+        rt::dyn::set(setting_name, setting(GOSYSCONST, setting_name));
+    }
+    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, ::names::settings::setting::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
 }
@@ -204,13 +208,14 @@ bool TBWINFMTREPORTKN::update_for_format() {
     set(::names::formats::var::UCONST(), GOKNCONST);
     set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTKN::Msg::_ZIPBARFONT()));
     set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
-    set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, "ALIAS"));
-    set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, "ADDR1"));
-    set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, "ADDR2"));
+    set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ALIAS()));
+    set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR1()));
+    set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR2()));
     std::string remarks;
     if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG()))
-        remarks = rt::string_or_empty(setting(GOCURCOMPANY, "REMARKS"));
-    if (rt::alltrim(remarks).empty()) remarks = rt::string_or_empty(setting(GOCURPCOMPANY, "REMARKS"));
+        remarks = rt::string_or_empty(setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));
+    if (rt::alltrim(remarks).empty())
+        remarks = rt::string_or_empty(setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));
     set(::names::formats::var::PREMARKS(), Value(remarks));
     return true;
 }
@@ -227,7 +232,7 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
-        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "F2PRINTERPORT"));
+        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
         if (user_sets_reachable()) {
             std::vector<Value> values;
             for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
@@ -239,7 +244,7 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
 
 bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
     if (PARAMFILENAME.empty()) return true;
-    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "PRINTERPORT"));
+    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT()));
     if (user_sets_reachable()) {
         std::vector<Value> names;
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
