@@ -21,5 +21,23 @@ inline const rt::Symbol& SMSSENDMSG() { return "SMSSENDMSG"_sym; }
 inline const rt::Symbol& SMSSENDORIDKEY() { return "SMSSENDORIDKEY"_sym; }
 inline const rt::Symbol& SMSUSERIDINFO() { return "SMSUSERIDINFO"_sym; }
 inline const rt::Symbol& SMSUSERIDKEY() { return "SMSUSERIDKEY"_sym; }
+inline const rt::Symbol& SMSPWD() { return "SMSPWD"_sym; }
+inline const rt::Symbol& SMSBALANCE() { return "SMSBALANCE"_sym; }
+inline const rt::Symbol& DMPRMPT() { return "DMPRMPT"_sym; }
+inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
+inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
+inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
+inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }
+inline const rt::Symbol& TOINVNAME() { return "TOINVNAME"_sym; }
+inline const rt::Symbol& PURPRMPT() { return "PURPRMPT"_sym; }
+inline const rt::Symbol& TRNINPRMPT() { return "TRNINPRMPT"_sym; }
+inline const rt::Symbol& TROSR() { return "TROSR"_sym; }
+inline const rt::Symbol& TROPRMPT() { return "TROPRMPT"_sym; }
+inline const rt::Symbol& TROSREXP() { return "TROSREXP"_sym; }
+inline const rt::Symbol& TROPRMPTEXP() { return "TROPRMPTEXP"_sym; }
+inline const rt::Symbol& TRISR() { return "TRISR"_sym; }
+inline const rt::Symbol& TRIPRMPT() { return "TRIPRMPT"_sym; }
+inline const rt::Symbol& TRISREXP() { return "TRISREXP"_sym; }
+inline const rt::Symbol& TRIPRMPTEXP() { return "TRIPRMPTEXP"_sym; }
 
 }  // namespace names::mail::setting

@@ -17,8 +17,8 @@ namespace mail {
 namespace {
 
 Value pair(const std::string& shown, const std::string& value) { return Value(rt::Array{Value(shown), Value(value)}); }
-std::string sys(const char* name) { return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(name))); }
-bool second_edition() { return rt::alltrim(sys("PACKAGE")) == "QX"; }
+std::string sys(const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
+bool second_edition() { return rt::alltrim(sys(names::mail::setting::PACKAGE())) == "QX"; }
 
 // Fills `target` in place with the rows of `rows`.
 void fill(rt::Array target, const rt::Array& rows) {
@@ -52,8 +52,8 @@ constexpr PartyMaster kSecondEdition[] = {
 std::string caption_of(const std::string& kind) {
     if (kind == "CU") return "Customer List";
     if (kind == "SU") return "Supplier List";
-    if (kind == "MR") return rt::alltrim(sys("MSRPRMPT")) + " List";
-    if (kind == "DM") return rt::alltrim(sys("DMPRMPT")) + " List";
+    if (kind == "MR") return rt::alltrim(sys(names::mail::setting::MSRPRMPT())) + " List";
+    if (kind == "DM") return rt::alltrim(sys(names::mail::setting::DMPRMPT())) + " List";
     if (kind == "PT") return "Patient List";
     if (kind == "DO") return "Doctor List";
     return {};
@@ -65,13 +65,15 @@ rt::Array CREATEKNARRAY() {
     rt::Array a{pair("Receipt Entry(KN)        ", "3303"), pair("Purchase Challan(KN)     ", "3306"),
                 pair("Cr/Dr Note(KN)           ", "3311"), pair("Replacement Note(KN)     ", "3312"),
                 pair("Return To Supplier(KN)   ", "3313"), pair("Packing Slip Challan(KN) ", "3279")};
+    using Setting = const rt::Symbol& (*)();
     const struct {
-        const char* setting;
+        Setting setting;
         const char* value;
-    } named[] = {{"WSALEPRMPT", "3269"}, {"DISTPRMPT", "3275"}, {"PKINVNAME", "3281"},
-                 {"TOINVNAME", "3316"},  {"PURPRMPT", "3305"},  {"TRNINPRMPT", "3315"}};
+    } named[] = {{names::mail::setting::WSALEPRMPT, "3269"}, {names::mail::setting::DISTPRMPT, "3275"},
+                 {names::mail::setting::PKINVNAME, "3281"},  {names::mail::setting::TOINVNAME, "3316"},
+                 {names::mail::setting::PURPRMPT, "3305"},   {names::mail::setting::TRNINPRMPT, "3315"}};
     for (const auto& n : named) {
-        const std::string t = rt::alltrim(sys(n.setting));
+        const std::string t = rt::alltrim(sys(n.setting()));
         if (!t.empty()) a.add(pair(t + "(KN)", n.value));
     }
     a.add(pair("Purchase Order(KN)", "3308"));
@@ -82,14 +84,16 @@ rt::Array CREATEQXARRAY() {
     rt::Array a{pair("Sales Invoice(QX)          ", "30209"), pair("Sales Return(QX)           ", "30194"),
                 pair("Receipt Entry(QX)          ", "30196"), pair("Purchase Invoice(QX)       ", "30251"),
                 pair("Purchase Challan(QX)       ", "30252"), pair("Purchase Return(QX)        ", "30239")};
+    using Setting = const rt::Symbol& (*)();
     const struct {
-        const char *series, *name, *value;
-    } named[] = {{"TROSR", "TROPRMPT", "25202"},
-                 {"TROSREXP", "TROPRMPTEXP", "25203"},
-                 {"TRISR", "TRIPRMPT", "25234"},
-                 {"TRISREXP", "TRIPRMPTEXP", "25235"}};
+        Setting series, name;
+        const char* value;
+    } named[] = {{names::mail::setting::TROSR, names::mail::setting::TROPRMPT, "25202"},
+                 {names::mail::setting::TROSREXP, names::mail::setting::TROPRMPTEXP, "25203"},
+                 {names::mail::setting::TRISR, names::mail::setting::TRIPRMPT, "25234"},
+                 {names::mail::setting::TRISREXP, names::mail::setting::TRIPRMPTEXP, "25235"}};
     for (const auto& n : named)
-        if (!rt::alltrim(sys(n.series)).empty()) a.add(pair(rt::alltrim(sys(n.name)) + "QX", n.value));
+        if (!rt::alltrim(sys(n.series())).empty()) a.add(pair(rt::alltrim(sys(n.name())) + "QX", n.value));
     return a;
 }
 
@@ -107,7 +111,7 @@ rt::Array report_list() {
         return rt::Array{pair("Doctor Company wise Sales Analysis", "30300"),
                          pair("Doctor Product wise Sales Analysis", "30301"), pair("Doctor wise Sales", "30302"),
                          pair("Doctor Product Generic wise Sales", "30303")};
-    return rt::Array{pair(sys("MSRPRMPT") + " wise Outstanding", "3346"),
+    return rt::Array{pair(sys(names::mail::setting::MSRPRMPT()) + " wise Outstanding", "3346"),
                      pair("Sales And Stock Statement", "3324"),
                      pair("Party Bill Wise Aging", "3329"),
                      pair("Group wise Sales", "3352"),
@@ -121,8 +125,9 @@ rt::Array send_list() {
     if (second_edition())
         return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair("Patient", "PT"), pair("Doctor", "DO"),
                          pair("Owner", "OW")};
-    return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair(rt::alltrim(sys("MSRPRMPT")), "MR"),
-                     pair(rt::alltrim(sys("DMPRMPT")), "DM"), pair("Owner", "OW")};
+    return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"),
+                     pair(rt::alltrim(sys(names::mail::setting::MSRPRMPT())), "MR"),
+                     pair(rt::alltrim(sys(names::mail::setting::DMPRMPT())), "DM"), pair("Owner", "OW")};
 }
 
 void set_recipient_picker(RecipientPicker picker) { recipient_picker = picker; }

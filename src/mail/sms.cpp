@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "mail/names.fn.h"
+#include "mail/names.setting.h"
 #include "platform/gui/shell.names.h"
 #include "platform/net/http.h"
 #include "platform/runtime/convert.h"
@@ -17,7 +18,7 @@ namespace mail {
 
 namespace {
 
-std::string global(const char* name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
+std::string global(const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, name)); }
 
 void balloon(const std::string& text) {
     if (GOMAINWINDOW.is_object() &&
@@ -30,16 +31,16 @@ void balloon(const std::string& text) {
 
 SmsGateway gateway_of_settings() {
     SmsGateway g;
-    g.url = global("SMSSENDMSG");
-    g.user_key = global("SMSUSERIDKEY");
-    g.password_key = global("SMSPASSWORD");
-    g.sender_key = global("SMSSENDORIDKEY");
-    g.receipt_key = global("SMSRECEIPTIDKEY");
-    g.message_key = global("SMSMESSAGEKEY");
-    g.user = global("SMSUSERIDINFO");
-    g.password = global("SMSPWD");
-    g.sender = global("SMSSENDERIDINFO");
-    g.method = global("SMSMETHOD");
+    g.url = global(names::mail::setting::SMSSENDMSG());
+    g.user_key = global(names::mail::setting::SMSUSERIDKEY());
+    g.password_key = global(names::mail::setting::SMSPASSWORD());
+    g.sender_key = global(names::mail::setting::SMSSENDORIDKEY());
+    g.receipt_key = global(names::mail::setting::SMSRECEIPTIDKEY());
+    g.message_key = global(names::mail::setting::SMSMESSAGEKEY());
+    g.user = global(names::mail::setting::SMSUSERIDINFO());
+    g.password = global(names::mail::setting::SMSPWD());
+    g.sender = global(names::mail::setting::SMSSENDERIDINFO());
+    g.method = global(names::mail::setting::SMSMETHOD());
     return g;
 }
 
@@ -51,7 +52,7 @@ bool SENDSMS(const std::string& mobile, const std::string& text, bool balance) {
         if (!rt::alltrim(g.user_key).empty()) p.emplace_back(rt::alltrim(g.user_key), g.user);
         if (!rt::alltrim(g.password_key).empty()) p.emplace_back(rt::alltrim(g.password_key), g.password);
         const std::string method = rt::upper(rt::alltrim(g.method)) == "GET" ? "GET" : "POST";
-        const net::HttpResult r = net::http_request(method, rt::alltrim(global("SMSBALANCE")), p);
+        const net::HttpResult r = net::http_request(method, rt::alltrim(global(names::mail::setting::SMSBALANCE())), p);
         if (r.ok) util::ui().info_box(GOMAINWINDOW, "SMS", r.body);
         return false;
     }

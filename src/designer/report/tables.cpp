@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "admin/names.upper.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "designer/report/tables.names.h"
 #include "platform/dbf/messages.h"
@@ -132,16 +133,13 @@ Value REPDTL::DATAFS() {
     std::string type = tables::field_text(*this, ::REPDTL::Fld::FIELDTYPE());
     int width = number_of(*this, ::REPDTL::Fld::WIDTH());
     int decimals = number_of(*this, dbf::msg::DECIMALS());
-    char buf[64];
-    if (type == "N") {
-        std::snprintf(buf, sizeof buf, "NUMERICFS(%d,%d)", width, decimals);
-        return spec(buf);
-    }
-    if (type == "D") return spec("DATEFSYY");
-    if (type == "L") return spec("LOGICALFS");
+    if (type == "N")
+        return spec(names::core::cls::NUMERICFS(),
+                    {Value(static_cast<int64_t>(width)), Value(static_cast<int64_t>(decimals))});
+    if (type == "D") return spec(names::core::cls::DATEFSYY());
+    if (type == "L") return spec(names::core::cls::LOGICALFS());
     // "C", and any other letter, as text of the column's width.
-    std::snprintf(buf, sizeof buf, "CHARACTERFS(%d)", width > 0 ? width : 1);
-    return spec(buf);
+    return spec(names::core::cls::CHARACTERFS(), {Value(static_cast<int64_t>(width > 0 ? width : 1))});
 }
 
 int32_t REPDTL::DWALIGNMENT() {
