@@ -56,7 +56,7 @@ reports::ReportDecl declare(bool wide) {
 const reports::ReportDecl kNarrow = declare(false);
 const reports::ReportDecl kWide = declare(true);
 
-DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 double interest_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 std::string font_code(TBWINREPORT& r, const char* code) {
@@ -85,7 +85,7 @@ const reports::ReportDecl* INTRREPORT::declared_report() const { return wide() ?
 
 void INTRREPORT::open_tables() {
     auto open = [](Value& slot, const char* cls, const char* order) {
-        if (table(slot) && table(slot)->used()) return;
+        if (server_of(slot) && server_of(slot)->used()) return;
         slot = Value(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)}));
         if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
     };
@@ -95,7 +95,7 @@ void INTRREPORT::open_tables() {
 
 void INTRREPORT::close_tables() {
     for (Value* slot : {&OIDETAIL, &OIHEADER})
-        if (DBFSERVER* t = table(*slot)) {
+        if (DBFSERVER* t = server_of(*slot)) {
             if (t->used()) t->CLOSE();
             *slot = Value();
         }
@@ -125,7 +125,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
 Value INTRREPORT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
-    DBFSERVER* head = table(OIHEADER);
+    DBFSERVER* head = server_of(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
     const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
     const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
@@ -144,8 +144,8 @@ Value INTRREPORT::START(rt::Args) {
 }
 
 void INTRREPORT::produce(reports::Rows& rows) {
-    DBFSERVER* head = table(OIHEADER);
-    auto* lines = dynamic_cast<IDETAIL*>(table(OIDETAIL));
+    DBFSERVER* head = server_of(OIHEADER);
+    auto* lines = dynamic_cast<IDETAIL*>(server_of(OIDETAIL));
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
     while (lines && !lines->eof() &&
@@ -167,8 +167,8 @@ void INTRREPORT::produce(reports::Rows& rows) {
 }
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {
-    auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
-    DBFSERVER* head = table(OIHEADER);
+    auto* l = dynamic_cast<IDETAIL*>(server_of(OIDETAIL));
+    DBFSERVER* head = server_of(OIHEADER);
     if (!l || !head) return;
     const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
