@@ -10,7 +10,9 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,6 +70,11 @@ inline double cpu_now() {
 // The rest of the bench runs uninstrumented.
 struct Took {
     double wall = 0, cpu = 0;
+    // The memory of one more run of the export (untimed): how far its own
+    // memory (anonymous resident, sampled every millisecond) and its
+    // resident size (the kernel's high-water mark, mapped table pages
+    // included) rose above what they were at its start, in KB.
+    long own_kb = 0, resident_kb = 0;
 };
 template <class F>
 Took timed(F&& f, const std::string& what = {}) {
@@ -95,8 +103,26 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// How far one run of an export raised the process's memory above what it
+// held at the run's start: its own (anonymous) memory and its resident
+// size, in KB. What earlier runs freed is given back first, so that the
+// run's growth is not hidden by memory the heap still holds.
+struct Memory {
+    long own_kb = 0, resident_kb = 0;
+};
+template <class F>
+Memory memory_of_run(F&& run, bool& ok) {
+    benchkit::give_back_freed();
+    benchkit::reset_peak();
+    const long resident = benchkit::status_kb("VmRSS:");
+    benchkit::AnonPeak own;
+    ok = run();
+    const long own_peak = own.finish();
+    return {own_peak - own.start_kb(), benchkit::status_kb("VmHWM:") - resident};
+}
+
 // The median times of up to `rounds` runs of an export, stopping at the
-// first that fails (`ok` then false).
+// first that fails (`ok` then false), and the memory of one more run.
 template <class F>
 Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
     std::vector<double> walls, cpus;
@@ -106,7 +132,13 @@ Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
         walls.push_back(t.wall);
         cpus.push_back(t.cpu);
     }
-    return {median(walls), median(cpus)};
+    Took took{median(walls), median(cpus)};
+    if (ok) {
+        const Memory m = memory_of_run(run, ok);
+        took.own_kb = m.own_kb;
+        took.resident_kb = m.resident_kb;
+    }
+    return took;
 }
 
 // The median times of five walks over the lines an export reads; `lines`
@@ -605,14 +637,9 @@ public:
     int wrong() const { return wrong_; }
     // The figures of a run that wrote what it should have: its time and the
     // walk's (medians), on the clock and in processor time, and their ratios.
-    void figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const {
-        const double per_line = took.cpu / static_cast<double>(lines_read ? lines_read : 1);
-        std::printf("%-36s %7.3f s (cpu %7.3f s)  %8ld lines read  %6.2f us a line  walk %6.3f s (cpu %6.3f s)  "
-                    "ratio %5.1f (cpu %5.1f)  %8ld rows written\n",
-                    what, took.wall, took.cpu, lines_read, per_line * 1e6, walk.wall, walk.cpu,
-                    walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0,
-                    rows_written);
-    }
+    // With them, the memory the export's run took above its start (its own,
+    // and resident); given a file of peaks (--peaks), a line of it there.
+    void figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const;
 
 private:
     int wrong_ = 0;
@@ -682,16 +709,31 @@ inline void write_index_keys(const std::string& folder) {
 // (to compare two builds' files; each index's keys written beside it), each
 // export run N times (3; its median time given, the walk's median of five);
 // or only the keys of the indexes under a folder written (write_index_keys).
+//
+// The memory's check: --memory-scale F runs the bench twice, each in a
+// process of its own, at its size and at F times the invoices (the company
+// of the larger size kept, when --keep is given, in FOLDER-xF), and fails
+// when an export's own memory rose by more than --memory-bound bytes
+// (kMemoryBound unless given) for each line it read beyond the smaller
+// run's (one whose lines stay the same, by more than a megabyte). A run given --peaks FILE adds a line for each export to it.
 struct Options {
     Shape shape;
     std::vector<std::string> only;
-    std::string keep, out, index_keys;
+    std::string keep, out, index_keys, peaks;
     int rounds = 3;
+    long memory_scale = 0;
+    double memory_bound = -1;
     Options(int argc, char** argv) {
         int n = 0;
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
-            if (a == "--only" && i + 1 < argc)
+            if (a == "--peaks" && i + 1 < argc)
+                peaks = argv[++i];
+            else if (a == "--memory-scale" && i + 1 < argc)
+                memory_scale = std::max(2L, std::atol(argv[++i]));
+            else if (a == "--memory-bound" && i + 1 < argc)
+                memory_bound = std::atof(argv[++i]);
+            else if (a == "--only" && i + 1 < argc)
                 only.push_back(argv[++i]);
             else if (a == "--keep" && i + 1 < argc)
                 keep = argv[++i];
@@ -706,6 +748,12 @@ struct Options {
             else if (n == 1 && ++n)
                 shape.per_invoice = std::atol(a.c_str());
         }
+        peaks_file() = peaks;
+    }
+    // Where the export's figures go besides the screen (--peaks).
+    static std::string& peaks_file() {
+        static std::string file;
+        return file;
     }
     bool wanted(const std::string& label) const {
         if (only.empty()) return true;
@@ -732,6 +780,108 @@ inline bool company_ready(const std::string& dir, const Shape& s) {
 }
 inline void mark_company(const std::string& dir, const Shape& s) {
     std::ofstream(dir + "/bench-shape.txt") << s.invoices << " " << s.per_invoice << " 2\n";
+}
+
+inline void Report::figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const {
+    const double per_line = took.cpu / static_cast<double>(lines_read ? lines_read : 1);
+    std::printf("%-36s %7.3f s (cpu %7.3f s)  %8ld lines read  %6.2f us a line  walk %6.3f s (cpu %6.3f s)  "
+                "ratio %5.1f (cpu %5.1f)  %8ld rows written  memory +%.1f MB (resident +%.1f MB)\n",
+                what, took.wall, took.cpu, lines_read, per_line * 1e6, walk.wall, walk.cpu,
+                walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0, rows_written,
+                static_cast<double>(took.own_kb) / 1024.0, static_cast<double>(took.resident_kb) / 1024.0);
+    std::fflush(stdout);
+    if (Options::peaks_file().empty()) return;
+    std::ofstream(Options::peaks_file(), std::ios::app)
+        << what << '\t' << lines_read << '\t' << took.own_kb << '\t' << took.resident_kb << '\n';
+}
+
+// The bound of the memory's check, in bytes of an export's own memory for
+// each line more that it reads. An export that keeps anything of each line
+// (a code and a number in a list: 24 bytes and more with the list's own
+// overhead) goes over it; the heap's and the sampler's noise (about 1 MB
+// either way between runs) stays under it over the many lines a run of ten
+// times the size adds.
+constexpr double kMemoryBound = 8;
+
+// The memory's check (--memory-scale): the bench run at its size and at the
+// scaled size, a process each; 0 when every export's own memory stayed
+// within the bound, 1 when one went over it or a run failed.
+inline int memory_check(const Options& opt) {
+    const std::string dir = benchkit::temp_folder("peaks");
+    if (dir.empty()) return 2;
+    const double bound = opt.memory_bound >= 0 ? opt.memory_bound : kMemoryBound;
+    // One run of the bench in a process of its own, its figures in `peaks`.
+    auto run = [&](long invoices, const std::string& keep, const std::string& peaks) {
+        std::vector<std::string> args{"/proc/self/exe", std::to_string(invoices),
+                                      std::to_string(opt.shape.per_invoice), "--rounds",
+                                      std::to_string(opt.rounds), "--peaks", peaks};
+        for (const std::string& o : opt.only) args.insert(args.end(), {"--only", o});
+        if (!keep.empty()) args.insert(args.end(), {"--keep", keep});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    struct Figure {
+        long lines = 0, own_kb = 0, resident_kb = 0;
+    };
+    auto read_peaks = [](const std::string& file) {
+        std::map<std::string, Figure> figures;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            Figure f;
+            if (std::sscanf(line.c_str() + tab + 1, "%ld\t%ld\t%ld", &f.lines, &f.own_kb, &f.resident_kb) == 3)
+                figures[line.substr(0, tab)] = f;
+        }
+        return figures;
+    };
+    const long large = opt.shape.invoices * opt.memory_scale;
+    const std::string small_peaks = dir + "/small", large_peaks = dir + "/large";
+    const bool ran = run(opt.shape.invoices, opt.keep, small_peaks) &&
+                     run(large, opt.keep.empty() ? std::string() : opt.keep + "-x" + std::to_string(opt.memory_scale),
+                         large_peaks);
+    const auto small = read_peaks(small_peaks), big = read_peaks(large_peaks);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (!ran) {
+        std::printf("memory check: a run failed\n");
+        return 1;
+    }
+    std::printf("\nmemory of each export at %ld and %ld invoices (own memory above the run's start; resident)\n",
+                opt.shape.invoices, large);
+    int over = 0;
+    for (const auto& [label, a] : small) {
+        const auto it = big.find(label);
+        if (it == big.end()) {
+            std::printf("%-36s not measured at the larger size\n", label.c_str());
+            ++over;
+            continue;
+        }
+        const Figure& b = it->second;
+        const long added = b.lines - a.lines;
+        const double per_line =
+            added > 0 ? static_cast<double>(b.own_kb - a.own_kb) * 1024.0 / static_cast<double>(added) : 0.0;
+        // An export whose lines do not grow with the invoices (the masters)
+        // is held to the noise alone.
+        const bool ok = added > 0 ? per_line <= bound : b.own_kb - a.own_kb <= 1024;
+        std::printf("%-36s %9ld -> %9ld lines  own %7.1f -> %7.1f MB  resident %7.1f -> %7.1f MB  "
+                    "%6.2f bytes a line more  %s\n",
+                    label.c_str(), a.lines, b.lines, a.own_kb / 1024.0, b.own_kb / 1024.0, a.resident_kb / 1024.0,
+                    b.resident_kb / 1024.0, per_line, added <= 0 ? (ok ? "the same lines, flat" : "THE SAME LINES, MORE MEMORY")
+                                                : ok ? "flat" : "OVER THE BOUND");
+        if (!ok) ++over;
+    }
+    std::printf("bound: %.1f bytes of own memory a line more\n", bound);
+    return over ? 1 : 0;
 }
 
 }  // namespace exportbench
