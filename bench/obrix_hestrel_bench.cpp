@@ -36,6 +36,7 @@ std::string base_name(const std::string& path) { return path.substr(path.find_la
 
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
+    if (opt.memory_scale) return memory_check(opt);
     const Shape& s = opt.shape;
     if (!opt.index_keys.empty()) {
         rt::register_library();

@@ -96,6 +96,7 @@ std::string store_sql(const Shape& s) {
 
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
+    if (opt.memory_scale) return memory_check(opt);
     const Shape& s = opt.shape;
     benchkit::Scratch scratch("retailbench");
     rt::register_library();

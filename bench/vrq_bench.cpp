@@ -24,6 +24,7 @@ using namespace exportbench;
 
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
+    if (opt.memory_scale) return memory_check(opt);
     const Shape& s = opt.shape;
     if (!opt.index_keys.empty()) {
         rt::register_library();
