@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -299,6 +302,195 @@ ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int 
     }
 }
 
+// ---- The archive written here, each file compressed whole
+//
+// An archive whose files are each small enough to be held in memory whole
+// (kWholeFile; a month's transfer files are a few megabytes) and that
+// needs no 64-bit sizes is written here: each file is read whole,
+// compressed in one call (libdeflate, at zlib's default level 6, which
+// compresses at least as well as zlib's own and in about half the time)
+// and written behind a header that carries its sizes and checksum. Larger
+// files, and archives of more than kWholeArchive, go through libarchive's
+// stream.
+constexpr uint64_t kWholeFile = 32u << 20;
+constexpr uint64_t kWholeArchive = 1u << 30;
+constexpr int kLevel = 6;  // zlib's Z_DEFAULT_COMPRESSION
+
+bool whole_files(const std::vector<Item>& items) {
+    uint64_t total = 0;
+    for (const Item& it : items) {
+        if (it.size > kWholeFile) return false;
+        total += it.size + it.name.size() + 128;
+    }
+    return total <= kWholeArchive && items.size() < 0xffff;
+}
+
+void put16(std::string& out, uint32_t v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>((v >> 8) & 0xff);
+}
+void put32(std::string& out, uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
+// The MS-DOS time and date of a header, in local time as zip tools read it.
+std::pair<uint32_t, uint32_t> dos_time(int64_t mtime) {
+    const time_t t = static_cast<time_t>(mtime);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm) || tm.tm_year < 80) return {0, (1u << 5) | 1u};  // 1 January 1980
+    const uint32_t time = (static_cast<uint32_t>(tm.tm_hour) << 11) | (static_cast<uint32_t>(tm.tm_min) << 5) |
+                          (static_cast<uint32_t>(tm.tm_sec) / 2);
+    const uint32_t date = (static_cast<uint32_t>(tm.tm_year - 80) << 9) |
+                          (static_cast<uint32_t>(tm.tm_mon + 1) << 5) | static_cast<uint32_t>(tm.tm_mday);
+    return {time, date};
+}
+
+// Writes all of a buffer; false with errno set on a failure.
+bool write_all(int fd, const void* data, size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (w == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// A buffer grown as needed and never filled ahead: the pages of a large one
+// become resident only as they are written.
+struct Buffer {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    char* at_least(size_t n) {
+        if (n > size) {
+            bytes.reset(new char[n]);
+            size = n;
+        }
+        return bytes.get();
+    }
+};
+
+struct Compressor {
+    libdeflate_compressor* c = libdeflate_alloc_compressor(kLevel);
+    ~Compressor() {
+        if (c) libdeflate_free_compressor(c);
+    }
+};
+
+// Writes the items' entries to `out` (the archive's temporary): for each, a
+// local header with its sizes, checksum and time (the exact time in an
+// extended-timestamp field), its data, and at the end the central directory.
+ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>& items, int out) {
+    Compressor z;
+    if (!z.c) return failure("Cannot write", path, Status::error(kNotEnoughMemory));
+    std::string central;
+    uint64_t offset = 0;
+    Buffer data, packed;
+    auto write_failed = [&]() { return failure_errno("Cannot write", path, errno ? errno : EIO); };
+    for (const Item& it : items) {
+        const std::string name = it.is_dir ? it.name + "/" : it.name;
+        uint32_t crc = 0;
+        uint64_t stored = 0;
+        uint16_t method = 0;
+        const char* body = nullptr;
+        if (!it.is_dir) {
+            Fd in;
+            in.fd = ::open(it.path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (in.fd < 0) return failure_errno("Cannot read", it.path, errno);
+            // One byte more than its size is asked for: a file that grew
+            // since it was listed is refused as one that shrank is.
+            char* const whole = data.at_least(it.size + 1);
+            uint64_t total = 0;
+            for (;;) {
+                const ssize_t n = ::read(in.fd, whole + total, it.size + 1 - total);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return failure_errno("Cannot read", it.path, errno);
+                }
+                if (n == 0) break;
+                total += static_cast<uint64_t>(n);
+                if (total == it.size + 1) break;
+            }
+            if (total != it.size)
+                return failure("Cannot read", it.path, Status::error(kSharingViolation),
+                               "the file changed while it was read");
+            crc = libdeflate_crc32(0, whole, it.size);
+            const size_t bound = libdeflate_deflate_compress_bound(z.c, it.size);
+            const size_t n = libdeflate_deflate_compress(z.c, whole, it.size, packed.at_least(bound), bound);
+            if (n == 0) return failure("Cannot write", path, Status::error(kNotEnoughMemory));
+            method = 8;
+            stored = n;
+            body = packed.bytes.get();
+        }
+        const auto [time, date] = dos_time(it.mtime);
+        // The extended timestamp: the modification time in seconds (UTC).
+        std::string extra;
+        put16(extra, 0x5455);
+        put16(extra, 5);
+        extra += '\x01';
+        put32(extra, static_cast<uint32_t>(it.mtime));
+        std::string header;
+        put32(header, 0x04034b50);
+        put16(header, 20);  // version needed: deflate
+        put16(header, 0);   // flags
+        put16(header, method);
+        put16(header, time);
+        put16(header, date);
+        put32(header, crc);
+        put32(header, static_cast<uint32_t>(stored));
+        put32(header, static_cast<uint32_t>(it.size));
+        put16(header, static_cast<uint32_t>(name.size()));
+        put16(header, static_cast<uint32_t>(extra.size()));
+        header += name;
+        header += extra;
+        if (!write_all(out, header.data(), header.size()) || (stored && !write_all(out, body, stored)))
+            return write_failed();
+
+        const uint32_t mode = it.is_dir ? (040000u | 0755u) : (0100000u | 0644u);
+        put32(central, 0x02014b50);
+        put16(central, (3u << 8) | 20u);  // made by: Unix, 2.0
+        put16(central, 20);
+        put16(central, 0);
+        put16(central, method);
+        put16(central, time);
+        put16(central, date);
+        put32(central, crc);
+        put32(central, static_cast<uint32_t>(stored));
+        put32(central, static_cast<uint32_t>(it.size));
+        put16(central, static_cast<uint32_t>(name.size()));
+        put16(central, static_cast<uint32_t>(extra.size()));
+        put16(central, 0);  // comment
+        put16(central, 0);  // disk
+        put16(central, 0);  // internal attributes
+        put32(central, (mode << 16) | (it.is_dir ? 0x10u : 0u));
+        put32(central, static_cast<uint32_t>(offset));
+        central += name;
+        central += extra;
+        offset += header.size() + stored;
+    }
+    std::string end;
+    put32(end, 0x06054b50);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, static_cast<uint32_t>(items.size()));
+    put16(end, static_cast<uint32_t>(items.size()));
+    put32(end, static_cast<uint32_t>(central.size()));
+    put32(end, static_cast<uint32_t>(offset));
+    put16(end, 0);
+    central += end;
+    if (!write_all(out, central.data(), central.size())) return write_failed();
+    return {};
+}
+
 bool wanted(const std::vector<std::string>& only, const std::string& name) {
     if (only.empty()) return true;
     std::string windows = name;
@@ -310,6 +502,16 @@ bool wanted(const std::vector<std::string>& only, const std::string& name) {
         if (wildcard_match(pattern, windows) || wildcard_match(pattern, last)) return true;
     }
     return false;
+}
+
+// The archive's temporary made lasting and given its name.
+ArchiveResult finish_archive(const std::string& path, const std::string& folder, TempFile& temp, Fd& out) {
+    if (fsync(out.fd) != 0) return failure_errno("Cannot write", path, errno);
+    if (::close(out.release()) != 0) return failure_errno("Cannot write", path, errno);
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) return failure_errno("Cannot write", path, errno);
+    temp.keep = true;
+    sync_dir(folder);
+    return {};
 }
 
 }  // namespace
@@ -341,6 +543,10 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
     out.fd = make_locked_temp(folder, final_name, temp, lock);
     if (out.fd < 0) return failure_errno("Cannot write", path, errno);
 
+    if (whole_files(items)) {
+        if (ArchiveResult r = write_whole_files(path, items, out.fd); !r) return r;
+        return finish_archive(path, folder, temp, out);
+    }
     ArchiveWriter w;
     archive_write_set_format_zip(w.a);
     archive_write_set_options(w.a, "zip:compression=deflate");
@@ -382,12 +588,7 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
         if (archive_write_finish_entry(w.a) < ARCHIVE_OK) return write_failed();
     }
     if (archive_write_close(w.a) != ARCHIVE_OK) return write_failed();
-    if (fsync(out.fd) != 0) return failure_errno("Cannot write", path, errno);
-    if (::close(out.release()) != 0) return failure_errno("Cannot write", path, errno);
-    if (::rename(temp.path.c_str(), path.c_str()) != 0) return failure_errno("Cannot write", path, errno);
-    temp.keep = true;
-    sync_dir(folder);
-    return {};
+    return finish_archive(path, folder, temp, out);
 }
 
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries) {

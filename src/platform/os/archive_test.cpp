@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "platform/os/files.h"
 #include "platform/os/test_folder.h"
@@ -119,6 +120,58 @@ TEST_F(Zip, InfoZipReadsWhatIsWritten) {
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].size, 200000u);
     EXPECT_EQ(entries[0].mtime, static_cast<int64_t>(file_info("C:\\KN\\ABC\\S1234044.DBF").value.mtime));
+}
+
+// Python's zipfile reads every member back with its checksum, its bytes and
+// its time; the records compress no worse than Info-ZIP's zip at its
+// default level; an empty folder and an empty file go in as they are.
+TEST_F(Zip, PythonReadsEveryMemberAndTheArchiveIsNoLargerThanInfoZips) {
+    put("c/KN/ABC/SUB/NOTES.TXT", "a note\r\n");
+    std::filesystem::create_directories(c + "/KN/ABC/EMPTY");
+    ASSERT_TRUE(write_zip("C:\\VRQDATA\\ABC.zip", {{"C:\\KN\\ABC", "ABC"}}));
+    const std::string zip = c + "/VRQDATA/ABC.zip";
+    Shell py = shell("python3 -c \"import sys, zipfile, calendar\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "assert z.testzip() is None\n"
+                     "for i in z.infolist(): print(i.filename, i.file_size, i.compress_type, len(z.read(i)))\n"
+                     "\" " + zip);
+    ASSERT_EQ(py.code, 0) << py.out;
+    EXPECT_EQ(py.out,
+              "ABC/ 0 0 0\nABC/C1234044.DBF 0 8 0\nABC/EMPTY/ 0 0 0\nABC/P1234044.DBF 70000 8 70000\n"
+              "ABC/S1234044.DBF 200000 8 200000\nABC/SUB/ 0 0 0\nABC/SUB/NOTES.TXT 8 8 8\n");
+    for (const char* n : {"S1234044.DBF", "P1234044.DBF", "SUB/NOTES.TXT"})
+        EXPECT_EQ(shell("unzip -p " + zip + " ABC/" + n).out, slurp(c + "/KN/ABC/" + n)) << n;
+    std::vector<ZipEntry> entries;
+    ASSERT_TRUE(test_zip("C:\\VRQDATA\\ABC.zip", &entries));
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[4].mtime, static_cast<int64_t>(file_info("C:\\KN\\ABC\\S1234044.DBF").value.mtime));
+    EXPECT_TRUE(entries[2].is_dir);
+
+    // The compressed size of the records against zip -6's.
+    auto packed = [&](const std::string& archive, const std::string& member) {
+        const Shell v = shell("unzip -Zl " + archive + " " + member);
+        std::istringstream in(v.out);
+        std::string perm, version, os, size, text, compressed;
+        in >> perm >> version >> os >> size >> text >> compressed;
+        return std::stol(compressed);
+    };
+    ASSERT_EQ(shell("cd " + c + "/KN/ABC && zip -q -6 " + c + "/info.zip S1234044.DBF").code, 0);
+    EXPECT_LE(packed(zip, "ABC/S1234044.DBF"), packed(c + "/info.zip", "S1234044.DBF"));
+}
+
+// A file too large to be held whole goes through the stream, and the
+// archive reads back as any other.
+TEST_F(Zip, FileTooLargeToHoldWholeIsStreamed) {
+    const std::string big = records((33u << 20) + 7);
+    put("c/KN/BIG.DBF", big);
+    ASSERT_TRUE(write_zip("C:\\big.zip", {{"C:\\KN\\BIG.DBF", ""}, month[1]}));
+    const Shell t = shell("unzip -tq " + c + "/big.zip");
+    EXPECT_EQ(t.code, 0) << t.out;
+    std::vector<ZipEntry> entries;
+    ASSERT_TRUE(test_zip("C:\\big.zip", &entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].size, big.size());
+    EXPECT_EQ(shell("unzip -p " + c + "/big.zip P1234044.DBF").out, slurp(c + "/KN/ABC/P1234044.DBF"));
 }
 
 TEST_F(Zip, FolderGoesInWithItsRelativePaths) {
