@@ -11,6 +11,8 @@
 // database layer (one column read a row). Each export runs three times,
 // the median given.
 //   retail_bench [invoices] [lines per invoice] [--only LABEL ...] [--out FOLDER] [--rounds N]
+#include <sql.h>
+#include <sqlext.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -92,6 +94,69 @@ std::string store_sql(const Shape& s) {
            "ANALYZE;\n";
 }
 
+// The floor the driver sets: the statement's rows fetched by the ODBC
+// driver alone, the program's own layers left out (the bench speaks to the
+// driver manager itself, as the database layer does underneath): a login,
+// the statement prepared and run with its two days, every column bound as
+// text in blocks of 256 rows (the form the database layer fetches in), the
+// rows counted and one column's text read a row. -1 on a failure.
+long bare_driver_rows(int port, const std::string& statement, const std::string& upto, const std::string& from) {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    long rows = -1;
+    auto text = [](const std::string& s) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str())); };
+    do {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) break;
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) break;
+        const std::string login = "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + std::to_string(port) +
+                                  ";Database=retail;UID=sa;PWD={" + kPassword + "};CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=4096;";
+        SQLSMALLINT out = 0;
+        if (!SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, text(login), SQL_NTS, nullptr, 0, &out,
+                                            SQL_DRIVER_NOPROMPT)))
+            break;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st))) break;
+        if (!SQL_SUCCEEDED(SQLPrepare(st, text(statement), SQL_NTS))) break;
+        SQLLEN upto_len = SQL_NTS, from_len = SQL_NTS;
+        if (!SQL_SUCCEEDED(SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0, text(upto), 0,
+                                            &upto_len)) ||
+            !SQL_SUCCEEDED(SQLBindParameter(st, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0, text(from), 0,
+                                            &from_len)) ||
+            !SQL_SUCCEEDED(SQLExecute(st)))
+            break;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(st, &columns);
+        constexpr SQLULEN kRows = 256;
+        constexpr SQLLEN kWidth = 256;
+        std::vector<std::vector<char>> data(static_cast<size_t>(columns), std::vector<char>(kRows * kWidth));
+        std::vector<std::vector<SQLLEN>> lengths(static_cast<size_t>(columns), std::vector<SQLLEN>(kRows));
+        SQLULEN fetched = 0;
+        SQLSetStmtAttr(st, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+        SQLSetStmtAttr(st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRows), 0);
+        SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+        bool bound = true;
+        for (SQLSMALLINT c = 0; c < columns && bound; ++c)
+            bound = SQL_SUCCEEDED(SQLBindCol(st, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
+                                             data[static_cast<size_t>(c)].data(), kWidth,
+                                             lengths[static_cast<size_t>(c)].data()));
+        if (!bound) break;
+        long n = 0, characters = 0;
+        SQLRETURN rc;
+        while (SQL_SUCCEEDED(rc = SQLFetch(st)))
+            for (SQLULEN r = 0; r < fetched; ++r, ++n)
+                if (columns > 3) characters += std::max<SQLLEN>(0, lengths[3][r]);  // the batch
+        if (rc == SQL_NO_DATA && characters > 0) rows = n;
+    } while (false);
+    if (st != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, st);
+    if (dbc != SQL_NULL_HDBC) {
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    }
+    if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +183,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the store could not be made:\n%s\n", server->log().c_str());
         return 2;
     }
-    ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
+    ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=4096;", ado::Braces::PasswordOnly);
     ado::set_datetime_as_date(false);
     transfer::set_retail_dialect(postgres_dialect);
     std::printf("store: %ld invoices and %ld purchases of %ld lines, made in %.1f s\n", s.invoices, s.purchases(),
@@ -210,10 +275,37 @@ int main(int argc, char** argv) {
             rw.push_back(r.wall);
             rc.push_back(r.cpu);
         }
+        // The same statement's rows by the driver alone.
+        std::vector<double> dw, dc;
+        long bare = 0;
+        const std::string dialect = postgres_dialect(statement);
+        for (int round = 0; round < 3 && !statement.empty(); ++round) {
+            const Took d = timed([&] { bare = bare_driver_rows(server->port(), dialect, "2023-06-30", "2023-06-01"); },
+                                 std::string("driver ") + label);
+            dw.push_back(d.wall);
+            dc.push_back(d.cpu);
+        }
+        Memory bare_memory;
+        if (!statement.empty()) {
+            bool fetched_all = true;
+            bare_memory = memory_of_run(
+                [&] { return bare_driver_rows(server->port(), dialect, "2023-06-30", "2023-06-01") == fetched; },
+                fetched_all);
+        }
         report.figures(label, took, walked, walk, written);
-        if (!statement.empty())
+        if (!statement.empty()) {
             std::printf("%-36s record set of %ld rows walked in %.3f s (cpu %.3f s): the export %.1f times it (cpu %.1f)\n",
                         "", fetched, median(rw), median(rc), took.wall / median(rw), took.cpu / median(rc));
+            std::printf("%-36s the driver alone: %ld rows in %.3f s (cpu %.3f s); the record set %.1f times it (cpu "
+                        "%.1f), the export %.1f times it (cpu %.1f), the engine's walk %.3f of it (cpu %.3f); memory +%.1f MB\n",
+                        "", bare, median(dw), median(dc), median(rw) / median(dw), median(rc) / median(dc),
+                        took.wall / median(dw), took.cpu / median(dc), walk.wall / median(dw), walk.cpu / median(dc),
+                        static_cast<double>(bare_memory.own_kb) / 1024.0);
+            if (bare != fetched) {
+                std::printf("  WRONG: the driver alone fetched %ld rows, the record set %ld\n", bare, fetched);
+                ++failures;
+            }
+        }
     };
 
     measure(
