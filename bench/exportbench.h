@@ -852,10 +852,8 @@ inline int memory_check(const Options& opt) {
     const auto small = read_peaks(small_peaks), big = read_peaks(large_peaks);
     std::error_code ec;
     fs::remove_all(dir, ec);
-    if (!ran) {
-        std::printf("memory check: a run failed\n");
-        return 1;
-    }
+    // A run that failed still gives the figures of the exports it measured.
+    if (!ran) std::printf("memory check: a run failed; the exports it measured follow\n");
     std::printf("\nmemory of each export at %ld and %ld invoices (own memory above the run's start; resident)\n",
                 opt.shape.invoices, large);
     int over = 0;
@@ -881,7 +879,7 @@ inline int memory_check(const Options& opt) {
         if (!ok) ++over;
     }
     std::printf("bound: %.1f bytes of own memory a line more\n", bound);
-    return over ? 1 : 0;
+    return over || !ran ? 1 : 0;
 }
 
 }  // namespace exportbench
