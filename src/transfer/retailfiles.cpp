@@ -28,6 +28,7 @@
 #include "platform/runtime/text.h"
 #include "transfer/fieldrows.h"
 #include "transfer/monthpack.h"
+#include "transfer/retailrow.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -47,12 +48,12 @@ std::function<std::string(const std::string&)>& retail_dialect() {
 }
 
 // A column of the record set; NIL when null.
-Value retail_col(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
-Value retail_num(const Value& rs, const char* name) {
+Value retail_col(RetailRow& rs, const char* name) { return rs.col(name); }
+Value retail_num(RetailRow& rs, const char* name) {
     Value v = retail_col(rs, name);
     return v.is_number() ? v : Value(0);
 }
-std::string retail_text(const Value& rs, const char* name) {
+std::string retail_text(RetailRow& rs, const char* name) {
     Value v = retail_col(rs, name);
     return v.is_nil() ? std::string() : rt::string_or_text(v);
 }
@@ -213,35 +214,36 @@ Value RetailSalesExport::run() {
     auto append = [&lost](TableRows& t) { return t.append() || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        RetailRow cells(rs);
         steps.step(4, "Please Wait", "Appending Records...");
         while (!lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            Value pk = retail_col(rs, "ProdAlias"), ck = retail_col(rs, "Customer");
+            Value pk = retail_col(cells, "ProdAlias"), ck = retail_col(cells, "Customer");
             const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
             const std::string cu =
                 rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
-            Value entered = retail_col(rs, "EntryDate"), expiry = retail_col(rs, "ExpiryDate");
-            Value entry = retail_col(rs, "EntryNo");
+            Value entered = retail_col(cells, "EntryDate"), expiry = retail_col(cells, "ExpiryDate");
+            Value entry = retail_col(cells, "EntryNo");
             t_rows.text(t_stk, stockist);
             t_rows.text(t_cust, cu);
             t_rows.text(t_prod, pd);
             t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
-            t_rows.text(t_inv, rt::left(retail_text(rs, "Series"), 1) +
+            t_rows.text(t_inv, rt::left(retail_text(cells, "Series"), 1) +
                                    rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0'));
-            t_rows.text(t_batch, retail_text(rs, "Batch"));
+            t_rows.text(t_batch, retail_text(cells, "Batch"));
             std::string exp(6, ' ');
             if (expiry.is_date() && expiry.date_value()) {
                 rt::Ymd e = rt::day_to_ymd(expiry.date_value());
                 exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
             }
             t_rows.text(t_exp, exp);
-            t_rows.set(t_qty, retail_num(rs, "Qty"));
-            if (free_qty) t_rows.set(t_free, retail_num(rs, "FreeQty"));
-            const Value disc = discount ? retail_num(rs, "TradeDisc") : Value();
+            t_rows.set(t_qty, retail_num(cells, "Qty"));
+            if (free_qty) t_rows.set(t_free, retail_num(cells, "FreeQty"));
+            const Value disc = discount ? retail_num(cells, "TradeDisc") : Value();
             // A discount its field cannot hold is left out (its field spec
             // refuses it and says so).
             if (discount) t_rows.set(t_disc, disc);
-            t_rows.set(t_price, retail_num(rs, "Rate"));
-            t_rows.set(t_tax, retail_num(rs, "TaxRate"));
+            t_rows.set(t_price, retail_num(cells, "Rate"));
+            t_rows.set(t_tax, retail_num(cells, "TaxRate"));
             t_rows.set(t_type, sold);
             if (!append(t_rows)) break;
             ++n_trans;
@@ -250,11 +252,11 @@ Value RetailSalesExport::run() {
                 ++unfit;
             if (products.insert(pd).second) {
                 p_rows.text(p_stk, stockist);
-                p_rows.text(p_comp, retail_text(rs, "MktAlias"));
-                p_rows.text(p_cname, retail_text(rs, "GroupName"));
+                p_rows.text(p_comp, retail_text(cells, "MktAlias"));
+                p_rows.text(p_cname, retail_text(cells, "GroupName"));
                 p_rows.text(p_code, pd);
-                p_rows.text(p_name, retail_text(rs, "ProdName"));
-                p_rows.text(p_pack, retail_text(rs, "Strength"));
+                p_rows.text(p_name, retail_text(cells, "ProdName"));
+                p_rows.text(p_pack, retail_text(cells, "Strength"));
                 p_rows.set(p_price, no_price);
                 if (!append(p_rows)) break;
                 ++n_prod;
@@ -262,11 +264,11 @@ Value RetailSalesExport::run() {
             if (customers.insert(cu).second) {
                 c_rows.text(c_stk, stockist);
                 c_rows.text(c_code, cu);
-                c_rows.text(c_name, retail_text(rs, "CustName"));
-                if (address) c_rows.text(c_add, retail_text(rs, "Address"));
-                c_rows.text(c_city, retail_text(rs, "Station"));
-                c_rows.text(c_zip, rt::alltrim(retail_text(rs, "PinCode")));
-                if (address) c_rows.text(c_tel, retail_text(rs, "Phone1"));
+                c_rows.text(c_name, retail_text(cells, "CustName"));
+                if (address) c_rows.text(c_add, retail_text(cells, "Address"));
+                c_rows.text(c_city, retail_text(cells, "Station"));
+                c_rows.text(c_zip, rt::alltrim(retail_text(cells, "PinCode")));
+                if (address) c_rows.text(c_tel, retail_text(cells, "Phone1"));
                 if (!append(c_rows)) break;
                 ++n_cust;
             }
@@ -370,21 +372,22 @@ Value RetailPurchaseExport::run() {
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
         if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        RetailRow cells(rs);
         const Value type(returns ? "R" : "P");
         for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
              rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT())) {
-            Value alias = retail_col(rs, "Alias");
+            Value alias = retail_col(cells, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
             const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
-            Value entered = retail_col(rs, "EntryDate");
+            Value entered = retail_col(cells, "EntryDate");
             t_rows.text(t_stk, stockist);
             t_rows.text(t_prod, pd);
             t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
-            t_rows.text(t_bill, retail_text(rs, "GrNo"));
-            t_rows.text(t_batch, retail_text(rs, "Batch"));
+            t_rows.text(t_bill, retail_text(cells, "GrNo"));
+            t_rows.text(t_batch, retail_text(cells, "Batch"));
             t_rows.set(t_type, type);
-            Value qty = retail_col(rs, "Qty"), rate = retail_col(rs, "Rate");
+            Value qty = retail_col(cells, "Qty"), rate = retail_col(cells, "Rate");
             t_rows.set(t_units, qty.is_number() ? qty : Value(0));
             t_rows.set(t_price, rate.is_number() ? rate : Value(0));
             if (!append(t_rows)) break;
@@ -392,9 +395,9 @@ Value RetailPurchaseExport::run() {
             ++n_trans;
             if (products.insert(std::string(t_rows.stored(t_prod))).second) {
                 m_rows.text(m_stk, stockist);
-                m_rows.text(m_source, retail_text(rs, "VendName"));
+                m_rows.text(m_source, retail_text(cells, "VendName"));
                 m_rows.text(m_prod, pd);
-                m_rows.text(m_desc, rt::left(retail_text(rs, "ProdName"), 30) + " " + retail_text(rs, "Strength"));
+                m_rows.text(m_desc, rt::left(retail_text(cells, "ProdName"), 30) + " " + retail_text(cells, "Strength"));
                 if (!append(m_rows)) break;
                 ++n_master;
             }
@@ -472,25 +475,26 @@ Value RetailMrpPtrExport::run() {
     const Value yes("Y"), no("N");
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        RetailRow cells(rs);
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            Value alias = retail_col(rs, "Alias");
+            Value alias = retail_col(cells, "Alias");
             std::string code =
                 alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
-            const double tax = retail_number_of(retail_col(rs, "TaxRate")).number_value();
+            const double tax = retail_number_of(retail_col(cells, "TaxRate")).number_value();
             m_rows.text(m_stk, stockist);
-            m_rows.set(m_inv, Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
-            m_rows.set(m_date, retail_date_of(retail_col(rs, "GrDate")));
+            m_rows.set(m_inv, Value(rt::string_or_empty(retail_col(cells, "GrNo"))));
+            m_rows.set(m_date, retail_date_of(retail_col(cells, "GrDate")));
             m_rows.text(m_code, rt::padr(code, pd_width));
-            m_rows.set(m_name, Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
-            m_rows.set(m_pack, Value(rt::string_or_empty(retail_col(rs, "Strength"))));
-            m_rows.set(m_cname, Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
-            m_rows.set(m_comp, Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
-            m_rows.set(m_batch, Value(rt::string_or_empty(retail_col(rs, "Batch"))));
-            m_rows.set(m_exp, retail_date_of(retail_col(rs, "ExpiryDate")));
-            m_rows.set(m_pts, retail_number_of(retail_col(rs, "PurchaseRate")));
-            m_rows.set(m_ptr, retail_number_of(retail_col(rs, "SaleRate")));
-            m_rows.set(m_mrp, retail_number_of(retail_col(rs, "MRP")));
-            m_rows.set(m_mrp_vat, retail_number_of(retail_col(rs, "LTExtra")).number_value() > 0 ? yes : no);
+            m_rows.set(m_name, Value(rt::string_or_empty(retail_col(cells, "ProdName"))));
+            m_rows.set(m_pack, Value(rt::string_or_empty(retail_col(cells, "Strength"))));
+            m_rows.set(m_cname, Value(rt::string_or_empty(retail_col(cells, "GroupName"))));
+            m_rows.set(m_comp, Value(rt::string_or_empty(retail_col(cells, "MktAlias"))));
+            m_rows.set(m_batch, Value(rt::string_or_empty(retail_col(cells, "Batch"))));
+            m_rows.set(m_exp, retail_date_of(retail_col(cells, "ExpiryDate")));
+            m_rows.set(m_pts, retail_number_of(retail_col(cells, "PurchaseRate")));
+            m_rows.set(m_ptr, retail_number_of(retail_col(cells, "SaleRate")));
+            m_rows.set(m_mrp, retail_number_of(retail_col(cells, "MRP")));
+            m_rows.set(m_mrp_vat, retail_number_of(retail_col(cells, "LTExtra")).number_value() > 0 ? yes : no);
             m_rows.set(m_ptr_vat, tax > 0 ? no : yes);
             m_rows.set(m_vat, Value(tax));
             appended = m_rows.append();

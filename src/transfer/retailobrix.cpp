@@ -20,6 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/obrixsales.h"
 #include "transfer/retailfiles.h"
+#include "transfer/retailrow.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "util/context.h"
@@ -174,7 +175,8 @@ bool RetailObrixExport::sales() {
     file.from = from.date_value();
     file.upto = upto.date_value();
     long serial = 0;
-    auto col = [&](const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
+    RetailRow cells(rs);
+    auto col = [&](const char* name) { return cells.col(name); };
     while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         Value conv = col("PRODPRODCONV1");
         std::string conv_text;
@@ -237,27 +239,28 @@ bool RetailObrixExport::rural() {
         ado::set_datetime_as_date(true);
         return rs;
     };
-    auto col = [](const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
+    auto col = [](RetailRow& rs, const char* name) { return rs.col(name); };
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(rs, "Alias")));
-                Value station = col(rs, "Station");
+                util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(cells, "Alias")));
+                Value station = col(cells, "Station");
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(col(rs, "Alias")), 9},
-                        {ruralretail_detail::rr_text(col(rs, "Customer")), 30},
-                        {ruralretail_detail::rr_text(col(rs, "Address")), 30},
+                        {ruralretail_detail::rr_text(col(cells, "Alias")), 9},
+                        {ruralretail_detail::rr_text(col(cells, "Customer")), 30},
+                        {ruralretail_detail::rr_text(col(cells, "Address")), 30},
                         {"", 30},
                         {"", 30},
                         {station.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(station)), 15},
-                        {ruralretail_detail::rr_text(col(rs, "Locality")), 20},
-                        {ruralretail_detail::rr_number(col(rs, "PinCode")), 7},
-                        {ruralretail_detail::rr_text(col(rs, "Phone1")), 20},
-                        {ruralretail_detail::rr_text(col(rs, "Phone2")), 50},
+                        {ruralretail_detail::rr_text(col(cells, "Locality")), 20},
+                        {ruralretail_detail::rr_number(col(cells, "PinCode")), 7},
+                        {ruralretail_detail::rr_text(col(cells, "Phone1")), 20},
+                        {ruralretail_detail::rr_text(col(cells, "Phone2")), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -274,15 +277,16 @@ bool RetailObrixExport::rural() {
         Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(rs, "PAlias")));
+                util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(cells, "PAlias")));
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(col(rs, "MAlias")), 9},
-                        {ruralretail_detail::rr_text(col(rs, "GroupName")), 30},
-                        {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
+                        {ruralretail_detail::rr_text(col(cells, "MAlias")), 9},
+                        {ruralretail_detail::rr_text(col(cells, "GroupName")), 30},
+                        {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
                         {"", 16},
-                        {ruralretail_detail::rr_text(col(rs, "Product")), 12},
-                        {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
+                        {ruralretail_detail::rr_text(col(cells, "Product")), 12},
+                        {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
                 rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
@@ -305,29 +309,30 @@ bool RetailObrixExport::rural() {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                const std::string& entry = entry_number(col(rs, "EntryNo"));
+                const std::string& entry = entry_number(col(cells, "EntryNo"));
                 util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
-                Value entered = col(rs, "EntryDate");
-                Value expiry = col(rs, "ExpiryDate");
-                const std::string party = rt::string_or_text(col(rs, sales ? "Customer" : "Vendor"));
+                Value entered = col(cells, "EntryDate");
+                Value expiry = col(cells, "ExpiryDate");
+                const std::string party = rt::string_or_text(col(cells, sales ? "Customer" : "Vendor"));
                 f.line(
                     {{code, 15},
                      {rt::alltrim(rt::left(party, 9)), 9},
-                     {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
-                     {ruralretail_detail::rr_text(col(rs, "Product")), 12},
-                     {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
+                     {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
+                     {ruralretail_detail::rr_text(col(cells, "Product")), 12},
+                     {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
                      {entered.is_date() ? std::string_view(entry_day(entered.date_value())) : std::string_view(), 10},
                      {entry, 20},
-                     {ruralretail_detail::rr_text(col(rs, "Batch")), batch_width},
+                     {ruralretail_detail::rr_text(col(cells, "Batch")), batch_width},
                      {expiry.is_date() && expiry.date_value() ? std::string_view(expiry_day(expiry.date_value()))
                                                               : std::string_view(),
                       8},
-                     {number(col(rs, "Qty")), 15},
-                     {number(col(rs, "FreeQty")), 10},
-                     {number(col(rs, "TradeDisc")), 10},
-                     {number(col(rs, "Rate")), 10},
-                     {number(col(rs, "TaxAmt")), 10},
+                     {number(col(cells, "Qty")), 15},
+                     {number(col(cells, "FreeQty")), 10},
+                     {number(col(cells, "TradeDisc")), 10},
+                     {number(col(cells, "Rate")), 10},
+                     {number(col(cells, "TaxAmt")), 10},
                      {sales ? "S" : "P", 10},
                      {p.from_text, 10},
                      {p.to_text, 10}});

@@ -237,19 +237,34 @@ Value ADORECORDSET::MOVENEXT(Args) {
 Value ADORECORDSET::FIELDGET(Args a) {
     const char* op = "ADORECORDSET:FIELDGET";
     ado::detail::Cursor& c = open_cursor();
-    int col = -1;
+    int number = 0;
     if (a[0].is_string() || a[0].is_symbol()) {
-        col = c.column_of(rt::trim_view(rt::string_or_name(a[0])));
+        number = c.column_of(rt::trim_view(rt::string_or_name(a[0]))) + 1;
     } else if (a[0].is_number()) {
         double n = a[0].number_value();
-        if (n >= 1 && n <= static_cast<double>(c.column_count())) col = static_cast<int>(n) - 1;
+        if (n >= 1 && n <= static_cast<double>(c.column_count())) number = static_cast<int>(n);
     } else {
         throw rt::Error::arg(op, a, "Argument error: a column name or number is needed");
     }
-    if (col < 0) {
+    if (number < 1) {
         rt::Error e = rt::Error::arg(op, a,
                                      "Item cannot be found in the collection corresponding to the requested name or "
                                      "ordinal.");
+        e.subsystem = "ADO";
+        throw e;
+    }
+    return field(number);
+}
+
+int ADORECORDSET::column_number(std::string_view name) const { return open_cursor().column_of(rt::trim_view(name)) + 1; }
+
+Value ADORECORDSET::field(int number) const {
+    const char* op = "ADORECORDSET:FIELDGET";
+    ado::detail::Cursor& c = open_cursor();
+    if (number < 1 || static_cast<size_t>(number) > c.column_count()) {
+        rt::Error e = rt::Error::make(rt::EG_ARG, op,
+                                      "Item cannot be found in the collection corresponding to the requested name or "
+                                      "ordinal.");
         e.subsystem = "ADO";
         throw e;
     }
@@ -257,7 +272,7 @@ Value ADORECORDSET::FIELDGET(Args a) {
         raise(rt::EG_BOUND, op,
               "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a "
               "current record.");
-    return c.value(static_cast<size_t>(col));
+    return c.value(static_cast<size_t>(number - 1));
 }
 
 Value ADORECORDSET::CLOSE(Args) {

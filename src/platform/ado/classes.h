@@ -99,6 +99,12 @@ public:
     // or by number from 1; NIL for NULL.
     rt::Value FIELDGET(rt::Args a);
     rt::Value CLOSE(rt::Args a);
+    // For a reader of many rows, without a message a cell: the number from 1
+    // of a column by name (without regard to case, 0 when there is none),
+    // found once, and the current row's value of a column by that number,
+    // as FIELDGET gives it (the same errors).
+    int column_number(std::string_view name) const;
+    rt::Value field(int number) const;
 
 private:
     ado::detail::Cursor& open_cursor() const;

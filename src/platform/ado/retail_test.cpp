@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.h"
 #include "platform/ado/connstr.h"
 #include "platform/ado/odbc.h"
 #include "platform/ado/retail_schema.h"
@@ -204,6 +205,35 @@ TEST_F(Retail, OpensWithTheProgramsConnectionStringAndPasswordOfAnyCharacters) {
     Value rs = call(command(c, "select current_user as u, current_database() as d"), "EXECUTE");
     EXPECT_EQ(call(rs, "FIELDGET", {Value("U")}).string_value(), "sa");
     EXPECT_EQ(call(rs, "FIELDGET", {Value("d")}).string_value(), "retail");
+    call(c, "CLOSE");
+}
+
+// A reader of many rows finds each column's number once and reads the cells
+// by it: the same values as FIELDGET by name, over more rows than one block
+// of fetched rows, and the same errors for a name the record set lacks and
+// a row past its end.
+TEST_F(Retail, ColumnsFoundOnceReadTheSameCellsAsFieldgetByName) {
+    Value c = open();
+    Value rs = call(command(c, "select g as n, 'row ' || g as t from generate_series(1, 300) g order by g"), "EXECUTE");
+    auto* set = dynamic_cast<ADORECORDSET*>(rs.object_value());
+    ASSERT_NE(set, nullptr);
+    const int n = set->column_number("N"), t = set->column_number(" t ");
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(t, 2);
+    EXPECT_EQ(set->column_number("missing"), 0);
+    long rows = 0;
+    for (; !get(rs, "EOF").logical_value(); call(rs, "MOVENEXT"), ++rows) {
+        EXPECT_EQ(set->field(n).number_value(), call(rs, "FIELDGET", {Value("n")}).number_value());
+        ASSERT_EQ(set->field(t).string_value(), call(rs, "FIELDGET", {Value("T")}).string_value());
+    }
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(error_of([&] { set->field(1); }).gencode, rt::EG_BOUND);
+    Value again = call(command(c, "select 1 as n"), "EXECUTE");
+    auto* one = dynamic_cast<ADORECORDSET*>(again.object_value());
+    ASSERT_NE(one, nullptr);
+    const rt::Error missing = error_of([&] { one->field(one->column_number("missing")); });
+    EXPECT_EQ(missing.gencode, rt::EG_ARG);
+    EXPECT_EQ(missing.subsystem, "ADO");
     call(c, "CLOSE");
 }
 

@@ -1,0 +1,53 @@
+// The cells of a retail record set's rows read by column name, for the
+// exports that read many rows of a score of columns each.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "platform/ado/classes.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/value.h"
+
+namespace transfer {
+
+// The cells of a record set's rows by column name, each name looked up once
+// for the record set: a row's columns are asked for in the same order every
+// row, so the next name's entry is tried first. A record set of another
+// class is asked by message.
+class RetailRow {
+public:
+    explicit RetailRow(const rt::Value& rs)
+        : rs_(rs), set_(rs.is_object() ? dynamic_cast<ADORECORDSET*>(rs.object_value()) : nullptr) {}
+    rt::Value col(const char* name) {
+        if (!set_) return rt::send(rs_, dbf::msg::FIELDGET(), {rt::Value(name)});
+        return set_->field(number_of(name));
+    }
+
+private:
+    struct Known {
+        const char* name;
+        int number;
+    };
+    int number_of(const char* name) {
+        const size_t n = known_.size();
+        for (size_t k = 0; k < n; ++k) {
+            const Known& at = known_[(next_ + k) % n];
+            if (at.name == name || std::strcmp(at.name, name) == 0) {
+                next_ = (next_ + k + 1) % n;
+                return at.number;
+            }
+        }
+        // A name the record set lacks is 0: field() refuses it as FIELDGET does.
+        known_.push_back({name, set_->column_number(name)});
+        next_ = known_.size();
+        return known_.back().number;
+    }
+    rt::Value rs_;
+    ADORECORDSET* set_;
+    std::vector<Known> known_;
+    size_t next_ = 0;
+};
+
+}  // namespace transfer
