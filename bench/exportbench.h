@@ -336,27 +336,33 @@ inline void settings(const std::string& folder, const char* edition = "KN") {
     GOGLOBALCONST = Value(global);
 }
 
+// The opening stock of each product and its batch: enough for the year's
+// sales at every size, as at the default one (the sales of the first half
+// year a fifth of it), so that every product has stock at June's end.
+inline long opening_stock(const Shape& s) { return 20000 * std::max(1L, s.invoices / 50000); }
+
 // The masters both editions share.
-inline void masters(const std::string& dir) {
+inline void masters(const std::string& dir, const Shape& s = Shape{}) {
+    const long opening = opening_stock(s);
     table("GROUP", dir, [](auto add) {
         for (long g = 1; g <= Shape::groups; ++g)
             add({{"GPCODE", Value(code("G", g))}, {"GPNAME", Value(code("GROUP ", g))}});
     });
-    table("PRODUCT", dir, [](auto add) {
+    table("PRODUCT", dir, [opening](auto add) {
         for (long p = 1; p <= Shape::products; ++p)
             add({{"PDCODE", Value(code("P", p))},
                  {"PDGPCODE", Value(code("G", 1 + p % Shape::groups))},
                  {"PDNAME", Value(code("PRODUCT ", p))},
                  {"PDPACKING", Value("10X10")},
-                 {"PDOPQTY", Value(20000)},
+                 {"PDOPQTY", Value(opening)},
                  {"PDSTXSEQNO", Value("T1")}});
     });
-    table("BATCH", dir, [](auto add) {
+    table("BATCH", dir, [opening](auto add) {
         for (long p = 1; p <= Shape::products; ++p)
             add({{"BHPDCODE", Value(code("P", p))},
                  {"BHNO", Value("B1")},
                  {"BHEXPIRY", Value::date(rt::ymd_to_day(2025, 1 + p % 12, 1))},
-                 {"BHOPQTY", Value(20000)},
+                 {"BHOPQTY", Value(opening)},
                  {"BHPPRICE", Value(8.0)},
                  {"BHSPRICE", Value(10.5)},
                  {"BHMRP", Value(14.0)}});
@@ -773,13 +779,18 @@ struct Options {
 
 // The company's folder: a kept folder that holds a company of this shape
 // is taken as it is; otherwise the company is made.
+// The stamp names an opening stock other than the first one, so that a
+// larger company made before it scaled is made again.
+inline std::string company_stamp(const Shape& s) {
+    std::string stamp = std::to_string(s.invoices) + " " + std::to_string(s.per_invoice) + " 2";
+    if (opening_stock(s) != opening_stock(Shape{})) stamp += " opening " + std::to_string(opening_stock(s));
+    return stamp + "\n";
+}
 inline bool company_ready(const std::string& dir, const Shape& s) {
-    const std::string stamp = dir + "/bench-shape.txt";
-    const std::string want = std::to_string(s.invoices) + " " + std::to_string(s.per_invoice) + " 2\n";
-    return read_file(stamp) == want;
+    return read_file(dir + "/bench-shape.txt") == company_stamp(s);
 }
 inline void mark_company(const std::string& dir, const Shape& s) {
-    std::ofstream(dir + "/bench-shape.txt") << s.invoices << " " << s.per_invoice << " 2\n";
+    std::ofstream(dir + "/bench-shape.txt") << company_stamp(s);
 }
 
 inline void Report::figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const {

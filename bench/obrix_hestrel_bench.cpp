@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     transfer::set_stockist_code("BENCH1");
     const auto build = Clock::now();
     if (!company_ready(scratch.dir, s)) {
-        masters(scratch.dir);
+        masters(scratch.dir, s);
         first_edition(scratch.dir, s);
         second_edition(scratch.dir, s);
         mark_company(scratch.dir, s);

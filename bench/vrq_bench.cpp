@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     settings(scratch.dir);
     const auto build = Clock::now();
     if (!company_ready(scratch.dir, s)) {
-        masters(scratch.dir);
+        masters(scratch.dir, s);
         first_edition(scratch.dir, s);
         second_edition(scratch.dir, s);
         mark_company(scratch.dir, s);
