@@ -267,20 +267,70 @@ ArchiveResult damaged(const std::string& path, struct archive* a) {
     return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (" + archive_text(a) + ")");
 }
 
+uint64_t little_endian(const unsigned char* p, int bytes) {
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The number of entries the archive's end record gives (its 64-bit form
+// read where the short one says so), or -1 when the file does not end with
+// one: an archive cut short, whose first entries would read as a whole
+// archive of fewer files.
+int64_t entries_at_end(const std::string& path) {
+    Fd f;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || st.st_size < 22) return -1;
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    const uint64_t tail = std::min<uint64_t>(size, 22 + 0xffff);
+    std::vector<unsigned char> end(tail);
+    if (::pread(f.fd, end.data(), tail, static_cast<off_t>(size - tail)) != static_cast<ssize_t>(tail)) return -1;
+    for (uint64_t at = tail - 22 + 1; at-- > 0;) {
+        const unsigned char* e = end.data() + at;
+        if (little_endian(e, 4) != 0x06054b50 || at + 22 + little_endian(e + 20, 2) != tail) continue;
+        const uint64_t entries = little_endian(e + 10, 2);
+        if (entries != 0xffff) return static_cast<int64_t>(entries);
+        // The 64-bit end record, found through its locator just before.
+        unsigned char locator[20], record[56];
+        const uint64_t locator_at = size - tail + at;
+        if (locator_at < 20 ||
+            ::pread(f.fd, locator, 20, static_cast<off_t>(locator_at - 20)) != 20 ||
+            little_endian(locator, 4) != 0x07064b50)
+            return static_cast<int64_t>(entries);
+        const uint64_t record_at = little_endian(locator + 8, 8);
+        if (record_at > size - 56 || ::pread(f.fd, record, 56, static_cast<off_t>(record_at)) != 56 ||
+            little_endian(record, 4) != 0x06064b50)
+            return -1;
+        return static_cast<int64_t>(little_endian(record + 32, 8));
+    }
+    return -1;
+}
+
 // Reads the archive's entries; `each` gets every header and may read the
-// data (returning a failure stops the walk).
+// data (returning a failure stops the walk). An archive that does not end
+// with its end record, or holds other than the entries it gives, is
+// damaged; the first is found before any entry is read.
 template <class F>
 ArchiveResult walk(std::string_view archive, F each) {
     ArchiveReader r;
     std::string path;
     if (ArchiveResult o = open_reader(archive, r, path); !o) return o;
+    const int64_t expected = entries_at_end(path);
+    auto cut_short = [&]() {
+        return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (it is cut short)");
+    };
+    if (expected < 0) return cut_short();
+    int64_t read = 0;
     for (;;) {
         struct archive_entry* e = nullptr;
         int rc = archive_read_next_header(r.a, &e);
         if (rc == ARCHIVE_EOF) break;
         if (rc < ARCHIVE_OK) return damaged(path, r.a);
+        ++read;
         if (ArchiveResult o = each(r.a, e, path); !o) return o;
     }
+    if (read != expected) return cut_short();
     return {};
 }
 

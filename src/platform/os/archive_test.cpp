@@ -277,6 +277,37 @@ TEST_F(Zip, HostileAndDamagedArchivesAreRefused) {
     EXPECT_EQ(test_zip("C:\\missing.zip").status.code, kFileNotFound);
 }
 
+// An archive cut short anywhere, between two entries too, reads as no
+// archive at all: its first entries are never taken for the whole of it.
+TEST_F(Zip, ArchiveCutShortAnywhereIsRefused) {
+    put("c/small/A.DBF", "stock rows");
+    put("c/small/B.DBF", "party rows");
+    put("c/small/C.TXT", "notes");
+    ASSERT_TRUE(write_zip("C:\\small.zip", {{"C:\\small", "."}}));
+    const std::string bytes = slurp(c + "/small.zip");
+    std::vector<ZipEntry> entries;
+    ASSERT_TRUE(test_zip("C:\\small.zip", &entries));
+    ASSERT_EQ(entries.size(), 3u);
+    int refused = 0;
+    for (size_t cut = 1; cut < bytes.size(); ++cut) {
+        std::ofstream(c + "/cut.zip", std::ios::binary | std::ios::trunc) << bytes.substr(0, cut);
+        const ArchiveResult t = test_zip("C:\\cut.zip");
+        refused += t.status.code == kFileCorrupt;
+        EXPECT_EQ(t.status.code, kFileCorrupt) << "cut at " << cut << " of " << bytes.size();
+    }
+    EXPECT_EQ(refused, static_cast<int>(bytes.size()) - 1);
+    std::ofstream(c + "/cut.zip", std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+    ExtractResult x = extract_zip("C:\\cut.zip", "C:\\OUT");
+    EXPECT_EQ(x.status.code, kFileCorrupt) << x.message;
+    EXPECT_TRUE(x.written.empty());
+    // A comment after the end record is the archive's own.
+    std::string commented = bytes;
+    commented[commented.size() - 2] = 5;
+    commented += "hello";
+    std::ofstream(c + "/commented.zip", std::ios::binary) << commented;
+    EXPECT_TRUE(test_zip("C:\\commented.zip"));
+}
+
 TEST_F(Zip, BadInputLeavesNoArchiveAndKeepsTheOldOne) {
     ASSERT_TRUE(write_zip("C:\\VRQDATA\\1234044S.zip", month));
     std::string before = slurp(c + "/VRQDATA/1234044S.zip");
