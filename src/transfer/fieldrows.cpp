@@ -84,6 +84,21 @@ int32_t SourceRow::day(const FieldRef& f) {
     return a->field_day(f.pos);
 }
 
+SeekMemo::SeekMemo(DBFSERVER& t, std::initializer_list<rt::Symbol> fields) : t_(t), row_(t) {
+    for (const rt::Symbol& f : fields) fields_.push_back(row_.field(f));
+}
+
+SeekMemo::Row SeekMemo::seek(const rt::Value& key) {
+    Row r;
+    r.found = t_.seek(key, false);
+    r.at_end = t_.eof();
+    r.values.resize(fields_.size());
+    if (!r.at_end)
+        for (size_t i = 0; i < fields_.size(); ++i)
+            r.values[i] = fields_[i].pos ? row_.value(fields_[i]) : t_.get(fields_[i].name);
+    return r;
+}
+
 Access::Access(rt::Symbol name, DBFSERVER& t) : t_(t), name_(name), getter_(t.rt_class().find_getter(name)) {}
 
 rt::Value Access::operator()() {

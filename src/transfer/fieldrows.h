@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -162,6 +163,38 @@ private:
     std::vector<std::pair<const Field*, rt::Value>> deferred_;
     long rows_ = 0;
     bool started_ = false;
+};
+
+// The rows a run looks up again and again in a table it does not change
+// (tax types, batches, customers): the table's own seek made the first time
+// a key is asked, and what it found kept for the run (whether the seek
+// found a row, whether the table then stood at its end, and the fields
+// wanted of that row, as get() reads them). A key is asked by a text of the
+// run's own that tells it apart (`memo`), the seek's key made only when
+// that text is new; the table is left where its last seek put it.
+class SeekMemo {
+public:
+    SeekMemo(DBFSERVER& t, std::initializer_list<rt::Symbol> fields);
+    struct Row {
+        bool found = false, at_end = true;
+        std::vector<rt::Value> values;  // the fields' values; NIL when the table stood at its end
+    };
+    template <class MakeKey>
+    const Row& find(std::string_view memo, MakeKey&& make_key) {
+        if (auto it = rows_.find(memo); it != rows_.end()) return it->second;
+        return rows_.emplace(std::string(memo), seek(make_key())).first->second;
+    }
+
+private:
+    Row seek(const rt::Value& key);
+    DBFSERVER& t_;
+    SourceRow row_;
+    std::vector<FieldRef> fields_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, Row, Hash, std::equal_to<>> rows_;
 };
 
 // The texts of numbers as rt::format_number(v, 0, decimals) makes them,

@@ -90,6 +90,12 @@ std::string stockist_field(const std::string& code) { return field(rt::upper(rt:
 std::string month_text(int32_t day) {
     const rt::Ymd d = rt::day_to_ymd(day);
     char b[16];
+    if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99) {
+        const int digits[6] = {d.year / 1000, d.year / 100 % 10, d.year / 10 % 10, d.year % 10, d.month / 10,
+                               d.month % 10};
+        for (int i = 0; i < 6; ++i) b[i] = static_cast<char>('0' + digits[i]);
+        return std::string(b, 6);
+    }
     std::snprintf(b, sizeof b, "%04d%02d", d.year, d.month);
     return b;
 }

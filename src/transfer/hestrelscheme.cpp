@@ -79,16 +79,34 @@ std::string hsc_stored(const Value& v) {
         hsc_printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0).text());
 }
 
-// A number as decimal text with the decimals it carries.
-std::string hsc_text(double v, int decimals) { return rt::format_number(v, 0, decimals); }
-std::string hsc_text(const Value& v) { return hsc_text(tables::num(v), v.is_number() ? v.decimals() : 0); }
-
-std::string hsc_dash_date(const Value& v) {
-    if (!v.is_date() || v.date_value() == 0) return "0000-00-00";
+// A date as "YYYY-MM-DD" ("0000-00-00" when blank).
+struct DashDate {
+    char b[32];
+    size_t n = 0;
+    std::string_view text() const { return {b, n}; }
+};
+DashDate hsc_dash_date(const Value& v) {
+    DashDate r;
+    if (!v.is_date() || v.date_value() == 0) {
+        std::memcpy(r.b, "0000-00-00", 10);
+        r.n = 10;
+        return r;
+    }
     const rt::Ymd d = rt::day_to_ymd(v.date_value());
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return b;
+    if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99 && d.day >= 0 && d.day <= 99) {
+        const int digits[8] = {d.year / 1000, d.year / 100 % 10, d.year / 10 % 10, d.year % 10,
+                               d.month / 10,  d.month % 10,      d.day / 10,       d.day % 10};
+        char* p = r.b;
+        for (int i = 0; i < 8; ++i) {
+            if (i == 4 || i == 6) *p++ = '-';
+            *p++ = static_cast<char>('0' + digits[i]);
+        }
+        r.n = 10;
+        return r;
+    }
+    const int n = std::snprintf(r.b, sizeof r.b, "%04d-%02d-%02d", d.year, d.month, d.day);
+    r.n = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof r.b - 1);
+    return r;
 }
 
 struct SchemeKind {
@@ -145,6 +163,21 @@ bool HestrelExport::export_scheme() {
                        f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE()),
                        f_free = line.field(ST::STFREEQTY());
         Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
+        const STOCK::SaleLineFields sale_fields(*lines);
+        // The tax types, batches and customers the lines name, each sought
+        // once for the run.
+        namespace TX = names::tables_common::TAXTYPE::field;
+        namespace BH = names::tables_common::BATCH::field;
+        namespace CU = names::tables_common::CUSTOMER::field;
+        SeekMemo tax_types(*taxtype, {TX::TXRSTRATE()});
+        SeekMemo batches(*batch, {BH::BHSPRICE(), BH::BHMRP()});
+        SeekMemo customers(*customer, {CU::CUCATEGORY(), CU::CUSTNO()});
+        NumberTexts numbers;
+        auto number_text = [&](const Value& v) -> const std::string& {
+            return numbers.fixed(tables::num(v), v.is_number() ? v.decimals() : 0);
+        };
+        std::string memo_key;
+        const std::string zero = "0";
         std::string line_text;
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
@@ -157,12 +190,10 @@ bool HestrelExport::export_scheme() {
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
                 const std::string party = tables::field_text(*header, names::tables_kn_documents::field::SISTOCKIST());
-                const bool known = customer->seek(Value(party), false);
-                const Value category =
-                    known ? customer->get(names::tables_common::CUSTOMER::field::CUCATEGORY()) : Value("");
-                const std::string tax_no =
-                    known ? tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUSTNO())
-                          : std::string();
+                const SeekMemo::Row& party_row = customers.find(party, [&] { return Value(party); });
+                const bool known = party_row.found;
+                const Value category = known ? party_row.values[0] : Value("");
+                const std::string tax_no = known ? rt::string_or_empty(party_row.values[1]) : std::string();
                 const std::string ser = tables::field_text(*header, names::tables::field::SISERIES());
                 const Value number = header->get(names::tables_kn_documents::field::SINO());
                 const std::string six = tables::six_digits(number);
@@ -200,16 +231,23 @@ bool HestrelExport::export_scheme() {
                     const double base = tables::num(found->baseqty);
                     const double free = tables::num(a[10]) * tables::at_least_one(box) + tables::num(a[11]);
                     if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
-                    const bool bh = batch->seek(Value(tables::batch_key(code, line.value(f_bh))), false);
+                    memo_key.assign(code).push_back('\0');
+                    memo_key += line.text(f_bh);
+                    const SeekMemo::Row& batch_row =
+                        batches.find(memo_key, [&] { return Value(tables::batch_key(code, line.value(f_bh))); });
+                    const bool bh = batch_row.found;
                     const Value tx = line.value(f_tx);
-                    taxtype->seek(tx, false);
+                    std::string tx_other;
+                    const SeekMemo::Row& tax_row =
+                        tax_types.find(tx.is_string() ? std::string_view(tx.string_value())
+                                                      : std::string_view(tx_other = '\1' + rt::pad_text(tx)),
+                                       [&] { return tx; });
                     SaleLineTotals t;
                     const Value extra(0);
-                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(lines->SICALCARRAY(Value(1))), &extra, &t);
-                    const Value price =
-                        bh ? batch->get(names::tables_common::BATCH::field::BHSPRICE()) : Value::number(0, 2);
-                    const Value mrp =
-                        bh ? batch->get(names::tables_common::BATCH::field::BHMRP()) : Value::number(0, 2);
+                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(lines->sale_calc_array(Value(1), sale_fields)),
+                                    &extra, &t);
+                    const Value price = bh ? batch_row.values[0] : Value::number(0, 2);
+                    const Value mrp = bh ? batch_row.values[1] : Value::number(0, 2);
                     const double gross = tables::num(qty) * tables::num(price);
                     const std::string dtype(line.text(f_dtype));
                     const std::string stype(line.text(f_stype));
@@ -224,9 +262,7 @@ bool HestrelExport::export_scheme() {
                         spct_on ? hsc_stored(line.value(f_sdisc)) : "0";
                     const Value rate = line.value(f_rate);
                     const double in = tables::num(qty);
-                    const std::string charged =
-                        in > 0 ? hsc_text(charged_qty())
-                               : std::string("0");
+                    const std::string& charged = in > 0 ? number_text(charged_qty()) : zero;
                     // The line, its fields joined by tabs.
                     std::string& l = line_text;
                     l.clear();
@@ -252,20 +288,18 @@ bool HestrelExport::export_scheme() {
                     put("", 20);
                     put(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20);
                     put(kind.letter + ser + "-" + six, 20);
-                    put(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10);
-                    put(hsc_dash_date(date), 10);
+                    put(hsc_dash_date(header->get(names::transfer::field::SIORDATE())).text(), 10);
+                    put(hsc_dash_date(date).text(), 10);
                     put(charged, 9);
-                    put(hsc_text(line.value(f_free)), 9);
-                    put(hsc_text(rate), 9);
-                    put(hsc_text(price), 9);
-                    put(hsc_text(mrp), 9);
-                    put(hsc_text(taxtype->eof() ? Value(0)
-                                                : taxtype->get(names::tables_common::TAXTYPE::field::TXRSTRATE())),
-                        9);
-                    put(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12);
+                    put(number_text(line.value(f_free)), 9);
+                    put(number_text(rate), 9);
+                    put(number_text(price), 9);
+                    put(number_text(mrp), 9);
+                    put(tax_row.at_end ? zero : number_text(tax_row.values[0]), 9);
+                    put(numbers.fixed(gross, price.is_number() ? price.decimals() : 2), 12);
                     raw(dpct_text);
                     fixed(disc, 10);
-                    put(hsc_text(tax, 2), 9);
+                    put(numbers.fixed(tax, 2), 9);
                     raw(spct_text);
                     fixed(sdisc, 10);
                     put("", 9);

@@ -17,6 +17,9 @@
 namespace core {
 class UndoLog;
 }
+namespace dbf {
+class WorkArea;
+}
 
 class STOCK : public PDBFSERVER {
     RT_CLASS(STOCK)
@@ -102,6 +105,18 @@ public:
     double STOCKAMTASON(const rt::Value& product, const rt::Value& batch, const rt::Value& date);
     // The 14-element item calculation array of the row.
     rt::Array SICALCARRAY(const rt::Value& sign);
+    // The same array with the fields it reads found by name once for a run of
+    // lines of one open table (and the line discount type's setting read
+    // once), then read where the work area holds them, as get() reads them;
+    // by name when the table no longer keeps the same work area.
+    struct SaleLineFields {
+        explicit SaleLineFields(STOCK& lines);
+        const STOCK* table = nullptr;
+        const dbf::WorkArea* area = nullptr;
+        size_t pos[13] = {};
+        bool own_disc_type = false;  // the line's own "R" or "W" discount type counts
+    };
+    rt::Array sale_calc_array(const rt::Value& sign, const SaleLineFields& fields);
     // TRUE when a row of the document carries an item discount.
     bool CHECKDISC(const rt::Value& letter, const rt::Value& number, const rt::Value& ssr);
     // The header discount of the row's sale invoice (tables of kinds S, A, C, O).

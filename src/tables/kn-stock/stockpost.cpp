@@ -541,6 +541,55 @@ rt::Array STOCK::SICALCARRAY(const Value& sign) {
                      Value(box)};
 }
 
+namespace kn_stock_post {
+
+// The fields of the item calculation array, in the array's order (the rate
+// and MRP are per box, divided by the box size).
+const rt::Symbol& sale_line_field(size_t i) {
+    static const rt::Symbol fields[13] = {STOCK::Fld::STQTYIN(),   STOCK::Fld::STFREEQTY(),  STOCK::Fld::STRATE(),
+                                          STOCK::Fld::STDISCOUNT(), STOCK::Fld::STDISCTYPE(), STOCK::Fld::STSDISCOUN(),
+                                          STOCK::Fld::STSDISCTYP(), STOCK::Fld::STPDCODE(),   STOCK::Fld::STBHNO(),
+                                          STOCK::Fld::STDATE(),     STOCK::Fld::STLOTDISC(),  STOCK::Fld::STMRP(),
+                                          STOCK::Fld::STBOXSIZE()};
+    return fields[i];
+}
+
+}  // namespace kn_stock_post
+
+STOCK::SaleLineFields::SaleLineFields(STOCK& lines) : table(&lines), area(lines.area()) {
+    // The setting decides alone unless it lets a line's own type count.
+    own_disc_type = tables::line_disc_type(Value("R")) == "R";
+    for (size_t i = 0; i < std::size(pos); ++i)
+        pos[i] = area ? lines.field_pos(Value(kn_stock_post::sale_line_field(i))) : 0;
+}
+
+rt::Array STOCK::sale_calc_array(const Value& sign, const SaleLineFields& f) {
+    dbf::WorkArea* const a = area();
+    if (f.table != this || !a || f.area != a) return SICALCARRAY(sign);
+    auto at = [&](size_t i) { return f.pos[i] ? a->get(f.pos[i]) : get(kn_stock_post::sale_line_field(i)); };
+    const double box = tables::at_least_one(at(12));
+    const Value own_type = at(4);
+    std::string dtype = "%";
+    if (f.own_disc_type) {
+        const std::string t = rt::string_or_empty(own_type);
+        if (t == "R" || t == "W") dtype = t;
+    }
+    return rt::Array{at(0),
+                     at(1),
+                     Value(tables::num(at(2)) / box),
+                     at(3),
+                     Value(dtype),
+                     at(5),
+                     Value(kn_stock::sdisc_type(at(6))),
+                     at(7),
+                     at(8),
+                     at(9),
+                     at(10),
+                     sign,
+                     Value(tables::num(at(11)) / box),
+                     Value(box)};
+}
+
 bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr) {
     using namespace kn_stock_post;
     const std::string l = rt::string_or_empty(letter);
