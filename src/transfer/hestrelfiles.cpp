@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,15 +75,21 @@ std::string field(const std::string& given, size_t width, char fill) {
     return out;
 }
 
-void append_field(std::string& line, std::string_view given, size_t width, char fill) {
+char* put_field(char* to, std::string_view given, size_t width, char fill) {
     // A tab or a line break in a name would split its line or shift the
     // fields after it.
     const std::string_view text = given.substr(0, std::min(given.size(), width));
-    line.append(width - text.size(), fill);
-    const size_t start = line.size();
-    line += text;
-    for (size_t i = start; i < line.size(); ++i)
-        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n') line[i] = ' ';
+    const size_t pad = width - text.size();
+    std::memset(to, fill, pad);
+    to += pad;
+    for (const char c : text) *to++ = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    return to;
+}
+
+void append_field(std::string& line, std::string_view given, size_t width, char fill) {
+    const size_t at = line.size();
+    line.resize(at + width);
+    put_field(line.data() + at, given, width, fill);
 }
 
 std::string stockist_field(const std::string& code) { return field(rt::upper(rt::alltrim(code)), 10, '0'); }

@@ -30,6 +30,9 @@ namespace hestrel {
 std::string field(const std::string& text, size_t width, char fill = ' ');
 // The same field added to the end of a line.
 void append_field(std::string& line, std::string_view text, size_t width, char fill = ' ');
+// The same field written at `to`, which has room for `width` characters;
+// the end of what was written.
+char* put_field(char* to, std::string_view text, size_t width, char fill = ' ');
 // The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
 std::string stockist_field(const std::string& code);
 // YYYYMM, YYYYMMDD and YYYYMMWW of a date.

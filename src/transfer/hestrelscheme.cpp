@@ -177,8 +177,12 @@ bool HestrelExport::export_scheme() {
             return numbers.fixed(tables::num(v), v.is_number() ? v.decimals() : 0);
         };
         std::string memo_key;
+        // The free quantity's arguments, their room kept from line to line.
+        std::vector<Value> free_args;
+        free_args.reserve(21);
+        const Value sale("S"), blank(""), zero_v(0), minus(-1), nil;
         const std::string zero = "0";
-        std::string line_text;
+        std::string line_text(1024, ' ');
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
@@ -223,9 +227,12 @@ bool HestrelExport::export_scheme() {
                                              category, free_product);
                         if (!found) continue;
                     }
-                    std::vector<Value> a = {party_code, Value("S"), pd,    Value(""), Value(""), Value(""),
-                                            line_date,  Value(0),   qty,   Value(-1), Value(0),  Value(0),
-                                            Value(),    box,        Value(0), Value(), Value(), category};
+                    std::vector<Value>& a = free_args;
+                    a.resize(18);
+                    const Value* const given[18] = {&party_code, &sale, &pd,    &blank, &blank, &blank,
+                                                    &line_date,  &zero_v, &qty, &minus, &zero_v, &zero_v,
+                                                    &nil,        &box,  &zero_v, &nil,  &nil,   &category};
+                    for (size_t i = 0; i < 18; ++i) a[i] = *given[i];
                     if (const SchemeList::Row* row = schemes.free_qty(a)) found = row;
                     if (!found || (!code.empty() && a[15].is_nil())) continue;
                     const double base = tables::num(found->baseqty);
@@ -263,16 +270,24 @@ bool HestrelExport::export_scheme() {
                     const Value rate = line.value(f_rate);
                     const double in = tables::num(qty);
                     const std::string& charged = in > 0 ? number_text(charged_qty()) : zero;
-                    // The line, its fields joined by tabs.
-                    std::string& l = line_text;
-                    l.clear();
+                    // The line, its fields joined by tabs, written into room
+                    // kept for the run.
+                    char* at = line_text.data();
+                    auto room = [&](size_t n) {
+                        const size_t used = static_cast<size_t>(at - line_text.data());
+                        if (used + n > line_text.size()) line_text.resize(std::max(2 * line_text.size(), used + n));
+                        at = line_text.data() + used;
+                    };
                     auto put = [&](std::string_view text, size_t width) {
-                        if (!l.empty()) l += '\t';
-                        hestrel::append_field(l, text, width);
+                        room(width + 1);
+                        if (at != line_text.data()) *at++ = '\t';
+                        at = hestrel::put_field(at, text, width);
                     };
                     auto raw = [&](std::string_view text) {
-                        if (!l.empty()) l += '\t';
-                        l += text;
+                        room(text.size() + 1);
+                        if (at != line_text.data()) *at++ = '\t';
+                        std::memcpy(at, text.data(), text.size());
+                        at += text.size();
                     };
                     auto fixed = [&](double v, int width) {
                         put(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
@@ -306,8 +321,10 @@ bool HestrelExport::export_scheme() {
                     fixed(disc + sdisc, 9);
                     fixed(gross + tax - disc - sdisc, 9);
                     put("", 9);
-                    l += "\r\n";
-                    out.write(l);
+                    room(2);
+                    *at++ = '\r';
+                    *at++ = '\n';
+                    out.write(std::string_view(line_text.data(), static_cast<size_t>(at - line_text.data())));
                     if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
                 }
             }

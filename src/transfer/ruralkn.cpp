@@ -242,6 +242,7 @@ bool RuralExport::export_kn() {
             };
             // Sales.
             auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
+            const STOCK::SaleLineFields sale_fields(*stock);
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
@@ -264,7 +265,7 @@ bool RuralExport::export_kn() {
                         const Value extra(0);
                         if (sales_tax)
                             sales_tax->add_line(Value(taxtype), Value(batch), line.value(l_tx),
-                                                Value(stock->SICALCARRAY(Value(1))), &extra, &t);
+                                                Value(stock->sale_calc_array(Value(1), sale_fields)), &extra, &t);
                         record(party, pd, *m, date, number_digits, bh, *b, units_of(),
                                number_text(line.value(l_free)), number_text(line.value(l_disc)),
                                number_text(line.value(l_rate)),

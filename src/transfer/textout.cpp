@@ -50,7 +50,9 @@ void TextOut::write(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), f_) != text.size())
         fail("Write error: " + std::string(std::strerror(errno)) + " (" + name_ + ")");
     else
-        lines_ += static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+        for (const char *p = text.data(), *end = p + text.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+            ++lines_;
 }
 
 bool TextOut::finish() {

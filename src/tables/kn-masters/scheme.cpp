@@ -80,7 +80,9 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
 namespace scheme_cpp {
 
 // A code as the keys hold it: padded with blanks to its width.
-std::string padded(const Value& v, int width) { return rt::padr(rt::string_or_empty(v), width); }
+std::string padded(const Value& v, int width) {
+    return rt::padr(v.is_string() ? v.string_value() : std::string_view(), width);
+}
 
 }  // namespace scheme_cpp
 
@@ -102,8 +104,7 @@ using SM = SCHMAS::Fld;
 struct TableRows {
     SCHMAS& t;
     void order(bool by_party) { t.lib_setorder(Value(by_party ? "SM_SI" : "SM_CD")); }
-    void to_last_of(const std::string& prefix) {
-        std::string key = prefix;
+    void to_last_of(std::string key) {
         if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
         t.seek(Value(key), true);
         t.skip(-1);
@@ -131,7 +132,7 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
                  const Value& total, const Value& categories_arg) {
     const std::string cust = padded(customer, 7);
     const std::string pd = padded(product, 12);
-    const std::string pd_trim = rt::alltrim(pd);
+    const std::string_view pd_trim = rt::trim_view(pd);
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string categories =
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
@@ -153,11 +154,11 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
         return true;
     };
     auto category_passes = [&] {
-        return categories.empty() || rt::alltrim(r.category()).find(categories) != std::string::npos;
+        return categories.empty() || rt::trim_view(r.category()).find(categories) != std::string_view::npos;
     };
-    auto same_product = [&] { return r.sr() == letter && rt::alltrim(r.pdcode()) == pd_trim; };
+    auto same_product = [&] { return r.sr() == letter && rt::trim_view(r.pdcode()) == pd_trim; };
     auto customers_row = [&] { return r.stockist() == cust && same_product(); };
-    auto general = [&] { return rt::alltrim(r.stockist()).empty(); };
+    auto general = [&] { return rt::trim_view(r.stockist()).empty(); };
     auto own_row_passes = [&] { return dates_pass() && quantity_passes(); };
     auto general_row_passes = [&] { return general() && dates_pass() && category_passes() && quantity_passes(); };
     // Walks backwards from the current row while the guard holds; a row that
@@ -182,7 +183,7 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
                 bool has_own = false;
                 found = walk(customers_row, [&] {
                     const std::string row_batch = r.bhno();
-                    if (row_batch != bh && !rt::alltrim(row_batch).empty()) return false;
+                    if (row_batch != bh && !rt::trim_view(row_batch).empty()) return false;
                     has_own = true;
                     return own_row_passes();
                 });
@@ -202,11 +203,11 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
         r.order(true);
         r.to_last_of(cust + letter + pd);
         if (!r.bof() && !r.eof() && customers_row()) {
-            found = walk(customers_row, [&] { return rt::alltrim(r.bhno()).empty() && own_row_passes(); });
+            found = walk(customers_row, [&] { return rt::trim_view(r.bhno()).empty() && own_row_passes(); });
         } else {
             r.order(false);
             r.to_last_of(letter + pd);
-            found = walk(same_product, [&] { return rt::alltrim(r.bhno()).empty() && general_row_passes(); });
+            found = walk(same_product, [&] { return rt::trim_view(r.bhno()).empty() && general_row_passes(); });
         }
     }
     return found;
@@ -223,8 +224,7 @@ struct HeldRows {
     bool bof_ = false, eof_ = true;
 
     void order(bool party) { at = party ? &by_party : &by_product; }
-    void to_last_of(const std::string& prefix) {
-        std::string key = prefix;
+    void to_last_of(std::string key) {
         if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
         // The soft seek: the first key that is not below the searched one
         // over its length.
