@@ -1,6 +1,8 @@
 #include "trade/taxline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -21,7 +23,20 @@ using rt::Value;
 
 namespace trade {
 
-double round2(double x) { return rt::round_half_away(x, 2); }
+double round2(double x) {
+    // Most amounts come as sums of amounts already rounded: a hundred times
+    // them lies within a quarter of a whole number, far from any half, where
+    // the exact rounding takes that same whole number; the rest is rounded
+    // exactly. Below 2^40 hundredths the product and the added half are
+    // exact to far better than that quarter.
+    if (x == 0) return x;
+    const double y = x * 100;
+    if (std::fabs(y) < 0x1p40) {
+        const double r = static_cast<double>(static_cast<int64_t>(y < 0 ? y - 0.5 : y + 0.5));
+        if (std::fabs(y - r) <= 0.25) return r == 0 ? 0.0 : std::copysign(std::fabs(r) / 100, x);
+    }
+    return rt::round_half_away(x, 2);
+}
 double round_to(double x, int decimals) { return rt::round_half_away(x, decimals); }
 
 }  // namespace trade
@@ -218,10 +233,11 @@ Value KNTAXSYSTEM::EVAL(const Value& block) {
 }
 
 uint32_t KNTAXSYSTEM::SCANCURITEM(const Value& code) {
-    const std::string wanted = rt::alltrim(rt::string_or_empty(code));
+    auto trimmed = [](const Value& v) { return v.is_string() ? rt::trim_view(v.string_value()) : std::string_view(); };
+    const std::string_view wanted = trimmed(code);
     for (size_t n = 1; n <= ATAXTYPE.size(); ++n) {
         const KNTAXSYSITEM* i = item(n);
-        if (i && rt::alltrim(rt::string_or_empty(i->TAXCD)) == wanted) {
+        if (i && trimmed(i->TAXCD) == wanted) {
             set_curitemno(static_cast<int64_t>(n));
             return static_cast<uint32_t>(n);
         }

@@ -1,5 +1,13 @@
 #include "trade/taxline.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/runtime/text.h"
+
 #include "platform/runtime/block.h"
 #include "trade/testkit.h"
 
@@ -226,6 +234,55 @@ TEST_F(TaxLineModel, NoteLinesByTaxMethodAndCategory) {
     EXPECT_DOUBLE_EQ(e->MRPREPLAMT, 0);
     EXPECT_DOUBLE_EQ(it.CDVAL, 0);
     EXPECT_DOUBLE_EQ(it.CDACAMT, 0);
+}
+
+// The tax engine's rounding to hundredths takes a short road for amounts
+// near whole hundredths: it must give the exact rounding's double, bit for
+// bit, everywhere (sums of rounded amounts, halves, long fractions, signs,
+// zeros, tiny and huge values, non-numbers).
+TEST(Hundredths, TheShortRoadGivesTheExactRounding) {
+    auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<double> xs = {0.0,     -0.0,    0.005,   -0.005,  0.015,   1.005,   2.675,    1.115,   0.125,
+                              -0.125,  1e-9,    -1e-9,   4e-3,    0.0049999, 123456.785, 99.995, -99.995, 1e12 + 0.005,
+                              1e15,    -1e15,   1e300,   5e-324,  std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                              0x1p40 / 100, -0x1p40 / 100, 0x1p40 / 100 + 0.003};
+    // Sums of amounts rounded already, as the engine adds them.
+    double running = 0;
+    for (int i = 0; i < 20000; ++i) {
+        running = rt::round_half_away(running + (i % 7 - 3) * 12.34 + i * 0.01, 2);
+        xs.push_back(running);
+        xs.push_back(running + 0.001 * (i % 11));
+        xs.push_back(-running * 1.0001);
+    }
+    // Quantities times rates and their halves.
+    for (int q = 1; q < 200; ++q)
+        for (double rate : {0.05, 1.25, 3.335, 12.5, 99.99, 17.375}) {
+            xs.push_back(q * rate);
+            xs.push_back(q * rate / 3);
+            xs.push_back(-q * rate * 0.18);
+            xs.push_back(q / 200.0 + 0.005);
+        }
+    // Doubles of every magnitude.
+    uint64_t seed = 88172645463325252ULL;
+    for (int i = 0; i < 200000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        xs.push_back((seed & 1 ? -1 : 1) * std::ldexp(unit, static_cast<int>(seed % 100) - 50));
+    }
+    size_t wrong = 0;
+    for (const double x : xs) {
+        const double fast = trade::round2(x), exact = rt::round_half_away(x, 2);
+        const bool same = std::isnan(exact) ? std::isnan(fast) : bits(fast) == bits(exact);
+        if (!same && ++wrong <= 5) ADD_FAILURE() << std::hexfloat << x << ": " << fast << " against " << exact;
+    }
+    EXPECT_EQ(wrong, 0u) << "of " << xs.size();
 }
 
 TEST(CreditDebitAmounts, AFreshRecordAndTheWorkedExample) {

@@ -55,6 +55,14 @@ struct Printed {
 };
 Printed hsc_printed(double v, int width, int decimals) {
     Printed p;
+    if (v == 0 && !std::signbit(v) && decimals == 2 && width >= 4 && width < 64) {
+        // Most discounts are none: blanks and "0.00".
+        const size_t blanks = static_cast<size_t>(width) - 4;
+        std::memset(p.b, ' ', blanks);
+        std::memcpy(p.b + blanks, "0.00", 4);
+        p.n = static_cast<size_t>(width);
+        return p;
+    }
     char digits[512];
     const auto r = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, decimals);
     if (r.ec != std::errc()) {
@@ -273,10 +281,13 @@ bool HestrelExport::export_scheme() {
                     // The line, its fields joined by tabs, written into room
                     // kept for the run.
                     char* at = line_text.data();
+                    char* end = at + line_text.size();
                     auto room = [&](size_t n) {
+                        if (static_cast<size_t>(end - at) >= n) return;
                         const size_t used = static_cast<size_t>(at - line_text.data());
-                        if (used + n > line_text.size()) line_text.resize(std::max(2 * line_text.size(), used + n));
+                        line_text.resize(std::max(2 * line_text.size(), used + n));
                         at = line_text.data() + used;
+                        end = line_text.data() + line_text.size();
                     };
                     auto put = [&](std::string_view text, size_t width) {
                         room(width + 1);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
@@ -81,7 +83,11 @@ namespace scheme_cpp {
 
 // A code as the keys hold it: padded with blanks to its width.
 std::string padded(const Value& v, int width) {
-    return rt::padr(v.is_string() ? v.string_value() : std::string_view(), width);
+    const std::string_view text = v.is_string() ? v.string_value() : std::string_view();
+    if (width < 0) return rt::padr(text, width);
+    std::string out(static_cast<size_t>(width), ' ');
+    std::memcpy(out.data(), text.data(), std::min(text.size(), out.size()));
+    return out;
 }
 
 }  // namespace scheme_cpp
@@ -117,6 +123,11 @@ struct TableRows {
     std::string bhno() { return tables::field_text(t, SM::SMBHNO()); }
     std::string stockist() { return tables::field_text(t, SM::SMSTOCKIST()); }
     std::string category() { return tables::field_text(t, SM::SMCATEGORY()); }
+    std::string trimmed_pdcode() { return rt::alltrim(pdcode()); }
+    std::string trimmed_bhno() { return rt::alltrim(bhno()); }
+    std::string trimmed_stockist() { return rt::alltrim(stockist()); }
+    std::string trimmed_category() { return rt::alltrim(category()); }
+    bool party_has_rows(const std::string&) const { return true; }
     int32_t idate() { return rt::date_or_zero(t.get(SM::SMIDATE())); }
     int32_t fdate() { return rt::date_or_zero(t.get(SM::SMFDATE())); }
     bool autoissue() { return rt::is_true(t.get(SM::SMAUTO())); }
@@ -154,11 +165,11 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
         return true;
     };
     auto category_passes = [&] {
-        return categories.empty() || rt::trim_view(r.category()).find(categories) != std::string_view::npos;
+        return categories.empty() || r.trimmed_category().find(categories) != std::string::npos;
     };
-    auto same_product = [&] { return r.sr() == letter && rt::trim_view(r.pdcode()) == pd_trim; };
+    auto same_product = [&] { return r.sr() == letter && r.trimmed_pdcode() == pd_trim; };
     auto customers_row = [&] { return r.stockist() == cust && same_product(); };
-    auto general = [&] { return rt::trim_view(r.stockist()).empty(); };
+    auto general = [&] { return r.trimmed_stockist().empty(); };
     auto own_row_passes = [&] { return dates_pass() && quantity_passes(); };
     auto general_row_passes = [&] { return general() && dates_pass() && category_passes() && quantity_passes(); };
     // Walks backwards from the current row while the guard holds; a row that
@@ -168,16 +179,23 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
             if (passes()) return true;
         return false;
     };
+    // Where no row is the party's own, no row the party's searches land on
+    // is its row: those searches are left out.
+    const bool own_rows = r.party_has_rows(cust);
 
     if (has_batch) {
         // The party's rows for the batch.
-        r.order(true);
-        r.to_last_of(cust + letter + pd + bh);
-        found = walk([&] { return customers_row() && r.bhno() == bh; }, own_row_passes);
-        if (!found) {
+        if (own_rows) {
             r.order(true);
-            r.to_last_of(cust + letter + pd);
-            if (!r.bof() && !r.eof() && customers_row()) {
+            r.to_last_of(cust + letter + pd + bh);
+            found = walk([&] { return customers_row() && r.bhno() == bh; }, own_row_passes);
+        }
+        if (!found) {
+            if (own_rows) {
+                r.order(true);
+                r.to_last_of(cust + letter + pd);
+            }
+            if (own_rows && !r.bof() && !r.eof() && customers_row()) {
                 // The party's other rows of the product: one for the batch or
                 // for the whole product keeps the general rows out.
                 bool has_own = false;
@@ -200,14 +218,16 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
         }
     }
     if (!found) {
-        r.order(true);
-        r.to_last_of(cust + letter + pd);
-        if (!r.bof() && !r.eof() && customers_row()) {
-            found = walk(customers_row, [&] { return rt::trim_view(r.bhno()).empty() && own_row_passes(); });
+        if (own_rows) {
+            r.order(true);
+            r.to_last_of(cust + letter + pd);
+        }
+        if (own_rows && !r.bof() && !r.eof() && customers_row()) {
+            found = walk(customers_row, [&] { return r.trimmed_bhno().empty() && own_row_passes(); });
         } else {
             r.order(false);
             r.to_last_of(letter + pd);
-            found = walk(same_product, [&] { return rt::trim_view(r.bhno()).empty() && general_row_passes(); });
+            found = walk(same_product, [&] { return r.trimmed_bhno().empty() && general_row_passes(); });
         }
     }
     return found;
@@ -219,6 +239,7 @@ struct HeldRows {
     const std::vector<SchemeList::Row>& rows;
     const std::vector<SchemeList::Entry>& by_party;
     const std::vector<SchemeList::Entry>& by_product;
+    const std::unordered_set<std::string>& parties;
     const std::vector<SchemeList::Entry>* at = &by_party;
     size_t pos = 0;
     bool bof_ = false, eof_ = true;
@@ -228,9 +249,12 @@ struct HeldRows {
         if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
         // The soft seek: the first key that is not below the searched one
         // over its length.
-        const auto it = std::lower_bound(
-            at->begin(), at->end(), key,
-            [](const SchemeList::Entry& e, const std::string& k) { return e.key.compare(0, k.size(), k) < 0; });
+        const auto it = std::lower_bound(at->begin(), at->end(), key, [](const SchemeList::Entry& e, const std::string& k) {
+            // e.key.compare(0, k.size(), k) < 0
+            const size_t n = std::min(e.key.size(), k.size());
+            const int c = std::memcmp(e.key.data(), k.data(), n);
+            return c < 0 || (c == 0 && n < k.size());
+        });
         bof_ = false;
         eof_ = it == at->end();
         pos = static_cast<size_t>(it - at->begin());
@@ -259,6 +283,11 @@ struct HeldRows {
     const std::string& bhno() const { return row().bhno; }
     const std::string& stockist() const { return row().stockist; }
     const std::string& category() const { return row().category; }
+    const std::string& trimmed_pdcode() const { return row().trimmed_pdcode; }
+    const std::string& trimmed_bhno() const { return row().trimmed_bhno; }
+    const std::string& trimmed_stockist() const { return row().trimmed_stockist; }
+    const std::string& trimmed_category() const { return row().trimmed_category; }
+    bool party_has_rows(const std::string& party) const { return parties.count(party) != 0; }
     int32_t idate() const { return row().idate; }
     int32_t fdate() const { return row().fdate; }
     bool autoissue() const { return row().autoissue; }
@@ -317,12 +346,17 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
                 r.sdiscoun = t.get(SM::SMSDISCOUN());
                 r.sdisctyp = t.get(SM::SMSDISCTYP());
                 r.frpdcode = t.get(SM::SMFRPDCODE());
+                r.trimmed_pdcode = rt::alltrim(r.pdcode);
+                r.trimmed_bhno = rt::alltrim(r.bhno);
+                r.trimmed_stockist = rt::alltrim(r.stockist);
+                r.trimmed_category = rt::alltrim(r.category);
                 rows_.push_back(std::move(r));
             }
             entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
             if (!t.skip(1)) throw rt::Error::make(rt::EG_READ, "SCHMAS", "The scheme table could not be read");
         }
     }
+    for (const Row& r : rows_) parties_.insert(r.stockist);
     t.lib_setorder(order);
     t.go_to(at);
 }
@@ -330,7 +364,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
 const SchemeList::Row* SchemeList::find(const Value& customer, const Value& product, const Value& batch,
                                         const Value& from, const Value& to, const Value& letter, const Value& charged,
                                         const Value& total, const Value& categories, Value& free_product) const {
-    scheme_cpp::HeldRows held{rows_, by_party_, by_product_};
+    scheme_cpp::HeldRows held{rows_, by_party_, by_product_, parties_};
     const bool found = scheme_cpp::find_scheme(held, settings_, customer, product, batch, from, to, letter, charged,
                                                total, categories);
     free_product = found ? held.row().frpdcode : Value(std::string(12, ' '));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -59,6 +60,7 @@ class SchemeList {
 public:
     struct Row {
         std::string sr, pdcode, bhno, stockist, category;  // as stored
+        std::string trimmed_pdcode, trimmed_bhno, trimmed_stockist, trimmed_category;  // without outer blanks
         int32_t idate = 0, fdate = 0;                      // day numbers, 0 when blank
         bool autoissue = false;
         rt::Value baseqty, freeqty, sdiscoun, sdisctyp, frpdcode;
@@ -94,6 +96,7 @@ private:
     Settings settings_;
     std::vector<Row> rows_;
     std::vector<Entry> by_party_, by_product_;  // SM_SI, SM_CD
+    std::unordered_set<std::string> parties_;   // the rows' parties as stored
 };
 
 class PDSCHMAS : public SCHMAS {
