@@ -76,33 +76,6 @@ std::string field(const std::string& given, size_t width, char fill) {
     return out;
 }
 
-char* put_field(char* to, std::string_view given, size_t width, char fill) {
-    // A tab or a line break in a name would split its line or shift the
-    // fields after it.
-    const std::string_view text = given.substr(0, std::min(given.size(), width));
-    const size_t pad = width - text.size();
-    std::memset(to, fill, pad);
-    to += pad;
-    std::memcpy(to, text.data(), text.size());
-    // Eight bytes at a time: whether any is below 14 (a tab or line break
-    // may be there); only then each byte looked at.
-    bool control = false;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, text.data() + i, 8);
-        if ((w - 0x0E0E0E0E0E0E0E0EULL) & ~w & 0x8080808080808080ULL) {
-            control = true;
-            break;
-        }
-    }
-    for (; !control && i < text.size(); ++i) control = static_cast<unsigned char>(text[i]) < 14;
-    if (control)
-        for (size_t k = 0; k < text.size(); ++k)
-            if (to[k] == '\t' || to[k] == '\r' || to[k] == '\n') to[k] = ' ';
-    return to + text.size();
-}
-
 void append_field(std::string& line, std::string_view given, size_t width, char fill) {
     const size_t at = line.size();
     line.resize(at + width);

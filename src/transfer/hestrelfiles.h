@@ -9,7 +9,9 @@
 // read, a failed write) says why and leaves the folder as it was.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,15 +32,40 @@ namespace hestrel {
 std::string field(const std::string& text, size_t width, char fill = ' ');
 // The same field added to the end of a line.
 void append_field(std::string& line, std::string_view text, size_t width, char fill = ' ');
-// The same field written at `to`, which has room for `width` characters;
-// the end of what was written.
-char* put_field(char* to, std::string_view text, size_t width, char fill = ' ');
 // The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
 std::string stockist_field(const std::string& code);
 // YYYYMM, YYYYMMDD and YYYYMMWW of a date.
 std::string month_text(int32_t day);
 std::string date_text(int32_t day);
 std::string week_text(int32_t day);
+
+// The same field written at `to`, which has room for `width` characters;
+// the end of what was written. A tab or a line break in a name would split
+// its line or shift the fields after it.
+inline char* put_field(char* to, std::string_view given, size_t width, char fill = ' ') {
+    const std::string_view text = given.substr(0, std::min(given.size(), width));
+    const size_t pad = width - text.size();
+    std::memset(to, fill, pad);
+    to += pad;
+    std::memcpy(to, text.data(), text.size());
+    // Eight bytes at a time: whether any is below 14 (a tab or line break
+    // may be there); only then each byte looked at.
+    bool control = false;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        if ((w - 0x0E0E0E0E0E0E0E0EULL) & ~w & 0x8080808080808080ULL) {
+            control = true;
+            break;
+        }
+    }
+    for (; !control && i < text.size(); ++i) control = static_cast<unsigned char>(text[i]) < 14;
+    if (control)
+        for (size_t k = 0; k < text.size(); ++k)
+            if (to[k] == '\t' || to[k] == '\r' || to[k] == '\n') to[k] = ' ';
+    return to + text.size();
+}
 
 }  // namespace hestrel
 

@@ -168,8 +168,7 @@ bool HestrelExport::export_scheme() {
                        f_bh = line.field(ST::STBHNO()), f_tx = line.field(ST::STTXSEQNO()),
                        f_dtype = line.field(ST::STDISCTYPE()), f_stype = line.field(ST::STSDISCTYP()),
                        f_disc = line.field(ST::STDISCOUNT()), f_sdisc = line.field(ST::STSDISCOUN()),
-                       f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE()),
-                       f_free = line.field(ST::STFREEQTY());
+                       f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE());
         Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
         const STOCK::SaleLineFields sale_fields(*lines);
         // The tax types, batches and customers the lines name, each sought
@@ -259,8 +258,10 @@ bool HestrelExport::export_scheme() {
                                        [&] { return tx; });
                     SaleLineTotals t;
                     const Value extra(0);
-                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(lines->sale_calc_array(Value(1), sale_fields)),
-                                    &extra, &t);
+                    // The line's item calculation array; the export takes its
+                    // free quantity and discounts from it too.
+                    rt::Array calc = lines->sale_calc_array(Value(1), sale_fields);
+                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(calc), &extra, &t);
                     const Value price = bh ? batch_row.values[0] : Value::number(0, 2);
                     const Value mrp = bh ? batch_row.values[1] : Value::number(0, 2);
                     const double gross = tables::num(qty) * tables::num(price);
@@ -269,12 +270,11 @@ bool HestrelExport::export_scheme() {
                     const double disc = dtype == "R" ? line.number(f_disc) : 0;
                     const double sdisc = stype == "R" ? line.number(f_sdisc) : 0;
                     const double tax = rt::round_half_away(t.tax, 2);
-                    const Value dpct = line.value(disc_less_ex ? f_dtpr : f_disc);
-                    const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
-                    const bool spct_on = stype == "%" || rt::alltrim(stype).empty();
-                    const std::string dpct_text = dpct_on ? hsc_stored(dpct) : "0";
-                    const std::string spct_text =
-                        spct_on ? hsc_stored(line.value(f_sdisc)) : "0";
+                    const bool dpct_on = dtype == "%" || rt::trim_view(dtype).empty();
+                    const bool spct_on = stype == "%" || rt::trim_view(stype).empty();
+                    const std::string dpct_text =
+                        dpct_on ? hsc_stored(disc_less_ex ? line.value(f_dtpr) : calc.at(4)) : "0";
+                    const std::string spct_text = spct_on ? hsc_stored(calc.at(6)) : "0";
                     const Value rate = line.value(f_rate);
                     const double in = tables::num(qty);
                     const std::string& charged = in > 0 ? number_text(charged_qty()) : zero;
@@ -300,38 +300,49 @@ bool HestrelExport::export_scheme() {
                         std::memcpy(at, text.data(), text.size());
                         at += text.size();
                     };
+                    // A text of the export's own (a number or a date: no tab
+                    // or line break in it) put the same way.
+                    auto own = [&](std::string_view text, size_t width) {
+                        room(width + 1);
+                        if (at != line_text.data()) *at++ = '\t';
+                        const size_t n = std::min(text.size(), width);
+                        std::memset(at, ' ', width - n);
+                        at += width - n;
+                        std::memcpy(at, text.data(), n);
+                        at += n;
+                    };
                     auto fixed = [&](double v, int width) {
-                        put(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
+                        own(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
                     };
                     raw(stockist);
-                    put(hestrel::month_text(line_date.date_value()), 6);
+                    own(hestrel::month_text(line_date.date_value()), 6);
                     put(code, 18);
                     put(party, 20);
-                    put("", 3);
-                    put("", 6);
+                    own("", 3);
+                    own("", 6);
                     put(std::string_view(tax_no).substr(0, 6), 6);
-                    put("", 20);
-                    put("", 20);
+                    own("", 20);
+                    own("", 20);
                     put(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20);
                     put(kind.letter + ser + "-" + six, 20);
-                    put(hsc_dash_date(header->get(names::transfer::field::SIORDATE())).text(), 10);
-                    put(hsc_dash_date(date).text(), 10);
-                    put(charged, 9);
-                    put(number_text(line.value(f_free)), 9);
-                    put(number_text(rate), 9);
-                    put(number_text(price), 9);
-                    put(number_text(mrp), 9);
-                    put(tax_row.at_end ? zero : number_text(tax_row.values[0]), 9);
-                    put(numbers.fixed(gross, price.is_number() ? price.decimals() : 2), 12);
+                    own(hsc_dash_date(header->get(names::transfer::field::SIORDATE())).text(), 10);
+                    own(hsc_dash_date(date).text(), 10);
+                    own(charged, 9);
+                    own(number_text(calc.at(2)), 9);
+                    own(number_text(rate), 9);
+                    own(number_text(price), 9);
+                    own(number_text(mrp), 9);
+                    own(tax_row.at_end ? zero : number_text(tax_row.values[0]), 9);
+                    own(numbers.fixed(gross, price.is_number() ? price.decimals() : 2), 12);
                     raw(dpct_text);
                     fixed(disc, 10);
-                    put(numbers.fixed(tax, 2), 9);
+                    own(numbers.fixed(tax, 2), 9);
                     raw(spct_text);
                     fixed(sdisc, 10);
-                    put("", 9);
+                    own("", 9);
                     fixed(disc + sdisc, 9);
                     fixed(gross + tax - disc - sdisc, 9);
-                    put("", 9);
+                    own("", 9);
                     room(2);
                     *at++ = '\r';
                     *at++ = '\n';

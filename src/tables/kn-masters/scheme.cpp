@@ -148,7 +148,7 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
     const std::string categories =
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
     const bool has_batch = !rt::alltrim(rt::string_or_empty(batch)).empty();
-    const std::string bh = padded(batch, set.batch_width);
+    const std::string bh = has_batch ? padded(batch, set.batch_width) : std::string();  // only a batch's searches
     const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
     const bool percent = set.percent;
     bool found = false;
@@ -388,7 +388,10 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
     const bool box_mode = set.box_mode;
     const bool percent = set.percent;
     const double eps = set.epsilon;
-    auto same = [](const Value& x, const Value& y) { return rt::string_or_empty(x) == rt::string_or_empty(y); };
+    auto same = [](const Value& x, const Value& y) {
+        auto text = [](const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); };
+        return text(x) == text(y);
+    };
     auto whole = [](double x) { return std::trunc(x); };
     auto mod = [](double x, double y) { return tables::num(ADVMOD(Value(x), Value(y))); };
     auto decimal_part = [](double x) { return tables::num(DECPART(Value(x))); };
