@@ -171,6 +171,7 @@ bool HestrelExport::export_scheme() {
                        f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE());
         Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
         const STOCK::SaleLineFields sale_fields(*lines);
+        const bool plain_ledger = &lines->rt_class() == &STOCK::static_class();
         // The tax types, batches and customers the lines name, each sought
         // once for the run.
         namespace TX = names::tables_common::TAXTYPE::field;
@@ -208,12 +209,18 @@ bool HestrelExport::export_scheme() {
                 const std::string ser = tables::field_text(*header, names::tables::field::SISERIES());
                 const Value number = header->get(names::tables_kn_documents::field::SINO());
                 const std::string six = tables::six_digits(number);
+                const bool no_party = rt::trim_view(party).empty();
+                // The header's own fields of every line of it.
+                const std::string order_no = tables::field_text(*header, names::transfer::field::SIORDERNO());
+                const DashDate order_date = hsc_dash_date(header->get(names::transfer::field::SIORDATE()));
+                const DashDate invoice_date = hsc_dash_date(date);
+                const std::string invoice = kind.letter + ser + "-" + six;
                 stock->seek(Value(kind.letter + ser + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
                     if (line.text(f_sr) != kind.letter || line.number(f_seqno) != tables::num(number) ||
                         line.text(f_series) != ser)
                         break;
-                    if (rt::alltrim(party).empty()) continue;
+                    if (no_party) continue;
                     // The line's scheme: found for its party, product and date,
                     // then its free quantity and discount for the line's own
                     // charged quantity (counted in loose units). The free
@@ -277,7 +284,13 @@ bool HestrelExport::export_scheme() {
                     const std::string spct_text = spct_on ? hsc_stored(calc.at(6)) : "0";
                     const Value rate = line.value(f_rate);
                     const double in = tables::num(qty);
-                    const std::string& charged = in > 0 ? number_text(charged_qty()) : zero;
+                    // The charged quantity: the ledger's own rule called
+                    // directly when the table is the ledger itself.
+                    const std::string& charged =
+                        !(in > 0)      ? zero
+                        : plain_ledger ? number_text(Value::number(
+                                             kn_stock::charged_qty(in, tables::num(calc.at(2))), 2))
+                                       : number_text(charged_qty());
                     // The line, its fields joined by tabs, written into room
                     // kept for the run.
                     char* at = line_text.data();
@@ -323,10 +336,10 @@ bool HestrelExport::export_scheme() {
                     put(std::string_view(tax_no).substr(0, 6), 6);
                     own("", 20);
                     own("", 20);
-                    put(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20);
-                    put(kind.letter + ser + "-" + six, 20);
-                    own(hsc_dash_date(header->get(names::transfer::field::SIORDATE())).text(), 10);
-                    own(hsc_dash_date(date).text(), 10);
+                    put(order_no, 20);
+                    put(invoice, 20);
+                    own(order_date.text(), 10);
+                    own(invoice_date.text(), 10);
                     own(charged, 9);
                     own(number_text(calc.at(2)), 9);
                     own(number_text(rate), 9);
