@@ -178,6 +178,53 @@ TEST_F(RuralFiles, PeriodCodeFoldersAndNames) {
     }
 }
 
+// Each field of a line as the writer makes it: trimmed of blanks,
+// separators and line breaks, those inside it blanked, cut or padded, and
+// its piece (with its "|") scrambled byte by byte, but a last piece of
+// blanks and tabs alone; widths round the writer's eight-byte steps.
+TEST_F(RuralFiles, EachPieceTrimmedBlankedAndScrambledByItself) {
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    ASSERT_TRUE(transfer::make_rural_folders(p));
+    auto scrambled = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+        return s;
+    };
+    struct Case {
+        std::vector<transfer::RuralFile::FieldView> fields;
+        std::string written;  // the line before its end, pieces plain
+        std::vector<bool> plain;  // pieces left unscrambled
+    };
+    const std::vector<Case> cases = {
+        {{{" A|B ", 5}, {"x", 1}}, "A B  |x", {false, false}},
+        {{{"12345678", 8}, {"1234567890ABCDEFG", 16}}, "12345678|1234567890ABCDEF", {false, false}},
+        {{{"ab\r\ncd|ef|gh\nij", 16}, {"\t\t", 4}}, "ab  cd ef gh ij |\t\t  ", {false, true}},
+        {{{"|\r\n", 9}, {" | \r\n ", 12}}, "         |            ", {false, true}},
+        {{{"\tTabbed\tname", 12}, {"a\t|\tb", 7}}, "\tTabbed\tname|a\t \tb  ", {false, false}},
+        {{{"SEVENTEEN LETTERS", 3}, {"\t|\t", 3}}, "SEV|\t \t", {false, true}},
+        {{{"abc\rdefgh", 9}, {"12345678\n9", 10}}, "abc defgh|12345678 9 ", {false, false}},
+        {{{"x", 2}, {"\t\t\t\t\t\t\t\t\t", 10}}, "x |\t\t\t\t\t\t\t\t\t ", {false, true}},
+        {{{"x", 2}, {"\t\t\t\t\t\t\t\tA", 10}}, "x |\t\t\t\t\t\t\t\tA ", {false, false}},
+    };
+    for (const Case& c : cases) {
+        {
+            transfer::RuralFile f(p.transaction_file);
+            if (c.fields.size() == 2) f.line({c.fields[0], c.fields[1]});
+            ASSERT_TRUE(f.ok());
+        }
+        // The expected bytes: each piece as written, scrambled unless plain.
+        std::string expected;
+        size_t at = 0;
+        for (size_t i = 0; i < c.fields.size(); ++i) {
+            const size_t size = static_cast<size_t>(c.fields[i].width) + (i + 1 < c.fields.size() ? 1 : 0);
+            const std::string piece = c.written.substr(at, size);
+            expected += c.plain[i] ? piece : scrambled(piece);
+            at += size;
+        }
+        EXPECT_EQ(read_all(os::resolve(p.transaction_file)), expected + "\r\n") << c.written;
+    }
+}
+
 TEST_F(RuralFiles, LinesAreScrambledWithHeaderAndTrailerAndArchived) {
     transfer::RuralPeriod p =
         transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));

@@ -146,11 +146,13 @@ bool RuralExport::export_kn() {
             struct Product {
                 bool found;
                 std::string name, packing;
+                std::string code;  // the line's product code as the file writes it
             };
             struct Batch {
                 bool found;
                 long record;  // where the batch table stands after the seek
                 std::string expiry;
+                std::string number;  // the line's batch number as the file writes it
             };
             vrq::TextMap<Product> products;
             vrq::TextMap<Batch> batches;
@@ -160,7 +162,7 @@ bool RuralExport::export_kn() {
                 const std::string code = rt::string_or_empty(pd);
                 auto p = products.find(code);
                 if (p == products.end()) {
-                    Product m{product->seek(pd, false), {}, {}};
+                    Product m{product->seek(pd, false), {}, {}, no_commas(pd)};
                     if (m.found) {
                         m.name = no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()));
                         m.packing = no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()));
@@ -175,25 +177,36 @@ bool RuralExport::export_kn() {
                     const bool found = batch->seek(Value(tables::batch_key(code, bh)), false);
                     b = batches
                             .emplace(batch_id,
-                                     Batch{found, batch->recno(), found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string()})
+                                     Batch{found, batch->recno(),
+                                           found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), no_commas(bh)})
                             .first;
                 } else if (batch->recno() != b->second.record) {
                     batch->go_to(b->second.record);
                 }
                 return std::pair<const Product*, const Batch*>(&p->second, &b->second);
             };
-            auto record = [&](std::string_view party, const Value& pd, const Product& m, int32_t date,
-                              const std::string& number, const Value& bh, const Batch& b, std::string_view units,
+            // The date as the file writes it, made once for the lines of a day.
+            int32_t text_day = -1;
+            std::string day_written;
+            auto day_text = [&](int32_t day) -> const std::string& {
+                if (day != text_day) {
+                    day_written = ddmmyyyy(day);
+                    text_day = day;
+                }
+                return day_written;
+            };
+            auto record = [&](std::string_view party, const Product& m, int32_t date, const std::string& number,
+                              const Batch& b, std::string_view units,
                               std::string_view free, std::string_view disc, std::string_view price,
                               std::string_view tax, const char* type) {
                 f.line({{code, 15},
                         {rt::trim_view(party), 9},
-                        {no_commas(pd), 12},
+                        {m.code, 12},
                         {m.name, 12},
                         {m.packing, 10},
-                        {ddmmyyyy(date), 10},
+                        {day_text(date), 10},
                         {number, 20},
-                        {no_commas(bh), bh_width},
+                        {b.number, bh_width},
                         {b.expiry, 8},
                         {units, 15},
                         {free, 10},
@@ -226,11 +239,18 @@ bool RuralExport::export_kn() {
                        line.text(l_series) == ser;
             };
             // Units of a stock line: the charged quantity and the replacements.
+            // The ledger's own rule of the charged quantity is called directly
+            // when the table is the ledger itself.
             transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+            const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
+            const FieldRef l_repl = line.field(names::tables_kn_stock::STOCK::STREPLQTY());
             auto units_of = [&]() -> std::string {
-                const Value repl = stock->get(names::tables_kn_stock::STOCK::STREPLQTY());
-                if (line.number(l_qty) <= 0) return number_text(repl);
-                const Value charged_qty = charged();
+                const Value repl = line.value(l_repl);
+                const double in = line.number(l_qty);
+                if (in <= 0) return number_text(repl);
+                const Value charged_qty = plain_ledger
+                                              ? Value::number(kn_stock::charged_qty(in, line.number(l_free)), 2)
+                                              : charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
             };
@@ -259,15 +279,18 @@ bool RuralExport::export_kn() {
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
-                        const Value pd = line.value(l_pd), bh = line.value(l_bh);
+                        // The line's item calculation array: its product, batch,
+                        // free quantity and discount are the file's too.
+                        rt::Array calc = stock->sale_calc_array(Value(1), sale_fields);
+                        const Value pd = calc.at(8), bh = calc.at(9);
                         const auto [m, b] = position(pd, bh);
                         SaleLineTotals t;
                         const Value extra(0);
                         if (sales_tax)
-                            sales_tax->add_line(Value(taxtype), Value(batch), line.value(l_tx),
-                                                Value(stock->sale_calc_array(Value(1), sale_fields)), &extra, &t);
-                        record(party, pd, *m, date, number_digits, bh, *b, units_of(),
-                               number_text(line.value(l_free)), number_text(line.value(l_disc)),
+                            sales_tax->add_line(Value(taxtype), Value(batch), line.value(l_tx), Value(calc), &extra,
+                                                &t);
+                        record(party, *m, date, number_digits, *b, units_of(), number_text(calc.at(2)),
+                               number_text(calc.at(4)),
                                number_text(line.value(l_rate)),
                                numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
@@ -326,7 +349,7 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = rt::round_half_away(amounts.tax, 5);
-                        record(party, pd, *m, date, number_digits, bh, *b, units_of(),
+                        record(party, *m, date, number_digits, *b, units_of(),
                                number_text(line.value(l_free)), number_text(line.value(l_disc)),
                                number_text(line.value(l_rate)),
                                numbers.fixed(tax, 5), "P");
@@ -388,8 +411,8 @@ bool RuralExport::export_kn() {
                         Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
-                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), pd, *m, d,
-                           tables::number_text(g("CDSEQNO")), bh, *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")),
+                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), *m, d,
+                           tables::number_text(g("CDSEQNO")), *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")),
                            number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")), numbers.fixed(tax, 3),
                            type == "E" ? expiry_type : other_type);
                 }
