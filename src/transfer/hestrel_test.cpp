@@ -13,11 +13,14 @@
 #include <sstream>
 
 #include "core/testkit.h"
+#include "names/tables_common/TAXTYPE.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
+#include "transfer/fieldrows.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -488,6 +491,44 @@ TEST_F(HestrelMonth, AFileAnotherStationIsWritingStopsTheRun) {
     ASSERT_EQ(::write(go[1], &c, 1), 1);
     EXPECT_EQ(testkit::wait_for(other), 0);
     for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
+// The rows a run looks up again and again: each key sought once by the
+// table's own seek, then answered from what that seek found, the table
+// left alone; a key the table lacks answered as the seek left it.
+TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
+    auto tx = open("TAXTYPE", Value(2), Value("TX_NO"));
+    add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
+    add(*tx, {{"TXSEQNO", Value("T12")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
+    transfer::SeekMemo memo(*tx, {names::tables_common::TAXTYPE::field::TXRSTRATE()});
+    const transfer::SeekMemo::Row& t5 = memo.find("T5", [] { return Value("T5"); });
+    ASSERT_TRUE(t5.found);
+    EXPECT_FALSE(t5.at_end);
+    EXPECT_EQ(tables::num(t5.values.at(0)), 5.0);
+    // Asked again: the same answer, nothing sought.
+    tx->go_top();
+    const long at = tx->recno();
+    const transfer::SeekMemo::Row& again = memo.find("T5", [] {
+        ADD_FAILURE() << "sought again";
+        return Value("T5");
+    });
+    EXPECT_EQ(&again, &t5);
+    EXPECT_EQ(tx->recno(), at);
+    // A code the table lacks, and a code that is the start of another: as
+    // the table's seek answers them.
+    for (const char* code : {"T9", "T1", ""}) {
+        const transfer::SeekMemo::Row& r = memo.find(code, [&] { return Value(code); });
+        const bool found = tx->seek(Value(code), false);
+        EXPECT_EQ(r.found, found) << code;
+        EXPECT_EQ(r.at_end, tx->eof()) << code;
+        if (r.at_end)
+            EXPECT_TRUE(r.values.at(0).is_nil()) << code;
+        else
+            EXPECT_EQ(tables::num(r.values.at(0)),
+                      tables::num(tx->get(names::tables_common::TAXTYPE::field::TXRSTRATE())))
+                << code;
+    }
+    tx->CLOSE();
 }
 
 TEST_F(HestrelMonth, SchemeFileByteForByte) {
