@@ -1,6 +1,7 @@
 #include "transfer/rural.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -109,61 +110,90 @@ void RuralFile::put(const std::string& plain) {
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
 }
 
-// A field of a line: its separators and line breaks made blanks (no value
-// may split its record or shift the fields after it), its outer blanks
-// trimmed, cut or padded with blanks to its width, followed by "|" but the
-// last; each such piece scrambled on its own unless it is blanks and tabs
-// alone.
-void RuralFile::add_field(std::string_view t, int width, bool last) {
+namespace {
+
+// A field of a line written where the line's blanks stand: its separators
+// and line breaks made blanks (no value may split its record or shift the
+// fields after it), its outer blanks trimmed, cut to its width, followed by
+// "|" but the last. `plain` tells whether the piece is blanks and tabs
+// alone (only the last can be: a piece with its "|" never is), which stays
+// unscrambled. The end of the piece.
+char* rural_field(char* out, std::string_view t, int width, bool last, bool& plain) {
     // A separator or line break turns blank, so is trimmed as a blank is.
     auto blank = [](char c) { return c == ' ' || c == '|' || c == '\r' || c == '\n'; };
     size_t first = 0, end = t.size();
     while (first < end && blank(t[first])) ++first;
+    // A table's text ends in many blanks: those passed eight at a time.
+    for (uint64_t word; end >= first + 8; end -= 8) {
+        std::memcpy(&word, t.data() + end - 8, 8);
+        if (word != 0x2020202020202020ULL) break;
+    }
     while (end > first && blank(t[end - 1])) --end;
     t = t.substr(first, end - first);
     const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
     const size_t n = std::min(t.size(), w);
-    const size_t start = line_.size();
-    line_.resize(start + w + (last ? 0 : 1));
-    char* out = line_.data() + start;
     std::memcpy(out, t.data(), n);
-    bool plain = last;  // a piece with its "|" is never blanks alone
-    for (size_t k = 0; k < n; ++k) {
-        char& c = out[k];
-        if (c == '|' || c == '\r' || c == '\n') c = ' ';
-        plain = plain && (c == ' ' || c == '\t');
-    }
-    std::memset(out + n, ' ', w - n);
-    if (!last) out[w] = '|';
-    if (plain) return;
-    const size_t size = w + (last ? 0 : 1);
+    static constexpr auto kMark = [] {
+        std::array<bool, 256> m{};
+        m['|'] = m['\r'] = m['\n'] = true;
+        return m;
+    }();
+    bool marks = false;
+    for (size_t k = 0; k < n; ++k) marks |= kMark[static_cast<unsigned char>(out[k])];
+    if (marks)
+        for (size_t k = 0; k < n; ++k)
+            if (kMark[static_cast<unsigned char>(out[k])]) out[k] = ' ';
+    plain = last;
+    for (size_t k = 0; plain && k < n; ++k) plain = out[k] == ' ' || out[k] == '\t';
+    out += w;
+    if (!last) *out++ = '|';
+    return out;
+}
+
+// Every byte of the piece scrambled (its high bit flipped).
+void rural_scramble(char* p, size_t size) {
     size_t k = 0;
     for (; k + 8 <= size; k += 8) {
         uint64_t word;
-        std::memcpy(&word, out + k, 8);
+        std::memcpy(&word, p + k, 8);
         word ^= 0x8080808080808080ULL;
-        std::memcpy(out + k, &word, 8);
+        std::memcpy(p + k, &word, 8);
     }
-    for (; k < size; ++k) out[k] = static_cast<char>(static_cast<unsigned char>(out[k]) ^ 0x80);
+    for (; k < size; ++k) p[k] = static_cast<char>(static_cast<unsigned char>(p[k]) ^ 0x80);
 }
 
-void RuralFile::line(const std::vector<Field>& fields) {
-    if (!ok_) return;
-    // The line made in one buffer, then written at once; its end plain.
-    line_.clear();
-    for (size_t i = 0; i < fields.size(); ++i) add_field(fields[i].text, fields[i].width, i + 1 == fields.size());
-    line_ += "\r\n";
-    if (std::fwrite(line_.data(), 1, line_.size(), f_) != line_.size()) ok_ = false;
-}
+}  // namespace
 
-void RuralFile::line(std::initializer_list<FieldView> fields) {
+// The line made in one buffer of blanks, each field written into it, every
+// piece scrambled on its own but the plain last one (the whole line at
+// once, that piece turned back), then written at once; its end plain.
+template <class Fields>
+void RuralFile::write_line(const Fields& fields) {
     if (!ok_) return;
-    line_.clear();
+    size_t size = 0;
+    for (const auto& f : fields) size += static_cast<size_t>(std::max(f.width, 0)) + 1;
+    if (size > 0) --size;
+    line_.assign(size + 2, ' ');
+    char* const begin = line_.data();
+    char* at = begin;
+    char* plain_from = nullptr;
     size_t i = 0;
-    for (const FieldView& f : fields) add_field(f.text, f.width, ++i == fields.size());
-    line_ += "\r\n";
-    if (std::fwrite(line_.data(), 1, line_.size(), f_) != line_.size()) ok_ = false;
+    for (const auto& f : fields) {
+        bool plain = false;
+        char* const start = at;
+        at = rural_field(at, f.text, f.width, ++i == fields.size(), plain);
+        if (plain) plain_from = start;
+    }
+    rural_scramble(begin, static_cast<size_t>(at - begin));
+    if (plain_from) rural_scramble(plain_from, static_cast<size_t>(at - plain_from));
+    *at++ = '\r';
+    *at++ = '\n';
+    if (std::fwrite(begin, 1, static_cast<size_t>(at - begin), f_) != static_cast<size_t>(at - begin)) ok_ = false;
 }
+
+void RuralFile::line(const std::vector<Field>& fields) { write_line(fields); }
+
+void RuralFile::line(std::initializer_list<FieldView> fields) { write_line(fields); }
 
 void RuralFile::finish() {
     put("COMPLETED");

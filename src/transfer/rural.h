@@ -85,7 +85,8 @@ public:
 
 private:
     void put(const std::string& plain);
-    void add_field(std::string_view text, int width, bool last);
+    template <class Fields>
+    void write_line(const Fields& fields);
     std::FILE* f_ = nullptr;
     std::string line_;
     std::string name_;
