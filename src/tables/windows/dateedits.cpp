@@ -1,7 +1,9 @@
 #include "tables/windows/dateedits.h"
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -41,7 +43,7 @@ Value TBDATESLEYY::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER8")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER8())));
     picture = "99/99/99";
     return Value(this);
 }
@@ -72,7 +74,7 @@ Value TBMFGSLE::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER7")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
     SET_PICTURE(Value("99/99"));
     return Value(this);
 }
@@ -85,7 +87,7 @@ Value TBMFGSLE::SET_PICTURE(const Value& p) {
         pic = "99/9999";
         YEARLEN = 4;
     }
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(YEARLEN == 2 ? "CHARACTER5" : "CHARACTER7")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(YEARLEN == 2 ? names::core::cls::CHARACTER5() : names::core::cls::CHARACTER7())));
     picture = pic;
     return Value(pic);
 }
@@ -166,10 +168,10 @@ Value TBEXPIRYSLE::INIT(rt::Args a) {
     if (month_mode()) {
         focus_select = 0;
         scroll_mode = 1;
-        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER7")));
+        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
         picture = "99/9999";
     } else {
-        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("DATEFS")));
+        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::platform_dbf::cls::DATEFS())));
     }
     assign_value(Value::empty_date());
     return Value(this);
