@@ -320,28 +320,28 @@ Value MAILSCHEDULAR::TBINIT(rt::Args a) {
 }
 
 Value MAILSCHEDULAR::TBREAD(rt::Args a) {
-    auto f = [&](const char* name) {
-        return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
+    auto f = [&](const rt::Symbol& name) {
+        return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(name)});
     };
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), f("ENTRYNO"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), f("MAILFLAG"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), f("TRANFLAG"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), f("REPDAYNAME"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), f("REPDAY"));
-    const std::string kind = rt::string_or_empty(f("TRANFLAG"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), f(MAILSCH::Fld::ENTRYNO()));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), f(MAILSCH::Fld::MAILFLAG()));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), f(MAILSCH::Fld::TRANFLAG()));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), f(MAILSCH::Fld::REPDAYNAME()));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), f(MAILSCH::Fld::REPDAY()));
+    const std::string kind = rt::string_or_empty(f(MAILSCH::Fld::TRANFLAG()));
     if (kind == "T") {
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TRANID())))));
     } else if (kind == "R") {
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), f("REPOPT"));
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT(), Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), f(MAILSCH::Fld::REPOPT()));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TRANID())))));
     }
     set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
-              Value(rt::padl(rt::alltrim(rt::string_or_empty(f("FROMDAY"))), 2, '0')));
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::FROMDAY()))), 2, '0')));
     set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY(),
-              Value(rt::padl(rt::alltrim(rt::string_or_empty(f("TODAY"))), 2, '0')));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO(), Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), f("SENDTOLIST"));
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TODAY()))), 2, '0')));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::SENDTO())))));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), f(MAILSCH::Fld::SENDTOLIST()));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), rt::rtrim(rt::string_or_empty(f(MAILSCH::Fld::MESSAGE()))));
     const std::initializer_list<rt::Symbol> days = {::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
                                                     ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
                                                     ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
@@ -408,28 +408,28 @@ Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
 
 Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    auto put_field = [&](const char* f, const Value& v) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+    auto put_field = [&](const rt::Symbol& f, const Value& v) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v});
     };
-    put_field("ENTRYNO", Value(static_cast<int32_t>(entry_of(*this))));
-    put_field("MAILFLAG", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1()));
+    put_field(MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry_of(*this))));
+    put_field(MAILSCH::Fld::MAILFLAG(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1()));
     const std::string kind = val(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3());
-    put_field("TRANFLAG", Value(kind));
-    put_field("REPDAYNAME", value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()));
-    put_field("REPDAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY()));
+    put_field(MAILSCH::Fld::TRANFLAG(), Value(kind));
+    put_field(MAILSCH::Fld::REPDAYNAME(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()));
+    put_field(MAILSCH::Fld::REPDAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY()));
     if (kind == "T") {
-        put_field("TRANID", value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()));
-        put_field("TRANNAME", rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()), gui::msg::TEXTVALUE()));
+        put_field(MAILSCH::Fld::TRANID(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()));
+        put_field(MAILSCH::Fld::TRANNAME(), rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()), gui::msg::TEXTVALUE()));
     } else if (kind == "R") {
-        put_field("REPOPT", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4()));
-        put_field("TRANID", value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
-        put_field("TRANNAME", rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()), gui::msg::TEXTVALUE()));
+        put_field(MAILSCH::Fld::REPOPT(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4()));
+        put_field(MAILSCH::Fld::TRANID(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
+        put_field(MAILSCH::Fld::TRANNAME(), rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()), gui::msg::TEXTVALUE()));
     }
-    put_field("FROMDAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY()));
-    put_field("TODAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY()));
-    put_field("SENDTOLIST", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5()));
-    put_field("SENDTO", value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
-    put_field("MESSAGE", Value(txt(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE())));
+    put_field(MAILSCH::Fld::FROMDAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY()));
+    put_field(MAILSCH::Fld::TODAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY()));
+    put_field(MAILSCH::Fld::SENDTOLIST(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5()));
+    put_field(MAILSCH::Fld::SENDTO(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    put_field(MAILSCH::Fld::MESSAGE(), Value(txt(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE())));
     UPDATEINMAILLINK();
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -625,9 +625,9 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {
             new_rule->put(MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
-            for (const char* f : {"MAILFLAG", "TRANFLAG", "REPDAYNAME", "REPDAY", "REPOPT", "TRANID", "TRANNAME",
-                                  "FROMDAY", "TODAY", "SENDTOLIST", "SENDTO", "MESSAGE"})
-                new_rule->put(rt::Symbol(f), src_rule->get(rt::Symbol(f)));
+            using F = MAILSCH::Fld;
+            for (const rt::Symbol& f : {F::MAILFLAG(), F::TRANFLAG(), F::REPDAYNAME(), F::REPDAY(), F::REPOPT(), F::TRANID(), F::TRANNAME(), F::FROMDAY(), F::TODAY(), F::SENDTOLIST(), F::SENDTO(), F::MESSAGE()})
+                new_rule->put(f, src_rule->get(f));
             new_rule->COMMITANDUNLOCK();
             src_links->seek(Value(rt::padl(std::to_string(number), 6, '0')), false);
             for (; !src_links->eof(); src_links->skip(1)) {

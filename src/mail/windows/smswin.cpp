@@ -1,8 +1,10 @@
 #include "mail/windows/smswin.h"
 
 #include "core/context.h"
+#include "mail/names.setting.h"
 #include "mail/sms.h"
 #include "mail/windows/names.fn.h"
+#include "mail/windows/names.setting.h"
 #include "mail/windows/smswin.names.h"
 #include "mail/windows/winkit.h"
 #include "platform/gui/messages.h"
@@ -117,17 +119,23 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SMSSetup", {0, 0, 268, 214}, "SMS Settings", {"MS Shell Dlg", 8}, kControls};
 
 // Control and setting, in the order the settings are saved.
+using Name = const rt::Symbol& (*)();
 struct Field {
-    const char* member;
-    const char* setting;
+    Name member;
+    Name setting;
 };
 constexpr Field kFields[] = {
-    {"ODCMSENDAPI", "SMSSENDMSG"},       {"ODCMBALANCEAPI", "SMSBALANCE"},
-    {"ODCMSENDORID", "SMSSENDORIDKEY"},  {"ODCMMESSAGE", "SMSMESSAGEKEY"},
-    {"ODCMPHONE", "SMSRECEIPTIDKEY"},    {"ODCMUSERID", "SMSUSERIDKEY"},
-    {"ODCMPASSWORD1", "SMSPASSWORD"},    {"ODCMSENDERIDDATA", "SMSSENDERIDINFO"},
-    {"ODCMUSERIDDATA", "SMSUSERIDINFO"}, {"ODCMPASSWORDIDDATA", "SMSPWD"},
-    {"ODCMMETHOD", "SMSMETHOD"},
+    {&::SMSSETUP::Ctl::ODCMSENDAPI, &names::mail::setting::SMSSENDMSG},
+    {&::SMSSETUP::Ctl::ODCMBALANCEAPI, &names::mail_windows::setting::SMSBALANCE},
+    {&::SMSSETUP::Ctl::ODCMSENDORID, &names::mail::setting::SMSSENDORIDKEY},
+    {&::SMSSETUP::Ctl::ODCMMESSAGE, &names::mail::setting::SMSMESSAGEKEY},
+    {&::SMSSETUP::Ctl::ODCMPHONE, &names::mail::setting::SMSRECEIPTIDKEY},
+    {&::SMSSETUP::Ctl::ODCMUSERID, &names::mail::setting::SMSUSERIDKEY},
+    {&::SMSSETUP::Ctl::ODCMPASSWORD1, &names::mail::setting::SMSPASSWORD},
+    {&::SMSSETUP::Ctl::ODCMSENDERIDDATA, &names::mail::setting::SMSSENDERIDINFO},
+    {&::SMSSETUP::Ctl::ODCMUSERIDDATA, &names::mail::setting::SMSUSERIDINFO},
+    {&::SMSSETUP::Ctl::ODCMPASSWORDIDDATA, &names::mail_windows::setting::SMSPWD},
+    {&::SMSSETUP::Ctl::ODCMMETHOD, &names::mail::setting::SMSMETHOD},
 };
 
 }  // namespace SMSSETUP_decl
@@ -144,11 +152,11 @@ Value SMSSETUP::POSTINIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
                               Value(rt::Array{Value("GET"), Value("GET")})})});
     for (const auto& f : SMSSETUP_decl::kFields) {
-        const Value v = core::setting(GOGLOBALCONST, rt::Symbol(f.setting), Value(""));
-        if (std::string(f.member) == "ODCMMETHOD")
-            set_value(*this, rt::Symbol(f.member), v);
+        const Value v = core::setting(GOGLOBALCONST, f.setting(), Value(""));
+        if (f.member() == ::SMSSETUP::Ctl::ODCMMETHOD())
+            set_value(*this, f.member(), v);
         else
-            put(*this, rt::Symbol(f.member), rt::string_or_empty(v));
+            put(*this, f.member(), rt::string_or_empty(v));
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -160,12 +168,12 @@ bool SMSSETUP::PBSAVE() {
     }
     rt::Array rows;
     for (const auto& f : SMSSETUP_decl::kFields) {
-        const std::string v = std::string(f.member) == "ODCMMETHOD"
-                                  ? rt::string_or_empty(value(*this, rt::Symbol(f.member)))
-                                  : txt(*this, rt::Symbol(f.member));
-        rt::assign(GOGLOBALCONST, rt::Symbol(f.setting), Value(v));
+        const std::string v = f.member() == ::SMSSETUP::Ctl::ODCMMETHOD()
+                                  ? rt::string_or_empty(value(*this, f.member()))
+                                  : txt(*this, f.member());
+        rt::assign(GOGLOBALCONST, f.setting(), Value(v));
         rows.add(Value(
-            rt::Array{Value(f.setting), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
+            rt::Array{Value(f.setting().name()), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
     }
     rt::call_function(names::mail_windows::fn::UPDATEFASTPARAMETERS(), {Value(rows), Value(true)});
     rt::send(*this, gui::msg::DESTROY());

@@ -7,27 +7,13 @@
 #include "mail/windows/smswin.h"
 #include "platform/runtime/symbol.h"
 
-// SMSSETUP: its members, its fields, its controls.
+// SMSSETUP: its members, its controls.
 struct SMSSETUP::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
     static const ::rt::Symbol& PBSAVE() { return "PBSAVE"_sym; }
     static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
     static const ::rt::Symbol& PBGETBALANCE() { return "PBGETBALANCE"_sym; }
-};
-
-struct SMSSETUP::Fld {
-    static const ::rt::Symbol& ODCMSENDAPI() { return "ODCMSENDAPI"_sym; }
-    static const ::rt::Symbol& ODCMBALANCEAPI() { return "ODCMBALANCEAPI"_sym; }
-    static const ::rt::Symbol& ODCMSENDORID() { return "ODCMSENDORID"_sym; }
-    static const ::rt::Symbol& ODCMMESSAGE() { return "ODCMMESSAGE"_sym; }
-    static const ::rt::Symbol& ODCMPHONE() { return "ODCMPHONE"_sym; }
-    static const ::rt::Symbol& ODCMUSERID() { return "ODCMUSERID"_sym; }
-    static const ::rt::Symbol& ODCMPASSWORD1() { return "ODCMPASSWORD1"_sym; }
-    static const ::rt::Symbol& ODCMSENDERIDDATA() { return "ODCMSENDERIDDATA"_sym; }
-    static const ::rt::Symbol& ODCMUSERIDDATA() { return "ODCMUSERIDDATA"_sym; }
-    static const ::rt::Symbol& ODCMPASSWORDIDDATA() { return "ODCMPASSWORDIDDATA"_sym; }
-    static const ::rt::Symbol& ODCMMETHOD() { return "ODCMMETHOD"_sym; }
 };
 
 struct SMSSETUP::Ctl {
