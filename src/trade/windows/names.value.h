@@ -10,5 +10,10 @@ inline const rt::Symbol& CURRENT() { return "CURRENT"_sym; }
 inline const rt::Symbol& PURCHASE() { return "PURCHASE"_sym; }
 inline const rt::Symbol& SUP() { return "SUP"_sym; }
 inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+inline const rt::Symbol& PREVIOUS() { return "PREVIOUS"_sym; }
+inline const rt::Symbol& PREVIOUS2() { return "PREVIOUS2"_sym; }
+inline const rt::Symbol& PREVIOUS3() { return "PREVIOUS3"_sym; }
+inline const rt::Symbol& PREVIOUS4() { return "PREVIOUS4"_sym; }
+inline const rt::Symbol& PREVIOUS5() { return "PREVIOUS5"_sym; }
 
 }  // namespace names::trade_windows::value

@@ -163,31 +163,28 @@ constexpr ui::WindowDecl kWindow{"QZNewBatchWindow", {0, 0, 320, 22}, "New Batch
 
 namespace newbatch_cpp {
 
-Value nb_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value nb_value(rt::Object& w, const char* name) { return rt::access(nb_control(w, name), gui::msg::VALUE()); }
-double nb_number(rt::Object& w, const char* name) { return tables::num(nb_value(w, name)); }
-void nb_put(rt::Object& w, const char* name, const Value& v) { rt::assign(nb_control(w, name), gui::msg::VALUE(), v); }
-void nb_enable(rt::Object& w, const char* name, bool on) {
+Value nb_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value nb_value(rt::Object& w, const rt::Symbol& name) { return rt::access(nb_control(w, name), gui::msg::VALUE()); }
+double nb_number(rt::Object& w, const rt::Symbol& name) { return tables::num(nb_value(w, name)); }
+void nb_put(rt::Object& w, const rt::Symbol& name, const Value& v) {
+    rt::assign(nb_control(w, name), gui::msg::VALUE(), v);
+}
+void nb_enable(rt::Object& w, const rt::Symbol& name, bool on) {
     rt::send(nb_control(w, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void nb_show(rt::Object& w, const char* name, bool on) {
+void nb_show(rt::Object& w, const rt::Symbol& name, bool on) {
     rt::send(nb_control(w, name), on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
-void nb_caption(rt::Object& w, const char* name, const std::string& text) {
+void nb_caption(rt::Object& w, const rt::Symbol& name, const std::string& text) {
     rt::assign(nb_control(w, name), gui::msg::CAPTION(), Value(text));
 }
 bool nb_differs(double a, double b) { return std::abs(a - b) > 1e-9; }
 double nb_num(const Value& v) { return tables::num(v); }
 std::string nb_code(const Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
 
-void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
+void nb_bold(rt::Object& w, std::initializer_list<rt::Symbol> names) {
     const Value font = ui::bold_font();
-    for (const char* n : names) {
-        const Value c = std::string(n).rfind("RETURNTOOWNER", 0) == 0
-                            ? ui::control(w, ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER())
-                            : nb_control(w, n);
-        rt::assign(c, gui::msg::FONT(), font);
-    }
+    for (const rt::Symbol& n : names) rt::assign(ui::control(w, n), gui::msg::FONT(), font);
 }
 
 // The edits bound to the batch table's fields: their specs are the
@@ -211,14 +208,22 @@ constexpr ui::FieldsDecl kFields{"C_BATCH", kBindings};
 void nb_field_specs(rt::Object& w) {
     ui::give_field_specs(w, kFields);
     struct Help {
-        const char* name;
+        rt::Symbol name;
         const char* help;
     };
-    static constexpr Help helps[] = {
-        {"MBHNO", "C_batch_BHNO"},     {"MMRP", "c_batch_MRP"},       {"MMFGDATE", "Mfg.Date-Product Master"},
-        {"MEXPIRY", "c_Batch_Expiry"}, {"MLTRT", "c_batch_LTRT"},     {"MTPR", "TPR-Master"},
-        {"MTRADERT", "C_batch_PURRT"}, {"MPURRT", "C_batch_PURRT"},   {"MSALRT", "C_batch_SALRT"},
-        {"MNETRT", "C_batch_NETRT"},   {"MWSALRT", "C_Batch_WSALRT"}, {"MVATPERUNIT", "C_batch_VATSuffered"},
+    static const Help helps[] = {
+        {::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), "C_batch_BHNO"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMMRP(), "c_batch_MRP"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), "Mfg.Date-Product Master"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), "c_Batch_Expiry"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), "c_batch_LTRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMTPR(), "TPR-Master"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), "C_batch_PURRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), "C_batch_PURRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), "C_batch_SALRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), "C_batch_NETRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), "C_Batch_WSALRT"},
+        {::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), "C_batch_VATSuffered"},
     };
     for (const Help& h : helps) {
         const Value label = rt::access(nb_control(w, h.name), gui::msg::HYPERLABEL());
@@ -227,9 +232,9 @@ void nb_field_specs(rt::Object& w) {
 }
 
 void nb_fill_lt(rt::Object& w) {
-    rt::send(nb_control(w, "MLT"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{nb_control(w, "MRBINC"), Value("I")}),
-                              Value(rt::Array{nb_control(w, "MRBEXEC"), Value("E")})})});
+    rt::send(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMRBINC()), Value("I")}),
+                              Value(rt::Array{nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC()), Value("E")})})});
 }
 
 Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
@@ -250,7 +255,7 @@ void nb_open_tables(W& w) {
     if (w.TAXMSTTBL.is_object()) {
         rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
         rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());
-        rt::send(nb_control(w, "MTXCD"), gui::msg::FILLUSING(),
+        rt::send(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), gui::msg::FILLUSING(),
                  {w.TAXMSTTBL, Value(TAXTYPE::Fld::TXSEQNO()), Value(TAXTYPE::Fld::TXSEQNO())});
     }
 }
@@ -267,8 +272,10 @@ void nb_close_tables(W& w) {
 // it was given that the list does not hold.
 template <class W>
 Value nb_tax_code(W& w) {
-    if (rt::access(nb_control(w, "MTXCD"), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() == 0) return w.PTXCD;
-    return nb_value(w, "MTXCD");
+    if (rt::access(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() ==
+        0)
+        return w.PTXCD;
+    return nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD());
 }
 
 // INITRATES, steps shared by both windows; `pad` the variant's padding of
@@ -277,39 +284,47 @@ template <class W>
 void nb_init_rates(W& w, rt::Args a, bool pad) {
     if (w.PD1MSTTBL.is_object()) rt::send(w.PD1MSTTBL, dbf::msg::SEEK(), {a[0]});
     w.MPDCD = a[0];
-    nb_put(w, "MBHNO", a[1]);
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), a[1]);
     struct Rate {
         size_t arg;
-        const char* edit;
+        rt::Symbol edit;
         Value W::*previous;
     };
-    const Rate rates[] = {{2, "MMRP", &W::PMRP},     {3, "MTPR", &W::PTPR},         {4, "MSALRT", &W::PSALRT},
-                          {5, "MPURRT", &W::PPURRT}, {6, "MNETRT", &W::PNETRT},     {7, "MWSALRT", &W::PWSALRT},
-                          {9, "MLTRT", &W::PLTRT},   {12, "MTRADERT", &W::PTRADERT}};
+    const Rate rates[] = {{2, ::CNEWBATCHWINDOW::Ctl::ODCMMRP(), &W::PMRP},
+                          {3, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), &W::PTPR},
+                          {4, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), &W::PSALRT},
+                          {5, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), &W::PPURRT},
+                          {6, ::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), &W::PNETRT},
+                          {7, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), &W::PWSALRT},
+                          {9, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), &W::PLTRT},
+                          {12, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), &W::PTRADERT}};
     for (const Rate& r : rates) {
         const Value v = a[r.arg].is_nil() ? Value(0.0) : a[r.arg];
         nb_put(w, r.edit, v);
         w.*r.previous = v;
     }
     const Value lt = a[8].is_nil() ? Value("I") : a[8];
-    nb_put(w, "MLT", lt);
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), lt);
     w.PLT = lt;
-    nb_put(w, "MMFGDATE", Value::empty_date());
-    nb_put(w, "MEXPIRY", a[10].is_nil() ? Value::empty_date() : a[10]);
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), Value::empty_date());
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), a[10].is_nil() ? Value::empty_date() : a[10]);
     const Value product_code = w.PD1MSTTBL.is_object()
                                    ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value(PRODUCT::Fld::PDPTXSEQNO())})
                                    : Value("");
     Value code = a[11].is_nil() ? product_code : a[11];
     // The list holds the codes as stored, blank-padded.
     code = Value(rt::padr(rt::string_or_empty(code), 7));
-    nb_put(w, "MTXCD", code);
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), code);
     w.PTXCD = code;
-    if (!pad && rt::access(nb_control(w, "MTXCD"), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() == 0) {
+    if (!pad &&
+        rt::access(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() ==
+            0) {
         const Value fallback(rt::padr(rt::string_or_empty(product_code), 7));
-        nb_put(w, "MTXCD", fallback);
+        nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), fallback);
         w.PTXCD = fallback;
     }
-    if (rt::string_or_empty(nb_value(w, "MLT")) == "I") nb_enable(w, "MLTRT", false);
+    if (rt::string_or_empty(nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT())) == "I")
+        nb_enable(w, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
 }
 
 // Rule B1: the sale rate derived again from the purchase rate by the
@@ -321,8 +336,11 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
     if (!(name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
           name == ::names::trade_windows::control::MTXCD() || (mlt && name == BATCHRECORD::Msg::MLTRT())))
         return;
-    const double sale = nb_number(w, "MSALRT"), purchase = nb_number(w, "MPURRT"), mrp = nb_number(w, "MMRP"),
-                 tpr = nb_number(w, "MTPR"), ltrt = nb_number(w, "MLTRT");
+    const double sale = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT()),
+                 purchase = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
+                 mrp = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMMRP()),
+                 tpr = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMTPR()),
+                 ltrt = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT());
     const Value code = nb_tax_code(w);
     const bool on_purchase = basis == "MAT" || basis == "PAT" || basis == "PRT";
     const bool again =
@@ -330,31 +348,52 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
         nb_differs(mrp + tpr, nb_num(w.PMRP) + nb_num(w.PTPR)) || (mlt && nb_differs(ltrt, nb_num(w.PLTRT)));
     if (!again) return;
     const Value pct("%");
-    const Value rate(trade::CALCSALERATE(
-        {w.TAXMSTTBL,        w.BATCHTBL,  code,       Value(1), Value(0), Value(purchase), Value(1),  Value(0),
-         Value(0),           pct,         Value(0),   pct,      Value(0), w.MPDCD,         Value(""), Value(mrp),
-         nb_value(w, "MLT"), Value(ltrt), Value(tpr), pct,      Value(0), w.PMRP,          w.PTPR,    w.PSALRT,
-         Value(sale)}));
-    nb_put(w, "MSALRT", rate);
+    const Value rate(trade::CALCSALERATE({w.TAXMSTTBL,
+                                          w.BATCHTBL,
+                                          code,
+                                          Value(1),
+                                          Value(0),
+                                          Value(purchase),
+                                          Value(1),
+                                          Value(0),
+                                          Value(0),
+                                          pct,
+                                          Value(0),
+                                          pct,
+                                          Value(0),
+                                          w.MPDCD,
+                                          Value(""),
+                                          Value(mrp),
+                                          nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT()),
+                                          Value(ltrt),
+                                          Value(tpr),
+                                          pct,
+                                          Value(0),
+                                          w.PMRP,
+                                          w.PTPR,
+                                          w.PSALRT,
+                                          Value(sale)}));
+    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), rate);
 }
 
 // Rule C: the VAT of one unit at the purchase rate.
 template <class W>
 bool nb_vat_due(W& w, rt::Symbol name, double current) {
-    return name == BATCHRECORD::Msg::MPURRT() && (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
+    return name == BATCHRECORD::Msg::MPURRT() &&
+           (nb_differs(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()), nb_num(w.PPURRT)) || current == 0);
 }
 template <class W>
 double nb_vat_per_unit(W& w) {
-    return nb_num(rt::send(
-        GOSYSCONST, SYSCONSTCLASS::Msg::GETVATTXAMT(),
-        {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, "MPURRT")), Value(nb_number(w, "MMRP")), Value(false)}));
+    return nb_num(rt::send(GOSYSCONST, SYSCONSTCLASS::Msg::GETVATTXAMT(),
+                           {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT())),
+                            Value(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMMRP())), Value(false)}));
 }
 
 // A batch that the working date has reached is reported as expired, else
 // one near its expiry; both are warnings only.
 template <class W>
 void nb_expiry_warnings(W& w) {
-    const Value expiry = nb_value(w, "MEXPIRY");
+    const Value expiry = nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(::names::tables::setting::USEEXPIRY()))
         return;
     if (trade::ISCEXPIREDBH(expiry, nb_working_date()))
@@ -405,12 +444,18 @@ using namespace newbatch_cpp;
 Value CNEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace CNEWBATCHWINDOW_decl;
     begin(kWindow, a);
-    nb_bold(*this,
-            {"MLT", "MRBINC", "MRBEXEC", "RETURNTOOWNER", "GROUPBOX1", "SC_BHNO", "SC_EXPIRY", "SC_MRP", "SC_LTRT",
-             "SC_BHNPRICE", "SC_PURRT", "SC_SALRT", "SC_TPR", "SC_TXCD", "SC_WSALRT", "SC_MFGDATE", "SC_TRADERT"});
+    nb_bold(*this, {::CNEWBATCHWINDOW::Ctl::ODCMLT(), ::CNEWBATCHWINDOW::Ctl::ODCMRBINC(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCGROUPBOX1(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), ::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_MFGDATE(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT()});
     nb_field_specs(*this);
     nb_fill_lt(*this);
-    nb_show(*this, "MVATPERUNIT", false);
+    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), false);
     finish(kWindow, {a[0], a[1], a[2], a[3]});
     return Value();
 }
@@ -419,16 +464,18 @@ Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
     const std::string prompt = nb_batch_prompt();
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
-    nb_caption(*this, "SC_BHNO", prompt);
-    nb_caption(*this, "MLT", nb_sys_text(::names::trade_windows::setting::LTPRMPT()));
-    nb_caption(*this, "SC_LTRT", nb_sys_text(::names::trade_windows::setting::LTPRMPT()) + "Rt.");
-    nb_caption(*this, "SC_TRADERT", rt::alltrim(nb_sys_text(::names::trade_windows::setting::TRADERTPRMPT())));
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), prompt);
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(::names::trade_windows::setting::LTPRMPT()));
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(),
+               nb_sys_text(::names::trade_windows::setting::LTPRMPT()) + "Rt.");
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT(),
+               rt::alltrim(nb_sys_text(::names::trade_windows::setting::TRADERTPRMPT())));
     const bool expiry = tables::sys_flag(::names::tables::setting::USEEXPIRY());
-    nb_show(*this, "SC_EXPIRY", expiry);
-    nb_show(*this, "MEXPIRY", expiry);
-    nb_enable(*this, "MTPR", tables::sys_flag(::names::trade::setting::INCLUDETPR()));
-    nb_show(*this, "SC_WSALRT", true);
-    nb_show(*this, "MWSALRT", true);
+    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), expiry);
+    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), expiry);
+    nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), tables::sys_flag(::names::trade::setting::INCLUDETPR()));
+    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), true);
+    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), true);
     nb_open_tables(*this);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -440,18 +487,21 @@ Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
 
 Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
-    const char* editable[] = {"MMRP",    "MTPR", "MSALRT", "MPURRT",   "MNETRT",
-                              "MWSALRT", "MLT",  "MLTRT",  "MMFGDATE", "MEXPIRY"};
+    const rt::Symbol editable[] = {::CNEWBATCHWINDOW::Ctl::ODCMMRP(),     ::CNEWBATCHWINDOW::Ctl::ODCMTPR(),
+                                   ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(),   ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
+                                   ::CNEWBATCHWINDOW::Ctl::ODCMNETRT(),   ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(),
+                                   ::CNEWBATCHWINDOW::Ctl::ODCMLT(),      ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(),
+                                   ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY()};
     for (size_t i = 0; i < 10; ++i)
         if (!rt::is_true(a[i])) nb_enable(*this, editable[i], false);
-    if (!rt::is_true(a[12])) nb_enable(*this, "MTXCD", false);
+    if (!rt::is_true(a[12])) nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), false);
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
     if (rt::is_true(LUPDATEMRPRATIO)) {
-        PMRP = Value(nb_number(*this, "MMRP"));
-        PPURRT = Value(nb_number(*this, "MPURRT"));
-        PNETRT = Value(nb_number(*this, "MNETRT"));
-        PSALRT = Value(nb_number(*this, "MSALRT"));
-        PWSALRT = Value(nb_number(*this, "MWSALRT"));
+        PMRP = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP()));
+        PPURRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
+        PNETRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMNETRT()));
+        PSALRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT()));
+        PWSALRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT()));
     }
     RTNVAL = Value(false);
     rt::Ref<CNEWBATCHWINDOW> keep(this);
@@ -461,15 +511,16 @@ Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
 
 Value CNEWBATCHWINDOW::CALCPURCHRATE(rt::Args) {
     const std::string basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
-    const double mrp = nb_number(*this, "MMRP");
+    const double mrp = nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP());
     if (basis == "MRT") {
-        nb_put(*this, "MPURRT", Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
+        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
     } else if (basis == "TAT") {
-        nb_put(*this, "MPURRT",
-               Value(trade::CALCPURCHRATE(TAXMSTTBL, nb_number(*this, "MPURRT"), nb_number(*this, "MTRADERT"), mrp,
-                                          nb_value(*this, "MLT"), nb_tax_code(*this))));
+        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
+               Value(trade::CALCPURCHRATE(TAXMSTTBL, nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
+                                          nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), mrp,
+                                          nb_value(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT()), nb_tax_code(*this))));
     }
-    return Value(nb_number(*this, "MPURRT"));
+    return Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
 }
 
 Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
@@ -481,17 +532,19 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     // A: the purchase rate from the trade rate.
     if (purchase_basis == "TAT" &&
         (name == BATCHRECORD::Msg::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
-        (nb_differs(nb_number(*this, "MTRADERT"), nb_num(PTRADERT)) || nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
+        (nb_differs(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), nb_num(PTRADERT)) ||
+         nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
         CALCPURCHRATE({});
     // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
     const bool sale_basis_mlt = nb_sys_text(::names::trade::setting::SALRTBASIS()) == "MLT";
     if (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
         name == ::names::trade_windows::control::MTXCD() || (sale_basis_mlt && name == BATCHRECORD::Msg::MLTRT())) {
         nb_derive_sale_rate(*this, name);
-        const double mrp = nb_number(*this, "MMRP");
-        nb_put(*this, "MWSALRT", Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
+        const double mrp = nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP());
+        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
         if (purchase_basis == "MRT" && (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR())) {
-            nb_put(*this, "MTRADERT", Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
+            nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
+                   Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
             CALCPURCHRATE({});
         }
     }
@@ -499,12 +552,12 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (nb_vat_due(*this, name, nb_num(MVATPERUNIT))) MVATPERUNIT = Value(nb_vat_per_unit(*this));
     // D: no manufacturing month after the working month.
     if (name == BATCHRECORD::Msg::MMFGDATE()) {
-        const Value mfg = nb_value(*this, "MMFGDATE"), today = nb_working_date();
+        const Value mfg = nb_value(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), today = nb_working_date();
         if (mfg.is_date() && mfg.date_value() != 0 && today.is_date()) {
             const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());
             if (m.year > t.year || (m.year == t.year && m.month > t.month)) {
                 core::ui().info_box(GOMAINWINDOW, "Error", "Mfg Date Should Less Than Current Date");
-                if (alive()) rt::send(nb_control(*this, "MMFGDATE"), gui::msg::SETFOCUS());
+                if (alive()) rt::send(nb_control(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), gui::msg::SETFOCUS());
             }
         }
     }
@@ -517,10 +570,10 @@ Value CNEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (!c) return Value();
     const rt::Symbol name = c->NAMESYM();
     if (name == ::names::trade_windows::control::MRBINC()) {
-        nb_put(*this, "MLTRT", Value(0.0));
-        nb_enable(*this, "MLTRT", false);
+        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), Value(0.0));
+        nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
     } else if (name == ::names::trade_windows::control::MRBEXEC()) {
-        nb_enable(*this, "MLTRT", true);
+        nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), true);
     }
     return Value();
 }
@@ -546,11 +599,19 @@ Value CNEWBATCHWINDOW::DESTROY(rt::Args a) {
 Value QZNEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace QZNEWBATCHWINDOW_decl;
     begin(kWindow, a, true);
-    nb_bold(*this, {"MLT", "MRBINC", "MRBEXEC", "RETURNTOOWNER", "SC_BHNO", "SC_EXPIRY", "SC_MRP", "SC_BHNPRICE",
-                    "SC_PURRT", "SC_SALRT", "SC_TPR", "SC_TXCD", "SC_VATPERUNIT"});
+    nb_bold(*this, {::QZNEWBATCHWINDOW::Ctl::ODCMLT(), ::QZNEWBATCHWINDOW::Ctl::ODCMRBINC(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
+                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
+                    ::QZNEWBATCHWINDOW::Ctl::ODCSC_VATPERUNIT()});
     nb_field_specs(*this);
     nb_fill_lt(*this);
-    for (const char* hidden : {"MWSALRT", "MTRADERT", "MLTRT", "MRBEXEC", "MRBINC", "MLT", "MMFGDATE"})
+    for (const rt::Symbol& hidden :
+         {::QZNEWBATCHWINDOW::Ctl::ODCMWSALRT(), ::QZNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
+          ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::ODCMRBINC(),
+          ::CNEWBATCHWINDOW::Ctl::ODCMLT(), ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()})
         nb_show(*this, hidden, false);
     finish(kWindow, a);
     return Value();
@@ -563,13 +624,15 @@ Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
         OWNERWINDOW = a[0];
     const std::string prompt = nb_batch_prompt();
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
-    nb_caption(*this, "SC_BHNO", "New " + prompt);
+    nb_caption(*this, ::QZNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), "New " + prompt);
     nb_open_tables(*this);
-    nb_enable(*this, "MVATPERUNIT",
+    nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(),
               tables::sys_flag(::names::tables_second_edition_stock::setting::COMPOSITION()) &&
                   tables::sys_flag(::names::tables_second_edition_stock::setting::INCLUDEVAT()));
-    if (!tables::sys_flag(::names::tables::setting::USEEXPIRY())) nb_enable(*this, "MEXPIRY", false);
-    if (!tables::sys_flag(::names::trade::setting::INCLUDETPR())) nb_enable(*this, "MTPR", false);
+    if (!tables::sys_flag(::names::tables::setting::USEEXPIRY()))
+        nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), false);
+    if (!tables::sys_flag(::names::trade::setting::INCLUDETPR()))
+        nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMTPR(), false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -581,10 +644,12 @@ Value QZNEWBATCHWINDOW::INITRATES(rt::Args a) {
 Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
     struct Flag {
         size_t arg;
-        const char* edit;
+        rt::Symbol edit;
     };
-    static constexpr Flag flags[] = {{0, "MMRP"},   {1, "MTPR"},    {2, "MSALRT"}, {3, "MPURRT"},
-                                     {4, "MNETRT"}, {9, "MEXPIRY"}, {12, "MTXCD"}};
+    static const Flag flags[] = {{0, ::QZNEWBATCHWINDOW::Ctl::ODCMMRP()},   {1, ::QZNEWBATCHWINDOW::Ctl::ODCMTPR()},
+                                 {2, ::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()}, {3, ::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()},
+                                 {4, ::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()}, {9, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY()},
+                                 {12, ::QZNEWBATCHWINDOW::Ctl::ODCMTXCD()}};
     for (const Flag& f : flags) {
         const bool on =
             rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(::names::trade::setting::INCLUDETPR()));
@@ -592,10 +657,10 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
     }
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
     if (rt::is_true(LUPDATEMRPRATIO)) {
-        PMRP = Value(nb_number(*this, "MMRP"));
-        PPURRT = Value(nb_number(*this, "MPURRT"));
-        PNETRT = Value(nb_number(*this, "MNETRT"));
-        PSALRT = Value(nb_number(*this, "MSALRT"));
+        PMRP = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMMRP()));
+        PPURRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()));
+        PNETRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()));
+        PSALRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()));
     }
     // At the left edge of the screen, its top at the bottom's height.
     rt::assign(*this, gui::msg::ORIGIN(), gui::make_point({-2, -size().height}));
@@ -611,8 +676,8 @@ Value QZNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = nb_lost_focus(e);
     if (!name || !alive()) return Value();
     nb_derive_sale_rate(*this, name);
-    if (nb_vat_due(*this, name, nb_number(*this, "MVATPERUNIT")))
-        nb_put(*this, "MVATPERUNIT", Value(nb_vat_per_unit(*this)));
+    if (nb_vat_due(*this, name, nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT())))
+        nb_put(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), Value(nb_vat_per_unit(*this)));
     return Value();
 }
 

@@ -17,6 +17,7 @@
 #include "trade/names.var.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "trade/windows/names.var.h"
 #include "trade/windows/taxcalcwin.names.h"
 #include "trade/windows/validation/repostings.names.h"
 #include "ui/fonts.h"
@@ -89,11 +90,9 @@ Value tc_row(const std::string& code, std::initializer_list<double> numbers) {
 
 std::string tc_picture(double v, const char* pic) { return TRAN(Value(v), Value(pic)); }
 
-double tc_header_number(const Value& header, const char* name) {
-    return tables::num(rt::access(header, rt::Symbol(name)));
-}
-double tc_header_control(const Value& header, const char* name) {
-    return tables::num(rt::access(rt::access(header, rt::Symbol(name)), gui::msg::VALUE()));
+double tc_header_number(const Value& header, const rt::Symbol& name) { return tables::num(rt::access(header, name)); }
+double tc_header_control(const Value& header, const rt::Symbol& name) {
+    return tables::num(rt::access(rt::access(header, name), gui::msg::VALUE()));
 }
 
 }  // namespace taxcalcwin_cpp
@@ -166,9 +165,12 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
         if (!tc_zero(p)) rows.add(tc_row("  Rtn", {0, 0, p, -p, -(p - r), 0, 0, 0, 0, -r}));
         taxable += t;
     }
-    auto h = [this](const char* name) { return tc_header_number(OHDR, name); };
-    const double sale = h("MINVSALEAMT"), notes = h("MINVCDAMT"), total = h("MINVTOTAMT"), gross = h("MINVGROSSAMT"),
-                 lot = h("MINVLOTDISC"), tax = h("MINVTAXAMT"), sc = h("MINVSCAMT"), adsc = h("MINVADSCAMT");
+    auto h = [this](const rt::Symbol& name) { return tc_header_number(OHDR, name); };
+    const double sale = h(names::trade_windows::var::MINVSALEAMT()), notes = h(names::trade_windows::var::MINVCDAMT()),
+                 total = h(names::trade_windows::var::MINVTOTAMT()),
+                 gross = h(names::trade_windows::var::MINVGROSSAMT()),
+                 lot = h(names::trade_windows::var::MINVLOTDISC()), tax = h(names::trade_windows::var::MINVTAXAMT()),
+                 sc = h(names::trade_windows::var::MINVSCAMT()), adsc = h(names::trade_windows::var::MINVADSCAMT());
     const char* pic = "99999999.99";
     tc_bind(*this, kSalesColumns, rows, Value(),
             {"Total ->", tc_picture(sale + notes, pic), tc_picture(sale + notes - total, pic),
@@ -183,7 +185,7 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
 Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
     auto* ts =
         dynamic_cast<PITAXSYSTEM*>(rt::access(OHDR, trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
-    const double d = tc_header_control(OHDR, "ODCMPIDISCOUNT");
+    const double d = tc_header_control(OHDR, names::trade_windows::var::ODCMPIDISCOUNT());
     PurchaseDocumentTotals r;
     if (ts) r = ts->finish(d, 0, 0);
     rt::Array rows;
@@ -209,8 +211,9 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
     const char* amount = "99999999.99";
     if (!tc_zero(r.on_account))
         tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(r.on_account, amount));
-    const double c = r.net - tc_header_control(OHDR, "ODCMPIFREIGHT") + tc_header_control(OHDR, "ODCMPIOTHADJ");
-    const double net = tc_header_control(OHDR, "ODCMPINETAMT");
+    const double c = r.net - tc_header_control(OHDR, names::trade_windows::var::ODCMPIFREIGHT()) +
+                     tc_header_control(OHDR, names::trade_windows::var::ODCMPIOTHADJ());
+    const double net = tc_header_control(OHDR, names::trade_windows::var::ODCMPINETAMT());
     if (!tc_zero(c - net))
         tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
                      "Difference in Calculation == " + tc_picture(net, amount) + " - " + tc_picture(c, amount) + " = " +

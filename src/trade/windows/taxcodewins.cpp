@@ -5,6 +5,7 @@
 #include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -135,19 +136,19 @@ constexpr ui::WindowDecl kWindow{
 
 namespace taxcodewins_cpp {
 
-Value tcw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value tcw_value(rt::Object& w, const char* name) { return rt::access(tcw_control(w, name), gui::msg::VALUE()); }
-std::string tcw_text(rt::Object& w, const char* name) { return rt::string_or_empty(tcw_value(w, name)); }
-void tcw_put(rt::Object& w, const char* name, const Value& v) {
+Value tcw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value tcw_value(rt::Object& w, const rt::Symbol& name) { return rt::access(tcw_control(w, name), gui::msg::VALUE()); }
+std::string tcw_text(rt::Object& w, const rt::Symbol& name) { return rt::string_or_empty(tcw_value(w, name)); }
+void tcw_put(rt::Object& w, const rt::Symbol& name, const Value& v) {
     rt::assign(tcw_control(w, name), gui::msg::VALUE(), v);
 }
-void tcw_enable(rt::Object& w, const char* name, bool on) {
+void tcw_enable(rt::Object& w, const rt::Symbol& name, bool on) {
     rt::send(tcw_control(w, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void tcw_focus(rt::Object& w, const char* name) { rt::send(tcw_control(w, name), gui::msg::SETFOCUS()); }
+void tcw_focus(rt::Object& w, const rt::Symbol& name) { rt::send(tcw_control(w, name), gui::msg::SETFOCUS()); }
 // A list emptied: no entry chosen.
-void tcw_clear(rt::Object& w, const char* name) { tcw_put(w, name, Value("")); }
-void tcw_fill(rt::Object& w, const char* name, const rt::Array& rows) {
+void tcw_clear(rt::Object& w, const rt::Symbol& name) { tcw_put(w, name, Value("")); }
+void tcw_fill(rt::Object& w, const rt::Symbol& name, const rt::Array& rows) {
     rt::send(tcw_control(w, name), gui::msg::FILLUSING(), {Value(rows)});
 }
 rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> rows) {
@@ -155,7 +156,7 @@ rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> ro
     for (const auto& [caption, value] : rows) out.add(Value(rt::Array{Value(caption), Value(value)}));
     return out;
 }
-bool tcw_checked(rt::Object& w, const char* name) { return rt::is_true(tcw_value(w, name)); }
+bool tcw_checked(rt::Object& w, const rt::Symbol& name) { return rt::is_true(tcw_value(w, name)); }
 
 // Buttons, the check box, texts and the radio group in bold.
 void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
@@ -216,15 +217,18 @@ Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, "MTXFLAG"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{tcw_control(*this, "MTXFLAGS"), Value("S")}),
-                              Value(rt::Array{tcw_control(*this, "MTXFLAGP"), Value("P")})})});
+    rt::send(tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGS()), Value("S")}),
+                 Value(rt::Array{tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGP()), Value("P")})})});
     struct Spec {
-        const char* name;
-        const char* spec;
+        rt::Symbol name;
+        rt::Symbol spec;
     };
-    for (const Spec& s : {Spec{"MTXFLAG", "CHARACTER1"}, Spec{"MNEWTAXTYPE1", "CHARACTER3"},
-                          Spec{"MNEWTAXTYPE2", "CHARACTER2"}, Spec{"MNEWTAXTYPE", "CHARACTER5"}})
+    for (const Spec& s : {Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), names::core::cls::CHARACTER1()},
+                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), names::core::cls::CHARACTER3()},
+                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), names::core::cls::CHARACTER2()},
+                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER5()}})
         rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
@@ -234,33 +238,37 @@ namespace taxcodewins_cpp {
 
 // The first edition's window in its state before a change.
 void tcw_first_edition_reset(rt::Object& w) {
-    tcw_put(w, "MNEWTAXTYPE1", Value("   "));
-    tcw_put(w, "MNEWTAXTYPE2", Value("  "));
-    tcw_put(w, "MINTERSTATE", Value(false));
-    tcw_clear(w, "MTXFORMTYPE");
-    tcw_clear(w, "MTXRATE");
-    tcw_enable(w, "MTXFORMTYPE", false);
-    tcw_enable(w, "MTXRATE", false);
-    tcw_put(w, "MTXTAXTYPE", Value("V"));
-    tcw_put(w, "MTXRATEW", Value("0"));
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), Value("   "));
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), Value("  "));
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(false));
+    tcw_clear(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
+    tcw_clear(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+    tcw_enable(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+    tcw_enable(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value("0"));
 }
 
 void tcw_first_edition_compose(rt::Object& w) {
-    tcw_put(w, "MNEWTAXTYPE1",
-            Value(trade::GETTAXCODE(tcw_value(w, "MTXFLAG"), tcw_checked(w, "MINTERSTATE"), tcw_value(w, "MTXTAXTYPE"),
-                                    tcw_value(w, "MTXFORMTYPE"), tcw_value(w, "MTXRATE"), tcw_value(w, "MTXRATEW"))));
+    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(),
+            Value(trade::GETTAXCODE(tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()),
+                                    tcw_checked(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE()),
+                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE()),
+                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()),
+                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE()),
+                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW()))));
 }
 
 }  // namespace taxcodewins_cpp
 
 Value CHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     TAXTYPE = Value(tcw_taxes());
-    tcw_bind_lookup(*this, tcw_control(*this, "MOLDTAXTYPE"));
-    tcw_fill(*this, "MTXTAXTYPE", trade::FILLFORMTYPEARRAY(false));
-    tcw_fill(*this, "MTXRATEW", trade::FILLTAXRATEWITHINSTATE());
-    tcw_fill(*this, "MTXFORMTYPE", trade::FILLFORMTYPEARRAY(true));
-    tcw_fill(*this, "MTXRATE", trade::FILLTAXRATE(Value("C")));
-    tcw_put(*this, "MTXFLAG", Value("S"));
+    tcw_bind_lookup(*this, tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
+    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), trade::FILLTAXRATEWITHINSTATE());
+    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), trade::FILLTAXRATE(Value("C")));
+    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value("S"));
     tcw_first_edition_reset(*this);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -280,45 +288,45 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = f->NAMESYM();
     if (name == names::trade_windows::control::MOLDTAXTYPE()) {
         auto* t = tables::table_of(TAXTYPE);
-        if (t && tcw_seek(TAXTYPE, tcw_text(*this, "MOLDTAXTYPE"))) {
+        if (t && tcw_seek(TAXTYPE, tcw_text(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) {
             const trade::CodeParts p = trade::standard_code_of(*t);
-            tcw_put(*this, "MTXFLAG", Value(p.letter));
-            tcw_fill(*this, "MTXTAXTYPE", trade::FILLFORMTYPEARRAY(false));
-            tcw_put(*this, "MINTERSTATE", Value(p.between_states));
+            tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value(p.letter));
+            tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
+            tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(p.between_states));
             if (p.between_states) {
-                tcw_fill(*this, "MTXFORMTYPE", trade::FILLFORMTYPEARRAY(true));
-                tcw_enable(*this, "MTXFORMTYPE", true);
-                tcw_put(*this, "MTXFORMTYPE", Value(p.form));
+                tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
+                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), Value(p.form));
                 if (p.form == "C") {
-                    tcw_enable(*this, "MTXRATE", true);
-                    tcw_put(*this, "MTXRATE", Value(p.rate_digit));
+                    tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
+                    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value(p.rate_digit));
                 } else {
-                    tcw_enable(*this, "MTXRATE", false);
-                    tcw_clear(*this, "MTXRATE");
+                    tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+                    tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
                 }
-                tcw_put(*this, "MTXRATEW", Value(p.slab));
-                tcw_put(*this, "MTXTAXTYPE", Value("V"));
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
             } else {
-                tcw_enable(*this, "MTXFORMTYPE", false);
-                tcw_clear(*this, "MTXFORMTYPE");
-                tcw_enable(*this, "MTXRATE", false);
-                tcw_clear(*this, "MTXRATE");
-                tcw_put(*this, "MTXTAXTYPE", Value(p.type));
-                tcw_put(*this, "MTXRATEW", Value(p.slab));
+                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+                tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
+                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+                tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value(p.type));
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
             }
             tcw_first_edition_compose(*this);
         }
     } else if (name == names::trade_windows::control::MNEWTAXTYPE2() && f->gotfocus) {
         tcw_first_edition_compose(*this);
     } else if (name == names::trade_windows::control::MTXFORMTYPE()) {
-        if (rt::trimmed_string(tcw_value(*this, "MTXFORMTYPE")) == "C") {
-            if (rt::trimmed_string(tcw_value(*this, "MTXRATE")).empty()) {
-                tcw_enable(*this, "MTXRATE", true);
-                tcw_put(*this, "MTXRATE", Value("0"));
+        if (rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE())) == "C") {
+            if (rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE())).empty()) {
+                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
+                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value("0"));
             }
         } else {
-            tcw_enable(*this, "MTXRATE", false);
-            tcw_clear(*this, "MTXRATE");
+            tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+            tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
         }
     }
     return r;
@@ -327,25 +335,26 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     if (tcw_name(e) != names::trade_windows::control::MINTERSTATE()) return r;
-    if (tcw_checked(*this, "MINTERSTATE")) {
-        tcw_enable(*this, "MTXFORMTYPE", true);
-        const std::string form = rt::trimmed_string(tcw_value(*this, "MTXFORMTYPE"));
-        tcw_enable(*this, "MTXRATE", form.empty() || form == "C");
+    if (tcw_checked(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE())) {
+        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
+        const std::string form = rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()));
+        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), form.empty() || form == "C");
     } else {
-        tcw_enable(*this, "MTXFORMTYPE", false);
-        tcw_enable(*this, "MTXRATE", false);
+        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
     }
     return r;
 }
 
 Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     rt::Ref<CHANGETAXCODEWINDOW> keep(this);
-    const std::string old_code = rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE"));
-    const std::string first = rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE1"));
-    const std::string new_code = rt::alltrim(first + rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE2")));
+    const std::string old_code = rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string first = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1()));
+    const std::string new_code =
+        rt::alltrim(first + rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2())));
     if (old_code.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Empty Old Tax Type");
-        tcw_focus(*this, "MOLDTAXTYPE");
+        tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
         return Value(false);
     }
     if (tcw_seek(TAXTYPE, new_code)) {
@@ -354,7 +363,7 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     }
     if (new_code.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Invalid New Tax Type");
-        tcw_focus(*this, "MNEWTAXTYPE1");
+        tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1());
         return Value(false);
     }
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
@@ -366,18 +375,19 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
-    tcw_put(*this, "MOLDTAXTYPE", Value(""));
-    tcw_put(*this, "MNEWTAXTYPE", Value(""));
-    tcw_focus(*this, "MOLDTAXTYPE");
+    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), Value(""));
+    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(""));
+    tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
     tcw_first_edition_reset(*this);
     return Value(true);
 }
 
 Value CHANGETAXCODEWINDOW::CHANGETAXCODE(rt::Args) {
-    const std::string old_code = rt::string_or_empty(tcw_value(*this, "MOLDTAXTYPE"));
-    const std::string new_code =
-        rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE1")) + rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE2"));
-    trade::change_tax_code(rt::rtrim(old_code), rt::alltrim(new_code), tcw_text(*this, "MTXFLAG") == "S");
+    const std::string old_code = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string new_code = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1())) +
+                                 rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2()));
+    trade::change_tax_code(rt::rtrim(old_code), rt::alltrim(new_code),
+                           tcw_text(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()) == "S");
     return Value(true);
 }
 
@@ -392,15 +402,18 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CCHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, "MCATEGORY"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{tcw_control(*this, "RBSALES"), Value("S")}),
-                              Value(rt::Array{tcw_control(*this, "RBPURCHASE"), Value("P")})})});
+    rt::send(tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCRBSALES()), Value("S")}),
+                 Value(rt::Array{tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCRBPURCHASE()), Value("P")})})});
     struct Spec {
-        const char* name;
-        const char* spec;
+        rt::Symbol name;
+        rt::Symbol spec;
     };
-    for (const Spec& s : {Spec{"MCATEGORY", "CHARACTER1"}, Spec{"MNEWTAXTYPEFIRST", "CHARACTER3"},
-                          Spec{"MNEWTAXTYPELAST", "CHARACTER4"}, Spec{"MNEWTAXTYPE", "CHARACTER7"}})
+    for (const Spec& s : {Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), names::core::cls::CHARACTER1()},
+                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), names::core::cls::CHARACTER3()},
+                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST(), names::core::cls::CHARACTER4()},
+                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER7()}})
         rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
@@ -408,8 +421,8 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
 
 Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     TAXMSTTBL = Value(tcw_taxes());
-    tcw_bind_lookup(*this, tcw_control(*this, "MOLDTAXTYPE"));
-    tcw_fill(*this, "MTAXTYPESELECTION",
+    tcw_bind_lookup(*this, tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(),
              tcw_rows({{"VAT", "V"},
                        {"MRP", "M"},
                        {"Remb. on MRP", "R"},
@@ -421,16 +434,17 @@ Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE12())), Value("2")}));
     rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE1())), Value("3")}));
     for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
-    tcw_fill(*this, "MTAXRATESELECTION", rates);
-    tcw_fill(*this, "MFORMTYPESELECTION", trade::FILLFORMTYPEARRAY(true));
-    tcw_fill(*this, "MFORMRATESELECTION", tcw_rows({{"0%", "0"}, {"1%", "1"}, {"2%", "2"}, {"3%", "3"}, {"4%", "4"}}));
-    tcw_put(*this, "MTAXTYPESELECTION", Value("V"));
-    tcw_put(*this, "MTAXRATESELECTION", Value("1"));
-    tcw_put(*this, "MCATEGORY", Value("S"));
-    tcw_clear(*this, "MFORMTYPESELECTION");
-    tcw_put(*this, "MFORMRATESELECTION", Value("0"));
-    tcw_enable(*this, "MFORMTYPESELECTION", false);
-    tcw_enable(*this, "MFORMRATESELECTION", false);
+    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), rates);
+    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+             tcw_rows({{"0%", "0"}, {"1%", "1"}, {"2%", "2"}, {"3%", "3"}, {"4%", "4"}}));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value("V"));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value("1"));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), Value("S"));
+    tcw_clear(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), Value("0"));
+    tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
+    tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -443,46 +457,51 @@ Value CCHANGETAXCODEWINDOW::SHOW(rt::Args a) {
 
 Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     auto* t = tables::table_of(TAXMSTTBL);
-    if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, "MOLDTAXTYPE"))) return Value(false);
+    if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) return Value(false);
     const Value seq = t->get(::TAXTYPE::Fld::TXSEQNO());
     const double rate = tables::num(t->get(names::settings::field::TXRSTRATE()));
-    tcw_put(*this, "MCATEGORY", t->get(::TAXTYPE::Fld::TXFLAG()));
-    tcw_put(*this, "MTAXTYPESELECTION", Value(trade::CGETTAXTYPE(seq)));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), t->get(::TAXTYPE::Fld::TXFLAG()));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value(trade::CGETTAXTYPE(seq)));
     const bool between = rt::is_true(t->get(::TAXTYPE::Fld::TXCSTFLAG()));
-    tcw_put(*this, "MTXCSTFLAG", Value(between));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG(), Value(between));
     if (between) {
         const std::string form = rt::trimmed_string(t->get(::TAXTYPE::Fld::TXFORM()));
-        tcw_put(*this, "MFORMTYPESELECTION", Value(form));
-        tcw_enable(*this, "MFORMTYPESELECTION", true);
+        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), Value(form));
+        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), true);
         if (form == "C") {
-            tcw_put(*this, "MFORMRATESELECTION", Value(trade::CGETTAXRATE(rate, true)));
-            tcw_enable(*this, "MFORMRATESELECTION", true);
+            tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), Value(trade::CGETTAXRATE(rate, true)));
+            tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), true);
         } else {
-            tcw_enable(*this, "MFORMRATESELECTION", false);
+            tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
         }
-        tcw_put(*this, "MTAXRATESELECTION", Value(rt::substr(rt::string_or_empty(seq), 3, 1)));
+        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(),
+                Value(rt::substr(rt::string_or_empty(seq), 3, 1)));
     } else {
-        tcw_enable(*this, "MFORMTYPESELECTION", false);
-        tcw_put(*this, "MTAXRATESELECTION", Value(trade::CGETTAXRATE(rate)));
+        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
+        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value(trade::CGETTAXRATE(rate)));
     }
     return Value(true);
 }
 
 Value CCHANGETAXCODEWINDOW::GETTAXCODE(rt::Args) {
-    const std::string category = rt::trimmed_string(tcw_value(*this, "MCATEGORY"));
-    const std::string form = rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION"));
-    const std::string slab = rt::trimmed_string(tcw_value(*this, "MTAXRATESELECTION"));
+    const std::string category = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()));
+    const std::string form = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()));
+    const std::string slab = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION()));
     std::string first;
-    if (tcw_checked(*this, "MTXCSTFLAG"))
-        first = trade::CGETTAXCODE(
-            Value(category == "S" ? "I" : "C"),
-            Value(form == "C" ? rt::trimmed_string(tcw_value(*this, "MFORMRATESELECTION")) : form), Value(slab));
+    if (tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()))
+        first = trade::CGETTAXCODE(Value(category == "S" ? "I" : "C"),
+                                   Value(form == "C" ? rt::trimmed_string(tcw_value(
+                                                           *this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION()))
+                                                     : form),
+                                   Value(slab));
     else
-        first = trade::CGETTAXCODE(Value(category), tcw_value(*this, "MTAXTYPESELECTION"), Value(slab));
+        first = trade::CGETTAXCODE(Value(category),
+                                   tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION()), Value(slab));
     first = rt::alltrim(first);
-    tcw_put(*this, "MNEWTAXTYPEFIRST", Value(first));
-    const std::string code = first + rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPELAST"));
-    tcw_put(*this, "MNEWTAXTYPE", Value(code));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), Value(first));
+    const std::string code =
+        first + rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()));
+    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(code));
     if (code.empty()) core::ui().error_box(GOMAINWINDOW, "Insufficient Data to Getnerate New Tax Code");
     return Value(code);
 }
@@ -515,7 +534,8 @@ Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
         return r;
     GETTAXCODE({});
     if (name == names::trade_windows::control::MFORMTYPESELECTION())
-        tcw_enable(*this, "MFORMRATESELECTION", rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+                   rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
     return r;
 }
 
@@ -525,10 +545,11 @@ Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (name == names::trade_windows::control::RBSALES() || name == names::trade_windows::control::RBPURCHASE()) {
         GETTAXCODE({});
     } else if (name == names::trade_windows::control::MTXCSTFLAG()) {
-        const bool on = tcw_checked(*this, "MTXCSTFLAG");
-        tcw_enable(*this, "MFORMTYPESELECTION", on);
-        tcw_enable(*this, "MFORMRATESELECTION",
-                   on && rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+        const bool on = tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
+        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), on);
+        tcw_enable(
+            *this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+            on && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
         GETTAXCODE({});
     }
     return r;
@@ -536,41 +557,46 @@ Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
 
 Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     rt::Ref<CCHANGETAXCODEWINDOW> keep(this);
-    auto refuse = [this](const char* text, const char* control) {
+    auto refuse = [this](const char* text, const rt::Symbol& control) {
         core::ui().error_box(GOMAINWINDOW, text);
         if (control) tcw_focus(*this, control);
         return Value(false);
     };
-    const std::string old_code = rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE"));
-    const std::string new_code = rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPE"));
-    const bool between = tcw_checked(*this, "MTXCSTFLAG");
-    if (old_code.empty()) return refuse("Empty Old Tax Type", "MOLDTAXTYPE");
-    if (between && rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION")).empty())
-        return refuse("Empty Form Type", "MFORMTYPESELECTION");
-    if (rt::trimmed_string(tcw_value(*this, "MTAXRATESELECTION")).empty())
-        return refuse("Empty Tax Rate", "MTAXRATESELECTION");
-    if (!between && rt::trimmed_string(tcw_value(*this, "MTAXTYPESELECTION")).empty())
-        return refuse("Empty Tax Type", "MTAXTYPESELECTION");
-    if (new_code.empty() || new_code == old_code) return refuse("Invalid New Tax Type", "MNEWTAXTYPE");
-    if (tcw_seek(TAXMSTTBL, new_code)) return refuse("New Tax Code Already Exists", nullptr);
+    const std::string old_code = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string new_code = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE()));
+    const bool between = tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
+    if (old_code.empty()) return refuse("Empty Old Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
+    if (between && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())).empty())
+        return refuse("Empty Form Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
+    if (rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION())).empty())
+        return refuse("Empty Tax Rate", ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION());
+    if (!between && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION())).empty())
+        return refuse("Empty Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION());
+    if (new_code.empty() || new_code == old_code)
+        return refuse("Invalid New Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE());
+    if (tcw_seek(TAXMSTTBL, new_code)) return refuse("New Tax Code Already Exists", rt::Symbol());
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
     CHANGECODE({});
     if (rt::is_true(LCALLEDFROMMASTER)) {
         rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
-    for (const char* c : {"MOLDTAXTYPE", "MNEWTAXTYPE", "MNEWTAXTYPEFIRST", "MNEWTAXTYPELAST"})
+    for (const rt::Symbol& c :
+         {::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(),
+          ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()})
         tcw_put(*this, c, Value(""));
-    tcw_focus(*this, "MOLDTAXTYPE");
+    tcw_focus(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
     return Value(true);
 }
 
 Value CCHANGETAXCODEWINDOW::CHANGECODE(rt::Args) {
     // The tax type first takes the window's flag and form, then every table
     // follows the new code (under the progress window of the change).
-    trade::change_tax_code_second(rt::trimmed_string(tcw_value(*this, "MOLDTAXTYPE")),
-                                  rt::trimmed_string(tcw_value(*this, "MNEWTAXTYPE")), tcw_checked(*this, "MTXCSTFLAG"),
-                                  Value(rt::trimmed_string(tcw_value(*this, "MFORMTYPESELECTION"))));
+    trade::change_tax_code_second(
+        rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE())),
+        rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE())),
+        tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()),
+        Value(rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()))));
     // The window's own copy of the tax master sees the renamed row.
     if (auto* t = tables::table_of(TAXMSTTBL)) t->go_top();
     return Value(true);

@@ -180,18 +180,17 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         field != names::trade_windows::field::TXFORMRT())
         return Value(true);
     const Value server = rt::access(Value(g), gui::msg::SERVER());
-    auto get = [&](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-    auto put = [&](const char* f, const Value& v) {
-        rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-    };
+    auto get = [&](const rt::Symbol& f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
+    auto put = [&](const rt::Symbol& f, const Value& v) { rt::send(server, dbf::msg::FIELDPUT(), {Value(f), v}); };
     bool between;
     if (field == TAXTYPE::Fld::TXCSTFLAG()) {
         between = rt::is_true(e->VALUE);
         if (between) {
             utc_editable(*this, C_TAXMST::Fld::TXFORM(), true);
-            if (rt::trimmed_string(get("TXFORM")).empty()) {
-                put("TXFORM", Value("C"));
-                if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+            if (rt::trimmed_string(get(TAXTYPE::Fld::TXFORM())).empty()) {
+                put(TAXTYPE::Fld::TXFORM(), Value("C"));
+                if (rt::trimmed_string(get(names::trade_windows::field::TXFORMRT())).empty())
+                    put(names::trade_windows::field::TXFORMRT(), Value("0"));
                 utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
             }
         } else {
@@ -199,24 +198,28 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
             utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         }
     } else {
-        between = rt::is_true(get("TXCSTFLAG"));
+        between = rt::is_true(get(TAXTYPE::Fld::TXCSTFLAG()));
     }
     std::string form;
     if (field == TAXTYPE::Fld::TXFORM()) {
         form = rt::trimmed_string(e->VALUE);
         if (form == "C") {
             utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
-            if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+            if (rt::trimmed_string(get(names::trade_windows::field::TXFORMRT())).empty())
+                put(names::trade_windows::field::TXFORMRT(), Value("0"));
         } else {
             utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         }
     } else {
-        form = rt::trimmed_string(get("TXFORM"));
+        form = rt::trimmed_string(get(TAXTYPE::Fld::TXFORM()));
     }
-    const Value form_rate = field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get("TXFORMRT");
-    const Value type = field == CHANGETAXCODEWINDOW::Msg::TAXTYPE() ? e->VALUE : get("TAXTYPE");
-    const Value slab = field == names::trade_windows::field::CTAXRT() ? e->VALUE : get("CTAXRT");
-    put("NTXCD", GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
+    const Value form_rate =
+        field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get(names::trade_windows::field::TXFORMRT());
+    const Value type =
+        field == CHANGETAXCODEWINDOW::Msg::TAXTYPE() ? e->VALUE : get(CHANGETAXCODEWINDOW::Msg::TAXTYPE());
+    const Value slab =
+        field == names::trade_windows::field::CTAXRT() ? e->VALUE : get(names::trade_windows::field::CTAXRT());
+    put(names::trade_windows::field::NTXCD(), GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
     rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);
 }

@@ -5,9 +5,11 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -18,15 +20,21 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/names.setting.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "trade/entrydialogs/entryrates.h"
+#include "trade/names.setting.h"
+#include "trade/windows/entrydialogs/batchwins.names.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.msg.h"
+#include "trade/windows/names.setting.h"
 #include "ui/fonts.h"
 #include "ui/framework/dialogwin.names.h"
 #include "ui/windecl.h"
 #include "util/boxloose.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -135,42 +143,49 @@ constexpr ui::WindowDecl kWindow{
 
 namespace batchwins_cpp {
 
-Value bw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value bw_button(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("OCC") + name)); }
-Value bw_value(rt::Object& w, const char* name) { return rt::access(bw_control(w, name), gui::msg::VALUE()); }
-double bw_number(rt::Object& w, const char* name) { return tables::num(bw_value(w, name)); }
-void bw_put(rt::Object& w, const char* name, const Value& v) { rt::assign(bw_control(w, name), gui::msg::VALUE(), v); }
+Value bw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value bw_button(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value bw_value(rt::Object& w, const rt::Symbol& name) { return rt::access(bw_control(w, name), gui::msg::VALUE()); }
+double bw_number(rt::Object& w, const rt::Symbol& name) { return tables::num(bw_value(w, name)); }
+void bw_put(rt::Object& w, const rt::Symbol& name, const Value& v) {
+    rt::assign(bw_control(w, name), gui::msg::VALUE(), v);
+}
 void bw_send(const Value& c, bool on, rt::Symbol yes, rt::Symbol no) { rt::send(c, on ? yes : no); }
-void bw_enable(rt::Object& w, const char* name, bool on) {
+void bw_enable(rt::Object& w, const rt::Symbol& name, bool on) {
     bw_send(bw_control(w, name), on, gui::msg::ENABLE(), gui::msg::DISABLE());
 }
 void bw_show(const Value& c, bool on) { bw_send(c, on, gui::msg::SHOW(), gui::msg::HIDE()); }
-void bw_spec(rt::Object& w, const char* name, const char* spec) {
+void bw_spec(rt::Object& w, const rt::Symbol& name, const rt::Symbol& spec) {
     rt::assign(bw_control(w, name), dbf::msg::FIELDSPEC(), core::make_field_spec(spec));
 }
 void bw_help(const Value& c, const char* help) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
     if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(help));
 }
-bool bw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
-std::string bw_text_setting(const char* name, const char* fallback) {
-    const Value v = util::setting_of(GOSYSCONST, rt::Symbol(name), Value(fallback));
+bool bw_setting(const rt::Symbol& name) { return rt::is_true(util::setting_of(GOSYSCONST, name, Value(false))); }
+std::string bw_text_setting(const rt::Symbol& name, const char* fallback) {
+    const Value v = util::setting_of(GOSYSCONST, name, Value(fallback));
     return v.is_string() ? rt::alltrim(std::string(v.string_value())) : std::string(fallback);
 }
 double bw_arg(const Value& v) { return v.is_nil() ? 0.0 : tables::num(v); }
 bool bw_flag(const Value& v) { return rt::is_true(v); }
 
 // The eight values that follow the MRP, in the order of BatchRates.
-constexpr const char* kRateEdits[] = {"MBHMRP",    "MBHTPRICE", "MBHSPRICE", "MBHIPRICE",
-                                      "MBHPPRICE", "MBHEXDUTY", "MBHNPRICE", "MBHTPR"};
+using Name = const rt::Symbol& (*)();
+constexpr Name kRateEdits[] = {&NEWBATCHWINDOW::Ctl::ODCMBHMRP,    &NEWBATCHWINDOW::Ctl::ODCMBHTPRICE,
+                               &NEWBATCHWINDOW::Ctl::ODCMBHSPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHIPRICE,
+                               &NEWBATCHWINDOW::Ctl::ODCMBHPPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY,
+                               &NEWBATCHWINDOW::Ctl::ODCMBHNPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHTPR};
 
 trade::entry::BatchRates bw_screen(rt::Object& w) {
-    return {bw_number(w, "MBHMRP"),    bw_number(w, "MBHTPRICE"), bw_number(w, "MBHSPRICE"), bw_number(w, "MBHIPRICE"),
-            bw_number(w, "MBHPPRICE"), bw_number(w, "MBHEXDUTY"), bw_number(w, "MBHNPRICE"), bw_number(w, "MBHTPR")};
+    return {bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHMRP()),    bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE()),
+            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE()),
+            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY()),
+            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHTPR())};
 }
 void bw_show_rates(rt::Object& w, const trade::entry::BatchRates& r) {
     const double v[] = {r.mrp, r.trade, r.sales, r.inst, r.purchase, r.exduty, r.net, r.tpr};
-    for (size_t i = 0; i < 8; ++i) bw_put(w, kRateEdits[i], Value(v[i]));
+    for (size_t i = 0; i < 8; ++i) bw_put(w, kRateEdits[i](), Value(v[i]));
 }
 
 bool bw_plain(gui::KEYEVENT* e, int vk) {
@@ -189,55 +204,69 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace NEWBATCHWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (const char* n : {"MBHNO", "MBHBOXLOOSE", "MBHLTI", "MGPBATCHDETAIL", "SC_BHSTOCKDT", "SC_BHNPRICE", "SC_BHNO",
-                          "SC_BHEXPIRY", "SC_BHMRP", "SC_BHPPRICE", "SC_BHSPRICE", "SC_BHIPRICE", "SC_BHTPRICE",
-                          "SC_BHEXDUTY", "SC_BHTPR", "SC_BHMFG"})
-        if (std::string(n) != "MBHNO") rt::assign(bw_control(*this, n), gui::msg::FONT(), bold);
-    for (const char* n : {"MBHBOX", "MBHLOOSE", "MLTI", "MLTE", "RETURNTOOWNER"})
+    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), ::NEWBATCHWINDOW::Ctl::ODCMGPBATCHDETAIL(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHSTOCKDT(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHMRP(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHPPRICE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHSPRICE(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHTPRICE(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXDUTY(),
+                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHTPR(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHMFG()})
+        if (n != ::NEWBATCHWINDOW::Ctl::ODCMBHNO()) rt::assign(bw_control(*this, n), gui::msg::FONT(), bold);
+    for (const rt::Symbol& n :
+         {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE(), ::NEWBATCHWINDOW::Ctl::OCCMLTI(),
+          ::NEWBATCHWINDOW::Ctl::OCCMLTE(), ::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()})
         rt::assign(bw_button(*this, n), gui::msg::FONT(), bold);
-    bw_spec(*this, "MBHNO", "BNOWIDTHFS");
-    bw_spec(*this, "MBHSTOCKDT", "DATEFS");
-    for (const char* n : {"MBHMRP", "MBHTPRICE", "MBHSPRICE", "MBHIPRICE", "MBHNPRICE"}) bw_spec(*this, n, "RATEFS");
-    bw_spec(*this, "MBHPPRICE", "RATEFS3DEC");
-    bw_spec(*this, "MBHMFGCD", "CHARACTER7");
-    bw_spec(*this, "MBHTPR", "NUMERIC7_2");
-    bw_spec(*this, "MBHBOXSIZE", "BOXSIZEFS");
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHNO(), names::core::cls::BNOWIDTHFS());
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), names::platform_dbf::cls::DATEFS());
+    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), ::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), ::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(),
+                                ::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()})
+        bw_spec(*this, n, names::core::cls::RATEFS());
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), names::core::cls::RATEFS3DEC());
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), names::core::cls::CHARACTER7());
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), names::core::cls::NUMERIC7_2());
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), names::core::cls::BOXSIZEFS());
     struct Help {
-        const char* name;
+        rt::Symbol name;
         const char* help;
     };
-    static constexpr Help helps[] = {
-        {"MBHNO", "batch_BHNO"},
-        {"MBHLTI", "Local Tax-Product Master"},
-        {"MBHSTOCKDT", "batch_BHSTOCKDT"},
-        {"MBHMRP", "MRP"},
-        {"MBHPPRICE", "Purchase Rate"},
-        {"MBHTPRICE", "Trade Rate"},
-        {"MBHSPRICE", "Sales Rate"},
-        {"MBHIPRICE", "Institution Rate"},
-        {"MBHNPRICE", "Net Rate "},
-        {"MBHMFG", "Mfg. Date"},
-        {"MBHMFGCD", "Group-Batch Master"},
-        {"MBHEXPIRY", "Expiry Date-Product Master"},
-        {"MBHEXDUTY", "Excise Duty"},
-        {"MBHTPR", "Tax Paid Recovery"},
-        {"MBHBOXSIZE", "Box Size-Product Master"},
+    static const Help helps[] = {
+        {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), "batch_BHNO"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), "Local Tax-Product Master"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), "batch_BHSTOCKDT"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), "MRP"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), "Purchase Rate"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), "Trade Rate"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), "Sales Rate"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), "Institution Rate"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), "Net Rate "},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), "Mfg. Date"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), "Group-Batch Master"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), "Expiry Date-Product Master"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), "Excise Duty"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), "Tax Paid Recovery"},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), "Box Size-Product Master"},
     };
     for (const Help& h : helps) bw_help(bw_control(*this, h.name), h.help);
-    for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_help(bw_button(*this, n), "Box/Loose");
-    for (const char* n : {"MLTI", "MLTE"}) bw_help(bw_button(*this, n), "Local Tax-Product Master");
-    bw_help(bw_button(*this, "RETURNTOOWNER"), "ok");
-    rt::send(bw_control(*this, "MBHBOXLOOSE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{bw_button(*this, "MBHBOX"), Value("B")}),
-                              Value(rt::Array{bw_button(*this, "MBHLOOSE"), Value("L")})})});
-    rt::send(bw_control(*this, "MBHLTI"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{bw_button(*this, "MLTI"), Value("I")}),
-                              Value(rt::Array{bw_button(*this, "MLTE"), Value("E")})})});
-    for (const char* n : {"MBHNO", "MBHSTOCKDT", "MBHMFGCD"}) bw_enable(*this, n, false);
-    bw_show(bw_control(*this, "MBHMFGCD"), false);
-    bw_show(bw_control(*this, "MBHBOXSIZE"), false);
-    bw_put(*this, "MBHBOXLOOSE", Value("L"));
-    bw_put(*this, "MBHLTI", Value("I"));
+    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+        bw_help(bw_button(*this, n), "Box/Loose");
+    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMLTI(), ::NEWBATCHWINDOW::Ctl::OCCMLTE()})
+        bw_help(bw_button(*this, n), "Local Tax-Product Master");
+    bw_help(bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()), "ok");
+    rt::send(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMBHBOX()), Value("B")}),
+                              Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()), Value("L")})})});
+    rt::send(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMLTI()), Value("I")}),
+                              Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMLTE()), Value("E")})})});
+    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(),
+                                ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()})
+        bw_enable(*this, n, false);
+    bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()), false);
+    bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE()), false);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value("L"));
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
     // The dialog never writes the batch table it works over: a table object
     // is opened only when the opener gave none, to be its data server.
     const Value table = a[2].is_object() ? a[2] : Value(rt::create(names::tables_common::cls::BATCH()));
@@ -247,35 +276,36 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
 
 Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
-    const std::string term = bw_text_setting("BTNAME", "Batch");
+    const std::string term = bw_text_setting(names::tables_common::setting::BTNAME(), "Batch");
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + term + " Entry"));
-    if (!bw_setting("USEEXPIRY")) {
-        bw_show(bw_control(*this, "MBHEXPIRY"), false);
-        bw_show(bw_control(*this, "SC_BHEXPIRY"), false);
+    if (!bw_setting(names::tables::setting::USEEXPIRY())) {
+        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY()), false);
+        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY()), false);
     }
-    if (!bw_setting("SALESINBOX") && !bw_setting("PURCHINBOX")) {
-        for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_show(bw_button(*this, n), false);
-        bw_show(bw_control(*this, "MBHBOXLOOSE"), false);
-        bw_put(*this, "MBHBOXLOOSE", Value(GETBOXLOOSEFLAG()));
+    if (!bw_setting(names::util::setting::SALESINBOX()) && !bw_setting(names::util::setting::PURCHINBOX())) {
+        for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+            bw_show(bw_button(*this, n), false);
+        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
+        bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value(GETBOXLOOSEFLAG()));
     }
-    rt::assign(bw_control(*this, "SC_BHNO"), gui::msg::CAPTION(), Value(term));
-    rt::assign(bw_control(*this, "SC_BHIPRICE"), gui::msg::CAPTION(),
-               Value(bw_text_setting("OTHPRICE", "INST.") + " Rate"));
-    bw_spec(*this, "MBHEXDUTY", "NUMERIC9_4");
+    rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHNO()), gui::msg::CAPTION(), Value(term));
+    rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE()), gui::msg::CAPTION(),
+               Value(bw_text_setting(names::trade::setting::OTHPRICE(), "INST.") + " Rate"));
+    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), names::core::cls::NUMERIC9_4());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
-    bw_put(*this, "MBHNO", a[0].is_nil() ? Value("") : a[0]);
-    bw_put(*this, "MBHSTOCKDT", a[1].is_nil() ? Value::empty_date() : a[1]);
-    bw_put(*this, "MBHBOXLOOSE", a[2].is_nil() ? Value("L") : a[2]);
-    bw_put(*this, "MBHLTI", Value("I"));
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHNO(), a[0].is_nil() ? Value("") : a[0]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), a[1].is_nil() ? Value::empty_date() : a[1]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), a[2].is_nil() ? Value("L") : a[2]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
     const trade::entry::BatchRates r{bw_arg(a[3]), bw_arg(a[4]),  bw_arg(a[5]), bw_arg(a[6]),
                                      bw_arg(a[7]), bw_arg(a[11]), bw_arg(a[8]), bw_arg(a[12])};
     bw_show_rates(*this, r);
-    bw_put(*this, "MBHEXPIRY", a[9].is_nil() ? Value::empty_date() : a[9]);
-    bw_put(*this, "MBHMFG", a[10].is_nil() ? Value::empty_date() : a[10]);
-    bw_put(*this, "MBHMFGCD", a[13].is_nil() ? Value("") : a[13]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), a[9].is_nil() ? Value::empty_date() : a[9]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), a[10].is_nil() ? Value::empty_date() : a[10]);
+    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), a[13].is_nil() ? Value("") : a[13]);
     const trade::entry::BatchRates shown = bw_screen(*this);
     TMPBHMRP = shown.mrp;
     TMPBHTPRICE = shown.trade;
@@ -293,19 +323,25 @@ Value NEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
     LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
     struct Flag {
-        const char* name;
+        rt::Symbol name;
         size_t arg;
     };
-    static constexpr Flag flags[] = {{"MBHMRP", 2},    {"MBHTPRICE", 3},  {"MBHSPRICE", 4},  {"MBHIPRICE", 5},
-                                     {"MBHPPRICE", 6}, {"MBHEXDUTY", 10}, {"MBHNPRICE", 7},  {"MBHEXPIRY", 8},
-                                     {"MBHMFG", 9},    {"MBHTPR", 11},    {"MBHSTOCKDT", 12}};
+    static const Flag flags[] = {
+        {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), 2},     {::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), 3},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), 4},  {::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), 5},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), 6},  {::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), 10},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), 7},  {::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), 8},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), 9},     {::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), 11},
+        {::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), 12}};
     for (const Flag& f : flags)
         if (!bw_flag(a[f.arg])) bw_enable(*this, f.name, false);
-    if (bw_setting("EDTEXDUTY")) bw_enable(*this, "MBHEXDUTY", true);
+    if (bw_setting(names::trade_windows::setting::EDTEXDUTY()))
+        bw_enable(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), true);
     LUPDATEMRPRATIO = a[0].is_nil() || bw_flag(a[0]);
     if (!bw_flag(a[1])) {
-        bw_show(bw_control(*this, "MBHBOXLOOSE"), false);
-        for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_show(bw_button(*this, n), false);
+        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
+        for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+            bw_show(bw_button(*this, n), false);
     }
     ui::TBDATADIALOG::SHOW({});
     return Value(true);
@@ -327,7 +363,7 @@ Value NEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if ((name == names::trade_windows::control::MBHBOX() || name == names::trade_windows::control::MBHLOOSE()) &&
         OWNERWINDOW.is_object())
         rt::send(OWNERWINDOW, names::trade_windows::msg::ASSIGNRATES(),
-                 {Value(true), bw_value(*this, "MBHBOXLOOSE"), Value(this)});
+                 {Value(true), bw_value(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), Value(this)});
     return r;
 }
 
@@ -340,7 +376,7 @@ Value NEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     double* entry[] = {&PBHMRP, &PBHTPRICE, &PBHSPRICE, &PBHIPRICE, &PBHPPRICE, &PBHEXDUTY, &PBHNPRICE, &PBHTPR};
     if (f->gotfocus) {
         for (size_t i = 0; i < 8; ++i)
-            if (name == rt::Symbol(kRateEdits[i])) *entry[i] = bw_number(*this, kRateEdits[i]);
+            if (name == kRateEdits[i]()) *entry[i] = bw_number(*this, kRateEdits[i]());
         return r;
     }
     if (name != names::trade_windows::control::MBHMRP()) return r;
@@ -372,15 +408,22 @@ Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
         f.point_size = 9;
         return gui::make_font(f);
     }();
-    for (int i = 1; i <= 7; ++i) {
-        const std::string n = std::to_string(i);
-        rt::assign(bw_control(*this, ("TEXT" + n).c_str()), gui::msg::FONT(), label);
-        rt::assign(bw_control(*this, ("MARGIN" + n).c_str()), gui::msg::FONT(), figure);
-        bw_spec(*this, ("MARGIN" + n).c_str(), "RATEFS");
-        bw_help(bw_control(*this, ("MARGIN" + n).c_str()), "MRP");
-        bw_enable(*this, ("MARGIN" + n).c_str(), false);
+    using C = DISPBHMARGINWINDOW::Ctl;
+    static constexpr Name kTexts[] = {&C::ODCTEXT1, &C::ODCTEXT2, &C::ODCTEXT3, &C::ODCTEXT4,
+                                      &C::ODCTEXT5, &C::ODCTEXT6, &C::ODCTEXT7};
+    static constexpr Name kMargins[] = {&C::ODCMARGIN1, &C::ODCMARGIN2, &C::ODCMARGIN3, &C::ODCMARGIN4,
+                                        &C::ODCMARGIN5, &C::ODCMARGIN6, &C::ODCMARGIN7};
+    for (size_t i = 0; i < 7; ++i) {
+        const rt::Symbol& text = kTexts[i]();
+        const rt::Symbol& margin = kMargins[i]();
+        rt::assign(bw_control(*this, text), gui::msg::FONT(), label);
+        rt::assign(bw_control(*this, margin), gui::msg::FONT(), figure);
+        bw_spec(*this, margin, names::core::cls::RATEFS());
+        bw_help(bw_control(*this, margin), "MRP");
+        bw_enable(*this, margin, false);
     }
-    for (const char* n : {"PBOK", "PBHELP"}) rt::assign(bw_button(*this, n), gui::msg::FONT(), button);
+    for (const rt::Symbol& n : {::DISPBHMARGINWINDOW::Ctl::OCCPBOK(), ::DISPBHMARGINWINDOW::Ctl::OCCPBHELP()})
+        rt::assign(bw_button(*this, n), gui::msg::FONT(), button);
     finish(kWindow, a);
     return Value();
 }
@@ -403,8 +446,8 @@ Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
         rt::send(*this, gui::msg::DESTROY());
     } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())) {
         LEDIT = true;
-        bw_enable(*this, "MARGIN7", true);
-        rt::send(bw_control(*this, "MARGIN7"), gui::msg::SETFOCUS());
+        bw_enable(*this, ::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7(), true);
+        rt::send(bw_control(*this, ::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7()), gui::msg::SETFOCUS());
     }
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "accounts/names.field.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -103,7 +104,7 @@ Value REMARKWINDOW::INIT(rt::Args a) {
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(true)});
     ui::create_controls(*this, kWindow);
     rt::assign(ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
-               core::make_field_spec("CHARACTER80"));
+               core::make_field_spec(names::core::cls::CHARACTER80()));
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();

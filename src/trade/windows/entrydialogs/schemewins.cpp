@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -90,8 +91,12 @@ double sw_number(const Value& control) { return tables::num(rt::access(control, 
 double sw_number(rt::Object& w, const rt::Symbol& member) { return sw_number(sw_control(w, member)); }
 void sw_put(const Value& control, double v) { rt::assign(control, gui::msg::VALUE(), Value(v)); }
 void sw_put(rt::Object& w, const rt::Symbol& member, double v) { sw_put(sw_control(w, member), v); }
-void sw_spec(rt::Object& w, const rt::Symbol& member, const std::string& spec) {
+void sw_spec(rt::Object& w, const rt::Symbol& member, const rt::Symbol& spec) {
     rt::assign(sw_control(w, member), dbf::msg::FIELDSPEC(), core::make_field_spec(spec));
+}
+// The whole-number spec of the width the settings give (NUMERIC<width>).
+void sw_numeric_spec(rt::Object& w, const rt::Symbol& member, int width) {
+    rt::assign(sw_control(w, member), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC" + std::to_string(width)));
 }
 void sw_bold(rt::Object& w, std::initializer_list<rt::Symbol> members, const Value& font) {
     for (const rt::Symbol& m : members) rt::assign(sw_control(w, m), gui::msg::FONT(), font);
@@ -118,10 +123,10 @@ Value LOTRATEWINDOW::INIT(rt::Args a) {
             {::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT1(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT2(),
              ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT3(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT4()},
             ui::bold_font());
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE(), "RATEFS");
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY(), "NUMERIC4");
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY(), "NUMERIC3");
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(), "RATEFS");
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE(), names::core::cls::RATEFS());
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY(), names::core::cls::NUMERIC4());
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY(), names::core::cls::NUMERIC3());
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(), names::core::cls::RATEFS());
     rt::send(sw_control(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE()), gui::msg::DISABLE());
     finish(kWindow, a);
     return Value();
@@ -185,11 +190,11 @@ Value FREESCHEMEWINDOW::INIT(rt::Args a) {
     heading.bold = heading.underline = true;
     sw_bold(*this, {::FREESCHEMEWINDOW::Ctl::ODCTXTQTY(), ::FREESCHEMEWINDOW::Ctl::ODCTXTSCHEME()},
             gui::make_font(heading));
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), "NUMERIC4");
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), "NUMERIC3");
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), names::core::cls::NUMERIC4());
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), names::core::cls::NUMERIC3());
     const int width = sw_qty_width();
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), "NUMERIC" + std::to_string(width - 1));
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), "NUMERIC" + std::to_string(width));
+    sw_numeric_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), width - 1);
+    sw_numeric_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), width);
     finish(kWindow, a);
     return Value();
 }

@@ -18,6 +18,7 @@
 #include "tables/kn-masters/names.cls.h"
 #include "trade/inquiry/history.h"
 #include "trade/names.value.h"
+#include "trade/windows/inquiry/historymsg.names.h"
 #include "trade/windows/inquiry/names.cls.h"
 #include "trade/windows/inquiry/querysales.h"
 #include "trade/windows/names.value.h"
@@ -66,8 +67,8 @@ constexpr ui::WindowDecl kWindow{"HistoryMsg", {0, 0, 208, 116}, "History", {"MS
 
 namespace historymsg_cpp {
 
-void put_text(rt::Object& w, const char* member, const std::string& text) {
-    rt::assign(ui::control(w, rt::Symbol(member)), gui::msg::CAPTION(), Value(text));
+void put_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
+    rt::assign(ui::control(w, member), gui::msg::CAPTION(), Value(text));
 }
 
 std::string figure(double x) { return rt::transform(Value(x), "999999999.99"); }
@@ -83,13 +84,16 @@ Value HISTORYMSG::INIT(rt::Args a) {
     const Value plain9(
         rt::create(names::platform_gui::cls::FONT(), {Value(), Value(9), Value("Microsoft Sans Serif")}));
     const Value bold8 = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"ODCTXTNETSOLD", "ODCTXTBATCHNOTFOUND"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold9);
-    for (const char* m : {"ODCTXTSOLD", "ODCTXTRTN", "ODCTXTEXP", "ODCTXTBRK", "ODCFIXEDTEXT7", "ODCFIXEDTEXT8",
-                          "ODCFIXEDTEXT9", "ODCFIXEDTEXT10", "ODCFIXEDTEXT11"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), plain9);
-    for (const char* m : {"OCCPBPRODUCT", "OCCPBF6", "OCCPBEXIT"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold8);
+    for (const rt::Symbol& m : {::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold9);
+    for (const rt::Symbol& m :
+         {::HISTORYMSG::Ctl::ODCTXTSOLD(), ::HISTORYMSG::Ctl::ODCTXTRTN(), ::HISTORYMSG::Ctl::ODCTXTEXP(),
+          ::HISTORYMSG::Ctl::ODCTXTBRK(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT7(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT8(),
+          ::HISTORYMSG::Ctl::ODCFIXEDTEXT9(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT10(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT11()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), plain9);
+    for (const rt::Symbol& m :
+         {::HISTORYMSG::Ctl::OCCPBPRODUCT(), ::HISTORYMSG::Ctl::OCCPBF6(), ::HISTORYMSG::Ctl::OCCPBEXIT()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold8);
     finish(kWindow, a);
     return Value();
 }
@@ -101,9 +105,11 @@ Value HISTORYMSG::SHOW(rt::Args a) {
     PRODCODE = rt::string_or_text(a[1]);
     OCALLINGWIN = a[8];
     PRODUCTFLAG = false;
-    const char* members[] = {"ODCTXTNETSOLD", "ODCTXTSOLD", "ODCTXTRTN", "ODCTXTEXP", "ODCTXTBRK"};
+    const rt::Symbol members[] = {::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::HISTORYMSG::Ctl::ODCTXTSOLD(),
+                                  ::HISTORYMSG::Ctl::ODCTXTRTN(), ::HISTORYMSG::Ctl::ODCTXTEXP(),
+                                  ::HISTORYMSG::Ctl::ODCTXTBRK()};
     for (size_t i = 0; i < 5; ++i) put_text(*this, members[i], figure(tables::num(a[3 + i])));
-    put_text(*this, "ODCTXTBATCHNOTFOUND",
+    put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
              tables::num(a[4]) == 0 ? "Sales Not Found For Batch " + rt::alltrim(BATCHNO) : std::string());
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     rt::Ref<HISTORYMSG> keep(this);
@@ -123,18 +129,20 @@ bool HISTORYMSG::PBPRODUCT() {
         for (; !history->eof() && tables::field_text(*history, HISTORY::Fld::HTCUCODE()) == CUSTCODE &&
                rt::alltrim(tables::field_text(*history, HISTORY::Fld::HTPDCODE())) == code;
              history->skip(1)) {
-            const char* fields[] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
-            for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(rt::Symbol(fields[i])));
+            using F = HISTORY::Fld;
+            const rt::Symbol fields[] = {F::HTSALEQTY(), F::HTRTNQTY(), F::HTBKGQTY(), F::HTEXPQTY()};
+            for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(fields[i]));
         }
         const double net = trade::NETSOLDQTY(Value(strip), Value(q[0]), Value(q[1]), Value(q[3]), Value(q[2]));
         rt::assign(*this, gui::msg::CAPTION(), Value("History of " + rt::alltrim(PRODCODE)));
-        put_text(*this, "ODCTXTNETSOLD", figure(net));
-        put_text(*this, "ODCTXTSOLD", figure(q[0]));
-        put_text(*this, "ODCTXTRTN", figure(q[1]));
-        put_text(*this, "ODCTXTEXP", figure(q[3]));
-        put_text(*this, "ODCTXTBRK", figure(q[2]));
+        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTNETSOLD(), figure(net));
+        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTSOLD(), figure(q[0]));
+        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTRTN(), figure(q[1]));
+        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTEXP(), figure(q[3]));
+        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBRK(), figure(q[2]));
     }
-    put_text(*this, "ODCTXTBATCHNOTFOUND", q[0] == 0 ? "Sales Not Found For " + rt::alltrim(PRODCODE) : std::string());
+    put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
+             q[0] == 0 ? "Sales Not Found For " + rt::alltrim(PRODCODE) : std::string());
     tables::close_table(history);
     tables::close_table(product);
     return true;

@@ -13,9 +13,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.setting.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
 #include "trade/names.value.h"
+#include "trade/windows/inquiry/names.field.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.value.h"
 #include "ui/formdecl.h"
@@ -64,10 +66,14 @@ bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
         const bool b = boxes();
         rt::Array shown;
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            auto f = [&](const char* name) { return rows->NOIVARGET(rt::Symbol(name)); };
-            shown.add(Value(rt::Array{f("STTRNTYPE"), f("STSEQNO"), f("STDATE"), f("STNAME"), f("STBHNO"), f("STMRP"),
-                                      f(b ? "STCQTYIN" : "STQTYIN"), f(b ? "STCFREEQTY" : "STFREEQTY"), f("STRATE"),
-                                      f("STDISCOUNT"), f("STAMT")}));
+            auto f = [&](const rt::Symbol& name) { return rows->NOIVARGET(name); };
+            shown.add(Value(rt::Array{
+                f(STOCK::Msg::STTRNTYPE()), f(STOCK::Fld::STSEQNO()), f(STOCK::Fld::STDATE()),
+                f(names::trade_windows_inquiry::field::STNAME()), f(STOCK::Fld::STBHNO()), f(STOCK::Fld::STMRP()),
+                f(b ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN()),
+                f(b ? names::trade_windows_inquiry::field::STCFREEQTY() : STOCK::Fld::STFREEQTY()),
+                f(STOCK::Fld::STRATE()), f(STOCK::Fld::STDISCOUNT()),
+                f(names::trade_windows_inquiry::field::STAMT())}));
         }
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(shown);
         rt::try_send(Value(this), gui::msg::REFRESH());

@@ -27,6 +27,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/names.value.h"
+#include "settings/names.setting.h"
+#include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
@@ -106,24 +108,28 @@ constexpr const char* kIssueKinds = "C\\S\\A\\O\\K\\L\\P\\p\\I\\B\\r\\M\\w\\d\\b
 
 // One earlier year: its company code setting, the caption setting that
 // offers it, the caption offered after it, and its two messages.
+using Name = const rt::Symbol& (*)();
 struct Year {
-    const char *symbol, *code, *caption, *next, *no_code, *no_folder;
+    Name symbol, code, caption, next;
+    const char *no_code, *no_folder;
 };
+namespace S = names::settings::setting;
+namespace V = names::trade_windows::value;
 constexpr Year kYears[] = {
-    {"PREVIOUS", "LASTYEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "Path For Last Year Company Not Found",
+    {&V::PREVIOUS, &S::LASTYEARCOIS, &S::SLASTYEARCO, &S::SSECLASTYEARCO, "Path For Last Year Company Not Found",
      "Path For Last Year Company Not Found"},
-    {"PREVIOUS2", "SECLASTYEARCOIS", "SSECLASTYEARCO", "STHILASTYEARCO", "Path For 2nd Year Company Not Found",
+    {&V::PREVIOUS2, &S::SECLASTYEARCOIS, &S::SSECLASTYEARCO, &S::STHILASTYEARCO, "Path For 2nd Year Company Not Found",
      "Path For 2nd Last Year Company Not Found"},
-    {"PREVIOUS3", "THILASTYEARCOIS", "STHILASTYEARCO", "SFOULASTYEARCO", "Path For 3rd Year Company Not Found",
+    {&V::PREVIOUS3, &S::THILASTYEARCOIS, &S::STHILASTYEARCO, &S::SFOULASTYEARCO, "Path For 3rd Year Company Not Found",
      "Path For 3rd Last Year Company Not Found"},
-    {"PREVIOUS4", "FOULASTYEARCOIS", "SFOULASTYEARCO", "SFIVLASTYEARCO", "Path For 4th Year Company Not Found",
+    {&V::PREVIOUS4, &S::FOULASTYEARCOIS, &S::SFOULASTYEARCO, &S::SFIVLASTYEARCO, "Path For 4th Year Company Not Found",
      "Path For 4th Last Year Company Not Found"},
-    {"PREVIOUS5", "FIVLASTYEARCOIS", "SFIVLASTYEARCO", nullptr, "Path For 5th Year Company Not Found",
+    {&V::PREVIOUS5, &S::FIVLASTYEARCOIS, &S::SFIVLASTYEARCO, nullptr, "Path For 5th Year Company Not Found",
      "Path For 5th Last Year Company Not Found"},
 };
 
-std::string sys_text(const char* name) {
-    return rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+std::string sys_text(const rt::Symbol& name) {
+    return rt::string_or_text(util::setting_of(GOSYSCONST, name, Value("")));
 }
 
 bool in_set(const std::string& letter, const char* set) {
@@ -193,9 +199,10 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
     };
     return rt::Array{
         col("Type", STOCK::Msg::STTRNTYPE(), 9),
-        col("No.", "STSEQNO"_sym, 7),
-        col("Date", "STDATE"_sym, 11),
-        col(rt::alltrim(querysales_cpp::sys_text("BTNAME")), STOCK::Fld::STBHNO(), tables::bhno_width()),
+        col("No.", STOCK::Fld::STSEQNO(), 7),
+        col("Date", STOCK::Fld::STDATE(), 11),
+        col(rt::alltrim(querysales_cpp::sys_text(names::tables_common::setting::BTNAME())), STOCK::Fld::STBHNO(),
+            tables::bhno_width()),
         col("MRP", STOCK::Fld::STMRP(), 9),
         col("ChrgQty", boxes ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
         col("FreeQty", boxes ? names::trade_windows_inquiry::field::STCFREEQTY() : STOCK::Fld::STFREEQTY(),
@@ -241,20 +248,20 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     std::string code, next;
     const Year* earlier = nullptr;
     for (const Year& y : kYears)
-        if (year == rt::Symbol(y.symbol)) earlier = &y;
+        if (year == y.symbol()) earlier = &y;
     if (earlier) {
-        code = rt::alltrim(querysales_cpp::sys_text(earlier->code));
+        code = rt::alltrim(querysales_cpp::sys_text(earlier->code()));
         if (code.empty()) {
             util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_code);
             return false;
         }
-        next = earlier->next ? SETCAPTION(Value(querysales_cpp::sys_text(earlier->next)))
-                             : querysales_cpp::sys_text(earlier->caption);
+        next = earlier->next ? SETCAPTION(Value(querysales_cpp::sys_text(earlier->next())))
+                             : querysales_cpp::sys_text(earlier->caption());
     } else {
         if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()));
-        next = rt::alltrim(querysales_cpp::sys_text("LASTYEARCOIS")).empty()
+        next = rt::alltrim(querysales_cpp::sys_text(names::settings::setting::LASTYEARCOIS())).empty()
                    ? std::string("N/A")
-                   : SETCAPTION(Value(querysales_cpp::sys_text("SLASTYEARCO")));
+                   : SETCAPTION(Value(querysales_cpp::sys_text(names::settings::setting::SLASTYEARCO())));
     }
     Value folder, first, last;
     trade::SETCOMPANY(Value(code), folder, first, last);
@@ -338,8 +345,8 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
     const Value server = OSTARRSERVER;
     using Test = std::function<bool(const Value&)>;
     // A field of the row the grid draws, read through the server.
-    auto field = [](const Value& s, const char* name) {
-        return rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}));
+    auto field = [](const Value& s, const rt::Symbol& name) {
+        return rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(name)}));
     };
     auto condition = [&](Test t, int r, int g, int b) {
         Value block(rt::make_block([t](rt::Args args) { return Value(t(args[0])); }, {}, 1));
@@ -352,13 +359,16 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
         const std::string party = rt::upper(rt::alltrim(MCURPARTYCODE));
         if (!party.empty())
             first->color_conditions->items.add(condition(
-                [=](const Value& s) { return rt::alltrim(rt::upper(field(s, "STCODE"))) == party; }, 251, 26, 0));
+                [=](const Value& s) {
+                    return rt::alltrim(rt::upper(field(s, names::trade_windows_inquiry::field::STCODE()))) == party;
+                },
+                251, 26, 0));
     }
     auto kind_has = [=](const char* word) {
-        return Test([=](const Value& s) { return field(s, "STTRNTYPE").find(word) != std::string::npos; });
+        return Test([=](const Value& s) { return field(s, STOCK::Msg::STTRNTYPE()).find(word) != std::string::npos; });
     };
     auto letter_in = [=](const char* set) {
-        return Test([=](const Value& s) { return in_set(field(s, "STSR"), set); });
+        return Test([=](const Value& s) { return in_set(field(s, STOCK::Fld::STSR()), set); });
     };
     const Test rows[] = {kind_has("Expiry"), kind_has("Break"), letter_in(kReturnKinds), letter_in(kReplacementKinds)};
     const int colours[][3] = {{146, 173, 147}, {146, 173, 147}, {125, 231, 236}, {167, 203, 239}};
@@ -377,8 +387,8 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     const rt::Symbol name = c->NAMESYM();
     if (name == names::trade_windows::control::PBLASTYEAR()) {
         for (const Year& y : kYears) {
-            if (MLASTYEARCAPTION != querysales_cpp::sys_text(y.caption) || MLASTYEARCAPTION == "N/A") continue;
-            FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value(rt::Symbol(y.symbol))});
+            if (MLASTYEARCAPTION != querysales_cpp::sys_text(y.caption()) || MLASTYEARCAPTION == "N/A") continue;
+            FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value(y.symbol())});
             return r;
         }
         util::ui().info_box(Value(this), "Information", "Company Not Found");

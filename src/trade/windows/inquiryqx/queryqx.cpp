@@ -27,8 +27,12 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/names.cls.h"
@@ -40,6 +44,7 @@
 #include "trade/windows/inquiryqx/queryqx.names.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.fn.h"
+#include "trade/windows/names.setting.h"
 #include "trade/windows/names.value.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/prompts.names.h"
@@ -49,6 +54,7 @@
 #include "ui/window/names.cls.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -96,18 +102,18 @@ constexpr ui::WindowDecl kWindow{
 
 namespace queryqx_cpp {
 
-std::string sys_text(const char* name) {
-    return rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+std::string sys_text(const rt::Symbol& name) {
+    return rt::string_or_text(util::setting_of(GOSYSCONST, name, Value("")));
 }
 
-Value global(const char* name) { return util::setting_of(GOGLOBALCONST, rt::Symbol(name), Value()); }
+Value global(const rt::Symbol& name) { return util::setting_of(GOGLOBALCONST, name, Value()); }
 
-bool box_value(rt::Object& w, const char* member) {
-    return rt::is_true(rt::access(ui::control(w, rt::Symbol(member)), gui::msg::VALUE()));
+bool box_value(rt::Object& w, const rt::Symbol& member) {
+    return rt::is_true(rt::access(ui::control(w, member), gui::msg::VALUE()));
 }
 
-void set_box(rt::Object& w, const char* member, bool v) {
-    rt::assign(ui::control(w, rt::Symbol(member)), gui::msg::VALUE(), Value(v));
+void set_box(rt::Object& w, const rt::Symbol& member, bool v) {
+    rt::assign(ui::control(w, member), gui::msg::VALUE(), Value(v));
 }
 
 bool empty_date(const Value& d) { return !d.is_date() || rt::date_or_zero(d) == 0; }
@@ -140,9 +146,11 @@ Value CQUERYFORSALESWINDOW::INIT(rt::Args a) {
     using namespace CQUERYFORSALESWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m :
-         {"OCCPBLASTYEAR", "ODCALLPARTIES", "ODCINCRETURNS", "ODCINCEXPBREAK", "OCCDESTROY", "OCCMREFRESH"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m :
+         {::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
+          ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
+          ::CQUERYFORSALESWINDOW::Ctl::OCCDESTROY(), ::CQUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::FONT(),
                ui::bold_font(10, "Microsoft Sans Serif"));
     finish(kWindow, a);
@@ -154,12 +162,12 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     TOTBLARRAY = rt::Array();
     TRANSARRAY = rt::Array();
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    MSTARTDT = global("STARTFY");
-    MENDDT = global("CURRENTDATE");
+    MSTARTDT = global(names::core::setting::STARTFY());
+    MENDDT = global(names::util::setting::CURRENTDATE());
     OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
-    const std::string batch = rt::alltrim(queryqx_cpp::sys_text("BHPRMPT")),
-                      strip = rt::alltrim(queryqx_cpp::sys_text("STRIPPRMPT")),
-                      tab = rt::alltrim(queryqx_cpp::sys_text("TABPRMPT"));
+    const std::string batch = rt::alltrim(queryqx_cpp::sys_text(names::tables::setting::BHPRMPT())),
+                      strip = rt::alltrim(queryqx_cpp::sys_text(names::tables_common::setting::STRIPPRMPT())),
+                      tab = rt::alltrim(queryqx_cpp::sys_text(names::tables_common::setting::TABPRMPT()));
     const ui::ColumnDecl cols[] = {
         {"Sr", "STSR", 4},
         {"Tran.Type", "TRANTYPE", 10},
@@ -192,14 +200,14 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     OCALLINGWIN = a[1];
     OWIN = a[10];
     MSTARTDT = a[5].is_nil() ? Value::date(0) : a[5];
-    MENDDT = empty_date(a[6]) ? global("CURRENTDATE") : a[6];
+    MENDDT = empty_date(a[6]) ? global(names::util::setting::CURRENTDATE()) : a[6];
     // The calling entry's party is no party of the queried side: the first
     // run already covers every party, as the box will say.
     const std::string side = rt::string_or_text(a[7]);
     if ((!supplier && side == "P") || (supplier && side == "S")) ALLPARTYFLAG = true;
-    set_box(*this, "ODCALLPARTIES", ALLPARTYFLAG);
-    set_box(*this, "ODCINCEXPBREAK", INCEXPBREAKFLAG);
-    set_box(*this, "ODCINCRETURNS", INCRETURNFLAG);
+    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
+    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
     INITFILES({Value(supplier)});
     Value state;
     const Value stock =
@@ -220,8 +228,9 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const std::string product = a[6].is_nil() ? SELECTEDPD : rt::string_or_text(a[6]);
     const std::string batch = a[7].is_nil() ? std::string() : rt::string_or_text(a[7]);
     const Value first = a[8].is_nil() ? Value::date(0) : a[8];
-    const Value last = a[9].is_nil() ? global("CURRENTDATE") : a[9];
-    const std::string year = a[10].is_nil() ? queryqx_cpp::sys_text("LASTYEARFY") : rt::string_or_text(a[10]);
+    const Value last = a[9].is_nil() ? global(names::util::setting::CURRENTDATE()) : a[9];
+    const std::string year =
+        a[10].is_nil() ? queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY()) : rt::string_or_text(a[10]);
     const bool supplier = rt::is_true(a[3]);
     const std::string side = rt::string_or_text(a[4]);
     OCALLINGWIN = a[1];
@@ -236,10 +245,10 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const Value all_box = ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
     if ((!supplier && side == "P") || (supplier && side == "S")) {
         ALLPARTYFLAG = true;
-        set_box(*this, "ODCALLPARTIES", true);
+        set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
         rt::try_send(all_box, gui::msg::DISABLE());
     } else {
-        set_box(*this, "ODCALLPARTIES", ALLPARTYFLAG);
+        set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
         rt::try_send(all_box, gui::msg::ENABLE());
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value(words + "Query "));
@@ -248,8 +257,8 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     LSUPQUERYFLAG = supplier;
     MSALEPURCHASEFLAG = side;
     MPARTYCODE = a[5].is_nil() ? std::string() : rt::string_or_text(a[5]);
-    set_box(*this, "ODCINCRETURNS", INCRETURNFLAG);
-    set_box(*this, "ODCINCEXPBREAK", INCEXPBREAKFLAG);
+    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
+    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
     MPDCODE = product;
     BHNOPASSED = batch;
     PRESDATE = first;
@@ -260,16 +269,19 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
 
 Value CQUERYFORSALESWINDOW::INITFILES(rt::Args a) {
     const bool supplier = rt::is_true(a[0]);
-    auto open = [](const char* cls, const char* order) {
+    auto open = [](const rt::Symbol& cls, const char* order) {
         Value state;
-        return OPENIT(Value(rt::Symbol(cls)), Value(order), Value(), Value(), state);
+        return OPENIT(Value(cls), Value(order), Value(), Value(), state);
     };
-    STOCKTBL = open("C_STOCK", "ST_NO");
-    PD1MSTTBL = open("PRODUCT", "PD_CD");
-    INVHDRTBL = supplier ? open("C_PIHDR", "PH_NO") : open("C_INVHDR", "SI_NO");
-    CHLNDTLTBL = supplier ? open("C_PKDTL", "LD_NO") : open("C_SPKDTL", "PK_NO");
-    RETHDRTBL = supplier ? open("C_CNHDR", "CN_ST") : open("C_RETHDR", "RET_CU");
-    RETDTLTBL = open("C_CNDTL", "CD_NO");
+    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+    PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), "PD_CD");
+    INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO")
+                         : open(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO");
+    CHLNDTLTBL = supplier ? open(names::tables_second_edition_stock::cls::C_PKDTL(), "LD_NO")
+                          : open(names::tables_second_edition_stock::cls::C_SPKDTL(), "PK_NO");
+    RETHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_ST")
+                         : open(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_CU");
+    RETDTLTBL = open(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
     return Value(true);
 }
 
@@ -374,15 +386,16 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     } else if (name == names::trade_windows::control::INCRETURNS() ||
                name == names::trade_windows::control::INCEXPBREAK() ||
                name == names::trade_windows::control::ALLPARTIES()) {
-        if (box_value(*this, "ODCALLPARTIES") != ALLPARTYFLAG ||
-            box_value(*this, "ODCINCEXPBREAK") != INCEXPBREAKFLAG || box_value(*this, "ODCINCRETURNS") != INCRETURNFLAG)
+        if (box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES()) != ALLPARTYFLAG ||
+            box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK()) != INCEXPBREAKFLAG ||
+            box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS()) != INCRETURNFLAG)
             util::ui().info_box(GOMAINWINDOW, "Information", "Please Press Refresh");
     } else if (name == names::trade_windows::control::MREFRESH()) {
         CLOSEFILES({});
         if (auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value())) rows->use(rt::Array());
-        ALLPARTYFLAG = box_value(*this, "ODCALLPARTIES");
-        INCEXPBREAKFLAG = box_value(*this, "ODCINCEXPBREAK");
-        INCRETURNFLAG = box_value(*this, "ODCINCRETURNS");
+        ALLPARTYFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+        INCEXPBREAKFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
+        INCRETURNFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
         ASSIGNCURRENTCOMPANY({Value(name)});
     }
     return r;
@@ -394,7 +407,7 @@ Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     const Value sr = rt::access(OSERVER, EXSTOCK::Fld::STSR()), no = rt::access(OSERVER, EXSTOCK::Fld::STSEQNO()),
                 day = rt::access(OSERVER, EXSTOCK::Fld::STDATE()),
                 series = rt::access(OSERVER, EXSTOCK::Fld::STSEQSR());
-    if (rt::date_or_zero(day) < rt::date_or_zero(global("STARTFY"))) {
+    if (rt::date_or_zero(day) < rt::date_or_zero(global(names::core::setting::STARTFY()))) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
     }
@@ -466,13 +479,13 @@ Value CUSTSUPQUERY(rt::Args a) {
         last = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
-        const std::string serial = rt::alltrim(queryqx_cpp::sys_text(y->serial));
+        const std::string serial = rt::alltrim(queryqx_cpp::sys_text(rt::Symbol(y->serial)));
         if (serial.empty()) {
             util::ui().info_box(GOMAINWINDOW, "Information", y->no_serial);
             return Value(false);
         }
         trade::SETCOMPANY(Value(serial), folder, first, last);
-        next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(y->next))) : std::string("N/A");
+        next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(rt::Symbol(y->next)))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
             folder = rt::access(GOCURCOMPANY, names::core::setting::DIR());
@@ -482,7 +495,7 @@ Value CUSTSUPQUERY(rt::Args a) {
             trade::SETCOMPANY(rt::access(GOCURCOMPANY, names::core::var::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
-        next = SETCAPTION(Value(queryqx_cpp::sys_text("LASTYEARFY")));
+        next = SETCAPTION(Value(queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY())));
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Company Not Found");
         return Value(false);

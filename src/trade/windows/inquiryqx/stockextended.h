@@ -33,7 +33,7 @@ public:
     rt::Value TPR();
 
 private:
-    rt::Value column(const char* name);
+    rt::Value column(const rt::Symbol& name);
     double packs();
     rt::Value batch_field(rt::Symbol field);
 };

@@ -17,8 +17,10 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/product.names.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/labeldevice.names.h"
@@ -30,6 +32,7 @@
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.setting.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
@@ -47,9 +50,9 @@ bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::E
 
 // A table by class name opened shared, in the order given, on its own file
 // or the one named; NIL when it could not be opened.
-Value open_shared(const char* cls, const char* order, const char* file = nullptr) {
-    rt::Ref<DBFSERVER> t = tables::open_table(
-        rt::Symbol(cls), {file ? Value(file) : Value(), Value(true), Value(true), Value(), Value(order)});
+Value open_shared(const rt::Symbol& cls, const char* order, const char* file = nullptr) {
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(true), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -74,7 +77,7 @@ Value list_origin(const Value& window) {
 }
 
 // Every row of a master table read in one order: {text} and {code, tick, text}.
-void list_master(const char* cls, const char* order, const rt::Symbol& code, const rt::Symbol& name, bool tick,
+void list_master(const rt::Symbol& cls, const char* order, const rt::Symbol& code, const rt::Symbol& name, bool tick,
                  rt::Array& display, rt::Array& selection) {
     Value t = open_shared(cls, order);
     if (!t.is_object()) return;
@@ -99,8 +102,8 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 }
 
 template <class Base>
-Value BarcodePrintWindow<Base>::control(const char* name) {
-    return rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
+Value BarcodePrintWindow<Base>::control(const rt::Symbol& name) {
+    return rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 template <class Base>
@@ -113,7 +116,7 @@ std::string BarcodePrintWindow<Base>::generic_caption() {
 
 template <class Base>
 std::string BarcodePrintWindow<Base>::mode() {
-    const Value c = control("PRINTBY");
+    const Value c = control(::names::trade_windows::control::PRINTBY());
     if (!c.is_object()) return {};
     return rt::alltrim(rt::string_or_empty(rt::access(c, gui::msg::VALUE())));
 }
@@ -130,10 +133,15 @@ Value BarcodePrintWindow<Base>::EXPOSE(rt::Args) {
 template <class Base>
 Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
     auto add = [&](int row, int col, const char* caption, int caption_width, const rt::Symbol& field, int width,
-                   const Value& value, const Value& spec, const char* kind, const Value& choices, const char* help) {
-        Value args[14] = {Value(row),   Value(col), Value(caption), Value(caption_width),        Value(field),
-                          Value(width), value,      spec,           Value(rt::Symbol(kind)),     choices,
-                          Value(),      Value(),    Value(),        help ? Value(help) : Value()};
+                   const Value& value, const Value& spec, const rt::Symbol& kind, const Value& choices,
+                   const char* help) {
+        Value args[14] = {Value(row),     Value(col),
+                          Value(caption), Value(caption_width),
+                          Value(field),   Value(width),
+                          value,          spec,
+                          Value(kind),    choices,
+                          Value(),        Value(),
+                          Value(),        help ? Value(help) : Value()};
         rt::send(*this, ::names::core::msg::ADDPARAM(), rt::Args(args, 14));
     };
     rt::Array modes;
@@ -141,29 +149,29 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
                               std::pair{"Gen.Name Wise", "E"}, std::pair{"Category Wise", "Z"}})
         modes.add(Value(rt::Array{Value(text), Value(code)}));
     add(1, 2, "Printing By", 15, ::names::trade_windows::control::PRINTBY(), 18, Value(PRINTBY),
-        Value(rt::try_create(::names::core::cls::CHARACTER1())), "TBCOMBOBOX", Value(modes),
+        Value(rt::try_create(::names::core::cls::CHARACTER1())), names::ui_controls::cls::TBCOMBOBOX(), Value(modes),
         "Report Parameters, Printing By Products");
     add(2, 2, "Compa&ny List...", 16, ::names::trade_windows_labels::control::PBCOMPLIST(), 0, Value(), Value(),
-        "TBPUSHBUTTON", Value(), "Report Parameters, Company List");
+        names::ui_controls::cls::TBPUSHBUTTON(), Value(), "Report Parameters, Company List");
     add(2, 20, "P&roduct List...", 13, ::names::trade_windows_labels::control::PBPRODLIST(), 0, Value(), Value(),
-        "TBPUSHBUTTON", Value(), "Report Parameters, Product List");
+        names::ui_controls::cls::TBPUSHBUTTON(), Value(), "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
-        "TBPUSHBUTTON", Value(), nullptr);
+        names::ui_controls::cls::TBPUSHBUTTON(), Value(), nullptr);
     return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open_shared("PRODUCT", "PD_CD");
-        BATCHTBL = open_shared("BATCH", "BH_PB");
+        PD1MSTTBL = open_shared(names::tables_common::cls::PRODUCT(), "PD_CD");
+        BATCHTBL = open_shared(names::tables_common::cls::BATCH(), "BH_PB");
     } else {
         // The second edition's names over the company's product and batch files.
-        PD1MSTTBL = open_shared("C_PD1MST", "PD_CD", "PRODUCT");
-        BATCHTBL = open_shared("C_BATCH", "BH_PB", "Batch");
+        PD1MSTTBL = open_shared(names::tables_qx_masters::cls::C_PD1MST(), "PD_CD", "PRODUCT");
+        BATCHTBL = open_shared(names::tables_qx_masters::cls::C_BATCH(), "BH_PB", "Batch");
     }
-    GROUPTBL = open_shared("GROUP", "GP_CD");
-    const Value combo = control("PRINTBY");
+    GROUPTBL = open_shared(names::tables_common::cls::GROUP(), "GP_CD");
+    const Value combo = control(::names::trade_windows::control::PRINTBY());
     if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));
     const Value r = base(gui::msg::POSTINIT(), a);
     if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
@@ -189,7 +197,7 @@ template <class Base>
 bool BarcodePrintWindow<Base>::VALIDPRINTORD() {
     const std::string code = mode();
     if (code != TMPPRINTORD) MGPCDARR = rt::Array();
-    const Value button = control("PBCOMPLIST");
+    const Value button = control(::names::trade_windows_labels::control::PBCOMPLIST());
     std::string caption;
     if (code == "G")
         caption = "Company List...";
@@ -270,11 +278,12 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
         }
     } else if (code == "E") {
         caption = Value(generic_caption() + " LIST");
-        list_master("GENMAST", "GEN_NM", GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::GENMAST(), "GEN_NM", GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME(),
+                    tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
-        list_master("CATMST", "CT_CD", ::names::admin::field::PDCATCD(), ::names::admin::field::PDCATNAME(), tick,
-                    MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::CATMST(), "CT_CD", ::names::admin::field::PDCATCD(),
+                    ::names::admin::field::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {

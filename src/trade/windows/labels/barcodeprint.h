@@ -67,7 +67,7 @@ protected:
 
 private:
     rt::Value base(rt::Symbol method, rt::Args a);
-    rt::Value control(const char* name);
+    rt::Value control(const rt::Symbol& name);
     std::string mode();
     std::string generic_caption();
 };

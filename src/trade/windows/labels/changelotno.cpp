@@ -5,6 +5,7 @@
 #include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -22,6 +23,7 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/lotnumbers.h"
+#include "trade/windows/labels/changelotno.names.h"
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.upper.h"
@@ -104,15 +106,15 @@ constexpr ui::WindowDecl kWindow{
 
 namespace changelotno_cpp {
 
-Value ctl(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value ctl(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
 
-std::string text(rt::Object& w, const char* name) {
+std::string text(rt::Object& w, const rt::Symbol& name) {
     return rt::string_or_text(rt::access(ctl(w, name), gui::msg::VALUE()));
 }
 
-void put(rt::Object& w, const char* name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
+void put(rt::Object& w, const rt::Symbol& name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
 
-void focus(rt::Object& w, const char* name) { rt::send(ctl(w, name), gui::msg::SETFOCUS()); }
+void focus(rt::Object& w, const rt::Symbol& name) { rt::send(ctl(w, name), gui::msg::SETFOCUS()); }
 
 DBFSERVER* lot_window_server(const Value& v) {
     return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
@@ -131,12 +133,15 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
     using namespace CHANGELOTNOWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8);
-    for (const char* m :
-         {"ODCTXTPRODNAME", "ODCTXTOLDLOTNO", "ODCTXTBATCHNO", "ODCTXTNEWLOTNO", "OCCPBCHANGE", "OCCDESTROY"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
-    rt::assign(changelotno_cpp::ctl(*this, "MPDCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
-    for (const char* m : {"MOLDLOTNO", "MNEWLOTNO"})
-        rt::assign(changelotno_cpp::ctl(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER15"));
+    for (const rt::Symbol& m : {::CHANGELOTNOWINDOW::Ctl::ODCTXTPRODNAME(), ::CHANGELOTNOWINDOW::Ctl::ODCTXTOLDLOTNO(),
+                                ::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO(), ::CHANGELOTNOWINDOW::Ctl::ODCTXTNEWLOTNO(),
+                                ::CHANGELOTNOWINDOW::Ctl::OCCPBCHANGE(), ::CHANGELOTNOWINDOW::Ctl::OCCDESTROY()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    rt::assign(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::core::cls::CHARACTER7()));
+    for (const rt::Symbol& m : {::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO()})
+        rt::assign(changelotno_cpp::ctl(*this, m), dbf::msg::FIELDSPEC(),
+                   DBFSERVER::spec(names::core::cls::CHARACTER15()));
     finish(kWindow, a);
     return Value();
 }
@@ -152,10 +157,13 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
     const bool second = tables::sys_text(names::tables::setting::PACKAGE()) == "QX";
     if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
                             : names::trade_windows::upper::PRODUCTBROWSER()))
-        rt::send(changelotno_cpp::ctl(*this, "MPDNAME"), names::reports::msg::CREATETABLE(), {Value(), Value()});
-    rt::send(changelotno_cpp::ctl(*this, "MBHNO"), names::reports::msg::CREATETABLE(), {Value(), Value()});
+        rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
+                 names::reports::msg::CREATETABLE(), {Value(), Value()});
+    rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), names::reports::msg::CREATETABLE(),
+             {Value(), Value()});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
-    rt::assign(changelotno_cpp::ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
+    rt::assign(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO()), gui::msg::CAPTION(),
+               Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
     // is read for the next change.
     rt::Ref<DBFSERVER> stock = tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
@@ -167,36 +175,36 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
-    const Value lookup = changelotno_cpp::ctl(*this, "MPDNAME");
+    const Value lookup = changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
     DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
     const std::string code = tables::field_text(*chosen, names::trade_windows_labels::field::PDCODE());
-    changelotno_cpp::put(*this, "MPDCD", Value(code));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(code));
     if (code != PPDCD) {
-        changelotno_cpp::put(*this, "MBHNO", Value(""));
-        rt::send(changelotno_cpp::ctl(*this, "MBHNO"), names::trade_windows::msg::FILLBATCHES(),
-                 {Value(code), Value(""), Value("P")});
+        changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
+        rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+                 names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
         DBFSERVER* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
             own = tables::num(products->get(names::ui_lookups::field::LOTNO()));
         if (own == 0) {
-            rt::send(changelotno_cpp::ctl(*this, "MBHNO"), gui::msg::ENABLE());
-            changelotno_cpp::put(*this, "MOLDLOTNO", Value(""));
-            focus(*this, "MBHNO");
+            rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), gui::msg::ENABLE());
+            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(""));
+            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
         } else {
-            changelotno_cpp::put(*this, "MOLDLOTNO", Value(lot_text(own)));
-            changelotno_cpp::put(*this, "MBHNO", Value(""));
-            focus(*this, "MNEWLOTNO");
+            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(own)));
+            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
+            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
         }
     }
     return Value(true);
 }
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
-    const std::string code = rt::alltrim(changelotno_cpp::text(*this, "MPDCD"));
-    const std::string batch = changelotno_cpp::text(*this, "MBHNO");
+    const std::string code = rt::alltrim(changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()));
+    const std::string batch = changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
         if (DBFSERVER* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
@@ -206,7 +214,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
                rt::alltrim(tables::field_text(*b, names::ui_lookups::field::BHPDCODE())) == code) {
         lot = tables::num(b->get(names::ui_lookups::field::LOTNO()));
     }
-    changelotno_cpp::put(*this, "MOLDLOTNO", Value(lot_text(lot)));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(lot)));
     return Value(true);
 }
 
@@ -214,8 +222,10 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     DBFSERVER* products = lot_window_server(PD1MSTTBL);
     DBFSERVER* batches = lot_window_server(BATCHTBL);
     if (!products || !batches) return Value(false);
-    labels::BarcodeChange c{changelotno_cpp::text(*this, "MPDNAME"), changelotno_cpp::text(*this, "MPDCD"),
-                            changelotno_cpp::text(*this, "MBHNO"), changelotno_cpp::text(*this, "MNEWLOTNO")};
+    labels::BarcodeChange c{changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
+                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()),
+                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO())};
     labels::ChangeOutcome outcome;
     try {
         outcome = labels::change_barcode(*products, *batches, c);
@@ -225,27 +235,29 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     using labels::ChangeOutcome;
     switch (outcome) {
         case ChangeOutcome::FocusProduct:
-            focus(*this, "MPDNAME");
+            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
             return Value(false);
         case ChangeOutcome::FocusNewLot:
-            focus(*this, "MNEWLOTNO");
+            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
             return Value(false);
         case ChangeOutcome::FocusBatch:
-            focus(*this, "MBHNO");
+            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
             return Value(false);
         case ChangeOutcome::Refused:
             return Value(false);
         case ChangeOutcome::Done:
             break;
     }
-    changelotno_cpp::put(*this, "MPDNAME", Value(std::string(7, ' ')));
-    changelotno_cpp::put(*this, "MPDCD", Value(""));
-    changelotno_cpp::put(*this, "MBHNO", Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
-    changelotno_cpp::put(*this, "MOLDLOTNO", Value(std::string(15, ' ')));
-    changelotno_cpp::put(*this, "MNEWLOTNO", Value(std::string(15, ' ')));
-    rt::try_send(changelotno_cpp::ctl(*this, "MBHNO"), names::trade_windows::msg::CLEARBATCHES());
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME(), Value(std::string(7, ' ')));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(""));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(),
+                         Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(std::string(15, ' ')));
+    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO(), Value(std::string(15, ' ')));
+    rt::try_send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+                 names::trade_windows::msg::CLEARBATCHES());
     PPDCD.clear();
-    focus(*this, "MPDNAME");
+    focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
     return Value(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
@@ -44,8 +45,8 @@ Value show_label_setup(const labels::LabelSetup& req) {
     auto target = rt::ref_cast<BARLABELSETUP>(rt::create(names::trade_windows_labels::cls::BARLABELSETUP()));
     target->device = rt::Ref<CBARLABELDEVICE>(&d);
     d.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    auto spec = [](const char* cls) {
-        rt::Ref<rt::Object> s = rt::try_create(rt::Symbol(cls));
+    auto spec = [](const rt::Symbol& cls) {
+        rt::Ref<rt::Object> s = rt::try_create(cls);
         return s ? Value(s) : Value();
     };
     core::add_param_rows(d.OPARAMWIN, {{.row = 1,
@@ -55,7 +56,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::MCOMPNAME(),
                                         .field_width = 28,
                                         .value = Value(d.MCOMPNAME),
-                                        .spec = spec("CHARACTER20"),
+                                        .spec = spec(names::core::cls::CHARACTER20()),
                                         .kind = ParamKind::Edit},
                                        {.row = 2,
                                         .col = 2,
@@ -64,7 +65,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::MPRINTERNAME(),
                                         .field_width = 28,
                                         .value = Value(d.MPRINTERNAME),
-                                        .spec = spec("CHARACTER3"),
+                                        .spec = spec(names::core::cls::CHARACTER3()),
                                         .kind = ParamKind::ComboBox,
                                         .extra = Value(req.printers)},
                                        {.row = 3,
@@ -74,7 +75,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::LBLFILENAME(),
                                         .field_width = 28,
                                         .value = Value(d.LBLFILENAME),
-                                        .spec = spec("CHARACTER12"),
+                                        .spec = spec(names::core::cls::CHARACTER12()),
                                         .kind = ParamKind::Edit},
                                        {.row = 4,
                                         .col = 2,
@@ -83,7 +84,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::TXTFONT(),
                                         .field_width = 28,
                                         .value = Value(d.TXTFONT),
-                                        .spec = spec("CHARACTER80"),
+                                        .spec = spec(names::core::cls::CHARACTER80()),
                                         .kind = ParamKind::Edit,
                                         .actual = names::ui_controls::cls::TBFONTDIALOGSLE()},
                                        {.row = 5,
@@ -93,7 +94,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::BARFONTNAME(),
                                         .field_width = 25,
                                         .value = Value(d.BARFONTNAME),
-                                        .spec = spec("CHARACTER30"),
+                                        .spec = spec(names::core::cls::CHARACTER30()),
                                         .kind = ParamKind::Edit},
                                        {.row = 6,
                                         .col = 2,
@@ -102,7 +103,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::BARFONTSIZE(),
                                         .field_width = 8,
                                         .value = Value(d.BARFONTSIZE),
-                                        .spec = spec("NUMERIC2"),
+                                        .spec = spec(names::core::cls::NUMERIC2()),
                                         .kind = ParamKind::Edit}});
     // The "..." button stands half a column right of a whole column.
     std::array<Value, 14> button = core::param_args({.row = 5,
@@ -118,7 +119,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .caption_width = 8,
                                         .field = CBARLABELDEVICE::Msg::DOSBASED(),
                                         .value = Value(d.DOSBASED),
-                                        .spec = spec("LOGICALFS"),
+                                        .spec = spec(names::core::cls::LOGICALFS()),
                                         .kind = ParamKind::CheckBox},
                                        {.row = 7,
                                         .col = 2,
@@ -127,7 +128,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::MNOOFLABELS(),
                                         .field_width = 4,
                                         .value = Value(d.MNOOFLABELS),
-                                        .spec = spec("NUMERIC1"),
+                                        .spec = spec(names::core::cls::NUMERIC1()),
                                         .kind = ParamKind::Edit},
                                        {.row = 7,
                                         .col = 26,
@@ -136,7 +137,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::MNOOFLABELSPERPAGE(),
                                         .field_width = 4,
                                         .value = Value(d.MNOOFLABELSPERPAGE),
-                                        .spec = spec("NUMERIC2"),
+                                        .spec = spec(names::core::cls::NUMERIC2()),
                                         .kind = ParamKind::Edit},
                                        {.row = 8,
                                         .col = 2,
@@ -145,7 +146,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::MGAP(),
                                         .field_width = 6,
                                         .value = Value(d.MGAP),
-                                        .spec = spec("NUMERIC4"),
+                                        .spec = spec(names::core::cls::NUMERIC4()),
                                         .kind = ParamKind::Edit},
                                        {.row = 8,
                                         .col = 26,
@@ -154,7 +155,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .field = CBARLABELDEVICE::Msg::NSTARTPOS(),
                                         .field_width = 6,
                                         .value = Value(d.NSTARTPOS),
-                                        .spec = spec("NUMERIC1"),
+                                        .spec = spec(names::core::cls::NUMERIC1()),
                                         .kind = ParamKind::Edit}});
     // Beside the label window's own parameter window.
     Value origin(rt::Array{Value(0), Value(0)});

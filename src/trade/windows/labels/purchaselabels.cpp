@@ -3,6 +3,7 @@
 #include "accounts/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/print/fmtreportac.names.h"
 #include "platform/dbf/messages.h"
@@ -13,9 +14,11 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.cls.h"
 #include "trade/windows/labels/lotupdate.names.h"
@@ -36,9 +39,9 @@ DBFSERVER* label_server(const Value& v) { return v.is_object() ? dynamic_cast<DB
 
 // The second edition's view of a file both editions share (PRODUCT.DBF,
 // BATCH.DBF), named as the files are stored.
-Value open(const char* cls, const char* file, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_table(
-        rt::Symbol(cls), {file ? Value(file) : Value(), Value(true), Value(false), Value(), Value(order)});
+Value open(const rt::Symbol& cls, const char* file, const char* order) {
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(false), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -83,7 +86,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
         if (GOGLOBALCONST.is_object())
             rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(), Value(MPORT));
     }
-    auto spec = [](const char* cls) { return Value(rt::create(rt::Symbol(cls))); };
+    auto spec = [](const rt::Symbol& cls) { return Value(rt::create(cls)); };
     if (STOCKTBL.is_object())
         core::add_param_rows(Value(this), {{.row = 1,
                                             .col = 2,
@@ -92,7 +95,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                             .field = names::trade_windows::control::ALLPD(),
                                             .field_width = 1,
                                             .value = Value(ALLPD),
-                                            .spec = spec("LOGICALFS"),
+                                            .spec = spec(names::core::cls::LOGICALFS()),
                                             .kind = core::ParamKind::CheckBox}});
     core::add_param_rows(Value(this), {{.row = 2,
                                         .col = 2,
@@ -101,7 +104,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .field = names::trade_windows::control::MQTY(),
                                         .field_width = 6,
                                         .value = Value(MQTY),
-                                        .spec = spec("NUMERIC5"),
+                                        .spec = spec(names::core::cls::NUMERIC5()),
                                         .kind = core::ParamKind::Edit},
                                        {.row = 1,
                                         .col = 25,
@@ -190,11 +193,11 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
 template <class Base>
 bool PurchaseLabelWindow<Base>::BARCODELABELS() {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open("PRODUCT", nullptr, "PD_CD");
-        BATCHTBL = open("BATCH", nullptr, "BH_PB");
+        PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), nullptr, "PD_CD");
+        BATCHTBL = open(names::tables_common::cls::BATCH(), nullptr, "BH_PB");
     } else {
-        PD1MSTTBL = open("C_PD1MST", "PRODUCT", "PD_CD");
-        BATCHTBL = open("C_BATCH", "BATCH", "BH_PB");
+        PD1MSTTBL = open(names::tables_qx_masters::cls::C_PD1MST(), "PRODUCT", "PD_CD");
+        BATCHTBL = open(names::tables_qx_masters::cls::C_BATCH(), "BATCH", "BH_PB");
     }
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);

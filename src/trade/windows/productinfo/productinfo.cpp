@@ -5,9 +5,11 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -18,8 +20,13 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/names.setting.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -30,6 +37,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
+#include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/productinfo/names.cls.h"
 #include "trade/productinfo/packing.h"
@@ -38,6 +46,7 @@
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.setting.h"
 #include "trade/windows/productinfo/names.field.h"
+#include "trade/windows/productinfo/productinfo.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
@@ -266,23 +275,23 @@ constexpr ui::WindowDecl kWindow{
 
 namespace productinfo_cpp {
 
-Value ctl(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value btn(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("OCC") + name)); }
-Value get(rt::Object& w, const char* name) { return rt::access(ctl(w, name), gui::msg::VALUE()); }
-std::string text(rt::Object& w, const char* name) { return rt::string_or_empty(get(w, name)); }
-double number(rt::Object& w, const char* name) { return tables::num(get(w, name)); }
-void put(rt::Object& w, const char* name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
+Value ctl(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value btn(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value get(rt::Object& w, const rt::Symbol& name) { return rt::access(ctl(w, name), gui::msg::VALUE()); }
+std::string text(rt::Object& w, const rt::Symbol& name) { return rt::string_or_empty(get(w, name)); }
+double number(rt::Object& w, const rt::Symbol& name) { return tables::num(get(w, name)); }
+void put(rt::Object& w, const rt::Symbol& name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
 void enable(const Value& c, bool on) { rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE()); }
-void enable(rt::Object& w, const char* name, bool on) { enable(ctl(w, name), on); }
+void enable(rt::Object& w, const rt::Symbol& name, bool on) { enable(ctl(w, name), on); }
 void show(const Value& c, bool on) { rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE()); }
-void spec(rt::Object& w, const char* name, const char* s) {
+void spec(rt::Object& w, const rt::Symbol& name, const rt::Symbol& s) {
     rt::assign(ctl(w, name), dbf::msg::FIELDSPEC(), core::make_field_spec(s));
 }
 void help(const Value& c, const char* key) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
     if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(key));
 }
-void tooltip(rt::Object& w, const char* name, const char* tip) {
+void tooltip(rt::Object& w, const rt::Symbol& name, const char* tip) {
     rt::assign(ctl(w, name), gui::msg::TOOLTIPTEXT(), Value(tip));
 }
 
@@ -293,23 +302,23 @@ bool plain(gui::KEYEVENT* e, int vk, bool shift_counts) {
 }
 
 // A table of the dialog's own in the order given (NIL when it does not open).
-Value open_own(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order));
+Value open_own(const rt::Symbol& cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
     return t ? Value(t) : Value();
 }
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
-Value field(const Value& t, const char* name) {
+Value field(const Value& t, const rt::Symbol& name) {
     DBFSERVER* s = table(t);
-    return s ? s->get(rt::Symbol(name)) : Value();
+    return s ? s->get(name) : Value();
 }
-std::string field_text(const Value& t, const char* name) { return rt::string_or_empty(field(t, name)); }
+std::string field_text(const Value& t, const rt::Symbol& name) { return rt::string_or_empty(field(t, name)); }
 bool seek(const Value& t, const std::string& key) {
     DBFSERVER* s = table(t);
     return s && s->seek(Value(key), false);
 }
 
 // The tax types of one kind ("P" purchase, "S" sales), in code order.
-void fill_taxes(rt::Object& w, const Value& taxes, const char* combo, const char* flag) {
+void fill_taxes(rt::Object& w, const Value& taxes, const rt::Symbol& combo, const char* flag) {
     rt::Array entries;
     if (DBFSERVER* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
@@ -320,7 +329,7 @@ void fill_taxes(rt::Object& w, const Value& taxes, const char* combo, const char
     rt::send(ctl(w, combo), gui::msg::FILLUSING(), {Value(entries)});
 }
 
-void bind_grid(rt::Object& w, const char* grid, const Value& server, std::span<const ui::ColumnDecl> cols) {
+void bind_grid(rt::Object& w, const rt::Symbol& grid, const Value& server, std::span<const ui::ColumnDecl> cols) {
     ui::use_columns(ctl(w, grid), server, cols);
 }
 
@@ -338,42 +347,43 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
                  const Value& groups, const Value& discounts, const Value& suppliers, const Value& generics) {
     const std::string code = rt::padr(rt::alltrim(shown_code), 12);
     seek(products, code);
-    put(w, "MPDCD", field(products, "PDCODE"));
-    put(w, "MPDNAME", field(products, "PDNAME"));
-    put(w, "MPACKING", field(products, "PDPACKING"));
-    seek(categories, field_text(products, "PDCATCD"));
-    put(w, "MPDCATNAME", field(categories, "PDCATNAME"));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDCD(), field(products, PRODUCT::Fld::PDCODE()));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDNAME(), field(products, PRODUCT::Fld::PDNAME()));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMPACKING(), field(products, PRODUCT::Fld::PDPACKING()));
+    seek(categories, field_text(products, PRODUCT::Fld::PDCATCD()));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), field(categories, CATMST::Fld::PDCATNAME()));
     rt::Array rows;
-    const std::string group = field_text(products, "PDGPCODE");
+    const std::string group = field_text(products, PRODUCT::Fld::PDGPCODE());
     if (!rt::alltrim(group).empty() && seek(groups, group)) {
-        put(w, "MGPNAME", field(groups, "GPNAME"));
+        put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, GROUP::Fld::GPNAME()));
         if (DBFSERVER* d = table(discounts)) {
             d->seek(Value(group), true);
             while (!d->eof() && rt::string_or_empty(d->get(names::trade_windows_productinfo::field::GPCD())) == group) {
                 const std::string sup = rt::string_or_empty(d->get(C_FDDTL::Fld::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
-                    rows.add(Value(rt::Array{d->get(C_FDDTL::Fld::SUPCD()), field(suppliers, "SUNAME"),
-                                             field(suppliers, "SUSTATION"), field(suppliers, "SUPHONE"),
-                                             field(suppliers, "SUMOBILE")}));
+                    rows.add(Value(rt::Array{d->get(C_FDDTL::Fld::SUPCD()), field(suppliers, SUPPLIER::Fld::SUNAME()),
+                                             field(suppliers, SUPPLIER::Fld::SUSTATION()),
+                                             field(suppliers, SUPPLIER::Fld::SUPHONE()),
+                                             field(suppliers, SUPPLIER::Fld::SUMOBILE())}));
                 }
                 d->skip(1);
             }
         }
     } else {
-        put(w, "MGPNAME", Value(std::string(30, ' ')));
+        put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), Value(std::string(30, ' ')));
     }
-    const Value sup_server = rt::access(ctl(w, "PDSUPDISPBROWSER"), gui::msg::SERVER());
+    const Value sup_server = rt::access(ctl(w, ::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER()), gui::msg::SERVER());
     if (sup_server.is_object()) {
         rt::send(sup_server, gui::msg::USE(), {Value(rows)});
         rt::send(sup_server, dbf::msg::GOBOTTOM());
     }
-    if (seek(generics, field_text(products, "PDGENCODE")))
-        put(w, "MGENNAME", field(generics, "GENNAME"));
+    if (seek(generics, field_text(products, PRODUCT::Fld::PDGENCODE())))
+        put(w, ::QZPRODUCTINFO::Ctl::ODCMGENNAME(), field(generics, GENMAST::Fld::GENNAME()));
     else
-        put(w, "MGENNAME", Value(std::string(50, ' ')));
-    put(w, "MTXPCD", field(products, "PDPTXSEQNO"));
-    put(w, "MTXSCD", field(products, "PDSTXSEQNO"));
+        put(w, ::QZPRODUCTINFO::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMTXPCD(), field(products, PRODUCT::Fld::PDPTXSEQNO()));
+    put(w, ::QZPRODUCTINFO::Ctl::ODCMTXSCD(), field(products, PRODUCT::Fld::PDSTXSEQNO()));
 }
 
 // The batch grid limited to the product's batches, on its last one.
@@ -386,7 +396,7 @@ void scope_batches(rt::Object& w, const Value& batches, const std::string& shown
     rt::assign(batches, dbf::msg::ORDERTOPSCOPE(), Value(code));
     rt::assign(batches, dbf::msg::ORDERBOTTOMSCOPE(), Value(code));
     rt::send(batches, dbf::msg::GOBOTTOM());
-    rt::send(ctl(w, "BATCHDISPBROWSER"), gui::msg::REFRESH());
+    rt::send(ctl(w, ::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER()), gui::msg::REFRESH());
 }
 
 // Writes the fields into the product's locked record; FALSE when the lock
@@ -412,13 +422,13 @@ void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
 // The local tax's two buttons as the values of its radio group, and the
 // help of the buttons.
 void local_tax_buttons(rt::Object& w) {
-    help(btn(w, "RDINC"), "Local Tax-Product Master");
-    help(btn(w, "RDEXC"), "Local Tax-Product Master");
-    help(btn(w, "PBOK"), "ok");
-    help(btn(w, "DESTROY"), "cancel");
-    rt::send(ctl(w, "MLT"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{btn(w, "RDINC"), Value("I")}),
-                              Value(rt::Array{btn(w, "RDEXC"), Value("E")})})});
+    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCRDINC()), "Local Tax-Product Master");
+    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCRDEXC()), "Local Tax-Product Master");
+    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCPBOK()), "ok");
+    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCDESTROY()), "cancel");
+    rt::send(ctl(w, ::QZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{btn(w, ::QZPRODUCTINFO::Ctl::OCCRDINC()), Value("I")}),
+                              Value(rt::Array{btn(w, ::QZPRODUCTINFO::Ctl::OCCRDEXC()), Value("E")})})});
 }
 
 // What both editions' dialogs open first: the tax types (the tax lists
@@ -426,32 +436,32 @@ void local_tax_buttons(rt::Object& w) {
 // customers' schemes hidden.
 template <class D>
 void open_taxes_and_batches(D& w) {
-    w.TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
-    w.BATCHTBL = open_own("BATCH", "BH_PB");
-    fill_taxes(w, w.TAXMSTTBL, "MTXPCD", "P");
-    fill_taxes(w, w.TAXMSTTBL, "MTXSCD", "S");
+    w.TAXMSTTBL = open_own(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    w.BATCHTBL = open_own(names::tables_common::cls::BATCH(), "BH_PB");
+    fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "P");
+    fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "S");
     w.OWIN = Value();
     w.LCALLFROMDETAIL = false;
-    show(ctl(w, "GROUPCUSTSCHEME"), false);
-    show(ctl(w, "CUSTSCHEMEBROWSER"), false);
+    show(ctl(w, ::QZPRODUCTINFO::Ctl::ODCGROUPCUSTSCHEME()), false);
+    show(ctl(w, ::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER()), false);
 }
 
 // The batch grid in the columns given, at the product's last batch, and the
 // supplier and scheme grids over array servers of their own.
 void bind_grids(rt::Object& w, const Value& batches, std::span<const ui::ColumnDecl> batch_cols) {
     if (batches.is_object()) {
-        bind_grid(w, "BATCHDISPBROWSER", batches, batch_cols);
+        bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER(), batches, batch_cols);
         if (DBFSERVER* b = table(batches)) {
             b->lib_setorder(Value("BH_PB"));
             rt::send(batches, dbf::msg::GOBOTTOM());
         }
     }
-    bind_grid(w, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
-              kSupplierColumns);
-    bind_grid(w, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
-    bind_grid(w, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
+    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER(),
+              Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())), kSupplierColumns);
+    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER(),
+              Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())), kSchemeColumns);
+    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER(),
+              Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())), kSchemeColumns);
 }
 
 // Esc alone closes the dialog.
@@ -477,45 +487,64 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
             m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(productinfo_cpp::ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    static constexpr std::pair<const char*, const char*> kSpecs[] = {
-        {"MGPNAME", "CHARACTER25"}, {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"},
-        {"MPDCD", "CHARACTER7"},    {"MUNIT1", "CHARACTER10"},     {"MCONTAINS", "NUMERIC9_4"},
-        {"MUNIT2", "CHARACTER10"},  {"MSELL_LOOSE", "LOGICALFS"},  {"MSHELFID", "CHARACTER15"},
-        {"MLT", "CHARACTER1"},      {"MLTRT", "NUMERIC5_2"},       {"MCURQTY1", "NUMERIC6"},
-        {"MCURQTY2", "NUMERIC6"},   {"MDISDATE", "DATEFS"},        {"MGENNAME", "CHARACTER50"},
-        {"MPACKING", "CHARACTER7"}, {"MCONVFACTOR", "NUMERIC4"},   {"MUNITCD", "CHARACTER7"},
+    rt::assign(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
+               ui::bold_font(8, "MS Sans Serif"));
+    static const std::pair<rt::Symbol, rt::Symbol> kSpecs[] = {
+        {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
+        {::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
+        {::QZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
+        {::QZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
+        {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), names::core::cls::CHARACTER10()},
+        {::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), names::core::cls::NUMERIC9_4()},
+        {::QZPRODUCTINFO::Ctl::ODCMUNIT2(), names::core::cls::CHARACTER10()},
+        {::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), names::core::cls::LOGICALFS()},
+        {::QZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
+        {::QZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
+        {::QZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
+        {::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
+        {::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
+        {::QZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
+        {::QZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
+        {::QZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
+        {::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
+        {::QZPRODUCTINFO::Ctl::ODCMUNITCD(), names::core::cls::CHARACTER7()},
     };
     for (const auto& [n, s] : kSpecs) spec(*this, n, s);
-    static constexpr std::pair<const char*, const char*> kHelps[] = {
-        {"MGPNAME", "; Product Code-Product Master"},
-        {"MPDCATNAME", "; Product Type-Product Master"},
-        {"MPDNAME", "Product Name-Product Master"},
-        {"MPDCD", "Product Code-Product Master"},
-        {"MUNIT1", "Packing-Product Master"},
-        {"MUNIT2", "Packing-Product Master"},
-        {"MCONTAINS", "Conversion Factor-Product Master"},
-        {"MSHELFID", "Shelf ID-Product Master"},
-        {"MTXSCD", "Sales Tax-Product Master"},
-        {"MTXPCD", "Purchase Tax-Product Master"},
-        {"MCURQTY1", "Current Quantity"},
-        {"MCURQTY2", "Current Quantity"},
-        {"MDISDATE", "Discontinue Date -Product Master"},
-        {"MGENNAME", "Generic Name-Product Master"},
-        {"MLT", "Local Tax-Product Master"},
-        {"MLTRT", "Local Tax-Product Master"},
-        {"MPACKING", "Packing-Product Master"},
-        {"MCONVFACTOR", "Conversion Factor-Product Master"},
-        {"MUNITCD", "Unit Code-Unit Master"},
+    static const std::pair<rt::Symbol, const char*> kHelps[] = {
+        {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), "Packing-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Packing-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), "Conversion Factor-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
+        {::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
+        {::QZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
+        {::QZPRODUCTINFO::Ctl::ODCMUNITCD(), "Unit Code-Unit Master"},
     };
     for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
-    tooltip(*this, "MUNIT1", "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
-    tooltip(*this, "MUNIT2", "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
-    tooltip(*this, "MSHELFID", "Use F2 to Change Packing");
-    for (const char* n : {"MPACKING", "MCONVFACTOR", "MUNITCD"}) show(productinfo_cpp::ctl(*this, n), false);
-    for (const char* n : {"MGPNAME", "MPDCATNAME", "MPDNAME", "MPDCD", "MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE",
-                          "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
+    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
+    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
+    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Use F2 to Change Packing");
+    for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMPACKING(), ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(),
+                                ::QZPRODUCTINFO::Ctl::ODCMUNITCD()})
+        show(productinfo_cpp::ctl(*this, n), false);
+    for (const rt::Symbol& n :
+         {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDNAME(),
+          ::QZPRODUCTINFO::Ctl::ODCMPDCD(), ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
+          ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(),
+          ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), ::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
+          ::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
         enable(*this, n, false);
     finish(kWindow, a);
     return Value();
@@ -540,8 +569,10 @@ Value QZPRODUCTINFO::SHOW(rt::Args a) {
     LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
     OWIN = a.size() > 2 ? a[2] : Value();
     if (!EDITFLAG)
-        for (const char* n :
-             {"MTXSCD", "MTXPCD", "MCONVFACTOR", "MSHELFID", "MUNIT1", "MUNIT2", "MCONTAINS", "MSELL_LOOSE"})
+        for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMTXSCD(), ::QZPRODUCTINFO::Ctl::ODCMTXPCD(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::QZPRODUCTINFO::Ctl::ODCMSHELFID(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMUNIT2(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
             enable(*this, n, false);
     DISPINFO(a.size() ? a[0] : Value());
     return ui::TBDATADIALOG::SHOW({});
@@ -549,46 +580,46 @@ Value QZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own("CATMST", "CT_CD");
-    GENMSTTBL = open_own("GENMAST", "GEN_CD");
-    PD1MSTTBL = open_own("PRODUCT", "PD_CD");
-    GROUPTBL = open_own("GROUP", "GP_CD");
-    DISCMSTTBL = open_own("C_DISMST", "DS_GS");
-    SUPMSTBL = open_own("SUPPLIER", "SU_CD");
-    UNITTBL = open_own("C_UNIT", "UN_CD");
-    SCHMSTTBL = open_own("C_SCHMST", "SC_PD");
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), "CT_CD");
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), "GEN_CD");
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), "PD_CD");
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), "GP_CD");
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    UNITTBL = open_own(names::tables_common::cls::C_UNIT(), "UN_CD");
+    SCHMSTTBL = open_own(names::tables_qx_masters::cls::C_SCHMST(), "SC_PD");
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
 
-    const bool inclusive = field_text(PD1MSTTBL, "LT") == "I";
-    productinfo_cpp::put(*this, "MLT", Value(inclusive ? "I" : "E"));
-    productinfo_cpp::put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
+    const bool inclusive = field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I";
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLT(), Value(inclusive ? "I" : "E"));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, PRODUCT::Fld::LTRT()));
     if (inclusive) {
-        productinfo_cpp::put(*this, "MLTRT", Value(0));
-        enable(*this, "MLTRT", false);
+        productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
+        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
     }
-    const double factor = tables::num(field(PD1MSTTBL, "PDLOWUNIT"));
-    productinfo_cpp::put(*this, "MCONVFACTOR", Value(factor));
-    productinfo_cpp::put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
-    productinfo_cpp::put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
-    productinfo_cpp::put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
-    productinfo_cpp::put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
-    productinfo_cpp::put(*this, "MUNITCD", field(PD1MSTTBL, "UNITCD"));
+    const double factor = tables::num(field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(factor));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID(), field(PD1MSTTBL, PRODUCT::Fld::PDSHELFID()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY2()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMDISDATE(), field(PD1MSTTBL, PRODUCT::Fld::PDDISDT()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD(), field(PD1MSTTBL, PRODUCT::Fld::UNITCD()));
     std::string unit1, unit2;
-    if (seek(UNITTBL, productinfo_cpp::text(*this, "MUNITCD"))) {
-        unit1 = field_text(UNITTBL, "UNIT1");
-        unit2 = field_text(UNITTBL, "UNIT2");
+    if (seek(UNITTBL, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD()))) {
+        unit1 = field_text(UNITTBL, C_UNIT::Fld::UNIT1());
+        unit2 = field_text(UNITTBL, C_UNIT::Fld::UNIT2());
     }
-    const trade::productinfo::ShownPacking shown =
-        trade::productinfo::shown_packing(factor, productinfo_cpp::text(*this, "MPACKING"), unit1, unit2,
-                                          tables::sys_text(names::tables_common::setting::STRIPPRMPT(), "Strip"),
-                                          tables::sys_text(names::tables_common::setting::TABPRMPT(), "Tab"));
-    productinfo_cpp::put(*this, "MCONTAINS", Value(shown.contents));
-    productinfo_cpp::put(*this, "MSELL_LOOSE", Value(shown.sell_loose));
-    productinfo_cpp::put(*this, "MUNIT1", Value(shown.upper));
-    productinfo_cpp::put(*this, "MUNIT2", Value(shown.lower));
+    const trade::productinfo::ShownPacking shown = trade::productinfo::shown_packing(
+        factor, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING()), unit1, unit2,
+        tables::sys_text(names::tables_common::setting::STRIPPRMPT(), "Strip"),
+        tables::sys_text(names::tables_common::setting::TABPRMPT(), "Tab"));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), Value(shown.contents));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), Value(shown.sell_loose));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), Value(shown.upper));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), Value(shown.lower));
 
     scope_batches(*this, BATCHTBL, code);
-    rt::send(productinfo_cpp::ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
 
     // Supplier schemes, newest start first.
     rt::Array rows;
@@ -606,7 +637,8 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             s->skip(-1);
         }
     }
-    const Value schemes = rt::access(productinfo_cpp::ctl(*this, "SUPSCHEMEBROWSER"), gui::msg::SERVER());
+    const Value schemes =
+        rt::access(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER()), gui::msg::SERVER());
     if (schemes.is_object()) rt::send(schemes, gui::msg::USE(), {Value(rows)});
     PCONVFACTOR = static_cast<int64_t>(std::trunc(factor));
     return Value(true);
@@ -614,7 +646,9 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
 
 Value QZPRODUCTINFO::KEYDOWN(gui::KEYEVENT* e) {
     if (productinfo_cpp::plain(e, gui::VK_F2, true)) {
-        for (const char* n : {"MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE"}) enable(*this, n, true);
+        for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
+            enable(*this, n, true);
         return Value(0);
     }
     return ui::TBDATADIALOG::KEYDOWN(e);
@@ -631,19 +665,21 @@ Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c || !alive()) return r;
     if (c->NAMESYM() == names::trade_windows::control::RDINC()) {
-        productinfo_cpp::put(*this, "MLTRT", Value(0));
-        enable(*this, "MLTRT", false);
+        productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
+        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
     } else if (c->NAMESYM() == names::trade_windows::control::RDEXC()) {
-        enable(*this, "MLTRT", true);
+        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), true);
     }
     return r;
 }
 
 Value QZPRODUCTINFO::UPDATEPACKING() {
-    const trade::productinfo::StoredPacking p = trade::productinfo::packing_of(
-        number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")), productinfo_cpp::text(*this, "MUNIT2"));
-    productinfo_cpp::put(*this, "MCONVFACTOR", Value(p.factor));
-    productinfo_cpp::put(*this, "MPACKING", Value(p.text));
+    const trade::productinfo::StoredPacking p =
+        trade::productinfo::packing_of(number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
+                                       rt::is_true(get(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())),
+                                       productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2()));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(p.factor));
+    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING(), Value(p.text));
     return Value(true);
 }
 
@@ -651,30 +687,32 @@ Value QZPRODUCTINFO::PBOK() {
     rt::Ref<QZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
     UPDATEPACKING();
-    const double factor = number(*this, "MCONVFACTOR");
+    const double factor = number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR());
     const bool changed = static_cast<int64_t>(std::trunc(factor)) != PCONVFACTOR;
     if (changed &&
         !core::ui().yes_no_box(GOMAINWINDOW, "Product Info",
                                trade::productinfo::packing_question(static_cast<double>(PCONVFACTOR), factor)))
         return Value(false);
     if (DBFSERVER* units = table(UNITTBL)) {
-        const trade::productinfo::UnitCode u = trade::productinfo::unit_code_for(
-            *units, productinfo_cpp::text(*this, "MUNIT1"), productinfo_cpp::text(*this, "MUNIT2"),
-            number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")));
+        const trade::productinfo::UnitCode u =
+            trade::productinfo::unit_code_for(*units, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1()),
+                                              productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2()),
+                                              number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
+                                              rt::is_true(get(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())));
         // When no unit row could be written the product keeps its unit code
         // rather than one that no unit row holds.
-        if (!u.failed) productinfo_cpp::put(*this, "MUNITCD", Value(u.code));
+        if (!u.failed) productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD(), Value(u.code));
     }
-    const std::string code = rt::string_or_empty(get(*this, "MPDCD"));
+    const std::string code = rt::string_or_empty(get(*this, ::QZPRODUCTINFO::Ctl::ODCMPDCD()));
     write_product(PD1MSTTBL, code,
-                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, "MTXSCD")},
-                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, "MTXPCD")},
-                   {BATCH::Fld::LT(), get(*this, "MLT")},
-                   {BATCH::Fld::LTRT(), get(*this, "MLTRT")},
+                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXSCD())},
+                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXPCD())},
+                   {BATCH::Fld::LT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLT())},
+                   {BATCH::Fld::LTRT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT())},
                    {PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
-                   {PRODUCT::Fld::PDSHELFID(), get(*this, "MSHELFID")},
-                   {PRODUCT::Fld::PDPACKING(), get(*this, "MPACKING")},
-                   {names::ui_lookups::field::UNITCD(), get(*this, "MUNITCD")}});
+                   {PRODUCT::Fld::PDSHELFID(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID())},
+                   {PRODUCT::Fld::PDPACKING(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING())},
+                   {names::ui_lookups::field::UNITCD(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     rt::send(*this, gui::msg::DESTROY());
@@ -701,36 +739,48 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
         if (m.starts_with("ODCSC_") || m.starts_with("OCC") || m == "ODCMLT" || m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(productinfo_cpp::ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    static constexpr std::pair<const char*, const char*> kSpecs[] = {
-        {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"}, {"MPDCD", "CHARACTER7"},
-        {"MPACKING", "CHARACTER7"},    {"MGPNAME", "CHARACTER25"}, {"MSHELFID", "CHARACTER15"},
-        {"MLT", "CHARACTER1"},         {"MLTRT", "NUMERIC5_2"},    {"MCONVFACTOR", "NUMERIC4"},
-        {"MCURQTY1", "NUMERIC6"},      {"MCURQTY2", "NUMERIC6"},   {"MDISDATE", "DATEFS"},
-        {"MGENNAME", "CHARACTER50"},
+    rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
+               ui::bold_font(8, "MS Sans Serif"));
+    static const std::pair<rt::Symbol, rt::Symbol> kSpecs[] = {
+        {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
+        {::ZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
+        {::ZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
+        {::ZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
+        {::ZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
+        {::ZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
+        {::ZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
+        {::ZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
+        {::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
+        {::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
+        {::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
+        {::ZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
+        {::ZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
     };
     for (const auto& [n, s] : kSpecs) spec(*this, n, s);
-    static constexpr std::pair<const char*, const char*> kHelps[] = {
-        {"MGPNAME", "; Product Code-Product Master"},
-        {"MPDCATNAME", "; Product Type-Product Master"},
-        {"MPDNAME", "Product Name-Product Master"},
-        {"MPDCD", "Product Code-Product Master"},
-        {"MPACKING", "Packing-Product Master"},
-        {"MCONVFACTOR", "Conversion Factor-Product Master"},
-        {"MSHELFID", "Shelf ID-Product Master"},
-        {"MTXSCD", "Sales Tax-Product Master"},
-        {"MTXPCD", "Purchase Tax-Product Master"},
-        {"MCURQTY1", "Current Quantity"},
-        {"MCURQTY2", "Current Quantity"},
-        {"MDISDATE", "Discontinue Date -Product Master"},
-        {"MGENNAME", "Generic Name-Product Master"},
-        {"MLT", "Local Tax-Product Master"},
-        {"MLTRT", "Local Tax-Product Master"},
+    static const std::pair<rt::Symbol, const char*> kHelps[] = {
+        {::ZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
+        {::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
+        {::ZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
+        {::ZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
     };
     for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
-    for (const char* n :
-         {"MPDCATNAME", "MPDNAME", "MPDCD", "MPACKING", "MGPNAME", "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
+    for (const rt::Symbol& n :
+         {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), ::ZPRODUCTINFO::Ctl::ODCMPDNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDCD(),
+          ::QZPRODUCTINFO::Ctl::ODCMPACKING(), ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(),
+          ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), ::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
+          ::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
         enable(*this, n, false);
     finish(kWindow, a);
     return Value();
@@ -739,7 +789,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
 Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
     const std::string lt = tables::sys_text(names::trade_windows::setting::LTABRV(), "L.T.");
-    rt::assign(productinfo_cpp::ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
+    rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::CAPTION(), Value(lt));
     const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
     std::vector<ui::ColumnDecl> cols = {
@@ -763,9 +813,12 @@ Value ZPRODUCTINFO::SHOW(rt::Args a) {
     LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
     OWIN = a.size() > 2 ? a[2] : Value();
     if (!EDITFLAG) {
-        for (const char* n : {"MTXSCD", "MTXPCD", "MLT", "MLTRT", "MCONVFACTOR", "MSHELFID"}) enable(*this, n, false);
-        enable(btn(*this, "RDINC"), false);
-        enable(btn(*this, "RDEXC"), false);
+        for (const rt::Symbol& n : {::ZPRODUCTINFO::Ctl::ODCMTXSCD(), ::ZPRODUCTINFO::Ctl::ODCMTXPCD(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMLT(), ::QZPRODUCTINFO::Ctl::ODCMLTRT(),
+                                    ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::QZPRODUCTINFO::Ctl::ODCMSHELFID()})
+            enable(*this, n, false);
+        enable(btn(*this, ::ZPRODUCTINFO::Ctl::OCCRDINC()), false);
+        enable(btn(*this, ::ZPRODUCTINFO::Ctl::OCCRDEXC()), false);
     }
     DISPINFO(a.size() ? a[0] : Value());
     return ui::TBDATADIALOG::SHOW({});
@@ -773,22 +826,23 @@ Value ZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own("CATMST", "CT_CD");
-    GENMSTTBL = open_own("GENMAST", "GEN_CD");
-    PD1MSTTBL = open_own("PRODUCT", "PD_CD");
-    GROUPTBL = open_own("GROUP", "GP_CD");
-    DISCMSTTBL = open_own("C_DISMST", "DS_GS");
-    SUPMSTBL = open_own("SUPPLIER", "SU_CD");
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), "CT_CD");
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), "GEN_CD");
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), "PD_CD");
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), "GP_CD");
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), "SU_CD");
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
-    productinfo_cpp::put(*this, "MLT", Value(field_text(PD1MSTTBL, "LT") == "I" ? "I" : "E"));
-    productinfo_cpp::put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
-    productinfo_cpp::put(*this, "MCONVFACTOR", field(PD1MSTTBL, "PDLOWUNIT"));
-    productinfo_cpp::put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
-    productinfo_cpp::put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
-    productinfo_cpp::put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
-    productinfo_cpp::put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMLT(),
+                         Value(field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I" ? "I" : "E"));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, PRODUCT::Fld::LTRT()));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID(), field(PD1MSTTBL, PRODUCT::Fld::PDSHELFID()));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY()));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY2()));
+    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMDISDATE(), field(PD1MSTTBL, PRODUCT::Fld::PDDISDT()));
     scope_batches(*this, BATCHTBL, code);
-    rt::send(productinfo_cpp::ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -800,13 +854,13 @@ Value ZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
 Value ZPRODUCTINFO::PBOK() {
     rt::Ref<ZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
-    write_product(PD1MSTTBL, rt::string_or_empty(get(*this, "MPDCD")),
-                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, "MTXSCD")},
-                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, "MTXPCD")},
-                   {BATCH::Fld::LT(), get(*this, "MLT")},
-                   {BATCH::Fld::LTRT(), get(*this, "MLTRT")},
-                   {PRODUCT::Fld::PDLOWUNIT(), get(*this, "MCONVFACTOR")},
-                   {PRODUCT::Fld::PDSHELFID(), get(*this, "MSHELFID")}});
+    write_product(PD1MSTTBL, rt::string_or_empty(get(*this, ::ZPRODUCTINFO::Ctl::ODCMPDCD())),
+                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXSCD())},
+                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXPCD())},
+                   {BATCH::Fld::LT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLT())},
+                   {BATCH::Fld::LTRT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT())},
+                   {PRODUCT::Fld::PDLOWUNIT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR())},
+                   {PRODUCT::Fld::PDSHELFID(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     rt::send(*this, gui::msg::DESTROY());

@@ -9,6 +9,7 @@
 #include "core/maintlock.h"
 #include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/grid.names.h"
@@ -91,7 +92,7 @@ Value DISCONTINUEWIN::INIT(rt::Args a) {
                                   ::DISCONTINUEWIN::Ctl::OCCPBUPDATE(), ::DISCONTINUEWIN::Ctl::OCCPBOK(),
                                   ::DISCONTINUEWIN::Ctl::OCCPBEXIT(), ::DISCONTINUEWIN::Ctl::ODCSC_SIDATE()});
     rt::assign(ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCMDISCDATE()), dbf::msg::FIELDSPEC(),
-               core::make_field_spec("DATEFS"));
+               core::make_field_spec(names::platform_dbf::cls::DATEFS()));
     finish(kWindow, a);
     return Value();
 }

@@ -10,9 +10,11 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/windows/productmasters/genericmaster.names.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -126,12 +128,12 @@ Value GENERICBROWSER::POSTINIT(rt::Args a) {
 
 // ---- GENERICWINDOW ------------------------------------------------------------------------
 
-Value GENERICWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value GENERICWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void GENERICWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-std::string GENERICWINDOW::upper_of(const char* member) { return rt::upper(rt::string_or_empty(get(member))); }
+Value GENERICWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value GENERICWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void GENERICWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string GENERICWINDOW::upper_of(const rt::Symbol& member) { return rt::upper(rt::string_or_empty(get(member))); }
 
-bool GENERICWINDOW::claim(const std::string& series, const std::string& value, const char* member) {
+bool GENERICWINDOW::claim(const std::string& series, const std::string& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object() || rt::alltrim(value).empty()) return true;
     if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
@@ -173,7 +175,9 @@ Value GENERICWINDOW::INIT(rt::Args a) {
     begin(GENERICWINDOW_decl::kWindow, a);
     ui::give_field_specs(*this, GENERICWINDOW_decl::kFields);
     const Value bold = ui::bold_font(8);
-    for (const char* n : {"ODCSC_NAME", "ODCSC_GENCD", "ODCSC_SCHD", "ODCSC_PRICE", "ODCSC_PERUNIT"})
+    for (const rt::Symbol& n :
+         {::GENERICWINDOW::Ctl::ODCSC_NAME(), ::GENERICWINDOW::Ctl::ODCSC_GENCD(), ::GENERICWINDOW::Ctl::ODCSC_SCHD(),
+          ::GENERICWINDOW::Ctl::ODCSC_PRICE(), ::GENERICWINDOW::Ctl::ODCSC_PERUNIT()})
         rt::assign(ctl(n), gui::msg::FONT(), bold);
     finish(GENERICWINDOW_decl::kWindow, a);
     return Value();
@@ -192,72 +196,74 @@ bool GENERICWINDOW::FILLCOMBO() {
                                                       {Value(), Value(), Value(true), Value(), Value("UN_CD")});
         units && units->used()) {
         for (units->go_top(); !units->eof(); units->skip(1))
-            for (const char* f : {"UNIT1", "UNIT2"}) {
-                const std::string name = tables::field_text(*units, rt::Symbol(f));
+            for (const rt::Symbol& f : {C_UNIT::Fld::UNIT1(), C_UNIT::Fld::UNIT2()}) {
+                const std::string name = tables::field_text(*units, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
                 entries.add(Value(rt::Array{Value(name), Value(name)}));
             }
         units->CLOSE();
     }
-    rt::send(ctl("ODCMCMBUNIT"), gui::msg::FILLUSING(), {Value(entries)});
+    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMCMBUNIT()), gui::msg::FILLUSING(), {Value(entries)});
     return true;
 }
 
 Value GENERICWINDOW::TBINIT(rt::Args a) {
-    rt::send(ctl("ODCMGENCODE"), gui::msg::ENABLE());
-    put("ODCMGENCODE", Value(std::string(5, ' ')));
-    put("ODCMGENNAME", Value(std::string(50, ' ')));
-    put("ODCMSCHEDULE", Value(std::string(5, ' ')));
-    put("ODCMPRICE", Value(0));
-    put("ODCMCMBUNIT", Value(""));
+    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::ENABLE());
+    put(::GENERICWINDOW::Ctl::ODCMGENCODE(), Value(std::string(5, ' ')));
+    put(::GENERICWINDOW::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
+    put(::GENERICWINDOW::Ctl::ODCMSCHEDULE(), Value(std::string(5, ' ')));
+    put(::GENERICWINDOW::Ctl::ODCMPRICE(), Value(0));
+    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), Value(""));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value GENERICWINDOW::TBREAD(rt::Args a) {
-    rt::send(ctl("ODCMGENCODE"), gui::msg::DISABLE());
+    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, GENERICWINDOW_decl::kFields, s);
-    put("ODCMCMBUNIT", rt::send(s, dbf::msg::FIELDGET(), {Value("UNITCODE")}));
+    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), rt::send(s, dbf::msg::FIELDGET(), {Value("UNITCODE")}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value GENERICWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMGENNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value GENERICWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!claim(GLOBALGENCD(), upper_of("ODCMGENCODE"), "ODCMGENCODE")) return Value(false);
-    return Value(claim(GLOBALGENNM(), upper_of("ODCMGENNAME"), "ODCMGENNAME"));
+    if (!claim(GLOBALGENCD(), upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE()), ::GENERICWINDOW::Ctl::ODCMGENCODE()))
+        return Value(false);
+    return Value(
+        claim(GLOBALGENNM(), upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME()), ::GENERICWINDOW::Ctl::ODCMGENNAME()));
 }
 
 Value GENERICWINDOW::TBFORMUNLOAD(rt::Args a) {
     const bool saved = rt::is_true(a[0]);
-    const bool code = release(GLOBALGENCD(), upper_of("ODCMGENCODE"), saved);
-    const bool name = release(GLOBALGENNM(), upper_of("ODCMGENNAME"), saved);
+    const bool code = release(GLOBALGENCD(), upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE()), saved);
+    const bool name = release(GLOBALGENNM(), upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME()), saved);
     return Value(code && name);
 }
 
 bool GENERICWINDOW::TBVALID_MGENCODE(rt::Args a) {
     if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("GEN_CD"), Value(true))) return false;
-    return claim(GLOBALGENCD(), rt::upper(rt::string_or_empty(a[0])), "ODCMGENCODE");
+    return claim(GLOBALGENCD(), rt::upper(rt::string_or_empty(a[0])), ::GENERICWINDOW::Ctl::ODCMGENCODE());
 }
 
 bool GENERICWINDOW::TBVALID_MGENNAME(rt::Args a) {
     const std::string upper = rt::upper(rt::string_or_empty(a[0]));
     if (!UNIQUECHECKNEW(Value(upper), a[1], server_value(), Value("GEN_NM"), Value(true))) return false;
-    return claim(GLOBALGENNM(), upper, "ODCMGENNAME");
+    return claim(GLOBALGENNM(), upper, ::GENERICWINDOW::Ctl::ODCMGENNAME());
 }
 
 Value GENERICWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(upper_of("ODCMGENNAME")).empty()) {
-        rt::send(ctl("ODCMGENNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME())).empty()) {
+        rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
         return Value("Empty Name ");
     }
-    if (rt::alltrim(upper_of("ODCMGENCODE")).empty()) {
-        rt::send(ctl("ODCMGENCODE"), gui::msg::SETFOCUS());
+    if (rt::alltrim(upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE())).empty()) {
+        rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::SETFOCUS());
         return Value("Empty Code ");
     }
     return Value("");
@@ -266,11 +272,11 @@ Value GENERICWINDOW::TBVALIDATERECORD(rt::Args) {
 Value GENERICWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("GENNAME", get("ODCMGENNAME"));
-    write("GENCODE", get("ODCMGENCODE"));
-    write("GENSHDCD", get("ODCMSCHEDULE"));
-    write("CTRLPRICE", get("ODCMPRICE"));
-    write("UNITCODE", Value(rt::string_or_empty(get("ODCMCMBUNIT"))));
+    write("GENNAME", get(::GENERICWINDOW::Ctl::ODCMGENNAME()));
+    write("GENCODE", get(::GENERICWINDOW::Ctl::ODCMGENCODE()));
+    write("GENSHDCD", get(::GENERICWINDOW::Ctl::ODCMSCHEDULE()));
+    write("CTRLPRICE", get(::GENERICWINDOW::Ctl::ODCMPRICE()));
+    write("UNITCODE", Value(rt::string_or_empty(get(::GENERICWINDOW::Ctl::ODCMCMBUNIT()))));
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -39,11 +39,11 @@ public:
     std::string GLOBALGENNM() { return "GENNM"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
-    std::string upper_of(const char* member);
-    bool claim(const std::string& series, const std::string& value, const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    std::string upper_of(const rt::Symbol& member);
+    bool claim(const std::string& series, const std::string& value, const rt::Symbol& member);
     bool release(const std::string& series, const std::string& current, bool saved);
     struct Held {
         std::string series, value;

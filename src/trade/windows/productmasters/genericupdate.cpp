@@ -149,21 +149,23 @@ bool gu_plain_escape(gui::KEYEVENT* e) {
            !m.key_down(gui::VK_MENU);
 }
 
-Value gu_value(rt::Object& w, const char* control) {
-    return rt::access(ui::control(w, rt::Symbol(control)), gui::msg::VALUE());
+Value gu_value(rt::Object& w, const rt::Symbol& control) {
+    return rt::access(ui::control(w, control), gui::msg::VALUE());
 }
-void gu_set(rt::Object& w, const char* control, const Value& v) {
-    rt::assign(ui::control(w, rt::Symbol(control)), gui::msg::VALUE(), v);
+void gu_set(rt::Object& w, const rt::Symbol& control, const Value& v) {
+    rt::assign(ui::control(w, control), gui::msg::VALUE(), v);
 }
 
 // The master of a mode in the entry box: a blank entry, then its records.
 void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
     Value table = mode == "C" ? w.CATTBL : mode == "S" ? w.SHDMASTBL : w.GENTBL;
-    const char* field = mode == "C" ? "PDCATNAME" : mode == "S" ? "SHDCODE" : "GENNAME";
+    const rt::Symbol& field = mode == "C"   ? CATMST::Fld::PDCATNAME()
+                              : mode == "S" ? SHDMAS::Fld::SHDCODE()
+                                            : GENMAST::Fld::GENNAME();
     if (mode == "G")
         if (auto* g = tables::table_of(table)) g->lib_setorder(Value("GEN_NM"));
     rt::send(ui::control(w, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-             {table, Value(rt::Symbol(field)), Value(rt::Symbol(field))});
+             {table, Value(field), Value(field)});
 }
 
 // The code of a generic or category by its name; "" when none.
@@ -243,8 +245,12 @@ Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
-std::string UPDGENCATEGORYWIN::mode() { return rt::trimmed_string(gu_value(*this, "ODCMCMBUPDATE")); }
-std::string UPDGENCATEGORYWIN::entry() { return rt::string_or_empty(gu_value(*this, "ODCMCMBCATEGORY")); }
+std::string UPDGENCATEGORYWIN::mode() {
+    return rt::trimmed_string(gu_value(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE()));
+}
+std::string UPDGENCATEGORYWIN::entry() {
+    return rt::string_or_empty(gu_value(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()));
+}
 
 Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
     rt::Ref<UPDGENCATEGORYWIN> keep(this);
@@ -460,11 +466,12 @@ Value UPDDETAIL::SHOW(rt::Args a) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (owner) {
         if (!LADDFLAG) {
-            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, CRDRARRAY::Msg::PDCODE()));
-            gu_set(*this, "ODCMSTPDNAME", rt::access(ODARRSERVER, names::ui_lookups::field::PDNAME()));
+            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), rt::access(ODARRSERVER, CRDRARRAY::Msg::PDCODE()));
+            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(),
+                   rt::access(ODARRSERVER, names::ui_lookups::field::PDNAME()));
         }
-        if (owner->mode() == "C") gu_set(*this, "ODCMPDCATNAME", Value(owner->entry()));
-        if (owner->mode() == "G") gu_set(*this, "ODCMPDGENNAME", Value(owner->entry()));
+        if (owner->mode() == "C") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME(), Value(owner->entry()));
+        if (owner->mode() == "G") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(), Value(owner->entry()));
     }
     return ui::TBDATAWINDOW::SHOW({Value(3)});
 }
@@ -479,19 +486,20 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = f->NAMESYM();
     const bool by_code = name == names::trade_windows::control::MSTPDCODE();
     if (!by_code && name != PDLINK::Msg::MSTPDNAME()) return r;
-    const std::string typed = rt::trimmed_string(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
+    const std::string typed = rt::trimmed_string(
+        gu_value(*this, by_code ? ::UPDDETAIL::Ctl::ODCMSTPDCODE() : ::UPDDETAIL::Ctl::ODCMSTPDNAME()));
     if (typed.empty()) return r;
     products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
     if (by_code)
-        gu_set(*this, "ODCMSTPDNAME", products->get(names::ui_lookups::field::PDNAME()));
+        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
     else
-        gu_set(*this, "ODCMSTPDCODE", products->get(CRDRARRAY::Msg::PDCODE()));
+        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(CRDRARRAY::Msg::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
             g->lib_setorder(Value("GEN_CD"));
             const std::string gen = rt::trimmed_string(products->get(PRODUCT::Fld::PDGENCODE()));
-            gu_set(*this, "ODCMPDGENNAME",
+            gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(),
                    !gen.empty() && g->seek(Value(gen), false) ? g->get(GENMAST::Fld::GENNAME()) : Value(""));
         }
     return r;
@@ -504,12 +512,13 @@ Value UPDDETAIL::PBOK() {
     auto* products = tables::table_of(PRODTBL);
     if (!owner || !owner->alive() || !rows || !products) return Value(false);
     const std::string mode = owner->mode();
-    const std::string code = rt::trimmed_string(gu_value(*this, "ODCMSTPDCODE"));
-    const Value name = gu_value(*this, "ODCMSTPDNAME");
+    const std::string code = rt::trimmed_string(gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()));
+    const Value name = gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME());
     products->lib_setorder(Value("PD_CD"));
     const Value packing = products->seek(Value(code), false) ? products->get(PRODUCT::Fld::PDPACKING()) : Value("");
     const bool category = mode == "C";
-    const std::string value = rt::trimmed_string(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
+    const std::string value = rt::trimmed_string(
+        gu_value(*this, category ? ::UPDDETAIL::Ctl::ODCMPDCATNAME() : ::UPDDETAIL::Ctl::ODCMPDGENNAME()));
     const std::string key =
         category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATNAME())
                  : gu_code_by_name(owner->GENTBL, "GEN_NM", value, GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME());
@@ -522,8 +531,8 @@ Value UPDDETAIL::PBOK() {
     if (set == pm::ProductSet::Locked)
         util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
     owner->refresh_list();
-    gu_set(*this, "ODCMSTPDCODE", Value(""));
-    gu_set(*this, "ODCMSTPDNAME", Value(""));
+    gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), Value(""));
+    gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), Value(""));
     rt::send(ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()), gui::msg::SETFOCUS());
     return Value(true);
 }

@@ -12,6 +12,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "trade/windows/productmasters/names.cls.h"
+#include "trade/windows/productmasters/schedulemaster.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -61,20 +62,21 @@ Value SCH1BROWSER::TBREMOVE_(rt::Args a) { return ui::TBTABLE::TBREMOVE(a); }
 
 // ---- SCH1WIN ------------------------------------------------------------------------------
 
-Value SCH1WIN::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value SCH1WIN::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void SCH1WIN::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value SCH1WIN::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value SCH1WIN::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void SCH1WIN::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 // The code as the table keeps it: five characters, upper case.
-std::string SCH1WIN::code() { return rt::padr(rt::upper(rt::string_or_empty(get("ODCMSCCODE"))), 5); }
+std::string SCH1WIN::code() { return rt::padr(rt::upper(rt::string_or_empty(get(::SCH1WIN::Ctl::ODCMSCCODE()))), 5); }
 
 Value SCH1WIN::INIT(rt::Args a) {
     begin(SCH1WIN_decl::kWindow, a);
     // The code is held in five characters: longer text cannot be typed, so
     // the duplicate check and the table see the same code.
-    if (auto* e = dynamic_cast<gui::EDIT*>(ctl("ODCMSCCODE").object_value())) e->text_limit = 5;
-    if (auto* e = dynamic_cast<gui::EDIT*>(ctl("ODCMDESC").object_value())) e->text_limit = 80;
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::SCH1WIN::Ctl::ODCMSCCODE()).object_value())) e->text_limit = 5;
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::SCH1WIN::Ctl::ODCMDESC()).object_value())) e->text_limit = 80;
     const Value bold = ui::bold_font(8);
-    for (const char* n : {"ODCSC_DESCRIPTION", "ODCSC_CODE"}) rt::assign(ctl(n), gui::msg::FONT(), bold);
+    for (const rt::Symbol& n : {::SCH1WIN::Ctl::ODCSC_DESCRIPTION(), ::SCH1WIN::Ctl::ODCSC_CODE()})
+        rt::assign(ctl(n), gui::msg::FONT(), bold);
     finish(SCH1WIN_decl::kWindow, a);
     return Value();
 }
@@ -82,33 +84,33 @@ Value SCH1WIN::INIT(rt::Args a) {
 Value SCH1WIN::POSTINIT(rt::Args a) { return ui::TBFORM::POSTINIT(a); }
 
 Value SCH1WIN::TBINIT(rt::Args a) {
-    put("ODCMSCCODE", Value(std::string(5, ' ')));
-    put("ODCMDESC", Value(std::string(50, ' ')));
+    put(::SCH1WIN::Ctl::ODCMSCCODE(), Value(std::string(5, ' ')));
+    put(::SCH1WIN::Ctl::ODCMDESC(), Value(std::string(50, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value SCH1WIN::TBREAD(rt::Args a) {
     Value s = server_value();
-    put("ODCMSCCODE", rt::send(s, dbf::msg::FIELDGET(), {Value("SHDCODE")}));
-    put("ODCMDESC", rt::send(s, dbf::msg::FIELDGET(), {Value("SHDDESC")}));
+    put(::SCH1WIN::Ctl::ODCMSCCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value("SHDCODE")}));
+    put(::SCH1WIN::Ctl::ODCMDESC(), rt::send(s, dbf::msg::FIELDGET(), {Value("SHDDESC")}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value SCH1WIN::TBFORMAT(rt::Args a) {
-    rt::send(ctl("ODCMSCCODE"), LAPPENDMODE ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), LAPPENDMODE ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value SCH1WIN::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMSCCODE"), gui::msg::SETFOCUS());
+    rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value SCH1WIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")}));
+    const bool ok = rt::is_true(rt::send(
+        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl(::SCH1WIN::Ctl::ODCMSCCODE())}));
     if (ok) held_ = code();
     return Value(ok);
 }
@@ -124,7 +126,7 @@ Value SCH1WIN::TBFORMUNLOAD(rt::Args a) {
 
 Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     if (rt::alltrim(code()).empty()) {
-        rt::send(ctl("ODCMSCCODE"), gui::msg::SETFOCUS());
+        rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
         return Value("Empty Schedule ");
     }
     if (!LAPPENDMODE) return Value("");
@@ -143,9 +145,9 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
             rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                      {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(held_), Value(false), Value("T")});
         held_.clear();
-        if (!rt::is_true(
-                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                         {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")})))
+        if (!rt::is_true(rt::send(
+                GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl(::SCH1WIN::Ctl::ODCMSCCODE())})))
             return Value("Duplicate Entry");
         held_ = code();
     }
@@ -155,7 +157,7 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
 Value SCH1WIN::TBUPDATE(rt::Args a) {
     Value s = server_value();
     rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDCODE"), Value(code())});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDDESC"), get("ODCMDESC")});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDDESC"), get(::SCH1WIN::Ctl::ODCMDESC())});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -35,9 +35,9 @@ public:
     std::string GLOBALSRE() { return "SHD"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     std::string code();
     std::string held_;  // the code this form holds in the number table
 };

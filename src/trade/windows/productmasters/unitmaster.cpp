@@ -21,6 +21,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/windows/productmasters/names.cls.h"
+#include "trade/windows/productmasters/unitmaster.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/arrays.names.h"
@@ -136,27 +137,27 @@ Value UNITDTLSERVER::CLOSE() {
 
 // ---- UNITWINDOW ---------------------------------------------------------------------------
 
-Value UNITWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value UNITWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void UNITWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-std::string UNITWINDOW::text(const char* member) { return rt::string_or_empty(get(member)); }
-double UNITWINDOW::factor() { return tables::num(get("ODCMCONVFACTOR")); }
+Value UNITWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value UNITWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void UNITWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string UNITWINDOW::text(const rt::Symbol& member) { return rt::string_or_empty(get(member)); }
+double UNITWINDOW::factor() { return tables::num(get(::UNITWINDOW::Ctl::ODCMCONVFACTOR())); }
 
 Value UNITWINDOW::INIT(rt::Args a) {
     begin(UNITWINDOW_decl::kWindow, a);
     ui::give_field_specs(*this, UNITWINDOW_decl::kFields);
-    rt::send(ctl("ODCMUNITCD"), gui::msg::HIDE());
-    rt::assign(ctl("ODCMSELL_LOOSE"), gui::msg::FONT(), ui::bold_font(8));
+    rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNITCD()), gui::msg::HIDE());
+    rt::assign(ctl(::UNITWINDOW::Ctl::ODCMSELL_LOOSE()), gui::msg::FONT(), ui::bold_font(8));
     finish(UNITWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value UNITWINDOW::TBINIT(rt::Args a) {
-    put("ODCMUNITCD", Value(std::string(5, ' ')));
-    put("ODCMUNIT1", Value(std::string(10, ' ')));
-    put("ODCMUNIT2", Value(std::string(10, ' ')));
-    put("ODCMCONVFACTOR", Value(1));
-    put("ODCMSELL_LOOSE", Value(true));
+    put(::UNITWINDOW::Ctl::ODCMUNITCD(), Value(std::string(5, ' ')));
+    put(::UNITWINDOW::Ctl::ODCMUNIT1(), Value(std::string(10, ' ')));
+    put(::UNITWINDOW::Ctl::ODCMUNIT2(), Value(std::string(10, ' ')));
+    put(::UNITWINDOW::Ctl::ODCMCONVFACTOR(), Value(1));
+    put(::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -166,7 +167,7 @@ Value UNITWINDOW::TBREAD(rt::Args a) {
 }
 
 Value UNITWINDOW::TBFORMAT(rt::Args a) {
-    rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+    rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
     // Units are kept whatever the lock date.
     LLOCKOVERRIDE = true;
     return ui::TBFORM::TBFORMAT(a);
@@ -174,10 +175,10 @@ Value UNITWINDOW::TBFORMAT(rt::Args a) {
 
 Value UNITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    const std::string code = text("ODCMUNITCD");
-    const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, ui::FILTERARRAYSERVER::Msg::ADDREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code), ctl("ODCMUNITCD")}));
+    const std::string code = text(::UNITWINDOW::Ctl::ODCMUNITCD());
+    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, ui::FILTERARRAYSERVER::Msg::ADDREC(),
+                                         {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code),
+                                          ctl(::UNITWINDOW::Ctl::ODCMUNITCD())}));
     if (ok) held_ = code;
     return Value(ok);
 }
@@ -199,32 +200,34 @@ bool UNITWINDOW::TBVALID_MCONVFACTOR(rt::Args a) {
 }
 
 bool UNITWINDOW::TBVALID_MUNIT2(rt::Args a) {
-    if (LAPPENDMODE && rt::upper(rt::alltrim(rt::string_or_empty(a[0]))) == "ML") put("ODCMSELL_LOOSE", Value(true));
+    if (LAPPENDMODE && rt::upper(rt::alltrim(rt::string_or_empty(a[0]))) == "ML")
+        put(::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
     return true;
 }
 
 Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string upper = rt::alltrim(text("ODCMUNIT1")), lower = rt::alltrim(text("ODCMUNIT2"));
+    const std::string upper = rt::alltrim(text(::UNITWINDOW::Ctl::ODCMUNIT1())),
+                      lower = rt::alltrim(text(::UNITWINDOW::Ctl::ODCMUNIT2()));
     if (upper.empty()) {
-        rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
         return Value("Empty Upper Unit Value");
     }
     if (lower.empty()) {
-        rt::send(ctl("ODCMUNIT2"), gui::msg::SETFOCUS());
+        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT2()), gui::msg::SETFOCUS());
         return Value("Empty Lower Unit Value");
     }
     const double f = factor();
     if (f == 0) {
-        rt::send(ctl("ODCMCONVFACTOR"), gui::msg::SETFOCUS());
+        rt::send(ctl(::UNITWINDOW::Ctl::ODCMCONVFACTOR()), gui::msg::SETFOCUS());
         return Value(upper + " must contain some thing");
     }
     const double fraction = std::round((f - std::trunc(f)) * 100) / 100;
-    if (rt::is_true(get("ODCMSELL_LOOSE")) && std::fabs(fraction) > 0)
+    if (rt::is_true(get(::UNITWINDOW::Ctl::ODCMSELL_LOOSE())) && std::fabs(fraction) > 0)
         return Value(upper + " Contains " + lower + " in fractions\r\nwhich is not allowed to sale loose");
     char number[32];
     std::snprintf(number, sizeof number, "%9.4f", f);
-    const std::string key =
-        rt::upper(rt::padr(text("ODCMUNIT1"), 10)) + rt::upper(rt::padr(text("ODCMUNIT2"), 10)) + number;
+    const std::string key = rt::upper(rt::padr(text(::UNITWINDOW::Ctl::ODCMUNIT1()), 10)) +
+                            rt::upper(rt::padr(text(::UNITWINDOW::Ctl::ODCMUNIT2()), 10)) + number;
     const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
     bool duplicate = false;
     if (rt::Ref<DBFSERVER> all = tables::open_table(names::ui_lookups::upper::C_UNIT(),
@@ -241,7 +244,7 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
         all->CLOSE();
     }
     if (duplicate) {
-        rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
         return Value("Duplicate Entry");
     }
     return Value("");
@@ -257,7 +260,8 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
         if (auto* numbers = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value())) {
             for (int tries = 0; tries < 100; ++tries) {
                 const Value user(MACHINEID), series(GLOBALUNCD()), no(code);
-                if (numbers->SEEKINGLOBAL(user, Value(true), series, no, ctl("ODCMUNITCD"), Value(false)) &&
+                if (numbers->SEEKINGLOBAL(user, Value(true), series, no, ctl(::UNITWINDOW::Ctl::ODCMUNITCD()),
+                                          Value(false)) &&
                     numbers->ADDINGLOBAL(user, Value(true), series, no)) {
                     held_ = code;
                     break;
@@ -265,16 +269,17 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
                 code = rt::padl(std::to_string(std::atol(code.c_str()) + 1), 5, '0');
             }
         }
-        put("ODCMUNITCD", Value(code));
+        put(::UNITWINDOW::Ctl::ODCMUNITCD(), Value(code));
     }
     if (units)
-        units->UPDATEDATA(get("ODCMUNITCD"), get("ODCMUNIT1"), get("ODCMUNIT2"), get("ODCMCONVFACTOR"),
-                          get("ODCMSELL_LOOSE"));
+        units->UPDATEDATA(get(::UNITWINDOW::Ctl::ODCMUNITCD()), get(::UNITWINDOW::Ctl::ODCMUNIT1()),
+                          get(::UNITWINDOW::Ctl::ODCMUNIT2()), get(::UNITWINDOW::Ctl::ODCMCONVFACTOR()),
+                          get(::UNITWINDOW::Ctl::ODCMSELL_LOOSE()));
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value UNITWINDOW::TBDEL_(rt::Args a) {
-    const std::string code = text("ODCMUNITCD");
+    const std::string code = text(::UNITWINDOW::Ctl::ODCMUNITCD());
     bool used = false;
     if (rt::Ref<DBFSERVER> products =
             tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true)});

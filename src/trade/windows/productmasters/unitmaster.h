@@ -62,10 +62,10 @@ public:
     std::string GLOBALUNCD() { return "UNCD"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    std::string text(const rt::Symbol& member);
     double factor();
     std::string held_;
 };

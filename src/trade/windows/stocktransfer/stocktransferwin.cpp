@@ -22,6 +22,7 @@
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/names.setting.h"
 #include "trade/names.setting.h"
@@ -204,22 +205,24 @@ Value STOCKTRANSFERWIN::PBOK() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     std::vector<trade::stocktransfer::TransferLine> lines;
     if (rows) {
-        auto get = [&](const char* f) { return rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
+        auto get = [&](const rt::Symbol& f) { return rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(f)}); };
         rows->go_top();
         while (!rows->eof()) {
-            const double qty = tables::num(get("TRNQTY"));
+            const double qty = tables::num(get(::STOCKTRANSFERWIN::Msg::TRNQTY()));
             if (qty > 0) {
-                const double box = tables::num(get("LCBBOXSIZE"));
+                const double box = tables::num(get(STKLOC::Fld::LCBBOXSIZE()));
                 if (LAUTOTRANSFERUPDATE) {
                     // The list counts boxes; the stock is kept in units.
-                    lines.push_back({rt::string_or_empty(get("LCPDCODE")), true, rt::string_or_empty(get("LCLOCCODE")),
-                                     get("LCBHNO"), tables::num(get("LCBHMRP")), box, box > 1 ? qty * box : qty});
+                    lines.push_back({rt::string_or_empty(get(STKLOC::Fld::LCPDCODE())), true,
+                                     rt::string_or_empty(get(STKLOC::Fld::LCLOCCODE())), get(STKLOC::Fld::LCBHNO()),
+                                     tables::num(get(STKLOC::Fld::LCBHMRP())), box, box > 1 ? qty * box : qty});
                 } else if (MOWNER.is_object()) {
                     Value list = rt::access(MOWNER, names::trade_windows::var::AUTOLCBHARRAY());
                     if (list.is_array())
-                        list.array_value().add(Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get("LCLOCCODE"),
-                                                               get("LCPDCODE"), get("LCBHNO"), Value(qty),
-                                                               get("LCBHMRP"), get("LCBBOXSIZE"), Value(MCONVFACTOR)}));
+                        list.array_value().add(Value(rt::Array{
+                            Value(MSERIES), Value(MSEQNO), MDATE, get(STKLOC::Fld::LCLOCCODE()),
+                            get(STKLOC::Fld::LCPDCODE()), get(STKLOC::Fld::LCBHNO()), Value(qty),
+                            get(STKLOC::Fld::LCBHMRP()), get(STKLOC::Fld::LCBBOXSIZE()), Value(MCONVFACTOR)}));
                 }
             }
             rows->skip(1);

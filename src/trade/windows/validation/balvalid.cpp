@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -11,20 +12,24 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/names.setting.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/names.setting.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
 #include "trade/validation/itemchecks.h"
+#include "trade/validation/names.cls.h"
 #include "trade/validation/stockdates.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/validation/balvalid.names.h"
+#include "trade/windows/validation/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -67,7 +72,7 @@ Value BALVALID::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
     const bool by_batch = tables::sys_flag(names::formats::setting::STOCKBYBATCH());
     const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
-    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     std::vector<core::ParamRow> rows;
     auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
@@ -99,7 +104,7 @@ Value BALVALID::SHOW(rt::Args a) {
                         .field = names::trade_windows::control::CMSG(),
                         .field_width = 45,
                         .value = Value(" "),
-                        .spec = DBFSERVER::spec("CHARACTER50"),
+                        .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
                         .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWIN, rows);
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
@@ -123,16 +128,19 @@ Value BALVALID::POSTINIT(rt::Args) {
 }
 
 bool BALVALID::open_tables() {
+    namespace C = names::tables_common::cls;
     struct Need {
         Value* field;
-        const char* cls;
+        const rt::Symbol& cls;
+        const char* order;
     };
-    const Need need[] = {{&PRODTBL, "PRODUCT"}, {&BATCHTBL, "BATCH"},  {&EXBATCHTBL, "EXBATCH"},
-                         {&STOCKTBL, "STOCK"},  {&BATCHTBL1, "BATCH"}, {&EXBATCHTBL1, "EXBATCH"}};
+    const Need need[] = {
+        {&PRODTBL, C::PRODUCT(), "PD_CD"},    {&BATCHTBL, C::BATCH(), "BH_PB"},
+        {&EXBATCHTBL, C::EXBATCH(), "BH_PB"}, {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), "ST_PB"},
+        {&BATCHTBL1, C::BATCH(), "BH_PB"},    {&EXBATCHTBL1, C::EXBATCH(), "BH_PB"}};
     for (const Need& n : need) {
         std::string file;
-        const char* order = std::string(n.cls) == "PRODUCT" ? "PD_CD" : std::string(n.cls) == "STOCK" ? "ST_PB" : "BH_PB";
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(n.cls), order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, n.order, file);
         if (!t) {
             core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + file + " could not be opened.");
             close_tables();
@@ -152,19 +160,21 @@ void BALVALID::close_tables() {
 
 Value BALVALID::UPDATEPARAM(rt::Args) {
     if (ASKQUESTION && OPARAMWIN.is_object()) {
-        auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        auto flag = [&](const rt::Symbol& name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        if (tables::sys_flag(names::formats::setting::STOCKBYBATCH())) flag("LCHECKBHNO", LCHECKBHNO);
-        flag("LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
+        if (tables::sys_flag(names::formats::setting::STOCKBYBATCH()))
+            flag(trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
+        flag(trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
         const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
-        if (balances) flag("LVALIDATEBAL", LVALIDATEBAL);
-        flag("LVALIDATEEXBAL", LVALIDATEEXBAL);
-        flag("LCHECKDATES", LCHECKDATES);
-        flag("LREPOSTCRNOTE", LREPOSTCRNOTE);
-        if (balances) flag("SSYN", SSYN);
-        if (tables::sys_flag(names::tables::setting::MULTIGODOWN())) flag("LLOCATIONWISE", LLOCATIONWISE);
+        if (balances) flag(trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
+        flag(trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+        flag(trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
+        flag(trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
+        if (balances) flag(trade_windows::BALVALID::Msg::SSYN(), SSYN);
+        if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
+            flag(trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     }
     trade::ItemChecks checks;
     checks.repost_notes = LREPOSTCRNOTE;
@@ -277,10 +287,11 @@ Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
 
 void add_validation_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    for (const char* name : {"BALVALID", "POBALVALID"}) {
-        if (main.find_method(rt::Symbol(name))) continue;
-        main.add_method(rt::Symbol(name), [name](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> command = rt::try_create(rt::Symbol(name), {});
+    for (const rt::Symbol& name :
+         {names::trade_windows_validation::cls::BALVALID(), names::trade_validation::cls::POBALVALID()}) {
+        if (main.find_method(name)) continue;
+        main.add_method(name, [name](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> command = rt::try_create(name, {});
             if (!command) return Value(true);
             rt::send(*command, gui::msg::SHOW(), {Value(&m)});
             return Value(true);

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -55,7 +56,7 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
                                         .field = CURCOMPANYCLASS::Msg::UPDATE(),
                                         .field_width = 30,
                                         .value = Value(" "),
-                                        .spec = DBFSERVER::spec("CHARACTER50"),
+                                        .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
                                         .kind = core::ParamKind::Text}});
     rt::send(c.OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(caption), gui::make_point({0, 0}), Value(&c)});
     return rt::send(c.OPARAMWIN, gui::msg::SHOW());
@@ -108,9 +109,8 @@ void completed(const trade::BatchUpdate& r, const std::string& caption, const st
     core::ui().info_box(GOMAINWINDOW, caption, said);
 }
 
-Value window_control(const Value& window, const char* name) {
-    return window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))})
-                              : Value();
+Value window_control(const Value& window, const rt::Symbol& name) {
+    return window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)}) : Value();
 }
 
 // OK of either command: refused without a group, asked, then run with the
@@ -182,7 +182,7 @@ bool UPDATENETRATE::UPDATEPARAM(const Value& window) {
 
 Value UPDATEBATCH::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
-    const Value logical = DBFSERVER::spec("LOGICALFS");
+    const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     core::add_param_rows(OPARAMWIN,
                          {{.row = 1,
                            .col = 1,
@@ -213,7 +213,8 @@ bool UPDATEBATCH::POSTINIT(const Value& window) {
 }
 
 Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
-    const Value all = window_control(a[2], "MALL"), blank = window_control(a[2], "MBLANK");
+    const Value all = window_control(a[2], trade_windows::UPDATEBATCH::Msg::MALL()),
+                blank = window_control(a[2], trade_windows::UPDATEBATCH::Msg::MBLANK());
     if (!all.is_object() || !blank.is_object()) return Value(true);
     if (rt::is_true(rt::access(all, gui::CHECKBOX::Msg::CHECKED()))) {
         rt::assign(blank, gui::CHECKBOX::Msg::CHECKED(), Value(false));
@@ -225,11 +226,11 @@ Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
 }
 
 bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MALL = rt::is_true(get("MALL"));
-    MBLANK = rt::is_true(get("MBLANK"));
+    MALL = rt::is_true(get(trade_windows::UPDATEBATCH::Msg::MALL()));
+    MBLANK = rt::is_true(get(trade_windows::UPDATEBATCH::Msg::MBLANK()));
     completed(trade::update_batch_tax_types(MALL, MBLANK), "Update " + batch_prompt(), "Updation Completed");
     return true;
 }
@@ -245,7 +246,7 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
                                       .field = trade_windows::UPDATEBATCHPART::Msg::VALUEBY(),
                                       .field_width = 20,
                                       .value = Value(VALUEBY),
-                                      .spec = DBFSERVER::spec("CHARACTER1"),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
                                       .kind = core::ParamKind::ComboBox,
                                       .extra = Value(entries),
                                       .help = Value("Report PARAMETERS, Valuation OF Stock")}});

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -31,7 +32,7 @@ namespace trade_windows {
 
 Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
-    auto number = [](double row, const char* caption, const rt::Symbol& field, double value, const char* spec) {
+    auto number = [](double row, const char* caption, const rt::Symbol& field, double value, const rt::Symbol& spec) {
         return core::ParamRow{.row = row,
                               .col = 2,
                               .caption = Value(caption),
@@ -43,32 +44,34 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
                               .kind = core::ParamKind::Edit};
     };
     core::add_param_rows(
-        OPARAMWIN,
-        {{.row = 1,
-          .col = 2,
-          .caption = Value("Master Group"),
-          .caption_width = 20,
-          .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE(),
-          .field_width = 22,
-          .value = Value(std::string(7, ' ')),
-          .spec = DBFSERVER::spec("CHARACTER7"),
-          .kind = core::ParamKind::Edit,
-          .actual = names::ui_lookups::cls::EMSGROUPSLE(),
-          .help = Value("Report Parameters, Master Group Name")},
-         {.row = 2,
-          .col = 2,
-          .caption = Value("&Customer List..."),
-          .caption_width = 11,
-          .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::PBCUSTOMERLIST(),
-          .kind = core::ParamKind::PushButton,
-          .help = Value("Report Parameters, Customer List")},
-         number(3, "Cash Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH, "NUMERIC5_2"),
-         number(4, "Credit Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT(), MCREDIT, "NUMERIC5_2"),
-         number(5, "Less By", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS(), MLESS, "NUMERIC5_2"),
-         number(6, "Sales Mas Comm.", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT(), MSPCOMRT,
-                "NUMERIC5_2"),
-         number(7, "Scheme Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC(), MSCHDISC,
-                "NUMERIC7_2")});
+        OPARAMWIN, {{.row = 1,
+                     .col = 2,
+                     .caption = Value("Master Group"),
+                     .caption_width = 20,
+                     .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE(),
+                     .field_width = 22,
+                     .value = Value(std::string(7, ' ')),
+                     .spec = DBFSERVER::spec(names::core::cls::CHARACTER7()),
+                     .kind = core::ParamKind::Edit,
+                     .actual = names::ui_lookups::cls::EMSGROUPSLE(),
+                     .help = Value("Report Parameters, Master Group Name")},
+                    {.row = 2,
+                     .col = 2,
+                     .caption = Value("&Customer List..."),
+                     .caption_width = 11,
+                     .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::PBCUSTOMERLIST(),
+                     .kind = core::ParamKind::PushButton,
+                     .help = Value("Report Parameters, Customer List")},
+                    number(3, "Cash Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH,
+                           names::core::cls::NUMERIC5_2()),
+                    number(4, "Credit Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT(), MCREDIT,
+                           names::core::cls::NUMERIC5_2()),
+                    number(5, "Less By", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS(), MLESS,
+                           names::core::cls::NUMERIC5_2()),
+                    number(6, "Sales Mas Comm.", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT(), MSPCOMRT,
+                           names::core::cls::NUMERIC5_2()),
+                    number(7, "Scheme Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC(), MSCHDISC,
+                           names::core::cls::NUMERIC7_2())});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
               Value(this)});
@@ -110,15 +113,15 @@ bool CREATEMASTERGROUPDISCOUNT::PBCUSTOMERLIST(const Value& window) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MCASH = tables::num(get("MCASH"));
-    MCREDIT = tables::num(get("MCREDIT"));
-    MLESS = tables::num(get("MLESS"));
-    MSPCOMRT = tables::num(get("MSPCOMRT"));
-    MSCHDISC = tables::num(get("MSCHDISC"));
-    MMGCODE = rt::string_or_empty(get("MMGCODE"));
+    MCASH = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH()));
+    MCREDIT = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT()));
+    MLESS = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS()));
+    MSPCOMRT = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT()));
+    MSCHDISC = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC()));
+    MMGCODE = rt::string_or_empty(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE()));
     return UPDATEGROUP();
 }
 

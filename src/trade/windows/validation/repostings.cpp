@@ -7,8 +7,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -43,7 +45,7 @@ struct Fields {
     Value& series_rows;
 };
 
-Value year_day(const char* name) { return core::setting(GOGLOBALCONST, rt::Symbol(name)); }
+Value year_day(const rt::Symbol& name) { return core::setting(GOGLOBALCONST, name); }
 
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
@@ -55,10 +57,10 @@ void add_series(Fields f, const Value& letter) {
 
 Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_text) {
     f.direct = false;
-    f.from = year_day("STARTFY");
-    f.to = year_day("ENDFY");
+    f.from = year_day(names::core::setting::STARTFY());
+    f.to = year_day(names::core::setting::ENDFY());
     f.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    const Value date = DBFSERVER::spec("DATEFS");
+    const Value date = DBFSERVER::spec(names::platform_dbf::cls::DATEFS());
     std::vector<core::ParamRow> rows{{.row = 1,
                                       .col = 2,
                                       .caption = Value("Date From "),
