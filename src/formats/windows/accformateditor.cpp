@@ -8,6 +8,7 @@
 #include "formats/windows/editformat.names.h"
 #include "formats/windows/formatlist.names.h"
 #include "formats/windows/names.cls.h"
+#include "formats/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -23,6 +24,7 @@
 #include "settings/format.names.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -67,19 +69,22 @@ Value block_row(const rt::Array& format, const std::string& key) {
 
 }  // namespace accformateditor_cpp
 
-Value FORMATEDITORAC::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value FORMATEDITORAC::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 Value FORMATEDITORAC::list() { return TBMASTERBROWSER; }
 
-Value FORMATEDITORAC::lines_server() { return rt::access(ctl("ODCMEDITBROWSER"), gui::msg::SERVER()); }
+Value FORMATEDITORAC::lines_server() {
+    return rt::access(ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::SERVER());
+}
 
 Value FORMATEDITORAC::INIT(rt::Args a) {
     begin(FORMATEDITORAC_decl::kWindow, a);
     gui::FontSpec courier;
     courier.face = "Courier New";
     courier.point_size = 10;
-    rt::assign(ctl("ODCMEDITBROWSER"), gui::msg::FONT(), gui::make_font(courier));
-    rt::assign(ctl("ODCSC_FMTBLOCK"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::FONT(), gui::make_font(courier));
+    rt::assign(ctl(::FORMATEDITORAC::Ctl::ODCSC_FMTBLOCK()), gui::msg::FONT(),
+               ui::bold_font(8, "Microsoft Sans Serif"));
     finish(FORMATEDITORAC_decl::kWindow, a);
     return Value();
 }
@@ -90,7 +95,7 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
         throw rt::Error::make(rt::EG_ARG, "FORMATEDITORAC", "The format editor opens only from the format list");
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAILAC());
-    TBDETAILBROWSER = ctl("ODCMEDITBROWSER");
+    TBDETAILBROWSER = ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER());
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value("Edit Format -> " + rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION()))));
     const rt::Array structure{Value(field("FMTLINENO", "N", 3)), Value(field("FMTLINE", "M", 10))};
@@ -126,7 +131,7 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
     rt::assign(
         Value(this), gui::msg::CAPTION(),
         Value(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" + description + ")"));
-    const Value combo = ctl("ODCMFMTBLOCK");
+    const Value combo = ctl(::FORMATEDITORAC::Ctl::ODCMFMTBLOCK());
     rt::send(combo, gui::msg::FILLUSING(), {Value(blocks)});
     rt::assign(combo, gui::msg::VALUE(), Value(""));
     ADATAARRAY = rt::Array();
@@ -142,8 +147,15 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
 }
 
 void FORMATEDITORAC::switch_editing(bool on) {
-    for (const char* b : {"ADD", "MODIFY", "REMOVE", "OK"})
-        hook(rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + b + "BUTTON"));
+    // ADD, MODIFY, REMOVE and OK, on and off.
+    using Name = const rt::Symbol& (*)();
+    namespace L = names::formats_windows::msg;
+    namespace F = names::ui_framework::msg;
+    static constexpr Name kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
+                                   &F::ENABLEOKBUTTON};
+    static constexpr Name kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
+                                    &F::DISABLEOKBUTTON};
+    for (size_t i = 0; i < 4; ++i) hook((on ? kOn[i] : kOff[i])());
 }
 
 bool FORMATEDITORAC::TBVALID_MFMTBLOCK(rt::Args a) {

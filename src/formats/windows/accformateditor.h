@@ -38,7 +38,7 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     rt::Value list();
     rt::Value lines_server();
     // The blocks of the format's document type, {caption, block name} rows.

@@ -49,8 +49,11 @@ namespace formats_windows {
 Value FORMATCONVERTWINDOW::INIT(rt::Args a) {
     begin(FORMATCONVERTWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"ODCSC_DOSFILE", "ODCSC_NEWFILE", "OCCCONVERTFILE", "OCCDESTROY"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m : {formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_DOSFILE(),
+                                formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_NEWFILE(),
+                                formats_windows::FORMATCONVERTWINDOW::Ctl::OCCCONVERTFILE(),
+                                formats_windows::FORMATCONVERTWINDOW::Ctl::OCCDESTROY()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(FORMATCONVERTWINDOW_decl::kWindow, a);
     return Value();
 }

@@ -5,6 +5,7 @@
 #include "core/names.cls.h"
 #include "formats/names.msg.h"
 #include "formats/store/formatids.h"
+#include "formats/windows/formatdesc.names.h"
 #include "formats/windows/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -68,9 +69,9 @@ const char* const kNoClaim = "Could not lock Format Table to generate new Format
 
 }  // namespace formatdesc_cpp
 
-Value FORMATDESC::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value FORMATDESC::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void FORMATDESC::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value FORMATDESC::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value FORMATDESC::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void FORMATDESC::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
 const ui::WindowDecl& FORMATDESC::layout() const { return FORMATDESC_decl::kWindow; }
 
@@ -79,7 +80,9 @@ const ui::WindowDecl& formats_windows::accounts_description_layout() { return FO
 Value FORMATDESC::INIT(rt::Args a) {
     begin(layout(), a);
     const Value label = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"ODCSC_SERIES", "ODCSC_TYPE", "ODCSC_DESC"}) rt::assign(ctl(m), gui::msg::FONT(), label);
+    for (const rt::Symbol& m :
+         {FORMATDESC::Ctl::ODCSC_SERIES(), FORMATDESC::Ctl::ODCSC_TYPE(), FORMATDESC::Ctl::ODCSC_DESC()})
+        rt::assign(ctl(m), gui::msg::FONT(), label);
     ui::give_field_specs(*this, FORMATDESC_decl::kFields);
     finish(layout(), a);
     return Value();
@@ -90,48 +93,49 @@ Value FORMATDESC::POSTINIT(rt::Args a) {
     const Value types = s.is_object() && rt::is_method(*s.object_value(), names::formats::msg::GETFMTSR())
                             ? rt::send(s, names::formats::msg::GETFMTSR())
                             : Value(rt::Array());
-    rt::send(ctl("ODCMFMTSR"), gui::msg::FILLUSING(), {types});
-    rt::send(ctl("ODCMFMTTYPE"), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::FILLUSING(), {types});
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTTYPE()), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value FORMATDESC::TBINIT(rt::Args a) {
-    put("ODCMFMTSR", Value(std::string(2, ' ')));
-    put("ODCMFMTDESC", Value(std::string(40, ' ')));
-    put("ODCMFMTTYPE", Value(0));
-    rt::send(ctl("ODCMFMTSR"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMFMTSR"), gui::msg::SETFOCUS());
+    put(FORMATDESC::Ctl::ODCMFMTSR(), Value(std::string(2, ' ')));
+    put(FORMATDESC::Ctl::ODCMFMTDESC(), Value(std::string(40, ' ')));
+    put(FORMATDESC::Ctl::ODCMFMTTYPE(), Value(0));
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::ENABLE());
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FORMATDESC::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
-    put("ODCMFMTDESC", rt::access(s, FORMAT::Msg::FMTDESC()));
-    put("ODCMFMTTYPE",
+    put(FORMATDESC::Ctl::ODCMFMTSR(), rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
+    put(FORMATDESC::Ctl::ODCMFMTDESC(), rt::access(s, FORMAT::Msg::FMTDESC()));
+    put(FORMATDESC::Ctl::ODCMFMTTYPE(),
         Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINEINO())}))));
     // A format keeps its document type.
-    rt::send(ctl("ODCMFMTSR"), gui::msg::DISABLE());
-    rt::send(ctl("ODCMFMTDESC"), gui::msg::SETFOCUS());
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::DISABLE());
+    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTDESC()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FORMATDESC::TBVALIDATERECORD(rt::Args) {
-    auto refuse = [this](const char* member, const char* message) {
+    auto refuse = [this](const rt::Symbol& member, const char* message) {
         rt::send(ctl(member), gui::msg::SETFOCUS());
         return Value(message);
     };
-    if (rt::alltrim(rt::string_or_empty(get("ODCMFMTSR"))).empty()) return refuse("ODCMFMTSR", "Blank Format Series");
-    if (rt::alltrim(rt::string_or_empty(get("ODCMFMTDESC"))).empty())
-        return refuse("ODCMFMTDESC", "Blank Format Description");
+    if (rt::alltrim(rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTSR()))).empty())
+        return refuse(FORMATDESC::Ctl::ODCMFMTSR(), "Blank Format Series");
+    if (rt::alltrim(rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTDESC()))).empty())
+        return refuse(FORMATDESC::Ctl::ODCMFMTDESC(), "Blank Format Description");
     // A fourth digit would not fit the table's format ids: the new format's
     // lines could not be told from another's.
     if (LAPPENDMODE) {
         const int32_t next = formats::GEN_FMTID();
         if (next < 1 || next > FORMATDESC_decl::kLargestId)
-            return refuse("ODCMFMTDESC", "No Format ID left: the format table holds ids up to 999");
+            return refuse(FORMATDESC::Ctl::ODCMFMTDESC(), "No Format ID left: the format table holds ids up to 999");
     }
     return Value("");
 }
@@ -139,8 +143,8 @@ Value FORMATDESC::TBVALIDATERECORD(rt::Args) {
 Value FORMATDESC::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     const bool adding = LAPPENDMODE;
-    const std::string type = rt::string_or_empty(get("ODCMFMTSR"));
-    const std::string description = rt::string_or_empty(get("ODCMFMTDESC"));
+    const std::string type = rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTSR()));
+    const std::string description = rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTDESC()));
     int32_t id = 0;
     auto put_field = [&s](rt::Symbol field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
     // The new row was appended and locked by the form; its number is taken,
@@ -159,7 +163,7 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
     put_field(FORMAT::Fld::FMTSR(), Value(type));
     put_field(FORMAT::Fld::FMTBLOCK(), Value(description));
     put_field(FORMAT::Fld::FMTLINENO(), Value(-1));
-    put_field(FORMAT::Fld::FMTLINEINO(), Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
+    put_field(FORMAT::Fld::FMTLINEINO(), Value(formatdesc_cpp::whole(get(FORMATDESC::Ctl::ODCMFMTTYPE()))));
     put_field(FORMAT::Fld::FMTACTIVE(), Value(true));
     if (claim) {
         rt::send(s, dbf::msg::COMMIT());

@@ -38,9 +38,9 @@ protected:
     virtual rt::Symbol default_format_function() const { return "CREATEDEFAULTFMT"_sym; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
 };
 
 namespace formats_windows {

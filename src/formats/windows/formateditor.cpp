@@ -10,6 +10,7 @@
 #include "formats/windows/formateditor.names.h"
 #include "formats/windows/formatlist.names.h"
 #include "formats/windows/names.cls.h"
+#include "formats/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -27,6 +28,7 @@
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/framework/form.names.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -201,8 +203,15 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
 }
 
 void FORMATEDITOR::switch_line_commands(bool on) {
-    for (const char* button : {"ADD", "MODIFY", "REMOVE", "OK"})
-        hook(rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + button + "BUTTON"));
+    // ADD, MODIFY, REMOVE and OK, on and off.
+    using Name = const rt::Symbol& (*)();
+    namespace L = names::formats_windows::msg;
+    namespace F = names::ui_framework::msg;
+    static constexpr Name kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
+                                   &F::ENABLEOKBUTTON};
+    static constexpr Name kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
+                                    &F::DISABLEOKBUTTON};
+    for (size_t i = 0; i < 4; ++i) hook((on ? kOn[i] : kOff[i])());
 }
 
 Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {

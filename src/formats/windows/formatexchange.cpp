@@ -2,6 +2,7 @@
 
 #include "accounts/names.var.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
@@ -48,7 +49,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .field = names::formats_windows::var::MPATH(),
                    .field_width = 35,
                    .value = Value(rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH()))),
-                   .spec = DBFSERVER::spec("CHARACTER50"),
+                   .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
                    .kind = core::ParamKind::Edit,
                    .editor = core::ParamEditor::Folder},
                   {.row = 2,
@@ -58,7 +59,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .field = ::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 15,
                    .value = Value(rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))),
-                   .spec = DBFSERVER::spec("CHARACTER12"),
+                   .spec = DBFSERVER::spec(names::core::cls::CHARACTER12()),
                    .kind = core::ParamKind::Edit}},
          .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
          .made = [&list](const Value& w) { rt::assign(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW(), w); }});
@@ -165,7 +166,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .field = ::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 35,
                    .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER80"),
+                   .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
                    .kind = ParamKind::Edit,
                    .editor = core::ParamEditor::FileOpen},
                   {.row = 2,
@@ -175,7 +176,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .field = ::IMPORTFORMAT::Msg::MFMTDESC(),
                    .field_width = 35,
                    .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER40"),
+                   .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
                    .kind = ParamKind::Edit,
                    .actual = with_lookup ? core::ParamName(rt::Symbol(description_lookup)) : core::ParamName()},
                   {.row = 4,
@@ -185,7 +186,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .field = names::formats_windows::control::MDOSFORMAT(),
                    .field_width = 1,
                    .value = Value(false),
-                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                    .kind = ParamKind::RadioButton},
                   {.row = 4,
                    .col = 11,
@@ -194,7 +195,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .field = names::formats_windows::control::MWINFORMAT(),
                    .field_width = 1,
                    .value = Value(true),
-                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                    .kind = ParamKind::RadioButton},
                   {.row = 3,
                    .col = 1,
@@ -203,7 +204,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .field = ::IMPORTFORMAT::Msg::MFORMATTYPE(),
                    .field_width = 20,
                    .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER1"),
+                   .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
                    .kind = ParamKind::RadioGroup,
                    .extra = Value(rt::Array{Value("D"), Value("W")}),
                    .extra_lines = 1}},

@@ -1,5 +1,6 @@
 #include "formats/windows/stationery.h"
 
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "formats/windows/stationery.names.h"
@@ -15,7 +16,7 @@ namespace stationery_cpp {
 
 int32_t whole(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : 0; }
 
-Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+Value spec(const rt::Symbol& cls) { return Value(rt::create(cls)); }
 
 }  // namespace stationery_cpp
 
@@ -55,7 +56,7 @@ bool STATIONARYCLASS::SHOW() {
                                              .field = ::STATIONARYCLASS::Msg::MSTATIONARY(),
                                              .field_width = 10,
                                              .value = Value(MSTATIONARY),
-                                             .spec = spec("CHARACTER1"),
+                                             .spec = spec(names::core::cls::CHARACTER1()),
                                              .kind = ParamKind::ComboBox,
                                              .extra = Value(kinds),
                                              .extra_lines = 2,
@@ -67,7 +68,7 @@ bool STATIONARYCLASS::SHOW() {
                                              .field = ::STATIONARYCLASS::Msg::MFMTFILE(),
                                              .field_width = 13,
                                              .value = Value(MFMTFILE),
-                                             .spec = spec("CHARACTER12"),
+                                             .spec = spec(names::core::cls::CHARACTER12()),
                                              .kind = ParamKind::Edit,
                                              .help = Value("Report Parameters, Format File Name")}});
         row = 2;
@@ -79,7 +80,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .field = ::STATIONARYCLASS::Msg::FIRST(),
                                          .field_width = 6,
                                          .value = Value(FIRST),
-                                         .spec = spec("NUMERIC6"),
+                                         .spec = spec(names::core::cls::NUMERIC6()),
                                          .kind = ParamKind::Edit,
                                          .help = range_help},
                                         {.row = row,
@@ -89,7 +90,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .field = ::STATIONARYCLASS::Msg::LAST(),
                                          .field_width = 6,
                                          .value = Value(LAST),
-                                         .spec = spec("NUMERIC6"),
+                                         .spec = spec(names::core::cls::NUMERIC6()),
                                          .kind = ParamKind::Edit,
                                          .help = range_help},
                                         {.row = row + 1,
@@ -99,7 +100,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .field = ::STATIONARYCLASS::Msg::COPIES(),
                                          .field_width = 6,
                                          .value = Value(COPIES),
-                                         .spec = spec("NUMERIC6"),
+                                         .spec = spec(names::core::cls::NUMERIC6()),
                                          .kind = ParamKind::Edit,
                                          .help = Value("Report Parameters, No of Copies")}});
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),

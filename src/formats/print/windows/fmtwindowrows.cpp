@@ -11,7 +11,7 @@ namespace formats_print_windows {
 
 int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
 
-Value field_spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+Value field_spec(const rt::Symbol& cls) { return Value(rt::create(cls)); }
 
 void focus_ok(rt::Object& window, const Value& device, int32_t orientation) {
     const Value ok = rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {Value(TBWINREPORT::Msg::PUSHREPOKBUTTON())});

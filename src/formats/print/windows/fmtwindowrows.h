@@ -24,7 +24,7 @@ namespace formats_print_windows {
 int32_t whole(const rt::Value& v, int32_t fallback);
 
 // A new field spec of the class named.
-rt::Value field_spec(const char* cls);
+rt::Value field_spec(const rt::Symbol& cls);
 
 // The focus on the window's OK button and, with a printing device, the
 // device turned to the orientation.
@@ -75,29 +75,30 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                               Value(rt::Array{Value("Pre-Printed"), Value(1)})};
         // The lookup edit's class, as its window library installed it.
         const char* lookup_edit = formats::format_lookup(book).edit;
-        core::add_param_rows(self, {{.row = row,
-                                     .col = 2,
-                                     .caption = Value("Format"),
-                                     .caption_width = 10,
-                                     .field = "MFMTDESC"_sym,
-                                     .field_width = 20,
-                                     .value = Value(w.MFMTDESC),
-                                     .spec = field_spec("CHARACTER40"),
-                                     .kind = ParamKind::Edit,
-                                     .actual = lookup_edit ? core::ParamName(rt::Symbol(lookup_edit)) : core::ParamName(),
-                                     .help = Value("Report Parameters, Format File Desc")},
-                                    {.row = row,
-                                     .col = 34,
-                                     .caption = Value("Stationary"),
-                                     .caption_width = 9,
-                                     .field = "TSTATIONARY"_sym,
-                                     .field_width = 13,
-                                     .value = Value(w.TSTATIONARY),
-                                     .spec = field_spec("NUMERIC1"),
-                                     .kind = ParamKind::ComboBox,
-                                     .extra = Value(kinds),
-                                     .extra_lines = 2,
-                                     .help = Value("Report PARAMETERS, Printing Format")}});
+        core::add_param_rows(self,
+                             {{.row = row,
+                               .col = 2,
+                               .caption = Value("Format"),
+                               .caption_width = 10,
+                               .field = "MFMTDESC"_sym,
+                               .field_width = 20,
+                               .value = Value(w.MFMTDESC),
+                               .spec = field_spec("CHARACTER40"_sym),
+                               .kind = ParamKind::Edit,
+                               .actual = lookup_edit ? core::ParamName(rt::Symbol(lookup_edit)) : core::ParamName(),
+                               .help = Value("Report Parameters, Format File Desc")},
+                              {.row = row,
+                               .col = 34,
+                               .caption = Value("Stationary"),
+                               .caption_width = 9,
+                               .field = "TSTATIONARY"_sym,
+                               .field_width = 13,
+                               .value = Value(w.TSTATIONARY),
+                               .spec = field_spec("NUMERIC1"_sym),
+                               .kind = ParamKind::ComboBox,
+                               .extra = Value(kinds),
+                               .extra_lines = 2,
+                               .help = Value("Report PARAMETERS, Printing Format")}});
         ++row;
     }
     core::add_param_rows(self, {{.row = row,
@@ -107,7 +108,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .field = "NOOFCOPIES"_sym,
                                  .field_width = 6,
                                  .value = Value(w.NOOFCOPIES),
-                                 .spec = field_spec("NUMERIC6"),
+                                 .spec = field_spec("NUMERIC6"_sym),
                                  .kind = ParamKind::Edit,
                                  .help = Value("Report Parameters, No of Copies")}});
     ++row;
@@ -124,7 +125,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                          .field = "MSERIES"_sym,
                          .field_width = 4,
                          .value = Value(*series),
-                         .spec = field_spec("CHARACTER1"),
+                         .spec = field_spec("CHARACTER1"_sym),
                          .kind = ParamKind::Edit,
                          .help = range_help});
     range.push_back({.row = row,
@@ -134,7 +135,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .field = "FIRSTNO"_sym,
                      .field_width = 6,
                      .value = w.FIRSTNO,
-                     .spec = field_spec("NUMERIC6"),
+                     .spec = field_spec("NUMERIC6"_sym),
                      .kind = ParamKind::Edit,
                      .help = range_help});
     range.push_back({.row = row,
@@ -144,7 +145,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .field = "LASTNO"_sym,
                      .field_width = 6,
                      .value = w.LASTNO,
-                     .spec = field_spec("NUMERIC6"),
+                     .spec = field_spec("NUMERIC6"_sym),
                      .kind = ParamKind::Edit,
                      .help = range_help});
     core::add_param_rows(self, range);
@@ -157,7 +158,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .field = "PAGEWIDTH"_sym,
                                  .field_width = 5,
                                  .value = Value(w.PAGEWIDTH),
-                                 .spec = field_spec("NUMERIC3"),
+                                 .spec = field_spec("NUMERIC3"_sym),
                                  .kind = ParamKind::Edit,
                                  .help = width_help},
                                 {.row = row,
@@ -173,7 +174,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .field = "PAGELENGTH"_sym,
                                  .field_width = 5,
                                  .value = Value(w.PAGELENGTH),
-                                 .spec = field_spec("NUMERIC3"),
+                                 .spec = field_spec("NUMERIC3"_sym),
                                  .kind = ParamKind::Edit,
                                  .help = Value("Report Parameters, PageLength")},
                                 {.row = row,
