@@ -635,21 +635,36 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH()), rt::Value());
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
                rt::Value(rt::try_create(names::settings_pages::cls::LOGICALFS()).get()));
-    for (const char* m : {"ODCMTAXRATE1", "ODCMTAXRATE4", "ODCMTAXRATE12"})
+    for (const rt::Symbol& m :
+         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC6_2()))
-            rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
+            rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(), red);
-    for (const char* m :
-         {"ODCMSG_TIME", "ODCHELPFILE", "ODCCHECKSD", "ODCTXTMSG_TIME", "ODCTXTHELPFILE", "ODCMSFIVLASTYEARCO",
-          "ODCMSFOULASTYEARCO", "ODCMSTHILASTYEARCO", "ODCMSSECLASTYEARCO", "ODCMSLASTYEARCO"}) {
-        hide(ctl(rt::Symbol(m)));
+    for (const rt::Symbol& m :
+         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTMSG_TIME(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTHELPFILE(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO()}) {
+        hide(ctl(m));
         enable(ctl(rt::Symbol(m)), false);
     }
-    for (const char* m : {"ODCMFIVLASTYEARCOIS", "ODCMFOULASTYEARCOIS", "ODCMTHILASTYEARCOIS", "ODCMSECLASTYEARCOIS",
-                          "ODCMLASTYEARCOIS", "ODCTXTSOUND"})
-        enable(ctl(rt::Symbol(m)), false);
-    for (const char* m : {"ODCMMAILURADD", "ODCMMAILURPASS", "ODCMMAILSERVER"}) hide(ctl(rt::Symbol(m)));
+    for (const rt::Symbol& m : {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS(),
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS(),
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS(),
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS(),
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS(),
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTSOUND()})
+        enable(ctl(m), false);
+    for (const rt::Symbol& m :
+         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER()})
+        hide(ctl(m));
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
     rt::send(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{pair(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDOFF()), "N"),
@@ -663,10 +678,13 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
 
 rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    for (const char* list : {"ODCCLSTKSNO", "ODCOPSTKSNO", "ODCPURCHSNO", "ODCSALESNO", "ODCEXPSNO"}) {
+    for (const rt::Symbol& list :
+         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO(),
+          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO()}) {
         if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
-            fill_from_table(ctl(rt::Symbol(list)), names::settings_pages::upper::SCHEDULE(),
-                            names::settings_pages::field::SCNAME(), names::settings_pages::field::SCISNO());
+            fill_from_table(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
+                            names::settings_pages::field::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }

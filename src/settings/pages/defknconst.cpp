@@ -1,6 +1,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -23,10 +24,14 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.names.h"
+#include "ui/core/names.setting.h"
 #include "ui/dialogs/names.upper.h"
+#include "ui/lookups/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -72,13 +77,11 @@ constexpr rt::Value DEFKNCONST::*kSaveOrder[] = {
 namespace {
 namespace K = DEFKNCONST_decl;
 
-rt::Value sys(const char* name) {
-    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+rt::Value sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
+rt::Value glob(const rt::Symbol& name) {
+    return GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, name) : rt::Value();
 }
-rt::Value glob(const char* name) {
-    return GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, rt::Symbol(name)) : rt::Value();
-}
-rt::Value kn(const char* name) { return GOKNCONST.is_object() ? rt::access(GOKNCONST, rt::Symbol(name)) : rt::Value(); }
+rt::Value kn(const rt::Symbol& name) { return GOKNCONST.is_object() ? rt::access(GOKNCONST, name) : rt::Value(); }
 
 double number(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
@@ -90,7 +93,8 @@ bool same(const rt::Value& a, const rt::Value& b) {
 }
 std::string principal_prefix() {
     return rt::is_function(names::settings_pages::fn::GETPCODE())
-               ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {kn("PCOMP")}))
+               ? rt::string_or_empty(
+                     rt::call_function(names::settings_pages::fn::GETPCODE(), {kn(names::ui_core::setting::PCOMP())}))
                : std::string();
 }
 bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
@@ -126,25 +130,25 @@ rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
-    PVATINVTXSEQNO = sys("VATINVTXSEQNO");
+    PVATINVTXSEQNO = sys(names::settings_pages::setting::VATINVTXSEQNO());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    INVRWIDTH = sys("INVREMWIDTH");
-    INVRPRMPT = sys("INVREMPROMPT");
-    INVRSELECT = sys("INVREMSELECT");
-    EDTDISCTYPE = sys("EDTDISCTYPE");
-    CARWIDTH = sys("CARGOWIDTH");
-    CMWIDTH = sys("CMNOWIDTH");
-    PBOXWIDTH = sys("PDBOXWIDTH");
-    SRATEWIDTH = sys("STRATEWIDTH");
-    SQTYWIDTH = sys("STQTYWIDTH");
-    DISCOUNTWIDTH = sys("DISCWIDTH");
-    STBYBATCH = sys("STOCKBYBATCH");
-    MLINKPO = sys("LINKPO");
-    PBATCHNOWIDTH = glob("BHNOWIDTH");
-    PGPCDWIDTH = glob("GPCDWIDTH");
-    PTXCDWIDTH = glob("TXCDWIDTH");
-    PMULTIGODOWN = sys("MULTIGODOWN");
-    PPR3DECIMAL = glob("PR3DECIMAL");
+    INVRWIDTH = sys(names::core::setting::INVREMWIDTH());
+    INVRPRMPT = sys(names::core::setting::INVREMPROMPT());
+    INVRSELECT = sys(names::ui_lookups::setting::INVREMSELECT());
+    EDTDISCTYPE = sys(names::core::setting::EDTDISCTYPE());
+    CARWIDTH = sys(names::core::setting::CARGOWIDTH());
+    CMWIDTH = sys(names::settings_pages::setting::CMNOWIDTH());
+    PBOXWIDTH = sys(names::core::setting::PDBOXWIDTH());
+    SRATEWIDTH = sys(names::core::setting::STRATEWIDTH());
+    SQTYWIDTH = sys(names::core::setting::STQTYWIDTH());
+    DISCOUNTWIDTH = sys(names::core::setting::DISCWIDTH());
+    STBYBATCH = sys(names::ui_lookups::setting::STOCKBYBATCH());
+    MLINKPO = sys(names::settings_pages::setting::LINKPO());
+    PBATCHNOWIDTH = glob(names::core::setting::BHNOWIDTH());
+    PGPCDWIDTH = glob(names::core::setting::GPCDWIDTH());
+    PTXCDWIDTH = glob(names::core::setting::TXCDWIDTH());
+    PMULTIGODOWN = sys(names::settings_pages::setting::MULTIGODOWN());
+    PPR3DECIMAL = glob(names::core::setting::PR3DECIMAL());
     return rt::Value();
 }
 
@@ -202,7 +206,7 @@ rt::Value DEFKNCONST::KEYUP(gui::KEYEVENT* e) {
 }
 
 bool DEFKNCONST::constants_file_exists() const {
-    std::string name = rt::alltrim(rt::string_or_empty(kn("CONSTDBF")));
+    std::string name = rt::alltrim(rt::string_or_empty(kn(names::settings_pages::setting::CONSTDBF())));
     return !name.empty() && os::exists(DEFAULTDIR(rt::Value(name)));
 }
 
@@ -210,7 +214,7 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = false;
     if (alive()) rt::send(*this, gui::msg::DESTROY());
-    if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
+    if (!constants_file_exists() && rt::string_or_empty(sys(names::ui_core::setting::PACKAGE())) == "KN") {
         end_program();
         return rt::Value(false);
     }
@@ -263,7 +267,7 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
     if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
         batch_step = number(value_of(page_control(OTPSYSCONSTSYSTEMTAB,
                                                   settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS()))) !=
-                     number(sys("STOCKBASIS"));
+                     number(sys(names::settings_pages::setting::STOCKBASIS()));
     for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
         if ((this->*p).is_object()) rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     SAVEKNCONST();
@@ -284,29 +288,40 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
         if (alive()) rt::send(*this, gui::msg::DESTROY());
-        if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") end_program();
+        if (!constants_file_exists() && rt::string_or_empty(sys(names::ui_core::setting::PACKAGE())) == "KN")
+            end_program();
     }
-    if (rt::is_true(kn("DBLINVOPT")) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
-        !rt::alltrim(rt::string_or_empty(sys("VATINVTXSEQNO"))).empty() &&
+    if (rt::is_true(kn(names::settings_pages::setting::DBLINVOPT())) &&
+        rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
+        !rt::alltrim(rt::string_or_empty(sys(names::settings_pages::setting::VATINVTXSEQNO()))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
                               "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
         rt::call_function(names::settings_pages::fn::UPDALLVIHTBL(), {});
-    if (rt::is_true(sys("MULTIPCOMP")) && rt::alltrim(rt::string_or_empty(kn("PCOMP"))) == "1") return rt::Value(true);
-    const bool all_same = same(INVRWIDTH, sys("INVREMWIDTH")) && same(INVRPRMPT, sys("INVREMPROMPT")) &&
-                          same(INVRSELECT, sys("INVREMSELECT")) && same(EDTDISCTYPE, sys("EDTDISCTYPE")) &&
-                          same(CARWIDTH, sys("CARGOWIDTH")) && same(CMWIDTH, sys("CMNOWIDTH")) &&
-                          same(PBOXWIDTH, sys("PDBOXWIDTH")) && same(SRATEWIDTH, sys("STRATEWIDTH")) &&
-                          same(DISCOUNTWIDTH, sys("DISCWIDTH")) && same(STBYBATCH, sys("STOCKBYBATCH")) &&
-                          same(SQTYWIDTH, sys("STQTYWIDTH")) && same(PBATCHNOWIDTH, glob("BHNOWIDTH")) &&
-                          same(PPR3DECIMAL, glob("PR3DECIMAL"));
+    if (rt::is_true(sys(names::util::setting::MULTIPCOMP())) &&
+        rt::alltrim(rt::string_or_empty(kn(names::ui_core::setting::PCOMP()))) == "1")
+        return rt::Value(true);
+    const bool all_same = same(INVRWIDTH, sys(names::core::setting::INVREMWIDTH())) &&
+                          same(INVRPRMPT, sys(names::core::setting::INVREMPROMPT())) &&
+                          same(INVRSELECT, sys(names::ui_lookups::setting::INVREMSELECT())) &&
+                          same(EDTDISCTYPE, sys(names::core::setting::EDTDISCTYPE())) &&
+                          same(CARWIDTH, sys(names::core::setting::CARGOWIDTH())) &&
+                          same(CMWIDTH, sys(names::settings_pages::setting::CMNOWIDTH())) &&
+                          same(PBOXWIDTH, sys(names::core::setting::PDBOXWIDTH())) &&
+                          same(SRATEWIDTH, sys(names::core::setting::STRATEWIDTH())) &&
+                          same(DISCOUNTWIDTH, sys(names::core::setting::DISCWIDTH())) &&
+                          same(STBYBATCH, sys(names::ui_lookups::setting::STOCKBYBATCH())) &&
+                          same(SQTYWIDTH, sys(names::core::setting::STQTYWIDTH())) &&
+                          same(PBATCHNOWIDTH, glob(names::core::setting::BHNOWIDTH())) &&
+                          same(PPR3DECIMAL, glob(names::core::setting::PR3DECIMAL()));
     if (!all_same && !LFIRSTTIME) {
         if (has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        if (!same(PBATCHNOWIDTH, glob("BHNOWIDTH")) &&
+        if (!same(PBATCHNOWIDTH, glob(names::core::setting::BHNOWIDTH())) &&
             has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     }
-    if (rt::is_true(sys("MULTIGODOWN")) && !same(PMULTIGODOWN, sys("MULTIGODOWN")) &&
+    if (rt::is_true(sys(names::settings_pages::setting::MULTIGODOWN())) &&
+        !same(PMULTIGODOWN, sys(names::settings_pages::setting::MULTIGODOWN())) &&
         os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
         rt::call_function(names::settings_pages::fn::STKLOCBALVALID(), {});
     return rt::Value(true);

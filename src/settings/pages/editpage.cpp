@@ -12,6 +12,7 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
 
 namespace settings_pages {
 
@@ -265,7 +266,9 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : EC::kControls)
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    for (const char* d : {"ODCMROUNDDT", "ODCMROUNDDTCR"}) set_limit(ctl(rt::Symbol(d)), 10);
+    for (const rt::Symbol& d : {settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDT(),
+                                settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR()})
+        set_limit(ctl(d), 10);
     rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     set_limit(decimals, 2);
     if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC2()))
@@ -273,16 +276,20 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
     rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
-    for (const char* hidden :
-         {"ODCMROUNDDTCR", "ODCFIXEDTEXT2", "ODCMROUNDITCR", "ODCMSHOWDISCPD", "ODCMSHOWDISCCU", "ODCMSHOWDISCSU"})
-        hide(ctl(rt::Symbol(hidden)));
+    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR(),
+                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCFIXEDTEXT2(),
+                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDITCR(),
+                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCPD(),
+                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCCU(),
+                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCSU()})
+        hide(ctl(hidden));
     finish(EC::kWindow, names::settings_pages::cls::SYSCONSTEDITCONTROLTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
 
 rt::Value SYSCONSTEDITCONTROLTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    load(kn_group_rows("EDITKNTABARRAY", true), EC::kSettings);
+    load(kn_group_rows(names::settings_pages::fn::EDITKNTABARRAY(), true), EC::kSettings);
     // The first bar-code number stands right-aligned in its fifteen places.
     rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
@@ -292,7 +299,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::POSTINIT(rt::Args a) {
 
 rt::Value SYSCONSTEDITCONTROLTAB::SCSAVETAB() {
     save(EC::kSettings);
-    kn_group_rows("EDITKNTABARRAY", true);
+    kn_group_rows(names::settings_pages::fn::EDITKNTABARRAY(), true);
     return rt::Value(true);
 }
 

@@ -95,8 +95,8 @@ void save_bindings(const SETTINGSPAGE& page, const GroupBindings& g) {
     }
 }
 
-rt::Array kn_group_rows(const char* routine, bool write) {
-    rt::Value rows = rt::call_function(rt::Symbol(routine), {});
+rt::Array kn_group_rows(const rt::Symbol& routine, bool write) {
+    rt::Value rows = rt::call_function(routine, {});
     rt::Array list = rows.is_array() ? rows.array_value() : rt::Array();
     UPDATEKNSYSPARAMETERS(list, write);
     return list;

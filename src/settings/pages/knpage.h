@@ -49,6 +49,6 @@ void save_bindings(const SETTINGSPAGE& page, const GroupBindings& g);
 
 // Runs a group's row routine ("EDITKNTABARRAY") and stores the rows with
 // UPDATEKNSYSPARAMETERS; answers the rows with their stored texts.
-rt::Array kn_group_rows(const char* routine, bool write);
+rt::Array kn_group_rows(const rt::Symbol& routine, bool write);
 
 }  // namespace settings_pages

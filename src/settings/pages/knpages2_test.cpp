@@ -70,7 +70,8 @@ protected:
     Value val(const Value& w, const char* m) { return rt::access(ctl(w, m), "VALUE"_sym); }
     Dialog drive(const Value& w) { return robot.driver(*uitest::as_window(w)); }
     std::string stored(const char* group, const char* row) {
-        return settings_pages::row_text(settings_pages::find_row(settings_pages::kn_group_rows(group, false), row));
+        return settings_pages::row_text(
+            settings_pages::find_row(settings_pages::kn_group_rows(rt::Symbol(group), false), row));
     }
 
     testkit::TempDir dir;

@@ -116,7 +116,7 @@ TEST_F(KnPages, StandardPageShowsStoredTextsAndSavesTheGroup) {
     EXPECT_EQ(rt::string_or_empty(sys("BOXLOOSEFLAG")), "L");
     EXPECT_FALSE(rt::is_true(sys("AUTORCPOST")));
     // The group's rows hold the saved values.
-    rt::Array rows = settings_pages::kn_group_rows("DEFAULTKNTABARRAY", false);
+    rt::Array rows = settings_pages::kn_group_rows(rt::Symbol("DEFAULTKNTABARRAY"), false);
     EXPECT_EQ(settings_pages::row_text(settings_pages::find_row(rows, "AUTORCPOST")), "F");
     EXPECT_EQ(settings_pages::row_text(settings_pages::find_row(rows, "CDTAXOPT")), "TRNT");
 }

@@ -15,7 +15,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "settings/pages/names.field.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "ui/controls/calendar.names.h"
+#include "ui/core/names.setting.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -25,13 +28,13 @@ namespace settings_pages {
 
 namespace locseries_detail {
 
-rt::Value sys_setting(const char* name) {
-    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+rt::Value sys_setting(const rt::Symbol& name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value();
 }
-std::string sys_text(const char* name) { return rt::string_or_empty(sys_setting(name)); }
+std::string sys_text(const rt::Symbol& name) { return rt::string_or_empty(sys_setting(name)); }
 
-rt::Ref<DBFSERVER> open_table(const char* cls) {
-    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
+    rt::Ref<rt::Object> t = rt::try_create(cls);
     rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(t);
     if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
     return s;
@@ -67,10 +70,10 @@ namespace LD = locseries_detail;
 
 bool UPDATESERIESLOCATION() {
     if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
-    rt::Ref<DBFSERVER> locations = LD::open_table("LOCATION");
+    rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return true;
     LD::use_order(*locations, "Location.cdx", "LC_CD", "LOCCODE");
-    const std::string home = LD::sys_text("DEFLOCATION");
+    const std::string home = LD::sys_text(names::settings_pages::setting::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
         locations->put(names::settings_pages::field::LOCNAME(), rt::Value("Current Billing"));
@@ -78,13 +81,14 @@ bool UPDATESERIESLOCATION() {
         locations->COMMITANDUNLOCK();
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
-        if (rt::Ref<DBFSERVER> series = LD::open_table("SERIES")) {
+        if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
             LD::use_order(*series, "SERIES.CDX", "SR_SR", "SRSERIES+SRLOCCODE");
-            std::vector<std::string> letters{LD::sys_text("DEFAULTSSR")};
+            std::vector<std::string> letters{LD::sys_text(names::settings_pages::setting::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
-            if (LD::sys_text("PACKAGE") == "QX")
-                for (const char* s : {"TROSR", "TROSREXP"})
+            if (LD::sys_text(names::ui_core::setting::PACKAGE()) == "QX")
+                for (const rt::Symbol& s :
+                     {names::settings_pages::setting::TROSR(), names::settings_pages::setting::TROSREXP()})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
             for (core::Walk w(*locations); w.on(); w.next()) {
                 const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
@@ -103,7 +107,7 @@ bool UPDATESERIESLOCATION() {
 }
 
 std::string GETLOCNAME(const std::string& code) {
-    rt::Ref<DBFSERVER> locations = LD::open_table("LOCATION");
+    rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return {};
     locations->SETORDER(rt::Value("LC_CD"), rt::Value());
     std::string name = locations->seek(rt::Value(code), false)
@@ -115,11 +119,11 @@ std::string GETLOCNAME(const std::string& code) {
 
 rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     rt::Array out;
-    rt::Ref<DBFSERVER> series = LD::open_table("SERIES");
+    rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES());
     if (!series) return out;
     series->SETORDER(rt::Value("SR_SR"), rt::Value());
-    const bool multi = rt::is_true(LD::sys_setting("MULTISERIES"));
-    const std::string default_series = LD::sys_text("DEFAULTSSR");
+    const bool multi = rt::is_true(LD::sys_setting(names::settings_pages::setting::MULTISERIES()));
+    const std::string default_series = LD::sys_text(names::settings_pages::setting::DEFAULTSSR());
     for (series->go_top(); !series->eof(); series->skip(1)) {
         const std::string x = core::field_text(*series, names::settings_pages::field::SRSERIES());
         if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
@@ -132,9 +136,9 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
 }
 
 bool UPDBHLOCATION(const std::string& location) {
-    if (!rt::is_true(LD::sys_setting("MULTIGODOWN"))) return true;
-    rt::Ref<DBFSERVER> batches = LD::open_table("BATCH");
-    rt::Ref<DBFSERVER> stock = LD::open_table("STKLOC");
+    if (!rt::is_true(LD::sys_setting(names::settings_pages::setting::MULTIGODOWN()))) return true;
+    rt::Ref<DBFSERVER> batches = LD::open_table(names::settings_pages::upper::BATCH());
+    rt::Ref<DBFSERVER> stock = LD::open_table(names::settings_pages::upper::STKLOC());
     if (batches && stock) {
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         stock->SETORDER(rt::Value("STK_PD"), rt::Value());

@@ -40,5 +40,8 @@ inline const rt::Symbol& SCISNO() { return "SCISNO"_sym; }
 inline const rt::Symbol& SCNAME() { return "SCNAME"_sym; }
 inline const rt::Symbol& TXSEQNO() { return "TXSEQNO"_sym; }
 inline const rt::Symbol& LINKEDGLSR() { return "LINKEDGLSR"_sym; }
+inline const rt::Symbol& DTNAME() { return "DTNAME"_sym; }
+inline const rt::Symbol& SPCODE() { return "SPCODE"_sym; }
+inline const rt::Symbol& SPNAME() { return "SPNAME"_sym; }
 
 }  // namespace names::settings_pages::field

@@ -13,6 +13,12 @@ inline const rt::Symbol& RUNDLLS() { return "RUNDLLS"_sym; }
 inline const rt::Symbol& SETOBRIXEMAILPARAMETERS() { return "SETOBRIXEMAILPARAMETERS"_sym; }
 inline const rt::Symbol& STKLOCBALVALID() { return "STKLOCBALVALID"_sym; }
 inline const rt::Symbol& UPDALLVIHTBL() { return "UPDALLVIHTBL"_sym; }
+inline const rt::Symbol& DEFAULTKNTABARRAY() { return "DEFAULTKNTABARRAY"_sym; }
+inline const rt::Symbol& EDITKNTABARRAY() { return "EDITKNTABARRAY"_sym; }
+inline const rt::Symbol& OTHERSKNTABARRAY() { return "OTHERSKNTABARRAY"_sym; }
+inline const rt::Symbol& POSTINGKNTABARRAY() { return "POSTINGKNTABARRAY"_sym; }
+inline const rt::Symbol& PROMPTKNTABARRAY() { return "PROMPTKNTABARRAY"_sym; }
+inline const rt::Symbol& SYSTEMKNTABARRAY() { return "SYSTEMKNTABARRAY"_sym; }
 inline const rt::Symbol& CHECKACCODE() { return "CHECKACCODE"_sym; }
 inline const rt::Symbol& SEEKCOL() { return "SEEKCOL"_sym; }
 inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }

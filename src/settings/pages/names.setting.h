@@ -37,5 +37,23 @@ inline const rt::Symbol& SYSADMIN() { return "SYSADMIN"_sym; }
 inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
 inline const rt::Symbol& UNDERCHAR() { return "UNDERCHAR"_sym; }
 inline const rt::Symbol& WPOSTMETHOD() { return "WPOSTMETHOD"_sym; }
+inline const rt::Symbol& BHPRMPT() { return "BHPRMPT"_sym; }
+inline const rt::Symbol& CMNOWIDTH() { return "CMNOWIDTH"_sym; }
+inline const rt::Symbol& DBLINVOPT() { return "DBLINVOPT"_sym; }
+inline const rt::Symbol& DEFLOCATION() { return "DEFLOCATION"_sym; }
+inline const rt::Symbol& EDITDISCTYPE() { return "EDITDISCTYPE"_sym; }
+inline const rt::Symbol& EDITLOTDISC() { return "EDITLOTDISC"_sym; }
+inline const rt::Symbol& EDITSCHDISC() { return "EDITSCHDISC"_sym; }
+inline const rt::Symbol& LINKPO() { return "LINKPO"_sym; }
+inline const rt::Symbol& LINKSQLDATA() { return "LINKSQLDATA"_sym; }
+inline const rt::Symbol& MULTIGODOWN() { return "MULTIGODOWN"_sym; }
+inline const rt::Symbol& MULTISERIES() { return "MULTISERIES"_sym; }
+inline const rt::Symbol& PENSION() { return "PENSION"_sym; }
+inline const rt::Symbol& SALEPRMPT() { return "SALEPRMPT"_sym; }
+inline const rt::Symbol& STOCKBASIS() { return "STOCKBASIS"_sym; }
+inline const rt::Symbol& TRADEPRMPT() { return "TRADEPRMPT"_sym; }
+inline const rt::Symbol& TROSR() { return "TROSR"_sym; }
+inline const rt::Symbol& TROSREXP() { return "TROSREXP"_sym; }
+inline const rt::Symbol& VATINVTXSEQNO() { return "VATINVTXSEQNO"_sym; }
 
 }  // namespace names::settings_pages::setting

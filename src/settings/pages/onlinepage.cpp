@@ -164,8 +164,10 @@ rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     enable(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
     set_limit(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
-    for (const char* hidden : {"ODCMOBRIXUSERNAME", "ODCTXTCOMMODITY1", "ODCMOMBRELTEST"})
-        hide(ctl(rt::Symbol(hidden)));
+    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXUSERNAME(),
+                                     settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCTXTCOMMODITY1(),
+                                     settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOMBRELTEST()})
+        hide(ctl(hidden));
     finish(T::kWindow, names::settings_pages::cls::SYSCONSTTHIRDTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }

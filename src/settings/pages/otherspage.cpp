@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -21,6 +22,7 @@
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
+#include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
@@ -107,8 +109,8 @@ constexpr const char* kInvoiceTypes[][2] = {
 rt::Value option(const char* text, const char* code) {
     return rt::Value(rt::Array{rt::Value(text), rt::Value(code)});
 }
-rt::Value field_spec(const char* name) {
-    rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
+rt::Value field_spec(const rt::Symbol& name) {
+    rt::Ref<rt::Object> fs = rt::try_create(name);
     return fs ? rt::Value(fs.get()) : rt::Value();
 }
 bool same_control(const rt::Value& a, const rt::Value& b) {
@@ -142,10 +144,10 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
     }
     hide(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO()));
     rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
-               SO::field_spec("CHARACTER1"));
+               SO::field_spec(names::core::cls::CHARACTER1()));
     set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR()), "9999.99");
     rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
-               SO::field_spec("NUMERIC3"));
+               SO::field_spec(names::settings_pages::cls::NUMERIC3()));
     set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), "999");
     finish(SO::kWindow, names::settings_pages::cls::SYSCONSTOTHERSTAB(), "Dialog Caption", a);
     return rt::Value(this);
@@ -191,7 +193,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
                                 rt::Value(pcomp + "CC"));
     enable(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), !linked);
 
-    rt::Array rows = kn_group_rows("OTHERSKNTABARRAY", true);
+    rt::Array rows = kn_group_rows(names::settings_pages::fn::OTHERSKNTABARRAY(), true);
     load(rows, SO::kSettings);
     if (rt::Value row = find_row(rows, "REPLADJSR"); !row.is_nil()) {
         const std::string letters = row_text(row);
@@ -256,7 +258,7 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
         for (const auto& t : SO::kInvoiceTypes)
             rt::assign(GOSYSCONST, rt::Symbol(t[1]), rt::Value(ticked(ctl(rt::Symbol(t[0]))) ? "D" : "W"));
     }
-    kn_group_rows("OTHERSKNTABARRAY", true);
+    kn_group_rows(names::settings_pages::fn::OTHERSKNTABARRAY(), true);
     return rt::Value(true);
 }
 

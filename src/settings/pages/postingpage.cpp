@@ -14,6 +14,7 @@
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
 #include "ui/controls/combo.names.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
@@ -128,7 +129,7 @@ rt::Value SYSCONSTPOSTINGTAB::INIT(rt::Args a) {
 
 rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Array rows = kn_group_rows("POSTINGKNTABARRAY", true);
+    rt::Array rows = kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     for (const PO::Account& acc : PO::kAccounts) {
         rt::Value row = find_row(rows, acc.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(acc.code)), rt::Value(row_text(row)));
@@ -205,7 +206,7 @@ rt::Value SYSCONSTPOSTINGTAB::SCSAVETAB() {
         if (GOSYSCONST.is_object())
             rt::assign(GOSYSCONST, rt::Symbol(acc.setting),
                        rt::Value(rt::string_or_empty(value_of(ctl(rt::Symbol(acc.code))))));
-    kn_group_rows("POSTINGKNTABARRAY", true);
+    kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     if (GOSYSCONST.is_object() && GOGLOBALCONST.is_object())
         for (const char* s : PO::kCopied)
             rt::assign(GOSYSCONST, rt::Symbol(s), rt::access(GOGLOBALCONST, rt::Symbol(s)));

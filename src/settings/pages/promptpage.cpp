@@ -6,6 +6,7 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -125,17 +126,23 @@ rt::Value SYSCONSTPROMPTTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (const PR::Prompt& p : PR::kPrompts) set_limit(ctl(rt::Symbol(p.member)), p.limit);
     set_picture(ctl(settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()), std::string(15, 'X'));
-    for (const char* m : {"ODCMSALESINVSR", "ODCMPURCHINVSR"}) set_picture(ctl(rt::Symbol(m)), "!");
-    for (const char* hidden :
-         {"ODCMSALESINVSR", "ODCSC_STARTINVSR2", "ODCMPURCHINVSR", "ODCSC_STARTINVSR3", "ODCMWILDBHNO", "ODCLWILDBHNO"})
-        hide(ctl(rt::Symbol(hidden)));
+    for (const rt::Symbol& m : {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
+                                settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR()})
+        set_picture(ctl(m), "!");
+    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
+                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR2(),
+                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(),
+                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR3(),
+                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(),
+                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCLWILDBHNO()})
+        hide(ctl(hidden));
     finish(PR::kWindow, ::names::settings_pages::cls::SYSCONSTPROMPTTAB(), "", a);
     return rt::Value(this);
 }
 
 rt::Value SYSCONSTPROMPTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Array rows = kn_group_rows("PROMPTKNTABARRAY", true);
+    rt::Array rows = kn_group_rows(::names::settings_pages::fn::PROMPTKNTABARRAY(), true);
     for (const PR::Prompt& p : PR::kPrompts) {
         rt::Value row = find_row(rows, p.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(p.member)), rt::Value(row_text(row)));
@@ -152,7 +159,7 @@ rt::Value SYSCONSTPROMPTTAB::SCSAVETAB() {
             if (setting == f.setting && rt::alltrim(text).empty()) text = f.text;
         if (GOSYSCONST.is_object()) rt::assign(GOSYSCONST, rt::Symbol(p.setting), rt::Value(text));
     }
-    kn_group_rows("PROMPTKNTABARRAY", true);
+    kn_group_rows(::names::settings_pages::fn::PROMPTKNTABARRAY(), true);
     return rt::Value(true);
 }
 

@@ -12,7 +12,10 @@
 #include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 namespace settings_pages {
 
@@ -94,9 +97,7 @@ namespace CO = COMPANYOPTIONWINDOW_decl;
 
 rt::Symbol co_code(std::string_view s) { return rt::Symbol("ODCM" + std::string(s)); }
 rt::Symbol co_names(std::string_view s) { return rt::Symbol("ODCM" + std::string(s) + "NAME"); }
-rt::Value co_sys(const char* name) {
-    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
-}
+rt::Value co_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 bool co_same(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();
 }
@@ -123,25 +124,27 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
-    const bool composition = rt::is_true(co_sys("COMPOSITION"));
+    const bool composition = rt::is_true(co_sys(names::settings_pages::setting::COMPOSITION()));
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()), rt::Value(composition));
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
-              rt::Value(rt::is_true(co_sys("INCLUDEVAT"))));
+              rt::Value(rt::is_true(co_sys(names::settings_pages::setting::INCLUDEVAT()))));
     enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
-    for (const char* s : CO::kAccounts) set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(s))));
+    for (const char* s : CO::kAccounts)
+        set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(rt::Symbol(s)))));
     fill_list(
         ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
-              rt::Value(rt::string_or_empty(co_sys("BILLRT"))));
+              rt::Value(rt::string_or_empty(co_sys(names::settings_pages::setting::BILLRT()))));
     const bool accounts = company_file("ACCOUNT.DBF");
     for (const char* s : CO::kAccounts) {
         if (!accounts) {
             enable(ctl(co_names(s)), false);
             continue;
         }
-        fill_from_table(ctl(co_names(s)), "ACCOUNT", "ACNAME", "ACISNO");
+        fill_from_table(ctl(co_names(s)), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
+                        names::ui_lookups::field::ACISNO());
         set_value(ctl(co_names(s)), value_of(ctl(co_code(s))));
     }
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});

@@ -3,6 +3,7 @@
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -508,7 +509,7 @@ constexpr std::pair<const char*, const char*> kYears[] = {
 namespace {
 namespace DQ = CSYSCONSTDEFAULTTAB_decl;
 
-bool dq_qx(const char* name) { return GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, rt::Symbol(name))); }
+bool dq_qx(const rt::Symbol& name) { return GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, name)); }
 
 // The doctor's code for a code or a name; empty when none matches.
 std::string dq_doctor(const char* order, const std::string& key, bool* found) {
@@ -535,11 +536,15 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         set_limit(c, l.chars);
         if (l.picture) set_picture(c, l.picture);
     }
-    for (auto [member, fs] : {std::pair{"ODCMTABPRMPT", "CHARACTER12"}, std::pair{"ODCODBCDATASOURCE", "CHARACTER30"},
-                              std::pair{"ODCODBCDATANAME", "CHARACTER30"}, std::pair{"ODCODBCTABLE", "CHARACTER30"},
-                              std::pair{"ODCODBCUSERNAME", "CHARACTER20"}, std::pair{"ODCODBCPASSWORD", "CHARACTER20"}})
-        if (rt::Ref<rt::Object> spec = rt::try_create(rt::Symbol(fs)))
-            rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
+    for (auto [member, fs] :
+         {std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), ::names::core::cls::CHARACTER12()},
+          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(), ::names::core::cls::CHARACTER30()},
+          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(), ::names::core::cls::CHARACTER30()},
+          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), ::names::core::cls::CHARACTER30()},
+          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(), ::names::core::cls::CHARACTER20()},
+          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(), ::names::core::cls::CHARACTER20()}})
+        if (rt::Ref<rt::Object> spec = rt::try_create(fs))
+            rt::assign(ctl(member), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
     hide(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE()));
     finish(DQ::kWindow, ::names::settings_pages::cls::CSYSCONSTDEFAULTTAB(), "Default Values", a);
     return rt::Value(this);
@@ -557,20 +562,21 @@ void CSYSCONSTDEFAULTTAB::show_series() {
 rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
-    if (dq_qx("PENSION")) types.add(choice("Pensioners Shop", rt::Value("P")));
+    if (dq_qx(::names::settings_pages::setting::PENSION())) types.add(choice("Pensioners Shop", rt::Value("P")));
     fill_list(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
     rt::Value names = ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
     if (company_file("C_DOCTOR.DBF")) {
-        fill_from_table(names, "C_DOCTOR", "DTNAME", "DTCD");
+        fill_from_table(names, ::names::settings_pages::upper::C_DOCTOR(), ::names::settings_pages::field::DTNAME(),
+                        ::names::settings_pages::field::DTCD());
         rt::Value doctor = find_row(rows, "STDDTCD");
         if (!doctor.is_nil()) set_value(names, rt::Value(row_text(doctor)));
     } else {
         enable(names, false);
     }
     show_series();
-    const bool sql = dq_qx("LINKSQLDATA");
+    const bool sql = dq_qx(::names::settings_pages::setting::LINKSQLDATA());
     for (const char* m : DQ::kSqlLink) {
         rt::Value c = ctl(rt::Symbol(m));
         if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());

@@ -1,6 +1,7 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
@@ -68,9 +69,7 @@ constexpr rt::Value DEFQXCONST::*kSaveOrder[] = {
 namespace {
 namespace QXD = DEFQXCONST_decl;
 
-rt::Value qx_sys(const char* name) {
-    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
-}
+rt::Value qx_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 double qx_number(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
 }
@@ -109,9 +108,9 @@ void fill_list(const rt::Value& list, rt::Array choices) {
 
 bool company_file(const char* name) { return os::exists(DEFAULTDIR(rt::Value(name))); }
 
-void fill_from_table(const rt::Value& list, const char* cls, const char* shown, const char* value,
+void fill_from_table(const rt::Value& list, const rt::Symbol& cls, const rt::Symbol& shown, const rt::Symbol& value,
                      const char* tax_kind) {
-    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
+    rt::Ref<rt::Object> t = rt::try_create(cls);
     if (!t) return;
     rt::Value tv(t.get());
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
@@ -119,8 +118,7 @@ void fill_from_table(const rt::Value& list, const char* cls, const char* shown, 
             rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
             rt::send(tv, dbf::msg::GOTOP());
         }
-        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-                 {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
+        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(value)});
     }
     rt::send(tv, dbf::msg::CLOSE());
 }
@@ -181,11 +179,11 @@ rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    PEDITDISCTYPE = rt::is_true(qx_sys("EDITDISCTYPE"));
-    PEDITSCHDISC = rt::is_true(qx_sys("EDITSCHDISC"));
-    PEDITLOTDISC = rt::is_true(qx_sys("EDITLOTDISC"));
-    PEXTRAFWIDTH = qx_number(qx_sys("EXTRAFWIDTH"));
-    PSTRATEWIDTH = qx_number(qx_sys("STRATEWIDTH"));
+    PEDITDISCTYPE = rt::is_true(qx_sys(names::settings_pages::setting::EDITDISCTYPE()));
+    PEDITSCHDISC = rt::is_true(qx_sys(names::settings_pages::setting::EDITSCHDISC()));
+    PEDITLOTDISC = rt::is_true(qx_sys(names::settings_pages::setting::EDITLOTDISC()));
+    PEXTRAFWIDTH = qx_number(qx_sys(names::core::setting::EXTRAFWIDTH()));
+    PSTRATEWIDTH = qx_number(qx_sys(names::core::setting::STRATEWIDTH()));
     PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH())));
     return rt::Value(true);
 }
@@ -232,10 +230,11 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
     const bool existed = constants_file_exists();
     SAVEQXCONST();
     if (existed) {
-        const bool structure =
-            rt::is_true(qx_sys("EDITDISCTYPE")) != PEDITDISCTYPE ||
-            rt::is_true(qx_sys("EDITSCHDISC")) != PEDITSCHDISC || rt::is_true(qx_sys("EDITLOTDISC")) != PEDITLOTDISC ||
-            qx_number(qx_sys("EXTRAFWIDTH")) != PEXTRAFWIDTH || qx_number(qx_sys("STRATEWIDTH")) != PSTRATEWIDTH;
+        const bool structure = rt::is_true(qx_sys(names::settings_pages::setting::EDITDISCTYPE())) != PEDITDISCTYPE ||
+                               rt::is_true(qx_sys(names::settings_pages::setting::EDITSCHDISC())) != PEDITSCHDISC ||
+                               rt::is_true(qx_sys(names::settings_pages::setting::EDITLOTDISC())) != PEDITLOTDISC ||
+                               qx_number(qx_sys(names::core::setting::EXTRAFWIDTH())) != PEXTRAFWIDTH ||
+                               qx_number(qx_sys(names::core::setting::STRATEWIDTH())) != PSTRATEWIDTH;
         if (structure && qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
         if (static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH()))) != PBATCHNOWIDTH) {

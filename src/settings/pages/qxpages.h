@@ -33,7 +33,7 @@ bool company_file(const char* name);
 // Fills the list from a table of the company (FILLUSINGBLANK: a blank
 // entry first), only the tax types of one kind ("S" or "P") when a kind
 // is given; the table is closed again.
-void fill_from_table(const rt::Value& list, const char* cls, const char* shown, const char* value,
+void fill_from_table(const rt::Value& list, const rt::Symbol& cls, const rt::Symbol& shown, const rt::Symbol& value,
                      const char* tax_kind = nullptr);
 
 class CSYSCONSTSYSTEMTAB : public QXSETTINGSPAGE {

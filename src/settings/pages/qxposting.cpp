@@ -12,11 +12,16 @@
 #include "settings/edconst.h"
 #include "settings/names.setting.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
 #include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -177,7 +182,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             enable(ctl(pq_names(s)), false);
             continue;
         }
-        fill_from_table(ctl(pq_names(s)), "ACCOUNT", "ACNAME", "ACISNO");
+        fill_from_table(ctl(pq_names(s)), ::names::util::upper::ACCOUNT(), ::names::util::field::ACNAME(),
+                        ::names::ui_lookups::field::ACISNO());
         set_value(ctl(pq_names(s)), value_of(ctl(pq_code(s))));
     }
     const bool admin =
@@ -191,7 +197,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     for (const char* s : PQ::kSchedules) {
         rt::Value list = ctl(rt::Symbol("ODCM" + std::string(s)));
         if (schedules)
-            fill_from_table(list, "SCHEDULE", "SCNAME", "SCISNO");
+            fill_from_table(list, ::names::settings_pages::upper::SCHEDULE(), ::names::settings_pages::field::SCNAME(),
+                            ::names::settings_pages::field::SCISNO());
         else
             enable(list, false);
     }

@@ -6,7 +6,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
 #include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "util/context.h"
@@ -373,17 +375,20 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
             : "";
     fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS()),
               {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
-    for (const char* m : {"ODCMTRIBILLRT", "ODCMTRIBILLRTEXP"})
-        fill_list(ctl(rt::Symbol(m)), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
-                                       choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
-                                       choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
-                                       choice("TRADE RATE", rt::Value("T"))});
+    for (const rt::Symbol& m : {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT(),
+                                settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP()})
+        fill_list(ctl(m), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
+                           choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
+                           choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
+                           choice("TRADE RATE", rt::Value("T"))});
     fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
-                        "P");
-        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
-                        "P");
+        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()),
+                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
+                        names::settings_pages::field::TXSEQNO(), "P");
+        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()),
+                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
+                        names::settings_pages::field::TXSEQNO(), "P");
     } else {
         enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), false);
         enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), false);

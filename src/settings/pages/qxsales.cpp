@@ -521,9 +521,7 @@ rt::Array sa_billing_rates(bool wholesale) {
     c.add(choice("TRADE RATE", rt::Value("T")));
     return c;
 }
-rt::Value sa_sys(const char* name) {
-    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
-}
+rt::Value sa_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 // Whether a bill link's linked ledger series is the given one.
 bool sa_linked(const std::string& series) {
     if (!company_file("LINK.DBF")) return false;
@@ -556,9 +554,10 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
         set_picture(c, std::string_view(member) == "ODCMSALECHLNDAYS" ? "99" : std::string(limit, 'X'));
     }
     set_limit(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), 10);
-    for (const char* m : {"ODCMCASHSALESDISC", "ODCMCASHSALESRTNDISC"})
+    for (const rt::Symbol& m : {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC(),
+                                settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC()})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC5_2()))
-            rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
+            rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
     fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()), posting.clone());
@@ -571,7 +570,9 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
     rt::assign(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
-               rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys("BHPRMPT"))) + " for Selection"));
+               rt::Value("Negative Qty. " +
+                         rt::alltrim(rt::string_or_empty(sa_sys(names::settings_pages::setting::BHPRMPT()))) +
+                         " for Selection"));
     fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS()),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
                choice("Pur.Rt+Act.Tax", rt::Value("PAT")), choice("Purchase Rate ", rt::Value("PRT")),
@@ -580,21 +581,27 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     // Wholesale posting stays as it is once bills are linked under the
     // posted series.
     bool locked = false;
-    for (const char* s : {"DEFAULTSSR", "", "TROSR", "TROSREXP"}) {
-        std::string series = *s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
+    for (const rt::Symbol& s : {names::settings_pages::setting::DEFAULTSSR(), rt::Symbol(),
+                                names::settings_pages::setting::TROSR(), names::settings_pages::setting::TROSREXP()}) {
+        std::string series = s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
     enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
-        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
-                        "S");
+        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()),
+                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
+                        names::settings_pages::field::TXSEQNO(), "S");
+        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()),
+                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
+                        names::settings_pages::field::TXSEQNO(), "S");
     } else {
         enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), false);
         enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), false);
     }
-    for (const char* m : {"ODCMTROBILLRT", "ODCMWBILLRT", "ODCMTROBILLRTEXP"})
-        fill_list(ctl(rt::Symbol(m)), sa_billing_rates(true));
+    for (const rt::Symbol& m :
+         {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
+          settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP()})
+        fill_list(ctl(m), sa_billing_rates(true));
     load(rows, SA::kSettings);
     rt::Value bill = find_row(rows, "POSTBILLBYBILL");
     if (!bill.is_nil())
@@ -632,7 +639,8 @@ rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce && is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()) &&
-        rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys("WPOSTMETHOD")))
+        rt::string_or_empty(value_of(ce->control)) !=
+            rt::string_or_empty(sa_sys(names::settings_pages::setting::WPOSTMETHOD())))
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
                             "time");

@@ -1,6 +1,7 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -246,14 +247,17 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     set_picture(days, "999");
     set_limit(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()), 20);
     enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), false);
-    auto spec = [](const char* name) {
-        rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
+    auto spec = [](const rt::Symbol& name) {
+        rt::Ref<rt::Object> fs = rt::try_create(name);
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
-    for (auto [member, fs] : {std::pair{"ODCMADJQTYOPT", "CHARACTER1"}, std::pair{"ODCMADJQTYPROMPT", "CHARACTER20"},
-                              std::pair{"ODCMEXPLIMIT", "NUMERIC3"}, std::pair{"ODCMDATEFOREXP", "CHARACTER1"}}) {
+    for (auto [member, fs] :
+         {std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT(), names::core::cls::CHARACTER1()},
+          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT(), names::core::cls::CHARACTER20()},
+          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), names::settings_pages::cls::NUMERIC3()},
+          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP(), names::core::cls::CHARACTER1()}}) {
         rt::Value s = spec(fs);
-        if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), s);
+        if (!s.is_nil()) rt::assign(ctl(member), dbf::msg::FIELDSPEC(), s);
     }
     rt::send(
         ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
@@ -328,7 +332,10 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
         const bool on = ticked(ce->control);
         enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT()), on);
         enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), on);
-        for (const char* b : {"OCCMFDATEFOREXP", "OCCMLDATEFOREXP", "OCCMMDATEFOREXP"}) enable(ctl(rt::Symbol(b)), on);
+        for (const rt::Symbol& b : {settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP(),
+                                    settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP(),
+                                    settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()})
+            enable(ctl(b), on);
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "settings/pages/repconstdlg.h"
 
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -185,9 +186,10 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
         if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::ComboBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (auto [member, spec] :
-         {std::pair{"ODCUSERRATEPROMPT", "CHARACTER10"}, std::pair{"ODCUSERRATECB", "CHARACTER250"}})
-        if (rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(spec)))
-            rt::assign(ui::control(*this, rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
+         {std::pair{settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), names::core::cls::CHARACTER10()},
+          std::pair{settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), names::core::cls::CHARACTER250()}})
+        if (rt::Ref<rt::Object> fs = rt::try_create(spec))
+            rt::assign(ui::control(*this, member), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT()), 10);
     set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB()), 250);
     finish(R::kWindow, a);

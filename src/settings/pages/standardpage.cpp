@@ -4,6 +4,7 @@
 // purchase and receipt entry).
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,8 +17,10 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "ui/controls/combo.names.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -423,9 +426,9 @@ bool company_has(const std::string& file) { return os::exists(DEFAULTDIR(rt::Val
 
 // A list from a table: a blank first entry, then one per record.
 // A filter is a condition text over the table's fields.
-void fill_blank(const rt::Value& list, const char* table, const char* shown, const char* carried,
+void fill_blank(const rt::Value& list, const rt::Symbol& table, const rt::Symbol& shown, const rt::Symbol& carried,
                 const char* filter = nullptr) {
-    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(table));
+    rt::Ref<rt::Object> t = rt::try_create(table);
     if (!t) return;
     rt::Value tv(t.get());
     if (filter) {
@@ -433,8 +436,7 @@ void fill_blank(const rt::Value& list, const char* table, const char* shown, con
         rt::send(tv, dbf::msg::GOTOP());
     }
     if (list.is_object())
-        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-                 {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
+        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(carried)});
     rt::send(tv, dbf::msg::CLOSE());
 }
 }  // namespace
@@ -457,23 +459,28 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
     rt::Value batch = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
     set_picture(batch, std::string(10, 'X'));
     enable(batch, false);
-    auto spec = [](const char* name) {
-        rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
+    auto spec = [](const rt::Symbol& name) {
+        rt::Ref<rt::Object> fs = rt::try_create(name);
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
     rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
-               spec("NUMERIC2"));
+               spec(names::settings_pages::cls::NUMERIC2()));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), 2);
-    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
+    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
+               spec(names::settings_pages::cls::NUMERIC2()));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), 20);
     set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG()), std::string(82, 'X'));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()), 10);
     set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()), "999");
     hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()));
     hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()));
-    for (const char* m :
-         {"ODCSRCDTAXOPT", "ODCNRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCPKPYTOPT", "ODCMBOXLOOSEFLAG"})
-        rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), spec("CHARACTER1"));
+    for (const rt::Symbol& m : {settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT(),
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT(),
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT(),
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT(),
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT(),
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()})
+        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), spec(names::core::cls::CHARACTER1()));
     rt::send(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{
                  rt::Value(rt::Array{ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), rt::Value("B")}),
@@ -486,18 +493,22 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
     if (company_has(prefix + "TaxType.dbf")) {
-        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
-                   "TXFLAG == 'S'");
+        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
+                   names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
+                   names::settings_pages::field::TXSEQNO(), "TXFLAG == 'S'");
     } else {
         enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
     }
     if (company_has("SPMAS.DBF"))
-        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), "SPMAS", "SPNAME", "SPCODE");
+        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), names::settings_pages::upper::SPMAS(),
+                   names::settings_pages::field::SPNAME(), names::settings_pages::field::SPCODE());
     else
         enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
-    for (const char* list : {"ODCMSUPSCISNO", "ODCMSCH_CUST"}) {
+    for (const rt::Symbol& list : {settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO(),
+                                   settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST()}) {
         if (company_has("Schedule.dbf"))
-            fill_blank(ctl(rt::Symbol(list)), "SCHEDULE", "SCNAME", "SCISNO");
+            fill_blank(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
+                       names::settings_pages::field::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }
@@ -521,7 +532,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     if (rt::is_method(*pay.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
         rt::send(pay, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
 
-    rt::Array rows = kn_group_rows("DEFAULTKNTABARRAY", true);
+    rt::Array rows = kn_group_rows(names::settings_pages::fn::DEFAULTKNTABARRAY(), true);
     load(rows, SD::kSettings);
     rt::Value cd = find_row(rows, "CDTAXOPT");
     if (!cd.is_nil()) {
@@ -556,7 +567,7 @@ rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
             GOSYSCONST, names::util::setting::BOXLOOSEFLAG(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG())))));
     }
-    kn_group_rows("DEFAULTKNTABARRAY", true);
+    kn_group_rows(names::settings_pages::fn::DEFAULTKNTABARRAY(), true);
     return rt::Value(true);
 }
 

@@ -24,6 +24,7 @@
 #include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -393,9 +394,8 @@ constexpr const char* kDefaultEntry = "A/01-Current Billing";
 rt::Value choice(const std::string& text, const char* code) {
     return rt::Value(rt::Array{rt::Value(text), rt::Value(code)});
 }
-std::string prompt(const char* setting) {
-    return rt::alltrim(
-        rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(setting)) : rt::Value()));
+std::string prompt(const rt::Symbol& setting) {
+    return rt::alltrim(rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, setting) : rt::Value()));
 }
 std::string system_principal_prefix() {
     return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value());
@@ -433,7 +433,8 @@ rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
     auto fill = [&](const char* member, rt::Array choices) {
         rt::send(ctl(rt::Symbol(member)), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
     };
-    const std::string trade = SS::prompt("TRADEPRMPT"), sale = SS::prompt("SALEPRMPT");
+    const std::string trade = SS::prompt(names::settings_pages::setting::TRADEPRMPT()),
+                      sale = SS::prompt(names::settings_pages::setting::SALEPRMPT());
     fill("ODCMMENUITEMS", {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
                            SS::choice("WholeSale & Distribution Menu", "B")});
     fill("ODCMSTOCKCTRL", {SS::choice("Product & Batch Level", "1"), SS::choice("Product Level", "2"),
@@ -466,7 +467,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     FILLCOMBOS();
     TAXSEQARRAY = rt::Array();
 
-    rt::Array rows = kn_group_rows("SYSTEMKNTABARRAY", true);
+    rt::Array rows = kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     load(rows, SS::kSettings);
     enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES()),
            ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
@@ -653,15 +654,16 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     for (const auto& l : SS::kNumberLists)
         put(l[1], rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
     if (GOGLOBALCONST.is_object()) {
-        for (const char* s : {"SALESINBOX", "PURCHINBOX", "STOCKBASIS"})
-            rt::assign(GOGLOBALCONST, rt::Symbol(s), rt::access(GOSYSCONST, rt::Symbol(s)));
+        for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
+                                    names::settings_pages::setting::STOCKBASIS()})
+            rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
         put("BHNOWIDTH", rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
     }
     const std::string entry =
         rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
     put("DEFAULTSSR", rt::Value(entry.substr(0, 1)));
     put("DEFLOCATION", rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
-    kn_group_rows("SYSTEMKNTABARRAY", true);
+    kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     return rt::Value(true);
 }
 
