@@ -14,14 +14,14 @@ using rt::Value;
 
 namespace listkit {
 
-Value open_heads(ui::TBTABLE& list, rt::Args a, const char* table, const char* tag, const char* form_class,
+Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const char* tag, const rt::Symbol& form_class,
                  const char* caption, std::span<const ui::ColumnDecl> columns) {
-    Value heads(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
+    Value heads(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
     rt::send(heads, dbf::msg::SETORDER(), {Value(tag)});
     rt::send(heads, dbf::msg::GOTOP());
     if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
         list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));
-    list.TBWINDOWSYM = Value(rt::Symbol(form_class));
+    list.TBWINDOWSYM = Value(form_class);
     rt::assign(list, gui::msg::CAPTION(), Value(caption));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), heads, columns);
     return list.ui::TBTABLE::POSTINIT({a[0], a[1], heads, a[3]});

@@ -18,6 +18,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -51,7 +52,7 @@ void put(rt::Object& w, const rt::Symbol& member, const Value& v) { rt::assign(c
 // Only a table class is opened for its lists: another class named there
 // is not created.
 bool table_class(const std::string& name) {
-    if (name.empty()) return false;
+    if (!rt::is_plain_name(name)) return false;
     for (const rt::Class* c = rt::find_class(rt::Symbol(name)); c != nullptr; c = c->base())
         if (c == &DBFSERVER::static_class()) return true;
     return false;
@@ -77,16 +78,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 };
 }  // namespace
 
-Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const char* caption, const char* table,
-                const char* tag, const std::string& key, int width) {
+Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, const char* caption,
+                const rt::Symbol& table, const char* tag, const std::string& key, int width) {
     if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
         list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));
-    list.TBWINDOWSYM = Value(rt::Symbol(form_class));
+    list.TBWINDOWSYM = Value(form_class);
     rt::assign(list, gui::msg::CAPTION(), Value(caption));
     list.DBLIBSTYLE = true;
     list.BROWSERPOS = 40;
     list.LSETRESOLUTION = false;
-    Value rows(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
+    Value rows(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), rows, kColumns);
     rt::send(rows, dbf::msg::SETORDER(), {Value(tag)});
     Value r = list.ui::TBTABLE::POSTINIT({a[0], a[1], rows, Value(), Value(width), Value(300)});

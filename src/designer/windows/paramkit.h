@@ -46,8 +46,8 @@ rt::Array sorted_rows(rt::Array rows);
 // menu, the entry form's class and the caption, the list's flags, the nine
 // columns over the parameter table in its tag, set up as wide as the
 // designer form and 300 pixels high, and scoped to the definition's key.
-rt::Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const char* caption, const char* table,
-                    const char* tag, const std::string& key, int width);
+rt::Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, const char* caption,
+                    const rt::Symbol& table, const char* tag, const std::string& key, int width);
 // The list shown at the designer form's origin.
 rt::Value show_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
 // The list closed and the designer form enabled again.

@@ -1,8 +1,11 @@
 #include "designer/windows/query/queryparam.h"
 
 #include "designer/lists.h"
+#include "designer/query/names.cls.h"
+#include "designer/query/tables.names.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/query/names.cls.h"
 #include "designer/windows/query/queryparam.names.h"
 #include "designer/windows/query/querywin.h"
 #include "platform/dbf/messages.h"
@@ -94,8 +97,8 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
     auto* form = dynamic_cast<QUERYWIN*>(OWIN.object_value());
     if (form == nullptr) throw rt::Error::arg("QRYPARAMBROWSER", a, "the query form QUERYWIN expected");
     QRYCODE = form->code();
-    return paramkit::open_rows(*this, a, "PARAMDETAILWIN", "Query Parameters", "QRYPARAM", "Qry_Cd", QRYCODE,
-                               form->size().width);
+    return paramkit::open_rows(*this, a, names::designer_windows_query::cls::PARAMDETAILWIN(), "Query Parameters",
+                               names::designer_query::cls::QRYPARAM(), "Qry_Cd", QRYCODE, form->size().width);
 }
 
 Value QRYPARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
@@ -148,21 +151,25 @@ Value PARAMDETAILWIN::TBINIT(rt::Args a) {
 
 Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
-    auto f = [&s](const char* name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}); };
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCROW(), f("ROW"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN(), f("COLUMN"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION(), f("CAPTION"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), f("CAPWIDTH"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(), Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH(), f("WIDTH"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), Value(rt::alltrim(rt::string_or_empty(f("FIELDSPC")))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(), Value(rt::alltrim(rt::string_or_empty(f("VARNAME")))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), f("PARAMTYPE"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), Value(rt::alltrim(rt::string_or_empty(f("ACTCLASS")))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), f("UEXTRA"));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(rt::is_true(f("LRETVAL"))));
-    if (rt::alltrim(rt::string_or_empty(f("VARTYPE"))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f("UEXTRA")), LISTEDFILE);
+    auto f = [&s](const rt::Symbol& name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(name)}); };
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCROW(), f(QRYPARAM::Fld::ROW()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN(), f(QRYPARAM::Fld::COLUMN()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION(), f(QRYPARAM::Fld::CAPTION()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), f(QRYPARAM::Fld::CAPWIDTH()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(),
+        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARTYPE())))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH(), f(QRYPARAM::Fld::WIDTH()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(),
+        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::FIELDSPC())))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(),
+        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARNAME())))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), f(QRYPARAM::Fld::PARAMTYPE()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(),
+        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::ACTCLASS())))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), f(QRYPARAM::Fld::UEXTRA()));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(rt::is_true(f(QRYPARAM::Fld::LRETVAL()))));
+    if (rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f(QRYPARAM::Fld::UEXTRA())), LISTEDFILE);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -174,21 +181,19 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
     QRYPARAMBROWSER* l = list();
     auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
     const Value s = server_value();
-    auto w = [&s](const char* name, const Value& v) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(name)), v});
-    };
-    w("QRYCODE", Value(l ? l->QRYCODE : std::string()));
-    w("ROW", get(*this, ::PARAMDETAILWIN::Ctl::ODCROW()));
-    w("COLUMN", get(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN()));
-    w("CAPTION", get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION()));
-    w("CAPWIDTH", get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()));
-    w("VARTYPE", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE()))));
-    w("VARNAME", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()))));
-    w("PARAMTYPE", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE()))));
-    w("FIELDSPC", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC()))));
-    w("WIDTH", get(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH()));
-    w("ACTCLASS", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS()))));
-    w("LRETVAL", Value(rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))));
+    auto w = [&s](const rt::Symbol& name, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(name), v}); };
+    w(QRYPARAM::Fld::QRYCODE(), Value(l ? l->QRYCODE : std::string()));
+    w(QRYPARAM::Fld::ROW(), get(*this, ::PARAMDETAILWIN::Ctl::ODCROW()));
+    w(QRYPARAM::Fld::COLUMN(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN()));
+    w(QRYPARAM::Fld::CAPTION(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION()));
+    w(QRYPARAM::Fld::CAPWIDTH(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()));
+    w(QRYPARAM::Fld::VARTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE()))));
+    w(QRYPARAM::Fld::VARNAME(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()))));
+    w(QRYPARAM::Fld::PARAMTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE()))));
+    w(QRYPARAM::Fld::FIELDSPC(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC()))));
+    w(QRYPARAM::Fld::WIDTH(), get(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH()));
+    w(QRYPARAM::Fld::ACTCLASS(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS()))));
+    w(QRYPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))));
     const std::string var = rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()));
     const std::string field = designer::is_qualified(var) ? rt::rtrim(designer::field_part(var))
                                                           : (var.empty() ? std::string() : var.substr(1));
@@ -197,11 +202,11 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(name)));
     };
     if (!paramkit::multi_selection(*this)) {
-        w("UEXTRA", get(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA()));
+        w(QRYPARAM::Fld::UEXTRA(), get(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA()));
         declare("l" + field);
         if (range) declare("g" + field);
     } else {
-        w("UEXTRA", Value(paramkit::packed_selection(*this)));
+        w(QRYPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
         declare(rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCARRAYNAME()))));
     }
     if (rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))) {

@@ -28,6 +28,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
@@ -164,7 +165,8 @@ using namespace querywin_cpp;
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
 
 Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, "QRYMAST", "Qry_CD", "QUERYWIN", "Query Entry",
+    return listkit::open_heads(*this, a, names::designer_query::cls::QRYMAST(), "Qry_CD",
+                               names::designer_windows_query::cls::QUERYWIN(), "Query Entry",
                                QUERYMASTBROWSER_decl::kColumns);
 }
 
@@ -497,7 +499,7 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER());
     rt::send(box, ::names::tables_common::msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
-    if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
+    if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     rt::Array items;

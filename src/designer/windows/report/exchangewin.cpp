@@ -53,12 +53,12 @@ void bold_labels(ui::TBDATAWINDOW& w) {
     const Value font = ui::bold_font(8, "Microsoft Sans Serif");
     for (const rt::Symbol& name :
          {EXPORTWINDOW::Ctl::OCCPBOK(), EXPORTWINDOW::Ctl::OCCPBCANCEL(), EXPORTWINDOW::Ctl::OCCPBREPCODE()}) {
-        Value c = ui::control(w, rt::Symbol(name));
+        Value c = ui::control(w, name);
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), font);
     }
 }
-std::string value(ui::TBDATAWINDOW& w, const char* name) {
-    return rt::string_or_empty(rt::access(ui::control(w, rt::Symbol(name)), gui::msg::TEXTVALUE()));
+std::string value(ui::TBDATAWINDOW& w, const rt::Symbol& name) {
+    return rt::string_or_empty(rt::access(ui::control(w, name), gui::msg::TEXTVALUE()));
 }
 void status(ui::TBDATAWINDOW& w, const char* text) {
     Value owner = rt::access(w, gui::msg::OWNER());
@@ -105,8 +105,8 @@ bool EXPORTWINDOW::PBOK(rt::Args) {
     }
     status(*this, "Exporting Data");
     std::string why;
-    if (!designer::export_definitions(designer::exchange_folder(value(*this, "ODCEXPORTPATH")), keys,
-                                      value(*this, "ODCREPCLCODE"), &why)) {
+    if (!designer::export_definitions(designer::exchange_folder(value(*this, EXPORTWINDOW::Ctl::ODCEXPORTPATH())), keys,
+                                      value(*this, EXPORTWINDOW::Ctl::ODCREPCLCODE()), &why)) {
         status(*this, "");
         util::ui().error_box(Value(this), "The definitions could not be exported:\r\n" + why);
         return false;
@@ -155,7 +155,7 @@ Value IMPORTWINDOW::TBSLEVALID_IMPORTPATH(rt::Args a) {
 }
 
 bool IMPORTWINDOW::PBOK(rt::Args) {
-    const std::string folder = designer::exchange_folder(value(*this, "ODCIMPORTPATH"));
+    const std::string folder = designer::exchange_folder(value(*this, IMPORTWINDOW::Ctl::ODCIMPORTPATH()));
     if (!designer::has_exchange_details(folder)) {
         util::ui().error_box(Value(this), "Exported Files not at Specified Location");
         return false;
@@ -163,7 +163,7 @@ bool IMPORTWINDOW::PBOK(rt::Args) {
     status(*this, "Please Wait Importing Data...");
     Value self(this);
     designer::import_definitions(
-        folder, value(*this, "ODCREPCLCODE"),
+        folder, value(*this, IMPORTWINDOW::Ctl::ODCREPCLCODE()),
         [&](const std::string& rep, const std::string& name) { return designer::ask_overwrite(self, rep, name); });
     status(*this, "Completed...");
     TMREPTBL = Value();

@@ -18,6 +18,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/common/names.msg.h"
@@ -156,7 +157,7 @@ bool FILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER());
     rt::send(box, names::tables_common::msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
-    if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
+    if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     std::vector<std::string> tags;

@@ -7,6 +7,7 @@
 #include "designer/names.var.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/names.control.h"
 #include "designer/windows/names.msg.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/report/gridrep.names.h"
@@ -28,9 +29,9 @@ using designer::MYCOMPILER;
 Value GRIDREP_PRINT::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
 Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
 
-Value GRIDREP_PRINT::control(const char* name) const {
+Value GRIDREP_PRINT::control(const rt::Symbol& name) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
@@ -92,17 +93,17 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
     }
     w = std::min(w, 100);
     rp::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
-    auto button = [&](int row, int column, const char* caption, const char* name) {
+    auto button = [&](int row, int column, const char* caption, const rt::Symbol& name) {
         rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-                 {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
-                  Value(), reports::param_kind(core::ParamKind::PushButton)});
+                 {Value(row), Value(column), Value(caption), Value(10), Value(name), Value(), Value(), Value(),
+                  reports::param_kind(core::ParamKind::PushButton)});
     };
-    button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
+    button(last + 1, w - 8, "Show Details", ::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
     rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
              {Value(last + 2), Value(1), Value(""), Value(0), Value(::GRIDREP_PRINT::Msg::MBROWSER()), Value(w),
               Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
-    button(last + 12, w - 18, "Print", "PBPRINT");
-    button(last + 12, w - 8, "Exit", "PBEXIT");
+    button(last + 12, w - 18, "Print", ::GRIDREP_PRINT::Msg::PBPRINT());
+    button(last + 12, w - 8, "Exit", ::GRIDREP_PRINT::Msg::PBEXIT());
     return Value();
 }
 
@@ -129,19 +130,20 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
         Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {first});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
     }
-    Value grid = control("MBROWSER");
+    Value grid = control(names::designer_windows::control::MBROWSER());
     if (grid.is_object())
         rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
 }
 
 Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
-    auto get = [&](const char* m) {
+    auto get = [&](const rt::Symbol& m) {
         return [this, m](const Value& name) {
-            return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, rt::Symbol(m), {name}) : Value();
+            return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, m, {name}) : Value();
         };
     };
-    rp::read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
+    rp::read_parameters(*this, get(ui::PARAMETERWINDOW::Msg::GETPARAMVALUE()),
+                        get(ui::PARAMETERWINDOW::Msg::GETCONTROL()));
     return Value(false);
 }
 
@@ -157,7 +159,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
-    const Value button = control("PBSHOWDETAILS");
+    const Value button = control(::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
     const size_t before = COLARRAY.size();
     const int32_t count = COLCOUNT;
     bool done = false;
@@ -190,13 +192,13 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         return Value(true);
     }
     if (OARRSERVER.is_object()) rt::send(OARRSERVER, gui::msg::USE(), {Value(COLARRAY)});
-    Value grid = control("MBROWSER");
+    Value grid = control(names::designer_windows::control::MBROWSER());
     if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
     return Value(true);
 }
 
 Value GRIDREP_PRINT::PBPRINT(rt::Args) {
-    Value grid = control("MBROWSER");
+    Value grid = control(names::designer_windows::control::MBROWSER());
     if (grid.is_object()) rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }

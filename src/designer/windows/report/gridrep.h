@@ -64,7 +64,7 @@ public:
     const std::string& client_code() const { return client_; }
 
 private:
-    rt::Value control(const char* name) const;
+    rt::Value control(const rt::Symbol& name) const;
     std::string client_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
@@ -87,7 +88,7 @@ std::optional<std::vector<std::string>> note_pick_list(std::string_view before_c
     const std::string name =
         rt::alltrim(at == std::string::npos ? (text.size() > 4 ? text.substr(4) : "") : text.substr(at + 5));
     if (name.empty() || std::find(variables.begin(), variables.end(), name) == variables.end()) return std::nullopt;
-    const rt::Class* c = rt::find_class(rt::Symbol(name));
+    const rt::Class* c = rt::is_plain_name(name) ? rt::find_class(rt::Symbol(name)) : nullptr;
     if (c == nullptr) return std::nullopt;
     std::vector<std::string> members;
     for (const rt::Symbol& s : c->ivar_names()) members.push_back(rt::upper(s.name()));

@@ -1,8 +1,10 @@
 #include "designer/windows/report/paramdetail.h"
 
 #include "core/names.cls.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/report/names.cls.h"
 #include "designer/windows/report/paramdetail.names.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/dbf/messages.h"
@@ -72,8 +74,9 @@ Value PARAMBROWSER::POSTINIT(rt::Args a) {
     if (form == nullptr) throw rt::Error::arg("PARAMBROWSER", a, "the designer form REPORTWINDOW expected");
     REPCODE = form->report_code();
     REPCLCODE = form->client_code();
-    return paramkit::open_rows(*this, a, "PARAMDETAILWINDOW", "Report Parameters", "REPPARAM", "Rep_Cd",
-                               REPCLCODE + REPCODE, form->size().width);
+    return paramkit::open_rows(*this, a, names::designer_windows_report::cls::PARAMDETAILWINDOW(), "Report Parameters",
+                               names::designer_report::cls::REPPARAM(), "Rep_Cd", REPCLCODE + REPCODE,
+                               form->size().width);
 }
 
 Value PARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }

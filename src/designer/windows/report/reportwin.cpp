@@ -166,7 +166,8 @@ using namespace reportwin_cpp;
 // ---- REPMASTBROWSER ---------------------------------------------------------------
 
 Value REPMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, "REPMAST", "Rep_CD", "REPORTWINDOW", "Report Entry",
+    return listkit::open_heads(*this, a, names::designer_report::cls::REPMAST(), "Rep_CD",
+                               names::designer_windows_report::cls::REPORTWINDOW(), "Report Entry",
                                REPMASTBROWSER_decl::kColumns);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
@@ -72,7 +73,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
                 initial = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
             else if (spec == "LOGICALFS")
                 initial = Value(false);
-            const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
+            const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;
             Value fs = spec_class && spec_class->is(names::platform_dbf::cls::FIELDSPEC())
                            ? Value(rt::try_create(rt::Symbol(spec)))
                            : Value();
@@ -166,7 +167,7 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
     if (p.empty()) return Value();
     const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
     const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
-    const rt::Class* c = rt::find_class(rt::Symbol(cls));
+    const rt::Class* c = rt::is_plain_name(cls) ? rt::find_class(rt::Symbol(cls)) : nullptr;
     if (cls.empty() || !c || !c->is(names::core::cls::DBFSERVER())) {
         util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
         return Value();

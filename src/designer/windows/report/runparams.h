@@ -19,6 +19,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -61,7 +62,7 @@ void parameter_rows(R& r, const std::string& client) {
             initial = rt::access(GOGLOBALCONST, rt::Symbol("CURRENTDATE"));
         else if (spec == "LOGICALFS")
             initial = rt::Value(false);
-        const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
+        const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;
         rt::Value fs = spec_class && spec_class->is(rt::Symbol("FIELDSPEC"))
                            ? rt::Value(rt::try_create(rt::Symbol(spec)))
                            : rt::Value();
