@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -15,9 +17,12 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.cls.h"
 #include "reports/names.control.h"
 #include "reports/names.setting.h"
 #include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/f2options.names.h"
 #include "settings/names.setting.h"
 #include "trade/names.msg.h"
 #include "ui/core/names.cls.h"
@@ -92,25 +97,29 @@ struct Unit {
 constexpr Unit kUnits[] = {{"DECIMALS", 2}, {"RUPEES", 0}, {"THOUSANDS", -3}, {"LAKHS", -5}, {"CRORES", -7}};
 
 // The numeric edits: member, length, picture, field spec.
+using Name = const rt::Symbol& (*)();
 struct NumberEdit {
-    const char* member;
+    Name member;
     int length;
     const char* picture;
-    const char* spec;
+    Name spec;
 };
 constexpr NumberEdit kNumbers[] = {
-    {"ODCSTARTPGNO", 5, "99999", "NUMERIC5"}, {"ODCSTARTPAGE", 5, "99999", "NUMERIC5"},
-    {"ODCENDPAGE", 5, "99999", "NUMERIC5"},   {"ODCPGMARGIN", 2, "99", "NUMERIC2"},
-    {"ODCNCOPIES", 5, "99999", "NUMERIC5"},   {"ODCLEFTMARGIN", 5, "99999", "NUMERIC5"},
+    {&::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::F2OPTIONSWINDOW::Ctl::ODCENDPAGE, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN, 2, "99", &names::core::cls::NUMERIC2},
+    {&::F2OPTIONSWINDOW::Ctl::ODCNCOPIES, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN, 5, "99999", &names::core::cls::NUMERIC5},
 };
 
 }  // namespace F2OPTIONSWINDOW_decl
 
 namespace f2options_cpp {
 
-Value ctl(F2OPTIONSWINDOW& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value value_of(F2OPTIONSWINDOW& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-void set_value(F2OPTIONSWINDOW& w, const char* member, const Value& v) {
+Value ctl(F2OPTIONSWINDOW& w, const rt::Symbol& member) { return ui::control(w, member); }
+Value value_of(F2OPTIONSWINDOW& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(F2OPTIONSWINDOW& w, const rt::Symbol& member, const Value& v) {
     rt::assign(ctl(w, member), gui::msg::VALUE(), v);
 }
 
@@ -118,9 +127,8 @@ void set_value(F2OPTIONSWINDOW& w, const char* member, const Value& v) {
 // text-mode report lacks the window printing's). A browse report's own
 // variables ({name, value} in IVARARRAY) are read without its message for
 // a name never assigned.
-Value prop(const Value& report, const char* name) {
+Value prop(const Value& report, const rt::Symbol& sym) {
     if (!report.is_object()) return Value();
-    const rt::Symbol sym(name);
     if (rt::is_access(*report.object_value(), sym)) return rt::access(report, sym);
     if (!rt::is_access(*report.object_value(), TBFMTREPORT::Msg::IVARARRAY())) return Value();
     const Value vars = rt::access(report, TBFMTREPORT::Msg::IVARARRAY());
@@ -130,11 +138,10 @@ Value prop(const Value& report, const char* name) {
             return e.as_array().get(2);
     return Value();
 }
-void put(const Value& report, const char* name, const Value& v) {
+void put(const Value& report, const rt::Symbol& name, const Value& v) {
     if (!report.is_object()) return;
     rt::Object& o = *report.object_value();
-    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, TBFMTREPORT::Msg::NOIVARPUT()))
-        rt::assign(report, rt::Symbol(name), v);
+    if (rt::is_assign(o, name) || rt::is_method(o, TBFMTREPORT::Msg::NOIVARPUT())) rt::assign(report, name, v);
 }
 bool flag(const Value& v) { return rt::is_true(v); }
 int number(const Value& v) {
@@ -143,8 +150,8 @@ int number(const Value& v) {
     return 0;
 }
 
-bool is_report_of(const Value& report, const char* cls) {
-    return report.is_object() && rt::is_instance_of(*report.object_value(), rt::Symbol(cls));
+bool is_report_of(const Value& report, const rt::Symbol& cls) {
+    return report.is_object() && rt::is_instance_of(*report.object_value(), cls);
 }
 
 }  // namespace f2options_cpp
@@ -159,29 +166,34 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
     const Value font = gui::make_font(bold);
     for (const ui::ControlDecl& c : decl::kControls) {
         const bool own_font = c.kind == gui::ControlKind::Edit || c.kind == gui::ControlKind::ComboBox;
-        if (*c.member && !own_font) rt::assign(f2options_cpp::ctl(*this, c.member), gui::msg::FONT(), font);
+        if (*c.member && !own_font) rt::assign(f2options_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), font);
     }
-    auto limit = [&](const char* member, int n) {
+    auto limit = [&](const rt::Symbol& member, int n) {
         const Value e = f2options_cpp::ctl(*this, member);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = n;
     };
-    limit("ODCOPTREPONAME", 132);
-    limit("ODCREPORTFONT", 125);
-    limit("ODCF2PRINTERPORT", 50);
+    limit(::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(), 132);
+    limit(::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT(), 125);
+    limit(::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(), 50);
     for (const decl::NumberEdit& n : decl::kNumbers) {
-        limit(n.member, n.length);
-        rt::assign(f2options_cpp::ctl(*this, n.member), names::platform_gui::msg::PICTURE(), Value(n.picture));
-        rt::assign(f2options_cpp::ctl(*this, n.member), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec));
+        limit(n.member(), n.length);
+        rt::assign(f2options_cpp::ctl(*this, n.member()), names::platform_gui::msg::PICTURE(), Value(n.picture));
+        rt::assign(f2options_cpp::ctl(*this, n.member()), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec()));
     }
-    rt::assign(f2options_cpp::ctl(*this, "ODCPGMARGIN"), gui::msg::TOOLTIPTEXT(), Value("6 Lines = 1 Inch"));
-    rt::assign(f2options_cpp::ctl(*this, "ODCVALROUNDEDBY"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC2"));
-    auto group = [&](const char* member, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    rt::assign(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN()), gui::msg::TOOLTIPTEXT(),
+               Value("6 Lines = 1 Inch"));
+    rt::assign(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec(names::core::cls::NUMERIC2()));
+    auto group = [&](const rt::Symbol& member, std::initializer_list<std::pair<rt::Symbol, const char*>> buttons) {
         rt::Array rows;
         for (auto [b, v] : buttons) rows.add(Value(rt::Array{f2options_cpp::ctl(*this, b), Value(v)}));
         rt::send(f2options_cpp::ctl(*this, member), gui::msg::FILLUSING(), {Value(rows)});
     };
-    group("ODCPRINTMODE", {{"OCCPRINTMODES", "S"}, {"OCCPRINTMODED", "D"}});
-    group("ODCPRINTERTYPE", {{"OCCPRINTERTYPED", "D"}, {"OCCPRINTERTYPEH", "H"}, {"OCCPRINTERTYPEB", "B"}});
+    group(::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(),
+          {{::F2OPTIONSWINDOW::Ctl::OCCPRINTMODES(), "S"}, {::F2OPTIONSWINDOW::Ctl::OCCPRINTMODED(), "D"}});
+    group(::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(), {{::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPED(), "D"},
+                                                     {::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEH(), "H"},
+                                                     {::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEB(), "B"}});
     finish(decl::kWindow, a);
     return Value();
 }
@@ -189,7 +201,8 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
 Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
     rt::Array units;
     for (const decl::Unit& u : decl::kUnits) units.add(Value(rt::Array{Value(u.text), Value(u.value)}));
-    rt::send(f2options_cpp::ctl(*this, "ODCVALROUNDEDBY"), gui::msg::FILLUSING(), {Value(units)});
+    rt::send(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), gui::msg::FILLUSING(),
+             {Value(units)});
     MYWINDOWSIZE(Value(this));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -197,24 +210,37 @@ Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
 Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
     OTBREPORT = a[1].is_object() ? a[1] : creation_report_;
     const Value r = OTBREPORT;
-    f2options_cpp::set_value(*this, "ODCPRINTMODE", Value(rt::string_or_empty(f2options_cpp::prop(r, "PRINTMODE"))));
-    f2options_cpp::set_value(*this, "ODCPRINTCOMP", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTCOMP"))));
-    f2options_cpp::set_value(*this, "ODCPRINTDATE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTDATE"))));
-    f2options_cpp::set_value(*this, "ODCPRINTPAGE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPAGE"))));
-    f2options_cpp::set_value(*this, "ODCPRINTERTYPE",
-                             Value(rt::string_or_empty(f2options_cpp::prop(r, "PRINTERTYPE"))));
-    f2options_cpp::set_value(*this, "ODCOPTREPONAME",
-                             Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, "OPTREPONAME")))));
-    for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN", "NCOPIES"})
-        f2options_cpp::set_value(*this, ("ODC" + std::string(n)).c_str(), Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
-    f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "HEADERFILE"))));
-    f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(rt::string_or_empty(f2options_cpp::prop(r, "FOOTERFILE"))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTMODE()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTCOMP()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()))));
     f2options_cpp::set_value(
-        *this, "ODCF2PRINTERPORT",
+        *this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(),
+        Value(rt::string_or_empty(f2options_cpp::prop(r, names::settings::setting::PRINTERTYPE()))));
+    f2options_cpp::set_value(
+        *this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(),
+        Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME())))));
+    for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), TBWINREPORT::Msg::STARTPGNO()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::core::setting::PGMARGIN()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCNCOPIES(), TBWINREPORT::Msg::NCOPIES()}})
+        f2options_cpp::set_value(*this, c, Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::HEADERFILE()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()))));
+    f2options_cpp::set_value(
+        *this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(),
         Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))));
-    const Value dosbased = f2options_cpp::ctl(*this, "ODCDOSBASED");
-    const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
-    if (f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"))) {
+    const Value dosbased = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCDOSBASED());
+    const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
+    if (f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()))) {
         rt::assign(dosbased, gui::msg::VALUE(), Value(true));
         rt::send(dosbased, gui::msg::DISABLE());
         rt::send(font, gui::msg::DISABLE());
@@ -230,21 +256,25 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
             rt::send(dosbased, gui::msg::DISABLE());
         } else {
             rt::send(dosbased, gui::msg::ENABLE());
-            rt::assign(dosbased, gui::msg::VALUE(), Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
+            rt::assign(dosbased, gui::msg::VALUE(),
+                       Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
         }
-        const Value face = f2options_cpp::prop(r, "FONTFACE");
-        const int size = f2options_cpp::number(f2options_cpp::prop(r, "FONTSIZE"));
+        const Value face = f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFACE());
+        const int size = f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE()));
         rt::assign(font, names::trade::msg::FONTFACE(), face);
-        rt::assign(font, names::trade::msg::FONTFAMILY(), f2options_cpp::prop(r, "FONTFAMILY"));
+        rt::assign(font, names::trade::msg::FONTFAMILY(), f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()));
         rt::assign(font, names::trade::msg::FONTSIZE(), Value(size));
         rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(face)) + "," + std::to_string(size)));
     }
-    f2options_cpp::set_value(*this, "ODCPRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPRINTERCODES"))));
-    f2options_cpp::set_value(*this, "ODCVALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::prop(r, "VALROUNDEDBY"))));
-    if (f2options_cpp::is_report_of(r, "TBWINREPORTKN"))
-        f2options_cpp::set_value(*this, "ODCREPORTINBOX", Value(f2options_cpp::flag(f2options_cpp::prop(r, "REPORTINBOX"))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPRINTERCODES()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY(),
+                             Value(f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::VALROUNDEDBY()))));
+    if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORTKN()))
+        f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX(),
+                                 Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORTKN::Msg::REPORTINBOX()))));
     else
-        rt::send(f2options_cpp::ctl(*this, "ODCREPORTINBOX"), gui::msg::HIDE());
+        rt::send(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()), gui::msg::HIDE());
     if (gui::WINDOW* o = owner_window(); o && o->alive())
         rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(Value(o), gui::msg::ORIGIN()));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
@@ -255,7 +285,7 @@ Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus || !f->control.is_object() || !alive()) return r;
-    auto fix = [&](const char* member, const char* floor) {
+    auto fix = [&](const rt::Symbol& member, const rt::Symbol& floor) {
         const Value c = f2options_cpp::ctl(*this, member);
         if (f->control.object_value() != c.object_value()) return;
         const int low = f2options_cpp::number(f2options_cpp::value_of(*this, floor));
@@ -264,22 +294,22 @@ Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
             rt::send(c, gui::msg::SETFOCUS());
         }
     };
-    fix("ODCSTARTPAGE", "ODCSTARTPGNO");
-    fix("ODCENDPAGE", "ODCSTARTPAGE");
+    fix(::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), ::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO());
+    fix(::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), ::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE());
     return r;
 }
 
 Value F2OPTIONSWINDOW::PBHEADERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
-    if (!name.empty()) f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(name));
+    if (!name.empty()) f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(), Value(name));
     return Value(this);
 }
 
 Value F2OPTIONSWINDOW::PBFOOTERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
-    if (!name.empty()) f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(name));
+    if (!name.empty()) f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(), Value(name));
     return Value(this);
 }
 
@@ -287,54 +317,93 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
     rt::Ref<F2OPTIONSWINDOW> keep(this);
     const Value r = OTBREPORT;
     if (r.is_object()) {
-        f2options_cpp::put(r, "PRINTMODE", Value(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCPRINTMODE"))));
-        for (const char* n : {"PRINTCOMP", "PRINTDATE", "PRINTPAGE"})
-            f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
-        const std::string type = rt::string_or_empty(f2options_cpp::value_of(*this, "ODCPRINTERTYPE"));
-        f2options_cpp::put(r, "PRINTERTYPE", Value(type));
-        std::string title = rt::string_or_empty(f2options_cpp::value_of(*this, "ODCOPTREPONAME"));
+        f2options_cpp::put(
+            r, TBWINREPORT::Msg::PRINTMODE(),
+            Value(rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE()))));
+        for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(), TBWINREPORT::Msg::PRINTCOMP()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(), TBWINREPORT::Msg::PRINTDATE()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(), TBWINREPORT::Msg::PRINTPAGE()}})
+            f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, c))));
+        const std::string type =
+            rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE()));
+        f2options_cpp::put(r, names::settings::setting::PRINTERTYPE(), Value(type));
+        std::string title =
+            rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME()));
         if (title.size() < 132) title.append(132 - title.size(), ' ');
-        f2options_cpp::put(r, "OPTREPONAME", Value(title));
-        for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN"})
-            f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
-        f2options_cpp::put(r, "HEADERFILE",
-                           Value(rt::alltrim(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCHEADERFILE")))));
-        f2options_cpp::put(r, "FOOTERFILE",
-                           Value(rt::alltrim(rt::string_or_empty(f2options_cpp::value_of(*this, "ODCFOOTERFILE")))));
-        f2options_cpp::put(r, "PAGESKIP", Value(type == "H"));
-        f2options_cpp::put(r, "DOSBASED", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCDOSBASED"))));
-        f2options_cpp::put(r, "PRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCPRINTPRINTERCODES"))));
-        f2options_cpp::put(r, "VALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCVALROUNDEDBY"))));
-        f2options_cpp::put(r, "NCOPIES", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCNCOPIES"))));
-        const Value port = f2options_cpp::value_of(*this, "ODCF2PRINTERPORT");
+        f2options_cpp::put(r, TBWINREPORT::Msg::OPTREPONAME(), Value(title));
+        for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), TBWINREPORT::Msg::STARTPGNO()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::core::setting::PGMARGIN()}})
+            f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, c))));
+        f2options_cpp::put(r, TBWINREPORT::Msg::HEADERFILE(),
+                           Value(rt::alltrim(rt::string_or_empty(
+                               f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE())))));
+        f2options_cpp::put(r, TBWINREPORT::Msg::FOOTERFILE(),
+                           Value(rt::alltrim(rt::string_or_empty(
+                               f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE())))));
+        f2options_cpp::put(r, TBWINREPORT::Msg::PAGESKIP(), Value(type == "H"));
+        f2options_cpp::put(
+            r, TBWINREPORT::Msg::DOSBASED(),
+            Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCDOSBASED()))));
+        f2options_cpp::put(
+            r, TBWINREPORT::Msg::PRINTPRINTERCODES(),
+            Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES()))));
+        f2options_cpp::put(
+            r, TBWINREPORT::Msg::VALROUNDEDBY(),
+            Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()))));
+        f2options_cpp::put(
+            r, TBWINREPORT::Msg::NCOPIES(),
+            Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCNCOPIES()))));
+        const Value port = f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT());
         rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(),
-                   Value(rt::string_or_empty(
-                       rt::access(f2options_cpp::ctl(*this, "ODCF2PRINTERPORT"), gui::msg::TEXTVALUE()))));
-        f2options_cpp::put(r, "F2PRINTERPORT", Value(rt::string_or_empty(port)));
-        if (f2options_cpp::is_report_of(r, "TBWINREPORT")) {
-            const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
+                   Value(rt::string_or_empty(rt::access(
+                       f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT()), gui::msg::TEXTVALUE()))));
+        f2options_cpp::put(r, names::settings::setting::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
+        if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORT())) {
+            const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
             // A font edit left empty (a DOS-only report) gives no font.
-            const bool none = f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"));
-            f2options_cpp::put(r, "FONTFACE", none ? Value("") : rt::access(font, names::trade::msg::FONTFACE()));
-            f2options_cpp::put(r, "FONTFAMILY", none ? Value() : rt::access(font, names::trade::msg::FONTFAMILY()));
+            const bool none = f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()));
+            f2options_cpp::put(r, TBWINREPORT::Msg::FONTFACE(),
+                               none ? Value("") : rt::access(font, names::trade::msg::FONTFACE()));
+            f2options_cpp::put(r, TBWINREPORT::Msg::FONTFAMILY(),
+                               none ? Value() : rt::access(font, names::trade::msg::FONTFAMILY()));
             f2options_cpp::put(
-                r, "FONTSIZE",
+                r, TBWINREPORT::Msg::FONTSIZE(),
                 Value(none ? 0 : f2options_cpp::number(rt::access(font, names::trade::msg::FONTSIZE()))));
         }
-        if (f2options_cpp::is_report_of(r, "TBWINREPORTKN")) f2options_cpp::put(r, "REPORTINBOX", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCREPORTINBOX"))));
-        for (const char* n : {"PRINTMODE", "PRINTCOMP", "PRINTDATE", "PRINTPAGE", "PRINTERTYPE", "HEADERFILE", "FOOTERFILE"})
-            rt::assign(GOGLOBALCONST, rt::Symbol(n), f2options_cpp::prop(r, n));
+        if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORTKN()))
+            f2options_cpp::put(
+                r, TBWINREPORTKN::Msg::REPORTINBOX(),
+                Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()))));
+        for (const rt::Symbol& n :
+             {TBWINREPORT::Msg::PRINTMODE(), TBWINREPORT::Msg::PRINTCOMP(), TBWINREPORT::Msg::PRINTDATE(),
+              TBWINREPORT::Msg::PRINTPAGE(), names::settings::setting::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
+              TBWINREPORT::Msg::FOOTERFILE()})
+            rt::assign(GOGLOBALCONST, n, f2options_cpp::prop(r, n));
         rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(),
-                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, "PGMARGIN")))));
+                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, names::core::setting::PGMARGIN())))));
         rt::assign(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(),
-                   Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
+                   Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
         std::string cls = r.object_value()->class_name().name();
         for (char& ch : cls) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        SAVEPARAMSREP(Value("F2" + cls),
-                      {f2options_cpp::prop(r, "PRINTMODE"), f2options_cpp::prop(r, "PRINTCOMP"), f2options_cpp::prop(r, "PRINTDATE"), f2options_cpp::prop(r, "PRINTPAGE"),
-                       f2options_cpp::prop(r, "PRINTERTYPE"), f2options_cpp::prop(r, "PGMARGIN"), f2options_cpp::prop(r, "HEADERFILE"), f2options_cpp::prop(r, "FOOTERFILE"),
-                       f2options_cpp::prop(r, "DOSBASED"), f2options_cpp::prop(r, "F2PRINTERPORT"), f2options_cpp::prop(r, "OPTREPONAME"), f2options_cpp::prop(r, "LEFTMARGIN"),
-                       f2options_cpp::prop(r, "VALROUNDEDBY"), f2options_cpp::prop(r, "FONTFACE"), f2options_cpp::prop(r, "FONTFAMILY"), f2options_cpp::prop(r, "FONTSIZE")});
+        SAVEPARAMSREP(Value("F2" + cls), {f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTMODE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTCOMP()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()),
+                                          f2options_cpp::prop(r, names::settings::setting::PRINTERTYPE()),
+                                          f2options_cpp::prop(r, names::core::setting::PGMARGIN()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::HEADERFILE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()),
+                                          f2options_cpp::prop(r, names::settings::setting::F2PRINTERPORT()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::LEFTMARGIN()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::VALROUNDEDBY()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFACE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE())});
     }
     rt::send(*this, gui::msg::DESTROY());
     return Value(true);

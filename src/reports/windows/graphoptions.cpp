@@ -20,9 +20,7 @@ using rt::Value;
 
 namespace graphoptions_cpp {
 
-Value logic_spec(const rt::Symbol& name) {
-    return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))}));
-}
+Value logic_spec(const rt::Symbol& name) { return Value(rt::create(names::core::cls::LOGICFS(), {Value(name)})); }
 
 std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
     using core::ParamKind;
@@ -122,7 +120,7 @@ bool GRAPHOPTIONS::SELECTRECORD(const Value&) {
 bool GRAPHOPTIONS::UPDATEPARAM(const Value& window) {
     if (!ask_ || !window.is_object()) return true;
     auto param = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
     const Value type = param(TBGRAPH::Msg::GRAPHOPT());
     if (type.is_string()) ask_->type = rt::string_or_empty(type);

@@ -63,16 +63,16 @@ std::string trimmed_company(rt::Symbol field) {
 
 // A chart's picture button: the toolbar picture alone, its name for the
 // window's command (the hyperlabel) and its tool tip.
-Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const char* description, rt::Symbol picture,
-                  const char* tip) {
+Value make_button(GRAPHWINDOW& w, const rt::Symbol& name, const char* caption, const char* description,
+                  rt::Symbol picture, const char* tip) {
     Value b(rt::create(::names::reports_windows::cls::GRAPHPUSHBUTTON(),
                        {Value(&w), Value(kButtonId), gui::make_point({0, 0}), gui::make_dimension({25, 20}),
                         Value("Exit"), Value(static_cast<int64_t>(gui::WS_CHILD | gui::BS_FLAT))}));
     rt::assign(b, gui::BUTTON::Msg::IMAGE(), ui::make_picture(picture));
     rt::assign(b, gui::msg::CAPTION(), Value(""));
-    rt::assign(b, gui::msg::HYPERLABEL(),
-               Value(rt::create(::names::platform_dbf::cls::HYPERLABEL(),
-                                {Value(rt::Symbol(name)), Value(caption), Value(description)})));
+    rt::assign(
+        b, gui::msg::HYPERLABEL(),
+        Value(rt::create(::names::platform_dbf::cls::HYPERLABEL(), {Value(name), Value(caption), Value(description)})));
     rt::assign(b, gui::msg::TOOLTIPTEXT(), Value(tip));
     rt::send(b, gui::msg::SHOW());
     return b;
@@ -125,10 +125,10 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     LFITSWINDOW = true;
     COMPANY = trimmed_company(::names::platform_gui::msg::NAME());
     COADDRESS = trimmed_company(::names::core::var::ADDRESS());
-    OEXITBUTTON =
-        make_button(*this, "PBEXIT", "E&xit", "Exit", ::names::ui_framework::cls::BMPTBEXIT(), "Exit from graph.");
-    OPRINTBUTTON =
-        make_button(*this, "PBPRINT", "&Print", "Print Graph", ::names::ui_framework::cls::BMPTBPRINT(), "Print Graph");
+    OEXITBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBEXIT(), "E&xit", "Exit",
+                              ::names::ui_framework::cls::BMPTBEXIT(), "Exit from graph.");
+    OPRINTBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBPRINT(), "&Print", "Print Graph",
+                               ::names::ui_framework::cls::BMPTBPRINT(), "Print Graph");
     const Value icon = ui::program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);

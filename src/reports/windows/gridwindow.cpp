@@ -74,10 +74,12 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"GridWindow", {0, 0, 510, 276}, "Report", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kButtons[] = {"OCCPBEXPORTTOEXCEL", "OCCPBEXPORTTOTEXTFILE", "OCCPBEXPORTTODBFFILE",
-                                    "OCCPBSEARCH",        "OCCPBCOLUMN",           "OCCPBFREEZECOL",
-                                    "OCCPBSHOWGRAPH",     "OCCEMAILREP",           "OCCPRINTREPORT",
-                                    "OCCDESTROY"};
+using Name = const rt::Symbol& (*)();
+constexpr Name kButtons[] = {&::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL,   &::GRIDWINDOW::Ctl::OCCPBEXPORTTOTEXTFILE,
+                             &::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE, &::GRIDWINDOW::Ctl::OCCPBSEARCH,
+                             &::GRIDWINDOW::Ctl::OCCPBCOLUMN,          &::GRIDWINDOW::Ctl::OCCPBFREEZECOL,
+                             &::GRIDWINDOW::Ctl::OCCPBSHOWGRAPH,       &::GRIDWINDOW::Ctl::OCCEMAILREP,
+                             &::GRIDWINDOW::Ctl::OCCPRINTREPORT,       &::GRIDWINDOW::Ctl::OCCDESTROY};
 
 }  // namespace GRIDWINDOW_decl
 
@@ -97,7 +99,7 @@ rt::Array items(const Value& list) {
 
 Value attr(const Value& o, const rt::Symbol& name) {
     if (!o.is_object()) return Value();
-    return rt::access(o, rt::Symbol(name));
+    return rt::access(o, name);
 }
 
 rt::Symbol sym_of(const Value& col) {
@@ -285,7 +287,7 @@ Value GRIDWINDOW::INIT(rt::Args a) {
     bold.bold = true;
     rt::assign(ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER()), gui::msg::FONT(), gui::make_font(courier));
     Value bold_font = gui::make_font(bold);
-    for (const char* b : kButtons) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold_font);
+    for (auto b : kButtons) rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold_font);
     finish(GRIDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -377,7 +379,7 @@ std::string GRIDWINDOW::GETROWVALUE() {
 Value GRIDWINDOW::SHOW(rt::Args a) {
     const bool export_run = rt::is_true(a[1]);
     auto set = [this](const rt::Symbol& member, bool on) {
-        Value c = ui::control(*this, rt::Symbol(member));
+        Value c = ui::control(*this, member);
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     };
     set(::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL(), export_run);

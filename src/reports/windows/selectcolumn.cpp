@@ -55,8 +55,11 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"SelectColumn", {0, 0, 424, 150}, "", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kArrows[] = {"OCCPBSELECTALLCOL", "OCCPBDESELECTALLCOL", "OCCPBSELECTCOL", "OCCPBDESELECTCOL",
-                                   "OCCPBSELECTALLVAL", "OCCPBDESELECTALLVAL", "OCCPBSELECTVAL", "OCCPBDESELECTVAL"};
+using Name = const rt::Symbol& (*)();
+constexpr Name kArrows[] = {&::SELECTCOLUMN::Ctl::OCCPBSELECTALLCOL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLCOL,
+                            &::SELECTCOLUMN::Ctl::OCCPBSELECTCOL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTCOL,
+                            &::SELECTCOLUMN::Ctl::OCCPBSELECTALLVAL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLVAL,
+                            &::SELECTCOLUMN::Ctl::OCCPBSELECTVAL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTVAL};
 
 }  // namespace SELECTCOLUMN_decl
 
@@ -100,7 +103,7 @@ Value number_of(const Value& v) {
 Value SELECTCOLUMN::INIT(rt::Args a) {
     begin(SELECTCOLUMN_decl::kWindow, a);
     Value arrows = bold_font("MS Sans Serif", 10);
-    for (const char* b : SELECTCOLUMN_decl::kArrows) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), arrows);
+    for (auto b : SELECTCOLUMN_decl::kArrows) rt::assign(ui::control(*this, b()), gui::msg::FONT(), arrows);
     Value bold = bold_font("Microsoft Sans Serif", 8);
     for (const rt::Symbol& b :
          {::SELECTCOLUMN::Ctl::OCCPBOK(), ::SELECTCOLUMN::Ctl::OCCHIDE(), ::SELECTCOLUMN::Ctl::ODCTXTMUNIT()})
@@ -147,15 +150,15 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     OCOLSERVER = server("COL");
     OVALSERVER = server("VAL");
     OCAPSERVER = server("CAP");
-    auto bind = [&](const char* grid, const Value& s, const char* title) {
-        rt::send(ui::control(*this, rt::Symbol(grid)), ui::TBBROWSER::Msg::USEWITHFS(),
+    auto bind = [&](const rt::Symbol& grid, const Value& s, const char* title) {
+        rt::send(ui::control(*this, grid), ui::TBBROWSER::Msg::USEWITHFS(),
                  {s, Value(), Value(), Value(),
                   Value(rt::Array{
                       Value(rt::Array{Value(title), Value(names::reports_windows::value::COLNAME()), Value(30)})})});
     };
-    bind("ODCCOLBROWSER", OCOLSERVER, "Column list of Report");
-    bind("ODCCAPBROWSER", OCAPSERVER, "Caption List for Graph");
-    bind("ODCVALBROWSER", OVALSERVER, "Value List for Graph");
+    bind(::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), OCOLSERVER, "Column list of Report");
+    bind(::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), OCAPSERVER, "Caption List for Graph");
+    bind(::SELECTCOLUMN::Ctl::ODCVALBROWSER(), OVALSERVER, "Value List for Graph");
     return r;
 }
 
@@ -180,15 +183,17 @@ Value SELECTCOLUMN::REFRESHSERVER(rt::Args a) {
     return Value(true);
 }
 
-void SELECTCOLUMN::move_one(const Value& from, const Value& to, const char* from_grid, const char* to_grid, const char* mark) {
+void SELECTCOLUMN::move_one(const Value& from, const Value& to, const rt::Symbol& from_grid, const rt::Symbol& to_grid,
+                            const char* mark) {
     gui::BARRAYSERVER* s = as_server(from);
     if (!s || s->eof()) return;
     const int rec = s->recno();
     s->set_field(1, Value(mark));
-    REFRESHSERVER({from, to, ui::control(*this, rt::Symbol(from_grid)), ui::control(*this, rt::Symbol(to_grid)), Value(rec)});
+    REFRESHSERVER({from, to, ui::control(*this, from_grid), ui::control(*this, to_grid), Value(rec)});
 }
 
-void SELECTCOLUMN::move_all(const Value& from, const Value& to, const char* from_grid, const char* to_grid, const char* mark) {
+void SELECTCOLUMN::move_all(const Value& from, const Value& to, const rt::Symbol& from_grid, const rt::Symbol& to_grid,
+                            const char* mark) {
     gui::BARRAYSERVER* s = as_server(from);
     if (!s) return;
     refilter(s);
@@ -206,40 +211,40 @@ void SELECTCOLUMN::move_all(const Value& from, const Value& to, const char* from
     refilter(as_server(to));
     if (gui::BARRAYSERVER* d = as_server(to)) d->go_top();
     s->go_top();
-    redraw(*this, rt::Symbol(from_grid));
-    redraw(*this, rt::Symbol(to_grid));
+    redraw(*this, from_grid);
+    redraw(*this, to_grid);
 }
 
 Value SELECTCOLUMN::PBSELECTALLCOL(rt::Args) {
-    move_all(OCAPSERVER, OCOLSERVER, "ODCCAPBROWSER", "ODCCOLBROWSER", "COL");
+    move_all(OCAPSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTALLCOL(rt::Args) {
-    move_all(OCOLSERVER, OCAPSERVER, "ODCCOLBROWSER", "ODCCAPBROWSER", "CAP");
+    move_all(OCOLSERVER, OCAPSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTCOL(rt::Args) {
-    move_one(OCAPSERVER, OCOLSERVER, "ODCCAPBROWSER", "ODCCOLBROWSER", "COL");
+    move_one(OCAPSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTCOL(rt::Args) {
-    move_one(OCOLSERVER, OCAPSERVER, "ODCCOLBROWSER", "ODCCAPBROWSER", "CAP");
+    move_one(OCOLSERVER, OCAPSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTALLVAL(rt::Args) {
-    move_all(OCOLSERVER, OVALSERVER, "ODCCOLBROWSER", "ODCVALBROWSER", "VAL");
+    move_all(OCOLSERVER, OVALSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTALLVAL(rt::Args) {
-    move_all(OVALSERVER, OCOLSERVER, "ODCVALBROWSER", "ODCCOLBROWSER", "COL");
+    move_all(OVALSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTVAL(rt::Args) {
-    move_one(OCOLSERVER, OVALSERVER, "ODCCOLBROWSER", "ODCVALBROWSER", "VAL");
+    move_one(OCOLSERVER, OVALSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTVAL(rt::Args) {
-    move_one(OVALSERVER, OCOLSERVER, "ODCVALBROWSER", "ODCCOLBROWSER", "COL");
+    move_one(OVALSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 
@@ -255,7 +260,7 @@ Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
     if (stage != 2 || !dragged || NDRAGRECNO == 0) return Value(true);
     const gui::Point p = gui::to_point(a[2]);
     auto rect_of = [this](const rt::Symbol& member) {
-        Value c = ui::control(*this, rt::Symbol(member));
+        Value c = ui::control(*this, member);
         auto* e = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
         return e ? e->rect() : gui::Rect{};
     };

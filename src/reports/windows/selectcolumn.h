@@ -45,8 +45,8 @@ private:
     rt::Value OCAPSERVER, OVALSERVER, OCOLSERVER, OGRIDWINDOW;
     rt::Array rows_;
     rt::Value graph_;
-    void move_one(const rt::Value& from, const rt::Value& to, const char* from_grid, const char* to_grid,
+    void move_one(const rt::Value& from, const rt::Value& to, const rt::Symbol& from_grid, const rt::Symbol& to_grid,
                   const char* mark);
-    void move_all(const rt::Value& from, const rt::Value& to, const char* from_grid, const char* to_grid,
+    void move_all(const rt::Value& from, const rt::Value& to, const rt::Symbol& from_grid, const rt::Symbol& to_grid,
                   const char* mark);
 };

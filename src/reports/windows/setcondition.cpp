@@ -43,14 +43,18 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SetConditionWindow", {0, 0, 278, 67}, "Set Condition for the columns to Print",
                                  {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kBold[] = {"ODCAPPLY1", "ODCAPPLY2", "ODCPRINTTOTAL", "OCCPBSAVE", "OCCPBEXIT",
-                                 "ODCTXT1",   "ODCTXT2",   "ODCTXTCOLUMN",  "ODCTXT3",   "ODCTXT4"};
+using Name = const rt::Symbol& (*)();
+constexpr Name kBold[] = {&::SETCONDITIONWINDOW::Ctl::ODCAPPLY1,     &::SETCONDITIONWINDOW::Ctl::ODCAPPLY2,
+                          &::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL, &::SETCONDITIONWINDOW::Ctl::OCCPBSAVE,
+                          &::SETCONDITIONWINDOW::Ctl::OCCPBEXIT,     &::SETCONDITIONWINDOW::Ctl::ODCTXT1,
+                          &::SETCONDITIONWINDOW::Ctl::ODCTXT2,       &::SETCONDITIONWINDOW::Ctl::ODCTXTCOLUMN,
+                          &::SETCONDITIONWINDOW::Ctl::ODCTXT3,       &::SETCONDITIONWINDOW::Ctl::ODCTXT4};
 
 }  // namespace SETCONDITIONWINDOW_decl
 
 namespace {
 
-Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, rt::Symbol(member)); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 void enable(rt::Object& w, const rt::Symbol& member, bool on) {
     Value c = ctl(w, member);
@@ -85,7 +89,7 @@ Value SETCONDITIONWINDOW::INIT(rt::Args a) {
     f.point_size = 8;
     f.bold = true;
     Value bold = gui::make_font(f);
-    for (const char* m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (auto m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, m()), gui::msg::FONT(), bold);
     Value width = ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH());
     rt::Ref<rt::Object> n3 = rt::try_create(names::core::cls::NUMERIC3());
     rt::assign(width, dbf::msg::FIELDSPEC(),

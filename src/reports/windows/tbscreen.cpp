@@ -482,7 +482,7 @@ Value PRINTOPTWIN::INIT(rt::Args a) {
         const Value e = option_control(*this, m);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
         rt::assign(e, names::platform_gui::msg::PICTURE(), Value("999"));
-        rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+        rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC3()));
     }
     rt::send(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMSELECTED()), Value("S")}),

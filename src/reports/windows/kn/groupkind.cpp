@@ -1,6 +1,7 @@
 #include "reports/windows/kn/groupkind.h"
 
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
@@ -15,8 +16,8 @@ using rt::Value;
 
 bool LISTOPTION::take(const Value& window, const rt::Symbol& field) {
     if (ask_ && window.is_object())
-        ask_->kind = rt::alltrim(rt::string_or_empty(
-            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(field))})));
+        ask_->kind = rt::alltrim(
+            rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)})));
     return true;
 }
 
@@ -47,7 +48,7 @@ void ask_group_kind(reports::GroupKindQuestion& ask) {
           .field = customers ? TBWINREPORTKN::Msg::CUSTLISTOPT() : TBWINREPORTKN::Msg::SUPLISTOPT(),
           .field_width = 12,
           .value = Value(ask.kind),
-          .spec = core::make_field_spec("CHARACTER1"),
+          .spec = core::make_field_spec(names::core::cls::CHARACTER1()),
           .kind = core::ParamKind::ComboBox,
           .extra = Value(ask.kinds),
           .help = Value(customers ? "Report PARAMETERS, Customer Option" : "Report PARAMETERS, Supplier Option")}});
