@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -295,7 +296,7 @@ rt::Value TBACAMOUNTSLE::INIT(rt::Args a) {
     debit = false;
     TBBUTTONSLE::INIT(a);
     rt::Value self(this);
-    rt::assign(self, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC12_2"));
+    rt::assign(self, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC12_2()));
     rt::assign(self, gui::msg::VALUE(), rt::Value(0));
     return self;
 }

@@ -295,10 +295,12 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
 
 rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     rt::Value self(this);
-    auto ticked = [&](const char* sym) {
-        return rt::is_true(rt::send(self, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
+    auto ticked = [&](const rt::Symbol& sym) {
+        return rt::is_true(rt::send(self, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(sym)}));
     };
-    const bool verified = ticked("LVARIFIED"), type = ticked("LALLRECCURSR"), all = ticked("LALLRECALLSR");
+    const bool verified = ticked(names::ui_core::control::LVARIFIED()),
+               type = ticked(names::ui_core::control::LALLRECCURSR()),
+               all = ticked(names::ui_core::control::LALLRECALLSR());
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
     if (b && all) {
         rt::send(OTRNLOGBROWSER, ui::TBTABLE::Msg::TBEXIT());

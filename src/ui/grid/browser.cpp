@@ -38,6 +38,7 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/griddialogs.h"
 #include "ui/grid/names.cls.h"
+#include "ui/grid/names.field.h"
 #include "ui/grid/names.setting.h"
 #include "ui/grid/names.upper.h"
 #include "ui/grid/names.value.h"
@@ -494,11 +495,11 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     bool qx = rt::string_or_empty(get_if(GOSYSCONST, ::names::ui_core::setting::PACKAGE())) == "QX";
     using Test = std::function<bool(const rt::Value&)>;
     // A field of the row the grid draws, read through the server.
-    auto f = [](const rt::Value& s, const char* name) {
-        return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(name))});
+    auto f = [](const rt::Value& s, const rt::Symbol& name) {
+        return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(name)});
     };
-    auto text = [&f](const rt::Value& s, const char* name) { return rt::string_or_text(f(s, name)); };
-    auto filled = [&f](const rt::Value& s, const char* name) { return !f(s, name).is_empty(); };
+    auto text = [&f](const rt::Value& s, const rt::Symbol& name) { return rt::string_or_text(f(s, name)); };
+    auto filled = [&f](const rt::Value& s, const rt::Symbol& name) { return !f(s, name).is_empty(); };
     auto in = [](const std::string& letters, const std::string& v) {
         return !v.empty() && letters.find(v) != std::string::npos;
     };
@@ -507,19 +508,33 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     if (qx) {
         if (listed)
             c1 = [=](const rt::Value& s) {
-                return text(s, "TYPE") == "M" && filled(s, "CDINVSSR") && filled(s, "CDINVNO");
+                return text(s, ::names::ui_grid::field::TYPE()) == "M" &&
+                       filled(s, ::names::ui_grid::field::CDINVSSR()) && filled(s, ::names::ui_grid::field::CDINVNO());
             };
         else
-            c1 = [=](const rt::Value& s) { return !in("ti", text(s, "CNSERIES")) && text(s, "TYPE") != "M"; };
-        c2 = [=](const rt::Value& s) { return filled(s, "CDINVSSR") && filled(s, "CDINVNO"); };
+            c1 = [=](const rt::Value& s) {
+                return !in("ti", text(s, ::names::ui_grid::field::CNSERIES())) &&
+                       text(s, ::names::ui_grid::field::TYPE()) != "M";
+            };
+        c2 = [=](const rt::Value& s) {
+            return filled(s, ::names::ui_grid::field::CDINVSSR()) && filled(s, ::names::ui_grid::field::CDINVNO());
+        };
     } else {
         if (listed)
-            c1 = [=](const rt::Value& s) { return in("MT", text(s, "CDTYPE")) && filled(s, "CDSICMNO"); };
+            c1 = [=](const rt::Value& s) {
+                return in("MT", text(s, ::names::ui_grid::field::CDTYPE())) &&
+                       filled(s, ::names::ui_grid::field::CDSICMNO());
+            };
         else
-            c1 = [=](const rt::Value& s) { return text(s, "CDSERIES") != series && !in("MT", text(s, "CDTYPE")); };
-        c2 = [=](const rt::Value& s) { return filled(s, "CDSICMSR") && filled(s, "CDSICMNO"); };
+            c1 = [=](const rt::Value& s) {
+                return text(s, ::names::ui_grid::field::CDSERIES()) != series &&
+                       !in("MT", text(s, ::names::ui_grid::field::CDTYPE()));
+            };
+        c2 = [=](const rt::Value& s) {
+            return filled(s, ::names::ui_grid::field::CDSICMSR()) && filled(s, ::names::ui_grid::field::CDSICMNO());
+        };
     }
-    Test c3 = [=](const rt::Value& s) { return text(s, "CDRTTYPE") == "M"; };
+    Test c3 = [=](const rt::Value& s) { return text(s, ::names::ui_grid::field::CDRTTYPE()) == "M"; };
     auto condition = [&](Test t, int r, int g, int b) {
         rt::Value block(rt::make_block([t](rt::Args args) { return rt::Value(t(args[0])); }, {}, 1));
         rt::Value brush(rt::create(::names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));

@@ -189,9 +189,10 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
 rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
     rt::Value edit = griddlg::param_control(*this, ui::SEARCHCOLUMN::Msg::UVALUE());
     if (edit.is_object()) rt::assign(edit, gui::msg::VALUE(), a[0]);
-    const char* boxes[] = {"LSENSITIVE", "LEXACT", "LGOTOP"};
+    const rt::Symbol boxes[] = {::names::ui_grid::control::LSENSITIVE(), ::names::ui_grid::control::LEXACT(),
+                                ::names::ui_grid::control::LGOTOP()};
     for (size_t i = 0; i < 3; ++i) {
-        rt::Value box = griddlg::param_control(*this, rt::Symbol(boxes[i]));
+        rt::Value box = griddlg::param_control(*this, boxes[i]);
         if (box.is_object() && !a[i + 1].is_nil()) rt::assign(box, gui::msg::VALUE(), a[i + 1]);
     }
     if (auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT())))

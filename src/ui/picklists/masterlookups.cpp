@@ -9,6 +9,7 @@
 #include "tables/kit/settings.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.setting.h"
 
 namespace ui {
@@ -164,15 +165,15 @@ rt::Value MasterList::POSTINIT(rt::Args a) {
 
 namespace masterlookups {
 
-const MasterList::Spec* list_spec(std::string_view name) {
+const MasterList::Spec* list_spec(const rt::Symbol& name) {
     for (const MasterList::Spec& s : kLists)
-        if (name == s.name) return &s;
+        if (name.view() == s.name) return &s;
     return nullptr;
 }
 
 }  // namespace masterlookups
 
-CPRODUCTBROWSER::CPRODUCTBROWSER() : MasterList(list_spec("CPRODUCTBROWSER"), nullptr) {}
+CPRODUCTBROWSER::CPRODUCTBROWSER() : MasterList(list_spec(names::ui_picklists::cls::CPRODUCTBROWSER()), nullptr) {}
 
 const rt::Class& CPRODUCTBROWSER::static_class() {
     static const rt::Class& c =
