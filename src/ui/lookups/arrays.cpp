@@ -17,6 +17,7 @@
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.setting.h"
 #include "ui/lookups/names.upper.h"
@@ -55,7 +56,7 @@ using namespace arrays_detail;
 
 // ---- batches ------------------------------------------------------------------------------
 
-EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row("EBATCHARRSLE"), nullptr) {}
+EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EBATCHARRSLE()), nullptr) {}
 
 rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
     LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH());
@@ -142,7 +143,8 @@ rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
 
 // ---- units --------------------------------------------------------------------------------
 
-EUNITCODENEWSLE::EUNITCODENEWSLE() : CatalogueLookup(find_lookup_row("EUNITCODENEWSLE"), nullptr) {}
+EUNITCODENEWSLE::EUNITCODENEWSLE()
+    : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EUNITCODENEWSLE()), nullptr) {}
 
 rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
     CatalogueLookup::CREATETABLE(a);
@@ -200,7 +202,7 @@ rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
 
 // ---- remarks ------------------------------------------------------------------------------
 
-ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row("ESTPARTSLE"), nullptr) {}
+ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::ESTPARTSLE()), nullptr) {}
 
 bool ESTPARTSLE::gate_open() {
     rt::Value w = core::setting(GOSYSCONST, names::core::setting::INVREMWIDTH());

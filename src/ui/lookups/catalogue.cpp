@@ -122,9 +122,9 @@ bool has_own_class(const char* name) {
 
 std::span<const LookupRow> lookup_rows() { return catalogue_rows::kRows; }
 
-const LookupRow* find_lookup_row(const char* name) {
+const LookupRow* find_lookup_row(const rt::Symbol& name) {
     for (const LookupRow& r : catalogue_rows::kRows)
-        if (std::strcmp(r.name, name) == 0) return &r;
+        if (name.view() == r.name) return &r;
     return nullptr;
 }
 

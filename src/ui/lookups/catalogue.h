@@ -45,7 +45,7 @@ struct LookupRow {
 };
 
 std::span<const LookupRow> lookup_rows();
-const LookupRow* find_lookup_row(const char* name);
+const LookupRow* find_lookup_row(const rt::Symbol& name);
 
 // A lookup edit configured by its catalogue row. The generic rows are all
 // made by this class; its rt_class() is the row's registered class.

@@ -49,7 +49,7 @@ public:
     rt::Value POSTCREATETABLE(rt::Args a) override;
 
 protected:
-    explicit ECUSTOMERNAMESLE(const char* row);
+    explicit ECUSTOMERNAMESLE(const rt::Symbol& row);
     // The value that stands for the cash customer in this edit.
     virtual std::string cash_value();
 };
@@ -78,7 +78,7 @@ public:
     rt::Value POSTCREATETABLE(rt::Args a) override;
 
 protected:
-    explicit EREPCUSTSCHEDULENAMESLE(const char* row);
+    explicit EREPCUSTSCHEDULENAMESLE(const rt::Symbol& row);
     virtual rt::Symbol schedule_setting() const;
 };
 

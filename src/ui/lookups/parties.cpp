@@ -54,9 +54,9 @@ using namespace parties_detail;
 
 // ---- customers ----------------------------------------------------------------------------
 
-ECUSTOMERNAMESLE::ECUSTOMERNAMESLE() : ECUSTOMERNAMESLE("ECUSTOMERNAMESLE") {}
-ECUSTOMERNAMESLE::ECUSTOMERNAMESLE(const char* row) : CatalogueLookup(find_lookup_row(row), nullptr) {}
-ECUSTOMERCODESLE::ECUSTOMERCODESLE() : ECUSTOMERNAMESLE("ECUSTOMERCODESLE") {}
+ECUSTOMERNAMESLE::ECUSTOMERNAMESLE() : ECUSTOMERNAMESLE(names::ui_lookups::cls::ECUSTOMERNAMESLE()) {}
+ECUSTOMERNAMESLE::ECUSTOMERNAMESLE(const rt::Symbol& row) : CatalogueLookup(find_lookup_row(row), nullptr) {}
+ECUSTOMERCODESLE::ECUSTOMERCODESLE() : ECUSTOMERNAMESLE(names::ui_lookups::cls::ECUSTOMERCODESLE()) {}
 
 std::string ECUSTOMERNAMESLE::CASHACNAME() { return pad_to(kCashName, 40); }
 std::string ECUSTOMERCODESLE::CASHACNAME() { return kCashName; }
@@ -88,7 +88,8 @@ rt::Value ECUSTOMERNAMESLE::POSTCREATETABLE(rt::Args a) {
     return CatalogueLookup::POSTCREATETABLE(a);
 }
 
-ECUSTOMERDLSLE::ECUSTOMERDLSLE() : CatalogueLookup(find_lookup_row("ECUSTOMERDLSLE"), nullptr) {}
+ECUSTOMERDLSLE::ECUSTOMERDLSLE()
+    : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::ECUSTOMERDLSLE()), nullptr) {}
 
 rt::Value ECUSTOMERDLSLE::POSTCREATETABLE(rt::Args a) {
     principal_filter(*this);
@@ -97,9 +98,12 @@ rt::Value ECUSTOMERDLSLE::POSTCREATETABLE(rt::Args a) {
 
 // ---- schedules ----------------------------------------------------------------------------
 
-EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE() : EREPCUSTSCHEDULENAMESLE("EREPCUSTSCHEDULENAMESLE") {}
-EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE(const char* row) : CatalogueLookup(find_lookup_row(row), nullptr) {}
-EREPSUPSCHEDULENAMESLE::EREPSUPSCHEDULENAMESLE() : EREPCUSTSCHEDULENAMESLE("EREPSUPSCHEDULENAMESLE") {}
+EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE()
+    : EREPCUSTSCHEDULENAMESLE(names::ui_lookups::cls::EREPCUSTSCHEDULENAMESLE()) {}
+EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE(const rt::Symbol& row)
+    : CatalogueLookup(find_lookup_row(row), nullptr) {}
+EREPSUPSCHEDULENAMESLE::EREPSUPSCHEDULENAMESLE()
+    : EREPCUSTSCHEDULENAMESLE(names::ui_lookups::cls::EREPSUPSCHEDULENAMESLE()) {}
 
 rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SCH_CUST(); }
 rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SUPSCISNO(); }
@@ -117,7 +121,7 @@ rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
 
 // ---- messages ----------------------------------------------------------------------------
 
-EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row("EMESSAGESLE"), nullptr) {}
+EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EMESSAGESLE()), nullptr) {}
 
 rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
     set_TBFILTER(
@@ -127,7 +131,7 @@ rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
 
 // ---- pending bills ----------------------------------------------------------------------
 
-DUELISTSLE::DUELISTSLE() : CatalogueLookup(find_lookup_row("DUELISTSLE"), nullptr) {}
+DUELISTSLE::DUELISTSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::DUELISTSLE()), nullptr) {}
 
 rt::Value DUELISTSLE::PREINIT(rt::Args a) {
     PFILTER.clear();
@@ -212,7 +216,8 @@ bool DUELISTSLE::TBSEEK() {
 
 // ---- cheque leaves ------------------------------------------------------------------------
 
-CHEQUEISSUESLE::CHEQUEISSUESLE() : CatalogueLookup(find_lookup_row("CHEQUEISSUESLE"), nullptr) {}
+CHEQUEISSUESLE::CHEQUEISSUESLE()
+    : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::CHEQUEISSUESLE()), nullptr) {}
 
 rt::Value CHEQUEISSUESLE::PREINIT(rt::Args a) {
     PFILTER.clear();

@@ -16,6 +16,7 @@
 #include "ui/lookups/codeamount.names.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/lookupclasses.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.control.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.setting.h"
@@ -56,7 +57,8 @@ bool is_order(const rt::Value& v, const char* tag) {
 
 using namespace product_detail;
 
-EPRODUCTNAMESLE::EPRODUCTNAMESLE() : CatalogueLookup(find_lookup_row("EPRODUCTNAMESLE"), nullptr) {}
+EPRODUCTNAMESLE::EPRODUCTNAMESLE()
+    : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EPRODUCTNAMESLE()), nullptr) {}
 
 void EPRODUCTNAMESLE::clear_lot() {
     MBHNOOFLOT = batch_blanks();
