@@ -63,16 +63,27 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SYSCONSTPOSTINGTAB", {0, 0, 373, 268}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
                                  gui::WS_CHILD};
 
+// The setting is also the key of its stored row.
 struct Account {
     const char* setting;
-    const char* code;  // the code edit's member
-    const char* list;  // the name list's member
+    rt::Symbol code;  // the code edit's member
+    rt::Symbol list;  // the name list's member
 };
-constexpr Account kAccounts[] = {
-    {"DISC_AC", "ODCMDISC_AC", "ODCMDISC_ACNAME"},          {"CDISC_AC", "ODCMCASHDISCAC", "ODCMCASHDISCACNAME"},
-    {"ROUND_AC", "ODCMROUND_AC", "ODCMROUND_ACNAME"},       {"OTH_AC", "ODCMOTH_AC", "ODCMOTHAC_NAME"},
-    {"FREIGHT_AC", "ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME"}, {"OCT_AC", "ODCMOCT_AC", "ODCMOCT_ACNAME"},
-    {"TXDIFAC", "ODCMTXDIFAC", "ODCMTXDIFACNAME"},
+const Account kAccounts[] = {
+    {"DISC_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME()},
+    {"CDISC_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCACNAME()},
+    {"ROUND_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_ACNAME()},
+    {"OTH_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTH_AC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTHAC_NAME()},
+    {"FREIGHT_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_AC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_ACNAME()},
+    {"OCT_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_AC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_ACNAME()},
+    {"TXDIFAC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFAC(),
+     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFACNAME()},
 };
 // Settings the Account page edits in the global settings object, kept in
 // the system constants too.
@@ -122,7 +133,7 @@ rt::Value SYSCONSTPOSTINGTAB::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : PO::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    for (const PO::Account& acc : PO::kAccounts) set_picture(ctl(rt::Symbol(acc.code)), "XXXXXXX");
+    for (const PO::Account& acc : PO::kAccounts) set_picture(ctl(acc.code), "XXXXXXX");
     finish(PO::kWindow, names::settings_pages::cls::SYSCONSTPOSTINGTAB(), "", a);
     return rt::Value(this);
 }
@@ -132,13 +143,13 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     rt::Array rows = kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     for (const PO::Account& acc : PO::kAccounts) {
         rt::Value row = find_row(rows, acc.setting);
-        if (!row.is_nil()) set_value(ctl(rt::Symbol(acc.code)), rt::Value(row_text(row)));
+        if (!row.is_nil()) set_value(ctl(acc.code), rt::Value(row_text(row)));
     }
     if (accounts_exist()) {
         rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT());
         rt::Value tv(t.get());
         for (const PO::Account& acc : PO::kAccounts) {
-            rt::Value list = ctl(rt::Symbol(acc.list));
+            rt::Value list = ctl(acc.list);
             if (t) {
                 rt::send(tv, dbf::msg::GOTOP());
                 rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
@@ -149,7 +160,7 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         }
         if (t) rt::send(tv, dbf::msg::CLOSE());
     } else {
-        for (const PO::Account& acc : PO::kAccounts) enable(ctl(rt::Symbol(acc.list)), false);
+        for (const PO::Account& acc : PO::kAccounts) enable(ctl(acc.list), false);
     }
     return rt::Value();
 }
@@ -159,8 +170,8 @@ rt::Value SYSCONSTPOSTINGTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return r;
     for (const PO::Account& acc : PO::kAccounts)
-        if (same_object(f->control, ctl(rt::Symbol(acc.code)))) {
-            CHECKACCODE(ctl(rt::Symbol(acc.code)), ctl(rt::Symbol(acc.list)), rt::Value(this));
+        if (same_object(f->control, ctl(acc.code))) {
+            CHECKACCODE(ctl(acc.code), ctl(acc.list), rt::Value(this));
             break;
         }
     return r;
@@ -196,16 +207,15 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
         return r;
     }
     for (const PO::Account& acc : PO::kAccounts)
-        if (same_object(ce->control, ctl(rt::Symbol(acc.list))))
-            set_value(ctl(rt::Symbol(acc.code)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+        if (same_object(ce->control, ctl(acc.list)))
+            set_value(ctl(acc.code), rt::Value(rt::string_or_empty(value_of(ce->control))));
     return r;
 }
 
 rt::Value SYSCONSTPOSTINGTAB::SCSAVETAB() {
     for (const PO::Account& acc : PO::kAccounts)
         if (GOSYSCONST.is_object())
-            rt::assign(GOSYSCONST, rt::Symbol(acc.setting),
-                       rt::Value(rt::string_or_empty(value_of(ctl(rt::Symbol(acc.code))))));
+            rt::assign(GOSYSCONST, rt::Symbol(acc.setting), rt::Value(rt::string_or_empty(value_of(ctl(acc.code)))));
     kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     if (GOSYSCONST.is_object() && GOGLOBALCONST.is_object())
         for (const char* s : PO::kCopied)

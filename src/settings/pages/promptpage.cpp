@@ -88,19 +88,34 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SYSCONSTPROMPTTAB", {0, 0, 373, 267}, "",           {"MS Shell Dlg", 8},
                                  kControls,           nullptr,          gui::WS_CHILD};
 
+// The setting is also the key of its stored row.
 struct Prompt {
-    const char* member;
+    rt::Symbol member;
     const char* setting;
     int limit;
 };
-constexpr Prompt kPrompts[] = {
-    {"ODCMWSALEPRMPT", "WSALEPRMPT", 20}, {"ODCMDISTPRMPT", "DISTPRMPT", 20},  {"ODCMPKINVNAME", "PKINVNAME", 15},
-    {"ODCMTOINVNAME", "TOINVNAME", 20},   {"ODCPURPRMPT", "PURPRMPT", 25},     {"ODCTRNINPRMPT", "TRNINPRMPT", 25},
-    {"ODCMMSRPRMPT", "MSRPRMPT", 20},     {"ODCMRMPRMPT", "RMPRMPT", 20},      {"ODCMDMPRMPT", "DMPRMPT", 20},
-    {"ODCMZMPRMPT", "ZMPRMPT", 20},       {"ODCMBTNAME", "BTNAME", 9},         {"ODCMRSTPRMPT", "RSTPRMPT", 8},
-    {"ODCMDRUGLICNO", "DRUGLICNO", 13},   {"ODCMTAXPRMPT", "TAXPRMPT", 8},     {"ODCMMSRRT", "MSRRT", 5},
-    {"ODCMOTHPRICE", "OTHPRICE", 8},      {"ODCSALEPRMPT", "SALEPRMPT", 20},   {"ODCTRADEPRMPT", "TRADEPRMPT", 20},
-    {"ODCMSALESINVSR", "SALESINVSR", 1},  {"ODCMPURCHINVSR", "PURCHINVSR", 1}, {"ODCMWILDBHNO", "WILDBHNO", 20},
+const Prompt kPrompts[] = {
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWSALEPRMPT(), "WSALEPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT(), "DISTPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME(), "PKINVNAME", 15},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTOINVNAME(), "TOINVNAME", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCPURPRMPT(), "PURPRMPT", 25},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRNINPRMPT(), "TRNINPRMPT", 25},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRPRMPT(), "MSRPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRMPRMPT(), "RMPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDMPRMPT(), "DMPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMZMPRMPT(), "ZMPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMBTNAME(), "BTNAME", 9},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRSTPRMPT(), "RSTPRMPT", 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDRUGLICNO(), "DRUGLICNO", 13},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTAXPRMPT(), "TAXPRMPT", 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRRT(), "MSRRT", 5},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMOTHPRICE(), "OTHPRICE", 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSALEPRMPT(), "SALEPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRADEPRMPT(), "TRADEPRMPT", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(), "SALESINVSR", 1},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(), "PURCHINVSR", 1},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(), "WILDBHNO", 20},
 };
 // The names that an emptied edit falls back to.
 struct Fallback {
@@ -124,7 +139,7 @@ rt::Value SYSCONSTPROMPTTAB::INIT(rt::Args a) {
     rt::Value bold = bold_font();
     for (const ui::ControlDecl& c : PR::kControls)
         if (c.kind == gui::ControlKind::Text) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    for (const PR::Prompt& p : PR::kPrompts) set_limit(ctl(rt::Symbol(p.member)), p.limit);
+    for (const PR::Prompt& p : PR::kPrompts) set_limit(ctl(p.member), p.limit);
     set_picture(ctl(settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()), std::string(15, 'X'));
     for (const rt::Symbol& m : {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
                                 settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR()})
@@ -145,14 +160,14 @@ rt::Value SYSCONSTPROMPTTAB::POSTINIT(rt::Args a) {
     rt::Array rows = kn_group_rows(::names::settings_pages::fn::PROMPTKNTABARRAY(), true);
     for (const PR::Prompt& p : PR::kPrompts) {
         rt::Value row = find_row(rows, p.setting);
-        if (!row.is_nil()) set_value(ctl(rt::Symbol(p.member)), rt::Value(row_text(row)));
+        if (!row.is_nil()) set_value(ctl(p.member), rt::Value(row_text(row)));
     }
     return rt::Value();
 }
 
 rt::Value SYSCONSTPROMPTTAB::SCSAVETAB() {
     for (const PR::Prompt& p : PR::kPrompts) {
-        std::string text = rt::string_or_empty(value_of(ctl(rt::Symbol(p.member))));
+        std::string text = rt::string_or_empty(value_of(ctl(p.member)));
         std::string_view setting(p.setting);
         if (setting == "PKINVNAME" && rt::alltrim(text).empty()) text.clear();
         for (const PR::Fallback& f : PR::kFallbacks)
