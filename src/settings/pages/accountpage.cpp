@@ -615,20 +615,31 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
     }
     for (const A::Level& l : A::kLevels) set_font(ctl(odc(l.list)), courier);
     struct Input {
-        const char* member;
+        rt::Symbol member;
         int limit;
         const char* picture;
     };
-    static constexpr Input kInputs[] = {
-        {"ODCINTRATE", 5, "99.99"},   {"ODCSDATE", 10, "@D"},       {"ODCMREBATEAC", 0, "XXXXXXX"},
-        {"ODCMINTRAC", 0, "XXXXXXX"}, {"ODCMEDUCAC", 0, "XXXXXXX"}, {"ODCMHECAC", 0, "XXXXXXX"},
-        {"ODCMGPCDWIDTH", 2, "99"},   {"ODCMPDCDWIDTH", 2, "99"},   {"ODCMPARTYNAMEWIDTH", 2, "99"},
-        {"ODCMTXCDWIDTH", 2, "99"},   {"ODCMBHNOWIDTH", 2, "99"},   {"ODCCASH", 7, "!!!!!!!"},
-        {"ODCSUSOB", 7, "!!!!!!!"},   {"ODCLOCKDATE", 10, "@D"},    {"ODCLOCKDAYS", 3, "999"},
-        {"ODCMSG_TIME", 2, "99"},     {"ODCHELPFILE", 30, "@!X"},
+    static const Input kInputs[] = {
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE(), 5, "99.99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE(), 10, "@D"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC(), 0, "XXXXXXX"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC(), 0, "XXXXXXX"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC(), 0, "XXXXXXX"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC(), 0, "XXXXXXX"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH(), 7, "!!!!!!!"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB(), 7, "!!!!!!!"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE(), 10, "@D"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS(), 3, "999"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(), 2, "99"},
+        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(), 30, "@!X"},
     };
     for (const Input& in : kInputs) {
-        rt::Value c = ctl(rt::Symbol(in.member));
+        rt::Value c = ctl(in.member);
         if (in.limit) set_limit(c, in.limit);
         set_picture(c, in.picture);
     }

@@ -110,9 +110,13 @@ constexpr ui::WindowDecl kWindow{"SysConstThirdTab", {0, 0, 357, 249}, "Dialog C
                                  kControls,          nullptr,          gui::WS_CHILD};
 
 // The seven job lists in the order they are filled.
-constexpr const char* kLists[] = {"ODCMSTOCKTIMER", "ODCMORDERDOWNLOAD", "ODCMINVOICEUPLOADTIMER",
-                                  "ODCMPRICETIMER", "ODCMSCHEMETIMER",   "ODCMPARTNERCATTIMER",
-                                  "ODCMEMAILSMS"};
+const rt::Symbol kLists[] = {settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSTOCKTIMER(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMORDERDOWNLOAD(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMINVOICEUPLOADTIMER(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPRICETIMER(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSCHEMETIMER(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPARTNERCATTIMER(),
+                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMEMAILSMS()};
 
 // The settings rows the controls show (the job lists hold seconds).
 constexpr RezuBinding kBindings[] = {
@@ -175,8 +179,8 @@ rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTTHIRDTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array choices = schedule_choices();
-    for (const char* list : T::kLists) {
-        rt::Value l = ctl(rt::Symbol(list));
+    for (const rt::Symbol& list : T::kLists) {
+        rt::Value l = ctl(list);
         if (l.is_object()) rt::send(l, gui::msg::FILLUSING(), {rt::Value(choices)});
     }
     load_rezu_bindings(*this, UPDATEFASTPARAMETERS(FASTTABARRAY(), false), T::kBindings);

@@ -411,86 +411,100 @@ constexpr Binding kLast[] = {
 };
 constexpr GroupBindings kLastSettings{"DEFAULTQXTABARRAY", kLast};
 struct Limit {
-    const char* member;
+    rt::Symbol member;
     int chars;
     const char* picture;
 };
-constexpr Limit kLimits[] = {
-    {"ODCMSTDMSG", 80, nullptr},
-    {"ODCMSTDDTCD", 7, "XXXXXXX"},
-    {"ODCMPDCDGENBLK", 255, nullptr},
-    {"ODCMREGNOPROMPT", 12, "XXXXXXXXXXXX"},
-    {"ODCMPTPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMDTPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMEXTRAFPROMPT", 15, "XXXXXXXXXXXXXXX"},
-    {"ODCMEXTRAFWIDTH", 2, "99"},
-    {"ODCMSPPRMPT", 20, "XXXXXXXXXX"},
-    {"ODCMRSTPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMLTPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMLTABRV", 2, "XX"},
-    {"ODCMGENERICPRMPT", 15, "XXXXXXXXXX"},
-    {"ODCMSCHEDULEDRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMBHPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMSTRIPPRMPT", 10, "XXXXXXXXXX"},
-    {"ODCMTABPRMPT", 12, nullptr},
-    {"ODCMTRADERTPRMPT", 12, "XXXXXXXXXX"},
-    {"ODCMUDF1PRMPT", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMUDF2PRMPT", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMCASHMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMCREDITMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMPANSIONERMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMGENERALISTMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCMBPLCARDMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {"ODCODBCDATASOURCE", 30, nullptr},
-    {"ODCODBCDATANAME", 30, nullptr},
-    {"ODCODBCTABLE", 20, nullptr},
-    {"ODCODBCUSERNAME", 20, nullptr},
-    {"ODCODBCPASSWORD", 20, nullptr},
-    {"ODCUPLOADDATE", 10, nullptr},
+const Limit kLimits[] = {
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 80, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD(), 7, "XXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK(), 255, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "XXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "XXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), 2, "99"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 2, "XX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 12, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "XXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(), 30, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(), 30, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), 20, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(), 20, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(), 20, nullptr},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE(), 10, nullptr},
 };
 // Shown only for a pensioners' shop, in this order.
-constexpr const char* kSeries[] = {"ODCGBSERIES",       "ODCSC_PANSIONERMEMO",  "ODCSC_CASHMEMO",
-                                   "ODCSC_CREDITMEMO",  "ODCSC_GENERALISTMEMO", "ODCMPANSIONERMEMOSR",
-                                   "ODCMCASHMEMOSR",    "ODCMCREDITMEMOSR",     "ODCMGENERALISTMEMOSR",
-                                   "ODCMBPLCARDMEMOSR", "ODCSC_BPLCARDMEMO"};
-constexpr const char* kSqlLink[] = {"ODCODBCUSERNAME", "ODCSC_USER",   "ODCODBCPASSWORD",
-                                    "ODCSC_PASSWORD",  "ODCODBCTABLE", "ODCSC_TABLE"};
+const rt::Symbol kSeries[] = {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCGBSERIES(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PANSIONERMEMO(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CASHMEMO(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CREDITMEMO(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_GENERALISTMEMO(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(),
+                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_BPLCARDMEMO()};
+const rt::Symbol kSqlLink[] = {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(),
+                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_USER(),
+                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(),
+                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PASSWORD(),
+                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(),
+                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_TABLE()};
 // Prompts that may not be left empty, in the order they are tested.
-constexpr const char* kRequired[] = {"ODCMLTPRMPT", "ODCMLTABRV", "ODCMDTPRMPT", "ODCMPTPRMPT", "ODCMSPPRMPT"};
+const rt::Symbol kRequired[] = {
+    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(),
+    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(),
+    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT()};
 
 // "Set Default Values": the value of each business type ("C", "G", "P"),
 // padded to the width where one is given; nullptr leaves the control.
 struct Default {
-    const char* member;
+    rt::Symbol member;
     int width;
     const char* chemist;
     const char* general;
     const char* pensioners;
 };
-constexpr Default kDefaults[] = {
-    {"ODCMSTDMSG", 0, "Get Well Soon", "", "Get Well Soon"},
-    {"ODCMREGNOPROMPT", 12, "REG. No.", "REG. No.", "REG. No."},
-    {"ODCMPTPRMPT", 10, "Patient", "Customer", "Patient"},
-    {"ODCMDTPRMPT", 10, "Doctor", "Refrence", "Doctor"},
-    {"ODCMEXTRAFPROMPT", 15, "", "", ""},
-    {"ODCMEXTRAFWIDTH", -1, "0", "0", "0"},
-    {"ODCMRSTPRMPT", 10, "TIN", "TIN", "TIN"},
-    {"ODCMLTPRMPT", 10, "Local Tax", "Local Tax", "Local Tax"},
-    {"ODCMLTABRV", 0, "LT", "LT", "LT"},
-    {"ODCMGENERICPRMPT", 15, "Generic", "Brand", "Generic"},
-    {"ODCMSCHEDULEDRMPT", 10, "Scheduled", "Branded", "Scheduled"},
-    {"ODCMBHPRMPT", 10, "Batch No", "Lot No.", "Batch No"},
-    {"ODCMSTRIPPRMPT", 10, "Strip", "Packed", "Strip"},
-    {"ODCMTABPRMPT", 10, "Tab", "Loose", "Tab"},
-    {"ODCMTRADERTPRMPT", 12, "Trade Rate", "Trade Rate", "Trade Rate"},
-    {"ODCMUDF1PRMPT", 20, "Mfg. Name", "Mfg. Name", "Mfg. Name"},
-    {"ODCMUDF2PRMPT", 20, "Extra Field", "Extra Field", "Extra Field"},
-    {"ODCMSPPRMPT", 20, "Sales Person", "Sales Person", "Dispensary"},
-    {"ODCMCASHMEMOSR", 0, nullptr, nullptr, "A"},
-    {"ODCMCREDITMEMOSR", 0, nullptr, nullptr, "R"},
-    {"ODCMPANSIONERMEMOSR", 0, nullptr, nullptr, "P"},
-    {"ODCMGENERALISTMEMOSR", 0, nullptr, nullptr, "G"},
-    {"ODCMBPLCARDMEMOSR", 0, nullptr, nullptr, "B"},
+const Default kDefaults[] = {
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 0, "Get Well Soon", "", "Get Well Soon"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "REG. No.", "REG. No.", "REG. No."},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "Patient", "Customer", "Patient"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "Doctor", "Refrence", "Doctor"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "", "", ""},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), -1, "0", "0", "0"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "TIN", "TIN", "TIN"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "Local Tax", "Local Tax", "Local Tax"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 0, "LT", "LT", "LT"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "Generic", "Brand", "Generic"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "Scheduled", "Branded", "Scheduled"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "Batch No", "Lot No.", "Batch No"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "Strip", "Packed", "Strip"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 10, "Tab", "Loose", "Tab"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "Trade Rate", "Trade Rate", "Trade Rate"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "Mfg. Name", "Mfg. Name", "Mfg. Name"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "Extra Field", "Extra Field", "Extra Field"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "Sales Person", "Sales Person", "Dispensary"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 0, nullptr, nullptr, "A"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 0, nullptr, nullptr, "R"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 0, nullptr, nullptr, "P"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 0, nullptr, nullptr, "G"},
+    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 0, nullptr, nullptr, "B"},
 };
 // The product-code block a new product's code is made by when none is set.
 constexpr const char* kDefaultBlock =
@@ -532,7 +546,7 @@ std::string dq_doctor(const char* order, const std::string& key, bool* found) {
 rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
     begin(DQ::kWindow, a);
     for (const DQ::Limit& l : DQ::kLimits) {
-        rt::Value c = ctl(rt::Symbol(l.member));
+        rt::Value c = ctl(l.member);
         set_limit(c, l.chars);
         if (l.picture) set_picture(c, l.picture);
     }
@@ -553,8 +567,8 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
 void CSYSCONSTDEFAULTTAB::show_series() {
     const bool pensioners =
         rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()))) == "P";
-    for (const char* m : DQ::kSeries) {
-        rt::Value c = ctl(rt::Symbol(m));
+    for (const rt::Symbol& m : DQ::kSeries) {
+        rt::Value c = ctl(m);
         if (c.is_object()) rt::send(c, pensioners ? gui::msg::SHOW() : gui::msg::HIDE());
     }
 }
@@ -577,8 +591,8 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     show_series();
     const bool sql = dq_qx(::names::settings_pages::setting::LINKSQLDATA());
-    for (const char* m : DQ::kSqlLink) {
-        rt::Value c = ctl(rt::Symbol(m));
+    for (const rt::Symbol& m : DQ::kSqlLink) {
+        rt::Value c = ctl(m);
         if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());
     }
     load(rows, DQ::kLastSettings);
@@ -589,8 +603,8 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return rt::Value(true);
-    for (const char* m : DQ::kRequired)
-        if (is(f->control, rt::Symbol(m))) {
+    for (const rt::Symbol& m : DQ::kRequired)
+        if (is(f->control, m)) {
             if (rt::alltrim(rt::string_or_empty(value_of(f->control))).empty()) {
                 rt::send(f->control, gui::msg::SETFOCUS());
                 return rt::Value(false);
@@ -640,7 +654,7 @@ rt::Value CSYSCONSTDEFAULTTAB::PBSETDEFAULT() {
     for (const DQ::Default& d : DQ::kDefaults) {
         const char* v = which == 0 ? d.chemist : which == 1 ? d.general : d.pensioners;
         if (!v) continue;
-        rt::Value c = ctl(rt::Symbol(d.member));
+        rt::Value c = ctl(d.member);
         if (d.width < 0)
             set_value(c, rt::Value(static_cast<int64_t>(rt::val(v).number_value())));
         else

@@ -327,12 +327,14 @@ constexpr Binding kBindings[] = {
 constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-in box, over the box's not-posted series.
 struct Posted {
-    const char* box;
-    const char* series;
+    rt::Symbol box;
+    rt::Symbol series;
     const char* setting;
 };
-constexpr Posted kPosted[] = {{"ODCMPOSTTRI", "ODCMTRISR", "SECRETETRISR"},
-                              {"ODCMPOSTTRIEXP", "ODCMTRISREXP", "SECRETETRISREXP"}};
+const Posted kPosted[] = {{settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(),
+                           settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(), "SECRETETRISR"},
+                          {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRIEXP(),
+                           settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP(), "SECRETETRISREXP"}};
 }  // namespace SYSCONSTPURCHASETAB_decl
 
 namespace {
@@ -402,7 +404,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
                   rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
         rt::Value row = find_row(rows, p.setting);
-        if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
+        if (!row.is_nil()) set_value(ctl(p.box), rt::Value(row_text(row).empty()));
     }
     return rt::Value(true);
 }
@@ -414,10 +416,8 @@ rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)
-            rt::assign(
-                GOSYSCONST, rt::Symbol(p.setting),
-                rt::Value(ticked(ctl(rt::Symbol(p.box))) ? std::string()
-                                                         : rt::string_or_empty(value_of(ctl(rt::Symbol(p.series))))));
+            rt::assign(GOSYSCONST, rt::Symbol(p.setting),
+                       rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));
     }
     qx_group_rows(PURCHASEQXTABARRAY, true);
     return rt::Value(true);

@@ -495,19 +495,37 @@ constexpr GroupBindings kSettings{"SALESQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-out box: ticked when the box's not-posted
 // series is empty; unticked it keeps the box's series out of the accounts.
 struct Posted {
-    const char* box;
-    const char* series;
+    rt::Symbol box;
+    rt::Symbol series;
     const char* setting;
 };
-constexpr Posted kPosted[] = {{"ODCMPOSTTRO", "ODCMTROSR", "SECRETETROSR"},
-                              {"ODCMPOSTTROEXP", "ODCMTROSREXP", "SECRETETROSREXP"}};
+const Posted kPosted[] = {{settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
+                           settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(), "SECRETETROSR"},
+                          {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
+                           settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(), "SECRETETROSREXP"}};
 // Created hidden: the transfer-out boxes and the wholesale billing rate.
-constexpr const char* kHidden[] = {"ODCMTROSR",       "ODCMTROTAX",       "ODCMPOSTTRO",        "ODCMTROBILLRT",
-                                   "ODCMTROPRMPT",    "ODCGBTRANSFEROUT", "ODCSC_TROSR",        "ODCSC_TROTAX",
-                                   "ODCSC_TROBILLRT", "ODCSC_TROPRMPT",   "ODCMTROSREXP",       "ODCMTROTAXEXP",
-                                   "ODCMPOSTTROEXP",  "ODCMTROBILLRTEXP", "ODCMTROPRMPTEXP",    "ODCGBTRANSFEROUTEXP",
-                                   "ODCSC_TROSREXP",  "ODCSC_TROTAXEXP",  "ODCSC_TROBILLRTEXP", "ODCSC_TROPRMPTEXP",
-                                   "ODCMWBILLRT",     "ODCSC_WBILLRT"};
+const rt::Symbol kHidden[] = {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSR(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAX(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUTEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSREXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAXEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRTEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPTEXP(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
+                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_WBILLRT()};
 }  // namespace SYSCONSTSALESTAB_decl
 
 namespace {
@@ -558,7 +576,7 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
                                 settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC()})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC5_2()))
             rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
+    for (const rt::Symbol& hidden : SA::kHidden) hide(ctl(hidden));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
     fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()), posting.clone());
     fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), posting.clone());
@@ -609,7 +627,7 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
                   rt::Value(row_is_t(bill) ? "B" : "D"));
     for (const SA::Posted& p : SA::kPosted) {
         rt::Value row = find_row(rows, p.setting);
-        if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
+        if (!row.is_nil()) set_value(ctl(p.box), rt::Value(row_text(row).empty()));
     }
     return rt::Value(true);
 }
@@ -657,10 +675,8 @@ rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)
-            rt::assign(
-                GOSYSCONST, rt::Symbol(p.setting),
-                rt::Value(ticked(ctl(rt::Symbol(p.box))) ? std::string()
-                                                         : rt::string_or_empty(value_of(ctl(rt::Symbol(p.series))))));
+            rt::assign(GOSYSCONST, rt::Symbol(p.setting),
+                       rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));
     }
     qx_group_rows(SALESQXTABARRAY, true);
     return rt::Value(true);

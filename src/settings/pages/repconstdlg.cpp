@@ -148,16 +148,16 @@ constexpr Choice kAgeing[] = {{"Bill Date", "GLDATE"}, {"Due Date", "GLDUEDATE"}
 constexpr Choice kProducts[] = {{"Attributes", "ATT"}, {"Generic Names", "GEN"}};
 
 struct Bound {
-    const char* member;
+    rt::Symbol member;
     const char* row;
     const char* setting;
 };
 // The lists and edits, then the switches.
-constexpr Bound kTexts[] = {{"ODCCUSTLISTOPT", "REPCULSTOPT", "REPCUSTLISTOPT"},
-                            {"ODCAGEINGBYDATE", "REPAGEBYDT", "REPAGEINGBYDATE"},
-                            {"ODCUSERRATEPROMPT", "REPUSERRT", "REPUSERRATEPROMPT"},
-                            {"ODCUSERRATECB", "REPUSERRTCB", "REPUSERRATECB"},
-                            {"ODCPRODLISTOPT", "REPPRODLISTOPT", "REPPRODLISTOPT"}};
+const Bound kTexts[] = {{settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT(), "REPCULSTOPT", "REPCUSTLISTOPT"},
+                        {settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE(), "REPAGEBYDT", "REPAGEINGBYDATE"},
+                        {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", "REPUSERRATEPROMPT"},
+                        {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", "REPUSERRATECB"},
+                        {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", "REPPRODLISTOPT"}};
 constexpr const char* kSwitches[] = {"INCLCHLNQTY",  "INCLFREEQTY",  "INCLRPLQTY",   "ADDTAX",
                                      "ADDABT",       "LESSDISC",     "LESSRTN",      "LESSEXPBRK",
                                      "PRINTZEROQTY", "PRINTFREEQTY", "PRINTREPLQTY", "NILTRANPROD"};
@@ -212,7 +212,7 @@ rt::Value DEFREPCONST::SHOW(rt::Args a) {
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const R::Bound& b : R::kTexts) {
         rt::Value row = find_row(rows, b.row);
-        if (!row.is_nil()) set_value(ui::control(*this, rt::Symbol(b.member)), rt::Value(row_text(row)));
+        if (!row.is_nil()) set_value(ui::control(*this, b.member), rt::Value(row_text(row)));
     }
     for (const char* s : R::kSwitches) {
         rt::Value row = find_row(rows, s);
@@ -227,7 +227,7 @@ rt::Value DEFREPCONST::PBOK() {
     for (const R::Bound& b : R::kTexts)
         if (GOSYSCONST.is_object())
             rt::assign(GOSYSCONST, rt::Symbol(b.setting),
-                       rt::Value(rt::string_or_empty(value_of(ui::control(*this, rt::Symbol(b.member))))));
+                       rt::Value(rt::string_or_empty(value_of(ui::control(*this, b.member)))));
     for (const char* s : R::kSwitches)
         set_setting(rt::Symbol(s), rt::Value(ticked(ui::control(*this, switch_member(s)))));
     SAVEKNREPCONST();

@@ -320,23 +320,23 @@ constexpr ui::WindowDecl kWindow{"SysConstSystemTab", {0, 0, 364, 277}, "",     
                                  kControls,           nullptr,          gui::WS_CHILD};
 
 struct EditSpec {
-    const char* member;
+    rt::Symbol member;
     int limit;  // 0: none
     const char* picture;
 };
-constexpr EditSpec kEdits[] = {
-    {"ODCMINVREMPROMPT", 15, "XXXXXXXXXXXXXXX"},
-    {"ODCMINVREMWIDTH", 2, "99"},
-    {"ODCMCARGOWIDTH", 2, "99"},
-    {"ODCMCMNOWIDTH", 1, "9"},
-    {"ODCMPDBOXWIDTH", 1, "9"},
-    {"ODCMSTRATEWIDTH", 1, "99"},
-    {"ODCMSTQTYWIDTH", 1, "99"},
-    {"ODCMDISCWIDTH", 1, "9"},
-    {"ODCMEXPLIMIT", 3, "999"},
-    {"ODCMPRODUCTNAMEWIDTH", 2, "99"},
-    {"ODCMOVERDUEAMT", 0, "999.99"},
-    {"ODCMOVERDUEDAYS", 0, "999"},
+const EditSpec kEdits[] = {
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT(), 15, "XXXXXXXXXXXXXXX"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH(), 2, "99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH(), 2, "99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH(), 1, "9"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), 1, "9"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), 1, "99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), 1, "99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH(), 1, "9"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), 3, "999"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH(), 2, "99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT(), 0, "999.99"},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS(), 0, "999"},
 };
 
 // Controls that load and save plainly, in the order of the group's rows.
@@ -373,14 +373,14 @@ constexpr Binding kBindings[] = {
 constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
 struct Snapped {
-    const char* member;
+    rt::Symbol member;
     const char* setting;
     int low, high;
 };
-constexpr Snapped kSnapped[] = {
-    {"ODCMSTRATEWIDTH", "STRATEWIDTH", 8, 10},
-    {"ODCMSTQTYWIDTH", "STQTYWIDTH", 5, 6},
-    {"ODCMPDBOXWIDTH", "PDBOXWIDTH", 3, 4},
+const Snapped kSnapped[] = {
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), "STRATEWIDTH", 8, 10},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), "STQTYWIDTH", 5, 6},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), "PDBOXWIDTH", 3, 4},
 };
 // Lists whose codes are numbers written out.
 constexpr const char* kNumberLists[][2] = {
@@ -414,7 +414,7 @@ namespace SS = SYSCONSTSYSTEMTAB_decl;
 rt::Value SYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     begin(SS::kWindow, a);
     for (const SS::EditSpec& e : SS::kEdits) {
-        rt::Value c = ctl(rt::Symbol(e.member));
+        rt::Value c = ctl(e.member);
         if (e.limit > 0) set_limit(c, e.limit);
         set_picture(c, e.picture);
     }
@@ -473,7 +473,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
            ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
     for (const SS::Snapped& s : SS::kSnapped) {
         rt::Value row = find_row(rows, s.setting);
-        if (!row.is_nil()) set_value(ctl(rt::Symbol(s.member)), rt::Value(static_cast<int64_t>(row_number(row))));
+        if (!row.is_nil()) set_value(ctl(s.member), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
         set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL()), rt::Value(row_number(row) == 1));
@@ -578,7 +578,7 @@ rt::Value SYSCONSTSYSTEMTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return r;
     for (const SS::Snapped& s : SS::kSnapped) {
-        rt::Value c = ctl(rt::Symbol(s.member));
+        rt::Value c = ctl(s.member);
         if (SS::is_control(f->control, c)) {
             set_value(c, rt::Value(static_cast<int64_t>(SS::number_of(value_of(c)) > s.low ? s.high : s.low)));
             break;
@@ -645,8 +645,8 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     if (!GOSYSCONST.is_object()) return rt::Value(true);
     auto put = [](const char* setting, const rt::Value& v) { rt::assign(GOSYSCONST, rt::Symbol(setting), v); };
     for (const SS::Snapped& s : SS::kSnapped)
-        put(s.setting, rt::Value(static_cast<int64_t>(
-                           SS::number_of(value_of(ctl(rt::Symbol(s.member)))) == s.high ? s.high : s.low)));
+        put(s.setting,
+            rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(s.member))) == s.high ? s.high : s.low)));
     put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(
                            ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
     const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
