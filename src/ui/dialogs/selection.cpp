@@ -480,17 +480,19 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     const int G = frame ? frame->size().width : 0;
     const int x0 = static_cast<int>((W - G) / 2.0) - 2;
     struct Place {
-        const char* member;
+        rt::Symbol member;
         int dx, y;
     };
-    static constexpr Place places[] = {
-        {"ODCCOMMANDGROUP", -1, 2},    {"OCCPBSELECTALL", 4, 32},   {"OCCPBINVERTALL", 76, 32},
-        {"OCCPBDESELECTALL", 149, 32}, {"ODCSEARCHCAPTION", 4, 34}, {"ODCSEARCHFIELD", 58, 32},
-        {"OCCPBSELECT", 4, 6},         {"OCCPBFIND", 58, 6},        {"OCCPBOK", 112, 6},
-        {"OCCPBEXIT", 165, 6},         {"OCCSEARCH", 58, 6},
+    static const Place places[] = {
+        {ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP(), -1, 2},  {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), 4, 32},
+        {ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), 76, 32},  {ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), 149, 32},
+        {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 4, 34}, {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 58, 32},
+        {ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(), 4, 6},       {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), 58, 6},
+        {ui::SELECTIONWINDOW::Ctl::OCCPBOK(), 112, 6},         {ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 165, 6},
+        {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 58, 6},
     };
     for (const Place& p : places)
-        if (gui::Element* e = dlg::element(*this, rt::Symbol(p.member)))
+        if (gui::Element* e = dlg::element(*this, p.member))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + p.dx, p.y}));
     const int screen_w = screen_metric(names::core::setting::SCREENWIDTH(), false);
     if (origin().x >= screen_w - W)
