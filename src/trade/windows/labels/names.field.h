@@ -6,8 +6,6 @@
 
 namespace names::trade_windows_labels::field {
 
-inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
 inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
 
 }  // namespace names::trade_windows_labels::field

@@ -19,6 +19,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.cls.h"
 #include "trade/windows/labels/lotupdate.names.h"
@@ -176,10 +177,9 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
             records.add(Value(rt::Array{
-                stock->get(kFirstEdition ? STOCK::Fld::STPDCODE() : names::trade_windows_labels::field::PDCD()),
+                stock->get(kFirstEdition ? STOCK::Fld::STPDCODE() : C_STOCK::Fld::PDCD()),
                 stock->get(kFirstEdition ? STOCK::Fld::STBHNO() : names::accounts::field::BHNO()), Value(MSUPCD),
-                MPHDATE,
-                stock->get(kFirstEdition ? STOCK::Fld::STQTYIN() : names::trade_windows_labels::field::TOTQTY1())}));
+                MPHDATE, stock->get(kFirstEdition ? STOCK::Fld::STQTYIN() : C_STOCK::Fld::TOTQTY1())}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:

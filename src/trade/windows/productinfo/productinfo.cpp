@@ -37,6 +37,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
+#include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/productinfo/names.cls.h"
@@ -45,7 +46,6 @@
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.setting.h"
-#include "trade/windows/productinfo/names.field.h"
 #include "trade/windows/productinfo/productinfo.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -358,7 +358,7 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
         put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, GROUP::Fld::GPNAME()));
         if (DBFSERVER* d = table(discounts)) {
             d->seek(Value(group), true);
-            while (!d->eof() && rt::string_or_empty(d->get(names::trade_windows_productinfo::field::GPCD())) == group) {
+            while (!d->eof() && rt::string_or_empty(d->get(C_DISMST::Fld::GPCD())) == group) {
                 const std::string sup = rt::string_or_empty(d->get(C_FDDTL::Fld::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
@@ -630,8 +630,7 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             rt::send(SCHMSTTBL, dbf::msg::GOBOTTOM());
         else
             s->skip(-1);
-        while (!s->bof() && !s->eof() &&
-               rt::rtrim(rt::string_or_empty(s->get(names::trade_windows_productinfo::field::PDCD()))) == want) {
+        while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get(C_SCHMST::Fld::PDCD()))) == want) {
             rows.add(Value(rt::Array{s->get(C_SCHMST::Fld::IDATE()), s->get(C_SCHMST::Fld::FDATE()),
                                      s->get(CNDTLLP::Fld::BASEQTY()), s->get(CNDTLLP::Fld::FREEQTY())}));
             s->skip(-1);
