@@ -3,15 +3,9 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/tables_windows/cls.h"
-#include "names/trade/msg.h"
-#include "names/transfer_windows/TRANSFERFILESVRQ.h"
-#include "names/transfer_windows/control.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -21,7 +15,14 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/windows/names.cls.h"
+#include "transfer/windows/fulltransfer.names.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/names.var.h"
 #include "transfer/windows/transferwin.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -34,7 +35,7 @@ namespace {
 using rt::Value;
 
 Value param_control(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 struct Mode {
@@ -58,43 +59,44 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
     MSTKCODE = code ? rt::string_or_empty(*code) : std::string();
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     using core::ParamKind;
-    core::add_param_rows(
-        OPARAMWIN,
-        {{.row = 1,
-          .caption = "Enter Month/Year for Data Transfer",
-          .caption_width = 23,
-          .field = names::transfer_windows::TRANSFERFILESVRQ::MTRANDATE(),
-          .field_width = 8,
-          .value = MTRANDATE,
-          .kind = ParamKind::Edit,
-          .actual = rt::is_class(names::tables_windows::cls::TBEXPIRYSLE()) ? names::tables_windows::cls::TBEXPIRYSLE()
-                                                                            : names::ui_controls::cls::TBDATESLE()},
-         {.row = 2,
-          .caption = "Export To",
-          .caption_width = 15,
-          .field = names::transfer_windows::TRANSFERFILESVRQ::DRIVEL(),
-          .field_width = 10,
-          .value = Value(DRIVEL),
-          .spec = DBFSERVER::spec("CHARACTER6"),
-          .kind = ParamKind::ComboBox,
-          .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})},
-         {.row = 3,
-          .caption = "Specify Path",
-          .caption_width = 15,
-          .field = names::transfer_windows::TRANSFERFILESVRQ::PATH(),
-          .field_width = 30,
-          .value = Value(PATH),
-          .spec = DBFSERVER::spec("CHARACTER40"),
-          .kind = ParamKind::Edit,
-          .extra = Value(false),
-          .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()},
-         {.row = 3.5,
-          .col = 1,
-          .caption = "",
-          .caption_width = 1,
-          .field = names::transfer_windows::control::EMPTYLINE(),
-          .field_width = 1,
-          .kind = ParamKind::Text}});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .caption = "Enter Month/Year for Data Transfer",
+                                      .caption_width = 23,
+                                      .field = transfer::TRANSFERFILESVRQ::Msg::MTRANDATE(),
+                                      .field_width = 8,
+                                      .value = MTRANDATE,
+                                      .kind = ParamKind::Edit,
+                                      .actual = rt::is_class(names::tables_windows::cls::TBEXPIRYSLE())
+                                                    ? names::tables_windows::cls::TBEXPIRYSLE()
+                                                    : names::ui_controls::cls::TBDATESLE()},
+                                     {.row = 2,
+                                      .caption = "Export To",
+                                      .caption_width = 15,
+                                      .field = transfer::TRANSFERFILESVRQ::Msg::DRIVEL(),
+                                      .field_width = 10,
+                                      .value = Value(DRIVEL),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER6()),
+                                      .kind = ParamKind::ComboBox,
+                                      .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})},
+                                     {.row = 3,
+                                      .caption = "Specify Path",
+                                      .caption_width = 15,
+                                      .field = transfer::TRANSFERFILESVRQ::Msg::PATH(),
+                                      .field_width = 30,
+                                      .value = Value(PATH),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
+                                      .kind = ParamKind::Edit,
+                                      .extra = Value(false),
+                                      .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                                    ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                                    : core::ParamName()},
+                                     {.row = 3.5,
+                                      .col = 1,
+                                      .caption = "",
+                                      .caption_width = 1,
+                                      .field = names::transfer_windows::control::EMPTYLINE(),
+                                      .field_width = 1,
+                                      .kind = ParamKind::Text}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value(LSALEFLAG ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"), Value(), Value(this)});
     rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -110,20 +112,20 @@ Value TRANSFERFILESVRQ::POSTINIT(rt::Args) {
             list.add(Value(rt::Array{Value(std::string(1, d)), Value(std::string(1, d))}));
     }
     list.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    Value combo = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::DRIVEL());
+    Value combo = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("A"));
-    Value path = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::PATH());
+    Value path = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::PATH());
     rt::send(path, gui::msg::DISABLE());
     rt::assign(path, gui::msg::VALUE(), Value("A:"));
     return Value(true);
 }
 
 Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
-    Value combo = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::DRIVEL());
+    Value combo = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::PATH());
+    Value path = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::PATH());
     if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
         rt::assign(path, gui::msg::VALUE(), Value(d + ":"));
         rt::send(path, gui::msg::DISABLE());
@@ -138,21 +140,21 @@ Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
 }
 
 Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
-    Value month = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
-                           {Value(names::transfer_windows::TRANSFERFILESVRQ::MTRANDATE())});
+    Value month = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                           {Value(transfer::TRANSFERFILESVRQ::Msg::MTRANDATE())});
     if (!month.is_date() || month.date_value() == 0) {
         util::error_box("Enter Transfer Date");
         return Value(false);
     }
-    Value path = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
-                          {Value(names::transfer_windows::TRANSFERFILESVRQ::PATH())});
+    Value path = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                          {Value(transfer::TRANSFERFILESVRQ::Msg::PATH())});
     if (rt::alltrim(rt::string_or_empty(path)).empty()) {
         util::error_box("Enter Path");
         return Value(false);
     }
     MTRANDATE = month;
-    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
-                                                      {Value(names::transfer_windows::TRANSFERFILESVRQ::DRIVEL())})));
+    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                      {Value(transfer::TRANSFERFILESVRQ::Msg::DRIVEL())})));
     PATH = rt::alltrim(rt::string_or_empty(path));
     return Value(RUN());
 }
@@ -187,11 +189,11 @@ bool TRANSFERFILESVRQ::RUN() {
         // Done only when the mail went out; a mail queued and not sent was
         // explained by the e-mail window, one not sent at all leaves this
         // window open for another destination.
-        const Mailed mailed = mail_archive(m.title,
-                                           std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
-                                               " for the month of " + rt::month_name(d.month) + " " +
-                                               std::to_string(d.year),
-                                           archive, &delivered);
+        const Mailed mailed =
+            mail_archive(m.title,
+                         std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
+                             " for the month of " + rt::month_name(d.month) + " " + std::to_string(d.year),
+                         archive, &delivered);
         if (mailed == Mailed::Queued) return true;
         if (mailed == Mailed::Not) return false;
     }
@@ -219,10 +221,7 @@ bool TRANSFERFILESVRQ::CHECK_DRIVE() {
 
 const rt::Class& TRANSFERFILESVRQ::static_class() {
     using T = TRANSFERFILESVRQ;
-    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESVRQ")
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESVRQ").creatable().declared().build();
     return c;
 }
 

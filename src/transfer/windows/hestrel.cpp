@@ -3,22 +3,22 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/trade/msg.h"
-#include "names/transfer_windows/HESTRELEXPORTTXTMASTER.h"
-#include "names/transfer_windows/HESTRELEXPORTTXTSALES.h"
-#include "names/transfer_windows/upper.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/hestrel.names.h"
+#include "transfer/windows/names.upper.h"
 #include "transfer/windows/periodrows.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/menudecl.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -61,17 +61,19 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
     return {.row = row,
             .caption = "Specify Path",
             .caption_width = 15,
-            .field = ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH(),
+            .field = transfer::HESTRELEXPORTTXTMASTER::Msg::PATH(),
             .field_width = 30,
             .value = Value(path),
-            .spec = DBFSERVER::spec("CHARACTER40"),
+            .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
             .kind = core::ParamKind::Edit,
             .extra = Value(false),
-            .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()};
+            .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                          ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                          : core::ParamName()};
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {
-    return rt::string_or_empty(rt::send(w, ::names::trade::msg::GETPARAMVALUE(), {Value(s)}));
+    return rt::string_or_empty(rt::send(w, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(s)}));
 }
 
 bool hw_empty_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
@@ -93,9 +95,8 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
     MPACKAGE = rt::string_or_empty(a[0]);
     MSCHEME = rt::is_true(a[1]);
     hw_restore(*this, "HSTTRAN.REP",
-               {::names::transfer_windows::HESTRELEXPORTTXTSALES::DATEFROM(),
-                ::names::transfer_windows::HESTRELEXPORTTXTSALES::DATEUPTO(),
-                ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH()});
+               {transfer::HESTRELEXPORTTXTSALES::Msg::DATEFROM(), transfer::HESTRELEXPORTTXTSALES::Msg::DATEUPTO(),
+                transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
     if (hw_empty_date(DATEFROM)) {
         const rt::Ymd t = rt::day_to_ymd(rt::today());
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
@@ -114,7 +115,7 @@ Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     const EnteredRange range = entered_range(*this);
     DATEFROM = range.from;
     DATEUPTO = range.upto;
-    PATH = hw_param_text(*this, ::names::transfer_windows::HESTRELEXPORTTXTSALES::PATH());
+    PATH = hw_param_text(*this, transfer::HESTRELEXPORTTXTSALES::Msg::PATH());
     if (const char* refusal = transfer_refusal(PATH, DATEFROM, DATEUPTO)) {
         util::error_box(refusal);
         return Value(false);
@@ -175,7 +176,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
     using namespace hestrelwin_detail;
     LRURAL = rt::is_true(a[0]);
     MPACKAGE = rt::string_or_empty(a[1]);
-    hw_restore(*this, "HSTMAST.REP", {::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH()});
+    hw_restore(*this, "HSTMAST.REP", {transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
     core::add_param_rows(Value(this), {hw_path_row(1, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
@@ -184,7 +185,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
 
 Value HESTRELEXPORTTXTMASTER::PUSHOKBUTTON(rt::Args a) {
     using namespace hestrelwin_detail;
-    PATH = hw_param_text(*this, ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH());
+    PATH = hw_param_text(*this, transfer::HESTRELEXPORTTXTMASTER::Msg::PATH());
     if (rt::alltrim(PATH).empty()) {
         util::error_box("Enter Path");
         return Value(false);

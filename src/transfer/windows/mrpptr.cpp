@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "core/paramrows.h"
-#include "names/transfer/cls.h"
-#include "names/transfer_windows/VRQMRPPTREXPORTSEP.h"
-#include "names/transfer_windows/control.h"
-#include "names/ui_core/control.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/util/msg.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -17,13 +12,19 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/mrpptrfiles.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/windows/mrpptr.names.h"
+#include "transfer/windows/names.control.h"
 #include "transfer/windows/periodrows.h"
 #include "ui/classdef.h"
+#include "ui/core/names.control.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 namespace transfer {
@@ -60,8 +61,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = rt::string_or_empty(a[1]);
     Value self(this);
-    rt::Value names[] = {Value(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM()),
-                         Value(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO())};
+    rt::Value names[] = {Value(transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM()),
+                         Value(transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO())};
     if (user_sets_available())
         RESTPARAMSOFCLASSUSER(self, Value("VRQPTR.REP"), rt::Args(names, 2));
     else {
@@ -77,10 +78,10 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     core::add_param_rows(self, {{.row = 1.7,
                                  .caption = "From:",
                                  .caption_width = 5,
-                                 .field = ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM(),
+                                 .field = transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(),
                                  .field_width = 15,
                                  .value = DATEFROM,
-                                 .spec = DBFSERVER::spec("DATEFS"),
+                                 .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
                                  .kind = ParamKind::ComboBox,
                                  .extra = months,
                                  .help = help},
@@ -88,10 +89,10 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
                                  .col = 24,
                                  .caption = "UpTo:",
                                  .caption_width = 5,
-                                 .field = ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO(),
+                                 .field = transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(),
                                  .field_width = 15,
                                  .value = DATEUPTO,
-                                 .spec = DBFSERVER::spec("DATEFS"),
+                                 .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
                                  .kind = ParamKind::ComboBox,
                                  .extra = months,
                                  .help = help},
@@ -114,8 +115,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
 
 bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, Value (*entered)[2]) {
-    const Value from = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(from_row)});
-    const Value upto = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(upto_row)});
+    const Value from = rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(from_row)});
+    const Value upto = rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(upto_row)});
     for (const Value* v : {&from, &upto}) {
         if (!v->is_date() || v->date_value() == 0) {
             util::error_box("Empty Date");
@@ -134,8 +135,8 @@ bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, V
 
 Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Value saved[2];
-    if (!take_period(::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM(),
-                     ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO(), &saved))
+    if (!take_period(transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(), transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(),
+                     &saved))
         return Value(false);
     if (user_sets_available())
         SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
@@ -173,8 +174,7 @@ Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() { return run().export_purchase(); }
 Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() { return run().export_purchase_brask(); }
 
 Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
-    if (rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                 {Value(::names::ui_core::control::MDATEFROM())})
+    if (rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::names::ui_core::control::MDATEFROM())})
             .is_object())
         return PARAMETERDATAWINDOW::SHOW({});
     MSTKCODE = rt::string_or_empty(a[0]);

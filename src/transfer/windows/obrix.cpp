@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/transfer_windows/OBRIXEXPORTTXTSALESSEP.h"
-#include "names/transfer_windows/control.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_lookups/field.h"
-#include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/obrix.names.h"
 #include "transfer/windows/periodrows.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -51,7 +52,7 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
     MPACKAGE = rt::string_or_empty(a[1]);
     if (!LRURAL && (MPACKAGE == "U" || MPACKAGE == "C")) {
         if (user_sets()) {
-            Value names[] = {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::MGLIST())};
+            Value names[] = {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::MGLIST())};
             RESTPARAMSOFCLASSUSER(Value(this), Value("OBXMGRP.REP"), rt::Args(names, 1));
         } else {
             Value list("");
@@ -116,24 +117,24 @@ void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
         core::add_param_rows(self, {{.row = 3,
                                      .caption = "Group List...",
                                      .caption_width = 15,
-                                     .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(),
+                                     .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::PBGROUPLIST(),
                                      .kind = ParamKind::PushButton},
                                     {.row = 4,
                                      .caption = "Send Through Ombrel",
                                      .caption_width = 15,
-                                     .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL(),
+                                     .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL(),
                                      .field_width = 1,
                                      .value = Value(LSENDOMBREL),
-                                     .spec = DBFSERVER::spec("LOGICALFS"),
+                                     .spec = DBFSERVER::spec(::names::core::cls::LOGICALFS()),
                                      .kind = ParamKind::CheckBox,
                                      .help = with_help ? Value("Report Parameters, Send Ombrel") : Value()}});
     core::add_param_rows(self, {{.row = 5,
                                  .caption = "Specify Path",
                                  .caption_width = 15,
-                                 .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH(),
+                                 .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH(),
                                  .field_width = 30,
                                  .value = Value(PATH),
-                                 .spec = DBFSERVER::spec("CHARACTER40"),
+                                 .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
                                  .kind = ParamKind::Edit,
                                  .extra = Value(false),
                                  .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
@@ -152,11 +153,11 @@ void OBRIXEXPORTTXTSALESSEP::read_entries() {
     const EnteredRange range = entered_range(*this);
     DATEFROM = range.from;
     DATEUPTO = range.upto;
-    PATH = rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                                        {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH())}));
+    PATH = rt::string_or_empty(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                        {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH())}));
     if (!LRURAL)
-        LSENDOMBREL = rt::is_true(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                                           {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL())}));
+        LSENDOMBREL = rt::is_true(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                           {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL())}));
 }
 
 bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
@@ -172,14 +173,14 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Symbol routine;
     const bool first = MPACKAGE == "U";
     if (LRURAL)
-        routine = first ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES()
-                        : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK();
+        routine = first ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALES()
+                        : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALESBRASK();
     else if (first)
-        routine = LSENDOMBREL ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESOMBREL()
-                              : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALES();
+        routine = LSENDOMBREL ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESOMBREL()
+                              : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALES();
     else
-        routine = LSENDOMBREL ? ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASKOMBREL()
-                              : ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK();
+        routine = LSENDOMBREL ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASKOMBREL()
+                              : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASK();
     // Routines of other parts of the program are reached by name; an export
     // this program does not have is said so, and the window stays open.
     if (!rt::is_method(*this, routine)) {

@@ -1,11 +1,11 @@
 #include "transfer/windows/obrixretail.h"
 
-#include "names/transfer_windows/OBRIXLARKSPINDLE.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/obrixretail.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -75,9 +75,10 @@ Value OBRIXLARKSPINDLE::INIT(rt::Args a) {
     spec.point_size = 8;
     spec.bold = true;
     Value bold = gui::make_font(spec);
-    for (const char* m : {"ODCODBCFRAME", "ODCSC_SOURCE", "ODCSC_DATANAME", "ODCSC_DATANAME1", "ODCSC_DATANAME2",
-                          "ODCSC_SOURCE1", "ODCMDATEFROMFX", "ODCMDATEUPTOFX"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m :
+         {&Ctl::ODCODBCFRAME(), &Ctl::ODCSC_SOURCE(), &Ctl::ODCSC_DATANAME(), &Ctl::ODCSC_DATANAME1(),
+          &Ctl::ODCSC_DATANAME2(), &Ctl::ODCSC_SOURCE1(), &Ctl::ODCMDATEFROMFX(), &Ctl::ODCMDATEUPTOFX()})
+        rt::assign(ui::control(*this, *m), gui::msg::FONT(), bold);
     finish(OBRIXLARKSPINDLE_decl::kWindow, a);
     return Value();
 }
@@ -98,10 +99,8 @@ Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : 
 RetailObrixExport OBRIXLARKSPINDLE::run() {
     RetailObrixExport r;
     r.stockist = STKCODE;
-    r.from = rt::access(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMDATEFROM()),
-                        gui::msg::VALUE());
-    r.upto = rt::access(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMDATEUPTO()),
-                        gui::msg::VALUE());
+    r.from = rt::access(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEFROM()), gui::msg::VALUE());
+    r.upto = rt::access(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEUPTO()), gui::msg::VALUE());
     r.folder = folder();
     r.connection = connection();
     return r;

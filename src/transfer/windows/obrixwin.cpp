@@ -2,11 +2,8 @@
 // file viewers.
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/transfer_windows/VIEWOBRIXRURALFILESSEP.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -16,7 +13,11 @@
 #include "transfer/rural.h"
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/names.var.h"
 #include "transfer/windows/obrix.h"
+#include "transfer/windows/obrix.names.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -119,26 +120,26 @@ std::string VIEWOBRIXRURALFILESSEP::view_file() const { return "C:\\a.txt"; }
 std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(Value("a.txt")); }
 
 Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
-    core::add_param_rows(
-        Value(this),
-        {{.row = 1,
-          .caption = "Specify Path",
-          .caption_width = 15,
-          .field = names::transfer_windows::VIEWOBRIXRURALFILESSEP::PATH(),
-          .field_width = 30,
-          .value = Value(PATH),
-          .spec = DBFSERVER::spec("CHARACTER80"),
-          .kind = core::ParamKind::Edit,
-          .extra = Value(false),
-          .actual = rt::is_class(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) : core::ParamName()}});
+    core::add_param_rows(Value(this), {{.row = 1,
+                                        .caption = "Specify Path",
+                                        .caption_width = 15,
+                                        .field = transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH(),
+                                        .field_width = 30,
+                                        .value = Value(PATH),
+                                        .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
+                                        .kind = core::ParamKind::Edit,
+                                        .extra = Value(false),
+                                        .actual = rt::is_class(names::ui_controls::cls::TBFILEOPENDIALOGSLE())
+                                                      ? core::ParamName(names::ui_controls::cls::TBFILEOPENDIALOGSLE())
+                                                      : core::ParamName()}});
     DRAWPARAM({Value("View Data For OBRIX Rural Files")});
     PARAMETERDATAWINDOW::SHOW({});
     return Value(this);
 }
 
 Value VIEWOBRIXRURALFILESSEP::PUSHOKBUTTON(rt::Args a) {
-    PATH = rt::string_or_empty(rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                                        {Value(names::transfer_windows::VIEWOBRIXRURALFILESSEP::PATH())}));
+    PATH = rt::string_or_empty(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                        {Value(transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH())}));
     const std::string name = rt::alltrim(PATH);
     if (name.empty()) {
         util::error_box("Enter Path");

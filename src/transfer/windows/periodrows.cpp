@@ -1,12 +1,13 @@
 #include "transfer/windows/periodrows.h"
 
 #include "core/dbfserver.h"
-#include "names/transfer_windows/control.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_lookups/upper.h"
+#include "core/names.upper.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/names.control.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/names.upper.h"
 
 namespace transfer {
 
@@ -39,7 +40,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .field = layout.from,
                            .field_width = 9,
                            .value = from,
-                           .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                           .spec = DBFSERVER::spec(::names::core::upper::VALIDREPORTDATE()),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 1 : 0,
                            .actual = names::ui_controls::cls::TBDATESLE(),
@@ -51,7 +52,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .field = layout.upto,
                            .field_width = 9,
                            .value = upto,
-                           .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                           .spec = DBFSERVER::spec(::names::core::upper::VALIDREPORTDATE()),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 2 : 0,
                            .actual = names::ui_controls::cls::TBDATESLE(),
@@ -68,7 +69,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
 }
 
 EnteredRange entered_range(rt::Object& window) {
-    const rt::Symbol get = ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE();
+    const rt::Symbol get = ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE();
     return {rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEFROM())}),
             rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEUPTO())})};
 }

@@ -4,9 +4,6 @@
 
 #include "core/appid.h"
 #include "declared_classes/transfer_windows.h"
-#include "names/transfer_windows/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_dialogs/upper.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"
 #include "trade/windows/register.h"
@@ -16,6 +13,7 @@
 #include "transfer/windows/fulltransfer.h"
 #include "transfer/windows/hestrel.h"
 #include "transfer/windows/mrpptr.h"
+#include "transfer/windows/names.cls.h"
 #include "transfer/windows/obrix.h"
 #include "transfer/windows/obrixretail.h"
 #include "transfer/windows/retailmrpptr.h"
@@ -25,6 +23,8 @@
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
 #include "transfer/windows/vrqviewer.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/names.upper.h"
 #include "ui/register.h"
 
 namespace transfer_windows {

@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "names/admin/GLBMSG.h"
-#include "names/platform_ado/ADOCONNECTION.h"
-#include "names/platform_ado/cls.h"
-#include "names/transfer_windows/cls.h"
+#include "admin/logtables.names.h"
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.names.h"
+#include "platform/ado/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/secrets.h"
+#include "transfer/windows/names.cls.h"
 #include "transfer/windows/periodrows.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -34,16 +34,16 @@ const char kProtectedMark[] = "\x01protected";
 
 std::string secret_key() { return "VRQRETAIL:" + rt::settings().default_dir; }
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-void set_text(rt::Object& w, const char* member, const std::string& text) {
+void set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
     Value c = ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(text));
 }
 
 }  // namespace
 
-std::string RetailWindow::edit_text(const char* member) {
+std::string RetailWindow::edit_text(const rt::Symbol& member) {
     Value c = ctl(*this, member);
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string();
 }
@@ -52,8 +52,8 @@ Value RetailWindow::POSTINIT(rt::Args a) {
     restore_settings();
     default_period();
     MSTKCODE = rt::string_or_empty(a[1]);
-    for (const char* option : {"OCCVRQEXPORTSALESFILES", "OCCVRQEXPORTPURCHASEFILES"})
-        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), gui::msg::SETFOCUS());
+    for (const rt::Symbol* option : {&RetailCtl::OCCVRQEXPORTSALESFILES(), &RetailCtl::OCCVRQEXPORTPURCHASEFILES()})
+        if (ctl(*this, *option).is_object()) rt::send(ctl(*this, *option), gui::msg::SETFOCUS());
     return TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -67,28 +67,29 @@ void RetailWindow::restore_settings() {
     Value server, database, path, user, password;
     if (os::is_file(DEFAULTDIR(Value("VRQRETAIL.DBF"))))
         RESTPARAMSREP(Value("VRQRETAIL.DBF"), {&server, &database, &path, &user, &password});
-    if (!server.is_nil()) set_text(*this, "ODCODBCDATASOURCE", rt::string_or_empty(server));
-    if (!database.is_nil()) set_text(*this, "ODCODBCDATANAME", rt::string_or_empty(database));
-    set_text(*this, "ODCMPATH", path.is_nil() ? std::string("C:\\RETAIL\\Retail") : rt::string_or_empty(path));
-    set_text(*this, "ODCMUSERNAME", user.is_nil() ? std::string("sa") : rt::string_or_empty(user));
+    if (!server.is_nil()) set_text(*this, RetailCtl::ODCODBCDATASOURCE(), rt::string_or_empty(server));
+    if (!database.is_nil()) set_text(*this, RetailCtl::ODCODBCDATANAME(), rt::string_or_empty(database));
+    set_text(*this, RetailCtl::ODCMPATH(),
+             path.is_nil() ? std::string("C:\\RETAIL\\Retail") : rt::string_or_empty(path));
+    set_text(*this, RetailCtl::ODCMUSERNAME(), user.is_nil() ? std::string("sa") : rt::string_or_empty(user));
     std::string pw = rt::string_or_empty(password);
     if (pw == kProtectedMark) pw = settings::secret_store().get(secret_key()).value_or("");
-    set_text(*this, "ODCMPASSWARD", pw);
+    set_text(*this, RetailCtl::ODCMPASSWARD(), pw);
 }
 
 void RetailWindow::default_period() {
-    if (!ctl(*this, "ODCMDATEUPTO").is_object()) return;
+    if (!ctl(*this, RetailCtl::ODCMDATEUPTO()).is_object()) return;
     const ProposedPeriod period = proposed_period(util::current_date());
-    rt::assign(ctl(*this, "ODCMDATEUPTO"), gui::msg::VALUE(), Value::date(period.upto));
-    rt::assign(ctl(*this, "ODCMDATEFROM"), gui::msg::VALUE(), Value::date(period.from));
+    rt::assign(ctl(*this, RetailCtl::ODCMDATEUPTO()), gui::msg::VALUE(), Value::date(period.upto));
+    rt::assign(ctl(*this, RetailCtl::ODCMDATEFROM()), gui::msg::VALUE(), Value::date(period.from));
 }
 
 bool RetailWindow::PBSAVE() {
-    std::string pw = edit_text("ODCMPASSWARD");
+    std::string pw = edit_text(RetailCtl::ODCMPASSWARD());
     // The password goes to the protected store; the file keeps the mark.
     bool stored = pw.empty() || settings::secret_store().put(secret_key(), pw);
-    Value values[] = {Value(edit_text("ODCODBCDATASOURCE")), Value(edit_text("ODCODBCDATANAME")),
-                      Value(edit_text("ODCMPATH")), Value(edit_text("ODCMUSERNAME")),
+    Value values[] = {Value(edit_text(RetailCtl::ODCODBCDATASOURCE())), Value(edit_text(RetailCtl::ODCODBCDATANAME())),
+                      Value(edit_text(RetailCtl::ODCMPATH())), Value(edit_text(RetailCtl::ODCMUSERNAME())),
                       Value(pw.empty() ? std::string()
                             : stored   ? std::string(kProtectedMark)
                                        : pw)};
@@ -101,22 +102,22 @@ Value RetailWindow::PBEXIT() { return rt::send(*this, gui::msg::DESTROY()); }
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();
     OCONN = Value(rt::create(names::platform_ado::cls::ADOCONNECTION()));
-    if (!integrated_login) rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CONNECTIONTIMEOUT(), Value(0));
-    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::PROVIDER(), Value("SQLOLEDB"));
-    rt::assign(rt::send(OCONN, names::platform_ado::ADOCONNECTION::PROPERTIES(), {Value("Prompt")}), gui::msg::VALUE(),
-               Value(2));
+    if (!integrated_login) rt::assign(OCONN, ADOCONNECTION::Msg::CONNECTIONTIMEOUT(), Value(0));
+    rt::assign(OCONN, ADOCONNECTION::Msg::PROVIDER(), Value("SQLOLEDB"));
+    rt::assign(rt::send(OCONN, ADOCONNECTION::Msg::PROPERTIES(), {Value("Prompt")}), gui::msg::VALUE(), Value(2));
     // Each typed value quoted, so that a ";" or "=" in it stays part of it.
-    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CONNECTIONSTRING(),
-               Value("Data Source=" + ado::quote_value(edit_text("ODCODBCDATASOURCE")) + ";" +
-                     "Initial Catalog=" + ado::quote_value(edit_text("ODCODBCDATANAME")) +
-                     " ;User Id=" + ado::quote_value(edit_text("ODCMUSERNAME")) +
-                     ";Password=" + ado::quote_value(edit_text("ODCMPASSWARD")) +
+    rt::assign(OCONN, ADOCONNECTION::Msg::CONNECTIONSTRING(),
+               Value("Data Source=" + ado::quote_value(edit_text(RetailCtl::ODCODBCDATASOURCE())) + ";" +
+                     "Initial Catalog=" + ado::quote_value(edit_text(RetailCtl::ODCODBCDATANAME())) +
+                     " ;User Id=" + ado::quote_value(edit_text(RetailCtl::ODCMUSERNAME())) +
+                     ";Password=" + ado::quote_value(edit_text(RetailCtl::ODCMPASSWARD())) +
                      // The system's account logs in only when no login name is typed:
                      // a typed login is the database's own and is used as typed.
-                     (integrated_login && rt::alltrim(edit_text("ODCMUSERNAME")).empty() ? "; Integrated Security=SSPI;"
-                                                                                         : "; ")));
-    rt::assign(OCONN, names::platform_ado::ADOCONNECTION::CURSORLOCATION(), Value(2));
-    rt::send(OCONN, names::admin::GLBMSG::OPEN());
+                     (integrated_login && rt::alltrim(edit_text(RetailCtl::ODCMUSERNAME())).empty()
+                          ? "; Integrated Security=SSPI;"
+                          : "; ")));
+    rt::assign(OCONN, ADOCONNECTION::Msg::CURSORLOCATION(), Value(2));
+    rt::send(OCONN, GLBMSG::Msg::OPEN());
 }
 
 void RetailWindow::CLOSECONNECTION() {
@@ -126,8 +127,8 @@ void RetailWindow::CLOSECONNECTION() {
 void RetailWindow::view_file(const char* letter, const char* caption) {
     if (!rt::is_class(names::transfer_windows::cls::VIEWFILEWINDOWSEP())) return;
     rt::Ref<rt::Object> w = rt::create(names::transfer_windows::cls::VIEWFILEWINDOWSEP(), {GOMAINWINDOW});
-    rt::send(*w, gui::msg::SHOW(), {rt::Value(letter), rt::Value(caption), rt::Value(folder()), rt::Value(MSTKCODE),
-                                    rt::Value("R")});
+    rt::send(*w, gui::msg::SHOW(),
+             {rt::Value(letter), rt::Value(caption), rt::Value(folder()), rt::Value(MSTKCODE), rt::Value("R")});
 }
 
 void RetailWindow::transfer_files(bool sales, bool purchases) {
@@ -139,29 +140,29 @@ void RetailWindow::transfer_files(bool sales, bool purchases) {
 }
 
 void RetailWindow::build_with_options(const ui::WindowDecl& decl, rt::Args a, std::span<const RetailOption> options,
-                                      std::span<const char* const> bold) {
+                                      std::span<const CtlName> bold) {
     begin(decl, a);
     gui::FontSpec spec;
     spec.face = "Microsoft Sans Serif";
     spec.point_size = 8;
     spec.bold = true;
     const Value font = gui::make_font(spec);
-    rt::assign(ctl(*this, "ODCODBCFRAME"), gui::msg::FONT(), font);
-    for (const RetailOption& o : options) rt::assign(ctl(*this, o.member), gui::msg::FONT(), font);
-    for (const char* m : bold) rt::assign(ctl(*this, m), gui::msg::FONT(), font);
+    rt::assign(ctl(*this, RetailCtl::ODCODBCFRAME()), gui::msg::FONT(), font);
+    for (const RetailOption& o : options) rt::assign(ctl(*this, o.member()), gui::msg::FONT(), font);
+    for (CtlName m : bold) rt::assign(ctl(*this, m()), gui::msg::FONT(), font);
     rt::Array buttons;
-    for (const RetailOption& o : options) buttons.add(Value(rt::Array{ctl(*this, o.member), Value(o.value)}));
-    rt::send(ctl(*this, "ODCMOPTION"), gui::msg::FILLUSING(), {Value(buttons)});
+    for (const RetailOption& o : options) buttons.add(Value(rt::Array{ctl(*this, o.member()), Value(o.value)}));
+    rt::send(ctl(*this, RetailCtl::ODCMOPTION()), gui::msg::FILLUSING(), {Value(buttons)});
     finish(decl, a);
 }
 
 Value RetailWindow::show_with_options(rt::Args a, std::span<const RetailOption> options) {
-    if (!options.empty()) rt::assign(ctl(*this, options.front().member), gui::msg::VALUE(), Value(true));
+    if (!options.empty()) rt::assign(ctl(*this, options.front().member()), gui::msg::VALUE(), Value(true));
     return RetailWindow::SHOW(a);
 }
 
 std::string RetailWindow::chosen_option() {
-    return rt::string_or_empty(rt::access(ctl(*this, "ODCMOPTION"), gui::msg::VALUE()));
+    return rt::string_or_empty(rt::access(ctl(*this, RetailCtl::ODCMOPTION()), gui::msg::VALUE()));
 }
 
 RetailConnection RetailWindow::connection() {

@@ -15,6 +15,7 @@
 
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/symbol.h"
 #include "transfer/retailfiles.h"
 #include "ui/framework/datawin.h"
 #include "ui/windecl.h"
@@ -69,6 +70,26 @@ inline constexpr ui::ControlDecl kRetailDateRangeControls[] = {
     {116, "ODCMDATEUPTO", "TBDATESLE", gui::ControlKind::Edit, "", {172, 107, 60, 12}, 0, "Date Upto"},
 };
 
+// The members the shared code of these windows reaches: the rows of the two
+// groups above, the "Select option" group each window with options declares
+// (ODCMOPTION) and the export option it opens with.
+struct RetailCtl {
+    static const rt::Symbol& ODCODBCFRAME() { return "ODCODBCFRAME"_sym; }
+    static const rt::Symbol& ODCODBCDATASOURCE() { return "ODCODBCDATASOURCE"_sym; }
+    static const rt::Symbol& ODCODBCDATANAME() { return "ODCODBCDATANAME"_sym; }
+    static const rt::Symbol& ODCMUSERNAME() { return "ODCMUSERNAME"_sym; }
+    static const rt::Symbol& ODCMPASSWARD() { return "ODCMPASSWARD"_sym; }
+    static const rt::Symbol& ODCMPATH() { return "ODCMPATH"_sym; }
+    static const rt::Symbol& ODCMDATEFROM() { return "ODCMDATEFROM"_sym; }
+    static const rt::Symbol& ODCMDATEUPTO() { return "ODCMDATEUPTO"_sym; }
+    static const rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
+    static const rt::Symbol& OCCVRQEXPORTSALESFILES() { return "OCCVRQEXPORTSALESFILES"_sym; }
+    static const rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
+};
+
+// A control's member as the rows of options name it: its constant's function.
+using CtlName = const rt::Symbol& (*)();
+
 // The rows of a window's declaration made of its groups, in their order.
 template <std::size_t... N>
 constexpr std::array<ui::ControlDecl, (N + ...)> join_controls(const ui::ControlDecl (&... parts)[N]) {
@@ -86,7 +107,7 @@ constexpr std::array<ui::ControlDecl, (N + ...)> join_controls(const ui::Control
 // gives the group, and for a viewing option the letter of the file shown
 // and the viewer's caption (nullptr for the export and the transfer).
 struct RetailOption {
-    const char* member;
+    CtlName member;
     const char* value;
     const char* view_letter = nullptr;
     const char* view_caption = nullptr;
@@ -111,9 +132,9 @@ public:
     // Puts the saved settings (or their defaults) into the edits.
     void restore_settings();
     // The text of an edit of the window.
-    std::string edit_text(const char* member);
+    std::string edit_text(const rt::Symbol& member);
     // The export folder as typed.
-    std::string folder() { return rt::alltrim(edit_text("ODCMPATH")); }
+    std::string folder() { return rt::alltrim(edit_text(RetailCtl::ODCMPATH())); }
     // Fills the two dates with the default period: the 26th of the month
     // before the working date's month to the 25th of its month.
     void default_period();
@@ -133,7 +154,7 @@ protected:
     // and the members in `bold` in bold, and fills the group with the
     // options' buttons and values.
     void build_with_options(const ui::WindowDecl& decl, rt::Args a, std::span<const RetailOption> options,
-                            std::span<const char* const> bold = {});
+                            std::span<const CtlName> bold = {});
     // SHOW of such a window: the first option ticked, then shown centred.
     rt::Value show_with_options(rt::Args a, std::span<const RetailOption> options);
     // OK of such a window: the option the group holds; "E" runs `run_export`

@@ -1,14 +1,15 @@
 #include "transfer/windows/retailmrpptr.h"
 
 #include "core/dbfserver.h"
-#include "names/transfer/cls.h"
-#include "names/transfer_windows/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/retailmrpptr.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -55,9 +56,10 @@ constexpr ui::ControlDecl kOwnControls[] = {
 constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindleMrpPtr", {0, 0, 259, 203}, "VRQ For Larkspindle MRP/PTR", {"MS Shell Dlg", 8}, kControls};
-constexpr RetailOption kOptions[] = {{"OCCVRQEXPORTPURCHASEFILES", "E"},
-                                     {"OCCVIEWPURCHASETRANSFILE", "T", "M", "MRP/PTR Data File"},
-                                     {"OCCVRQEXPORTRETAILMRPPTR", "F"}};
+constexpr RetailOption kOptions[] = {
+    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
+    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "M", "MRP/PTR Data File"},
+    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTRETAILMRPPTR, "F"}};
 }  // namespace VRQLARKSPINDLEMRPPTR_decl
 
 using rt::Value;

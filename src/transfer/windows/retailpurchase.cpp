@@ -1,11 +1,12 @@
 #include "transfer/windows/retailpurchase.h"
 
-#include "names/transfer_windows/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/retailpurchase.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -60,10 +61,11 @@ constexpr ui::ControlDecl kOwnControls[] = {
 constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindlePurchase", {0, 0, 259, 202}, "VRQ For Larkspindle Purchase", {"MS Shell Dlg", 8}, kControls};
-constexpr RetailOption kOptions[] = {{"OCCVRQEXPORTPURCHASEFILES", "E"},
-                                     {"OCCVIEWPURCHASETRANSFILE", "T", "T", "Purchase Transaction File"},
-                                     {"OCCVIEWPURCHASEMASTERFILE", "P", "D", "Purchase Master File"},
-                                     {"OCCTRANSFERPURCHASEFILES", "F"}};
+constexpr RetailOption kOptions[] = {
+    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
+    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "T", "Purchase Transaction File"},
+    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASEMASTERFILE, "P", "D", "Purchase Master File"},
+    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCTRANSFERPURCHASEFILES, "F"}};
 }  // namespace VRQLARKSPINDLEPURCHASE_decl
 
 using rt::Value;

@@ -6,6 +6,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/retailsales.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -117,20 +118,21 @@ constexpr ui::ControlDecl kOwnControls[] = {
 constexpr auto kControls = join_controls(kRetailSourceControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindle", {0, 0, 259, 245}, "VRQ For Larkspindle", {"MS Shell Dlg", 8}, kControls};
-constexpr RetailOption kOptions[] = {{"OCCVRQEXPORTSALESFILES", "E"},
-                                     {"OCCVIEWSALESTRANSFILE", "T", "S", "Sales Transaction File"},
-                                     {"OCCVIEWSALESPRODFILE", "P", "P", "Sales Product File"},
-                                     {"OCCVIEWSALESCUSTFILE", "C", "C", "Sales Customer File"},
-                                     {"OCCTRANSFERSALESFILES", "F"}};
-constexpr const char* kBold[] = {"ODCTRANSFRQTY", "ODCTRANSDISC", "ODCTRANSADDR", "ODCTRANSTEL"};
+constexpr RetailOption kOptions[] = {{&VRQLARKSPINDLE::Ctl::OCCVRQEXPORTSALESFILES, "E"},
+                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESTRANSFILE, "T", "S", "Sales Transaction File"},
+                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESPRODFILE, "P", "P", "Sales Product File"},
+                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESCUSTFILE, "C", "C", "Sales Customer File"},
+                                     {&VRQLARKSPINDLE::Ctl::OCCTRANSFERSALESFILES, "F"}};
+constexpr CtlName kBold[] = {&VRQLARKSPINDLE::Ctl::ODCTRANSFRQTY, &VRQLARKSPINDLE::Ctl::ODCTRANSDISC,
+                             &VRQLARKSPINDLE::Ctl::ODCTRANSADDR, &VRQLARKSPINDLE::Ctl::ODCTRANSTEL};
 }  // namespace VRQLARKSPINDLE_decl
 
 namespace {
 
 using rt::Value;
 
-Value sales_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-bool ticked(rt::Object& w, const char* member) {
+Value sales_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+bool ticked(rt::Object& w, const rt::Symbol& member) {
     return rt::is_true(rt::access(sales_control(w, member), gui::msg::VALUE()));
 }
 
@@ -145,10 +147,10 @@ Value VRQLARKSPINDLE::SHOW(rt::Args a) { return show_with_options(a, VRQLARKSPIN
 
 Value VRQLARKSPINDLE::BUTTONCLICK(gui::EVENT* e) {
     Value r = TBDATAWINDOW::BUTTONCLICK(e);
-    const bool exporting = ticked(*this, "OCCVRQEXPORTSALESFILES");
-    for (const char* m :
-         {"ODCMTRANSFEROPTION", "ODCMDATEFROM", "ODCTRANSADDR", "ODCTRANSDISC", "ODCTRANSFRQTY", "ODCTRANSTEL"})
-        rt::send(sales_control(*this, m), exporting ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    const bool exporting = ticked(*this, Ctl::OCCVRQEXPORTSALESFILES());
+    for (const rt::Symbol* m : {&Ctl::ODCMTRANSFEROPTION(), &Ctl::ODCMDATEFROM(), &Ctl::ODCTRANSADDR(),
+                                &Ctl::ODCTRANSDISC(), &Ctl::ODCTRANSFRQTY(), &Ctl::ODCTRANSTEL()})
+        rt::send(sales_control(*this, *m), exporting ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return r;
 }
 
@@ -160,11 +162,11 @@ Value VRQLARKSPINDLE::PBOK() {
 Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     RetailSalesExport run;
     run.stockist = MSTKCODE;
-    run.month = rt::access(sales_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
+    run.month = rt::access(sales_control(*this, Ctl::ODCMDATEFROM()), gui::msg::VALUE());
     run.folder = folder();
-    run.free_qty = ticked(*this, "ODCTRANSFRQTY");
-    run.discount = ticked(*this, "ODCTRANSDISC");
-    run.address = ticked(*this, "ODCTRANSADDR");
+    run.free_qty = ticked(*this, Ctl::ODCTRANSFRQTY());
+    run.discount = ticked(*this, Ctl::ODCTRANSDISC());
+    run.address = ticked(*this, Ctl::ODCTRANSADDR());
     run.connection = connection();
     return run.run();
 }

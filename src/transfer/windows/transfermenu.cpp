@@ -1,7 +1,7 @@
 #include "transfer/windows/transfermenu.h"
 
-#include "names/transfer_windows/upper.h"
 #include "platform/runtime/convert.h"
+#include "transfer/windows/names.upper.h"
 #include "ui/framework/menudecl.h"
 #include "util/context.h"
 

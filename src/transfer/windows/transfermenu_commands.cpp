@@ -6,18 +6,19 @@
 #include <string>
 
 #include "core/dbfserver.h"
-#include "names/transfer_windows/HESTRELEXPORTTXTMASTER.h"
-#include "names/transfer_windows/cls.h"
-#include "names/transfer_windows/menu.h"
-#include "names/transfer_windows/msg.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_dialogs/cls.h"
+#include "core/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/hestrel.names.h"
+#include "transfer/windows/names.cls.h"
+#include "transfer/windows/names.menu.h"
+#include "transfer/windows/names.msg.h"
+#include "transfer/windows/names.var.h"
 #include "transfer/windows/register.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -36,9 +37,10 @@ std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
     std::string offered = rt::alltrim(stockist_code());
     for (;;) {
         rt::Ref<rt::Object> box = rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(&main)});
-        Value code = rt::send(*box, gui::msg::SHOW(),
-                              {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
-                               Value(offered), Value(true), Value("Stockist Code")});
+        Value code = rt::send(
+            *box, gui::msg::SHOW(),
+            {Value(), Value("Enter Stockist Code"), DBFSERVER::spec(::names::core::cls::CHARACTERFS(), {rt::Value(15)}),
+             Value(offered), Value(true), Value("Stockist Code")});
         const std::string typed = rt::alltrim(rt::string_or_empty(code));
         const std::string problem = vrq && !typed.empty() ? stockist_code_problem(typed) : std::string();
         if (problem.empty()) return typed;
@@ -50,9 +52,8 @@ std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
 // The package letter of the main window's current menu ("" when it keeps none).
 Value menu_package(rt::Object& main) {
     Value menu = rt::access(Value(&main), gui::msg::MENU());
-    if (menu.is_object() &&
-        rt::is_access(*menu.object_value(), ::names::transfer_windows::HESTRELEXPORTTXTMASTER::MPACKAGE()))
-        return rt::access(menu, ::names::transfer_windows::HESTRELEXPORTTXTMASTER::MPACKAGE());
+    if (menu.is_object() && rt::is_access(*menu.object_value(), transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE()))
+        return rt::access(menu, transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE());
     return Value("");
 }
 

@@ -2,16 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/tables_windows/cls.h"
-#include "names/trade/msg.h"
-#include "names/transfer_windows/TRANSFERFILESSEP.h"
-#include "names/transfer_windows/control.h"
-#include "names/transfer_windows/upper.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -19,7 +12,15 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/windows/names.cls.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/names.upper.h"
+#include "transfer/windows/names.var.h"
+#include "transfer/windows/transferwin.names.h"
 #include "transfer/windows/vrqexport.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -28,8 +29,6 @@
 using rt::Value;
 
 namespace transferwin_cpp {
-
-Value tsym(const char* s) { return Value(rt::Symbol(s)); }
 
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -66,7 +65,7 @@ std::string transfer::completed_text(const std::string& archive, bool mailed, co
 }
 
 transfer::Mailed transfer::mail_archive(const std::string& caption, const std::string& subject,
-                                       const std::string& archive, MailDelivery* delivered) {
+                                        const std::string& archive, MailDelivery* delivered) {
     if (!rt::is_class(::names::transfer_windows::upper::EMAILWINDOW())) {
         util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + archive);
         return Mailed::Not;
@@ -128,44 +127,44 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     MTRANDATE = Value::date(util::current_date() - 28);
     OPARAMWIN = Value(rt::create(::names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
     using core::ParamKind;
-    core::add_param_rows(
-        OPARAMWIN,
-        {{.row = 1,
-          .caption = "Enter Month/Year for Data Transfer",
-          .caption_width = 24,
-          .field = names::transfer_windows::TRANSFERFILESSEP::MTRANDATE(),
-          .field_width = 8,
-          .value = MTRANDATE,
-          .spec = transfer::month_spec("CHARACTER7"),
-          .kind = ParamKind::Edit,
-          .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
-                        ? names::tables_windows::cls::TBEXPIRYSLE()
-                        : names::ui_controls::cls::TBDATESLE()},
-         {.row = 2,
-          .caption = "Export To",
-          .caption_width = 24,
-          .field = names::transfer_windows::TRANSFERFILESSEP::DRIVEL(),
-          .field_width = 10,
-          .value = DRIVEL,
-          .kind = ParamKind::ComboBox,
-          .extra = Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})},
-         {.row = 3,
-          .caption = "Specify Path",
-          .caption_width = 24,
-          .field = names::transfer_windows::TRANSFERFILESSEP::PATH(),
-          .field_width = 30,
-          .value = PATH,
-          .spec = DBFSERVER::spec("CHARACTER40"),
-          .kind = ParamKind::Edit,
-          .extra = Value(false),
-          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()},
-         {.row = 3.5,
-          .col = 1,
-          .caption = "",
-          .caption_width = 1,
-          .field = names::transfer_windows::control::EMPTYLINE(),
-          .field_width = 1,
-          .kind = ParamKind::Text}});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .caption = "Enter Month/Year for Data Transfer",
+                                      .caption_width = 24,
+                                      .field = ::TRANSFERFILESSEP::Msg::MTRANDATE(),
+                                      .field_width = 8,
+                                      .value = MTRANDATE,
+                                      .spec = transfer::month_spec(::names::core::cls::CHARACTER7()),
+                                      .kind = ParamKind::Edit,
+                                      .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
+                                                    ? names::tables_windows::cls::TBEXPIRYSLE()
+                                                    : names::ui_controls::cls::TBDATESLE()},
+                                     {.row = 2,
+                                      .caption = "Export To",
+                                      .caption_width = 24,
+                                      .field = ::TRANSFERFILESSEP::Msg::DRIVEL(),
+                                      .field_width = 10,
+                                      .value = DRIVEL,
+                                      .kind = ParamKind::ComboBox,
+                                      .extra = Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})},
+                                     {.row = 3,
+                                      .caption = "Specify Path",
+                                      .caption_width = 24,
+                                      .field = ::TRANSFERFILESSEP::Msg::PATH(),
+                                      .field_width = 30,
+                                      .value = PATH,
+                                      .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
+                                      .kind = ParamKind::Edit,
+                                      .extra = Value(false),
+                                      .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                                    ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                                    : core::ParamName()},
+                                     {.row = 3.5,
+                                      .col = 1,
+                                      .caption = "",
+                                      .caption_width = 1,
+                                      .field = names::transfer_windows::control::EMPTYLINE(),
+                                      .field_width = 1,
+                                      .kind = ParamKind::Text}});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
     rt::send(OPARAMWIN, ::names::core::msg::DRAWPARAM(), {Value(caption), Value(), Value(this), Value(), Value("")});
     rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -180,13 +179,15 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
         if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom) list.add(Value(std::string(1, l)));
     }
     list.add(Value("E-Mail"));
-    const Value combo = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("DRIVEL")});
+    const Value combo =
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::DRIVEL())});
     if (combo.is_object()) {
         rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
         rt::assign(combo, gui::msg::VALUE(), Value("A"));
     }
     DRIVEL = Value("A");
-    const Value path = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("PATH")});
+    const Value path =
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::PATH())});
     PATH = Value("A:");
     if (path.is_object()) {
         rt::assign(path, gui::msg::VALUE(), PATH);
@@ -196,8 +197,10 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
 }
 
 Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
-    const Value combo = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("DRIVEL")});
-    const Value path = rt::send(OPARAMWIN, ::names::trade::msg::GETCONTROL(), {tsym("PATH")});
+    const Value combo =
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::DRIVEL())});
+    const Value path =
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::PATH())});
     if (!combo.is_object() || !path.is_object()) return Value();
     const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(chosen));
@@ -217,21 +220,21 @@ Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
 }
 
 Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
-    auto value = [this](const char* name) {
-        return rt::send(OPARAMWIN, ::names::trade::msg::GETPARAMVALUE(), {tsym(name)});
+    auto value = [this](const rt::Symbol& name) {
+        return rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const int32_t month = transfer::month_of_entry(value("MTRANDATE"));
+    const int32_t month = transfer::month_of_entry(value(::TRANSFERFILESSEP::Msg::MTRANDATE()));
     if (month == 0) {
         util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
         return Value(false);
     }
-    const std::string path = rt::alltrim(rt::string_or_text(value("PATH")));
+    const std::string path = rt::alltrim(rt::string_or_text(value(::TRANSFERFILESSEP::Msg::PATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path");
         return Value(false);
     }
     MTRANDATE = Value::date(month);
-    DRIVEL = Value(rt::alltrim(rt::string_or_text(value("DRIVEL"))));
+    DRIVEL = Value(rt::alltrim(rt::string_or_text(value(::TRANSFERFILESSEP::Msg::DRIVEL()))));
     PATH = Value(path);
     return Value(RUN());
 }
@@ -292,9 +295,6 @@ bool TRANSFERFILESSEP::CHECK_DRIVE() {
 
 const rt::Class& TRANSFERFILESSEP::static_class() {
     using T = TRANSFERFILESSEP;
-    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESSEP")
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESSEP").creatable().declared().build();
     return c;
 }

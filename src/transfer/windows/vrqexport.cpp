@@ -1,43 +1,44 @@
 #include "transfer/windows/vrqexport.h"
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/core/var.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_windows/cls.h"
-#include "names/tables_windows/setting.h"
-#include "names/transfer_windows/control.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_core/control.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/windows/names.cls.h"
+#include "tables/windows/names.setting.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
+#include "transfer/windows/names.control.h"
+#include "transfer/windows/names.var.h"
 #include "transfer/windows/periodrows.h"
 #include "transfer/windows/vrqexport.names.h"
+#include "ui/controls/names.cls.h"
+#include "ui/core/names.control.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
 
 using rt::Value;
 
-Value transfer::month_spec(const char* text_spec) {
+Value transfer::month_spec(const rt::Symbol& spec_class) {
     const bool whole_dates =
         tables::sys_text(::names::tables_windows::setting::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
-    return whole_dates ? Value() : DBFSERVER::spec(text_spec);
+    return whole_dates ? Value() : DBFSERVER::spec(spec_class);
 }
 
 int32_t transfer::month_of_entry(const Value& v) {
@@ -77,14 +78,14 @@ using transfer::month_spec;
 
 // The row of the month to transfer, its date entered through the expiry
 // edit where the program has one, else the date edit.
-core::ParamRow month_row(const Value& month, const char* text_spec) {
+core::ParamRow month_row(const Value& month, const rt::Symbol& spec_class) {
     return {.row = 1,
             .caption = "Enter Month/Year for Data Transfer",
             .caption_width = 24,
             .field = ::names::ui_core::control::MDATEFROM(),
             .field_width = 8,
             .value = month,
-            .spec = month_spec(text_spec),
+            .spec = month_spec(spec_class),
             .kind = ParamKind::Edit,
             .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
                           ? ::names::tables_windows::cls::TBEXPIRYSLE()
@@ -93,7 +94,7 @@ core::ParamRow month_row(const Value& month, const char* text_spec) {
 
 // The entry of a parameter row of the window.
 Value entry(ui::PARAMETERDATAWINDOW& w, const rt::Symbol& name) {
-    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(name)});
+    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 // The sales run's four options as check boxes on rows 2 to 5 (both windows
@@ -242,7 +243,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
             {Value(Msg::TRANSFRQTY()), Value(Msg::TRANSDISC()), Value(Msg::TRANSADDR()), Value(Msg::TRANSTEL())});
         RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {Value(Msg::MGLIST())});
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {month_row(DATEFROM, "CHARACTER7")});
+        core::add_param_rows(Value(this), {month_row(DATEFROM, ::names::core::cls::CHARACTER7())});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {{.row = 7,
                                             .caption = "Group List...",
@@ -250,14 +251,14 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                                             .field = Msg::PBGROUPLIST(),
                                             .kind = ParamKind::PushButton},
                                            vrq_empty_line(5.5)});
-        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
         const auto range = transfer::period_rows(DATEFROM, DATEUPTO);
         core::add_param_rows(Value(this), range);
         core::add_param_rows(Value(this), {vrq_empty_line(2.8)});
-        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
@@ -312,11 +313,10 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         group->lib_setorder(Value("GP_CD"));
         for (group->go_top(); !group->eof(); group->skip(1)) {
             // The code as its field holds it, blanks and all.
-            const std::string code = tables::field_text(*group, ::names::tables_common::GROUP::field::GPCODE());
+            const std::string code = tables::field_text(*group, GROUP::Fld::GPCODE());
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
-            sorted.push_back(
-                {tables::field_text(*group, ::names::tables_common::GROUP::field::GPNAME()),
-                 rt::Array{Value(code), Value(selected), group->get(::names::tables_common::GROUP::field::GPNAME())}});
+            sorted.push_back({tables::field_text(*group, GROUP::Fld::GPNAME()),
+                              rt::Array{Value(code), Value(selected), group->get(GROUP::Fld::GPNAME())}});
         }
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (auto& [name, row] : sorted) {
@@ -371,7 +371,9 @@ vrq::SalesRequest sales_request(VRQEXPORTFILESSEP& w) {
 
 }  // namespace vrqexport_cpp
 
-Value VRQEXPORTFILESSEP::EXPORTSALES(rt::Args) { return Value(run_sales(*this, sales_request(*this), vrq::export_sales_kn)); }
+Value VRQEXPORTFILESSEP::EXPORTSALES(rt::Args) {
+    return Value(run_sales(*this, sales_request(*this), vrq::export_sales_kn));
+}
 
 Value VRQEXPORTFILESSEP::EXPORTSALESBRASK(rt::Args) {
     return Value(run_sales(*this, sales_request(*this), vrq::export_sales_qx));
@@ -401,15 +403,15 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(Value(this), {month_row(DATEFROM, "CHARACTER8")});
+        core::add_param_rows(Value(this), {month_row(DATEFROM, ::names::core::cls::CHARACTER8())});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
-        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
         add_purchase_rows(*this, DATEFROM, DATEUPTO);
-        rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
@@ -453,18 +455,14 @@ Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) {
 
 const rt::Class& VRQEXPORTFILES::static_class() {
     using T = VRQEXPORTFILES;
-    static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILES", ui::PARAMETERDATAWINDOW::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<T>("VRQEXPORTFILES", ui::PARAMETERDATAWINDOW::static_class()).creatable().declared().build();
     return c;
 }
 
 const rt::Class& VRQEXPORTFILESSEP::static_class() {
     using T = VRQEXPORTFILESSEP;
-    static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILESSEP", ui::PARAMETERDATAWINDOW::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<T>("VRQEXPORTFILESSEP", ui::PARAMETERDATAWINDOW::static_class()).creatable().declared().build();
     return c;
 }

@@ -12,10 +12,10 @@
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {
-// The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): the
-// text spec given, holding its month and year; none when expiry dates are
+// The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): one
+// of the spec class given, holding its month and year; none when expiry dates are
 // kept as whole dates, so that the edit keeps its own date spec.
-rt::Value month_spec(const char* text_spec);
+rt::Value month_spec(const rt::Symbol& spec_class);
 // The first day of the month a month entry names ("MM/YYYY", "MM/YY", two
 // digits under 50 in this century, or a date); 0 when it names none.
 int32_t month_of_entry(const rt::Value& v);

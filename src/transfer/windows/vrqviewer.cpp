@@ -3,13 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/trade/var.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/cls.h"
-#include "names/transfer_windows/msg.h"
-#include "names/transfer_windows/var.h"
-#include "names/ui_grid/TBBROWSER.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"
@@ -21,9 +15,16 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "trade/names.var.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.cls.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/names.msg.h"
+#include "transfer/windows/names.var.h"
+#include "transfer/windows/vrqviewer.names.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -137,7 +138,7 @@ namespace {
 
 using rt::Value;
 
-Value viewer_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value viewer_ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 int32_t month_start(int32_t d) {
     rt::Ymd y = rt::day_to_ymd(d);
@@ -160,10 +161,11 @@ void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
         f.bold = true;
         return f;
     }()));
-    for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE", "OCCPBSHOW", "OCCDESTROY"})
-        rt::assign(viewer_ctl(*this, m), gui::msg::FONT(), bold);
-    for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE"})
-        rt::assign(viewer_ctl(*this, m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
+    using C = VIEWFILEWINDOWSEP::Ctl;
+    for (const rt::Symbol* m : {&C::ODCSC_STKCODE(), &C::ODCSC_TRANDATE(), &C::OCCPBSHOW(), &C::OCCDESTROY()})
+        rt::assign(viewer_ctl(*this, *m), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : {&C::ODCSC_STKCODE(), &C::ODCSC_TRANDATE()})
+        rt::assign(viewer_ctl(*this, *m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     finish(decl, a);
 }
 
@@ -189,7 +191,8 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
         if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
-    if (auto* g = dynamic_cast<gui::Element*>(viewer_ctl(*this, "ODCMSERVERBROWSER").object_value()))
+    if (auto* g =
+            dynamic_cast<gui::Element*>(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value()))
         if (gui::FormSurface* s = surface()) {
             grid_laid_ = g->rect();
             grid_margins_ = {s->rect().width - grid_laid_.right(), s->rect().height - grid_laid_.bottom()};
@@ -200,7 +203,8 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
 
 Value VIEWFILEWINDOWSEP::RESIZE(gui::EVENT* e) {
     Value r = TBDATAWINDOW::RESIZE(e);
-    auto* g = dynamic_cast<gui::Element*>(viewer_ctl(*this, "ODCMSERVERBROWSER").object_value());
+    auto* g =
+        dynamic_cast<gui::Element*>(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value());
     gui::FormFrame* f = form_frame();
     if (!g || !f || grid_laid_.width <= 0) return r;
     const gui::Size room = f->client_size();
@@ -215,10 +219,12 @@ Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
     CFILEFLAG = rt::string_or_empty(a[0]);
     rt::assign(Value(this), gui::msg::CAPTION(), Value(rt::string_or_empty(a[1])));
     CFILEPATH = rt::string_or_empty(a[2]);
-    rt::assign(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE(), Value(rt::string_or_empty(a[3])));
-    rt::send(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::DISABLE());
+    rt::assign(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE(),
+               Value(rt::string_or_empty(a[3])));
+    rt::send(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::DISABLE());
     MPACKAGE = rt::string_or_empty(a[4]);
-    rt::assign(viewer_ctl(*this, "ODCMTRANDATE"), gui::msg::VALUE(), Value::date(util::current_date() - 28));
+    rt::assign(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE()), gui::msg::VALUE(),
+               Value::date(util::current_date() - 28));
     return TBDATAWINDOW::SHOW({});
 }
 
@@ -229,9 +235,9 @@ std::string VIEWFILEWINDOWSEP::file_of(char letter) const {
 }
 
 bool VIEWFILEWINDOWSEP::PBSHOW() {
-    Value button = viewer_ctl(*this, "OCCPBSHOW");
-    Value month = viewer_ctl(*this, "ODCMTRANDATE");
-    Value grid = viewer_ctl(*this, "ODCMSERVERBROWSER");
+    Value button = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::OCCPBSHOW());
+    Value month = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE());
+    Value grid = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER());
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) == "&Change") {
         // No server and no columns.
         rt::send(grid, gui::msg::USE(), {Value(), Value(rt::Array())});
@@ -250,7 +256,8 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     }
     const int32_t first = month_start(m.date_value());
     rt::assign(month, gui::msg::VALUE(), Value::date(first));
-    const std::string code = rt::string_or_empty(rt::access(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE()));
+    const std::string code =
+        rt::string_or_empty(rt::access(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE()));
     if (keeps_code_) set_stockist_code(code);
     CFILENAME = vrq_name(code, first);
     bool ok = false;
@@ -301,7 +308,7 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols)
         util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
         return false;
     }
-    rt::send(viewer_ctl(*this, "ODCMSERVERBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
              {Value(t), Value(), Value(), Value(), Value(cols)});
     // The closing row of a sales or purchase file is not shown.
     const std::string filter = transfer::rows_filter(letter);
@@ -340,8 +347,8 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
     Value desc(rt::make_block([d](rt::Args a) {
         DBFSERVER* t = a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
-        d->seek(t->get(names::transfer::VRQPPD::field::PRODCD()), false);
-        return d->get(names::transfer::VRQPPD::field::PRODDESC());
+        d->seek(t->get(VRQPPD::Fld::PRODCD()), false);
+        return d->get(VRQPPD::Fld::PRODDESC());
     }));
     // The product's description is looked up in the master file: the third
     // column, over a second table, is made here.
