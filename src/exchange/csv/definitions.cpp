@@ -1,17 +1,17 @@
 #include "exchange/csv/definitions.h"
 
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "exchange/csv/export.h"
 #include "exchange/csv/queries.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/settings/KNPARAM.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knparam.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -91,7 +91,7 @@ std::string field_at(const std::vector<std::string>& r, size_t n) { return n <= 
 bool has_name(DBFSERVER& t, const std::string& stored_name) {
     const std::string key = key_of(stored_name);
     return t.seek(Value(rt::upper(rt::rtrim(stored_name))), false) &&
-           key_of(rt::string_or_empty(t.get(::names::settings::KNPARAM::field::FNAME()))) == key;
+           key_of(rt::string_or_empty(t.get(KNPARAM::Fld::FNAME()))) == key;
 }
 
 // The rows whose name, trimmed and upper-cased, is the key: a definition's
@@ -99,7 +99,7 @@ bool has_name(DBFSERVER& t, const std::string& stored_name) {
 std::vector<long> rows_named(DBFSERVER& t, const std::string& key) {
     std::vector<long> rows;
     for (t.go_top(); !t.eof(); t.skip(1))
-        if (key_of(rt::string_or_empty(t.get(::names::settings::KNPARAM::field::FNAME()))) == key) rows.push_back(t.recno());
+        if (key_of(rt::string_or_empty(t.get(KNPARAM::Fld::FNAME()))) == key) rows.push_back(t.recno());
     return rows;
 }
 
@@ -298,14 +298,14 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                 break;
             }
             if (i == 0)
-                log.put_all(t, {{::names::settings::KNPARAM::field::FNAME(), Value(name)},
+                log.put_all(t, {{KNPARAM::Fld::FNAME(), Value(name)},
                                 {::names::admin::field::SEPARATOR(), Value(field_at(rec, 2))},
                                 {::names::admin::field::FPATH(), Value(field_at(rec, 3))},
                                 {::names::admin::field::HDRDATA(), Value(field_at(rec, 4) == "T")},
                                 {::names::admin::field::COLHEADING(), Value(field_at(rec, 5) == "T")},
                                 {::names::admin::field::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
             else
-                log.put_all(t, {{::names::settings::KNPARAM::field::FNAME(), Value(name)},
+                log.put_all(t, {{KNPARAM::Fld::FNAME(), Value(name)},
                                 {::names::admin::field::SEPARATOR(), Value(field_at(rec, 2))},
                                 {::names::admin::field::LINEID(), Value(field_at(rec, 3))},
                                 {::names::admin::field::MRWLFLD(), Value(field_at(rec, 4))},

@@ -2,62 +2,53 @@
 
 #include <optional>
 
+#include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.var.h"
 #include "exchange/csv/document.h"
+#include "exchange/csv/names.field.h"
+#include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/core/var.h"
-#include "names/exchange_csv/field.h"
-#include "names/exchange_csv/setting.h"
-#include "names/tables/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/STOCKEXTENDED.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_kn_documents/FORMHDR.h"
-#include "names/tables_kn_documents/FRFMHDR.h"
-#include "names/tables_kn_documents/SMTHDR.h"
-#include "names/tables_kn_documents/SVHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/CASHDTLC.h"
-#include "names/tables_second_edition_sales/CCASHDTL.h"
-#include "names/tables_second_edition_sales/C_CNHDR.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/orderform.names.h"
+#include "tables/kn-documents/statement.names.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -95,7 +86,7 @@ struct Company {
 Company current_company() {
     Company c;
     c.code = rt::string_or_text(core::setting(GOCURCOMPANY, names::core::var::ISNO()));
-    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::NAME()));
+    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
     c.scheme_editable = core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC());
     return c;
 }
@@ -161,7 +152,8 @@ void footer_record(DocumentFile& d, const Value& other, const Value& disc_pr, co
 // The quantity of a second-edition stock line in packs: TOTQTY1 +
 // TOTQTY2 / CONVFACTOR, the division 0 when the factor is 0.
 Value packs(Table& st) {
-    return rt::add(st.field(names::tables_common::C_CNDTLSTOCK::TOTQTY1()), ADVDIV(st.field(names::tables_common::C_CNDTLSTOCK::TOTQTY2()), st.field(names::tables_common::BATCHPD::CONVFACTOR())));
+    return rt::add(st.field(C_CNDTLSTOCK::Msg::TOTQTY1()),
+                   ADVDIV(st.field(C_CNDTLSTOCK::Msg::TOTQTY2()), st.field(BATCHPD::Msg::CONVFACTOR())));
 }
 
 class Run {
@@ -211,10 +203,11 @@ private:
 
     // Product, group and (when a batch key is given) batch of a line.
     struct Masters {
-        Table product{names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"}, group{names::tables_common::cls::GROUP(), "GP_CD"}, batch{names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB"};
+        Table product{IDETAIL::Msg::PRODUCT(), "PD_CD"}, group{names::tables_common::cls::GROUP(), "GP_CD"},
+            batch{INV_DTL::Fld::BATCH(), "BH_PB"};
         void find(const Value& code, const Value* batch_no) {
             product.seek(code);
-            group.seek(product.field(names::tables_common::PRODUCT::field::PDGPCODE()));
+            group.seek(product.field(PRODUCT::Fld::PDGPCODE()));
             if (batch_no) batch.seek(Value(tables::batch_key(rt::string_or_text(code), *batch_no)));
         }
     };
@@ -224,27 +217,28 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("E" + series_), true); h.more(); h.skip()) {
-            if (h.text(names::tables_kn_documents::FORMHDR::field::FHSR()) != "E" || h.text(names::tables_second_edition_stock::C_FHHDR::field::FHSSR()) != series_) break;
-            const Value no = h.field(names::tables_kn_documents::FORMHDR::field::FHSEQNO());
+            if (h.text(FORMHDR::Fld::FHSR()) != "E" || h.text(C_FHHDR::Fld::FHSSR()) != series_) break;
+            const Value no = h.field(FORMHDR::Fld::FHSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data Purchase Order No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {"1", doc_number(no), h.field(names::tables_kn_documents::FRFMHDR::field::FHDATE()), "0", "", std::nullopt,
-                              h.text(names::tables_common::C_FDDTL::field::SUPCD())});
+            header_record(d, {"1", doc_number(no), h.field(FRFMHDR::Fld::FHDATE()), "0", "", std::nullopt,
+                              h.text(C_FDDTL::Fld::SUPCD())});
             int n = 0;
             for (l.seek(Value("E" + series_ + six(no)), false); l.more(); l.skip()) {
-                if (l.text(names::tables_common::C_FDDTL::field::FDSR()) != "E" || l.text(names::tables_common::C_FDDTL::field::FDSSR()) != series_ ||
-                    !rt::equal(l.field(names::tables_common::C_FDDTL::field::FDSEQNO()), no))
+                if (l.text(C_FDDTL::Fld::FDSR()) != "E" || l.text(C_FDDTL::Fld::FDSSR()) != series_ ||
+                    !rt::equal(l.field(C_FDDTL::Fld::FDSEQNO()), no))
                     break;
-                m.find(l.field(names::tables_common::C_CNDTLSTOCK::PDCD()), nullptr);
+                m.find(l.field(C_CNDTLSTOCK::Msg::PDCD()), nullptr);
                 Item i;
-                i.code = l.field(names::tables_common::C_CNDTLSTOCK::PDCD());
-                i.name = Value(m.product.text(names::tables_common::BATCHPD::PDNAME()) + " " + m.product.text(names::tables_common::PRODUCT::field::PDPACKING()));
-                i.packing = m.product.field(names::tables_common::PRODUCT::field::PDPACKING());
-                i.group = m.group.field(names::tables_common::GROUP::field::GPNAME());
-                i.rate = l.field(names::tables_common::CRDRARRAY::RATE());
-                i.quantity = l.field(names::tables_common::C_FDDTL::field::QTY1());
-                i.free_quantity = l.field(names::tables_common::C_FDDTL::field::QTY2());
+                i.code = l.field(C_CNDTLSTOCK::Msg::PDCD());
+                i.name =
+                    Value(m.product.text(BATCHPD::Msg::PDNAME()) + " " + m.product.text(PRODUCT::Fld::PDPACKING()));
+                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(GROUP::Fld::GPNAME());
+                i.rate = l.field(CRDRARRAY::Msg::RATE());
+                i.quantity = l.field(C_FDDTL::Fld::QTY1());
+                i.free_quantity = l.field(C_FDDTL::Fld::QTY2());
                 item_record(d, company_, i, ++n);
             }
             footer_record(d, Value(), Value(), Value(), Value(), Value());
@@ -257,40 +251,41 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("T" + series_), true); h.more(); h.skip()) {
-            if (h.text(names::tables_exchange::CNDTLLP::field::CNSERIES()) != "T" || h.text(names::tables_exchange::PIHDRLP::field::CNSSR()) != series_) break;
-            const Value no = h.field(names::tables_exchange::PIHDRLP::field::CNSEQNO());
+            if (h.text(CNDTLLP::Fld::CNSERIES()) != "T" || h.text(PIHDRLP::Fld::CNSSR()) != series_) break;
+            const Value no = h.field(PIHDRLP::Fld::CNSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data for Purchase Return No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(names::tables_second_edition_sales::C_CNHDR::field::CNDATE()), "0", "", std::nullopt,
-                              h.text(names::tables_kn_documents::SMTHDR::field::STOCKIST())});
+            header_record(d, {format_, doc_number(no), h.field(C_CNHDR::Fld::CNDATE()), "0", "", std::nullopt,
+                              h.text(SMTHDR::Fld::STOCKIST())});
             const std::string key = "T" + series_ + six(no);
             int n = 0;
             for (st.seek(Value(key), false); st.more(); st.skip()) {
-                if (st.text(names::tables_exchange::EXSTOCK::field::STSR()) != "T" || st.text(names::tables_exchange::EXSTOCK::field::STSEQSR()) != series_ ||
-                    !rt::equal(st.field(names::tables_exchange::EXSTOCK::field::STSEQNO()), no))
+                if (st.text(EXSTOCK::Fld::STSR()) != "T" || st.text(EXSTOCK::Fld::STSEQSR()) != series_ ||
+                    !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
                     break;
-                cd.seek(Value(key + st.text(names::tables_exchange::EXSTOCK::field::STISEQNO())));
-                m.find(st.field(names::tables_common::C_CNDTLSTOCK::PDCD()), nullptr);
+                cd.seek(Value(key + st.text(EXSTOCK::Fld::STISEQNO())));
+                m.find(st.field(C_CNDTLSTOCK::Msg::PDCD()), nullptr);
                 Item i;
-                const std::string item_series = rt::alltrim(st.text(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
+                const std::string item_series = rt::alltrim(st.text(C_CNDTLSTOCK::Msg::STISEQSR()));
                 if (!item_series.empty()) i.tag = "T-" + item_series;
-                i.code = st.field(names::tables_common::C_CNDTLSTOCK::PDCD());
-                i.name = m.product.field(names::tables_common::BATCHPD::PDNAME());
-                i.packing = m.product.field(names::tables_common::PRODUCT::field::PDPACKING());
-                i.group = m.group.field(names::tables_common::GROUP::field::GPNAME());
-                i.batch = st.field(names::tables_common::BATCH::field::BHNO());
-                i.expiry = st.field(names::tables_common::C_CNDTLSTOCK::EXPIRY());
-                i.rate = st.field(names::tables_common::CRDRARRAY::RATE());
-                i.mrp = cd.field(names::tables_common::STOCKEXTENDED::MRP());
+                i.code = st.field(C_CNDTLSTOCK::Msg::PDCD());
+                i.name = m.product.field(BATCHPD::Msg::PDNAME());
+                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(GROUP::Fld::GPNAME());
+                i.batch = st.field(BATCH::Fld::BHNO());
+                i.expiry = st.field(C_CNDTLSTOCK::Msg::EXPIRY());
+                i.rate = st.field(CRDRARRAY::Msg::RATE());
+                i.mrp = cd.field(STOCKEXTENDED::Msg::MRP());
                 i.quantity = packs(st);
                 i.free_quantity = Value(0L);
-                i.discount = st.field(names::tables_common::C_CNDTLSTOCK::DISCRT());
-                if (company_.scheme_editable) i.scheme = st.field(names::tables_exchange::EXINVDTL::field::SDISCRT());
-                i.lot = st.field(names::tables_common::BATCH::field::LOTNO());
+                i.discount = st.field(C_CNDTLSTOCK::Msg::DISCRT());
+                if (company_.scheme_editable) i.scheme = st.field(EXINVDTL::Fld::SDISCRT());
+                i.lot = st.field(BATCH::Fld::LOTNO());
                 item_record(d, company_, i, ++n);
             }
-            footer_record(d, h.field(names::tables_exchange::EXINVHDR::field::OTHADJ()), Value(), Value(), Value(), h.field(names::tables_accounts::INTCRDR::field::NETAMT()));
+            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), Value(), Value(), Value(),
+                          h.field(INTCRDR::Fld::NETAMT()));
             save(d);
         }
     }
@@ -302,44 +297,46 @@ private:
     void cash_memos(const std::string& only_series, bool plain_discount) {
         if (kind_ != Kind::WholesaleInvoice && (rt::alltrim(only_series).empty() || rt::padr(only_series, 1) != series_))
             return;
-        Table h(names::tables_kn_documents::cls::CMHDR(), "CM_NO"), st(names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO");
+        Table h(names::tables_kn_documents::cls::CMHDR(), "CM_NO"), st(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO");
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(names::tables_kn_documents::CASHDTL::SINO());
+            const Value no = h.field(CASHDTL::Msg::SINO());
             if (!in_range(no) || h.text(names::tables::field::SISERIES()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(names::tables_kn_documents::CASHDTL::SIDATE()),
-                              h.text(names::tables_kn_documents::CASHDTL::SICASHCR()) == "C" ? "0" : "1", h.text(::names::exchange_csv::field::SIDRAFTNO()), std::nullopt,
+            header_record(d, {format_, doc_number(no), h.field(CASHDTL::Msg::SIDATE()),
+                              h.text(CASHDTL::Msg::SICASHCR()) == "C" ? "0" : "1",
+                              h.text(::names::exchange_csv::field::SIDRAFTNO()), std::nullopt,
                               h.text(names::tables_kn_documents::field::SISTOCKIST())});
             int n = 0;
             for (st.seek(Value("C" + series_ + six(no)), false); st.more(); st.skip()) {
-                if (st.text(names::tables_exchange::EXSTOCK::field::STSR()) != "C" || st.text(names::tables_kn_stock::STOCK::field::STSERIES()) != series_ ||
-                    !rt::equal(st.field(names::tables_exchange::EXSTOCK::field::STSEQNO()), no))
+                if (st.text(EXSTOCK::Fld::STSR()) != "C" || st.text(STOCK::Fld::STSERIES()) != series_ ||
+                    !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
                     break;
-                const Value bhno = st.field(names::tables_kn_stock::STOCK::field::STBHNO());
-                m.find(st.field(names::tables_kn_stock::STOCK::field::STPDCODE()), &bhno);
+                const Value bhno = st.field(STOCK::Fld::STBHNO());
+                m.find(st.field(STOCK::Fld::STPDCODE()), &bhno);
                 Item i;
                 ++n;
                 i.tag = "T" + rt::padl(std::to_string(n), 3, '0');
-                i.code = st.field(names::tables_kn_stock::STOCK::field::STPDCODE());
-                i.name = m.product.field(names::tables_common::BATCHPD::PDNAME());
-                i.packing = m.product.field(names::tables_common::PRODUCT::field::PDPACKING());
-                i.group = m.group.field(names::tables_common::GROUP::field::GPNAME());
+                i.code = st.field(STOCK::Fld::STPDCODE());
+                i.name = m.product.field(BATCHPD::Msg::PDNAME());
+                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(GROUP::Fld::GPNAME());
                 i.batch = bhno;
-                i.expiry = m.batch.field(names::tables_common::BATCH::field::BHEXPIRY());
-                i.trade_price = m.batch.field(names::tables_common::BATCH::field::BHTPRICE());
-                i.rate = st.field(names::tables_kn_stock::STOCK::field::STRATE());
-                i.mrp = m.batch.field(names::tables_common::BATCH::field::BHMRP());
+                i.expiry = m.batch.field(BATCH::Fld::BHEXPIRY());
+                i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
+                i.rate = st.field(STOCK::Fld::STRATE());
+                i.mrp = m.batch.field(BATCH::Fld::BHMRP());
                 i.quantity = st.access(names::tables_common::msg::STCHARGEDQTY());
-                i.free_quantity = st.field(names::tables_exchange::EXSTOCK::field::STFREEQTY());
-                i.discount = st.field(plain_discount ? names::tables_kn_stock::STOCK::field::STDISCOUNT() : names::tables_kn_stock::STOCK::field::STDISCTPR());
-                if (company_.scheme_editable) i.scheme = st.field(names::tables_kn_stock::STOCK::field::STSDISCOUN());
-                i.lot = st.field(names::tables_kn_stock::STOCK::field::STLOTNO());
+                i.free_quantity = st.field(EXSTOCK::Fld::STFREEQTY());
+                i.discount = st.field(plain_discount ? STOCK::Fld::STDISCOUNT() : STOCK::Fld::STDISCTPR());
+                if (company_.scheme_editable) i.scheme = st.field(STOCK::Fld::STSDISCOUN());
+                i.lot = st.field(STOCK::Fld::STLOTNO());
                 item_record(d, company_, i, n);
             }
-            footer_record(d, h.field(names::tables_kn_documents::CASHDTL::SIOTHADJ()), Value(), Value(), Value(), h.field(names::tables_kn_documents::field::SINETAMT()));
+            footer_record(d, h.field(CASHDTL::Msg::SIOTHADJ()), Value(), Value(), Value(),
+                          h.field(names::tables_kn_documents::field::SINETAMT()));
             save(d);
         }
     }
@@ -349,26 +346,26 @@ private:
     void stock_lines(DocumentFile& d, Table& st, Masters& m, const char* letter, const Value& no) {
         int n = 0;
         for (st.seek(Value(letter + series_ + six(no)), false); st.more(); st.skip()) {
-            if (st.text(names::tables_exchange::EXSTOCK::field::STSR()) != letter || st.text(names::tables_exchange::EXSTOCK::field::STSEQSR()) != series_ ||
-                !rt::equal(st.field(names::tables_exchange::EXSTOCK::field::STSEQNO()), no))
+            if (st.text(EXSTOCK::Fld::STSR()) != letter || st.text(EXSTOCK::Fld::STSEQSR()) != series_ ||
+                !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
                 break;
-            const Value bhno = st.field(names::tables_common::BATCH::field::BHNO());
-            m.find(st.field(names::tables_common::C_CNDTLSTOCK::PDCD()), &bhno);
+            const Value bhno = st.field(BATCH::Fld::BHNO());
+            m.find(st.field(C_CNDTLSTOCK::Msg::PDCD()), &bhno);
             Item i;
-            i.code = st.field(names::tables_common::C_CNDTLSTOCK::PDCD());
-            i.name = m.product.field(names::tables_common::BATCHPD::PDNAME());
-            i.packing = m.product.field(names::tables_common::PRODUCT::field::PDPACKING());
-            i.group = m.group.field(names::tables_common::GROUP::field::GPNAME());
+            i.code = st.field(C_CNDTLSTOCK::Msg::PDCD());
+            i.name = m.product.field(BATCHPD::Msg::PDNAME());
+            i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
+            i.group = m.group.field(GROUP::Fld::GPNAME());
             i.batch = bhno;
-            i.expiry = st.field(names::tables_common::C_CNDTLSTOCK::EXPIRY());
-            i.trade_price = m.batch.field(names::tables_common::BATCH::field::BHTPRICE());
-            i.rate = st.field(names::tables_common::CRDRARRAY::RATE());
-            i.mrp = m.batch.field(names::tables_common::BATCH::field::BHMRP());
+            i.expiry = st.field(C_CNDTLSTOCK::Msg::EXPIRY());
+            i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
+            i.rate = st.field(CRDRARRAY::Msg::RATE());
+            i.mrp = m.batch.field(BATCH::Fld::BHMRP());
             i.quantity = packs(st);
             i.free_quantity = Value(0L);
-            i.discount = st.field(names::tables_common::C_CNDTLSTOCK::DISCRT());
-            if (company_.scheme_editable) i.scheme = st.field(names::tables_exchange::EXINVDTL::field::SDISCRT());
-            i.lot = st.field(names::tables_common::BATCH::field::LOTNO());
+            i.discount = st.field(C_CNDTLSTOCK::Msg::DISCRT());
+            if (company_.scheme_editable) i.scheme = st.field(EXINVDTL::Fld::SDISCRT());
+            i.lot = st.field(BATCH::Fld::LOTNO());
             item_record(d, company_, i, ++n);
         }
     }
@@ -378,8 +375,8 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(names::tables_second_edition_sales::CASHDTLC::SHINVNO());
-            if (!in_range(no) || h.text(names::tables_second_edition_sales::CCASHDTL::SHSSR()) != series_) continue;
+            const Value no = h.field(CASHDTLC::Msg::SHINVNO());
+            if (!in_range(no) || h.text(CCASHDTL::Msg::SHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
             std::string patient;
@@ -387,12 +384,13 @@ private:
                 Value regno;
                 patient = s->PATIENTNAME(patients.value(), regno);
             }
-            const Value cash = h.field(names::tables_second_edition_sales::CCASHDTL::CASHRECD());
-            header_record(d, {format_, doc_number(no), h.field(names::tables_kn_documents::SVHDR::field::SHDATE()),
-                              tables::num(cash) != 0 ? "0" : "1", "", h.field(names::tables_accounts::INTCRDR::field::DUEDT()), patient});
+            const Value cash = h.field(CCASHDTL::Msg::CASHRECD());
+            header_record(d, {format_, doc_number(no), h.field(SVHDR::Fld::SHDATE()),
+                              tables::num(cash) != 0 ? "0" : "1", "", h.field(INTCRDR::Fld::DUEDT()), patient});
             stock_lines(d, st, m, "S", no);
-            footer_record(d, h.field(names::tables_exchange::EXINVHDR::field::OTHADJ()), h.field(names::tables_qx_masters::C_DOCTOR::field::DISCPR()), h.field(names::tables_common::CATMST::field::DISCOUNT()),
-                          h.field(names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF()), h.field(names::tables_accounts::INTCRDR::field::NETAMT()));
+            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), h.field(C_DOCTOR::Fld::DISCPR()),
+                          h.field(CATMST::Fld::DISCOUNT()), h.field(C_NCHDR::Fld::RNDDIFF()),
+                          h.field(INTCRDR::Fld::NETAMT()));
             save(d);
         }
     }
@@ -402,16 +400,16 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(names::tables_exchange::EXPIHDR::field::PHSEQNO());
-            if (!in_range(no) || h.text(names::tables_exchange::EXPIHDR::field::PHSSR()) != series_) continue;
+            const Value no = h.field(EXPIHDR::Fld::PHSEQNO());
+            if (!in_range(no) || h.text(EXPIHDR::Fld::PHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(names::tables_exchange::PIHDRLP::field::PHDATE()),
-                              h.text(names::tables_exchange::EXINVHDR::field::PYMTMODE()) == "C" ? "0" : "1", h.text(names::tables_accounts::TDSDTL::field::CHEQUENO()),
-                              h.field(names::tables_accounts::INTCRDR::field::DUEDT()), h.text(names::tables_common::C_FDDTL::field::SUPCD())});
+            header_record(d, {format_, doc_number(no), h.field(PIHDRLP::Fld::PHDATE()),
+                              h.text(EXINVHDR::Fld::PYMTMODE()) == "C" ? "0" : "1", h.text(TDSDTL::Fld::CHEQUENO()),
+                              h.field(INTCRDR::Fld::DUEDT()), h.text(C_FDDTL::Fld::SUPCD())});
             stock_lines(d, st, m, "P", no);
-            footer_record(d, h.field(names::tables_exchange::EXINVHDR::field::OTHADJ()), h.field(names::tables_common::C_CNDTLSTOCK::DISCRT()), h.field(names::tables_exchange::EXPIHDR::field::DISCAMT()), Value(),
-                          h.field(names::tables_accounts::INTCRDR::field::NETAMT()));
+            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), h.field(C_CNDTLSTOCK::Msg::DISCRT()),
+                          h.field(EXPIHDR::Fld::DISCAMT()), Value(), h.field(INTCRDR::Fld::NETAMT()));
             save(d);
         }
     }

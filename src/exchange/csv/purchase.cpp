@@ -2,48 +2,46 @@
 
 #include <optional>
 
+#include "admin/curpcompany.names.h"
+#include "admin/names.setting.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.var.h"
 #include "exchange/csv/document.h"
+#include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
 #include "mail/queue.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/var.h"
-#include "names/exchange_csv/setting.h"
-#include "names/settings/field.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/ACGRLEDGER.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_kn_documents/FORMHDR.h"
-#include "names/tables_kn_documents/FRFMDTL.h"
-#include "names/tables_kn_documents/FRFMHDR.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.field.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.names.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 
 namespace csvexport {
@@ -65,7 +63,7 @@ namespace {
 
 // The principal's prefix of file names: none for the code "1".
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 
@@ -85,7 +83,7 @@ public:
         disc_less_ex_ = core::flag(GOSYSCONST, ::names::exchange_csv::setting::DISCLESSEX());
         prefix_ = principal_prefix();
         company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ISNO()));
-        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::NAME()));
+        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
     }
 
     PurchaseOutcome orders() {
@@ -93,40 +91,44 @@ public:
         Masters m("BH_PX");
         if (h.open()) {
             for (h.seek(Value("O" + r_.series + six(Value(r_.first))), false); h.more(); h.skip()) {
-                const Value no = h.field(::names::tables_kn_documents::FORMHDR::field::FHSEQNO());
-                if (h.text(::names::tables_kn_documents::FORMHDR::field::FHSR()) != "O" || tables::num(no) > r_.last || h.text(::names::tables_kn_documents::FRFMHDR::field::FHSERIES()) != r_.series)
+                const Value no = h.field(FORMHDR::Fld::FHSEQNO());
+                if (h.text(FORMHDR::Fld::FHSR()) != "O" || tables::num(no) > r_.last ||
+                    h.text(FRFMHDR::Fld::FHSERIES()) != r_.series)
                     break;
                 tables::send_status("Appending Data Purchase Order No " + r_.series + plain_number(no), 4);
-                m.supplier(h.field(::names::tables_kn_documents::FRFMHDR::field::FHSPCD()));
+                m.supplier(h.field(FRFMHDR::Fld::FHSPCD()));
                 DocumentFile d(prefix_ + "X" + r_.series + six(no) + ".CSV");
-                header(d, "KNORDER" + series_part() + six(no), h.field(::names::tables_kn_documents::FRFMHDR::field::FHDATE()), h.text(::names::tables_kn_documents::FRFMHDR::field::FHREFNO()),
-                       h.field(::names::tables_kn_documents::FRFMHDR::field::FHREFDATE()), "0", std::nullopt, "", "", std::nullopt, m.station(), std::nullopt);
+                header(d, "KNORDER" + series_part() + six(no), h.field(FRFMHDR::Fld::FHDATE()),
+                       h.text(FRFMHDR::Fld::FHREFNO()), h.field(FRFMHDR::Fld::FHREFDATE()), "0", std::nullopt, "", "",
+                       std::nullopt, m.station(), std::nullopt);
                 int n = 0;
                 for (l.seek(Value("O" + r_.series + six(no)), false); l.more(); l.skip()) {
-                    if (l.text(::names::tables_common::C_FDDTL::field::FDSR()) != "O" || !rt::equal(l.field(::names::tables_common::C_FDDTL::field::FDSEQNO()), no) ||
-                        l.text(::names::tables_kn_documents::FRFMDTL::field::FDSERIES()) != r_.series)
+                    if (l.text(C_FDDTL::Fld::FDSR()) != "O" || !rt::equal(l.field(C_FDDTL::Fld::FDSEQNO()), no) ||
+                        l.text(FRFMDTL::Fld::FDSERIES()) != r_.series)
                         break;
-                    const std::string code = l.text(::names::tables_kn_documents::FRFMDTL::field::FDPDCODE());
-                    m.product_of(code, l.field(::names::tables_kn_documents::FRFMDTL::field::FDTXSEQNO()));
+                    const std::string code = l.text(FRFMDTL::Fld::FDPDCODE());
+                    m.product_of(code, l.field(FRFMDTL::Fld::FDTXSEQNO()));
                     m.batch.seek(Value(rt::left(code, 11) + "z"), true);
                     m.batch.back();
-                    const bool found = m.batch.more() && rt::rtrim(m.batch.text(::names::tables_common::BATCH::field::BHPDCODE())) == rt::rtrim(code);
+                    const bool found =
+                        m.batch.more() && rt::rtrim(m.batch.text(BATCH::Fld::BHPDCODE())) == rt::rtrim(code);
                     Item i = m.item(code, found, r_.export_batch);
                     i.kts = Value("");  // orders carry no uniform code
-                    i.rate = l.field(::names::tables_kn_documents::FRFMDTL::field::FDRATE());
-                    i.quantity = l.field(::names::tables_kn_documents::FRFMDTL::field::FDQTY());
-                    i.free_quantity = l.field(::names::tables_kn_documents::FRFMDTL::field::FDFREEQTY());
-                    i.disc = l.field(::names::tables_kn_documents::FRFMDTL::field::FDDISC());
-                    i.lot = m.batch_field(found, ::names::tables_common::BATCH::field::LOTNO());
+                    i.rate = l.field(FRFMDTL::Fld::FDRATE());
+                    i.quantity = l.field(FRFMDTL::Fld::FDQTY());
+                    i.free_quantity = l.field(FRFMDTL::Fld::FDFREEQTY());
+                    i.disc = l.field(FRFMDTL::Fld::FDDISC());
+                    i.lot = m.batch_field(found, BATCH::Fld::LOTNO());
                     item(d, i, ++n);
                     d.fixed("0.00").fixed("0.00").fixed("0.00");
-                    d.text(series_part() + six(no) + six(l.field(::names::tables_common::C_FDDTL::field::FDISEQNO()))).text(l.text(::names::tables_kn_documents::FRFMDTL::field::FDSPCD()));
+                    d.text(series_part() + six(no) + six(l.field(C_FDDTL::Fld::FDISEQNO())))
+                        .text(l.text(FRFMDTL::Fld::FDSPCD()));
                     d.end_record(true);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 23; ++k) d.fixed("0");
                 d.end_record(true);
-                finish(d, h.field(::names::tables_kn_documents::FRFMHDR::field::FHDATE()), "Purchase Order", m);
+                finish(d, h.field(FRFMHDR::Fld::FHDATE()), "Purchase Order", m);
             }
         }
         tables::send_status("", 4);
@@ -135,49 +137,56 @@ public:
 
     PurchaseOutcome invoices() {
         const bool transfer = r_.type == "I";
-        Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(), transfer ? "TI_NO" : "PI_NO"), st(::names::tables_common::C_CNDTLSTOCK::STOCK(), "ST_NO");
+        Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(),
+                transfer ? "TI_NO" : "PI_NO"),
+            st(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO");
         Masters m("BH_PB");
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
-                const Value no = h.field(::names::tables_kn_documents::PIHDR::field::PISEQNO());
-                if (tables::num(no) > r_.last || h.text(::names::tables_kn_documents::PIHDR::field::PISERIES()) != r_.series) break;
+                const Value no = h.field(PIHDR::Fld::PISEQNO());
+                if (tables::num(no) > r_.last || h.text(PIHDR::Fld::PISERIES()) != r_.series) break;
                 tables::send_status("Appending Data Purchase Invoice No " + r_.series + plain_number(no), 4);
-                m.supplier(h.field(::names::tables_kn_documents::PIHDR::field::PISPCD()));
+                m.supplier(h.field(PIHDR::Fld::PISPCD()));
                 DocumentFile d(prefix_ + r_.type + r_.series + six(no) + ".CSV");
-                header(d, r_.type + series_part() + six(no), h.field(::names::tables_kn_documents::PIHDR::field::PIDATE()), h.text(::names::tables_kn_documents::PIHDR::field::PIORDNO()),
-                       h.field(::names::tables_kn_documents::PIHDR::field::PIORDDT()), rt::is_true(h.field(::names::tables_kn_documents::PIHDR::field::PICASH())) ? "0" : "1", h.field(::names::tables_kn_documents::PIHDR::field::PIDUEDATE()),
-                       h.text(::names::tables_kn_documents::PIHDR::field::PITRANS()), h.text(::names::tables_kn_documents::PIHDR::field::PIGRNO()), h.field(::names::tables_kn_documents::PIHDR::field::PIGRDATE()), m.station(),
-                       h.field(::names::tables_kn_documents::PIHDR::field::PICASES()));
+                header(d, r_.type + series_part() + six(no), h.field(PIHDR::Fld::PIDATE()),
+                       h.text(PIHDR::Fld::PIORDNO()), h.field(PIHDR::Fld::PIORDDT()),
+                       rt::is_true(h.field(PIHDR::Fld::PICASH())) ? "0" : "1", h.field(PIHDR::Fld::PIDUEDATE()),
+                       h.text(PIHDR::Fld::PITRANS()), h.text(PIHDR::Fld::PIGRNO()), h.field(PIHDR::Fld::PIGRDATE()),
+                       m.station(), h.field(PIHDR::Fld::PICASES()));
                 int n = 0;
                 for (st.seek(Value(r_.type + r_.series + six(no)), false); st.more(); st.skip()) {
-                    if (st.text(::names::tables_exchange::EXSTOCK::field::STSR()) != r_.type || !rt::equal(st.field(::names::tables_exchange::EXSTOCK::field::STSEQNO()), no) ||
-                        st.text(::names::tables_kn_stock::STOCK::field::STSERIES()) != r_.series)
+                    if (st.text(EXSTOCK::Fld::STSR()) != r_.type || !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no) ||
+                        st.text(STOCK::Fld::STSERIES()) != r_.series)
                         break;
-                    const std::string code = st.text(::names::tables_kn_stock::STOCK::field::STPDCODE());
-                    m.product_of(code, st.field(::names::tables_kn_stock::STOCK::field::STTXSEQNO()));
-                    m.batch.seek(Value(tables::batch_key(code, st.field(::names::tables_kn_stock::STOCK::field::STBHNO()))));
+                    const std::string code = st.text(STOCK::Fld::STPDCODE());
+                    m.product_of(code, st.field(STOCK::Fld::STTXSEQNO()));
+                    m.batch.seek(Value(tables::batch_key(code, st.field(STOCK::Fld::STBHNO()))));
                     // No found test: the values of the row the search ends on.
                     Item i = m.item(code, true, r_.export_batch);
-                    i.rate = st.field(::names::tables_kn_stock::STOCK::field::STRATE());
-                    i.quantity = st.field(::names::tables_kn_stock::STOCK::field::STQTYIN());
-                    i.free_quantity = st.field(::names::tables_exchange::EXSTOCK::field::STFREEQTY());
-                    const std::string dt = rt::alltrim(st.text(::names::tables_kn_stock::STOCK::field::STDISCTYPE()));
-                    const std::string sdt = rt::alltrim(st.text(::names::tables_kn_stock::STOCK::field::STSDISCTYP()));
-                    const Value disc = st.field(::names::tables_kn_stock::STOCK::field::STDISCOUNT()), sdisc = st.field(::names::tables_kn_stock::STOCK::field::STSDISCOUN());
-                    i.disc = dt == "%" || dt.empty() ? (disc_less_ex_ ? st.field(::names::tables_kn_stock::STOCK::field::STDISCTPR()) : disc) : Value("0");
+                    i.rate = st.field(STOCK::Fld::STRATE());
+                    i.quantity = st.field(STOCK::Fld::STQTYIN());
+                    i.free_quantity = st.field(EXSTOCK::Fld::STFREEQTY());
+                    const std::string dt = rt::alltrim(st.text(STOCK::Fld::STDISCTYPE()));
+                    const std::string sdt = rt::alltrim(st.text(STOCK::Fld::STSDISCTYP()));
+                    const Value disc = st.field(STOCK::Fld::STDISCOUNT()), sdisc = st.field(STOCK::Fld::STSDISCOUN());
+                    i.disc = dt == "%" || dt.empty() ? (disc_less_ex_ ? st.field(STOCK::Fld::STDISCTPR()) : disc)
+                                                     : Value("0");
                     i.disc_amount = dt == "R" ? fixed_width(disc, 10) : "0";
                     i.scheme = sdt == "%" || sdt.empty() ? sdisc : Value("0");
                     i.scheme_amount = sdt == "R" ? fixed_width(sdisc, 10) : "0";
-                    i.lot = st.field(::names::tables_kn_stock::STOCK::field::STLOTNO());
+                    i.lot = st.field(STOCK::Fld::STLOTNO());
                     item(d, i, ++n);
                     d.end_record(false);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 18; ++k) d.fixed("0");
-                d.fixed(fixed_width(h.field(::names::tables_kn_documents::PIHDR::field::PIOTHADJ()), 15)).number(h.field(::names::tables_kn_documents::PIHDR::field::PIDISCOUNT())).fixed("0").fixed("0");
-                d.fixed(fixed_width(h.field(::names::tables_kn_documents::PIHDR::field::PINETAMT()), 15));
+                d.fixed(fixed_width(h.field(PIHDR::Fld::PIOTHADJ()), 15))
+                    .number(h.field(PIHDR::Fld::PIDISCOUNT()))
+                    .fixed("0")
+                    .fixed("0");
+                d.fixed(fixed_width(h.field(PIHDR::Fld::PINETAMT()), 15));
                 d.end_record(false);
-                finish(d, h.field(::names::tables_kn_documents::PIHDR::field::PIDATE()), "Purchase Invoice", m);
+                finish(d, h.field(PIHDR::Fld::PIDATE()), "Purchase Invoice", m);
             }
         }
         tables::send_status("", 4);
@@ -189,38 +198,41 @@ public:
         Masters m("BH_PB");
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
-                const Value no = h.field(::names::tables_kn_stock::CHLNHDR::field::LHSEQNO());
-                const std::string series = h.text(::names::tables_kn_stock::CHLNHDR::field::LHSERIES());
+                const Value no = h.field(CHLNHDR::Fld::LHSEQNO());
+                const std::string series = h.text(CHLNHDR::Fld::LHSERIES());
                 if (tables::num(no) > r_.last || series != r_.series) break;
                 tables::send_status("Appending Data Purchase Challan No " + series + plain_number(no), 4);
-                m.supplier(h.field(::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
+                m.supplier(h.field(CHLNHDR::Fld::LHSPCD()));
                 DocumentFile d(prefix_ + "p" + r_.type + series + six(no) + ".CSV");
-                header(d, r_.type + series + six(no), h.field(::names::tables_kn_stock::CHLNHDR::field::LHDATE()), h.text(::names::tables_kn_stock::CHLNHDR::field::LHCHALANNO()),
-                       h.field(::names::tables_kn_stock::CHLNHDR::field::LHCHALANDT()), "0", std::nullopt, "", "", std::nullopt, m.station(), std::nullopt);
+                header(d, r_.type + series + six(no), h.field(CHLNHDR::Fld::LHDATE()),
+                       h.text(CHLNHDR::Fld::LHCHALANNO()), h.field(CHLNHDR::Fld::LHCHALANDT()), "0", std::nullopt, "",
+                       "", std::nullopt, m.station(), std::nullopt);
                 int n = 0;
                 for (l.seek(Value(series + six(no)), false); l.more(); l.skip()) {
-                    if (!rt::equal(l.field(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), no) || l.text(::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) != series) break;
-                    const std::string code = l.text(::names::tables_kn_stock::CHLNDTL::field::LDPDCODE());
+                    if (!rt::equal(l.field(CHLNDTL::Fld::LDSEQNO()), no) || l.text(CHLNDTL::Fld::LDSERIES()) != series)
+                        break;
+                    const std::string code = l.text(CHLNDTL::Fld::LDPDCODE());
                     m.product.seek(Value(code));
-                    m.product_of(code, m.product.field(::names::tables_common::PRODUCT::field::PDPTXSEQNO()));
-                    const Value bhno = l.field(::names::tables_kn_stock::CHLNDTL::field::LDBHNO());
+                    m.product_of(code, m.product.field(PRODUCT::Fld::PDPTXSEQNO()));
+                    const Value bhno = l.field(CHLNDTL::Fld::LDBHNO());
                     m.batch.seek(Value(tables::batch_key(code, bhno)));
                     // Equal as texts are compared: trailing blanks aside.
-                    const bool found = m.batch.more() && rt::rtrim(m.batch.text(::names::tables_common::BATCH::field::BHPDCODE())) == rt::rtrim(code) &&
-                                       rt::rtrim(m.batch.text(::names::tables_common::BATCH::field::BHNO())) == rt::rtrim(rt::string_or_text(bhno));
+                    const bool found =
+                        m.batch.more() && rt::rtrim(m.batch.text(BATCH::Fld::BHPDCODE())) == rt::rtrim(code) &&
+                        rt::rtrim(m.batch.text(BATCH::Fld::BHNO())) == rt::rtrim(rt::string_or_text(bhno));
                     Item i = m.item(code, found, r_.export_batch);
-                    i.rate = m.batch_field(found, ::names::tables_common::BATCH::field::BHPPRICE());
-                    i.quantity = l.field(::names::tables_kn_stock::CHLNDTL::field::LDQTY());
-                    i.free_quantity = l.field(::names::tables_kn_stock::CHLNDTL::field::LDFREEQTY());
+                    i.rate = m.batch_field(found, BATCH::Fld::BHPPRICE());
+                    i.quantity = l.field(CHLNDTL::Fld::LDQTY());
+                    i.free_quantity = l.field(CHLNDTL::Fld::LDFREEQTY());
                     i.disc = Value("0.00");
-                    i.lot = m.batch_field(found, ::names::tables_common::BATCH::field::LOTNO());
+                    i.lot = m.batch_field(found, BATCH::Fld::LOTNO());
                     item(d, i, ++n);
                     d.end_record(false);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 23; ++k) d.fixed("0");
                 d.end_record(false);
-                finish(d, h.field(::names::tables_kn_stock::CHLNHDR::field::LHDATE()), "Purchase Challan", m);
+                finish(d, h.field(CHLNHDR::Fld::LHDATE()), "Purchase Challan", m);
             }
         }
         tables::send_status("", 4);
@@ -236,20 +248,21 @@ private:
     };
 
     struct Masters {
-        Table account{::names::tables_accounts::ACGRLEDGER::ACCOUNT(), "AC_SR"}, address{::names::tables_accounts::ACCOUNT::ACADDRES(), "ACADD_SR"}, product{::names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"},
-            tax{::names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO"}, batch, group{::names::tables_common::cls::GROUP(), "GP_CD"};
-        explicit Masters(const char* batch_order) : batch(::names::tables_exchange::INV_DTL::field::BATCH(), batch_order) {}
+        Table account{ACGRLEDGER::Msg::ACCOUNT(), "AC_SR"}, address{ACCOUNT::Msg::ACADDRES(), "ACADD_SR"},
+            product{IDETAIL::Msg::PRODUCT(), "PD_CD"}, tax{TXSUM::Fld::TAXTYPE(), "TX_NO"}, batch,
+            group{::names::tables_common::cls::GROUP(), "GP_CD"};
+        explicit Masters(const char* batch_order) : batch(INV_DTL::Fld::BATCH(), batch_order) {}
 
         void supplier(const Value& code) {
             account.seek(code);
             address.seek(code);
         }
-        std::string station() { return account.text(::names::tables_accounts::ACADDRES::field::ACSTATION()); }
-        std::string email() { return rt::alltrim(address.text(::names::tables_accounts::ACADDRES::field::ACEMAIL())); }
+        std::string station() { return account.text(ACADDRES::Fld::ACSTATION()); }
+        std::string email() { return rt::alltrim(address.text(ACADDRES::Fld::ACEMAIL())); }
         void product_of(const std::string& code, const Value& tax_type) {
             product.seek(Value(code));
             tax.seek(tax_type);
-            group.seek(product.field(::names::tables_common::PRODUCT::field::PDGPCODE()));
+            group.seek(product.field(PRODUCT::Fld::PDGPCODE()));
         }
         Value batch_field(bool found, rt::Symbol f) { return found ? batch.field(f) : Value(0L); }
 
@@ -258,20 +271,21 @@ private:
         Item item(const std::string& code, bool found, bool export_batch) {
             Item i;
             i.code = Value(code);
-            i.kts = product.field(::names::tables_common::PRODUCT::field::PDKTSCODE());
-            i.name = Value(product.text(::names::tables_common::BATCHPD::PDNAME()) + " " + product.text(::names::tables_common::PRODUCT::field::PDPACKING()));
-            i.packing = product.field(::names::tables_common::PRODUCT::field::PDPACKING());
-            i.group = group.field(::names::tables_common::GROUP::field::GPNAME());
-            i.batch = !found ? Value("") : export_batch ? batch.field(::names::tables_common::BATCH::field::BHNO()) : Value(".");
-            i.expiry = found ? batch.field(::names::tables_common::BATCH::field::BHEXPIRY()) : Value::empty_date();
+            i.kts = product.field(PRODUCT::Fld::PDKTSCODE());
+            i.name = Value(product.text(BATCHPD::Msg::PDNAME()) + " " + product.text(PRODUCT::Fld::PDPACKING()));
+            i.packing = product.field(PRODUCT::Fld::PDPACKING());
+            i.group = group.field(GROUP::Fld::GPNAME());
+            i.batch = !found ? Value("") : export_batch ? batch.field(BATCH::Fld::BHNO()) : Value(".");
+            i.expiry = found ? batch.field(BATCH::Fld::BHEXPIRY()) : Value::empty_date();
             i.mrp_flag = Value(rt::is_true(tax.field(::names::settings::field::TXMRPFLAG())) ? "0" : "1");
-            i.free_flag = Value(rt::is_true(tax.field(::names::tables_common::TAXTYPE::field::TXFQTYFLAG())) ? "0" : "1");
-            i.vat = rt::add(Value(tables::num(tax.field(::names::tables_common::TAXTYPE::field::TXCSTRATE()))), Value(tables::num(tax.field(::names::settings::field::TXRSTRATE()))));
-            i.trade_price = batch_field(found, ::names::tables_common::BATCH::field::BHTPRICE());
-            i.tpr = batch_field(found, ::names::tables_common::BATCH::field::BHTPR());
-            i.mrp = batch_field(found, ::names::tables_common::BATCH::field::BHMRP());
-            i.lti = Value(found && !rt::is_true(batch.field(::names::tables_common::BATCH::field::BHLTI())) ? 1L : 0L);
-            i.excise = batch_field(found, ::names::tables_common::BATCH::field::BHEXDUTY());
+            i.free_flag = Value(rt::is_true(tax.field(TAXTYPE::Fld::TXFQTYFLAG())) ? "0" : "1");
+            i.vat = rt::add(Value(tables::num(tax.field(TAXTYPE::Fld::TXCSTRATE()))),
+                            Value(tables::num(tax.field(::names::settings::field::TXRSTRATE()))));
+            i.trade_price = batch_field(found, BATCH::Fld::BHTPRICE());
+            i.tpr = batch_field(found, BATCH::Fld::BHTPR());
+            i.mrp = batch_field(found, BATCH::Fld::BHMRP());
+            i.lti = Value(found && !rt::is_true(batch.field(BATCH::Fld::BHLTI())) ? 1L : 0L);
+            i.excise = batch_field(found, BATCH::Fld::BHEXDUTY());
             return i;
         }
     };
@@ -323,8 +337,9 @@ private:
             out_.not_mailed.push_back(d.name() + " to " + to);
             return;
         }
-        mail::INSERTINTOMRWLMAIL({Value(rt::alltrim(company_name_)), Value(to), m.address.field(::names::tables_accounts::ACADDRES::field::ACMOBILE()),
-                                  Value(""), Value(true), Value(false), Value(subject), Value(path), Value(""), date});
+        mail::INSERTINTOMRWLMAIL({Value(rt::alltrim(company_name_)), Value(to),
+                                  m.address.field(ACADDRES::Fld::ACMOBILE()), Value(""), Value(true), Value(false),
+                                  Value(subject), Value(path), Value(""), date});
         out_.mailed.push_back(d.name() + " to " + to);
     }
 };

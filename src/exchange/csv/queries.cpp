@@ -3,14 +3,13 @@
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "exchange/csv/export.h"
-#include "names/tables_common/QUERYDTL.h"
-#include "names/tables_common/QUERYHDR.h"
-#include "names/tables_common/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -76,7 +75,7 @@ int32_t GENMENUID() {
     auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"));
     if (!h) return 8001;
     rt::send(Value(h), dbf::msg::GOBOTTOM());
-    const Value id = h->eof() ? Value(0L) : h->get(names::tables_common::QUERYHDR::field::QRYMENUID());
+    const Value id = h->eof() ? Value(0L) : h->get(QUERYHDR::Fld::QRYMENUID());
     tables::close_table(h);
     const int32_t n = id.is_number() ? static_cast<int32_t>(id.number_value()) : 0;
     return n == 0 ? 8001 : n + 1;
@@ -95,15 +94,15 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
             text += "\r\n";
         };
         if (h && h->seek(code, false))
-            join({query_number(h->get(names::tables_common::QUERYHDR::field::QRYCODE())),
-                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYTYPE())),
-                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYNAME())),
-                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYFORMAT())),
-                  query_number(h->get(names::tables_common::QUERYHDR::field::QRYMENUID()))});
+            join({query_number(h->get(QUERYHDR::Fld::QRYCODE())), rt::string_or_empty(h->get(QUERYHDR::Fld::QRYTYPE())),
+                  rt::string_or_empty(h->get(QUERYHDR::Fld::QRYNAME())),
+                  rt::string_or_empty(h->get(QUERYHDR::Fld::QRYFORMAT())),
+                  query_number(h->get(QUERYHDR::Fld::QRYMENUID()))});
         if (d && d->seek(code, false))
-            for (; !d->eof() && static_cast<long>(d->get(names::tables_common::QUERYDTL::field::QRYCODE()).as_number()) == q.code; d->skip(1))
-                join({query_number(d->get(names::tables_common::QUERYDTL::field::QRYCODE())), rt::string_or_empty(d->get(names::tables_common::QUERYDTL::field::QRYSUB())),
-                      rt::string_or_text(d->get(names::tables_common::QUERYDTL::field::QRY()))});
+            for (; !d->eof() && static_cast<long>(d->get(QUERYDTL::Fld::QRYCODE()).as_number()) == q.code; d->skip(1))
+                join({query_number(d->get(QUERYDTL::Fld::QRYCODE())),
+                      rt::string_or_empty(d->get(QUERYDTL::Fld::QRYSUB())),
+                      rt::string_or_text(d->get(QUERYDTL::Fld::QRY()))});
         const std::string path = csvexport::file_path(folder, rt::alltrim(q.name) + ".CSV");
         const os::Status s = os::write_file(path, text);
         if (s.ok())
@@ -155,12 +154,10 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
         }
         std::vector<long> old_rows[2];
         if (h->seek(Value(code), false))
-            for (; !h->eof() &&
-                   static_cast<long>(h->get(names::tables_common::QUERYHDR::field::QRYCODE()).as_number()) == code;
-                 h->skip(1))
+            for (; !h->eof() && static_cast<long>(h->get(QUERYHDR::Fld::QRYCODE()).as_number()) == code; h->skip(1))
                 old_rows[0].push_back(h->recno());
         if (d->seek(Value(code), false))
-            for (; !d->eof() && static_cast<long>(d->get(names::tables_common::QUERYDTL::field::QRYCODE()).as_number()) == code; d->skip(1))
+            for (; !d->eof() && static_cast<long>(d->get(QUERYDTL::Fld::QRYCODE()).as_number()) == code; d->skip(1))
                 old_rows[1].push_back(d->recno());
         const bool present = !old_rows[0].empty();
         if (present && duplicate == Duplicate::Refuse) {
@@ -182,11 +179,11 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
             }
         }
         if (whole && log.append(*h)) {
-            log.put_all(*h, {{names::tables_common::QUERYDTL::field::QRYCODE(), Value(code)},
-                             {names::tables_common::QUERYHDR::field::QRYTYPE(), Value(q.head[1])},
-                             {names::tables_common::QUERYHDR::field::QRYNAME(), Value(q.head[2])},
-                             {names::tables_common::QUERYHDR::field::QRYFORMAT(), Value(q.head[3])},
-                             {names::tables_common::QUERYHDR::field::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
+            log.put_all(*h, {{QUERYDTL::Fld::QRYCODE(), Value(code)},
+                             {QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
+                             {QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
+                             {QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},
+                             {QUERYHDR::Fld::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
             h->COMMITANDUNLOCK();
         } else {
             whole = false;
@@ -196,9 +193,9 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
                 whole = false;
                 break;
             }
-            log.put_all(*d, {{names::tables_common::QUERYDTL::field::QRYCODE(), Value(code)},
-                             {names::tables_common::QUERYDTL::field::QRYSUB(), Value(q.texts[i][1])},
-                             {names::tables_common::QUERYDTL::field::QRY(), Value(q.texts[i][2])}});
+            log.put_all(*d, {{QUERYDTL::Fld::QRYCODE(), Value(code)},
+                             {QUERYDTL::Fld::QRYSUB(), Value(q.texts[i][1])},
+                             {QUERYDTL::Fld::QRY(), Value(q.texts[i][2])}});
             d->COMMITANDUNLOCK();
         }
         if (!whole) {

@@ -7,23 +7,22 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
-#include "names/core/setting.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/times.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 namespace docimport {
 
@@ -211,31 +210,29 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
             fields.emplace_back(rt::Symbol(l.series_field), Value(series));
             fields.emplace_back(rt::Symbol(l.number_field), Value(static_cast<double>(number)));
             fields.emplace_back(rt::Symbol(l.date_field), date);
-            fields.emplace_back(names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), h.get(h_party));
+            fields.emplace_back(C_NCHDR::Fld::PATIENT(), h.get(h_party));
             fields.emplace_back(rt::Symbol(l.time_field), Value(tables::time_hhmm()));
             fields.emplace_back(rt::Symbol(l.modify_date), today.is_date() ? today : date);
             fields.emplace_back(rt::Symbol(l.modify_time), Value(tables::time_hhmmss()));
-            fields.emplace_back(names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value(""));
+            fields.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
             log.put_all(*hdr, fields);
             hdr->COMMITANDUNLOCK();
             int item = 0;
             for (const rt::Array& line : d.lines) {
                 if (!log.append(*dtl)) throw rt::Error::file(0, l.line_class, "A line could not be appended");
                 auto lf = carried(*dtl, line_structure, line, d_fixed, own_line);
-                lf.emplace_back(names::tables_exchange::EXSTOCK::field::STSR(), Value(l.line_letter));
-                lf.emplace_back(names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
-                lf.emplace_back(names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number)));
-                lf.emplace_back(names::tables_exchange::EXSTOCK::field::STDATE(), date);
-                lf.emplace_back(names::tables_exchange::EXSTOCK::field::STISEQNO(),
-                                Value(rt::padl(std::to_string(++item), 2, '0')));
+                lf.emplace_back(EXSTOCK::Fld::STSR(), Value(l.line_letter));
+                lf.emplace_back(EXSTOCK::Fld::STSEQSR(), Value(series));
+                lf.emplace_back(EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
+                lf.emplace_back(EXSTOCK::Fld::STDATE(), date);
+                lf.emplace_back(EXSTOCK::Fld::STISEQNO(), Value(rt::padl(std::to_string(++item), 2, '0')));
                 if (*l.item_letter) {
-                    lf.erase(std::remove_if(
-                                 lf.begin(), lf.end(),
-                                 [](auto& f) { return f.first == names::tables_exchange::EXSTOCK::field::STISEQSR(); }),
+                    lf.erase(std::remove_if(lf.begin(), lf.end(),
+                                            [](auto& f) { return f.first == EXSTOCK::Fld::STISEQSR(); }),
                              lf.end());
-                    lf.emplace_back(names::tables_exchange::EXSTOCK::field::STISEQSR(), Value(l.item_letter));
+                    lf.emplace_back(EXSTOCK::Fld::STISEQSR(), Value(l.item_letter));
                 }
-                lf.emplace_back(names::tables_common::C_FDDTL::field::PDCD(),
+                lf.emplace_back(C_FDDTL::Fld::PDCD(),
                                 Value(own_code(rt::rtrim(rt::string_or_text(line.get(d_code))), d.party)));
                 log.put_all(*dtl, lf);
                 dtl->COMMITANDUNLOCK();

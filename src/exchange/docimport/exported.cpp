@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "names/tables_common/DOCEXPO.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/cashreg.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -215,12 +215,10 @@ ExportRead read_exported(const ReadRequest& r) {
         target_of.emplace(key, rt::upper(rt::string_or_empty(m.get(1))));
     }
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string id = key_of(t->get(names::tables_common::DOCEXPO::field::COLUMNID()));
-        const std::string key =
-            retail ? id + '\x01' + key_of(t->get(names::tables_common::DOCEXPO::field::TRNTYPE())) : id;
+        const std::string id = key_of(t->get(DOCEXPO::Fld::COLUMNID()));
+        const std::string key = retail ? id + '\x01' + key_of(t->get(DOCEXPO::Fld::TRNTYPE())) : id;
         auto it = id.empty() ? target_of.end() : target_of.find(key);
-        t->put(names::tables_common::DOCEXPO::field::FIELDID(),
-               Value(it == target_of.end() ? std::string("USELESS") : it->second));
+        t->put(DOCEXPO::Fld::FIELDID(), Value(it == target_of.end() ? std::string("USELESS") : it->second));
         ++out.rows;
         if (it == target_of.end()) ++out.unmapped;
     }
@@ -235,9 +233,9 @@ ExportRead read_exported(const ReadRequest& r) {
     rt::Array current;
     bool is_header = false;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string sr = rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::DOCSR())),
-                          no = rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::DOCSEQNO()));
-        const Value item = t->get(names::tables_common::DOCEXPO::field::DOCISEQNO());
+        const std::string sr = rt::string_or_empty(t->get(DOCEXPO::Fld::DOCSR())),
+                          no = rt::string_or_empty(t->get(DOCEXPO::Fld::DOCSEQNO()));
+        const Value item = t->get(DOCEXPO::Fld::DOCISEQNO());
         const long item_no = item.is_number() ? static_cast<long>(item.number_value()) : 0;
         const std::string this_group = sr + '\x01' + no + '\x01' + std::to_string(item_no);
         if (this_group != group || !current.size()) {
@@ -247,7 +245,7 @@ ExportRead read_exported(const ReadRequest& r) {
             current.at(2) = Value(retail ? std::string("P") : sr);
             current.at(3) = Value(retail ? rt::padl(rt::alltrim(no), 6, '0') : no);
             current.at(4) = Value(item_no);
-            current.at(5) = t->get(names::tables_common::DOCEXPO::field::TRNTYPE());
+            current.at(5) = t->get(DOCEXPO::Fld::TRNTYPE());
             if (is_header) {
                 current.at(6) = Value(r.party);
                 current.at(7) = Value(r.series);
@@ -257,8 +255,7 @@ ExportRead read_exported(const ReadRequest& r) {
                 out.line_rows.add(Value(current));
             }
         }
-        const std::string field =
-            rt::upper(rt::alltrim(rt::string_or_empty(t->get(names::tables_common::DOCEXPO::field::FIELDID()))));
+        const std::string field = rt::upper(rt::alltrim(rt::string_or_empty(t->get(DOCEXPO::Fld::FIELDID()))));
         if (field == "USELESS" || field.empty()) continue;
         const rt::Array& structure = is_header ? head : lines;
         const size_t pos = position(structure, field);

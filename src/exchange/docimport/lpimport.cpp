@@ -3,20 +3,19 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "names/tables_common/DOCEXPO.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/cashreg.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -104,30 +103,31 @@ LpImportOutcome import_lp_documents() {
     }
     rows.top();
     while (rows.more()) {
-        const std::string series = rows.text(names::tables_common::DOCEXPO::field::DOCSR());
-        const std::string number_text = rows.text(names::tables_common::DOCEXPO::field::DOCSEQNO());
-        const Value item = rows.field(names::tables_common::DOCEXPO::field::DOCISEQNO());
+        const std::string series = rows.text(DOCEXPO::Fld::DOCSR());
+        const std::string number_text = rows.text(DOCEXPO::Fld::DOCSEQNO());
+        const Value item = rows.field(DOCEXPO::Fld::DOCISEQNO());
         const double number = tables::num(rt::val(rt::padl(rt::alltrim(number_text), 6, '0')));
         const bool header = tables::num(item) == 0.0;
         DBFSERVER& target = header ? *headers : *lines;
         const bool appended = target.APPEND(Value());
         if (appended) {
             if (header) {
-                target.put(names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
-                target.put(names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(number));
+                target.put(EXPIHDR::Fld::PHSSR(), Value(series));
+                target.put(EXPIHDR::Fld::PHSEQNO(), Value(number));
             } else {
-                target.put(names::tables_exchange::EXSTOCK::field::STSR(), Value("P"));
-                target.put(names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
-                target.put(names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(number));
-                target.put(names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(DECTO128(item)));
+                target.put(EXSTOCK::Fld::STSR(), Value("P"));
+                target.put(EXSTOCK::Fld::STSEQSR(), Value(series));
+                target.put(EXSTOCK::Fld::STSEQNO(), Value(number));
+                target.put(EXSTOCK::Fld::STISEQNO(), Value(DECTO128(item)));
             }
         }
         // Every row of the group, stored or passed over with it.
-        for (; rows.more() && rows.text(names::tables_common::DOCEXPO::field::DOCSR()) == series && rows.text(names::tables_common::DOCEXPO::field::DOCSEQNO()) == number_text &&
-               tables::num(rows.field(names::tables_common::DOCEXPO::field::DOCISEQNO())) == tables::num(item);
+        for (; rows.more() && rows.text(DOCEXPO::Fld::DOCSR()) == series &&
+               rows.text(DOCEXPO::Fld::DOCSEQNO()) == number_text &&
+               tables::num(rows.field(DOCEXPO::Fld::DOCISEQNO())) == tables::num(item);
              rows.skip()) {
             if (!appended) continue;
-            const std::string id = rt::upper(rt::alltrim(rows.text(names::tables_common::DOCEXPO::field::COLUMNID())));
+            const std::string id = rt::upper(rt::alltrim(rows.text(DOCEXPO::Fld::COLUMNID())));
             const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
             if (c && setting_on(c->setting))
                 target.put(rt::Symbol(c->field), stored(*c, rows.text(gui::msg::VALUE())));

@@ -1,13 +1,12 @@
 #include "exchange/docimport/productmap.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/product.names.h"
 
 namespace docimport {
 
@@ -33,8 +32,8 @@ size_t declared_width(DBFSERVER& t, rt::Symbol field) {
 // that "P 1" does not find the link of "P 10", and a code longer than its
 // field finds nothing rather than the link of its first characters.
 bool seek_link(DBFSERVER& links, const std::string& party, const std::string& code) {
-    const size_t party_width = declared_width(links, names::tables_common::PDLINK::field::PDLSUPCODE()),
-                 code_width = declared_width(links, names::tables_common::PDLINK::field::PDLSPDCODE());
+    const size_t party_width = declared_width(links, PDLINK::Fld::PDLSUPCODE()),
+                 code_width = declared_width(links, PDLINK::Fld::PDLSPDCODE());
     if (!party_width || !code_width) return false;
     if (rt::rtrim(party).size() > party_width || code.size() > code_width) return false;
     return links.seek(Value(rt::padr(party, static_cast<int>(party_width)) + rt::padr(code, static_cast<int>(code_width))),
@@ -74,11 +73,10 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
             Value own_code(""), own_name(""), own_packing(""), how("");
             if (links && links->used() && seek_link(*links, doc.party, code)) {
                 how = Value("L");
-                if (products && products->used() &&
-                    products->seek(links->get(names::tables_common::PDLINK::field::PDLMPDCODE()), false)) {
-                    own_code = products->get(names::tables_common::PRODUCT::field::PDCODE());
-                    own_name = products->get(names::tables_common::C_PDMST::field::PDNAME());
-                    own_packing = products->get(names::tables_common::PRODUCT::field::PDPACKING());
+                if (products && products->used() && products->seek(links->get(PDLINK::Fld::PDLMPDCODE()), false)) {
+                    own_code = products->get(PRODUCT::Fld::PDCODE());
+                    own_name = products->get(C_PDMST::Fld::PDNAME());
+                    own_packing = products->get(PRODUCT::Fld::PDPACKING());
                 }
             }
             out.add(Value(rt::Array{Value(code), cell(line, p_name), cell(line, p_pack), own_code, own_name,

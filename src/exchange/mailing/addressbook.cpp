@@ -1,11 +1,11 @@
 #include "exchange/mailing/addressbook.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -35,12 +35,8 @@ long count_parties(rt::Symbol field, std::string value, bool any_case) {
 
 }  // namespace
 
-long parties_in_category(const std::string& code) {
-    return count_parties(names::tables_kn_masters::NAME::field::CSPFCD(), code, false);
-}
+long parties_in_category(const std::string& code) { return count_parties(NAME::Fld::CSPFCD(), code, false); }
 
-long parties_at_station(const std::string& name) {
-    return count_parties(names::tables_kn_masters::NAME::field::CSPLNAME(), name, true);
-}
+long parties_at_station(const std::string& name) { return count_parties(NAME::Fld::CSPLNAME(), name, true); }
 
 }  // namespace mailing

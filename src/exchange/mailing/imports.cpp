@@ -4,22 +4,18 @@
 #include <map>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/PAIMPORT.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/PLACE.h"
-#include "names/tables_kn_masters/PROF.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
+#include "core/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
+#include "tables/qx-masters/doctor.names.h"
 
 using rt::Value;
 
@@ -82,10 +78,10 @@ public:
         if (!book_ || !codes_ || !places_ || !cats_) return false;
         // The parties already there, by category, station and name.
         for (book_->go_top(); !book_->eof(); book_->skip(1))
-            known_.emplace(key(tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSPFCD()),
-                               tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSPLNAME()),
-                               tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSNAME())),
-                           book_->recno());
+            known_.emplace(
+                key(tables::field_text(*book_, NAME::Fld::CSPFCD()), tables::field_text(*book_, NAME::Fld::CSPLNAME()),
+                    tables::field_text(*book_, NAME::Fld::CSNAME())),
+                book_->recno());
         return true;
     }
     void close() {
@@ -109,10 +105,10 @@ public:
         std::string code = proposed;
         cats_->lib_setorder(Value("PF_NM"));
         if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
-            code = tables::field_text(*cats_, names::tables_kn_masters::PROF::field::PFCD());
+            code = tables::field_text(*cats_, PROF::Fld::PFCD());
         } else if (cats_->APPEND(Value())) {
-            cats_->put(names::tables_kn_masters::PROF::field::PFCD(), Value(proposed));
-            cats_->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(name));
+            cats_->put(PROF::Fld::PFCD(), Value(proposed));
+            cats_->put(PROF::Fld::PFNAME(), Value(name));
             cats_->COMMITANDUNLOCK();
             ++report.categories_added;
         } else {
@@ -129,7 +125,7 @@ public:
             ++report.not_written;
             return;
         }
-        places_->put(names::tables_kn_masters::PLACE::field::PLNAME(), Value(stored));
+        places_->put(PLACE::Fld::PLNAME(), Value(stored));
         places_->COMMITANDUNLOCK();
         ++report.stations_added;
     }
@@ -156,7 +152,7 @@ public:
             ++report.not_written;
             return;
         }
-        book_->put(names::tables_kn_masters::NAME::field::CSCD(), Value(code));
+        book_->put(NAME::Fld::CSCD(), Value(code));
         for (const auto& [f, v] : fields) book_->put(f, v);
         book_->COMMITANDUNLOCK();
         known_.emplace(k, book_->recno());
@@ -209,7 +205,7 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
     }
     long n = 1;
     for (; !accounts->eof(); accounts->skip(1)) {
-        const long sc = number(*accounts, names::tables_accounts::ACCOUNT::field::ACSCISNO());
+        const long sc = number(*accounts, ACCOUNT::Fld::ACSCISNO());
         const std::pair<int, std::string>* schedule = nullptr;
         for (const auto& s : schedules)
             if (s.first == sc) {
@@ -219,26 +215,25 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
         if (!schedule) continue;
         run.say("Please Wait... Appending Account No." + std::to_string(n));
         const std::string cat = run.category("PF" + digits3(schedule->first), schedule->second);
-        std::string st =
-            rt::alltrim(tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION())).empty()
-                ? "EMPTY"
-                : tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION());
+        std::string st = rt::alltrim(tables::field_text(*accounts, ACCOUNT::Fld::ACSTATION())).empty()
+                             ? "EMPTY"
+                             : tables::field_text(*accounts, ACCOUNT::Fld::ACSTATION());
         const std::string station = rt::padr(rt::upper(st), 20);
         run.station(station);
-        const std::string name = tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
+        const std::string name = tables::field_text(*accounts, ACCOUNT::Fld::ACNAME());
         run.party(Run::key(cat, station, name), "A", n, false,
-                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
-                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
-                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
-                   {names::tables_kn_masters::NAME::field::CSADDR1(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSADDR2(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
-                   {names::tables_kn_masters::NAME::field::CSPIN(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPHONE1(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPHONE2(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSFAX(), Value("")}});
+                  {{NAME::Fld::CSPFCD(), Value(cat)},
+                   {NAME::Fld::CSNAME(), Value(rt::upper(name))},
+                   {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+                   {NAME::Fld::CSADDR1(), Value("")},
+                   {NAME::Fld::CSADDR2(), Value("")},
+                   {NAME::Fld::CSADDR3(), Value("")},
+                   {NAME::Fld::CSADDR4(), Value("")},
+                   {NAME::Fld::CSPLNAME(), Value(station)},
+                   {NAME::Fld::CSPIN(), Value("")},
+                   {NAME::Fld::CSPHONE1(), Value("")},
+                   {NAME::Fld::CSPHONE2(), Value("")},
+                   {NAME::Fld::CSFAX(), Value("")}});
         ++n;
     }
     run.say("");
@@ -258,38 +253,31 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status) 
     Run run(status);
     if (!run.open()) return refused("The address book could not be opened.");
     run.say("Please Wait... Appending Stations");
-    for (; !stations->eof(); stations->skip(1))
-        run.station(tables::field_text(*stations, names::tables_accounts::STATION::field::SNNAME()));
+    for (; !stations->eof(); stations->skip(1)) run.station(tables::field_text(*stations, STATION::Fld::SNNAME()));
     long n = 1;
     for (; !customers->eof(); customers->skip(1), ++n) {
         run.say("Please Wait... Appending Customer No." + std::to_string(n));
-        const long sc = number(*customers, names::tables_common::CUSTOMER::field::CUSCISNO());
+        const long sc = number(*customers, CUSTOMER::Fld::CUSCISNO());
         std::string schedule_name;
         if (schedules->seek(Value(static_cast<double>(sc)), false))
-            schedule_name = tables::field_text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
+            schedule_name = tables::field_text(*schedules, SCHEDULE::Fld::SCNAME());
         const std::string cat = run.category("PF" + digits3(sc), schedule_name);
-        const std::string station = tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUSTATION());
-        const std::string name = tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUNAME());
+        const std::string station = tables::field_text(*customers, CUSTOMER::Fld::CUSTATION());
+        const std::string name = tables::field_text(*customers, CUSTOMER::Fld::CUNAME());
         run.party(
             Run::key(cat, station, name), "C", n, true,
-            {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
-             {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
-             {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
-             {names::tables_kn_masters::NAME::field::CSADDR1(),
-              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS1()))},
-             {names::tables_kn_masters::NAME::field::CSADDR2(),
-              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS2()))},
-             {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
-             {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
-             {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
-             {names::tables_kn_masters::NAME::field::CSPIN(),
-              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUPINCODE()))},
-             {names::tables_kn_masters::NAME::field::CSPHONE1(),
-              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUPHONE())))},
-             {names::tables_kn_masters::NAME::field::CSPHONE2(),
-              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CURESPHONE())))},
-             {names::tables_kn_masters::NAME::field::CSFAX(),
-              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUFAX())))}});
+            {{NAME::Fld::CSPFCD(), Value(cat)},
+             {NAME::Fld::CSNAME(), Value(rt::upper(name))},
+             {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+             {NAME::Fld::CSADDR1(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUADDRESS1()))},
+             {NAME::Fld::CSADDR2(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUADDRESS2()))},
+             {NAME::Fld::CSADDR3(), Value("")},
+             {NAME::Fld::CSADDR4(), Value("")},
+             {NAME::Fld::CSPLNAME(), Value(station)},
+             {NAME::Fld::CSPIN(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUPINCODE()))},
+             {NAME::Fld::CSPHONE1(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CUPHONE())))},
+             {NAME::Fld::CSPHONE2(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CURESPHONE())))},
+             {NAME::Fld::CSFAX(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CUFAX())))}});
     }
     run.say("");
     run.report.ran = true;
@@ -311,21 +299,18 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     long n = 1;
     for (; !doctors->eof(); doctors->skip(1), ++n) {
         run.say("Please Wait... Appending Doctor No." + std::to_string(n));
-        const std::string name = tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::DTNAME());
+        const std::string name = tables::field_text(*doctors, C_DOCTOR::Fld::DTNAME());
         run.party(Run::key(cat, station, name), "D", n, true,
-                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
-                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
-                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
-                   {names::tables_kn_masters::NAME::field::CSADDR1(),
-                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS1()))},
-                   {names::tables_kn_masters::NAME::field::CSADDR2(),
-                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS2()))},
-                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
-                   {names::tables_kn_masters::NAME::field::CSPIN(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPHONE1(),
-                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::PHONE()))}});
+                  {{NAME::Fld::CSPFCD(), Value(cat)},
+                   {NAME::Fld::CSNAME(), Value(rt::upper(name))},
+                   {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+                   {NAME::Fld::CSADDR1(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::ADDRESS1()))},
+                   {NAME::Fld::CSADDR2(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::ADDRESS2()))},
+                   {NAME::Fld::CSADDR3(), Value("")},
+                   {NAME::Fld::CSADDR4(), Value("")},
+                   {NAME::Fld::CSPLNAME(), Value(station)},
+                   {NAME::Fld::CSPIN(), Value("")},
+                   {NAME::Fld::CSPHONE1(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::PHONE()))}});
     }
     run.report.ran = true;
     return run.report;
@@ -341,23 +326,15 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
     if (!book || !places || !cats) return refused("The address book could not be opened.");
     // The address book's fields and the party record's members they take.
     static const std::pair<rt::Symbol, rt::Symbol> kFields[] = {
-        {names::tables_kn_masters::NAME::field::CSCD(), names::tables_common::PAIMPORT::CSCD()},
-        {names::tables_kn_masters::NAME::field::CSPFCD(), names::tables_common::PAIMPORT::CSPFCD()},
-        {names::tables_kn_masters::NAME::field::CSNAME(), names::tables_common::PAIMPORT::CSNAME()},
-        {names::tables_kn_masters::NAME::field::CSPNAME(), names::tables_common::PAIMPORT::CSPNAME()},
-        {names::tables_kn_masters::NAME::field::CSADDR1(), names::tables_common::PAIMPORT::CSADDR1()},
-        {names::tables_kn_masters::NAME::field::CSADDR2(), names::tables_common::PAIMPORT::CSADDR2()},
-        {names::tables_kn_masters::NAME::field::CSADDR3(), names::tables_common::PAIMPORT::CSADDR3()},
-        {names::tables_kn_masters::NAME::field::CSADDR4(), names::tables_common::PAIMPORT::CSADDR4()},
-        {names::tables_kn_masters::NAME::field::CSPLNAME(), names::tables_common::PAIMPORT::CSSTATION()},
-        {names::tables_kn_masters::NAME::field::CSPIN(), names::tables_common::PAIMPORT::CSPINCODE()},
-        {names::tables_kn_masters::NAME::field::CSPHONE1(), names::tables_common::PAIMPORT::CSPHONE1()},
-        {names::tables_kn_masters::NAME::field::CSPHONE2(), names::tables_common::PAIMPORT::CSPHONE2()},
-        {names::tables_kn_masters::NAME::field::CSFAX(), names::tables_common::PAIMPORT::CSFAX()},
-        {names::tables_kn_masters::NAME::field::CSPAGER(), names::tables_common::PAIMPORT::CSPAGER()},
-        {names::tables_kn_masters::NAME::field::CSMOBILE(), names::tables_common::PAIMPORT::CSMOBILE()},
-        {names::tables_kn_masters::NAME::field::CSEMAIL(), names::tables_common::PAIMPORT::CSEMAIL()},
-        {names::tables_kn_masters::NAME::field::CSWEB(), names::tables_common::PAIMPORT::CSWEB()}};
+        {NAME::Fld::CSCD(), PAIMPORT::Msg::CSCD()},          {NAME::Fld::CSPFCD(), PAIMPORT::Msg::CSPFCD()},
+        {NAME::Fld::CSNAME(), PAIMPORT::Msg::CSNAME()},      {NAME::Fld::CSPNAME(), PAIMPORT::Msg::CSPNAME()},
+        {NAME::Fld::CSADDR1(), PAIMPORT::Msg::CSADDR1()},    {NAME::Fld::CSADDR2(), PAIMPORT::Msg::CSADDR2()},
+        {NAME::Fld::CSADDR3(), PAIMPORT::Msg::CSADDR3()},    {NAME::Fld::CSADDR4(), PAIMPORT::Msg::CSADDR4()},
+        {NAME::Fld::CSPLNAME(), PAIMPORT::Msg::CSSTATION()}, {NAME::Fld::CSPIN(), PAIMPORT::Msg::CSPINCODE()},
+        {NAME::Fld::CSPHONE1(), PAIMPORT::Msg::CSPHONE1()},  {NAME::Fld::CSPHONE2(), PAIMPORT::Msg::CSPHONE2()},
+        {NAME::Fld::CSFAX(), PAIMPORT::Msg::CSFAX()},        {NAME::Fld::CSPAGER(), PAIMPORT::Msg::CSPAGER()},
+        {NAME::Fld::CSMOBILE(), PAIMPORT::Msg::CSMOBILE()},  {NAME::Fld::CSEMAIL(), PAIMPORT::Msg::CSEMAIL()},
+        {NAME::Fld::CSWEB(), PAIMPORT::Msg::CSWEB()}};
     for (const std::string& cls : table_classes) {
         const rt::Symbol name(rt::upper(rt::alltrim(cls)));
         if (!rt::is_class(name)) {
@@ -370,10 +347,10 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
             continue;
         }
         for (table->go_top(); !table->eof(); table->skip(1)) {
-            const Value r = rt::send(*table, names::tables_accounts::ACCOUNT::PAIMPORT());
+            const Value r = rt::send(*table, ACCOUNT::Msg::PAIMPORT());
             if (!r.is_object()) continue;
             auto field = [&](const rt::Symbol& f) { return rt::string_or_empty(rt::access(r, f)); };
-            const std::string code = rt::alltrim(field(names::tables_common::PAIMPORT::CSCD()));
+            const std::string code = rt::alltrim(field(PAIMPORT::Msg::CSCD()));
             // A code the address book's five characters cannot hold whole
             // would be taken for another party's: it is named, not cut.
             if (code.size() > 5) {
@@ -387,22 +364,21 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
                     ++report.not_written;
                 }
             }
-            const std::string station = field(names::tables_common::PAIMPORT::CSSTATION());
+            const std::string station = field(PAIMPORT::Msg::CSSTATION());
             if (!rt::alltrim(station).empty() && !places->seek(Value(rt::upper(rt::padr(station, 20))), false)) {
                 if (places->APPEND(Value())) {
-                    places->put(names::tables_kn_masters::PLACE::field::PLNAME(), Value(station));
+                    places->put(PLACE::Fld::PLNAME(), Value(station));
                     places->COMMITANDUNLOCK();
                     ++report.stations_added;
                 } else {
                     ++report.not_written;
                 }
             }
-            const std::string category = field(names::tables_common::PAIMPORT::CSPFCD());
+            const std::string category = field(PAIMPORT::Msg::CSPFCD());
             if (!rt::alltrim(category).empty() && !cats->seek(Value(rt::padr(category, 5)), false)) {
                 if (cats->APPEND(Value())) {
-                    cats->put(names::tables_kn_masters::PROF::field::PFCD(), Value(category));
-                    cats->put(names::tables_kn_masters::PROF::field::PFNAME(),
-                              Value(field(names::tables_common::PAIMPORT::CSPFNAME())));
+                    cats->put(PROF::Fld::PFCD(), Value(category));
+                    cats->put(PROF::Fld::PFNAME(), Value(field(PAIMPORT::Msg::CSPFNAME())));
                     cats->COMMITANDUNLOCK();
                     ++report.categories_added;
                 } else {

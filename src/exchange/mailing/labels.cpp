@@ -4,21 +4,17 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/msg.h"
-#include "names/exchange_mailing/MAILLABELREPORT.h"
-#include "names/exchange_mailing/MAILLISTREPORT.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/PROF.h"
-#include "names/util/msg.h"
+#include "exchange/mailing/labels.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 using rt::Value;
@@ -80,20 +76,19 @@ void LabelSettings::apply_layout() {
 Party party_of(DBFSERVER& book) {
     Party p;
     if (book.eof()) return p;
-    p.name = tables::field_text(book, names::tables_kn_masters::NAME::field::CSNAME());
-    const rt::Symbol* address[] = {
-        &names::tables_kn_masters::NAME::field::CSADDR1(), &names::tables_kn_masters::NAME::field::CSADDR2(),
-        &names::tables_kn_masters::NAME::field::CSADDR3(), &names::tables_kn_masters::NAME::field::CSADDR4()};
+    p.name = tables::field_text(book, NAME::Fld::CSNAME());
+    const rt::Symbol* address[] = {&NAME::Fld::CSADDR1(), &NAME::Fld::CSADDR2(), &NAME::Fld::CSADDR3(),
+                                   &NAME::Fld::CSADDR4()};
     for (int i = 0; i < 4; ++i) p.address[i] = tables::field_text(book, *address[i]);
-    p.station = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPLNAME());
-    p.pin = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPIN());
-    p.phone1 = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPHONE1());
-    p.phone2 = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPHONE2());
-    p.fax = tables::field_text(book, names::tables_kn_masters::NAME::field::CSFAX());
-    p.pager = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPAGER());
-    p.mobile = tables::field_text(book, names::tables_kn_masters::NAME::field::CSMOBILE());
-    p.email = tables::field_text(book, names::tables_kn_masters::NAME::field::CSEMAIL());
-    p.web = tables::field_text(book, names::tables_kn_masters::NAME::field::CSWEB());
+    p.station = tables::field_text(book, NAME::Fld::CSPLNAME());
+    p.pin = tables::field_text(book, NAME::Fld::CSPIN());
+    p.phone1 = tables::field_text(book, NAME::Fld::CSPHONE1());
+    p.phone2 = tables::field_text(book, NAME::Fld::CSPHONE2());
+    p.fax = tables::field_text(book, NAME::Fld::CSFAX());
+    p.pager = tables::field_text(book, NAME::Fld::CSPAGER());
+    p.mobile = tables::field_text(book, NAME::Fld::CSMOBILE());
+    p.email = tables::field_text(book, NAME::Fld::CSEMAIL());
+    p.web = tables::field_text(book, NAME::Fld::CSWEB());
     return p;
 }
 
@@ -184,8 +179,8 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
     DBFSERVER* b = table(book);
     if (!b || !b->seek(code, false)) return p;
     p = mailing::party_of(*b);
-    if (DBFSERVER* c = table(categories); c && c->seek(b->get(names::tables_kn_masters::NAME::field::CSPFCD()), false))
-        p.category = rt::string_or_empty(c->get(names::tables_kn_masters::PROF::field::PFNAME()));
+    if (DBFSERVER* c = table(categories); c && c->seek(b->get(NAME::Fld::CSPFCD()), false))
+        p.category = rt::string_or_empty(c->get(PROF::Fld::PFNAME()));
     return p;
 }
 
@@ -200,19 +195,17 @@ void print_entry(TBWINREPORT& r, int64_t serial, const mailing::Party& p) {
     set("NAMECOL", Value(e.name[0]));
     set("CATGCOL", Value(p.category));
     set("PHONECOL", Value(e.phone[0]));
-    r.QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
+    r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     r.EMPTYALLCOLS();
     for (int i = 1; i < 6; ++i) {
         set("NAMECOL", Value(e.name[i]));
         set("PHONECOL", Value(e.phone[i]));
-        r.QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
+        r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     }
     r.QOUTROW({});
 }
 
-void end_output(TBWINREPORT& r) {
-    rt::send(r, ::names::reports::TBWINREPORT::PRINTOFF(), {Value(), Value(true), Value(false)});
-}
+void end_output(TBWINREPORT& r) { rt::send(r, TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)}); }
 
 bool ticked(const Value& row) {
     return row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2));
@@ -277,11 +270,9 @@ bool MAILLABELREPORT::users_sets() {
 
 void MAILLABELREPORT::restore_envelope() {
     if (users_sets()) {
-        Value names[] = {Value(::names::exchange_mailing::MAILLABELREPORT::LMARGIN()),
-                         Value(::names::exchange_mailing::MAILLABELREPORT::TMARGIN()),
-                         Value(::names::exchange_mailing::MAILLABELREPORT::BMARGIN()),
-                         Value(::names::exchange_mailing::MAILLABELREPORT::PRINTBKPOST()),
-                         Value(::names::exchange_mailing::MAILLABELREPORT::TOTALLINES())};
+        Value names[] = {Value(MAILLABELREPORT::Msg::LMARGIN()), Value(MAILLABELREPORT::Msg::TMARGIN()),
+                         Value(MAILLABELREPORT::Msg::BMARGIN()), Value(MAILLABELREPORT::Msg::PRINTBKPOST()),
+                         Value(MAILLABELREPORT::Msg::TOTALLINES())};
         RESTPARAMSOFCLASSUSER(Value(this), Value(kEnvelopeSettings), rt::Args(names, 5));
         return;
     }
@@ -306,10 +297,10 @@ void MAILLABELREPORT::close_tables() {
 
 Value MAILLABELREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::PHONECOL()));
     return Value(true);
 }
 
@@ -414,10 +405,10 @@ void MAILLISTREPORT::close_tables() {
 
 Value MAILLISTREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::PHONECOL()));
     return Value(true);
 }
 

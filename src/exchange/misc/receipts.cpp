@@ -4,22 +4,24 @@
 #include <cmath>
 #include <cstdio>
 
+#include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "exchange/csv/reading.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_kn_documents.h"
-#include "names/tables_second_edition_sales.h"
 #include "platform/os/codepage.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
 #include "util/words.h"
 
 namespace exchange_misc {
@@ -149,12 +151,12 @@ private:
 // The account's name, trimmed; empty when the code names none.
 std::string account_name(Table& accounts, const Value& code) {
     if (!accounts.seek(code)) return {};
-    return rt::alltrim(accounts.text(names::tables_accounts::ACCOUNT::field::ACNAME()));
+    return rt::alltrim(accounts.text(ACCOUNT::Fld::ACNAME()));
 }
 
 int credit_days(Table& accounts, const Value& code) {
     if (!accounts.seek(code)) return 0;
-    return static_cast<int>(tables::num(accounts.field(names::tables_accounts::ACCOUNT::field::ACCREDITDY())));
+    return static_cast<int>(tables::num(accounts.field(ACCOUNT::Fld::ACCREDITDY())));
 }
 
 bool in_period(const Value& d, const Value& from, const Value& to) {
@@ -184,53 +186,53 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
     Table ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     Writer w;
     if (!headers.open()) return {};
-    const std::string company = rt::alltrim(
-        rt::string_or_text(core::setting(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::NAME())));
+    const std::string company =
+        rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME())));
 
     // The bills a receipt line settles, in their order.
     auto bills_of = [&](bool with_ledger_number) {
         std::vector<Bill> out;
-        const std::string sr = lines.text(kn::RCDTL1::field::RD1SR());
-        const double receipt = tables::num(lines.field(kn::RCDTL1::field::RD1RCPTNO()));
-        const std::string key = sr + rt::padl(number_text(lines.field(kn::RCDTL1::field::RD1RCPTNO())), 5, '0');
+        const std::string sr = lines.text(RCDTL1::Fld::RD1SR());
+        const double receipt = tables::num(lines.field(RCDTL1::Fld::RD1RCPTNO()));
+        const std::string key = sr + rt::padl(number_text(lines.field(RCDTL1::Fld::RD1RCPTNO())), 5, '0');
         for (bills.seek(Value(key)); bills.more(); bills.skip()) {
-            if (bills.text(kn::RCDTL2::field::RD2SR()) != sr ||
-                tables::num(bills.field(kn::RCDTL2::field::RD2RCPTNO())) != receipt)
+            if (bills.text(RCDTL2::Fld::RD2SR()) != sr ||
+                tables::num(bills.field(RCDTL2::Fld::RD2RCPTNO())) != receipt)
                 break;
             Bill b;
-            b.series = bills.text(kn::RCDTL2::field::RD2BILLSR());
-            b.number = six(bills.field(kn::RCDTL2::field::RD2BILLNO()));
+            b.series = bills.text(RCDTL2::Fld::RD2BILLSR());
+            b.number = six(bills.field(RCDTL2::Fld::RD2BILLNO()));
             if (with_ledger_number && ledger.open() &&
-                ledger.seek(Value(rt::padr(b.series, 3) + rt::padr(bills.text(kn::RCDTL2::field::RD2GLVHNO()), 6) +
-                                  rt::padr(bills.text(kn::RCDTL2::field::RD2GLISNO()), 2)))) {
-                const std::string vh = ledger.text(names::tables_accounts::GLLINK::field::GLVHNO());
+                ledger.seek(Value(rt::padr(b.series, 3) + rt::padr(bills.text(RCDTL2::Fld::RD2GLVHNO()), 6) +
+                                  rt::padr(bills.text(RCDTL2::Fld::RD2GLISNO()), 2)))) {
+                const std::string vh = ledger.text(GLLINK::Fld::GLVHNO());
                 if (!vh.empty() && vh[0] == ' ') {
                     auto* gl = dynamic_cast<GRLEDGER*>(ledger.server());
                     const std::string n = gl ? rt::rtrim(gl->GLNARRATION()) : std::string();
                     b.number = n.size() > 6 ? n.substr(n.size() - 6) : n;
                 }
             }
-            b.amount = tables::num(bills.field(kn::RCDTL2::field::RD2AMTRECD()));
-            b.interest_value = bills.field(kn::RCDTL2::field::RD2INTR());
-            b.rebate_value = bills.field(kn::RCDTL2::field::RD2REBATE());
+            b.amount = tables::num(bills.field(RCDTL2::Fld::RD2AMTRECD()));
+            b.interest_value = bills.field(RCDTL2::Fld::RD2INTR());
+            b.rebate_value = bills.field(RCDTL2::Fld::RD2REBATE());
             out.push_back(std::move(b));
         }
         return out;
     };
     auto billwise = [&] {
-        const std::string type = lines.text(kn::RCDTL1::field::RD1TYPE());
+        const std::string type = lines.text(RCDTL1::Fld::RD1TYPE());
         return type == "B" || type == "S";
     };
 
     for (headers.seek(Value(date_text(from)), true); headers.more(); headers.skip()) {
-        const Value date = headers.field(kn::RCHDR::field::RHDATE());
+        const Value date = headers.field(RCHDR::Fld::RHDATE());
         if (to.is_date() && date.is_date() && date.as_date() > to.as_date()) break;
-        const Value entry = headers.field(kn::RCHDR::field::RHSEQNO());
+        const Value entry = headers.field(RCHDR::Fld::RHSEQNO());
         w.envelope_head(company, date, entry);
         lines.seek(entry, true);
-        const bool has_lines = lines.more() && tables::num(lines.field(kn::RCDTL1::field::RD1SEQNO())) ==
+        const bool has_lines = lines.more() && tables::num(lines.field(RCDTL1::Fld::RD1SEQNO())) ==
                                                    tables::num(entry);
-        w.party(has_lines ? CHKSPLCHAR(Value(account_name(accounts, lines.field(kn::RCDTL1::field::RD1CUCODE()))))
+        w.party(has_lines ? CHKSPLCHAR(Value(account_name(accounts, lines.field(RCDTL1::Fld::RD1CUCODE()))))
                           : std::string());
         std::string list;
         if (has_lines && billwise())
@@ -240,22 +242,22 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
         w.narration(list);
         w.voucher_tail(entry);
         for (lines.seek(entry, true);
-             lines.more() && tables::num(lines.field(kn::RCDTL1::field::RD1SEQNO())) == tables::num(entry);
+             lines.more() && tables::num(lines.field(RCDTL1::Fld::RD1SEQNO())) == tables::num(entry);
              lines.skip()) {
-            const Value customer = lines.field(kn::RCDTL1::field::RD1CUCODE());
-            const double received = tables::num(lines.field(kn::RCDTL1::field::RD1AMTRECD()));
-            const double rebate = tables::num(lines.field(kn::RCDTL1::field::RD1REBATE()));
-            const double interest = tables::num(lines.field(kn::RCDTL1::field::RD1INTR()));
+            const Value customer = lines.field(RCDTL1::Fld::RD1CUCODE());
+            const double received = tables::num(lines.field(RCDTL1::Fld::RD1AMTRECD()));
+            const double rebate = tables::num(lines.field(RCDTL1::Fld::RD1REBATE()));
+            const double interest = tables::num(lines.field(RCDTL1::Fld::RD1INTR()));
             const std::vector<Bill> settled = billwise() ? bills_of(false) : std::vector<Bill>();
             w.entry("No", CHKSPLCHAR(Value(account_name(accounts, customer))), received + rebate - interest, settled,
                     credit_days(accounts, customer));
             if (rebate != 0.0)
-                w.entry("YES", account_name(accounts, headers.field(kn::RCHDR::field::RHREBATEAC())), -rebate);
+                w.entry("YES", account_name(accounts, headers.field(RCHDR::Fld::RHREBATEAC())), -rebate);
             if (interest != 0.0)
-                w.entry("No", account_name(accounts, headers.field(kn::RCHDR::field::RHINTRAC())), interest);
+                w.entry("No", account_name(accounts, headers.field(RCHDR::Fld::RHINTRAC())), interest);
         }
-        w.entry("Yes", account_name(accounts, headers.field(kn::RCHDR::field::RHCASHAC())),
-                -tables::num(headers.field(kn::RCHDR::field::RHTOTAMT())));
+        w.entry("Yes", account_name(accounts, headers.field(RCHDR::Fld::RHCASHAC())),
+                -tables::num(headers.field(RCHDR::Fld::RHTOTAMT())));
         w.envelope_tail();
     }
     return w.lines;
@@ -276,12 +278,12 @@ std::vector<std::string> second_edition_receipt_lines(const Value& from, const V
     };
     std::vector<Receipt> receipts;
     for (headers.top(); headers.more(); headers.skip()) {
-        const Value date = headers.field(qx::C_RCHDR::field::RCDATE());
+        const Value date = headers.field(C_RCHDR::Fld::RCDATE());
         if (!in_period(date, from, to)) continue;
-        receipts.push_back({date.as_date(), tables::num(headers.field(qx::C_RCHDR::field::RCNO())),
-                            headers.field(qx::C_RCHDR::field::RCNO()), date,
-                            headers.field(qx::C_RCHDR::field::CASHBANKAC()),
-                            headers.field(qx::C_RCHDR::field::TOTAMT())});
+        receipts.push_back({date.as_date(), tables::num(headers.field(C_RCHDR::Fld::RCNO())),
+                            headers.field(C_RCHDR::Fld::RCNO()), date,
+                            headers.field(C_RCHDR::Fld::CASHBANKAC()),
+                            headers.field(C_RCHDR::Fld::TOTAMT())});
     }
     std::stable_sort(receipts.begin(), receipts.end(), [](const Receipt& a, const Receipt& b) {
         return a.day != b.day ? a.day < b.day : a.number < b.number;
@@ -289,13 +291,13 @@ std::vector<std::string> second_edition_receipt_lines(const Value& from, const V
     for (const Receipt& r : receipts) {
         w.envelope_head("Mrwl", r.date, r.rcno);
         lines.seek(r.rcno, true);
-        const bool has_lines = lines.more() && tables::num(lines.field(qx::C_RCDTL::field::RCNO())) == r.number;
-        w.party(has_lines ? account_name(accounts, lines.field(qx::C_RCDTL::field::PTCD())) : std::string());
+        const bool has_lines = lines.more() && tables::num(lines.field(C_RCDTL::Fld::RCNO())) == r.number;
+        w.party(has_lines ? account_name(accounts, lines.field(C_RCDTL::Fld::PTCD())) : std::string());
         w.voucher_tail(r.rcno);
         for (lines.seek(r.rcno, true);
-             lines.more() && tables::num(lines.field(qx::C_RCDTL::field::RCNO())) == r.number; lines.skip())
-            w.entry("No", account_name(accounts, lines.field(qx::C_RCDTL::field::PTCD())),
-                    tables::num(lines.field(qx::C_RCDTL::field::AMOUNT())));
+             lines.more() && tables::num(lines.field(C_RCDTL::Fld::RCNO())) == r.number; lines.skip())
+            w.entry("No", account_name(accounts, lines.field(C_RCDTL::Fld::PTCD())),
+                    tables::num(lines.field(C_RCDTL::Fld::AMOUNT())));
         w.entry("Yes", account_name(accounts, r.account), -tables::num(r.total));
         w.envelope_tail();
     }

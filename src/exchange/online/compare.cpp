@@ -2,22 +2,20 @@
 
 #include "exchange/csv/reading.h"
 #include "exchange/online/pricelist.h"
-#include "names/reports_kn/SSTBHARRAY.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EREQUEST.h"
-#include "names/tables_exchange/OMREF.h"
-#include "names/tables_exchange/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kn/batchtotals.names.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
@@ -44,19 +42,19 @@ OfferDate offer_date_of(const Value& v) {
 
 std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& groups) {
     std::vector<GroupProduct> out;
-    Table products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_GP");
+    Table products(IDETAIL::Msg::PRODUCT(), "PD_GP");
     if (!products.open()) return out;
     for (const std::string& g : groups) {
         const std::string group = rt::alltrim(g);
-        for (products.seek(Value(g), true); products.more() && rt::alltrim(products.text(names::tables_common::PRODUCT::field::PDGPCODE())) == group;
-             products.skip()) {
+        for (products.seek(Value(g), true);
+             products.more() && rt::alltrim(products.text(PRODUCT::Fld::PDGPCODE())) == group; products.skip()) {
             GroupProduct p;
-            p.upc = products.text(names::tables_common::C_FDDTL::field::UPC());
+            p.upc = products.text(C_FDDTL::Fld::UPC());
             if (rt::alltrim(p.upc).empty()) continue;
-            p.code = products.text(names::tables_common::CRDRARRAY::PDCODE());
-            p.name = products.text(names::tables_common::BATCHPD::PDNAME());
-            p.packing = products.text(names::tables_common::PRODUCT::field::PDPACKING());
-            p.upc_name = products.text(names::tables_common::PRODUCT::field::UPCPDNAME());
+            p.code = products.text(CRDRARRAY::Msg::PDCODE());
+            p.name = products.text(BATCHPD::Msg::PDNAME());
+            p.packing = products.text(PRODUCT::Fld::PDPACKING());
+            p.upc_name = products.text(PRODUCT::Fld::UPCPDNAME());
             out.push_back(std::move(p));
         }
     }
@@ -68,9 +66,9 @@ OfferSupplier supplier_of_id(const std::string& id) {
     if (rt::alltrim(id).empty()) return s;
     Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM");
     if (!suppliers.seek(Value(id))) return s;
-    s.name = rt::alltrim(suppliers.text(names::tables_common::SUPPLIER::field::SUNAME()));
-    s.code = suppliers.text(names::tables_common::SUPPLIER::field::SUCODE());
-    s.credit_days = tables::num(suppliers.field(names::tables_common::SUPPLIER::field::SUCREDITDY()));
+    s.name = rt::alltrim(suppliers.text(SUPPLIER::Fld::SUNAME()));
+    s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
+    s.credit_days = tables::num(suppliers.field(SUPPLIER::Fld::SUCREDITDY()));
     return s;
 }
 
@@ -92,12 +90,12 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
         }
         put_offer(*t, o);
         // The cache keeps one character of the stock code.
-        t->put(names::tables_exchange::EREQUEST::field::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
-        t->put(names::tables_exchange::EREQUEST::field::SUPCODE(), Value(c.supplier.code));
-        t->put(names::tables_exchange::EREQUEST::field::SUPPDCODE(), Value(o.product_code));
+        t->put(EREQUEST::Fld::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
+        t->put(EREQUEST::Fld::SUPCODE(), Value(c.supplier.code));
+        t->put(EREQUEST::Fld::SUPPDCODE(), Value(o.product_code));
         if (!c.reference.empty()) {
-            t->put(names::tables_exchange::EREQUEST::field::REFID(), Value(c.reference));
-            t->put(names::tables_exchange::EREQUEST::field::ISNEXTF(), Value(o.next_fetch));
+            t->put(EREQUEST::Fld::REFID(), Value(c.reference));
+            t->put(EREQUEST::Fld::ISNEXTF(), Value(o.next_fetch));
         }
         t->COMMITANDUNLOCK();
     }
@@ -109,30 +107,30 @@ std::vector<CachedOffer> cached_offers(const std::string& upc) {
     Table cache(names::tables_exchange::cls::EREQUEST(), "OM_UPC");
     const std::string wanted = rt::alltrim(upc);
     if (!cache.open() || wanted.empty()) return out;
-    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(names::tables_common::C_FDDTL::field::UPC())) == wanted; cache.skip()) {
+    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(C_FDDTL::Fld::UPC())) == wanted; cache.skip()) {
         CachedOffer c;
         SupplierOffer& o = c.offer;
-        o.supplier_id = cache.text(names::tables_common::SUPPLIER::field::ESUP());
-        o.upc = cache.text(names::tables_common::C_FDDTL::field::UPC());
-        o.product_code = cache.text(names::tables_exchange::EORDER::field::SUPPDCODE());
-        o.product_name = cache.text(names::tables_common::PDLINK::field::SUPPDNAME());
-        o.pack = cache.text(names::tables_exchange::EORDER::field::SUPPDPACK());
-        o.scheme_remarks = cache.text(names::tables_exchange::EORDER::field::SCHREMARK());
-        o.price = tables::num(cache.field(names::tables_common::CRDRARRAY::RATE()));
-        o.scheme_quantity = tables::num(cache.field(names::tables_exchange::EORDER::field::SCHBASEQTY()));
-        o.free_quantity = tables::num(cache.field(names::tables_exchange::EORDER::field::SCHFREEQTY()));
-        o.min_quantity = tables::num(cache.field(names::tables_exchange::EORDER::field::SCHMINQTY()));
-        o.scheme_percentage = tables::num(cache.field(names::tables_exchange::EORDER::field::SCHPERCENT()));
+        o.supplier_id = cache.text(SUPPLIER::Fld::ESUP());
+        o.upc = cache.text(C_FDDTL::Fld::UPC());
+        o.product_code = cache.text(EORDER::Fld::SUPPDCODE());
+        o.product_name = cache.text(PDLINK::Fld::SUPPDNAME());
+        o.pack = cache.text(EORDER::Fld::SUPPDPACK());
+        o.scheme_remarks = cache.text(EORDER::Fld::SCHREMARK());
+        o.price = tables::num(cache.field(CRDRARRAY::Msg::RATE()));
+        o.scheme_quantity = tables::num(cache.field(EORDER::Fld::SCHBASEQTY()));
+        o.free_quantity = tables::num(cache.field(EORDER::Fld::SCHFREEQTY()));
+        o.min_quantity = tables::num(cache.field(EORDER::Fld::SCHMINQTY()));
+        o.scheme_percentage = tables::num(cache.field(EORDER::Fld::SCHPERCENT()));
         // The cache holds one character of the code: "-" was "-1".
-        o.stock_availability = rt::alltrim(cache.text(names::tables_exchange::EORDER::field::STOCKIN()));
+        o.stock_availability = rt::alltrim(cache.text(EORDER::Fld::STOCKIN()));
         if (o.stock_availability == "-") o.stock_availability = "-1";
-        o.mrp = tables::num(cache.field(names::reports_kn::SSTBHARRAY::MRP()));
-        o.stock_quantity = tables::num(cache.field(names::tables_exchange::EORDER::field::STOCKQTY()));
-        o.scheme_start = offer_date_of(cache.field(names::tables_exchange::EORDER::field::SCHSTARTDT()));
-        o.scheme_end = offer_date_of(cache.field(names::tables_exchange::EORDER::field::SCHENDDT()));
-        o.stock_updated = offer_date_of(cache.field(names::tables_exchange::EORDER::field::STOCKUPDDT()));
+        o.mrp = tables::num(cache.field(SSTBHARRAY::Msg::MRP()));
+        o.stock_quantity = tables::num(cache.field(EORDER::Fld::STOCKQTY()));
+        o.scheme_start = offer_date_of(cache.field(EORDER::Fld::SCHSTARTDT()));
+        o.scheme_end = offer_date_of(cache.field(EORDER::Fld::SCHENDDT()));
+        o.stock_updated = offer_date_of(cache.field(EORDER::Fld::STOCKUPDDT()));
         c.supplier = supplier_of_id(o.supplier_id);
-        c.reference = cache.text(names::tables_exchange::EREQUEST::field::REFID());
+        c.reference = cache.text(EREQUEST::Fld::REFID());
         out.push_back(std::move(c));
     }
     return out;
@@ -143,8 +141,8 @@ std::string store_reference(const std::string& reference) {
     if (!t) return "The reference table OMREF could not be opened";
     tables::ClosedAtEnd closed{&t};
     if (!t->APPEND(Value())) return t->CREATEERRORSTRING();
-    t->put(names::tables_exchange::OMREF::field::REFDATE(), Value::date(util::current_date()));
-    t->put(names::tables_exchange::OMREF::field::REFID(), Value(reference));
+    t->put(OMREF::Fld::REFDATE(), Value::date(util::current_date()));
+    t->put(OMREF::Fld::REFID(), Value(reference));
     t->COMMITANDUNLOCK();
     return "";
 }
@@ -156,8 +154,8 @@ std::vector<std::pair<std::string, std::string>> reference_entries() {
     tables::ClosedAtEnd closed{&t};
     std::vector<std::pair<std::string, std::string>> forward;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value d = t->get(names::tables_exchange::OMREF::field::REFDATE());
-        const std::string id = rt::string_or_empty(t->get(names::tables_exchange::OMREF::field::REFID()));
+        const Value d = t->get(OMREF::Fld::REFDATE());
+        const std::string id = rt::string_or_empty(t->get(OMREF::Fld::REFID()));
         forward.push_back({"(" + rt::dtoc(d.is_date() ? d.date_value() : 0) + ") " + id, id});
     }
     out.assign(forward.rbegin(), forward.rend());

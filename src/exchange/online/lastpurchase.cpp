@@ -2,33 +2,32 @@
 
 #include <memory>
 
+#include "admin/company.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "exchange/csv/reading.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/exchange_online/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
+#include "exchange/online/names.setting.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
 namespace exchange_online {
@@ -53,7 +52,7 @@ struct Year {
     Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO"};
     Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO"};
     Table suppliers{names::tables_common::cls::SUPPLIER(), "SU_CD"};
-    Table batches{names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB"};
+    Table batches{INV_DTL::Fld::BATCH(), "BH_PB"};
 };
 
 // The key just after every line of the party and product.
@@ -75,33 +74,33 @@ void walk(Year& y, const std::string& party, const std::string& product, bool sc
     y.stock.back();
     const std::string want_party = rt::alltrim(party), want_product = rt::alltrim(product);
     while (y.stock.more() && !y.stock.server()->bof()) {
-        if (rt::alltrim(y.stock.text(names::tables_common::C_CNDTLSTOCK::PDCD())) != want_product ||
-            rt::alltrim(y.stock.text(names::tables_exchange::EXSTOCK::field::STSTOCKIST())) != want_party)
+        if (rt::alltrim(y.stock.text(C_CNDTLSTOCK::Msg::PDCD())) != want_product ||
+            rt::alltrim(y.stock.text(EXSTOCK::Fld::STSTOCKIST())) != want_party)
             break;
-        const std::string sr = y.stock.text(names::tables_exchange::EXSTOCK::field::STSR());
+        const std::string sr = y.stock.text(EXSTOCK::Fld::STSR());
         if ((sr == "P" || sr == "K" || sr == "Q") && out.size() < limit &&
-            (!scheme_only || tables::num(y.stock.field(names::tables_exchange::EORDER::field::SCHFREEQTY())) != 0)) {
+            (!scheme_only || tables::num(y.stock.field(EORDER::Fld::SCHFREEQTY())) != 0)) {
             LastPurchase e;
-            e.quantity = tables::num(y.stock.field(names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
-            e.quantity2 = tables::num(y.stock.field(names::tables_common::C_CNDTLSTOCK::TOTQTY2()));
-            e.scheme_base = tables::num(y.stock.field(names::tables_exchange::EORDER::field::SCHBASEQTY()));
-            e.scheme_free = tables::num(y.stock.field(names::tables_exchange::EORDER::field::SCHFREEQTY()));
-            e.batch = y.stock.text(names::tables_common::BATCH::field::BHNO());
-            e.discount = tables::num(y.stock.field(names::tables_common::C_CNDTLSTOCK::DISCRT()));
-            e.rate = tables::num(y.stock.field(names::tables_common::CRDRARRAY::RATE()));
-            e.discount_basis = tables::num(y.stock.field(names::tables_exchange::EXSTOCK::field::NDISCBASIS()));
-            const std::string key =
-                y.stock.text(names::tables_exchange::EXSTOCK::field::STSEQSR()) + tables::six_digits_of_number(y.stock.field(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+            e.quantity = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::TOTQTY1()));
+            e.quantity2 = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::TOTQTY2()));
+            e.scheme_base = tables::num(y.stock.field(EORDER::Fld::SCHBASEQTY()));
+            e.scheme_free = tables::num(y.stock.field(EORDER::Fld::SCHFREEQTY()));
+            e.batch = y.stock.text(BATCH::Fld::BHNO());
+            e.discount = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::DISCRT()));
+            e.rate = tables::num(y.stock.field(CRDRARRAY::Msg::RATE()));
+            e.discount_basis = tables::num(y.stock.field(EXSTOCK::Fld::NDISCBASIS()));
+            const std::string key = y.stock.text(EXSTOCK::Fld::STSEQSR()) +
+                                    tables::six_digits_of_number(y.stock.field(EXSTOCK::Fld::STSEQNO()));
             e.document = sr + "-" + key;
-            e.date = y.stock.field(names::tables_exchange::EXSTOCK::field::STDATE());
+            e.date = y.stock.field(EXSTOCK::Fld::STDATE());
             Table& headers = sr == "P" ? y.invoices : y.challans;
             std::string doc_party;
-            if (headers.seek(Value(key))) doc_party = rt::string_or_empty(headers.access(names::tables_common::C_FDDTL::PARTYCD()));
+            if (headers.seek(Value(key))) doc_party = rt::string_or_empty(headers.access(C_FDDTL::Msg::PARTYCD()));
             if (!rt::alltrim(doc_party).empty() && y.suppliers.seek(Value(doc_party)))
-                e.party_name = y.suppliers.text(names::tables_common::SUPPLIER::field::SUNAME());
+                e.party_name = y.suppliers.text(SUPPLIER::Fld::SUNAME());
             if (y.batches.seek(Value(tables::batch_key(rt::padr(product, 12), Value(e.batch))))) {
-                e.batch_mrp = tables::num(y.batches.field(names::tables_common::BATCH::field::BHMRP()));
-                e.batch_net_price = tables::num(y.batches.field(names::tables_common::BATCH::field::BHNPRICE()));
+                e.batch_mrp = tables::num(y.batches.field(BATCH::Fld::BHMRP()));
+                e.batch_net_price = tables::num(y.batches.field(BATCH::Fld::BHNPRICE()));
             }
             out.push_back(std::move(e));
         }
@@ -119,12 +118,12 @@ std::string previous_year_folder() {
     if (companies && companies->used()) {
         companies->lib_setorder(Value("CO_SR"));
         if (companies->seek(Value(rt::padr(code, 5)), false))
-            dir = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
+            dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
         companies->CLOSE();
     }
     // An unknown company gives an empty folder: the program folder.
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    if (app.is_object()) return rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}));
+    if (app.is_object()) return rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     return dir;
 }
 

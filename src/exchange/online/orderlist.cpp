@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
 #include "tables/kit/values.h"
 
 namespace exchange_online {
@@ -30,27 +30,30 @@ rt::Array pending_order_rows(bool reload) {
     rt::Array rows;
     Table book(names::tables_common::cls::C_FDDTL(), "FD_BY");
     if (!book.open()) return rows;
-    Table products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
     for (book.top(); book.more(); book.skip()) {
-        if (rt::alltrim(book.text(names::tables_common::C_FDDTL::field::FDSR())) != "F") continue;
-        const bool ordered = rt::is_true(book.field(names::tables_common::C_FDDTL::field::ORDERED()));
-        const bool uninvoiced = blank(book.field(names::tables_common::C_FDDTL::field::INVSR())) && blank(book.field(names::tables_common::C_FDDTL::field::INVSEQSR())) &&
-                                tables::num(book.field(names::tables_common::C_FDDTL::field::INVSEQNO())) == 0;
+        if (rt::alltrim(book.text(C_FDDTL::Fld::FDSR())) != "F") continue;
+        const bool ordered = rt::is_true(book.field(C_FDDTL::Fld::ORDERED()));
+        const bool uninvoiced = blank(book.field(C_FDDTL::Fld::INVSR())) &&
+                                blank(book.field(C_FDDTL::Fld::INVSEQSR())) &&
+                                tables::num(book.field(C_FDDTL::Fld::INVSEQNO())) == 0;
         if (reload ? !(!ordered || uninvoiced) : (ordered || !uninvoiced)) continue;
-        const std::string product = book.text(names::tables_common::C_CNDTLSTOCK::PDCD()), supplier = book.text(names::tables_common::C_FDDTL::field::SUPCD());
+        const std::string product = book.text(C_CNDTLSTOCK::Msg::PDCD()), supplier = book.text(C_FDDTL::Fld::SUPCD());
         std::string name, pack, upc, id;
         if (products.seek(Value(product))) {
-            name = products.text(names::tables_common::BATCHPD::PDNAME());
-            pack = products.text(names::tables_common::PRODUCT::field::PDPACKING());
-            upc = products.text(names::tables_common::C_FDDTL::field::UPC());
+            name = products.text(BATCHPD::Msg::PDNAME());
+            pack = products.text(PRODUCT::Fld::PDPACKING());
+            upc = products.text(C_FDDTL::Fld::UPC());
         }
-        if (suppliers.seek(Value(supplier))) id = suppliers.text(names::tables_common::SUPPLIER::field::ESUP());
-        const double qty = tables::num(book.field(names::tables_common::C_FDDTL::field::QTY1())), rate = tables::num(book.field(names::tables_common::CRDRARRAY::RATE()));
-        rows.add(Value(rt::Array{Value(true), Value(product), Value(name), Value(pack), Value(book.text(names::tables_common::C_FDDTL::field::FDSR())),
-                                 Value(book.text(names::tables_common::C_FDDTL::field::FDSSR())), Value(tables::num(book.field(names::tables_common::C_FDDTL::field::FDSEQNO()))),
-                                 Value(tables::num(book.field(names::tables_common::C_FDDTL::field::FDISEQNO()))), book.field(names::tables_common::C_FDDTL::field::FDDATE()),
-                                 Value(qty), Value(tables::num(book.field(names::tables_common::C_FDDTL::field::QTY2()))), Value(rate),
-                                 Value(std::round(qty * rate * 100) / 100), Value(upc), Value(id), Value(supplier)}));
+        if (suppliers.seek(Value(supplier))) id = suppliers.text(SUPPLIER::Fld::ESUP());
+        const double qty = tables::num(book.field(C_FDDTL::Fld::QTY1())),
+                     rate = tables::num(book.field(CRDRARRAY::Msg::RATE()));
+        rows.add(Value(
+            rt::Array{Value(true), Value(product), Value(name), Value(pack), Value(book.text(C_FDDTL::Fld::FDSR())),
+                      Value(book.text(C_FDDTL::Fld::FDSSR())), Value(tables::num(book.field(C_FDDTL::Fld::FDSEQNO()))),
+                      Value(tables::num(book.field(C_FDDTL::Fld::FDISEQNO()))), book.field(C_FDDTL::Fld::FDDATE()),
+                      Value(qty), Value(tables::num(book.field(C_FDDTL::Fld::QTY2()))), Value(rate),
+                      Value(std::round(qty * rate * 100) / 100), Value(upc), Value(id), Value(supplier)}));
     }
     return rows;
 }
@@ -68,8 +71,8 @@ std::vector<ServiceSupplier> suppliers_of_rows(const rt::Array& rows) {
         ServiceSupplier s;
         s.id = id;
         if (suppliers.seek(Value(id))) {
-            s.name = suppliers.text(names::tables_common::SUPPLIER::field::SUNAME());
-            s.code = suppliers.text(names::tables_common::SUPPLIER::field::SUCODE());
+            s.name = suppliers.text(SUPPLIER::Fld::SUNAME());
+            s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
         }
         out.push_back(std::move(s));
     }

@@ -203,7 +203,7 @@ OfferRows read_offers(const std::vector<std::string>& lines) {
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/exchange_online/setting.h"
+#include "exchange/online/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "util/context.h"

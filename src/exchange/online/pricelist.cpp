@@ -4,28 +4,27 @@
 #include <ctime>
 
 #include "exchange/csv/reading.h"
-#include "names/exchange_online/field.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/STOCKEXTENDED.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EUPC.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_qx_masters/C_DICMST.h"
-#include "names/tables_qx_masters/cls.h"
+#include "exchange/online/names.field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/discount.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "util/context.h"
 
 namespace exchange_online {
@@ -67,9 +66,9 @@ struct Supplier {
 Supplier supplier_of(Table& suppliers, const std::string& id) {
     Supplier s;
     if (rt::alltrim(id).empty() || !suppliers.seek(Value(id))) return s;
-    s.name = rt::trimmed_string(suppliers.field(names::tables_common::SUPPLIER::field::SUNAME()));
-    s.code = suppliers.text(names::tables_common::SUPPLIER::field::SUCODE());
-    s.credit_days = tables::num(suppliers.field(names::tables_common::SUPPLIER::field::SUCREDITDY()));
+    s.name = rt::trimmed_string(suppliers.field(SUPPLIER::Fld::SUNAME()));
+    s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
+    s.credit_days = tables::num(suppliers.field(SUPPLIER::Fld::SUCREDITDY()));
     return s;
 }
 
@@ -79,44 +78,43 @@ Supplier supplier_of(Table& suppliers, const std::string& id) {
 PriceRow price_row(Table& offers, Table& suppliers, Table& products, const PriceItem& item, bool by_seek, int32_t today,
                    int now_hour) {
     PriceRow r;
-    r.supplier_id = offers.text(names::tables_common::SUPPLIER::field::ESUP());
-    r.upc = offers.text(names::tables_common::C_FDDTL::field::UPC());
-    r.product_code = offers.text(names::tables_exchange::EORDER::field::SUPCODE());
-    r.product_name = offers.text(names::tables_common::PDLINK::field::SUPPDNAME());
-    r.pack = offers.text(names::tables_exchange::EORDER::field::SUPPDPACK());
-    r.remarks = offers.text(names::tables_exchange::EORDER::field::SCHREMARK());
-    r.price = tables::num(offers.field(names::tables_common::CRDRARRAY::RATE()));
-    r.scheme_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHBASEQTY()));
-    r.free_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHFREEQTY()));
-    r.min_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHMINQTY()));
-    r.scheme_percentage = tables::num(offers.field(names::tables_exchange::EORDER::field::SCHPERCENT()));
-    const std::string stock = offers.text(names::tables_exchange::EORDER::field::STOCKIN());
+    r.supplier_id = offers.text(SUPPLIER::Fld::ESUP());
+    r.upc = offers.text(C_FDDTL::Fld::UPC());
+    r.product_code = offers.text(EORDER::Fld::SUPCODE());
+    r.product_name = offers.text(PDLINK::Fld::SUPPDNAME());
+    r.pack = offers.text(EORDER::Fld::SUPPDPACK());
+    r.remarks = offers.text(EORDER::Fld::SCHREMARK());
+    r.price = tables::num(offers.field(CRDRARRAY::Msg::RATE()));
+    r.scheme_quantity = tables::num(offers.field(EORDER::Fld::SCHBASEQTY()));
+    r.free_quantity = tables::num(offers.field(EORDER::Fld::SCHFREEQTY()));
+    r.min_quantity = tables::num(offers.field(EORDER::Fld::SCHMINQTY()));
+    r.scheme_percentage = tables::num(offers.field(EORDER::Fld::SCHPERCENT()));
+    const std::string stock = offers.text(EORDER::Fld::STOCKIN());
     if (by_seek) {
         const std::string code = rt::alltrim(stock);
         r.availability = code == "0" ? "Not Available" : code == "1" ? "Available" : "Not Applicable";
     } else {
         r.availability = availability_text(stock);
     }
-    r.mrp = tables::num(offers.field(names::tables_common::STOCKEXTENDED::MRP()));
-    r.stock_quantity = tables::num(offers.field(names::tables_exchange::EORDER::field::STOCKQTY()));
-    r.scheme_start = offers.field(names::tables_exchange::EORDER::field::SCHSTARTDT());
-    r.scheme_end = offers.field(names::tables_exchange::EORDER::field::SCHENDDT());
-    r.stock_updated = offers.field(names::tables_exchange::EORDER::field::STOCKUPDDT());
+    r.mrp = tables::num(offers.field(STOCKEXTENDED::Msg::MRP()));
+    r.stock_quantity = tables::num(offers.field(EORDER::Fld::STOCKQTY()));
+    r.scheme_start = offers.field(EORDER::Fld::SCHSTARTDT());
+    r.scheme_end = offers.field(EORDER::Fld::SCHENDDT());
+    r.stock_updated = offers.field(EORDER::Fld::STOCKUPDDT());
     const Supplier s = supplier_of(suppliers, r.supplier_id);
     r.supplier = s.name;
     r.credit_days = s.credit_days;
     r.supplier_code = s.code;
     double cost = cost_before_discount(r.price, r.scheme_quantity, r.free_quantity, item.quantity);
     std::string group;
-    if (!rt::alltrim(r.upc).empty() && products.seek(Value(r.upc)))
-        group = products.text(names::tables_common::PRODUCT::field::PDGPCODE());
+    if (!rt::alltrim(r.upc).empty() && products.seek(Value(r.upc))) group = products.text(PRODUCT::Fld::PDGPCODE());
     double discount = 0, less = 0;
     GETMDDISC("", group, s.code, !(s.credit_days > 0), discount, less, true);
     cost -= cost * discount / 100;
     cost -= cost * (by_seek ? r.scheme_percentage : less) / 100;
     r.landing_cost = cost;
     r.insufficient = r.stock_quantity < item.quantity + item.free_quantity ? "I" : "";
-    r.update_status = CHECKUPDATETIME(offers.text(names::tables_exchange::EORDER::field::UPDDTTM()), today, now_hour);
+    r.update_status = CHECKUPDATETIME(offers.text(EORDER::Fld::UPDDTTM()), today, now_hour);
     return r;
 }
 
@@ -137,10 +135,9 @@ void GETMDDISC(const std::string& tax_type, const std::string& group, const std:
                                 p + blank + blank, blank + g + blank, blank + blank + x, blank + blank + blank};
     for (const std::string& key : keys) {
         if (!t.seek(Value(key))) continue;
-        const double rate = tables::num(
-            t.field(cash ? names::settings::setting::CASH() : names::tables_qx_masters::C_DICMST::field::CREDIT()));
+        const double rate = tables::num(t.field(cash ? names::settings::setting::CASH() : C_DICMST::Fld::CREDIT()));
         if (discount == 0) discount = rate;
-        if (less == 0) less = tables::num(t.field(names::tables_qx_masters::C_DICMST::field::LESS()));
+        if (less == 0) less = tables::num(t.field(C_DICMST::Fld::LESS()));
         return;
     }
 }
@@ -197,13 +194,12 @@ std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& it
     std::vector<PriceRow> out;
     Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
     if (!offers.open() || rt::alltrim(upc).empty()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
-        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"), products(IDETAIL::Msg::PRODUCT(), "PD_UPC");
     // Table order: the offers as the service program appended them.
     offers.server()->lib_setorder(Value(0));
     const std::string want = rt::alltrim(upc);
     for (offers.top(); offers.more(); offers.skip())
-        if (rt::alltrim(offers.text(names::tables_common::C_FDDTL::field::UPC())) == want)
+        if (rt::alltrim(offers.text(C_FDDTL::Fld::UPC())) == want)
             out.push_back(price_row(offers, suppliers, products, item, false, today, now_hour));
     return out;
 }
@@ -212,11 +208,9 @@ std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int n
     std::vector<PriceRow> out;
     Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
     if (!offers.open()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
-        products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"), products(IDETAIL::Msg::PRODUCT(), "PD_UPC");
     const std::string key = rt::padr(item.upc, 20);
-    for (offers.seek(Value(key)); offers.more() && offers.text(names::tables_common::C_FDDTL::field::UPC()) == key;
-         offers.skip())
+    for (offers.seek(Value(key)); offers.more() && offers.text(C_FDDTL::Fld::UPC()) == key; offers.skip())
         out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));
     return out;
 }
@@ -225,33 +219,31 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     std::vector<UpcRow> out;
     Table t(names::tables_exchange::cls::EUPC(), "EU_NM");
     if (!t.open()) return out;
-    for (t.seek(Value(product_name));
-         t.more() && t.text(names::tables_common::BATCHPD::PDNAME()) == rt::padr(product_name, 40); t.skip())
-        out.push_back({t.text(names::tables_exchange::EUPC::field::ITEMCODE()),
-                       t.text(names::tables_common::C_FDDTL::field::UPC()),
-                       t.text(names::tables_common::C_FDDTL::field::SKU())});
+    for (t.seek(Value(product_name)); t.more() && t.text(BATCHPD::Msg::PDNAME()) == rt::padr(product_name, 40);
+         t.skip())
+        out.push_back({t.text(EUPC::Fld::ITEMCODE()), t.text(C_FDDTL::Fld::UPC()), t.text(C_FDDTL::Fld::SKU())});
     return out;
 }
 
 Value date_of_offer(const OfferDate& d) { return date_of(d); }
 
 void put_offer(DBFSERVER& t, const SupplierOffer& o) {
-    t.put(names::tables_common::SUPPLIER::field::ESUP(), Value(o.supplier_id));
-    t.put(names::tables_common::C_FDDTL::field::UPC(), Value(o.upc));
-    t.put(names::tables_common::PDLINK::field::SUPPDNAME(), Value(o.product_name));
-    t.put(names::tables_exchange::EORDER::field::SUPPDPACK(), Value(o.pack));
+    t.put(SUPPLIER::Fld::ESUP(), Value(o.supplier_id));
+    t.put(C_FDDTL::Fld::UPC(), Value(o.upc));
+    t.put(PDLINK::Fld::SUPPDNAME(), Value(o.product_name));
+    t.put(EORDER::Fld::SUPPDPACK(), Value(o.pack));
     t.put(names::exchange_online::field::RATE(), Value(o.price));
-    t.put(names::tables_exchange::EORDER::field::SCHBASEQTY(), Value(o.scheme_quantity));
-    t.put(names::tables_exchange::EORDER::field::SCHFREEQTY(), Value(o.free_quantity));
-    t.put(names::tables_exchange::EORDER::field::SCHMINQTY(), Value(o.min_quantity));
-    t.put(names::tables_exchange::EORDER::field::SCHPERCENT(), Value(o.scheme_percentage));
-    t.put(names::tables_exchange::EORDER::field::SCHSTARTDT(), date_of(o.scheme_start));
-    t.put(names::tables_exchange::EORDER::field::SCHENDDT(), date_of(o.scheme_end));
-    t.put(names::tables_exchange::EORDER::field::SCHREMARK(), Value(o.scheme_remarks));
-    t.put(names::tables_exchange::EORDER::field::STOCKIN(), Value(o.stock_availability));
-    t.put(names::tables_exchange::EORDER::field::STOCKUPDDT(), date_of(o.stock_updated));
+    t.put(EORDER::Fld::SCHBASEQTY(), Value(o.scheme_quantity));
+    t.put(EORDER::Fld::SCHFREEQTY(), Value(o.free_quantity));
+    t.put(EORDER::Fld::SCHMINQTY(), Value(o.min_quantity));
+    t.put(EORDER::Fld::SCHPERCENT(), Value(o.scheme_percentage));
+    t.put(EORDER::Fld::SCHSTARTDT(), date_of(o.scheme_start));
+    t.put(EORDER::Fld::SCHENDDT(), date_of(o.scheme_end));
+    t.put(EORDER::Fld::SCHREMARK(), Value(o.scheme_remarks));
+    t.put(EORDER::Fld::STOCKIN(), Value(o.stock_availability));
+    t.put(EORDER::Fld::STOCKUPDDT(), date_of(o.stock_updated));
     t.put(names::exchange_online::field::MRP(), Value(o.mrp));
-    t.put(names::tables_exchange::EORDER::field::STOCKQTY(), Value(o.stock_quantity));
+    t.put(EORDER::Fld::STOCKQTY(), Value(o.stock_quantity));
 }
 
 StoredOffers store_offers(const std::vector<std::string>& lines) {
@@ -274,8 +266,8 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
             continue;
         }
         put_offer(*t, o);
-        t->put(names::tables_exchange::EORDER::field::SUPCODE(), Value(rt::left(o.product_code, 7)));
-        t->put(names::tables_exchange::EORDER::field::UPDDTTM(), Value(o.stock_updated_text));
+        t->put(EORDER::Fld::SUPCODE(), Value(rt::left(o.product_code, 7)));
+        t->put(EORDER::Fld::UPDDTTM(), Value(o.stock_updated_text));
         t->COMMITANDUNLOCK();
         ++out.stored;
     }

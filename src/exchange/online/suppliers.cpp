@@ -2,11 +2,11 @@
 
 #include "exchange/csv/document.h"
 #include "exchange/online/orders.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -67,18 +67,18 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
     }
     tables::ClosedAtEnd closed{&sup};
     for (sup->go_top(); !sup->eof(); sup->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::ESUP()))).empty()) continue;
-        const std::string name = rt::upper(rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUNAME())));
-        const std::string city = rt::upper(rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUSTATION())));
-        const std::string phone = rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUPHONE()));
+        if (!rt::alltrim(rt::string_or_empty(sup->get(SUPPLIER::Fld::ESUP()))).empty()) continue;
+        const std::string name = rt::upper(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUNAME())));
+        const std::string city = rt::upper(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUSTATION())));
+        const std::string phone = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUPHONE()));
         std::string id;
         for (const auto& p : partners)
             if (contains(name, rt::upper(p[2])) && contains(city, rt::upper(p[3])) && contains(phone, p[4])) {
                 id = p[1];
                 break;
             }
-        const std::string dl1 = rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUDLNO()));
-        const std::string dl2 = rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUDLNO1()));
+        const std::string dl1 = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUDLNO()));
+        const std::string dl2 = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUDLNO1()));
         if (id.empty() && !rt::alltrim(dl1).empty() && !rt::alltrim(dl2).empty() && by_licence) {
             const std::string l1 = licence_form(dl1), l2 = licence_form(dl2);
             std::string error;
@@ -97,12 +97,12 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
             }
         }
         if (id.empty()) continue;
-        const std::string code = rt::alltrim(rt::string_or_empty(sup->get(names::tables_common::SUPPLIER::field::SUCODE())));
+        const std::string code = rt::alltrim(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUCODE())));
         if (!sup->RECLOCK(Value())) {
             out.problems.push_back("Supplier " + code + " could not be locked: " + sup->CREATEERRORSTRING());
             continue;
         }
-        sup->put(names::tables_common::SUPPLIER::field::ESUP(), Value(id));
+        sup->put(SUPPLIER::Fld::ESUP(), Value(id));
         sup->COMMITANDUNLOCK();
         out.matched.push_back(code + ": " + id);
     }

@@ -2,17 +2,17 @@
 
 #include "exchange/csv/document.h"
 #include "exchange/csv/reading.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 
@@ -42,23 +42,27 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
     out.file = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "PDMas_UPCMapping.CSV";
     std::string bytes = "UPC|ProductCode|ProductName|ProductPack|CompanyName|PTS|PTR|MRP|GenericName\r\n";
     {
-        Table products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"), generics(names::tables_common::cls::GENMAST(), "GEN_CD"), groups(names::tables_common::cls::GROUP(), "GP_CD");
+        Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), generics(names::tables_common::cls::GENMAST(), "GEN_CD"),
+            groups(names::tables_common::cls::GROUP(), "GP_CD");
         const int32_t today = util::current_date();
         for (products.top(); products.more() && out.lines < count; products.skip()) {
-            if (!rt::alltrim(products.text(names::tables_common::C_FDDTL::field::UPC())).empty()) continue;
-            const Value off = products.field(names::tables_common::PRODUCT::field::PDDISDT());
+            if (!rt::alltrim(products.text(C_FDDTL::Fld::UPC())).empty()) continue;
+            const Value off = products.field(PRODUCT::Fld::PDDISDT());
             if (off.is_date() && off.date_value() != 0 && off.date_value() < today) continue;
-            const std::string code = products.text(names::tables_common::CRDRARRAY::PDCODE());
-            const std::string pack = products.text(names::tables_common::PRODUCT::field::PDPACKING());
-            const std::string group = products.text(names::tables_common::PRODUCT::field::PDGPCODE());
+            const std::string code = products.text(CRDRARRAY::Msg::PDCODE());
+            const std::string pack = products.text(PRODUCT::Fld::PDPACKING());
+            const std::string group = products.text(PRODUCT::Fld::PDGPCODE());
             if (rt::alltrim(pack).empty() || rt::alltrim(group).empty() || rt::alltrim(code).empty()) continue;
             if (!groups.seek(Value(group))) continue;
             std::string generic;
-            if (generics.seek(Value(products.text(names::tables_common::PRODUCT::field::PDGENCODE())))) generic = generics.text(names::tables_common::GENMAST::field::GENNAME());
-            bytes += mapping_field(products.text(names::tables_common::C_FDDTL::field::UPC()), code, "UPC", out) + "|" + mapping_field(code, code, "code", out) + "|" +
-                     mapping_field(products.text(names::tables_common::BATCHPD::PDNAME()), code, "name", out) + "|" + mapping_field(pack, code, "packing", out) +
-                     "|" + mapping_field(rt::upper(groups.text(names::tables_common::GROUP::field::GPNAME())), code, "company", out) + "|0.00|0.00|0.00|" +
-                     mapping_field(rt::upper(generic), code, "generic", out) + "\r\n";
+            if (generics.seek(Value(products.text(PRODUCT::Fld::PDGENCODE()))))
+                generic = generics.text(GENMAST::Fld::GENNAME());
+            bytes += mapping_field(products.text(C_FDDTL::Fld::UPC()), code, "UPC", out) + "|" +
+                     mapping_field(code, code, "code", out) + "|" +
+                     mapping_field(products.text(BATCHPD::Msg::PDNAME()), code, "name", out) + "|" +
+                     mapping_field(pack, code, "packing", out) + "|" +
+                     mapping_field(rt::upper(groups.text(GROUP::Fld::GPNAME())), code, "company", out) +
+                     "|0.00|0.00|0.00|" + mapping_field(rt::upper(generic), code, "generic", out) + "\r\n";
             ++out.lines;
         }
     }

@@ -5,27 +5,27 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/reading.h"
-#include "names/core/DBFSERVER.h"
-#include "names/exchange_online/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/util/setting.h"
+#include "exchange/online/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
+#include "util/names.setting.h"
 
 namespace exchange_online {
 
@@ -39,8 +39,8 @@ int GEN_PORDWINVSRSEQNO(const std::string& series, const std::string& entry_seri
     t.seek(Value(s + std::string(1, static_cast<char>(static_cast<unsigned char>(e[0]) + 1))), true);
     t.back();
     int next = 1;
-    if (t.more() && !t.server()->bof() && t.text(names::tables_common::C_FDDTL::field::FDSR()) == s && t.text(names::tables_common::C_FDDTL::field::FDSSR()) == e)
-        next = static_cast<int>(tables::num(t.field(names::tables_common::C_FDDTL::field::FDSEQNO()))) + 1;
+    if (t.more() && !t.server()->bof() && t.text(C_FDDTL::Fld::FDSR()) == s && t.text(C_FDDTL::Fld::FDSSR()) == e)
+        next = static_cast<int>(tables::num(t.field(C_FDDTL::Fld::FDSEQNO()))) + 1;
     return next > 99999 ? 0 : next;
 }
 
@@ -91,7 +91,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     UploadOutcome out;
     out.number = GEN_PORDWINVSRSEQNO("F", "A");
     out.file = folder_file("Orders.CSV");
-    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"));
+    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
     tables::ClosedAtEnd closed{&products};
 
     struct Taken {
@@ -110,7 +110,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
         std::string upc, name, pack;
         bool fill = false;
         if (products && products->seek(Value(r.product_code), false)) {
-            upc = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::UPC()));
+            upc = rt::string_or_empty(products->get(PRODUCT::Fld::UPC()));
             const auto given = filled.find(r.product_code);
             if (given != filled.end()) {
                 upc = given->second;
@@ -119,8 +119,8 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                 upc = r.upc;
                 filled[r.product_code] = r.upc;
             }
-            name = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDNAME()));
-            pack = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()));
+            name = rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()));
+            pack = rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING()));
         }
         const std::string fields[] = {
             field_text("W" + r.series + r.entry_series + number, line, "order number", out),
@@ -150,17 +150,18 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     for (const Taken& t : taken) {
         const OrderRow& r = *t.row;
         if (t.fill_upc && products && products->seek(Value(r.product_code), false) &&
-            !locked_put(*products, names::tables_common::PRODUCT::field::UPC(), Value(r.upc)))
+            !locked_put(*products, PRODUCT::Fld::UPC(), Value(r.upc)))
             out.not_recorded.push_back("The UPC of product " + rt::alltrim(r.product_code) +
                                        " could not be written: " + products->CREATEERRORSTRING());
         const std::string key = rt::padr(r.series, 1) + rt::padr(r.entry_series, 1) +
                                 tables::six_digits_of_number(Value(r.entry_no)) + tables::six_digits_of_number(Value(r.line_no));
-        if (book && book->seek(Value(key), false) && !locked_put(*book, names::tables_common::C_FDDTL::field::SUPID(), Value(r.supplier_id)))
+        if (book && book->seek(Value(key), false) && !locked_put(*book, C_FDDTL::Fld::SUPID(), Value(r.supplier_id)))
             out.not_recorded.push_back("The supplier of order-book line " + key + " could not be written: " +
                                        book->CREATEERRORSTRING());
     }
     if (out.lines > 0) {
-        const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()), core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()),
+        const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+                              core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()),
                               Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {

@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 
@@ -70,21 +70,21 @@ std::vector<VerifyRow> order_book_rows() {
     std::vector<VerifyRow> out;
     Table book(names::tables_common::cls::C_FDDTL(), "FD_NO");
     if (!book.open()) return out;
-    Table products(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
     for (book.top(); book.more(); book.skip()) {
         VerifyRow r;
-        r.number = tables::num(book.field(names::tables_common::C_FDDTL::field::FDSEQNO()));
-        r.date = book.field(names::tables_common::C_FDDTL::field::FDDATE());
-        r.product_code = book.text(names::tables_common::C_CNDTLSTOCK::PDCD());
-        r.supplier_code = book.text(names::tables_common::C_FDDTL::field::SUPCD());
+        r.number = tables::num(book.field(C_FDDTL::Fld::FDSEQNO()));
+        r.date = book.field(C_FDDTL::Fld::FDDATE());
+        r.product_code = book.text(C_CNDTLSTOCK::Msg::PDCD());
+        r.supplier_code = book.text(C_FDDTL::Fld::SUPCD());
         if (products.seek(Value(r.product_code))) {
-            r.product_name = products.text(names::tables_common::BATCHPD::PDNAME());
-            r.pack = products.text(names::tables_common::PRODUCT::field::PDPACKING());
+            r.product_name = products.text(BATCHPD::Msg::PDNAME());
+            r.pack = products.text(PRODUCT::Fld::PDPACKING());
         }
-        if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(names::tables_common::SUPPLIER::field::SUPNAME());
-        r.quantity = tables::num(book.field(names::tables_common::C_FDDTL::field::QTY1()));
-        r.free_quantity = tables::num(book.field(names::tables_common::C_FDDTL::field::QTY2()));
-        r.rate = tables::num(book.field(names::tables_common::CRDRARRAY::RATE()));
+        if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(SUPPLIER::Fld::SUPNAME());
+        r.quantity = tables::num(book.field(C_FDDTL::Fld::QTY1()));
+        r.free_quantity = tables::num(book.field(C_FDDTL::Fld::QTY2()));
+        r.rate = tables::num(book.field(CRDRARRAY::Msg::RATE()));
         r.amount = r.quantity * r.rate;
         out.push_back(std::move(r));
     }
@@ -108,19 +108,19 @@ VerifyOutcome append_verified(const std::vector<VerifyRow>& rows) {
                                  rt::alltrim(r.product_code) + "): " + t->CREATEERRORSTRING());
             continue;
         }
-        t->put(names::tables_exchange::INV_DTL::field::TRANSR(), Value(r.series));
-        t->put(names::tables_exchange::INV_DTL::field::TRANNO(), Value(tables::number_text(Value(r.number))));
-        if (r.date.is_date()) t->put(names::tables_exchange::INV_DTL::field::TRANDT(), r.date);
-        t->put(names::tables_exchange::INV_DTL::field::SUPPDNAME(), Value(r.product_name));
-        t->put(names::tables_exchange::INV_DTL::field::SUPPDPACK(), Value(r.pack));
-        t->put(names::tables_exchange::INV_DTL::field::SUPNAME(), Value(r.supplier_name));
-        t->put(names::tables_exchange::INV_DTL::field::QTY(), Value(r.quantity));
-        t->put(names::tables_exchange::INV_DTL::field::FREEQTY(), Value(r.free_quantity));
-        t->put(names::tables_exchange::INV_DTL::field::RATE(), Value(r.rate));
-        t->put(names::tables_exchange::INV_DTL::field::AMOUNT(), Value(std::round(r.amount * 100) / 100));
-        t->put(names::tables_exchange::INV_DTL::field::SUPCODE(), Value(r.supplier_code));
-        t->put(names::tables_exchange::INV_DTL::field::SUPPDCODE(), Value(r.product_code));
-        t->put(names::tables_exchange::INV_DTL::field::VERIFY(), Value(true));
+        t->put(INV_DTL::Fld::TRANSR(), Value(r.series));
+        t->put(INV_DTL::Fld::TRANNO(), Value(tables::number_text(Value(r.number))));
+        if (r.date.is_date()) t->put(INV_DTL::Fld::TRANDT(), r.date);
+        t->put(INV_DTL::Fld::SUPPDNAME(), Value(r.product_name));
+        t->put(INV_DTL::Fld::SUPPDPACK(), Value(r.pack));
+        t->put(INV_DTL::Fld::SUPNAME(), Value(r.supplier_name));
+        t->put(INV_DTL::Fld::QTY(), Value(r.quantity));
+        t->put(INV_DTL::Fld::FREEQTY(), Value(r.free_quantity));
+        t->put(INV_DTL::Fld::RATE(), Value(r.rate));
+        t->put(INV_DTL::Fld::AMOUNT(), Value(std::round(r.amount * 100) / 100));
+        t->put(INV_DTL::Fld::SUPCODE(), Value(r.supplier_code));
+        t->put(INV_DTL::Fld::SUPPDCODE(), Value(r.product_code));
+        t->put(INV_DTL::Fld::VERIFY(), Value(true));
         t->COMMITANDUNLOCK();
         ++out.appended;
     }

@@ -13,33 +13,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/purchimport/stocklines.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/DOCEXPO.h"
-#include "names/tables_common/DXIDTL.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_kn_documents/SMTHDR.h"
-#include "names/tables_second_edition_sales/C_CNHDR.h"
-#include "names/tables_second_edition_sales/C_PIHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/trade/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -52,14 +29,33 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/cashreg.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/statement.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
+#include "trade/names.cls.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -357,7 +353,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
         const std::string cap = rt::string_or_text(t.get(COLUMNID));
         auto it = seen.find(cap);
         if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
-        if (rt::rtrim(tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())) != it->second)
+        if (rt::rtrim(tables::field_as_text(t, DOCEXPO::Fld::FIELDID())) != it->second)
             t.put(FIELDID, Value(it->second));
         if (!step_on(t)) {
             cut("written");
@@ -382,8 +378,8 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     bool header = false;
     for (t.go_top(); !t.eof();) {
         ++b.rows;
-        const std::string s = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSR()),
-                          n = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSEQNO());
+        const std::string s = tables::field_as_text(t, DOCEXPO::Fld::DOCSR()),
+                          n = tables::field_as_text(t, DOCEXPO::Fld::DOCSEQNO());
         const double i = num(t.get(DOCISEQNO));
         if (!row || s != sr || n != no || i != item) {
             sr = s, no = n, item = i;
@@ -399,8 +395,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
             to.push_back(r);
             row = &to.back();
         }
-        const std::string field =
-            rt::upper(rt::alltrim(tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())));
+        const std::string field = rt::upper(rt::alltrim(tables::field_as_text(t, DOCEXPO::Fld::FIELDID())));
         auto& pos = header ? head_pos : line_pos;
         rt::Array& names = header ? b.head_fields : b.line_fields;
         auto it = pos.find(field);
@@ -445,12 +440,10 @@ void collect_products(const Bills& b, const std::string& supplier, DBFSERVER* li
         if (rt::alltrim(code).empty() || !have.insert(code).second) continue;
         Value own(""), own_name("");
         if (links && links->seek(Value(link_key(supplier, code)), false)) {
-            const Value pd = links->get(::names::tables_common::PDLINK::field::PDLMPDCODE());
+            const Value pd = links->get(PDLINK::Fld::PDLMPDCODE());
             if (products && !rt::alltrim(rt::string_or_text(pd)).empty() && products->seek(pd, false)) {
-                own = Value(
-                    rt::rtrim(tables::field_as_text(*products, ::names::tables_common::PRODUCT::field::PDCODE())));
-                own_name = Value(
-                    rt::rtrim(tables::field_as_text(*products, ::names::tables_common::PRODUCT::field::PDNAME())));
+                own = Value(rt::rtrim(tables::field_as_text(*products, PRODUCT::Fld::PDCODE())));
+                own_name = Value(rt::rtrim(tables::field_as_text(*products, PRODUCT::Fld::PDNAME())));
             }
         }
         mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""),
@@ -475,19 +468,18 @@ std::string record_service_link(const std::string& service_supplier, const std::
     if (!links || !links->used()) return "the product links (PDLINK) could not be opened";
     // The service code as a whole: a shorter code never finds a longer one.
     if (!suppliers->seek(Value(service), false) ||
-        rt::alltrim(rt::string_or_text(suppliers->get(::names::tables_common::SUPPLIER::field::ESUP()))) != service)
+        rt::alltrim(rt::string_or_text(suppliers->get(SUPPLIER::Fld::ESUP()))) != service)
         return "no supplier carries the service code " + service;
-    const std::string supplier =
-        rt::rtrim(tables::field_as_text(*suppliers, ::names::tables_common::SUPPLIER::field::SUCODE()));
+    const std::string supplier = rt::rtrim(tables::field_as_text(*suppliers, SUPPLIER::Fld::SUCODE()));
     if (links->seek(Value(link_key(supplier, sender)), false)) {
         if (!links->RECLOCK(Value())) return "the link of " + sender + " is in use on another station";
     } else if (!links->APPEND(Value())) {
         return "no link could be added for " + sender;
     }
-    links->put(::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier));
-    links->put(::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(sender));
-    links->put(::names::tables_common::PDLINK::field::SUPPDNAME(), Value(rt::rtrim(name)));
-    links->put(::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(rt::alltrim(own)));
+    links->put(PDLINK::Fld::PDLSUPCODE(), Value(supplier));
+    links->put(PDLINK::Fld::PDLSPDCODE(), Value(sender));
+    links->put(PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(name)));
+    links->put(PDLINK::Fld::PDLMPDCODE(), Value(rt::alltrim(own)));
     links->COMMITANDUNLOCK();
     return {};
 }
@@ -551,29 +543,29 @@ bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& bat
     LASTBATCHINFO(batches, code, last);
     batches.SETORDER(order, Value());
     if (!log.append(batches)) return false;
-    put_new(batches, {{::names::tables_common::BATCH::field::BHNO(), Value(batch_no)},
-                          {::names::tables_common::BATCH::field::BHPDCODE(), Value(code)},
-                          {::names::tables_common::BATCH::field::BHEXPIRY(), last.expiry},
-                          {::names::tables_common::BATCH::field::BHMRP(), Value(last.mrp)},
-                          {::names::tables_common::BATCH::field::BHTPR(), Value(last.tpr)},
-                          {::names::tables_common::BATCH::field::BHPPRICE(), Value(last.purchase_price)},
-                          {::names::tables_common::BATCH::field::BHNPRICE(), Value(last.net_price)},
-                          {::names::tables_common::BATCH::field::BHSPRICE(), Value(last.sale_price)},
-                          {::names::tables_common::BATCH::field::BHTPRICE(), Value(last.trade_price)},
-                          {::names::tables_common::BATCH::field::LT(), Value("")},
-                          {::names::tables_common::BATCH::field::LTRT(), Value(0)},
-                          {::names::tables_common::BATCH::field::PURRTINCTX(), Value(false)},
-                          {::names::tables_common::BATCH::field::BHIPRICE(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHOPQTY(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHOPQTY2(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHCURQTY(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHCURQTY2(), Value(0)},
-                          {::names::tables_common::BATCH::field::ADJQTY1(), Value(0)},
-                          {::names::tables_common::BATCH::field::ADJQTY2(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHOPFRQTY(), Value(0)},
-                          {::names::tables_common::BATCH::field::BHCURFRQTY(), Value(0)}});
+    put_new(batches, {{BATCH::Fld::BHNO(), Value(batch_no)},
+                      {BATCH::Fld::BHPDCODE(), Value(code)},
+                      {BATCH::Fld::BHEXPIRY(), last.expiry},
+                      {BATCH::Fld::BHMRP(), Value(last.mrp)},
+                      {BATCH::Fld::BHTPR(), Value(last.tpr)},
+                      {BATCH::Fld::BHPPRICE(), Value(last.purchase_price)},
+                      {BATCH::Fld::BHNPRICE(), Value(last.net_price)},
+                      {BATCH::Fld::BHSPRICE(), Value(last.sale_price)},
+                      {BATCH::Fld::BHTPRICE(), Value(last.trade_price)},
+                      {BATCH::Fld::LT(), Value("")},
+                      {BATCH::Fld::LTRT(), Value(0)},
+                      {BATCH::Fld::PURRTINCTX(), Value(false)},
+                      {BATCH::Fld::BHIPRICE(), Value(0)},
+                      {BATCH::Fld::BHOPQTY(), Value(0)},
+                      {BATCH::Fld::BHOPQTY2(), Value(0)},
+                      {BATCH::Fld::BHCURQTY(), Value(0)},
+                      {BATCH::Fld::BHCURQTY2(), Value(0)},
+                      {BATCH::Fld::ADJQTY1(), Value(0)},
+                      {BATCH::Fld::ADJQTY2(), Value(0)},
+                      {BATCH::Fld::BHOPFRQTY(), Value(0)},
+                      {BATCH::Fld::BHCURFRQTY(), Value(0)}});
     labels::LotLock lock;
-    batches.put(::names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
+    batches.put(BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
     batches.COMMITANDUNLOCK();
     return true;
 }
@@ -749,20 +741,17 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     continue;
                 }
                 if (!links.seek(Value(key), false)) {
-                    log.stage_append(links, {{::names::tables_common::PDLINK::field::PDLSUPCODE(), Value(supplier)},
-                                             {::names::tables_common::PDLINK::field::PDLSPDCODE(), Value(code)},
-                                             {::names::tables_common::PDLINK::field::SUPPDNAME(),
-                                              Value(rt::rtrim(rt::string_or_text(m.get(2))))},
-                                             {::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine)}});
+                    log.stage_append(links, {{PDLINK::Fld::PDLSUPCODE(), Value(supplier)},
+                                             {PDLINK::Fld::PDLSPDCODE(), Value(code)},
+                                             {PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(rt::string_or_text(m.get(2))))},
+                                             {PDLINK::Fld::PDLMPDCODE(), Value(mine)}});
                     added.insert(key);
-                } else if (rt::rtrim(tables::field_as_text(
-                               links, ::names::tables_common::PDLINK::field::PDLMPDCODE())) != mine) {
+                } else if (rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE())) != mine) {
                     if (!links.RECLOCK(Value())) {
-                        own[code] = rt::rtrim(
-                            tables::field_as_text(links, ::names::tables_common::PDLINK::field::PDLMPDCODE()));
+                        own[code] = rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE()));
                         continue;
                     }
-                    log.put(links, ::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine));
+                    log.put(links, PDLINK::Fld::PDLMPDCODE(), Value(mine));
                     links.COMMITANDUNLOCK();
                 }
                 own[code] = mine;
@@ -776,15 +765,13 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     if (rt::alltrim(code).empty()) continue;
                     auto it = own.find(code);
                     if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
-                        it = own.emplace(code, rt::rtrim(tables::field_as_text(
-                                                   links, ::names::tables_common::PDLINK::field::PDLMPDCODE())))
-                                 .first;
+                        it =
+                            own.emplace(code, rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE()))).first;
                     if (it == own.end() || it->second.empty()) continue;
                     const std::string bh = batch_of(l);
                     if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
-                    const Value lot = t.product->seek(Value(it->second), false)
-                                          ? t.product->get(::names::tables_common::PRODUCT::field::LOTNO())
-                                          : Value(0);
+                    const Value lot =
+                        t.product->seek(Value(it->second), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
                     if (!import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot))
                         throw rt::Error::make(rt::EG_APPENDLOCK, "IMPORTBATCH",
                                               "Batch " + rt::alltrim(bh) + " of " + it->second +
@@ -802,10 +789,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() &&
-             tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;) {
-            already.insert(bill_key(
-                tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+             !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {
+            already.insert(bill_key(tables::field_as_text(*t.hdr, C_PIHDR::Fld::BILLNO())));
             if (!step_on(*t.hdr)) {
                 out.refused = "the purchase invoices (C_PIHDR) could not be read";
                 return out;
@@ -924,61 +909,51 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string sr = ret ? "t" : "P";
                 std::string& seq = ret ? seq_t : seq_p;
                 seq = seq.empty() ? next_line_sequence(*t.stock, sr, series, number) : NEXTISNO(Value(seq));
-                const std::string pdcd =
-                    have_batch ? tables::field_as_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE())
-                               : mine;
+                const std::string pdcd = have_batch ? tables::field_as_text(*t.batch, BATCH::Fld::BHPDCODE()) : mine;
                 Fields f = line->stock;
-                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSR(), Value(sr));
-                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
-                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number)));
-                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STDATE(), r.date);
+                f.emplace_back(EXSTOCK::Fld::STSR(), Value(sr));
+                f.emplace_back(EXSTOCK::Fld::STSEQSR(), Value(series));
+                f.emplace_back(EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(EXSTOCK::Fld::STDATE(), r.date);
                 // The batch number as the batch table and the ledger keep it
                 // (padded to the batch-number width), not as the supplier
                 // exported it: the ledger's sums find a batch's lines by it.
-                f.emplace_back(::names::tables_common::BATCH::field::BHNO(), Value(bh));
-                f.emplace_back(::names::tables_common::C_CNDTLSTOCK::PDCD(), Value(pdcd));
-                f.emplace_back(
-                    ::names::tables_exchange::EXINVDTL::field::TXCD(),
-                    have_product ? t.product->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(""));
-                f.emplace_back(::names::tables_common::BATCH::field::LOTNO(),
-                               have_batch ? t.batch->get(::names::tables_common::BATCH::field::LOTNO()) : Value(0));
-                f.emplace_back(::names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(seq));
+                f.emplace_back(BATCH::Fld::BHNO(), Value(bh));
+                f.emplace_back(C_CNDTLSTOCK::Msg::PDCD(), Value(pdcd));
+                f.emplace_back(EXINVDTL::Fld::TXCD(),
+                               have_product ? t.product->get(PRODUCT::Fld::PDPTXSEQNO()) : Value(""));
+                f.emplace_back(BATCH::Fld::LOTNO(), have_batch ? t.batch->get(BATCH::Fld::LOTNO()) : Value(0));
+                f.emplace_back(EXSTOCK::Fld::STISEQNO(), Value(seq));
                 // The line as it will read once added with the bill's other rows.
                 const NewRow s(*t.stock, f);
                 if (second_edition::StockPosting::open())
-                    second_edition::StockPosting::join(s.text(::names::tables_common::C_CNDTLSTOCK::PDCD()),
-                                                       s.text(::names::tables_common::BATCH::field::BHNO()),
-                                                       s.get(::names::tables_common::BATCHPD::CONVFACTOR()));
+                    second_edition::StockPosting::join(s.text(C_CNDTLSTOCK::Msg::PDCD()), s.text(BATCH::Fld::BHNO()),
+                                                       s.get(BATCHPD::Msg::CONVFACTOR()));
                 log.stage_append(*t.stock, std::move(f));
                 if (ret) {
                     has_return = true;
                     ++wb.returns;
                     Fields n = line->note;
-                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
-                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
-                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSEQNO(),
-                                   Value(static_cast<double>(number)));
-                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
-                    n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
+                    n.emplace_back(CNDTLLP::Fld::CNSERIES(), Value("t"));
+                    n.emplace_back(CNDTLLP::Fld::CDSSR(), Value(series));
+                    n.emplace_back(CNDTLLP::Fld::CDSEQNO(), Value(static_cast<double>(number)));
+                    n.emplace_back(CNDTLLP::Fld::CDISEQNO(), Value(seq));
+                    n.emplace_back(CNDTLLP::Fld::CDDATE(), r.date);
                     log.stage_append(*t.cndtl, std::move(n));
                 }
-                const double q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1())),
-                             q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2())),
-                             cf = num(s.get(::names::tables_common::BATCHPD::CONVFACTOR())),
-                             base = num(s.get(::names::tables_exchange::EORDER::field::SCHBASEQTY())),
-                             free = num(s.get(::names::tables_exchange::EORDER::field::SCHFREEQTY()));
-                const Value factor = s.get(::names::tables_common::BATCHPD::CONVFACTOR());
+                const double q1 = num(s.get(C_CNDTLSTOCK::Msg::TOTQTY1())),
+                             q2 = num(s.get(C_CNDTLSTOCK::Msg::TOTQTY2())), cf = num(s.get(BATCHPD::Msg::CONVFACTOR())),
+                             base = num(s.get(EORDER::Fld::SCHBASEQTY())), free = num(s.get(EORDER::Fld::SCHFREEQTY()));
+                const Value factor = s.get(BATCHPD::Msg::CONVFACTOR());
                 // The line moves its batch and product as the ledger counts
                 // it: a purchase adds, a return (an issue) takes away.
-                namespace cst = ::names::tables_second_edition_stock::C_STOCK::field;
+                using cst = C_STOCK::Fld;
                 const int sign = second_edition::stock_sign(s.text(cst::STSR()), s.text(cst::STSEQSR()),
                                                             s.text(cst::STISEQSR()), s.text(cst::STOSEQNO()));
-                const std::string pd = s.text(::names::tables_common::C_CNDTLSTOCK::PDCD());
+                const std::string pd = s.text(C_CNDTLSTOCK::Msg::PDCD());
                 if (sign) {
-                    stock.add_stock(pd, s.get(::names::tables_common::BATCH::field::BHNO()), sign * q1, sign * q2,
-                                    factor);
-                    stock.add_free(pd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free,
-                                   factor, sign);
+                    stock.add_stock(pd, s.get(BATCH::Fld::BHNO()), sign * q1, sign * q2, factor);
+                    stock.add_free(pd, s.get(BATCH::Fld::BHNO()), q1, q2, base, free, factor, sign);
                 }
                 engine->MTOTITEMS += 1;
                 engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
@@ -986,40 +961,35 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const double charged_factor = base > 0 || free > 0 ? base / (base + free) : 1;
                 const double charged = qty * charged_factor;
                 const Value mrp =
-                    t.batch->seek(Value(rt::string_or_text(s.get(::names::tables_common::BATCH::field::BHNO())) +
-                                        rt::padr(pd, 12)),
-                                  false)
-                        ? t.batch->get(::names::tables_common::BATCH::field::BHMRP())
+                    t.batch->seek(Value(rt::string_or_text(s.get(BATCH::Fld::BHNO())) + rt::padr(pd, 12)), false)
+                        ? t.batch->get(BATCH::Fld::BHMRP())
                         : Value(0);
-                rt::Array item{s.get(::names::tables_exchange::EXINVDTL::field::TXCD()),
+                rt::Array item{s.get(EXINVDTL::Fld::TXCD()),
                                Value(charged),
                                Value(qty - charged),
-                               s.get(::names::tables_common::CRDRARRAY::RATE()),
+                               s.get(CRDRARRAY::Msg::RATE()),
                                factor,
-                               s.get(::names::tables_common::C_CNDTLSTOCK::DISCRT()),
-                               s.get(::names::tables_exchange::EXSTOCK::field::NETDISCRT()),
+                               s.get(C_CNDTLSTOCK::Msg::DISCRT()),
+                               s.get(EXSTOCK::Fld::NETDISCRT()),
                                s.get(::names::core::setting::DISCTYPE()),
-                               s.get(::names::tables_exchange::EXINVDTL::field::SDISCRT()),
-                               s.get(::names::tables_exchange::EXINVDTL::field::SDISCTYPE()),
-                               s.get(::names::tables_exchange::EXINVDTL::field::LOTDISC()),
-                               s.get(::names::tables_common::C_CNDTLSTOCK::PDCD()),
-                               s.get(::names::tables_common::BATCH::field::BHNO()),
+                               s.get(EXINVDTL::Fld::SDISCRT()),
+                               s.get(EXINVDTL::Fld::SDISCTYPE()),
+                               s.get(EXINVDTL::Fld::LOTDISC()),
+                               s.get(C_CNDTLSTOCK::Msg::PDCD()),
+                               s.get(BATCH::Fld::BHNO()),
                                mrp,
-                               s.get(::names::tables_common::BATCH::field::LT()),
-                               s.get(::names::tables_common::C_CNDTLSTOCK::CDISCBASIS()),
-                               s.get(::names::tables_exchange::EXSTOCK::field::NDISCBASIS())};
+                               s.get(BATCH::Fld::LT()),
+                               s.get(C_CNDTLSTOCK::Msg::CDISCBASIS()),
+                               s.get(EXSTOCK::Fld::NDISCBASIS())};
                 engine->purchase_line({Value(t.taxes.get()), Value(t.batch.get()), Value(1), Value(item)});
                 // The supplier's order of the product, when it is the first of its key.
                 DBFSERVER& ob = *t.orders;
-                if (ob.seek(Value("FA" + pd), false) &&
-                    rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::ORDERED())) &&
-                    !rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::SUPPLIED())) &&
-                    ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).is_date() &&
-                    ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).date_value() <= r.date.date_value() &&
-                    tables::field_as_text(ob, ::names::tables_common::C_FDDTL::field::SUPCD()) ==
-                        rt::padr(supplier, 7) &&
+                if (ob.seek(Value("FA" + pd), false) && rt::is_true(ob.get(C_FDDTL::Fld::ORDERED())) &&
+                    !rt::is_true(ob.get(C_FDDTL::Fld::SUPPLIED())) && ob.get(C_FDDTL::Fld::FDDATE()).is_date() &&
+                    ob.get(C_FDDTL::Fld::FDDATE()).date_value() <= r.date.date_value() &&
+                    tables::field_as_text(ob, C_FDDTL::Fld::SUPCD()) == rt::padr(supplier, 7) &&
                     supplied.insert(ob.recno()).second)
-                    log.stage(ob, {{::names::tables_common::C_FDDTL::field::SUPPLIED(), Value(true)}});
+                    log.stage(ob, {{C_FDDTL::Fld::SUPPLIED(), Value(true)}});
                 ++wb.lines;
                 rt::fault_step("imported purchase line");
             }
@@ -1028,32 +998,29 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
 
             {
                 Fields f = bill.fields;
-                f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
-                f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number)));
-                f.emplace_back(::names::tables_exchange::PIHDRLP::field::PHDATE(), r.date);
-                f.emplace_back(::names::tables_common::C_FDDTL::field::SUPCD(), Value(supplier));
-                f.emplace_back(::names::tables_common::DXIDTL::field::TAXAMT(), Value(totals.tax + totals.surcharge));
-                f.emplace_back(::names::tables_exchange::EXPIHDR::field::DISCAMT(), Value(totals.discount));
-                f.emplace_back(::names::tables_exchange::PIHDRLP::field::CRDRAMT(), Value(totals.credit_notes));
-                f.emplace_back(::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value(""));
+                f.emplace_back(EXPIHDR::Fld::PHSSR(), Value(series));
+                f.emplace_back(EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(PIHDRLP::Fld::PHDATE(), r.date);
+                f.emplace_back(C_FDDTL::Fld::SUPCD(), Value(supplier));
+                f.emplace_back(DXIDTL::Fld::TAXAMT(), Value(totals.tax + totals.surcharge));
+                f.emplace_back(EXPIHDR::Fld::DISCAMT(), Value(totals.discount));
+                f.emplace_back(PIHDRLP::Fld::CRDRAMT(), Value(totals.credit_notes));
+                f.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
                 if (has_return) {
-                    log.stage_append(
-                        *t.cnhdr,
-                        {{::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t")},
-                         {::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series)},
-                         {::names::tables_exchange::PIHDRLP::field::CNSEQNO(), Value(static_cast<double>(number))},
-                         {::names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), r.date},
-                         {::names::tables_kn_documents::SMTHDR::field::STOCKIST(), Value(supplier)},
-                         {::names::tables_common::SUPPLIER::POSTAC(), Value(false)},
-                         {::names::tables_second_edition_sales::C_CNHDR::field::ADJ(), Value(true)},
-                         {::names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")},
-                         {::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
-                         {::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
-                         {::names::tables_accounts::INTCRDR::field::NETAMT(), Value(totals.credit_notes)}});
-                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSR(), Value("t"));
-                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSSR(), Value(series));
-                    f.emplace_back(::names::tables_exchange::PIHDRLP::field::CNSEQNO(),
-                                   Value(static_cast<double>(number)));
+                    log.stage_append(*t.cnhdr, {{CNDTLLP::Fld::CNSERIES(), Value("t")},
+                                                {PIHDRLP::Fld::CNSSR(), Value(series)},
+                                                {PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number))},
+                                                {C_CNHDR::Fld::CNDATE(), r.date},
+                                                {SMTHDR::Fld::STOCKIST(), Value(supplier)},
+                                                {SUPPLIER::Msg::POSTAC(), Value(false)},
+                                                {C_CNHDR::Fld::ADJ(), Value(true)},
+                                                {PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")},
+                                                {EXPIHDR::Fld::PHSSR(), Value(series)},
+                                                {EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
+                                                {INTCRDR::Fld::NETAMT(), Value(totals.credit_notes)}});
+                    f.emplace_back(PIHDRLP::Fld::CNSR(), Value("t"));
+                    f.emplace_back(PIHDRLP::Fld::CNSSR(), Value(series));
+                    f.emplace_back(PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number)));
                 }
                 log.stage_append(*t.hdr, std::move(f));
             }

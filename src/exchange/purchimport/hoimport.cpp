@@ -5,32 +5,16 @@
 #include <set>
 #include <unordered_map>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
+#include "exchange/purchimport/names.setting.h"
+#include "exchange/purchimport/names.var.h"
 #include "exchange/purchimport/stocklines.h"
-#include "names/admin/field.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/exchange_purchimport/setting.h"
-#include "names/exchange_purchimport/var.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/BATCHPD.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/LOCDIR.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_qx_masters/PRODREL.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/C_PIHDR.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -44,12 +28,25 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/batchviews.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/product.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
@@ -156,7 +153,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
                       const std::string& group) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::exchange_purchimport::var::PDCODELEN());
-    frame.declare(names::tables_exchange::LOCDIR::field::PREFIX());
+    frame.declare(LOCDIR::Fld::PREFIX());
     std::string rule = rt::alltrim(tables::sys_text(names::exchange_purchimport::setting::PDCDGENBLK()));
     if (rule.empty()) rule = kDefaultCodeRule;
     rt::CompileOptions options;
@@ -166,10 +163,10 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
     const std::string cat = rt::alltrim(category), nm = rt::upper(rt::alltrim(name)),
                       gp = rt::upper(rt::alltrim(group));
     rt::dyn::set(names::exchange_purchimport::var::PDCODELEN(), Value(6));
-    rt::dyn::set(names::tables_exchange::LOCDIR::field::PREFIX(), Value(cat.substr(0, std::min<size_t>(1, cat.size())) +
-                                     ONLYALPHA(Value(nm)).substr(0, 2) + ONLYALPHA(Value(gp)).substr(0, 2)));
+    rt::dyn::set(LOCDIR::Fld::PREFIX(), Value(cat.substr(0, std::min<size_t>(1, cat.size())) +
+                                              ONLYALPHA(Value(nm)).substr(0, 2) + ONLYALPHA(Value(gp)).substr(0, 2)));
     if (block.is_block()) rt::eval(block, {Value(nm), Value(cat), Value(gp)});
-    const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(names::tables_exchange::LOCDIR::field::PREFIX())));
+    const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(LOCDIR::Fld::PREFIX())));
     const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
     const long n = static_cast<long>(prefix.size());
     const std::string blank(static_cast<size_t>(std::max(1, tables::global_int(names::settings::setting::PDCDWIDTH(), 12))), ' ');
@@ -189,8 +186,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
         std::string bound = prefix;
         bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
         last_before(bound);
-        const std::string code =
-            rt::alltrim(tables::field_as_text(products, names::tables_common::PRODUCT::field::PDCODE()));
+        const std::string code = rt::alltrim(tables::field_as_text(products, PRODUCT::Fld::PDCODE()));
         if (!products.bof() && !products.eof() && rt::upper(code.substr(0, prefix.size())) == prefix && digits > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(digits)
                                                  ? code.substr(code.size() - static_cast<size_t>(digits))
@@ -199,8 +195,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
                    1;
     } else {
         last_before("9999999");
-        const std::string code =
-            rt::alltrim(tables::field_as_text(products, names::tables_common::PRODUCT::field::PDCODE()));
+        const std::string code = rt::alltrim(tables::field_as_text(products, PRODUCT::Fld::PDCODE()));
         if (!products.bof() && !products.eof() && !code.empty() && code[0] >= '0' && code[0] <= '9' && length > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(length)
                                                  ? code.substr(code.size() - static_cast<size_t>(length))
@@ -262,7 +257,7 @@ rt::Array head_office_products_to_map() {
     rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
     if (!ho) return out;
     rt::Ref<DBFSERVER> rel = tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true);
-    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> pd = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
     // A file cut short offers the products before; the import then refuses it.
     std::string cut;
@@ -273,12 +268,12 @@ rt::Array head_office_products_to_map() {
         const std::string code = field_text(r, "PDCODE");
         if (rt::alltrim(code).empty()) continue;
         if (rel && rel->used() && rel->seek(Value(rt::padr(code, 12)), false) &&
-            !rt::alltrim(tables::field_as_text(*rel, names::tables_qx_masters::PRODREL::field::BRPDCD())).empty())
+            !rt::alltrim(tables::field_as_text(*rel, PRODREL::Fld::BRPDCD())).empty())
             continue;
         Value own(std::string(7, ' ')), own_name(std::string(25, ' '));
         if (pd && pd->used() && pd->seek(Value(rt::padr(code, 12)), false)) {
-            own = Value(rt::rtrim(tables::field_as_text(*pd, names::tables_common::PRODUCT::field::PDCODE())));
-            own_name = Value(rt::rtrim(tables::field_as_text(*pd, names::tables_common::PRODUCT::field::PDNAME())));
+            own = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDCODE())));
+            own_name = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDNAME())));
         }
         out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, "PDNAME"))),
                                 Value(rt::rtrim(field_text(r, "PDPACKING"))), own, own_name}));
@@ -372,14 +367,14 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 }
                 const std::string br12 = rt::padr(br, 12);
                 if (!t.shortlist->seek(Value(br12), false) && log.append(*t.shortlist)) {
-                    log.put_all(*t.shortlist, {{names::tables_common::C_CNDTLSTOCK::PDCD(), Value(br)},
-                                               {names::tables_common::BATCHPD::PDNAME(), field(p, "PDNAME")},
+                    log.put_all(*t.shortlist, {{C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
+                                               {BATCHPD::Msg::PDNAME(), field(p, "PDNAME")},
                                                {names::admin::field::PDCATCD(), field(p, "PDCATCD")},
-                                               {names::tables_common::BATCHPD::PACKING(), field(p, "PDPACKING")}});
+                                               {BATCHPD::Msg::PACKING(), field(p, "PDPACKING")}});
                     t.shortlist->COMMITANDUNLOCK();
                 }
                 if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
-                    Fields f{{names::tables_common::CRDRARRAY::PDCODE(), Value(br)}};
+                    Fields f{{CRDRARRAY::Msg::PDCODE(), Value(br)}};
                     for (const char* name : product_fields)
                         if (std::string(name) != "PDCODE" && p.count(name)) f.emplace_back(rt::Symbol(name), field(p, name));
                     log.put_all(*t.product, f);
@@ -388,15 +383,13 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 }
                 // A relation row without its branch code takes it; else one is added.
                 const bool related = t.relations->seek(Value(rt::padr(ho, 12)), false);
-                if (related && !rt::alltrim(tables::field_as_text(*t.relations,
-                                                                  names::tables_qx_masters::PRODREL::field::BRPDCD()))
-                                    .empty()) {
-                    branch[ho] = rt::alltrim(
-                        tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                if (related && !rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD())).empty()) {
+                    branch[ho] = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
                     continue;
                 }
                 if (related ? t.relations->RECLOCK(Value()) : log.append(*t.relations)) {
-                    log.put_all(*t.relations, {{names::tables_qx_masters::PRODREL::field::HOPDCD(), Value(ho)}, {names::tables_qx_masters::PRODREL::field::BRPDCD(), Value(br)}});
+                    log.put_all(*t.relations,
+                                {{PRODREL::Fld::HOPDCD(), Value(ho)}, {PRODREL::Fld::BRPDCD(), Value(br)}});
                     t.relations->COMMITANDUNLOCK();
                     branch[ho] = br;
                     ++out.relations;
@@ -407,8 +400,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (it != branch.end()) return it->second;
                 std::string br;
                 if (t.relations->seek(Value(rt::padr(ho, 12)), false))
-                    br = rt::alltrim(
-                        tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                    br = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
                 branch.emplace(ho, br);
                 return br;
             };
@@ -418,17 +410,16 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (br.empty()) continue;
                 const std::string bh = field_text(b, "BHNO");
                 if (t.batch->seek(Value(bh + rt::padr(br, 12)), false)) continue;
-                const Value lot = t.product->seek(Value(rt::padr(br, 12)), false)
-                                      ? t.product->get(names::tables_common::PRODUCT::field::LOTNO())
-                                      : Value(0);
+                const Value lot =
+                    t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
                 if (!log.append(*t.batch)) continue;
-                Fields f{{names::tables_common::BATCH::field::BHNO(), Value(bh)}, {names::tables_common::BATCH::field::BHPDCODE(), Value(br)}};
+                Fields f{{BATCH::Fld::BHNO(), Value(bh)}, {BATCH::Fld::BHPDCODE(), Value(br)}};
                 for (const char* name : {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE",
                                          "BHSPRICE", "BHIPRICE"})
                     if (b.count(name)) f.emplace_back(rt::Symbol(name), field(b, name));
                 log.put_all(*t.batch, f);
                 labels::LotLock lock;
-                log.put(*t.batch, names::tables_common::BATCH::field::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
+                log.put(*t.batch, BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
                 t.batch->COMMITANDUNLOCK();
                 ++out.batches;
             }
@@ -441,10 +432,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() &&
-             tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;) {
-            already.insert(
-                bill_key(tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+             !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {
+            already.insert(bill_key(tables::field_as_text(*t.hdr, C_PIHDR::Fld::BILLNO())));
             if (!step_on(*t.hdr)) {
                 out.refused = "the purchase invoices (C_PIHDR) could not be read";
                 return out;
@@ -512,8 +501,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     auto bi = branch.find(ho);
                     std::string br = bi == branch.end() ? std::string() : bi->second;
                     if (bi == branch.end() && t.relations->seek(Value(rt::padr(ho, 12)), false))
-                        br = rt::alltrim(
-                            tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                        br = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
                     if (br.empty()) {
                         out.problems.push_back("Bill No. " + bill + ": product " + ho +
                                                " has no branch code; the line was not imported");
@@ -526,14 +514,15 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                         second_edition::StockPosting::join(br12, field_text(l, "BHNO"),
                                                            field(l, "CONVFACTOR", Value()));
                     if (!log.append(*t.stock)) continue;
-                    Fields f{{names::tables_exchange::EXSTOCK::field::STSR(), Value("P")},
-                             {names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series)},
-                             {names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number))},
-                             {names::tables_exchange::EXSTOCK::field::STISEQNO(), field(l, "STISEQNO")},
-                             {names::tables_exchange::EXSTOCK::field::STDATE(), field(l, "STDATE", Value::empty_date())},
-                             {names::tables_common::C_CNDTLSTOCK::PDCD(), Value(br)},
-                             {names::tables_exchange::EXINVDTL::field::TXCD(), have_product ? t.product->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value("")},
-                             {names::tables_common::BATCH::field::LOTNO(), have_batch ? t.batch->get(names::tables_common::BATCH::field::LOTNO()) : Value(0)}};
+                    Fields f{
+                        {EXSTOCK::Fld::STSR(), Value("P")},
+                        {EXSTOCK::Fld::STSEQSR(), Value(series)},
+                        {EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number))},
+                        {EXSTOCK::Fld::STISEQNO(), field(l, "STISEQNO")},
+                        {EXSTOCK::Fld::STDATE(), field(l, "STDATE", Value::empty_date())},
+                        {C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
+                        {EXINVDTL::Fld::TXCD(), have_product ? t.product->get(PRODUCT::Fld::PDPTXSEQNO()) : Value("")},
+                        {BATCH::Fld::LOTNO(), have_batch ? t.batch->get(BATCH::Fld::LOTNO()) : Value(0)}};
                     for (const char* name : {"BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE",
                                              "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"})
                         if (l.count(name)) f.emplace_back(rt::Symbol(name), field(l, name));
@@ -550,11 +539,11 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 log.roll_back();
                 continue;
             }
-            Fields f{{names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series)},
-                     {names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number))},
-                     {names::tables_exchange::PIHDRLP::field::PHDATE(), r.date},
-                     {names::tables_common::C_FDDTL::field::SUPCD(), Value(supplier)},
-                     {names::tables_exchange::PIHDRLP::field::URCD(), user.is_string() ? user : Value("")}};
+            Fields f{{EXPIHDR::Fld::PHSSR(), Value(series)},
+                     {EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
+                     {PIHDRLP::Fld::PHDATE(), r.date},
+                     {C_FDDTL::Fld::SUPCD(), Value(supplier)},
+                     {PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")}};
             for (const char* name : {"BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"})
                 if (h.count(name)) f.emplace_back(rt::Symbol(name), field(h, name));
             for (const auto& [name, v] : f) t.hdr->put(name, v);  // a new row: undone whole

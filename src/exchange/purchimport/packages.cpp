@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
-#include "names/core/cls.h"
-#include "names/tables_qx_masters/FILEMAP.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/groups.names.h"
 
 namespace purchimport {
 
 namespace {
 
-namespace F = ::names::tables_qx_masters::FILEMAP::field;
+using F = FILEMAP::Fld;
 using rt::Value;
 
 constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;

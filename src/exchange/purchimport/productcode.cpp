@@ -4,12 +4,12 @@
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "util/ui.h"
 
@@ -42,7 +42,7 @@ rt::Ref<DBFSERVER> company_table(const char* cls) {
 bool is_product(DBFSERVER& products, const std::string& code) {
     products.SETORDER(Value("PD_CD"), Value());
     return products.seek(Value(code), false) &&
-           rt::rtrim(rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDCODE()))) == code;
+           rt::rtrim(rt::string_or_text(products.get(PRODUCT::Fld::PDCODE()))) == code;
 }
 
 }  // namespace productcode_cpp

@@ -6,15 +6,15 @@
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
@@ -24,7 +24,7 @@ namespace purchimport {
 namespace servicedocs_cpp {
 
 using rt::Value;
-namespace L = ::names::tables_exchange::INV_DTL::field;
+using L = INV_DTL::Fld;
 
 // INV_DTL of the company, opened shared in natural order; null when the
 // company has no such file.
@@ -101,10 +101,9 @@ std::string supplier_of_service_code(const std::string& service) {
     tables::ClosedAtEnd closed{&s};
     if (!s || !s->used()) return {};
     // The code as a whole: a shorter code never finds a longer one.
-    if (!s->seek(Value(wanted), false) ||
-        rt::alltrim(rt::string_or_text(s->get(::names::tables_common::SUPPLIER::field::ESUP()))) != wanted)
+    if (!s->seek(Value(wanted), false) || rt::alltrim(rt::string_or_text(s->get(SUPPLIER::Fld::ESUP()))) != wanted)
         return {};
-    return rt::rtrim(rt::string_or_text(s->get(::names::tables_common::SUPPLIER::field::SUCODE())));
+    return rt::rtrim(rt::string_or_text(s->get(SUPPLIER::Fld::SUCODE())));
 }
 
 std::string service_bill_number(const ServiceDocument& d) {
@@ -160,8 +159,7 @@ void collect_service_products(const Bills& bills, const std::string& service, co
             have.insert(rt::rtrim(rt::string_or_text(m.array_value().get(1))));
     rt::Array mine;
     rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), Value("PDL_SP"), true);
-    rt::Ref<DBFSERVER> products =
-        tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     tables::ClosedAtEnd closed{&links, &products};
     collect_products(bills, own_supplier, links && links->used() ? links.get() : nullptr,
                      products && products->used() ? products.get() : nullptr, mine);

@@ -12,27 +12,27 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/core/setting.h"
-#include "names/exchange_consolidation/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_second_edition_sales.h"
-#include "names/util/setting.h"
+#include "exchange/consolidation/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/seqno.h"
 
 namespace purchimport {
@@ -72,7 +72,7 @@ Value find_rows(DBFSERVER& products, DBFSERVER& batches, const std::string& code
     have_product = products.seek(Value(code), false);
     batches.SETORDER(Value("BH_PB"), Value());
     have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
-    return factor.is_nil() ? products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()) : factor;
+    return factor.is_nil() ? products.get(PRODUCT::Fld::PDLOWUNIT()) : factor;
 }
 
 }  // namespace stocklines_cpp
@@ -84,9 +84,8 @@ std::string time_of_day() { return tables::time_hhmmss(); }
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
     Standing keep(headers);
     headers.SETORDER(Value(purchase ? "PH_NO" : "SI_NO"), Value());
-    namespace sales = ::names::tables_second_edition_sales;
-    const rt::Symbol& series_field = purchase ? sales::C_PIHDR::field::PHSSR() : sales::C_INVHDR::field::SISSR();
-    const rt::Symbol& number_field = purchase ? sales::C_PIHDR::field::PHSEQNO() : sales::C_INVHDR::field::SISEQNO();
+        const rt::Symbol& series_field = purchase ? C_PIHDR::Fld::PHSSR() : C_INVHDR::Fld::SISSR();
+    const rt::Symbol& number_field = purchase ? C_PIHDR::Fld::PHSEQNO() : C_INVHDR::Fld::SISEQNO();
     std::string bound = series.empty() ? std::string(" ") : series;
     bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
     just_before(headers, bound);
@@ -112,8 +111,8 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
     if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, "STSR"_sym) == series &&
         tables::field_as_text(lines, "STSEQSR"_sym) == sequence_series &&
-        static_cast<long>(num(lines.get(names::tables_exchange::EXSTOCK::field::STSEQNO()))) == number)
-        return NEXTISNO(lines.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
+        static_cast<long>(num(lines.get(EXSTOCK::Fld::STSEQNO()))) == number)
+        return NEXTISNO(lines.get(EXSTOCK::Fld::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
 }
 
@@ -241,8 +240,8 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
     if (have_product) {
         const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         add(products, "PDCURQTY", "PDCURQTY2",
-            {{names::tables_common::PRODUCT::field::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
-             {names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(time_of_day())}});
+            {{PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
+             {PRODUCT::Fld::PDMODIFYTM(), Value(time_of_day())}});
     }
     return true;
 }
@@ -254,15 +253,12 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
     Standing keep_batches(batches);
     batches.SETORDER(Value("BH_PB"), Value());
     if (!batches.seek(Value(batch_key(code, batch_no)), false)) return true;
-    const double f =
-        factor.is_nil() ? num(products.get(names::tables_common::PRODUCT::field::PDLOWUNIT())) : num(factor);
+    const double f = factor.is_nil() ? num(products.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
     const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
     if (share == 0) return true;
     if (!batches.RECLOCK(Value())) return true;
-    write(batches, log,
-          {{names::tables_common::BATCH::field::BHCURFRQTY(),
-            Value(num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY())) + share * sign)}});
+    write(batches, log, {{BATCH::Fld::BHCURFRQTY(), Value(num(batches.get(BATCH::Fld::BHCURFRQTY())) + share * sign)}});
     batches.COMMITANDUNLOCK();
     return true;
 }
@@ -292,8 +288,7 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
     Standing keep_batches(batches_);
     batches_.SETORDER(Value("BH_PB"), Value());
     if (!batches_.seek(Value(batch_key(code, batch_no)), false)) return;
-    const double f =
-        factor.is_nil() ? num(products_.get(names::tables_common::PRODUCT::field::PDLOWUNIT())) : num(factor);
+    const double f = factor.is_nil() ? num(products_.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
     const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
     if (share == 0) return;
@@ -301,10 +296,8 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
 }
 
 void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, Row>& rows, bool product) {
-    const rt::Symbol first =
-        product ? names::tables_common::PRODUCT::field::PDCURQTY() : names::tables_common::BATCH::field::BHCURQTY();
-    const rt::Symbol second =
-        product ? names::tables_common::PRODUCT::field::PDCURQTY2() : names::tables_common::BATCH::field::BHCURQTY2();
+    const rt::Symbol first = product ? PRODUCT::Fld::PDCURQTY() : BATCH::Fld::BHCURQTY();
+    const rt::Symbol second = product ? PRODUCT::Fld::PDCURQTY2() : BATCH::Fld::BHCURQTY2();
     const Value today = product ? core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : Value();
     const Value modified = today.is_date() ? today : Value::empty_date();
     const std::string now = product ? time_of_day() : std::string();
@@ -324,16 +317,16 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
                     carry_loose(q1, q2, s.factor);
                 }
                 if (product) {
-                    fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYDT(), modified);
-                    fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now));
+                    fields.emplace_back(PRODUCT::Fld::PDMODIFYDT(), modified);
+                    fields.emplace_back(PRODUCT::Fld::PDMODIFYTM(), Value(now));
                 }
                 fields.emplace_back(first, Value(q1));
                 fields.emplace_back(second, Value(q2));
             }
             if (!row.free.empty()) {
-                double free = num(holds(names::tables_common::BATCH::field::BHCURFRQTY()));
+                double free = num(holds(BATCH::Fld::BHCURFRQTY()));
                 for (double share : row.free) free += share;
-                fields.emplace_back(names::tables_common::BATCH::field::BHCURFRQTY(), Value(free));
+                fields.emplace_back(BATCH::Fld::BHCURFRQTY(), Value(free));
             }
             return fields;
         });
@@ -437,16 +430,16 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     if (!batches.eof() && !batches.bof() &&
         rt::alltrim(tables::field_as_text(batches, "BHPDCODE"_sym)) == rt::alltrim(code) &&
         !rt::alltrim(code).empty()) {
-        out.expiry = batches.get(names::tables_common::BATCH::field::BHEXPIRY());
+        out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
         if (!out.expiry.is_date()) out.expiry = Value::empty_date();
-        out.mrp = num(batches.get(names::tables_common::BATCH::field::BHMRP()));
-        out.purchase_price = num(batches.get(names::tables_common::BATCH::field::BHPPRICE()));
-        out.net_price = num(batches.get(names::tables_common::BATCH::field::BHNPRICE()));
-        out.current_qty = num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
-        out.current_free = num(batches.get(names::tables_common::BATCH::field::BHCURFRQTY()));
-        out.sale_price = num(batches.get(names::tables_common::BATCH::field::BHSPRICE()));
-        out.tpr = num(batches.get(names::tables_common::BATCH::field::BHTPR()));
-        out.trade_price = num(batches.get(names::tables_common::BATCH::field::BHTPRICE()));
+        out.mrp = num(batches.get(BATCH::Fld::BHMRP()));
+        out.purchase_price = num(batches.get(BATCH::Fld::BHPPRICE()));
+        out.net_price = num(batches.get(BATCH::Fld::BHNPRICE()));
+        out.current_qty = num(batches.get(BATCH::Fld::BHCURQTY()));
+        out.current_free = num(batches.get(BATCH::Fld::BHCURFRQTY()));
+        out.sale_price = num(batches.get(BATCH::Fld::BHSPRICE()));
+        out.tpr = num(batches.get(BATCH::Fld::BHTPR()));
+        out.trade_price = num(batches.get(BATCH::Fld::BHTPRICE()));
         out.batch_no = tables::field_as_text(batches, names::exchange_consolidation::field::BHNO());
         found = true;
     }

@@ -5,17 +5,17 @@
 
 #include "core/context.h"
 #include "exchange/retail/files.h"
-#include "names/exchange_retail/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_kn_stock/setting.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/trade/setting.h"
+#include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
+#include "settings/names.setting.h"
 #include "tables/kit/status.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -36,7 +36,7 @@ std::vector<Constant> constants() {
     auto n = [](const char* f, rt::Symbol s, bool global = false, int len = 3) {
         return Constant{{f, 'N', len, 0}, global, s};
     };
-    return {c("DISCAC", names::tables_second_edition_sales::C_NCHDR::field::DISCAC()),
+    return {c("DISCAC", C_NCHDR::Fld::DISCAC()),
             c("OTHADJAC", names::exchange_retail::setting::OTHADJAC()),
             c("SRTNAC", names::exchange_retail::setting::SRTNAC()),
             c("RNDOFAC", names::exchange_retail::setting::ROUNDOFFAC()),

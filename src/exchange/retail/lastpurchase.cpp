@@ -5,14 +5,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "exchange/retail/files.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/exchange_retail/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
+#include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/date.h"
@@ -20,8 +17,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -132,7 +132,8 @@ std::vector<std::string> purchase_year_folders() {
         const std::string name = rt::alltrim(v.is_string() ? std::string(v.string_value()) : std::string());
         if (name.empty()) continue;
         std::string folder = name;
-        if (app.is_object()) folder = rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(name)}));
+        if (app.is_object())
+            folder = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(name)}));
         if (dbf::file_exists(file_in(folder, "C_STOCK.DBF"))) out.push_back(file_in(folder, ""));
     }
     return out;

@@ -6,20 +6,20 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/names.setting.h"
 #include "exchange/retail/files.h"
-#include "names/core/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 
 using rt::Value;
 
@@ -381,14 +381,13 @@ std::vector<RetailTable> retail_tables() {
          "Generating C_SPKDTL:  Please Wait......", sale_challan_lines(part)},
         {"GrLedger.dbf", "tGrLedger.dbf", names::tables_accounts::cls::GRLEDGER(),
          "Generating GrLedger:  Please Wait......", ledger_lines()},
-        {"GLPART.dbf", "tGLPART.dbf", names::tables_accounts::BLEDGER::field::GLPART(),
-         "Generating GLPart:  Please Wait......", particulars()},
+        {"GLPART.dbf", "tGLPART.dbf", BLEDGER::Fld::GLPART(), "Generating GLPart:  Please Wait......", particulars()},
         {"Link.dbf", "tLink.dbf", names::tables_accounts::cls::LINK(), "", links()},
         {"C_SiHdr.dbf", "tSiHdr.dbf", names::tables_second_edition_sales::cls::C_SIHDR(),
          "Generating Sales Invoice:  Please Wait......", sales_headers()},
         {"C_SrHdr.dbf", "tSrHdr.dbf", names::tables_second_edition_sales::cls::C_SRHDR(), "", return_headers()},
         {"C_Rchdr.dbf", "tRchdr.dbf", names::tables_second_edition_sales::cls::C_RCHDR(), "", receipt_headers()},
-        {"Batch.dbf", "tBatch.dbf", names::tables_exchange::INV_DTL::field::BATCH(), "", batches()},
+        {"Batch.dbf", "tBatch.dbf", INV_DTL::Fld::BATCH(), "", batches()},
     };
 }
 

@@ -11,11 +11,11 @@
 
 #include "core/filesystem.h"
 #include "exchange/xml/fileobject.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/cls.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/codepage.h"
@@ -637,8 +637,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
-            rt::send(*server, ::names::platform_dbf::DBSERVER::INIT(),
-                     {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
+            rt::send(*server, ::DBSERVER::Msg::INIT(), {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
         } catch (rt::Error& e) {
             here("The table " + final_path + " cannot be made: " + e.text());
             return;

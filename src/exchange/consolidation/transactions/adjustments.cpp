@@ -4,33 +4,30 @@
 #include <cstdio>
 #include <vector>
 
+#include "admin/names.field.h"
+#include "core/names.setting.h"
+#include "exchange/consolidation/names.field.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/admin/field.h"
-#include "names/core/setting.h"
-#include "names/exchange_consolidation/field.h"
-#include "names/settings/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/M3.h"
-#include "names/tables_exchange/T1.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_second_edition_stock/C_PKHDR.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.field.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/consolidation.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
 namespace consolidation {
@@ -85,9 +82,9 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
                                                 stock, names::exchange_consolidation::field::BHNO())),
                                             batch_number_width())),
                    false);
-    c.taxes.seek(stock.get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
+    c.taxes.seek(stock.get(EXINVDTL::Fld::TXCD()), false);
     if (c.products.seek(Value(product), false)) {
-        c.groups.seek(c.products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+        c.groups.seek(c.products.get(PRODUCT::Fld::PDGPCODE()), false);
         c.categories.seek(c.products.get(names::admin::field::PDCATCD()), false);
     } else {
         // No product: no group or category either.
@@ -98,14 +95,12 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
 
 LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded) {
     LineAmounts a;
-    const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT())
-                                 : num(stock, names::exchange_consolidation::field::RATE());
-    const double sdisc = num(stock, names::tables_exchange::EXINVDTL::field::SDISCRT());
-    a.u = rt::alltrim(tables::field_as_text(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%"
-              ? sdisc * t / 100
-              : sdisc;
+    const double t =
+        side == "S" ? num(stock, EXSTOCK::Fld::NETRT()) : num(stock, names::exchange_consolidation::field::RATE());
+    const double sdisc = num(stock, EXINVDTL::Fld::SDISCRT());
+    a.u = rt::alltrim(tables::field_as_text(stock, EXINVDTL::Fld::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
     a.v = charged;
-    a.w = num(stock, names::tables_exchange::EXSTOCK::field::NETDISCRT()) * (t - a.u) / 100;
+    a.w = num(stock, EXSTOCK::Fld::NETDISCRT()) * (t - a.u) / 100;
     a.net = gross_rounded ? rt::round_half_away(a.v * t, 4) - a.u * a.v - a.w * a.v
                           : rt::round_half_away(a.v * t - a.u * a.v - a.w * a.v, 4);
     return a;
@@ -130,71 +125,65 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     const LineAmounts& a = r.amounts;
     std::string problem;
     if (!append_row(t1, r.id, problem)) return problem;
-    t1.put(names::tables_exchange::T1::field::Z(), Value(branch));
-    t1.put(names::tables_exchange::T1::field::C(), Value(r.id));
-    t1.put(names::tables_exchange::T1::field::D(), r.date);
-    t1.put(names::tables_exchange::T1::field::P(), stock.get(names::exchange_consolidation::field::PDCD()));
-    t1.put(names::tables_exchange::T1::field::B(), stock.get(names::exchange_consolidation::field::BHNO()));
-    t1.put(names::tables_exchange::T1::field::M(), c.batches.get(names::tables_common::BATCH::field::BHMRP()));
-    t1.put(names::tables_exchange::T1::field::X(), c.batches.get(names::tables_common::BATCH::field::BHEXPIRY()));
-    t1.put(names::tables_exchange::T1::field::Q(), Value(r.direction.in));
-    t1.put(names::tables_exchange::T1::field::O(), Value(r.direction.out));
-    t1.put(names::tables_exchange::T1::field::R(), c.batches.get(names::tables_common::BATCH::field::BHNPRICE()));
-    t1.put(names::tables_exchange::T1::field::N(), on_mrp ? rate : Value(0.0));
-    t1.put(names::tables_exchange::T1::field::V(), on_mrp ? Value(0.0) : rate);
-    t1.put(names::tables_exchange::T1::field::S(), Value(a.u * a.v));
-    t1.put(names::tables_exchange::T1::field::U(), Value(a.w * a.v));
-    t1.put(names::tables_exchange::T1::field::L(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    t1.put(names::tables_exchange::T1::field::A(), Value(a.net));
-    t1.put(names::tables_exchange::T1::field::A2(), stock.get(names::tables_exchange::EXSTOCK::field::STDATE()));
-    t1.put(names::tables_exchange::T1::field::A3(), Value(q1));
-    t1.put(names::tables_exchange::T1::field::A4(), Value(q2));
-    t1.put(names::tables_exchange::T1::field::A5(), stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()));
-    t1.put(names::tables_exchange::T1::field::A6(), stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
-    t1.put(names::tables_exchange::T1::field::A7(), stock.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-    t1.put(names::tables_exchange::T1::field::A8(), Value(conv));
-    t1.put(names::tables_exchange::T1::field::A9(), stock.get(names::exchange_consolidation::field::RATE()));
-    t1.put(names::tables_exchange::T1::field::B1(), stock.get(names::tables_exchange::CNDTLLP::field::TPR()));
-    t1.put(names::tables_exchange::T1::field::B2(),
-           flag(stock.get(names::tables_exchange::EXSTOCK::field::NETRTINCTX())));
-    t1.put(names::tables_exchange::T1::field::B3(), stock.get(names::tables_common::BATCH::field::LT()));
-    t1.put(names::tables_exchange::T1::field::B4(), stock.get(names::tables_common::BATCH::field::LTRT()));
-    t1.put(names::tables_exchange::T1::field::B5(), stock.get(names::exchange_consolidation::field::DISCRT()));
-    t1.put(names::tables_exchange::T1::field::B6(), stock.get(names::exchange_consolidation::field::CDISCBASIS()));
-    t1.put(names::tables_exchange::T1::field::B7(), stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()));
-    t1.put(names::tables_exchange::T1::field::B8(), stock.get(names::exchange_consolidation::field::DISCTYPE()));
-    t1.put(names::tables_exchange::T1::field::B9(), stock.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
-    t1.put(names::tables_exchange::T1::field::C1(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
-    t1.put(names::tables_exchange::T1::field::C2(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
-    t1.put(names::tables_exchange::T1::field::C3(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    t1.put(names::tables_exchange::T1::field::C4(), stock.get(names::tables_common::BATCH::field::LOTNO()));
+    t1.put(T1::Fld::Z(), Value(branch));
+    t1.put(T1::Fld::C(), Value(r.id));
+    t1.put(T1::Fld::D(), r.date);
+    t1.put(T1::Fld::P(), stock.get(names::exchange_consolidation::field::PDCD()));
+    t1.put(T1::Fld::B(), stock.get(names::exchange_consolidation::field::BHNO()));
+    t1.put(T1::Fld::M(), c.batches.get(BATCH::Fld::BHMRP()));
+    t1.put(T1::Fld::X(), c.batches.get(BATCH::Fld::BHEXPIRY()));
+    t1.put(T1::Fld::Q(), Value(r.direction.in));
+    t1.put(T1::Fld::O(), Value(r.direction.out));
+    t1.put(T1::Fld::R(), c.batches.get(BATCH::Fld::BHNPRICE()));
+    t1.put(T1::Fld::N(), on_mrp ? rate : Value(0.0));
+    t1.put(T1::Fld::V(), on_mrp ? Value(0.0) : rate);
+    t1.put(T1::Fld::S(), Value(a.u * a.v));
+    t1.put(T1::Fld::U(), Value(a.w * a.v));
+    t1.put(T1::Fld::L(), stock.get(EXINVDTL::Fld::LOTDISC()));
+    t1.put(T1::Fld::A(), Value(a.net));
+    t1.put(T1::Fld::A2(), stock.get(EXSTOCK::Fld::STDATE()));
+    t1.put(T1::Fld::A3(), Value(q1));
+    t1.put(T1::Fld::A4(), Value(q2));
+    t1.put(T1::Fld::A5(), stock.get(EORDER::Fld::SCHBASEQTY()));
+    t1.put(T1::Fld::A6(), stock.get(EORDER::Fld::SCHFREEQTY()));
+    t1.put(T1::Fld::A7(), stock.get(EXINVDTL::Fld::TXCD()));
+    t1.put(T1::Fld::A8(), Value(conv));
+    t1.put(T1::Fld::A9(), stock.get(names::exchange_consolidation::field::RATE()));
+    t1.put(T1::Fld::B1(), stock.get(CNDTLLP::Fld::TPR()));
+    t1.put(T1::Fld::B2(), flag(stock.get(EXSTOCK::Fld::NETRTINCTX())));
+    t1.put(T1::Fld::B3(), stock.get(BATCH::Fld::LT()));
+    t1.put(T1::Fld::B4(), stock.get(BATCH::Fld::LTRT()));
+    t1.put(T1::Fld::B5(), stock.get(names::exchange_consolidation::field::DISCRT()));
+    t1.put(T1::Fld::B6(), stock.get(names::exchange_consolidation::field::CDISCBASIS()));
+    t1.put(T1::Fld::B7(), stock.get(EXSTOCK::Fld::NDISCBASIS()));
+    t1.put(T1::Fld::B8(), stock.get(names::exchange_consolidation::field::DISCTYPE()));
+    t1.put(T1::Fld::B9(), stock.get(EXSTOCK::Fld::NETDISCRT()));
+    t1.put(T1::Fld::C1(), stock.get(EXINVDTL::Fld::SDISCRT()));
+    t1.put(T1::Fld::C2(), stock.get(EXINVDTL::Fld::SDISCTYPE()));
+    t1.put(T1::Fld::C3(), stock.get(EXINVDTL::Fld::LOTDISC()));
+    t1.put(T1::Fld::C4(), stock.get(BATCH::Fld::LOTNO()));
     const bool own = r.e3.empty() && r.e4.empty() && r.e5.empty();
-    t1.put(names::tables_exchange::T1::field::E3(),
-           own ? stock.get(names::tables_exchange::EXSTOCK::field::STSR()) : Value(r.e3));
-    t1.put(names::tables_exchange::T1::field::E4(),
-           own ? stock.get(names::tables_exchange::EXSTOCK::field::STSEQSR()) : Value(r.e4));
-    t1.put(names::tables_exchange::T1::field::E5(),
-           Value(own ? tables::document_number_text(
-                           static_cast<long long>(num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO())))
-                     : r.e5));
-    t1.put(names::tables_exchange::T1::field::E6(), stock.get(names::exchange_consolidation::field::STISEQSR()));
-    t1.put(names::tables_exchange::T1::field::E7(), stock.get(names::tables_exchange::EXSTOCK::field::NETRT()));
+    t1.put(T1::Fld::E3(), own ? stock.get(EXSTOCK::Fld::STSR()) : Value(r.e3));
+    t1.put(T1::Fld::E4(), own ? stock.get(EXSTOCK::Fld::STSEQSR()) : Value(r.e4));
+    t1.put(
+        T1::Fld::E5(),
+        Value(own ? tables::document_number_text(static_cast<long long>(num(stock, EXSTOCK::Fld::STSEQNO()))) : r.e5));
+    t1.put(T1::Fld::E6(), stock.get(names::exchange_consolidation::field::STISEQSR()));
+    t1.put(T1::Fld::E7(), stock.get(EXSTOCK::Fld::NETRT()));
     if (!c.products.eof()) {
-        t1.put(names::tables_exchange::T1::field::C5(), Value(name_with_packing(c.products)));
-        t1.put(names::tables_exchange::T1::field::C6(),
-               c.products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-        t1.put(names::tables_exchange::T1::field::C7(),
-               c.products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
-        t1.put(names::tables_exchange::T1::field::E8(), c.products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
+        t1.put(T1::Fld::C5(), Value(name_with_packing(c.products)));
+        t1.put(T1::Fld::C6(), c.products.get(PRODUCT::Fld::PDSTXSEQNO()));
+        t1.put(T1::Fld::C7(), c.products.get(PRODUCT::Fld::PDPTXSEQNO()));
+        t1.put(T1::Fld::E8(), c.products.get(PRODUCT::Fld::PDLOWUNIT()));
     }
-    if (!r.link.empty()) t1.put(names::tables_exchange::T1::field::C8(), Value(r.link));
-    if (!c.categories.eof()) t1.put(names::tables_exchange::T1::field::F1(), c.categories.get(names::admin::field::PDCATNAME()));
-    if (!c.groups.eof()) t1.put(names::tables_exchange::T1::field::F2(), c.groups.get(names::tables_common::GROUP::field::GPNAME()));
-    t1.put(names::tables_exchange::T1::field::F3(), c.batches.get(names::tables_common::BATCH::field::BHPPRICE()));
-    t1.put(names::tables_exchange::T1::field::F4(), c.batches.get(names::tables_common::BATCH::field::BHSPRICE()));
-    t1.put(names::tables_exchange::T1::field::F5(), c.batches.get(names::tables_common::BATCH::field::LT()));
-    t1.put(names::tables_exchange::T1::field::F6(), c.batches.get(names::tables_common::BATCH::field::LTRT()));
-    t1.put(names::tables_exchange::T1::field::F7(), flag(c.batches.get(names::tables_common::BATCH::field::PURRTINCTX())));
+    if (!r.link.empty()) t1.put(T1::Fld::C8(), Value(r.link));
+    if (!c.categories.eof()) t1.put(T1::Fld::F1(), c.categories.get(names::admin::field::PDCATNAME()));
+    if (!c.groups.eof()) t1.put(T1::Fld::F2(), c.groups.get(GROUP::Fld::GPNAME()));
+    t1.put(T1::Fld::F3(), c.batches.get(BATCH::Fld::BHPPRICE()));
+    t1.put(T1::Fld::F4(), c.batches.get(BATCH::Fld::BHSPRICE()));
+    t1.put(T1::Fld::F5(), c.batches.get(BATCH::Fld::LT()));
+    t1.put(T1::Fld::F6(), c.batches.get(BATCH::Fld::LTRT()));
+    t1.put(T1::Fld::F7(), flag(c.batches.get(BATCH::Fld::PURRTINCTX())));
     commit_row(t1);
     return {};
 }
@@ -205,15 +194,15 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     LineRow r;
     r.id = document;
     r.date = to_date;
-    r.direction = adjustment_direction(letter(stock, names::tables_exchange::EXSTOCK::field::STSR()),
+    r.direction = adjustment_direction(letter(stock, EXSTOCK::Fld::STSR()),
                                        letter(stock, names::exchange_consolidation::field::STISEQSR()), q);
-    r.amounts = line_amounts(stock, side,
-                             GETCHARGEQTYRETURN(num(stock, names::exchange_consolidation::field::TOTQTY1()),
-                                                num(stock, names::exchange_consolidation::field::TOTQTY2()),
-                                                num(stock, names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                                                num(stock, names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                                                num(stock, names::exchange_consolidation::field::CONVFACTOR()), side),
-                             false);
+    r.amounts =
+        line_amounts(stock, side,
+                     GETCHARGEQTYRETURN(num(stock, names::exchange_consolidation::field::TOTQTY1()),
+                                        num(stock, names::exchange_consolidation::field::TOTQTY2()),
+                                        num(stock, EORDER::Fld::SCHBASEQTY()), num(stock, EORDER::Fld::SCHFREEQTY()),
+                                        num(stock, names::exchange_consolidation::field::CONVFACTOR()), side),
+                     false);
     net = r.amounts.net;
     return write_line_row(c, t1, stock, branch, r);
 }
@@ -228,12 +217,12 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
     const double no = std::atof(number.c_str());
     stock.seek(Value(whole_series ? series : series + sequence_series + rt::padl(number, 6, '0')), true);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != series) break;
+        if (tables::field_as_text(stock, EXSTOCK::Fld::STSR()) != series) break;
         if (whole_series) {
-            const Value d = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
+            const Value d = stock.get(EXSTOCK::Fld::STDATE());
             if (d.is_date() && d.date_value() > last) continue;
-        } else if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
-                   num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != no) {
+        } else if (tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()) != sequence_series ||
+                   num(stock, EXSTOCK::Fld::STSEQNO()) != no) {
             break;
         }
         position_companions(c, stock);
@@ -251,14 +240,14 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
     double sum = 0;
     stock.seek(Value("K" + sequence_series + six_digits(number)), true);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != "K" ||
-            tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
-            num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != number)
+        if (tables::field_as_text(stock, EXSTOCK::Fld::STSR()) != "K" ||
+            tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()) != sequence_series ||
+            num(stock, EXSTOCK::Fld::STSEQNO()) != number)
             break;
         if (!products.seek(stock.get(names::exchange_consolidation::field::PDCD()), false)) continue;
         sum += first_unit(num(stock, names::exchange_consolidation::field::TOTQTY1()),
                           num(stock, names::exchange_consolidation::field::TOTQTY2()),
-                          num(products, names::tables_common::PRODUCT::field::PDLOWUNIT())) *
+                          num(products, PRODUCT::Fld::PDLOWUNIT())) *
                num(stock, names::exchange_consolidation::field::RATE());
     }
     return sum;
@@ -267,12 +256,12 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
 bool header(DBFSERVER& m3, const std::string& branch, const char* id, const Value& to_date, const char* what,
             double amount, bool kind_letter, std::string& problem) {
     if (!append_row(m3, id, problem)) return false;
-    m3.put(names::tables_exchange::M3::field::Z(), Value(branch));
-    m3.put(names::tables_exchange::M3::field::C(), Value(id));
-    m3.put(names::tables_exchange::M3::field::D(), to_date);
-    m3.put(names::tables_exchange::M3::field::Y(), Value(what));
-    m3.put(names::tables_exchange::M3::field::A(), Value(amount));
-    if (kind_letter) m3.put(names::tables_exchange::M3::field::C1(), Value("K"));
+    m3.put(M3::Fld::Z(), Value(branch));
+    m3.put(M3::Fld::C(), Value(id));
+    m3.put(M3::Fld::D(), to_date);
+    m3.put(M3::Fld::Y(), Value(what));
+    m3.put(M3::Fld::A(), Value(amount));
+    if (kind_letter) m3.put(M3::Fld::C1(), Value("K"));
     commit_row(m3);
     return true;
 }
@@ -309,12 +298,11 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     };
     std::vector<Challan> list;
     for (challans->go_top(); !challans->eof(); challans->skip(1)) {
-        const Value d = challans->get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE());
+        const Value d = challans->get(C_PKHDR::Fld::LHDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        list.push_back({day,
-                        tables::field_as_text(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()),
-                        num(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO())});
+        list.push_back(
+            {day, tables::field_as_text(*challans, C_PKHDR::Fld::LHSSR()), num(*challans, C_PKHDR::Fld::LHSEQNO())});
     }
     std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
     double challan_total = 0;
@@ -346,31 +334,27 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     double adjusted = 0;
     products->lib_setorder(Value("PD_CD"));
     for (products->go_top(); !products->eof(); products->skip(1)) {
-        show_status("Generating Product " +
-                    tables::field_as_text(*products, names::tables_common::PRODUCT::field::PDCODE()));
-        const double a1 = num(*products, names::tables_common::PRODUCT::field::ADJQTY1()),
-                     a2 = num(*products, names::tables_common::PRODUCT::field::ADJQTY2());
-        const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
+        show_status("Generating Product " + tables::field_as_text(*products, PRODUCT::Fld::PDCODE()));
+        const double a1 = num(*products, PRODUCT::Fld::ADJQTY1()), a2 = num(*products, PRODUCT::Fld::ADJQTY2());
+        const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
         adjusted += first_unit(a1, a2, strip);
         if (a1 + a2 == 0) continue;
         // CALCADJBAL: the product's batches that carry an adjustment.
-        const std::string code = tables::field_as_text(*products, names::tables_common::PRODUCT::field::PDCODE());
+        const std::string code = tables::field_as_text(*products, PRODUCT::Fld::PDCODE());
         batches->seek(Value(code), true);
         for (; !batches->eof(); batches->skip(1)) {
-            if (tables::field_as_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) != code) break;
-            const double b1 = num(*batches, names::tables_common::BATCH::field::ADJQTY1()), b2 = num(*batches, names::tables_common::BATCH::field::ADJQTY2());
+            if (tables::field_as_text(*batches, BATCH::Fld::BHPDCODE()) != code) break;
+            const double b1 = num(*batches, BATCH::Fld::ADJQTY1()), b2 = num(*batches, BATCH::Fld::ADJQTY2());
             if (b1 + b2 == 0) continue;
             if (!append_row(*t1, "Ad00005", problem)) return problem;
-            t1->put(names::tables_exchange::T1::field::Z(), Value(branch));
-            t1->put(names::tables_exchange::T1::field::C(), Value("Ad00005"));
-            t1->put(names::tables_exchange::T1::field::P(),
-                    batches->get(names::tables_common::BATCH::field::BHPDCODE()));
-            t1->put(names::tables_exchange::T1::field::B(), batches->get(names::tables_common::BATCH::field::BHNO()));
-            t1->put(names::tables_exchange::T1::field::M(), batches->get(names::tables_common::BATCH::field::BHMRP()));
-            t1->put(names::tables_exchange::T1::field::X(),
-                    batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
-            t1->put(names::tables_exchange::T1::field::E8(), Value(strip));
-            t1->put(names::tables_exchange::T1::field::Q(), Value(first_unit(b1, b2, strip)));
+            t1->put(T1::Fld::Z(), Value(branch));
+            t1->put(T1::Fld::C(), Value("Ad00005"));
+            t1->put(T1::Fld::P(), batches->get(BATCH::Fld::BHPDCODE()));
+            t1->put(T1::Fld::B(), batches->get(BATCH::Fld::BHNO()));
+            t1->put(T1::Fld::M(), batches->get(BATCH::Fld::BHMRP()));
+            t1->put(T1::Fld::X(), batches->get(BATCH::Fld::BHEXPIRY()));
+            t1->put(T1::Fld::E8(), Value(strip));
+            t1->put(T1::Fld::Q(), Value(first_unit(b1, b2, strip)));
             commit_row(*t1);
         }
     }

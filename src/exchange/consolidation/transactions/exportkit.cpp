@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "names/exchange_consolidation/field.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/PRODUCT.h"
+#include "exchange/consolidation/names.field.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "util/context.h"
@@ -34,7 +34,7 @@ rt::Ref<DBFSERVER> emptied_work_table(rt::Symbol cls, std::string& problem) {
             problem = "The work table " + cls.name() + " cannot be opened for itself alone";
             return {};
         }
-        rt::send(*t, ::names::platform_dbf::DBSERVER::ZAP());
+        rt::send(*t, DBSERVER::Msg::ZAP());
         t->CLOSE();
         t = opened(cls, Value(), true, Value(int64_t{0}));
         if (!t) problem = "The work table " + cls.name() + " cannot be opened";
@@ -74,7 +74,7 @@ Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
 std::string name_with_packing(DBFSERVER& products) {
     const std::string s =
         rt::alltrim(rt::string_or_text(products.get(names::exchange_consolidation::field::PDNAME()))) + "(" +
-        rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDPACKING())) + ")";
+        rt::string_or_text(products.get(PRODUCT::Fld::PDPACKING())) + ")";
     return s.substr(0, std::min<size_t>(s.size(), 50));
 }
 

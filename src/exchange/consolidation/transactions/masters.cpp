@@ -6,18 +6,17 @@
 
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/M4.h"
-#include "names/tables_exchange/T2.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_qx_masters/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/closedatend.h"
+#include "tables/qx-masters/names.cls.h"
 
 namespace consolidation {
 
@@ -71,13 +70,13 @@ bool EXPORT_ACOPBAL(DBFSERVER& schedules, DBFSERVER& accounts, DBFSERVER& t2, co
     if (!balance.is_number() || balance.number_value() == 0) return true;
     std::string problem;
     if (!append_row(t2, rt::rtrim(rt::string_or_text(field(accounts, "ACISNO"))), problem)) return true;
-    t2.put(::names::tables_exchange::T2::field::C(), Value("Op00001"));
-    t2.put(::names::tables_exchange::T2::field::D(), opening_date());
-    t2.put(::names::tables_exchange::T2::field::Z(), Value(branch));
-    t2.put(::names::tables_exchange::T2::field::T(), field(accounts, "ACISNO"));
-    t2.put(::names::tables_exchange::T2::field::N(), cut(field(accounts, "ACNAME"), 30));
-    t2.put(::names::tables_exchange::T2::field::A(), balance);
-    t2.put(::names::tables_exchange::T2::field::S(), field(schedules, "SCNAME"));
+    t2.put(T2::Fld::C(), Value("Op00001"));
+    t2.put(T2::Fld::D(), opening_date());
+    t2.put(T2::Fld::Z(), Value(branch));
+    t2.put(T2::Fld::T(), field(accounts, "ACISNO"));
+    t2.put(T2::Fld::N(), cut(field(accounts, "ACNAME"), 30));
+    t2.put(T2::Fld::A(), balance);
+    t2.put(T2::Fld::S(), field(schedules, "SCNAME"));
     commit_row(t2);
     return true;
 }
@@ -87,7 +86,7 @@ bool INSERTDOB(DBFSERVER& m4, DBFSERVER& doctors) {
     const Value born = field(doctors, "DATEOFB"), married = field(doctors, "DATEOFMA");
     if (born.is_date() && born.date_value() != 0) text = rt::alltrim("DOB " + rt::dtoc(born.date_value()));
     if (married.is_date() && married.date_value() != 0) text += rt::alltrim("DMA " + rt::dtoc(married.date_value()));
-    m4.put(::names::tables_exchange::M4::field::G(), Value(text));
+    m4.put(M4::Fld::G(), Value(text));
     return true;
 }
 
@@ -155,10 +154,10 @@ std::string EXPORT_DOCTOR(const Value& last_day) {
         xcls::M4(), d, {}, [&] { return "Generating Doctor " + rt::string_or_text(field(d, "DTCD")); },
         [&](DBFSERVER& m4, std::string& why) {
             if (!append_row(m4, rt::rtrim(rt::string_or_text(field(d, "DTCD"))), why)) return false;
-            m4.put(::names::tables_exchange::M4::field::Z(), Value(branch));
-            m4.put(::names::tables_exchange::M4::field::C(), field(d, "DTCD"));
-            m4.put(::names::tables_exchange::M4::field::N(), field(d, "DTNAME"));
-            m4.put(::names::tables_exchange::M4::field::D(), last_day);
+            m4.put(M4::Fld::Z(), Value(branch));
+            m4.put(M4::Fld::C(), field(d, "DTCD"));
+            m4.put(M4::Fld::N(), field(d, "DTNAME"));
+            m4.put(M4::Fld::D(), last_day);
             INSERTDOB(m4, d);
             commit_row(m4);
             return true;

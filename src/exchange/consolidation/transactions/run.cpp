@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "admin/names.cls.h"
+#include "admin/users.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "exchange/consolidation/transactions/adjustments.h"
 #include "exchange/consolidation/transactions/masters.h"
 #include "exchange/consolidation/transactions/openingstock.h"
@@ -11,10 +14,6 @@
 #include "exchange/consolidation/transactions/vouchers.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/consolidation/transactions/xmlexport.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin/cls.h"
-#include "names/core/setting.h"
-#include "names/util/setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -26,6 +25,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace consolidation {
@@ -105,7 +105,7 @@ void keep_last_day_sent(const Value& day) {
 }
 
 std::string lock_users_before(const Value& day) {
-    namespace uf = ::names::admin::USERSERVER::field;
+    using uf = USERSERVER::Fld;
     const int32_t d = day_of(day);
     rt::Ref<DBFSERVER> users = tables::open_table(
         ::names::admin::cls::USER(), {Value(), Value(), Value(), Value(), Value("UR_NM"), Value(), Value(), Value(2)});

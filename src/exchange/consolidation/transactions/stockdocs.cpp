@@ -4,59 +4,50 @@
 #include <functional>
 #include <vector>
 
+#include "admin/names.field.h"
+#include "exchange/consolidation/names.field.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/admin/field.h"
-#include "names/exchange_consolidation/field.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/TDSDTL.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/DXIDTL.h"
-#include "names/tables_common/DXIHDR.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/M3.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_kn_documents/ADJHDR.h"
-#include "names/tables_kn_documents/SMTHDR.h"
-#include "names/tables_kn_documents/SVHDR.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/C_SPMAS.h"
-#include "names/tables_qx_masters/C_SUPMST.h"
-#include "names/tables_qx_masters/PRODCONV.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/CASHDTLC.h"
-#include "names/tables_second_edition_sales/CCASHDTL.h"
-#include "names/tables_second_edition_sales/C_CNHDR.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_ADJHDR.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/statement.names.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/groups.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/qx-masters/product.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/adjust.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "util/names.field.h"
 
 namespace consolidation {
 
@@ -108,32 +99,30 @@ void seek_or_end(DBFSERVER& t, const std::string& key) {
 // index holds it (10 characters) and the product code as the link's 20.
 std::string link_of(StockTables& t, const std::string& supplier) {
     if (is_blank(supplier)) return {};
-    const std::string key =
-        rt::padr(rt::alltrim(supplier), 10) +
-        rt::padr(rt::alltrim(tables::field_as_text(t.stock, names::tables_common::C_CNDTLSTOCK::PDCD())), 20);
+    const std::string key = rt::padr(rt::alltrim(supplier), 10) +
+                            rt::padr(rt::alltrim(tables::field_as_text(t.stock, C_CNDTLSTOCK::Msg::PDCD())), 20);
     if (!t.links.seek(Value(key), false)) return {};
-    return tables::field_as_text(t.links, names::tables_common::PDLINK::field::PDLMPDCODE());
+    return tables::field_as_text(t.links, PDLINK::Fld::PDLMPDCODE());
 }
 
 std::string line_id(DBFSERVER& stock) {
-    return id_of(tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()),
-                 tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()),
-                 number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+    return id_of(tables::field_as_text(stock, EXSTOCK::Fld::STSR()),
+                 tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()), number_of(stock.get(EXSTOCK::Fld::STSEQNO())));
 }
 
 // The lines of one key from the stock table's current record on.
 bool same_document(DBFSERVER& stock, const std::string& letter, const std::string& series, long long number) {
-    return !stock.eof() && tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter &&
-           one(tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR())) == series &&
-           number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == number;
+    return !stock.eof() && tables::field_as_text(stock, EXSTOCK::Fld::STSR()) == letter &&
+           one(tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR())) == series &&
+           number_of(stock.get(EXSTOCK::Fld::STSEQNO())) == number;
 }
 
 // The registration number a sale sends as its party: the master's unless
 // blank or EMPTY, then the invoice's unless blank or WALK_IN.
 std::string sale_party(DBFSERVER& header, DBFSERVER& patients) {
-    const std::string master = tables::field_as_text(patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    const std::string master = tables::field_as_text(patients, C_DOCTOR::Fld::REGNO());
     if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
-    const std::string own = tables::field_as_text(header, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    const std::string own = tables::field_as_text(header, C_DOCTOR::Fld::REGNO());
     if (!is_blank(own) && rt::upper(rt::alltrim(own)) != "WALK_IN") return own;
     return "Walk_In";
 }
@@ -141,11 +130,10 @@ std::string sale_party(DBFSERVER& header, DBFSERVER& patients) {
 // The party's account, its name and its group's name (C5 to C7).
 void put_account(StockTables& t, DBFSERVER& party) {
     const Value account = party.get(names::admin::field::ACISNO());
-    t.m3.put(names::tables_exchange::M3::field::C5(), account);
+    t.m3.put(M3::Fld::C5(), account);
     GETACCOUNTPOS(t.accounts, t.schedules, account);
-    t.m3.put(names::tables_exchange::M3::field::C6(), t.accounts.get(names::util::field::ACNAME()));
-    t.m3.put(names::tables_exchange::M3::field::C7(),
-             t.schedules.get(names::tables_accounts::SCHEDULE::field::SCNAME()));
+    t.m3.put(M3::Fld::C6(), t.accounts.get(names::util::field::ACNAME()));
+    t.m3.put(M3::Fld::C7(), t.schedules.get(SCHEDULE::Fld::SCNAME()));
 }
 
 }  // namespace
@@ -154,7 +142,7 @@ std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
     const std::string patient = tables::field_as_text(header, names::exchange_consolidation::field::PATIENT());
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
-    return tables::field_as_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
+    return tables::field_as_text(patients, C_PATMST::Fld::PTNAME());
 }
 
 DBFSERVER& GETACCOUNTPOS(DBFSERVER& accounts, DBFSERVER& schedules, const Value& account) {
@@ -196,9 +184,9 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
     position_companions(t.lines, st);
     r.id = line_id(st);
     if (r.id.empty())
-        return without_id(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
-                          tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
-                          number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+        return without_id(tables::field_as_text(st, EXSTOCK::Fld::STSR()),
+                          tables::field_as_text(st, EXSTOCK::Fld::STSEQSR()),
+                          number_of(st.get(EXSTOCK::Fld::STSEQNO())));
     r.date = d.date;
     return {};
 }
@@ -208,8 +196,7 @@ double charged(DBFSERVER& st, const std::string& side,
                double (*rule)(double, double, double, double, double, const std::string&)) {
     return rule(field_number(st, names::exchange_consolidation::field::TOTQTY1()),
                 field_number(st, names::exchange_consolidation::field::TOTQTY2()),
-                field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                field_number(st, EORDER::Fld::SCHBASEQTY()), field_number(st, EORDER::Fld::SCHFREEQTY()),
                 field_number(st, names::exchange_consolidation::field::CONVFACTOR()), side);
 }
 
@@ -217,7 +204,7 @@ double charged(DBFSERVER& st, const std::string& side,
 
 std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
     DBFSERVER& st = t.stock;
-    const char series = first_char(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
+    const char series = first_char(tables::field_as_text(st, EXSTOCK::Fld::STSR()));
     if (series == 'r' || series == 't') return {};
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
@@ -235,7 +222,7 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction = return_direction(
-        first_char(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
+        first_char(tables::field_as_text(st, EXSTOCK::Fld::STSR())),
         first_char(tables::field_as_text(st, names::exchange_consolidation::field::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
@@ -282,29 +269,28 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     std::string problem;
     if (!append_row(t.m3, id, problem)) return problem;
     DBFSERVER& m3 = t.m3;
-    m3.put(names::tables_exchange::M3::field::Z(), Value(d.branch));
-    m3.put(names::tables_exchange::M3::field::C(), Value(id));
+    m3.put(M3::Fld::Z(), Value(d.branch));
+    m3.put(M3::Fld::C(), Value(id));
     if (sale) {
-        m3.put(names::tables_exchange::M3::field::D(), header.get(names::tables_kn_documents::SVHDR::field::SHDATE()));
-        m3.put(names::tables_exchange::M3::field::Y(), Value(sale_party(header, party)));
-        m3.put(names::tables_exchange::M3::field::R(), header.get(names::tables_qx_masters::C_DOCTOR::field::DTCD()));
-        m3.put(names::tables_exchange::M3::field::P(), header.get(names::exchange_consolidation::field::POSTAC()));
+        m3.put(M3::Fld::D(), header.get(SVHDR::Fld::SHDATE()));
+        m3.put(M3::Fld::Y(), Value(sale_party(header, party)));
+        m3.put(M3::Fld::R(), header.get(C_DOCTOR::Fld::DTCD()));
+        m3.put(M3::Fld::P(), header.get(names::exchange_consolidation::field::POSTAC()));
     } else {
-        m3.put(names::tables_exchange::M3::field::D(), header.get(names::tables_exchange::PIHDRLP::field::PHDATE()));
-        m3.put(names::tables_exchange::M3::field::Y(), header.get(names::tables_common::C_FDDTL::field::SUPCD()));
+        m3.put(M3::Fld::D(), header.get(PIHDRLP::Fld::PHDATE()));
+        m3.put(M3::Fld::Y(), header.get(C_FDDTL::Fld::SUPCD()));
     }
-    m3.put(names::tables_exchange::M3::field::A(), Value(total));
-    m3.put(names::tables_exchange::M3::field::U(), header.get(names::tables_exchange::PIHDRLP::field::URCD()));
-    m3.put(names::tables_exchange::M3::field::N(),
-           sale ? Value(GETPATIENTNAME(header, party)) : party.get(names::tables_common::SUPPLIER::field::SUPNAME()));
-    m3.put(names::tables_exchange::M3::field::C1(), Value(letter));
-    m3.put(names::tables_exchange::M3::field::C2(), Value(series));
-    m3.put(names::tables_exchange::M3::field::C3(), Value(number));
+    m3.put(M3::Fld::A(), Value(total));
+    m3.put(M3::Fld::U(), header.get(PIHDRLP::Fld::URCD()));
+    m3.put(M3::Fld::N(), sale ? Value(GETPATIENTNAME(header, party)) : party.get(SUPPLIER::Fld::SUPNAME()));
+    m3.put(M3::Fld::C1(), Value(letter));
+    m3.put(M3::Fld::C2(), Value(series));
+    m3.put(M3::Fld::C3(), Value(number));
     put_account(t, party);
     if (sale && returns) {
         // The return's own header gives its cash discount, 0 without one.
         if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
-        m3.put(names::tables_exchange::M3::field::I(), returns->get(names::tables_common::CATMST::field::DISCOUNT()));
+        m3.put(M3::Fld::I(), returns->get(CATMST::Fld::DISCOUNT()));
     }
     commit_row(m3);
     return {};
@@ -344,9 +330,9 @@ std::string walk(const Pass& p, const Value& day, const std::function<bool()>& k
 bool begin_header(DBFSERVER& m3, const std::string& branch, const std::string& id, const Value& date,
                   std::string& problem) {
     if (!append_row(m3, id, problem)) return false;
-    m3.put(names::tables_exchange::M3::field::Z(), Value(branch));
-    m3.put(names::tables_exchange::M3::field::C(), Value(id));
-    m3.put(names::tables_exchange::M3::field::D(), date);
+    m3.put(M3::Fld::Z(), Value(branch));
+    m3.put(M3::Fld::C(), Value(id));
+    m3.put(M3::Fld::D(), date);
     return true;
 }
 
@@ -355,26 +341,24 @@ struct FieldCopy {
     rt::Symbol target, source;
 };
 const std::vector<FieldCopy>& sale_fields() {
-    static const std::vector<FieldCopy> fields{
-        {names::tables_exchange::M3::field::R(), names::tables_qx_masters::C_DOCTOR::field::DTCD()},
-        {names::tables_exchange::M3::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
-        {names::tables_exchange::M3::field::H(), names::exchange_consolidation::field::CASHRECD()},
-        {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
-        {names::tables_exchange::M3::field::I(), names::tables_common::CATMST::field::DISCOUNT()},
-        {names::tables_exchange::M3::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()},
-        {names::tables_exchange::M3::field::A3(), names::tables_qx_masters::C_DOCTOR::field::DISCPR()},
-        {names::tables_exchange::M3::field::A4(), names::tables_common::CATMST::field::DISCOUNT()},
-        {names::tables_exchange::M3::field::A5(), names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF()},
-        {names::tables_exchange::M3::field::A7(), names::tables_qx_masters::C_SPMAS::field::SPCD()}};
+    static const std::vector<FieldCopy> fields{{M3::Fld::R(), C_DOCTOR::Fld::DTCD()},
+                                               {M3::Fld::A(), INTCRDR::Fld::NETAMT()},
+                                               {M3::Fld::H(), names::exchange_consolidation::field::CASHRECD()},
+                                               {M3::Fld::U(), PIHDRLP::Fld::URCD()},
+                                               {M3::Fld::I(), CATMST::Fld::DISCOUNT()},
+                                               {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()},
+                                               {M3::Fld::A3(), C_DOCTOR::Fld::DISCPR()},
+                                               {M3::Fld::A4(), CATMST::Fld::DISCOUNT()},
+                                               {M3::Fld::A5(), C_NCHDR::Fld::RNDDIFF()},
+                                               {M3::Fld::A7(), C_SPMAS::Fld::SPCD()}};
     return fields;
 }
 // The header fields a purchase and a purchase return both copy; the
 // rates-include-tax flag goes as 1 or 0.
 const std::vector<FieldCopy>& purchase_fields() {
-    static const std::vector<FieldCopy> fields{
-        {names::tables_exchange::M3::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
-        {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
-        {names::tables_exchange::M3::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()}};
+    static const std::vector<FieldCopy> fields{{M3::Fld::A(), INTCRDR::Fld::NETAMT()},
+                                               {M3::Fld::U(), PIHDRLP::Fld::URCD()},
+                                               {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()}};
     return fields;
 }
 void copy_fields(DBFSERVER& to, DBFSERVER& from, const std::vector<FieldCopy>& fields) {
@@ -440,10 +424,9 @@ std::string EXPORT_STOCK(const Value& day) {
     };
     // The M3 row ended (C1 to C3, the party's account) and the lines after it.
     auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns, bool account) {
-        m3->put(names::tables_exchange::M3::field::C1(), Value(d.letter));
-        m3->put(names::tables_exchange::M3::field::C2(), Value(d.series));
-        m3->put(names::tables_exchange::M3::field::C3(),
-                Value(tables::document_number_text(static_cast<long>(d.number))));
+        m3->put(M3::Fld::C1(), Value(d.letter));
+        m3->put(M3::Fld::C2(), Value(d.series));
+        m3->put(M3::Fld::C3(), Value(tables::document_number_text(static_cast<long>(d.number))));
         if (account) put_account(t, party);
         commit_row(*m3);
         return APPENDDATAFORT1(t, d, h, party, returns);
@@ -453,24 +436,20 @@ std::string EXPORT_STOCK(const Value& day) {
     rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), "SR_NO", problem);
     tables::ClosedAtEnd closed_returns{&returns};
     if (!returns) return problem;
-    std::string p = pass(
-        sales::C_SIHDR(), "SH_DT", names::tables_kn_documents::SVHDR::field::SHDATE(),
-        "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
+    std::string p =
+        pass(sales::C_SIHDR(), "SH_DT", SVHDR::Fld::SHDATE(), "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin("S", s, names::tables_second_edition_sales::CCASHDTL::SHSSR(),
-                       names::tables_second_edition_sales::CASHDTLC::SHINVNO(),
-                       names::tables_kn_documents::SVHDR::field::SHDATE(), "S", "", d, why))
+            if (!begin("S", s, CCASHDTL::Msg::SHSSR(), CASHDTLC::Msg::SHINVNO(), SVHDR::Fld::SHDATE(), "S", "", d, why))
                 return why;
             on_patient(s);
-            m3->put(names::tables_exchange::M3::field::Y(), Value(sale_party(s, *patients)));
+            m3->put(M3::Fld::Y(), Value(sale_party(s, *patients)));
             copy_fields(*m3, s, sale_fields());
             copy_fields(*m3, s,
-                        {{names::tables_exchange::M3::field::P(), names::exchange_consolidation::field::POSTAC()},
-                         {names::tables_exchange::M3::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()}});
-            m3->put(names::tables_exchange::M3::field::A8(),
-                    flag(s.get(names::tables_second_edition_sales::C_INVHDR::field::PRINTED())));
-            m3->put(names::tables_exchange::M3::field::N(), Value(GETPATIENTNAME(s, *patients)));
+                        {{M3::Fld::P(), names::exchange_consolidation::field::POSTAC()},
+                         {M3::Fld::A2(), INTCRDR::Fld::DUEDT()}});
+            m3->put(M3::Fld::A8(), flag(s.get(C_INVHDR::Fld::PRINTED())));
+            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients)));
             return end(d, s, *patients, returns.get(), true);
         });
     returns->CLOSE();
@@ -478,104 +457,81 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!p.empty()) return p;
     // Sale returns but those inside invoices.
     p = pass(
-        sales::C_SRHDR(), "SR_DT", names::tables_second_edition_sales::C_RCDTL::field::SRDATE(),
-        "Generating Sales Return Data For Date ",
+        sales::C_SRHDR(), "SR_DT", C_RCDTL::Fld::SRDATE(), "Generating Sales Return Data For Date ",
         [](DBFSERVER& s) { return tables::field_as_text(s, names::admin::field::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, names::admin::field::SRSERIES())), s,
-                       names::tables_second_edition_sales::C_NCHDR::field::SRSSR(),
-                       names::tables_common::DXIHDR::field::SRNO(),
-                       names::tables_second_edition_sales::C_RCDTL::field::SRDATE(), "S", "", d, why))
+            if (!begin(one(tables::field_as_text(s, names::admin::field::SRSERIES())), s, C_NCHDR::Fld::SRSSR(),
+                       DXIHDR::Fld::SRNO(), C_RCDTL::Fld::SRDATE(), "S", "", d, why))
                 return why;
             on_patient(s);
-            const std::string reg =
-                tables::field_as_text(*patients, names::tables_qx_masters::C_PATMST::field::REGNO());
-            m3->put(names::tables_exchange::M3::field::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
+            const std::string reg = tables::field_as_text(*patients, C_PATMST::Fld::REGNO());
+            m3->put(M3::Fld::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
             copy_fields(*m3, s, sale_fields());
-            m3->put(names::tables_exchange::M3::field::N(), Value(GETPATIENTNAME(s, *patients)));
+            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients)));
             return end(d, s, *patients, &s, true);
         });
     if (!p.empty()) return p;
     // Purchase invoices, with the returns inside them.
-    p = pass(sales::C_PIHDR(), "PH_DT", names::tables_exchange::PIHDRLP::field::PHDATE(),
-             "Generating Purchase Data For Date ", {}, [&](DBFSERVER& s) {
-                 const std::string supplier = tables::field_as_text(s, names::tables_common::C_FDDTL::field::SUPCD());
+    p = pass(sales::C_PIHDR(), "PH_DT", PIHDRLP::Fld::PHDATE(), "Generating Purchase Data For Date ", {},
+             [&](DBFSERVER& s) {
+                 const std::string supplier = tables::field_as_text(s, C_FDDTL::Fld::SUPCD());
                  StockDocument d;
                  std::string why;
-                 if (!begin("P", s, names::tables_exchange::EXPIHDR::field::PHSSR(),
-                            names::tables_exchange::EXPIHDR::field::PHSEQNO(),
-                            names::tables_exchange::PIHDRLP::field::PHDATE(), "P", supplier, d, why))
+                 if (!begin("P", s, EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), PIHDRLP::Fld::PHDATE(), "P",
+                            supplier, d, why))
                      return why;
                  seek_or_end(*suppliers, supplier);
-                 m3->put(names::tables_exchange::M3::field::Y(), Value(supplier));
+                 m3->put(M3::Fld::Y(), Value(supplier));
                  copy_fields(*m3, s, purchase_fields());
-                 copy_fields(
-                     *m3, s,
-                     {{names::tables_exchange::M3::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()},
-                      {names::tables_exchange::M3::field::A3(), names::exchange_consolidation::field::DISCRT()},
-                      {names::tables_exchange::M3::field::A9(), names::exchange_consolidation::field::BILLNO()},
-                      {names::tables_exchange::M3::field::B1(), names::tables_common::DXIDTL::field::BILLDT()},
-                      {names::tables_exchange::M3::field::B2(), names::tables_exchange::EXINVHDR::field::PYMTMODE()},
-                      {names::tables_exchange::M3::field::B3(), names::tables_accounts::TDSDTL::field::CHEQUENO()},
-                      {names::tables_exchange::M3::field::B4(), names::tables_exchange::PIHDRLP::field::CHEQUEDT()},
-                      {names::tables_exchange::M3::field::B5(), names::tables_exchange::PIHDRLP::field::CHEQUEAMT()},
-                      {names::tables_exchange::M3::field::B6(), names::tables_exchange::EXINVHDR::field::BANKNM()},
-                      {names::tables_exchange::M3::field::B7(), names::tables_exchange::EXINVDTL::field::TXCD()},
-                      {names::tables_exchange::M3::field::B8(), names::tables_common::DXIDTL::field::TAXAMT()}});
-                 m3->put(names::tables_exchange::M3::field::N(),
-                         suppliers->get(names::tables_qx_masters::C_SUPMST::field::SUPNAME()));
-                 m3->put(names::tables_exchange::M3::field::B9(),
-                         flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
+                 copy_fields(*m3, s,
+                             {{M3::Fld::A2(), INTCRDR::Fld::DUEDT()},
+                              {M3::Fld::A3(), names::exchange_consolidation::field::DISCRT()},
+                              {M3::Fld::A9(), names::exchange_consolidation::field::BILLNO()},
+                              {M3::Fld::B1(), DXIDTL::Fld::BILLDT()},
+                              {M3::Fld::B2(), EXINVHDR::Fld::PYMTMODE()},
+                              {M3::Fld::B3(), TDSDTL::Fld::CHEQUENO()},
+                              {M3::Fld::B4(), PIHDRLP::Fld::CHEQUEDT()},
+                              {M3::Fld::B5(), PIHDRLP::Fld::CHEQUEAMT()},
+                              {M3::Fld::B6(), EXINVHDR::Fld::BANKNM()},
+                              {M3::Fld::B7(), EXINVDTL::Fld::TXCD()},
+                              {M3::Fld::B8(), DXIDTL::Fld::TAXAMT()}});
+                 m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUPNAME()));
+                 m3->put(M3::Fld::B9(), flag(s.get(BATCH::Fld::PURRTINCTX())));
                  return end(d, s, *suppliers, nullptr, true);
              });
     if (!p.empty()) return p;
     // Purchase returns but those inside invoices.
     p = pass(
-        sales::C_CNHDR(), "CN_DT", names::tables_second_edition_sales::C_CNHDR::field::CNDATE(),
-        "Generating Purchase Return Data For Date ",
-        [](DBFSERVER& s) {
-            return tables::field_as_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES()) != "t";
-        },
+        sales::C_CNHDR(), "CN_DT", C_CNHDR::Fld::CNDATE(), "Generating Purchase Return Data For Date ",
+        [](DBFSERVER& s) { return tables::field_as_text(s, CNDTLLP::Fld::CNSERIES()) != "t"; },
         [&](DBFSERVER& s) {
-            const std::string supplier =
-                tables::field_as_text(s, names::tables_kn_documents::SMTHDR::field::STOCKIST());
+            const std::string supplier = tables::field_as_text(s, SMTHDR::Fld::STOCKIST());
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES())), s,
-                       names::tables_exchange::PIHDRLP::field::CNSSR(),
-                       names::tables_exchange::PIHDRLP::field::CNSEQNO(),
-                       names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), "R", supplier, d, why))
+            if (!begin(one(tables::field_as_text(s, CNDTLLP::Fld::CNSERIES())), s, PIHDRLP::Fld::CNSSR(),
+                       PIHDRLP::Fld::CNSEQNO(), C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
                 return why;
             seek_or_end(*suppliers, supplier);
-            m3->put(names::tables_exchange::M3::field::Y(), Value(supplier));
+            m3->put(M3::Fld::Y(), Value(supplier));
             copy_fields(*m3, s, purchase_fields());
-            m3->put(names::tables_exchange::M3::field::N(),
-                    suppliers->get(names::tables_qx_masters::C_SUPMST::field::SUNAME()));
-            m3->put(names::tables_exchange::M3::field::B9(),
-                    flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
-            m3->put(names::tables_exchange::M3::field::C4(),
-                    flag(s.get(names::exchange_consolidation::field::POSTAC())));
+            m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUNAME()));
+            m3->put(M3::Fld::B9(), flag(s.get(BATCH::Fld::PURRTINCTX())));
+            m3->put(M3::Fld::C4(), flag(s.get(names::exchange_consolidation::field::POSTAC())));
             return end(d, s, *suppliers, nullptr, true);
         });
     if (!p.empty()) return p;
     // Stock adjustments: the user is the party.
     to_end(*patients);
-    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), "AD_DT",
-             names::tables_kn_documents::ADJHDR::field::ADDATE(), "Generating Adjustment Data For Date ", {},
-             [&](DBFSERVER& s) {
+    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), "AD_DT", ADJHDR::Fld::ADDATE(),
+             "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
                  StockDocument d;
                  std::string why;
-                 if (!begin(one(tables::field_as_text(s, names::tables_kn_documents::ADJHDR::field::ADSR())), s,
-                            names::tables_second_edition_stock::C_ADJHDR::field::ADSSR(),
-                            names::tables_kn_documents::ADJHDR::field::ADSEQNO(),
-                            names::tables_kn_documents::ADJHDR::field::ADDATE(), "S", "", d, why))
+                 if (!begin(one(tables::field_as_text(s, ADJHDR::Fld::ADSR())), s, C_ADJHDR::Fld::ADSSR(),
+                            ADJHDR::Fld::ADSEQNO(), ADJHDR::Fld::ADDATE(), "S", "", d, why))
                      return why;
-                 copy_fields(*m3, s,
-                             {{names::tables_exchange::M3::field::Y(), names::tables_exchange::PIHDRLP::field::URCD()},
-                              {names::tables_exchange::M3::field::A(),
-                               names::tables_second_edition_stock::C_ADJHDR::field::ADJAMT()}});
+                 copy_fields(*m3, s, {{M3::Fld::Y(), PIHDRLP::Fld::URCD()}, {M3::Fld::A(), C_ADJHDR::Fld::ADJAMT()}});
                  return end(d, s, *patients, nullptr, false);
              });
     if (!p.empty()) return p;
@@ -589,26 +545,19 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!conversions) return problem;
     for (const char* letter : {"Y", "Z"}) {
         DBFSERVER& s = *conversions;
-        p = walk({s, names::tables_qx_masters::PRODCONV::field::CONVDT(), false,
-                  "Generating Product Conversion Data For Date "},
-                 day, {}, [&] {
-                     const StockDocument d{letter,
-                                           " ",
-                                           number_of(s.get(names::tables_qx_masters::PRODCONV::field::CONVNO())),
-                                           branch,
-                                           s.get(names::tables_qx_masters::PRODCONV::field::CONVDT()),
-                                           "S",
-                                           ""};
-                     std::string why;
-                     const std::string id = id_of(letter, " ", d.number);
-                     if (id.empty()) return without_id(letter, " ", d.number);
-                     if (!begin_header(*m3, branch, id, d.date, why)) return why;
-                     m3->put(names::tables_exchange::M3::field::C1(), Value(letter));
-                     m3->put(names::tables_exchange::M3::field::C3(),
-                             s.get(names::tables_qx_masters::PRODCONV::field::CONVNO()));
-                     commit_row(*m3);
-                     return APPENDDATAFORT1(t, d, s, *patients, nullptr);
-                 });
+        p = walk({s, PRODCONV::Fld::CONVDT(), false, "Generating Product Conversion Data For Date "}, day, {}, [&] {
+            const StockDocument d{
+                letter, " ", number_of(s.get(PRODCONV::Fld::CONVNO())), branch, s.get(PRODCONV::Fld::CONVDT()),
+                "S",    ""};
+            std::string why;
+            const std::string id = id_of(letter, " ", d.number);
+            if (id.empty()) return without_id(letter, " ", d.number);
+            if (!begin_header(*m3, branch, id, d.date, why)) return why;
+            m3->put(M3::Fld::C1(), Value(letter));
+            m3->put(M3::Fld::C3(), s.get(PRODCONV::Fld::CONVNO()));
+            commit_row(*m3);
+            return APPENDDATAFORT1(t, d, s, *patients, nullptr);
+        });
         if (!p.empty()) return p;
     }
     t1->COMMITANDUNLOCK();

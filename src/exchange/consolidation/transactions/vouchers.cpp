@@ -4,17 +4,16 @@
 
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_exchange/T2.h"
-#include "names/tables_exchange/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/exchange/consolidation.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/closedatend.h"
 
 namespace consolidation {
@@ -59,34 +58,29 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     // The first line of the day or, when it has none, of a later day.
     ledger->seek(Value(rt::dtos(last)), true);
     for (; !ledger->eof(); ledger->skip(1)) {
-        const Value date = ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE());
+        const Value date = ledger->get(GRLEDGER::Fld::GLDATE());
         if (!date.is_date() || date.date_value() > last) break;
         show_status("Generating T2 Data For Date " + rt::dtoc(date.date_value()));
-        const Value account = ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO());
+        const Value account = ledger->get(GRLEDGER::Fld::GLACISNO());
         // An account missing from the chart gives a blank name and group.
         const bool found = follow(*accounts, account);
-        const bool grouped =
-            found && follow(*schedules, accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()));
-        const std::string series =
-            rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
-        const std::string number = rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
+        const bool grouped = found && follow(*schedules, accounts->get(ACCOUNT::Fld::ACSCISNO()));
+        const std::string series = rt::string_or_text(ledger->get(GRLEDGER::Fld::GLVTSERIES()));
+        const std::string number = rt::string_or_text(ledger->get(GRLEDGER::Fld::GLVHNO()));
         const std::string id = vouchers_cpp::voucher_id(series, number);
         if (id.empty())
             return "The ledger line of " + rt::dtoc(date.date_value()) + " in voucher " + rt::alltrim(series) + "-" +
                    rt::alltrim(number) + " has a voucher number that the head office's voucher id cannot hold: the " +
                    "day's vouchers were not sent.";
         if (!append_row(*t2, id, problem)) return problem;
-        t2->put(names::tables_exchange::T2::field::Z(), Value(branch));
-        t2->put(names::tables_exchange::T2::field::D(), date);
-        t2->put(names::tables_exchange::T2::field::C(), Value(id));
-        t2->put(names::tables_exchange::T2::field::T(), account);
-        const std::string name =
-            found ? rt::string_or_text(accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME())) : std::string();
-        t2->put(names::tables_exchange::T2::field::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
-        t2->put(names::tables_exchange::T2::field::S(),
-                grouped ? schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
-        t2->put(names::tables_exchange::T2::field::A(),
-                ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+        t2->put(T2::Fld::Z(), Value(branch));
+        t2->put(T2::Fld::D(), date);
+        t2->put(T2::Fld::C(), Value(id));
+        t2->put(T2::Fld::T(), account);
+        const std::string name = found ? rt::string_or_text(accounts->get(ACCOUNT::Fld::ACNAME())) : std::string();
+        t2->put(T2::Fld::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
+        t2->put(T2::Fld::S(), grouped ? schedules->get(SCHEDULE::Fld::SCNAME()) : Value(""));
+        t2->put(T2::Fld::A(), ledger->get(GRLEDGER::Fld::GLAMOUNT()));
         commit_row(*t2);
         ++rows;
     }

@@ -3,9 +3,8 @@
 #include <initializer_list>
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/setting.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 
 namespace consolidation {

@@ -5,17 +5,11 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "exchange/mailing/labels.names.h"
 #include "exchange/mailing/letters/types.h"
-#include "names/core/cls.h"
-#include "names/exchange_mailing/MAILLISTREPORT.h"
-#include "names/exchange_mailing/var.h"
-#include "names/exchange_xml/FILEOBJECT.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/var.h"
-#include "names/tables_kn_masters/LETHDR.h"
-#include "names/tables_kn_masters/LETMAST.h"
-#include "names/tables_kn_masters/cls.h"
+#include "exchange/mailing/names.var.h"
+#include "exchange/xml/fileobject.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -24,8 +18,13 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.var.h"
 #include "reports/runwindows.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/fmtload.h"
 
 using rt::Value;
@@ -117,7 +116,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
     Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
-    frame.declare(names::exchange_mailing::MAILLISTREPORT::ONAME(), book);
+    frame.declare(MAILLISTREPORT::Msg::ONAME(), book);
     if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));
     UPDATEFORFORMAT(Value());
 
@@ -125,9 +124,9 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     DBFSERVER* l = letterprint_cpp::table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
-        code = rt::string_or_empty(l->get(names::tables_kn_masters::LETMAST::field::LMLHCODE()));
+        code = rt::string_or_empty(l->get(LETMAST::Fld::LMLHCODE()));
         if (DBFSERVER* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
-            LEDITABLE = rt::is_true(t->get(names::tables_kn_masters::LETHDR::field::LHEDITDTL()));
+            LEDITABLE = rt::is_true(t->get(LETHDR::Fld::LHEDITDTL()));
         code = rt::alltrim(code);
     }
     PRNFILE = mailing::letters::letter_file(static_cast<long>(MLETNO));
@@ -137,19 +136,18 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         const int64_t kind = PRINTOPT;
         const bool dos = DOSBASED;
         DOSBASED = true;
-        if (rt::is_true(rt::send(*this, names::reports::TBWINREPORT::PRINTON(), {Value(3), Value(PRNFILE)}))) {
+        if (rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTON(), {Value(3), Value(PRNFILE)}))) {
             rt::Ref<DBFSERVER> data = tables::table_by_name(
                 names::core::cls::DBFSERVER(),
                 {Value(data_file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
                              data->seek(Value(MLETNO), false);
             if (data && data->used()) rt::dyn::set(names::exchange_mailing::var::DATAFILE(), Value(data));
-            if (DBFSERVER* b = letterprint_cpp::table(book))
-                b->seek(l->get(names::tables_kn_masters::LETMAST::field::LMCLCODE()), false);
+            if (DBFSERVER* b = letterprint_cpp::table(book)) b->seek(l->get(LETMAST::Fld::LMCLCODE()), false);
             rt::dyn::set(names::exchange_mailing::var::MSENDBY(), Value(std::string(20, ' ')));
-            rt::dyn::set(names::exchange_mailing::var::MLMREFNO(),
-                         Value(mailing::letters::letter_reference(
-                             l->get(names::tables_kn_masters::LETMAST::field::LMDATE()), static_cast<long>(MLETNO))));
+            rt::dyn::set(
+                names::exchange_mailing::var::MLMREFNO(),
+                Value(mailing::letters::letter_reference(l->get(LETMAST::Fld::LMDATE()), static_cast<long>(MLETNO))));
             if (row) {
                 // The script is a stored text: the loader compiles it with
                 // the restricted function set, and refuses it whole when a
@@ -166,7 +164,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
             } else {
                 render_fault = "Letter Type " + code + " holds no values for this letter.";
             }
-            rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(false), Value(), Value(false)});
+            rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(false), Value(), Value(false)});
             if (data && data->used()) data->CLOSE();
         }
         DOSBASED = dos;
@@ -186,7 +184,7 @@ Value LMPRINT::RUNSTART(rt::Args) {
     if (LEDITABLE) {
         const Value preview = reports::text_preview(OOWNER);
         if (preview.is_object()) {
-            rt::send(preview, names::exchange_xml::FILEOBJECT::CREATE(),
+            rt::send(preview, xmlset::FILEOBJECT::Msg::CREATE(),
                      {Value(REPONAME), Value(PRNFILE), Value(this), Value(true)});
             rt::send(preview, gui::msg::SHOW());
             return Value(true);
@@ -204,7 +202,7 @@ Value LMPRINT::PRINTLETTER(rt::Args) {
         if (!CONTINUED) break;
         QOUTROW({Value(line)});
     }
-    rt::send(*this, names::reports::TBWINFMTREPORT::PRINTOFF(), {Value(true), Value(), Value(false)});
+    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)});
     return Value(true);
 }
 

@@ -5,10 +5,8 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_kn_masters/LETDTL.h"
-#include "names/tables_kn_masters/cls.h"
+#include "core/names.cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -18,7 +16,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/files.h"
 #include "util/ui.h"
 
@@ -100,15 +100,12 @@ std::vector<Parameter> parameters(const std::string& code) {
     rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), Value("LD_CD"), true);
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
-    for (rows->seek(Value(key), false);
-         !rows->eof() && tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDLHCODE()) == key;
+    for (rows->seek(Value(key), false); !rows->eof() && tables::field_text(*rows, LETDTL::Fld::LDLHCODE()) == key;
          rows->skip(1))
-        out.push_back(
-            {rt::alltrim(tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDFIELD())),
-             tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDPROMPT()),
-             rt::upper(rt::alltrim(tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDTYPE()))),
-             whole(*rows, names::tables_kn_masters::LETDTL::field::LDWIDTH()),
-             whole(*rows, names::tables_kn_masters::LETDTL::field::LDDEC())});
+        out.push_back({rt::alltrim(tables::field_text(*rows, LETDTL::Fld::LDFIELD())),
+                       tables::field_text(*rows, LETDTL::Fld::LDPROMPT()),
+                       rt::upper(rt::alltrim(tables::field_text(*rows, LETDTL::Fld::LDTYPE()))),
+                       whole(*rows, LETDTL::Fld::LDWIDTH()), whole(*rows, LETDTL::Fld::LDDEC())});
     rows->CLOSE();
     return out;
 }
@@ -168,7 +165,7 @@ long letters_of_type(const std::string& code) {
     if (!data || !data->used()) return 0;
     long n = 0;
     for (data->go_top(); !data->eof(); data->skip(1))
-        if (!rt::is_true(rt::access(*data, names::platform_dbf::DBSERVER::DELETED()))) ++n;
+        if (!rt::is_true(rt::access(*data, DBSERVER::Msg::DELETED()))) ++n;
     data->CLOSE();
     return n;
 }
