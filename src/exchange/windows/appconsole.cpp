@@ -5,23 +5,14 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "exchange/consolidation/transactions/exportkit.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/exchange_windows/APPCONSOLE.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/field.h"
-#include "names/exchange_windows/setting.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/ACSUM.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_exchange/cls.h"
+#include "exchange/windows/appconsole.names.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.field.h"
+#include "exchange/windows/names.setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -30,8 +21,15 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
@@ -48,8 +46,8 @@ namespace {
 
 namespace acls = ::names::tables_accounts::cls;
 namespace ccls = ::names::tables_common::cls;
-namespace ac = ::names::tables_exchange::ACSUM::field;
-namespace tx = ::names::tables_exchange::TXSUM::field;
+using ac = ACSUM::Fld;
+using tx = TXSUM::Fld;
 
 constexpr const char* kParams = "WCONS.REP";
 
@@ -88,7 +86,7 @@ rt::Ref<DBFSERVER> emptied_summary(const std::string& name, const std::vector<db
                 problem = "The file " + name + " is in use elsewhere and cannot be emptied: nothing was written";
                 return {};
             }
-            rt::send(*t, ::names::platform_dbf::DBSERVER::ZAP());
+            rt::send(*t, DBSERVER::Msg::ZAP());
             t->CLOSE();
         } else {
             dbf::Table::create(path, layout);
@@ -127,7 +125,7 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 // Every account's report balance set to 0 under one lock of the table
 // (row by row where another station holds a row).
 void clear_report_balances(DBFSERVER& accounts) {
-    const rt::Symbol f = ::names::tables_accounts::ACCOUNT::field::ACREPBAL();
+    const rt::Symbol f = ACCOUNT::Fld::ACREPBAL();
     const long at = accounts.recno();
     const bool whole = accounts.flock();
     for (accounts.go_top(); !accounts.eof(); accounts.skip(1)) {
@@ -172,9 +170,9 @@ Value APPCONSOLE::POSTINIT(rt::Args a) {
     OLOCDIR = Value(tables::open_checked(::names::tables_exchange::cls::LOCDIR(), Value("LC_PF")));
     OCONSARRSERVER = Value(rt::create(::names::exchange_windows::cls::CONSSERVER()));
     const Value self(this);
-    RESTPARAMSOFCLASSUSER(self, Value(kParams),
-                          {Value(::names::exchange_windows::APPCONSOLE::GENACCOUNT()),
-                           Value(::names::exchange_windows::APPCONSOLE::GENTAX())});
+    RESTPARAMSOFCLASSUSER(
+        self, Value(kParams),
+        {Value(exchange_windows::APPCONSOLE::Msg::GENACCOUNT()), Value(exchange_windows::APPCONSOLE::Msg::GENTAX())});
     return ui::PARAMETERDATAWINDOW::POSTINIT(a);
 }
 
@@ -205,7 +203,7 @@ bool APPCONSOLE::summary_name(const Value& branch, const char* stem, std::string
 }
 
 bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
-    namespace af = ::names::tables_accounts::ACCOUNT::field;
+    using af = ACCOUNT::Fld;
     rt::Ref<APPCONSOLE> keep(this);
     std::string code, name;
     if (!summary_name(a[2], "ACSUM_", code, name)) return false;
@@ -238,7 +236,7 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
 
     auto schedule_name = [&](int sc) -> Value {
         if (consolidation::follow(*schedules, Value(static_cast<double>(sc))))
-            return schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
+            return schedules->get(SCHEDULE::Fld::SCNAME());
         return Value(std::string());
     };
     // One row of the file; false (problem_ set) when it was refused.
@@ -338,9 +336,8 @@ bool APPCONSOLE::EXPORTVATDTL(rt::Args a) {
             const rt::Array summary = vat->TXWISESUMMARY({row.get(3), row.get(4), Value(type)});
             for (const Value& s : summary) {
                 const rt::Array r = s.array_value();
-                const Value rate = consolidation::follow(*taxes, r.get(1))
-                                       ? taxes->get(::names::tables_common::TAXTYPE::field::TXRSTRATE())
-                                       : Value(0.0);
+                const Value rate =
+                    consolidation::follow(*taxes, r.get(1)) ? taxes->get(TAXTYPE::Fld::TXRSTRATE()) : Value(0.0);
                 if (!append(*out, name, problem_)) {
                     whole = false;
                     break;

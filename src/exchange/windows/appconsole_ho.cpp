@@ -9,30 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/undolog.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_exchange/ACCMAST.h"
-#include "names/tables_exchange/ACSUM.h"
-#include "names/tables_exchange/LOCDIR.h"
-#include "names/tables_exchange/SCHMAST.h"
-#include "names/tables_exchange/TAXMAST.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_exchange/cls.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
@@ -45,12 +39,12 @@ namespace exchange_windows {
 namespace headoffice_sums {
 
 namespace xcls = ::names::tables_exchange::cls;
-namespace ac = ::names::tables_exchange::ACSUM::field;
-namespace tx = ::names::tables_exchange::TXSUM::field;
-namespace am = ::names::tables_exchange::ACCMAST::field;
-namespace tm = ::names::tables_exchange::TAXMAST::field;
-namespace sm = ::names::tables_exchange::SCHMAST::field;
-namespace ld = ::names::tables_exchange::LOCDIR::field;
+using ac = ACSUM::Fld;
+using tx = TXSUM::Fld;
+using am = ACCMAST::Fld;
+using tm = TAXMAST::Fld;
+using sm = SCHMAST::Fld;
+using ld = LOCDIR::Fld;
 
 // INIT(file, shared, read-only, driver, order, prefix, pre-init, open): a
 // head-office table of the company folder, made when missing; null when it
@@ -198,8 +192,7 @@ std::string branch_data_folder(const std::string& datadir) {
     if (dir.empty()) return rt::settings().default_dir;
     const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
-                        : dir;
+        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
     if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';
     return full;
 }

@@ -2,22 +2,20 @@
 // rows, the branches' list, the log window, and OK at a branch (each ticked
 // branch's summary files written in its own folder) and at the head office
 // (the branches' files gathered and mapped).
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/maintrun.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
+#include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/conslog.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/exchange_windows/APPCONSOLE.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/control.h"
-#include "names/exchange_windows/field.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/tables_exchange/LOCDIR.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.control.h"
+#include "exchange/windows/names.field.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -26,6 +24,9 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.cls.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -76,27 +77,27 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Generate Account Details"),
                                  .caption_width = 20,
-                                 .field = names::exchange_windows::APPCONSOLE::GENACCOUNT(),
+                                 .field = exchange_windows::APPCONSOLE::Msg::GENACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(GENACCOUNT),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Account Detail")},
                                 {.row = 2,
                                  .col = 2,
                                  .caption = Value("Generate Tax Details"),
                                  .caption_width = 20,
-                                 .field = names::exchange_windows::APPCONSOLE::GENTAX(),
+                                 .field = exchange_windows::APPCONSOLE::Msg::GENTAX(),
                                  .field_width = 1,
                                  .value = Value(GENTAX),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Tax Details")},
                                 {.row = 3,
                                  .col = 5,
                                  .caption = Value("Location List..."),
                                  .caption_width = 12,
-                                 .field = names::exchange_windows::APPCONSOLE::PBLOCATIONLIST(),
+                                 .field = exchange_windows::APPCONSOLE::Msg::PBLOCATIONLIST(),
                                  .field_width = 0,
                                  .kind = ParamKind::PushButton,
                                  .help = Value("Report Parameters, Location List")},
@@ -121,7 +122,7 @@ bool APPCONSOLE::PBLOCATIONLIST() {
         if (DBFSERVER* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
             for (loc->go_top(); !loc->eof(); loc->skip(1)) {
                 const std::string code = ar::run_code(loc->get(names::exchange_windows::field::PREFIX()));
-                const Value branch = loc->get(names::tables_exchange::LOCDIR::field::BRANCH());
+                const Value branch = loc->get(LOCDIR::Fld::BRANCH());
                 texts.add(Value(rt::Array{Value(code + " " + rt::string_or_text(branch))}));
                 rows.add(Value(rt::Array{Value(code), Value(true), branch}));
             }
@@ -163,8 +164,8 @@ Value APPCONSOLE::PUSHOKBUTTON(rt::Args) {
         const Value c = control_named(Value(field));
         return c.is_object() && rt::is_true(rt::access(c, gui::msg::VALUE()));
     };
-    GENACCOUNT = ticked_box(names::exchange_windows::APPCONSOLE::GENACCOUNT());
-    GENTAX = ticked_box(names::exchange_windows::APPCONSOLE::GENTAX());
+    GENACCOUNT = ticked_box(exchange_windows::APPCONSOLE::Msg::GENACCOUNT());
+    GENTAX = ticked_box(exchange_windows::APPCONSOLE::Msg::GENTAX());
     if (LHOFLAG)
         run_head_office();
     else
@@ -266,11 +267,10 @@ void APPCONSOLE::run_branches() {
             const std::string code = ar::run_code(prefix);
             if (!ticked(code)) continue;
             ++ticked_branches;
-            const std::string datadir =
-                rt::alltrim(rt::string_or_text(loc->get(names::tables_exchange::LOCDIR::field::DATADIR())));
+            const std::string datadir = rt::alltrim(rt::string_or_text(loc->get(LOCDIR::Fld::DATADIR())));
             std::string folder = rt::alltrim(root + datadir);
             if (app.is_object())
-                folder = rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}));
+                folder = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
             if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
             if (folder.empty() || !os::is_dir(folder)) {
                 failed.push_back("Branch " + code + ": its data folder " + folder + " is not there");
@@ -293,7 +293,7 @@ void APPCONSOLE::run_branches() {
                         const rt::Array month = m.array_value();
                         if (!rt::is_true(month.get(2))) continue;
                         Value report(rt::create(names::reports::cls::TBWINFMTREPORT(), {GOMAINWINDOW}));
-                        built = rt::is_true(rt::send(report, names::reports::TBWINREPORT::TRNDATATOVATHDR(),
+                        built = rt::is_true(rt::send(report, TBWINREPORT::Msg::TRNDATATOVATHDR(),
                                                      {month.get(3), month.get(4), Value(true), Value(true), Value(true),
                                                       Value(true), Value(true), Value(true)})) &&
                                 built;

@@ -2,17 +2,17 @@
 #include "exchange/windows/branchdirs.h"
 
 #include "core/context.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/msg.h"
-#include "names/exchange_windows/upper.h"
-#include "names/exchange_windows/var.h"
-#include "names/tables_exchange/LOCDIR.h"
-#include "names/tables_exchange/cls.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.msg.h"
+#include "exchange/windows/names.upper.h"
+#include "exchange/windows/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -131,7 +131,7 @@ Value CNFWINDOW::TBINIT(rt::Args a) {
 Value CNFWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, cw::kFields, s);
-    const Value prefix = rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_exchange::LOCDIR::field::PREFIX())});
+    const Value prefix = rt::send(s, dbf::msg::FIELDGET(), {Value(LOCDIR::Fld::PREFIX())});
     rt::assign(ctl("ODCMCOMPANYNAME"), gui::msg::VALUE(), Value(exchange_windows::GETCOMPANYNAME(prefix)));
     Value r = ui::TBFORM::TBREAD(a);
     keep_taken_disabled();

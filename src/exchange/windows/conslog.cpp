@@ -1,16 +1,16 @@
 // The consolidation's status log and its window.
 #include "exchange/windows/conslog.h"
 
-#include "names/exchange_windows/CONSLOGWIN.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/msg.h"
-#include "names/ui_grid/TBBROWSER.h"
+#include "exchange/windows/conslog.names.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.field.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -52,13 +52,12 @@ Value CONSLOGWIN::POSTINIT(rt::Args a) {
     OCONSARRSERVER = a[3].is_object() && dynamic_cast<CONSSERVER*>(a[3].object_value())
                          ? a[3]
                          : Value(rt::create(names::exchange_windows::cls::CONSSERVER()));
-    const Value grid = ui::control(*this, names::exchange_windows::CONSLOGWIN::control::ODCMCONSBROWSER());
+    const Value grid = ui::control(*this, CONSLOGWIN::Ctl::ODCMCONSBROWSER());
     if (grid.is_object()) {
         // The log is the run's: closing the window leaves it open for the
         // run to write on.
-        rt::assign(grid, names::platform_gui::BBROWSER::AUTOCLOSE(), Value(false));
-        rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(),
-                 {OCONSARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+        rt::assign(grid, ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OCONSARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
         rt::send(grid, gui::msg::SHOW());
     }
     return r;

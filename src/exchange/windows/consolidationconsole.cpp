@@ -3,20 +3,22 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
+#include "core/names.control.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/core/control.h"
-#include "names/core/setting.h"
-#include "names/exchange_windows/VELMORACONSOLE.h"
-#include "names/exchange_windows/control.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_core/control.h"
-#include "names/util/setting.h"
+#include "exchange/windows/consolidationconsole.names.h"
+#include "exchange/windows/names.control.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
+#include "ui/core/names.control.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -81,7 +83,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                  .field = names::core::control::MDATEFROM(),
                                  .field_width = 11,
                                  .value = MDATEFROM,
-                                 .spec = core::make_field_spec("DATEFS"),
+                                 .spec = core::make_field_spec(::names::platform_dbf::cls::DATEFS()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 2,
@@ -91,7 +93,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                  .field = names::core::control::MDATEUPTO(),
                                  .field_width = 11,
                                  .value = working_date(),
-                                 .spec = core::make_field_spec("DATEFS"),
+                                 .spec = core::make_field_spec(::names::platform_dbf::cls::DATEFS()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()}});
     if (!accounts_user())
@@ -99,10 +101,10 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                      .col = 2,
                                      .caption = Value("Collect Adjustment Data"),
                                      .caption_width = 20,
-                                     .field = names::exchange_windows::VELMORACONSOLE::COLLECTADJ(),
+                                     .field = exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ(),
                                      .field_width = 1,
                                      .value = Value(COLLECTADJ),
-                                     .spec = core::make_field_spec("LOGICFS"),
+                                     .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                                      .kind = ParamKind::CheckBox,
                                      .help = Value("Report Parameters, Generate Master Data")}});
     core::add_param_rows(self, {{.row = 5,
@@ -144,7 +146,7 @@ Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     }
     MDATEFROM = check.from;
     MDATEUPTO = check.upto;
-    COLLECTADJ = !accounts && rt::is_true(param(names::exchange_windows::VELMORACONSOLE::COLLECTADJ()));
+    COLLECTADJ = !accounts && rt::is_true(param(exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ()));
     EXPORTACCOUNT = accounts;
     // A run that stopped may have lost the connection with it: connect again.
     if (!head_office_.is_open() || !report_.problem.empty()) OPENCONNECTION();

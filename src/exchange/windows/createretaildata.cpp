@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "exchange/retail/retailtables.h"
 #include "exchange/retail/dataset.h"
 #include "exchange/retail/duplicates.h"
 #include "exchange/retail/files.h"
 #include "exchange/retail/lastpurchase.h"
-#include "names/exchange_windows/CREATERETAILDATA.h"
-#include "names/exchange_windows/msg.h"
-#include "names/exchange_windows/upper.h"
+#include "exchange/retail/retailtables.h"
+#include "exchange/windows/createretaildata.names.h"
+#include "exchange/windows/names.msg.h"
+#include "exchange/windows/names.upper.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -85,7 +85,7 @@ Value CREATERETAILDATA::KEYUP(gui::KEYEVENT* e) {
 bool CREATERETAILDATA::PBOK() {
     namespace retail = exchange_retail;
     rt::Ref<CREATERETAILDATA> keep(this);
-    const std::string typed = rt::alltrim(ui::control_text(*this, names::exchange_windows::CREATERETAILDATA::control::ODCPATH()));
+    const std::string typed = rt::alltrim(ui::control_text(*this, exchange_windows::CREATERETAILDATA::Ctl::ODCPATH()));
     const std::string refused = retail::export_folder_problem(typed);
     if (!refused.empty()) {
         util::ui().error_box(Value(this), refused);

@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.setting.h"
 #include "exchange/csv/definitions.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/core/setting.h"
-#include "names/exchange_windows/IMPORTCSVBROWSER.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/setting.h"
-#include "names/tables_common/IMCSVHDR.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_window/TBTABLE.h"
+#include "exchange/windows/csvdefs.names.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
@@ -26,11 +23,14 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/csvformat.names.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -188,12 +188,12 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
 }
 
 void add_analysis_buttons(ui::TBTABLE& list, bool import_allowed) {
-    list.TBTOOLBARADD({Value("Export"), Value(names::exchange_windows::IMPORTCSVBROWSER::EXPORTFORMAT()),
-                       Value("Press Export This Format"), Value(), Value(true), Value(true)});
-    list.TBTOOLBARADD({Value("Import"), Value(names::exchange_windows::IMPORTCSVBROWSER::IMPORTFORMAT()),
-                       Value("Press Import This Format"), Value(), Value(true), Value(true)});
+    list.TBTOOLBARADD({Value("Export"), Value(IMPORTCSVBROWSER::Msg::EXPORTFORMAT()), Value("Press Export This Format"),
+                       Value(), Value(true), Value(true)});
+    list.TBTOOLBARADD({Value("Import"), Value(IMPORTCSVBROWSER::Msg::IMPORTFORMAT()), Value("Press Import This Format"),
+                       Value(), Value(true), Value(true)});
     list.TBTOOLBARSHOW({});
-    if (!import_allowed) list.TBTOOLBARDISABLE({Value(names::exchange_windows::IMPORTCSVBROWSER::IMPORTFORMAT())});
+    if (!import_allowed) list.TBTOOLBARDISABLE({Value(IMPORTCSVBROWSER::Msg::IMPORTFORMAT())});
 }
 
 bool hand_to_analysis(ui::TBTABLE& list, rt::Symbol method, const char* kind) {
@@ -240,7 +240,7 @@ Value IMPORTCSVBROWSER::ADDTOOLBAR(rt::Args a) {
 }
 
 bool IMPORTCSVBROWSER::EXPORTFORMAT() {
-    exchange_windows::hand_to_analysis(*this, names::exchange_windows::IMPORTCSVBROWSER::EXPORTFORMAT(), "IExportCSV");
+    exchange_windows::hand_to_analysis(*this, IMPORTCSVBROWSER::Msg::EXPORTFORMAT(), "IExportCSV");
     return true;
 }
 
@@ -248,10 +248,8 @@ bool IMPORTCSVBROWSER::IMPORTFORMAT() {
     rt::Ref<IMPORTCSVBROWSER> keep(this);
     if (VIEWONLY) return true;
     // Opened again, the list shows the definitions imported.
-    if (exchange_windows::hand_to_analysis(*this, names::exchange_windows::IMPORTCSVBROWSER::IMPORTFORMAT(),
-                                           "IImportCSV") &&
-        alive())
-        rt::send(*this, names::ui_window::TBTABLE::TBEXIT());
+    if (exchange_windows::hand_to_analysis(*this, IMPORTCSVBROWSER::Msg::IMPORTFORMAT(), "IImportCSV") && alive())
+        rt::send(*this, ui::TBTABLE::Msg::TBEXIT());
     return true;
 }
 
@@ -507,7 +505,7 @@ Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     IMPORTCSVWIN* h = header();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(names::tables_common::IMCSVHDR::field::FNAME(), Value(h ? h->name_box() : std::string()));
+    put(IMCSVHDR::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
     put(names::admin::field::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
     put(names::admin::field::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value)));
     put(names::admin::field::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMMRWLFIELD")).value)));

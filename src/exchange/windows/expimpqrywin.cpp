@@ -6,14 +6,14 @@
 #include "exchange/csv/queries.h"
 #include "exchange/windows/expimpwin.h"
 #include "exchange/windows/exportcsv.h"
-#include "names/tables_common/QUERYHDR.h"
-#include "names/tables_common/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -69,11 +69,9 @@ bool EXPIMPQRYWIN::PBEXPORTFILES() {
     auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_TN"));
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get(names::tables_common::QUERYHDR::field::QRYNAME()),
-                        type = h->get(names::tables_common::QUERYHDR::field::QRYTYPE());
+            const Value name = h->get(QUERYHDR::Fld::QRYNAME()), type = h->get(QUERYHDR::Fld::QRYTYPE());
             CSVARRAY.add(Value(rt::Array{Value(rt::string_or_text(type) + " " + rt::string_or_text(name))}));
-            CSVRNGARRAY.add(
-                Value(rt::Array{name, Value(true), type, h->get(names::tables_common::QUERYHDR::field::QRYCODE())}));
+            CSVRNGARRAY.add(Value(rt::Array{name, Value(true), type, h->get(QUERYHDR::Fld::QRYCODE())}));
         }
         tables::close_table(h);
     }

@@ -2,17 +2,17 @@
 
 #include <vector>
 
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/exportcsv.h"
-#include "names/admin/upper.h"
-#include "names/tables_common/IMCSVHDR.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/csvformat.names.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -148,7 +148,7 @@ bool EXPIMPWIN::PBEXPORTFILES() {
     auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), Value("ICH_FS"));
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get(::names::tables_common::IMCSVHDR::field::FNAME());
+            const Value name = h->get(IMCSVHDR::Fld::FNAME());
             CSVARRAY.add(Value(rt::Array{name}));
             CSVRNGARRAY.add(Value(rt::Array{name, Value(true)}));
         }

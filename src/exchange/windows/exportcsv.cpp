@@ -4,10 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/exchange_csv/setting.h"
-#include "names/exchange_windows/EXPORTCSV.h"
-#include "names/exchange_windows/setting.h"
-#include "names/util/msg.h"
+#include "exchange/csv/names.setting.h"
+#include "exchange/windows/exportcsv.names.h"
+#include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -18,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -146,7 +146,7 @@ Value EXPORTCSV::SHOW(rt::Args a) {
     rt::assign(combo, gui::msg::VALUE(), Value("O"));
     // The user's saved option, else the company's file of that name.
     if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE())) {
-        Value names[] = {Value(::names::exchange_windows::EXPORTCSV::FMTOPT())};
+        Value names[] = {Value(exchange_windows::EXPORTCSV::Msg::FMTOPT())};
         RESTPARAMSOFCLASSUSER(Value(this), Value("WCSVFMTCONS.REP"), rt::Args(names, 1));
     } else {
         Value option(FMTOPT);

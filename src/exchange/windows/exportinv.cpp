@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "exchange/windows/exportcsv.h"
-#include "names/admin/setting.h"
-#include "names/exchange_windows/EXPORTINV.h"
-#include "names/ui_controls/cls.h"
+#include "exchange/windows/exportinv.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/os/drives.h"
@@ -16,6 +16,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -54,10 +55,10 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Select Series :"),
                                  .caption_width = 10,
-                                 .field = names::exchange_windows::EXPORTINV::INVSR(),
+                                 .field = exchange_windows::EXPORTINV::Msg::INVSR(),
                                  .field_width = 20,
                                  .value = Value(INVSR),
-                                 .spec = core::make_field_spec("CHARACTER1"),
+                                 .spec = core::make_field_spec(names::core::cls::CHARACTER1()),
                                  .kind = ParamKind::ComboBox,
                                  .extra = types,
                                  .help = Value("Report Parameters, Invoice Series")}});
@@ -66,29 +67,29 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 2,
                                      .caption = Value(" From:"),
                                      .caption_width = 10,
-                                     .field = names::exchange_windows::EXPORTINV::MSERIES(),
+                                     .field = exchange_windows::EXPORTINV::Msg::MSERIES(),
                                      .field_width = 4,
                                      .value = Value(MSERIES),
-                                     .spec = core::make_field_spec("CHARACTER1"),
+                                     .spec = core::make_field_spec(names::core::cls::CHARACTER1()),
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Range")},
                                     {.row = 2.8,
                                      .col = 18,
                                      .caption_width = 6,
-                                     .field = names::exchange_windows::EXPORTINV::FIRST(),
+                                     .field = exchange_windows::EXPORTINV::Msg::FIRST(),
                                      .field_width = 6,
                                      .value = Value(FIRST),
-                                     .spec = core::make_field_spec("NUMERIC6"),
+                                     .spec = core::make_field_spec(names::core::cls::NUMERIC6()),
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Invoice Range")},
                                     {.row = 2.8,
                                      .col = 34,
                                      .caption = Value("Upto"),
                                      .caption_width = 9,
-                                     .field = names::exchange_windows::EXPORTINV::LAST(),
+                                     .field = exchange_windows::EXPORTINV::Msg::LAST(),
                                      .field_width = 9,
                                      .value = Value(LAST),
-                                     .spec = core::make_field_spec("NUMERIC6"),
+                                     .spec = core::make_field_spec(names::core::cls::NUMERIC6()),
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Invoice Range")}});
     } else {
@@ -96,68 +97,69 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 3,
                                      .caption = Value("From :"),
                                      .caption_width = 4,
-                                     .field = names::exchange_windows::EXPORTINV::FIRST(),
+                                     .field = exchange_windows::EXPORTINV::Msg::FIRST(),
                                      .field_width = 6,
                                      .value = Value(FIRST),
-                                     .spec = core::make_field_spec("NUMERIC6"),  // six-digit numbers
+                                     .spec = core::make_field_spec(names::core::cls::NUMERIC6()),  // six-digit numbers
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Invoice Range")},
                                     {.row = 2.8,
                                      .col = 15,
                                      .caption = Value("UpTo :"),
                                      .caption_width = 4,
-                                     .field = names::exchange_windows::EXPORTINV::LAST(),
+                                     .field = exchange_windows::EXPORTINV::Msg::LAST(),
                                      .field_width = 6,
                                      .value = Value(LAST),
-                                     .spec = core::make_field_spec("NUMERIC6"),  // six-digit numbers
+                                     .spec = core::make_field_spec(names::core::cls::NUMERIC6()),  // six-digit numbers
                                      .kind = ParamKind::Edit,
                                      .help = Value("Report Parameters, Invoice Range")}});
     }
-    core::add_param_rows(
-        self, {{.row = 4,
-                .col = 2,
-                .caption = Value("Export To"),
-                .caption_width = 10,
-                .field = names::exchange_windows::EXPORTINV::DRIVEL(),
-                .field_width = 10,
-                .value = Value(DRIVEL),
-                .spec = core::make_field_spec("CHARACTER6"),
-                .kind = ParamKind::ComboBox,
-                .extra = Value(rt::Array())},
-               {.row = 5,
-                .col = 2,
-                .caption = Value("Specify Path"),
-                .caption_width = 10,
-                .field = names::exchange_windows::EXPORTINV::PATH(),
-                .field_width = 20,
-                .value = Value(PATH),
-                .spec = core::make_field_spec("CHARACTER40"),
-                .kind = ParamKind::Edit,
-                .extra = Value(false),
-                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()},
-               {.row = 6,
-                .col = 2,
-                .caption = Value("Send E-Mail"),
-                .caption_width = 15,
-                .field = names::exchange_windows::EXPORTINV::LSENDMAIL(),
-                .field_width = 1,
-                .value = Value(LSENDMAIL),
-                .spec = core::make_field_spec("LOGICFS"),
-                .kind = ParamKind::CheckBox,
-                .help = Value("Report Parameters, Send Email")},
-               {.row = 7,
-                .col = 2,
-                .caption = Value("Export Batch No. "),
-                .caption_width = 15,
-                .field = names::exchange_windows::EXPORTINV::LEXPORTBATCH(),
-                .field_width = 1,
-                .value = Value(LEXPORTBATCH),
-                .spec = core::make_field_spec("LOGICFS"),
-                .kind = ParamKind::CheckBox,
-                .help = Value("Report Parameters, Export Batch")}});
+    core::add_param_rows(self, {{.row = 4,
+                                 .col = 2,
+                                 .caption = Value("Export To"),
+                                 .caption_width = 10,
+                                 .field = exchange_windows::EXPORTINV::Msg::DRIVEL(),
+                                 .field_width = 10,
+                                 .value = Value(DRIVEL),
+                                 .spec = core::make_field_spec(names::core::cls::CHARACTER6()),
+                                 .kind = ParamKind::ComboBox,
+                                 .extra = Value(rt::Array())},
+                                {.row = 5,
+                                 .col = 2,
+                                 .caption = Value("Specify Path"),
+                                 .caption_width = 10,
+                                 .field = exchange_windows::EXPORTINV::Msg::PATH(),
+                                 .field_width = 20,
+                                 .value = Value(PATH),
+                                 .spec = core::make_field_spec(names::core::cls::CHARACTER40()),
+                                 .kind = ParamKind::Edit,
+                                 .extra = Value(false),
+                                 .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                               ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                               : core::ParamName()},
+                                {.row = 6,
+                                 .col = 2,
+                                 .caption = Value("Send E-Mail"),
+                                 .caption_width = 15,
+                                 .field = exchange_windows::EXPORTINV::Msg::LSENDMAIL(),
+                                 .field_width = 1,
+                                 .value = Value(LSENDMAIL),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .kind = ParamKind::CheckBox,
+                                 .help = Value("Report Parameters, Send Email")},
+                                {.row = 7,
+                                 .col = 2,
+                                 .caption = Value("Export Batch No. "),
+                                 .caption_width = 15,
+                                 .field = exchange_windows::EXPORTINV::Msg::LEXPORTBATCH(),
+                                 .field_width = 1,
+                                 .value = Value(LEXPORTBATCH),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .kind = ParamKind::CheckBox,
+                                 .help = Value("Report Parameters, Export Batch")}});
     DRAWPARAM({Value("Export Purchase "), Value(), Value()});
     FILLDRIVEL();
-    if (several_series()) set_field(names::exchange_windows::EXPORTINV::MSERIES(), Value(series_of_type(INVSR)));
+    if (several_series()) set_field(exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(INVSR)));
     return ui::PARAMETERWINDOW::SHOW(a);
 }
 
@@ -169,11 +171,11 @@ bool EXPORTINV::FILLDRIVEL() {
         choices.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     choices.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    const Value drive = field_control(names::exchange_windows::EXPORTINV::DRIVEL());
+    const Value drive = field_control(exchange_windows::EXPORTINV::Msg::DRIVEL());
     if (drive.is_object()) rt::send(drive, gui::msg::FILLUSING(), {Value(choices)});
-    set_field(names::exchange_windows::EXPORTINV::DRIVEL(), Value("A"));
-    set_field(names::exchange_windows::EXPORTINV::PATH(), Value("A:"));
-    const Value path = field_control(names::exchange_windows::EXPORTINV::PATH());
+    set_field(exchange_windows::EXPORTINV::Msg::DRIVEL(), Value("A"));
+    set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value("A:"));
+    const Value path = field_control(exchange_windows::EXPORTINV::Msg::PATH());
     if (path.is_object()) rt::send(path, gui::msg::DISABLE());
     return true;
 }
@@ -186,21 +188,21 @@ Value EXPORTINV::LISTBOXSELECT(gui::EVENT* e) {
     const std::string name = ce->NAMESYM().is_null() ? std::string() : ce->NAMESYM().name();
     if (name == "DRIVEL") {
         const std::string d = rt::alltrim(rt::string_or_text(
-            rt::access(field_control(names::exchange_windows::EXPORTINV::DRIVEL()), gui::msg::VALUE())));
-        const Value path = field_control(names::exchange_windows::EXPORTINV::PATH());
+            rt::access(field_control(exchange_windows::EXPORTINV::Msg::DRIVEL()), gui::msg::VALUE())));
+        const Value path = field_control(exchange_windows::EXPORTINV::Msg::PATH());
         if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
-            set_field(names::exchange_windows::EXPORTINV::PATH(), Value(d + ":"));
+            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":"));
             rt::send(path, gui::msg::DISABLE());
         } else if (d == "E-Mail") {
-            set_field(names::exchange_windows::EXPORTINV::PATH(), Value("C:\\KNEXPORT"));
+            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value("C:\\KNEXPORT"));
         } else {
-            set_field(names::exchange_windows::EXPORTINV::PATH(), Value(d + ":\\KNEXPORT"));
+            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":\\KNEXPORT"));
             rt::send(path, gui::msg::ENABLE());
         }
     } else if (name == "INVSR" && several_series()) {
         const std::string t = rt::alltrim(rt::string_or_text(
-            rt::access(field_control(names::exchange_windows::EXPORTINV::INVSR()), gui::msg::VALUE())));
-        set_field(names::exchange_windows::EXPORTINV::MSERIES(), Value(series_of_type(t)));
+            rt::access(field_control(exchange_windows::EXPORTINV::Msg::INVSR()), gui::msg::VALUE())));
+        set_field(exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(t)));
     }
     return Value();
 }
@@ -213,25 +215,25 @@ Value EXPORTINV::PUSHOKBUTTON(rt::Args a) {
         if (v.is_number()) return static_cast<int32_t>(v.number_value());
         return static_cast<int32_t>(std::atol(rt::alltrim(rt::string_or_text(v)).c_str()));
     };
-    FIRST = whole(names::exchange_windows::EXPORTINV::FIRST());
-    LAST = whole(names::exchange_windows::EXPORTINV::LAST());
-    INVSR = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::INVSR())));
-    MSERIES = several_series() ? rt::string_or_text(value(names::exchange_windows::EXPORTINV::MSERIES()))
+    FIRST = whole(exchange_windows::EXPORTINV::Msg::FIRST());
+    LAST = whole(exchange_windows::EXPORTINV::Msg::LAST());
+    INVSR = rt::alltrim(rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::INVSR())));
+    MSERIES = several_series() ? rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::MSERIES()))
                                : series_of_type(INVSR);
     if (FIRST > LAST) {
         util::ui().error_box(Value(), "Last  No Must be >= First  No");
         return Value(false);
     }
-    const std::string path = rt::alltrim(rt::string_or_text(
-        rt::access(field_control(names::exchange_windows::EXPORTINV::PATH()), gui::msg::TEXTVALUE())));
+    const std::string path = rt::alltrim(
+        rt::string_or_text(rt::access(field_control(exchange_windows::EXPORTINV::Msg::PATH()), gui::msg::TEXTVALUE())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path");
         return Value(false);
     }
-    DRIVEL = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::DRIVEL())));
+    DRIVEL = rt::alltrim(rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::DRIVEL())));
     PATH = path;
-    LSENDMAIL = rt::is_true(value(names::exchange_windows::EXPORTINV::LSENDMAIL()));
-    LEXPORTBATCH = rt::is_true(value(names::exchange_windows::EXPORTINV::LEXPORTBATCH()));
+    LSENDMAIL = rt::is_true(value(exchange_windows::EXPORTINV::Msg::LSENDMAIL()));
+    LEXPORTBATCH = rt::is_true(value(exchange_windows::EXPORTINV::Msg::LEXPORTBATCH()));
     if (INVSR == "O")
         EXPORTPURCHASEORDER();
     else

@@ -2,8 +2,9 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
-#include "names/exchange_windows/fn.h"
-#include "names/exchange_windows/setting.h"
+#include "core/names.cls.h"
+#include "exchange/windows/names.fn.h"
+#include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -63,8 +64,8 @@ Value EXPPELLDATA::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text ||
             c.kind == gui::ControlKind::CheckBox)
             rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
-    rt::assign(ctl(*this, "ODCMCMBQTY"), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER1"));
-    rt::assign(ctl(*this, "ODCMONLYMASTER"), dbf::msg::FIELDSPEC(), core::make_field_spec("LOGICALFS"));
+    rt::assign(ctl(*this, "ODCMCMBQTY"), dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::CHARACTER1()));
+    rt::assign(ctl(*this, "ODCMONLYMASTER"), dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::LOGICALFS()));
     finish(EXPPELLDATA_decl::kWindow, a);
     return Value();
 }

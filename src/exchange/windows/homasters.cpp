@@ -7,13 +7,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "exchange/windows/appconsole.h"
-#include "names/exchange_windows/SCMSTWIN.h"
-#include "names/exchange_windows/SHOWVELMORAMASTER.h"
-#include "names/exchange_windows/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_exchange/ACCMAST.h"
-#include "names/tables_exchange/SCHMAST.h"
-#include "names/tables_exchange/cls.h"
+#include "exchange/windows/homasters.names.h"
+#include "exchange/windows/names.cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -23,6 +19,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
@@ -147,8 +145,7 @@ MapRows hm_rows_of(const std::string& number, long edited) {
     if (!view) return rows;
     const std::string key = hm_number_key(number);
     for (bool found = view->seek(Value(key), false); found && !view->eof(); view->skip(1)) {
-        if (hm_number_key(tables::field_as_text(*view, ::names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key)
-            break;
+        if (hm_number_key(tables::field_as_text(*view, ACCMAST::Fld::ACNEWISNO())) != key) break;
         const long r = view->recno();
         rows.records.push_back(r);
         if (!rows.first_other && r != edited) rows.first_other = r;
@@ -178,12 +175,12 @@ Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
     ACCMASTTBL1 = Value(hm::hm_open(xcls::ACCMAST(), "HA_NE"));
     if (!hm::hm_table(SCHMASTTBL) || !hm::hm_table(ACCMASTTBL) || !hm::hm_table(ACCMASTTBL1))
         hm::hm_info("The maps SCHMAST and ACCMAST cannot be opened: nothing can be shown or changed");
-    ui::use_columns(ui::control(*this, ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMSCHMASTBROWSER()),
-                    SCHMASTTBL, hm::sv::kScheduleColumns);
-    ui::use_columns(ui::control(*this, ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER1()),
-                    ACCMASTTBL, hm::sv::kAccountColumns);
-    ui::use_columns(ui::control(*this, ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER2()),
-                    ACCMASTTBL1, hm::sv::kBranchColumns);
+    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), SCHMASTTBL,
+                    hm::sv::kScheduleColumns);
+    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()), ACCMASTTBL,
+                    hm::sv::kAccountColumns);
+    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()), ACCMASTTBL1,
+                    hm::sv::kBranchColumns);
     link();
     // Only the head-office name and schedule of an account, and the
     // head-office number of a branch account, are typed.
@@ -222,19 +219,17 @@ void SHOWVELMORAMASTER::link() {
     rt::Ref<DBFSERVER> from(schedules);
     const Value schedule_key(rt::make_block(
         [from](rt::Args) -> Value {
-            return Value(
-                hm::hm_schedule_key(tables::num(from->get(::names::tables_exchange::SCHMAST::field::SCNEWISNO()))));
+            return Value(hm::hm_schedule_key(tables::num(from->get(SCHMAST::Fld::SCNEWISNO()))));
         },
         "PadL(SCNEWISNO,3,'0')"));
-    rt::send(Value(schedules), ::names::platform_dbf::DBSERVER::SETSELECTIVERELATION(),
-             {Value(accounts), schedule_key});
-    rt::send(Value(accounts), ::names::platform_dbf::DBSERVER::SETSELECTIVERELATION(),
-             {Value(branches), Value(::names::tables_exchange::ACCMAST::field::ACNEWISNO())});
+    rt::send(Value(schedules), DBSERVER::Msg::SETSELECTIVERELATION(), {Value(accounts), schedule_key});
+    rt::send(Value(accounts), DBSERVER::Msg::SETSELECTIVERELATION(),
+             {Value(branches), Value(ACCMAST::Fld::ACNEWISNO())});
 }
 
 void SHOWVELMORAMASTER::unlink() {
     for (const Value& t : {SCHMASTTBL, ACCMASTTBL})
-        if (DBFSERVER* s = hm::hm_table(t)) rt::send(*s, ::names::platform_dbf::DBSERVER::CLEARRELATION());
+        if (DBFSERVER* s = hm::hm_table(t)) rt::send(*s, DBSERVER::Msg::CLEARRELATION());
 }
 
 void SHOWVELMORAMASTER::follow(int from) {
@@ -273,8 +268,7 @@ Value SHOWVELMORAMASTER::CELLSELECT(rt::Args a) {
 Value SHOWVELMORAMASTER::ACTIVATE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::ACTIVATE(e);
     if (!closed_ && edited_.is_nil())
-        rt::send(ui::control(*this, ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMSCHMASTBROWSER()),
-                 gui::msg::REFRESH());
+        rt::send(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), gui::msg::REFRESH());
     return r;
 }
 
@@ -294,8 +288,8 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
     DBFSERVER* edited = hm::hm_table(edited_);
     if (!accounts || !edited) return false;
     std::string number;
-    if (grid == ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER1()) {
-        if (field == ::names::tables_exchange::ACCMAST::field::SCNEWISNO()) {
+    if (grid == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()) {
+        if (field == ACCMAST::Fld::SCNEWISNO()) {
             DBFSERVER* schedules = hm::hm_table(SCHMASTTBL);
             if (!schedules) return false;
             const long at = schedules->recno();
@@ -309,7 +303,7 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
                 return false;
             }
         }
-        number = tables::field_as_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
+        number = tables::field_as_text(*edited, ACCMAST::Fld::ACNEWISNO());
         // Rows without a head-office number are not one account.
         if (rt::alltrim(number).empty()) return true;
     } else {
@@ -344,30 +338,28 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     if (!accounts || !edited) return;
     // The grid may have moved on from a row whose key the value changed.
     edited->go_to(edited_recno_);
-    const std::string number = tables::field_as_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
+    const std::string number = tables::field_as_text(*edited, ACCMAST::Fld::ACNEWISNO());
     if (rt::alltrim(number).empty()) return;
-    Value name = edited->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME());
-    Value schedule = edited->get(::names::tables_exchange::ACCMAST::field::SCNEWISNO());
-    if (grid == ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER2()) {
+    Value name = edited->get(ACCMAST::Fld::ACNEWNAME());
+    Value schedule = edited->get(ACCMAST::Fld::SCNEWISNO());
+    if (grid == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()) {
         const hm::MapRows rows = hm::hm_rows_of(number, edited_recno_);
         if (rows.first_other) {
             accounts->go_to(rows.first_other);
-            name = accounts->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME());
-            schedule = accounts->get(::names::tables_exchange::ACCMAST::field::SCNEWISNO());
+            name = accounts->get(ACCMAST::Fld::ACNEWNAME());
+            schedule = accounts->get(ACCMAST::Fld::SCNEWISNO());
         }
-        edited->put(::names::tables_exchange::ACCMAST::field::ACNEWNAME(), name);
-        edited->put(::names::tables_exchange::ACCMAST::field::SCNEWISNO(), schedule);
+        edited->put(ACCMAST::Fld::ACNEWNAME(), name);
+        edited->put(ACCMAST::Fld::SCNEWISNO(), schedule);
         edited->commit();
     }
     const std::string key = hm::hm_number_key(number);
     for (long r : held_) {
         accounts->go_to(r);
         // A row another station re-mapped before it was locked is left.
-        if (hm::hm_number_key(tables::field_as_text(*accounts, names::tables_exchange::ACCMAST::field::ACNEWISNO())) !=
-            key)
-            continue;
-        accounts->put(::names::tables_exchange::ACCMAST::field::ACNEWNAME(), name);
-        accounts->put(::names::tables_exchange::ACCMAST::field::SCNEWISNO(), schedule);
+        if (hm::hm_number_key(tables::field_as_text(*accounts, ACCMAST::Fld::ACNEWISNO())) != key) continue;
+        accounts->put(ACCMAST::Fld::ACNEWNAME(), name);
+        accounts->put(ACCMAST::Fld::SCNEWISNO(), schedule);
     }
     accounts->commit();
 }
@@ -378,15 +370,12 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
     auto* grid = e->CONTROL_.is_object() ? dynamic_cast<gui::BBROWSER*>(e->CONTROL_.object_value()) : nullptr;
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     if (!grid) return Value();
-    const rt::Symbol which = grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER1")
-                                 ? ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER1()
-                             : grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER2")
-                                 ? ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER2()
-                                 : rt::Symbol();
+    const rt::Symbol which =
+        grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER1")   ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()
+        : grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER2") ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()
+                                                            : rt::Symbol();
     if (which.is_null()) return Value();
-    const Value table = which == ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER1()
-                            ? ACCMASTTBL
-                            : ACCMASTTBL1;
+    const Value table = which == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? ACCMASTTBL : ACCMASTTBL1;
     rt::Symbol field;
     const auto columns = grid->open_columns();
     if (cell && cell->COLUMN >= 1 && static_cast<size_t>(cell->COLUMN) <= columns.size())
@@ -418,8 +407,7 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
         case 5:
             return Value(check_value(which, field, e->VALUE));
         case 7: {
-            const long account = which == ::names::exchange_windows::SHOWVELMORAMASTER::control::ODCMACCMASTBROWSER1()
-                                     ? edited_recno_
+            const long account = which == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? edited_recno_
                                  : hm::hm_table(ACCMASTTBL) ? hm::hm_table(ACCMASTTBL)->recno()
                                                             : 0;
             spread(which, field);
@@ -433,8 +421,8 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
             if (accounts && schedules && account > 0 && !schedules->eof()) {
                 const long top = accounts->recno();
                 accounts->go_to(account);
-                if (hm::hm_number(*accounts, names::tables_exchange::ACCMAST::field::SCNEWISNO()) !=
-                    hm::hm_number(*schedules, names::tables_exchange::SCHMAST::field::SCNEWISNO()))
+                if (hm::hm_number(*accounts, ACCMAST::Fld::SCNEWISNO()) !=
+                    hm::hm_number(*schedules, SCHMAST::Fld::SCNEWISNO()))
                     accounts->go_to(top);
                 follow(1);
             }
@@ -481,8 +469,8 @@ Value SCMSTWIN::INIT(rt::Args a) {
 }
 
 bool SCMSTWIN::PBOK() {
-    const Value number_edit = ui::control(*this, ::names::exchange_windows::SCMSTWIN::control::ODCMSCNEWISNO());
-    const Value name_edit = ui::control(*this, ::names::exchange_windows::SCMSTWIN::control::ODCMSCNAME());
+    const Value number_edit = ui::control(*this, SCMSTWIN::Ctl::ODCMSCNEWISNO());
+    const Value name_edit = ui::control(*this, SCMSTWIN::Ctl::ODCMSCNAME());
     const double number = tables::num(rt::access(number_edit, gui::msg::VALUE()));
     const Value name = rt::access(name_edit, gui::msg::VALUE());
     auto refuse = [&](const char* caption, const std::string& text, const Value& focus) {
@@ -513,9 +501,9 @@ bool SCMSTWIN::PBOK() {
         schedules->unlock();
         return refuse("Error", "The schedule was not saved: SCHMAST took no new row", number_edit);
     }
-    schedules->put(::names::tables_exchange::SCHMAST::field::SCISNO(), Value(number));
-    schedules->put(::names::tables_exchange::SCHMAST::field::SCNEWISNO(), Value(number));
-    schedules->put(::names::tables_exchange::SCHMAST::field::SCNAME(), name);
+    schedules->put(SCHMAST::Fld::SCISNO(), Value(number));
+    schedules->put(SCHMAST::Fld::SCNEWISNO(), Value(number));
+    schedules->put(SCHMAST::Fld::SCNAME(), name);
     schedules->COMMITANDUNLOCK();
     schedules->unlock();
     ui::blank_fields(*this, SCMSTWIN_decl::kFields);

@@ -6,33 +6,33 @@
 #include "exchange/docimport/adjheaders.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/docimport/xmlinput.h"
+#include "exchange/windows/invoiceselection.names.h"
 #include "exchange/windows/lparray.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.msg.h"
+#include "exchange/windows/names.var.h"
 #include "exchange/xml/xmlbase.h"
+#include "exchange/xml/xmlbase.names.h"
 #include "formats/exchange/restparams.h"
-#include "names/exchange_windows/INVOICESELECTIONWINDOW.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/msg.h"
-#include "names/exchange_windows/var.h"
-#include "names/exchange_xml/XMLBASE.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_controls/TBFILEOPENDIALOGSLE.h"
-#include "names/ui_controls/TBLISTSLE.h"
-#include "names/ui_core/value.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/buttonedit.names.h"
+#include "ui/controls/listedit.names.h"
+#include "ui/core/names.value.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/arraysle.names.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -108,17 +108,17 @@ void isw_set(const Value& target, const char* ivar, const Value& v) {
 bool isw_lookup(const Value& edit, const char* list, const char* table, const char* spec, const char* search,
                 const char* returned, rt::Args create_args) {
     if (!edit.is_object()) return false;
-    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM(), Value(rt::Symbol(list)));
+    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM(), Value(rt::Symbol(list)));
     rt::assign(edit, dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
-    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), Value(search));
-    rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORDFORRETURNVAL(), Value(returned));
+    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), Value(search));
+    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORDFORRETURNVAL(), Value(returned));
     if (rt::is_class(rt::Symbol(list))) {
         // The list's table made first when the company has none yet.
         tables::close_table(tables::open_checked(rt::Symbol(table), Value(), true));
-        rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), create_args);
+        rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), create_args);
         return true;
     }
-    rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
+    rt::assign(edit, ::ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
     return false;
 }
 
@@ -143,7 +143,7 @@ Value INVOICESELECTIONWINDOW::INIT(rt::Args a) {
         if (m == "OCCPBINPUT" || (c.kind != ControlKind::PushButton && c.kind != ControlKind::Text)) continue;
         rt::assign(isw_control(*this, c.member), gui::msg::FONT(), bold);
     }
-    rt::assign(isw_control(*this, "ODCINVDATE"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("DATEFS"));
+    rt::assign(isw_control(*this, "ODCINVDATE"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::platform_dbf::cls::DATEFS()));
     rt::send(isw_control(*this, "ODCSLEINPUTPATH"), gui::msg::DISABLE());
     finish(kWindow, a);
     return Value();
@@ -159,7 +159,7 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
             rt::send(code, gui::msg::DISABLE());
     } else if (isw_lookup(code, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER7", "SU_CD", "SU_NM", {})) {
         isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD",
-                   {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value()});
+                   {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
     } else {
         isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD", {});
     }
@@ -170,8 +170,7 @@ Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
     const Value path = isw_control(*this, "ODCPATH");
     if (path.is_object()) {
         rt::assign(path, dbf::msg::FILTER(), Value(LLPFLAG ? "*.*" : "*.dbf"));
-        rt::assign(path, names::ui_controls::TBFILEOPENDIALOGSLE::FILTERDESC(),
-                   Value(LLPFLAG ? "All Files" : "DBF Files"));
+        rt::assign(path, ::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value(LLPFLAG ? "All Files" : "DBF Files"));
         std::vector<Value> kept(1);
         formats::exchange::restore_user_params(Value(docimport::saved_path_name(
                                                    LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
@@ -190,7 +189,7 @@ Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
     const bool xml = a[0].is_number() && a[0].as_int() == 1;
     const Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this), Value(xml ? "*.xml" : "")}));
     rt::send(dlg, gui::msg::SHOW());
-    const std::string file = rt::string_or_empty(rt::access(dlg, names::exchange_xml::XMLBASE::FILENAME()));
+    const std::string file = rt::string_or_empty(rt::access(dlg, xmlset::XMLBASE::Msg::FILENAME()));
     if (file.empty()) return Value(false);  // cancelled: the earlier choice stays
     OINPUTSPEC = Value(rt::create(names::platform_dbf::cls::FILESPEC(), {Value(file)}));
     auto part = [&](const char* name) { return rt::string_or_empty(rt::access(OINPUTSPEC, rt::Symbol(name))); };
@@ -297,9 +296,8 @@ void INVOICESELECTIONWINDOW::refresh_grid(bool keep_row) {
 // The grid's server, once Show Details has bound it.
 namespace {
 bool bound(const rt::Object& w, const Value& server) {
-    const Value grid =
-        ui::control(const_cast<rt::Object&>(w),
-                    names::exchange_windows::INVOICESELECTIONWINDOW::control::ODCINVOICESELECTIONBROWSER());
+    const Value grid = ui::control(const_cast<rt::Object&>(w),
+                                   exchange_windows::INVOICESELECTIONWINDOW::Ctl::ODCINVOICESELECTIONBROWSER());
     return server.is_object() && grid.is_object() && rt::access(grid, gui::msg::SERVER()).is_object();
 }
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/exchange_windows/var.h"
+#include "exchange/windows/names.var.h"
 
 namespace exchange_windows {
 

@@ -1,8 +1,8 @@
 #include "exchange/windows/onlinewin.h"
 
 #include "exchange/online/verify.h"
+#include "exchange/windows/names.control.h"
 #include "exchange/windows/ticks.h"
-#include "names/exchange_windows/control.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"

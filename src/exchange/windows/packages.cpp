@@ -6,19 +6,19 @@
 
 #include "core/dbfserver.h"
 #include "exchange/purchimport/packages.h"
-#include "names/exchange_windows/EXPIMPWINDOW.h"
-#include "names/exchange_windows/cls.h"
-#include "names/reports/msg.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_qx_masters/FILEMAP.h"
-#include "names/tables_qx_masters/cls.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/packages.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/qx-masters/groups.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
@@ -82,7 +82,7 @@ constexpr ui::FieldsDecl kFields{"FILEMAP", kBindings};
 
 namespace packages_cpp {
 
-namespace F = ::names::tables_qx_masters::FILEMAP::field;
+using F = FILEMAP::Fld;
 constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;
 
 std::string field_text(const Value& server, const rt::Symbol& field) {
@@ -159,10 +159,9 @@ const rt::Class& EXPIMPBROWSER::static_class() {
 // ---- the package form ----------------------------------------------------------------------
 
 std::string EXPIMPWINDOW::package_id() {
-    return rt::padr(
-        rt::rtrim(rt::string_or_empty(rt::access(
-            ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE()))),
-        kPackWidth);
+    return rt::padr(rt::rtrim(rt::string_or_empty(
+                        rt::access(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE()))),
+                    kPackWidth);
 }
 
 Value EXPIMPWINDOW::INIT(rt::Args a) {
@@ -176,7 +175,7 @@ Value EXPIMPWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPDTLWINDOW());
-    TBDETAILBROWSER = ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCEXPIMPDTLBROWSER());
+    TBDETAILBROWSER = ui::control(*this, EXPIMPWINDOW::Ctl::ODCEXPIMPDTLBROWSER());
     // The list's table; a form opened without its list has no rules to show.
     if (auto* l = TBMASTERBROWSER.is_object() ? dynamic_cast<EXPIMPBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr)
         FILEMAPTBL = l->FILEMAPTBL;
@@ -200,7 +199,7 @@ Value EXPIMPWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
-    const Value id = ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID());
+    const Value id = ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID());
     if (LAPPENDMODE) {
         rt::send(id, gui::msg::ENABLE());
         SETSCOPE({Value(false)});
@@ -215,13 +214,13 @@ Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBINIT(rt::Args a) {
-    rt::assign(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE(),
+    rt::assign(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
                Value(std::string(kPackWidth, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value EXPIMPWINDOW::TBREAD(rt::Args a) {
-    rt::assign(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE(),
+    rt::assign(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
                Value(rt::padr(field_text(server_value(), F::PACKID()), kPackWidth)));
     return ui::TBFORM::TBREAD(a);
 }
@@ -250,7 +249,7 @@ Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
 Value EXPIMPWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string problem = purchimport::check_package(package_id());
     if (problem.empty()) return Value("");
-    rt::send(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::SETFOCUS());
     return Value(problem);
 }
 
@@ -413,8 +412,7 @@ Value EXPIMPDTLWINDOW::TBUPDATE(rt::Args a) {
     write(F::EXPFIELD(), rt::alltrim(text("ODCMEXPFIELD")));
     write(F::EXPBLOCK(), text("ODCMEXPBLOCK"));
     rt::send(s, dbf::msg::COMMIT());
-    if (form)
-        rt::send(ui::control(*form, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::DISABLE());
+    if (form) rt::send(ui::control(*form, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::DISABLE());
     return ui::TBFORM::TBUPDATE(a);
 }
 

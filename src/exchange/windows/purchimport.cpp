@@ -9,26 +9,20 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "exchange/consolidation/names.field.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/hoimport.h"
 #include "exchange/purchimport/stocklines.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.control.h"
+#include "exchange/windows/names.upper.h"
+#include "exchange/windows/purchimport.names.h"
 #include "exchange/windows/ticks.h"
-#include "names/core/msg.h"
-#include "names/exchange_consolidation/field.h"
-#include "names/exchange_windows/CIMPORTPURCHASE.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/control.h"
-#include "names/exchange_windows/upper.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -39,9 +33,16 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/qx-masters/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -49,6 +50,7 @@
 #include "ui/windecl.h"
 #include "ui/window/lists.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -123,13 +125,13 @@ void pi_put(rt::Object& w, const char* member, const Value& v) { rt::assign(pi_c
 
 // The parameter window's control of a field.
 Value pi_param(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 Value pi_value(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 void pi_caption(const Value& window, const std::string& text) {
-    const Value c = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::CCAPTION());
+    const Value c = pi_param(window, ::CIMPORTPURCHASE::Msg::CCAPTION());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
 
@@ -139,8 +141,8 @@ rt::Array pi_suppliers(const Value& table) {
     DBFSERVER* t = tables::table_of(table);
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof();) {
-        out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUNAME())))),
-                                Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUCODE()))))}));
+        out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUNAME())))),
+                                Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUCODE()))))}));
         if (!purchimport::step_on(*t)) break;
     }
     return out;
@@ -159,28 +161,28 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value("Current Date:"),
                     .caption_width = 12,
-                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MDATE(),
+                    .field = ::CIMPORTPURCHASE::Msg::MDATE(),
                     .field_width = 9,
                     .value = date,
-                    .spec = DBFSERVER::spec("DATEFS"),
+                    .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
                     .kind = core::ParamKind::Edit});
     rows.push_back({.row = 2,
                     .col = 2,
                     .caption = Value("Supplier :"),
                     .caption_width = 12,
-                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD(),
+                    .field = ::CIMPORTPURCHASE::Msg::MPARTYCD(),
                     .field_width = 30,
                     .value = Value(supplier),
-                    .spec = DBFSERVER::spec("CHARACTER7"),
+                    .spec = DBFSERVER::spec(::names::core::cls::CHARACTER7()),
                     .kind = core::ParamKind::ComboBox});
     rows.push_back({.row = 3,
                     .col = 2,
                     .caption = Value("Series"),
                     .caption_width = 12,
-                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MSR(),
+                    .field = ::CIMPORTPURCHASE::Msg::MSR(),
                     .field_width = 5,
                     .value = Value(series),
-                    .spec = DBFSERVER::spec("CHARACTER1"),
+                    .spec = DBFSERVER::spec(::names::core::cls::CHARACTER1()),
                     .kind = core::ParamKind::Edit});
     double last = 4;
     if (path) {
@@ -188,10 +190,10 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                         .col = 2,
                         .caption = Value("Import Path"),
                         .caption_width = 12,
-                        .field = ::names::exchange_windows::CIMPORTPURCHASE::MPATH(),
+                        .field = ::CIMPORTPURCHASE::Msg::MPATH(),
                         .field_width = 30,
                         .value = Value(*path),
-                        .spec = DBFSERVER::spec("CHARACTER80"),
+                        .spec = DBFSERVER::spec(::names::core::cls::CHARACTER80()),
                         .kind = core::ParamKind::Edit,
                         .editor = core::ParamEditor::Folder});
         last = 5;
@@ -200,17 +202,17 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value(" "),
                     .caption_width = 1,
-                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO(),
+                    .field = ::CIMPORTPURCHASE::Msg::MINVSEQNO(),
                     .field_width = 5,
                     .value = Value(number),
-                    .spec = DBFSERVER::spec("NUMERIC5"),
+                    .spec = DBFSERVER::spec(::names::core::cls::NUMERIC5()),
                     .kind = core::ParamKind::Edit});
     // The status text after the number, not over it.
     rows.push_back({.row = last,
                     .col = 10,
                     .caption = Value(" "),
                     .caption_width = 40,
-                    .field = ::names::exchange_windows::CIMPORTPURCHASE::CCAPTION(),
+                    .field = ::CIMPORTPURCHASE::Msg::CCAPTION(),
                     .value = Value(caption),
                     .kind = core::ParamKind::Text});
     return rows;
@@ -219,22 +221,22 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
 // The checks of OK shared by both importers: a supplier, a series and a
 // date of the financial year. FALSE with the box shown.
 bool pi_checked(const Value& window, std::string& supplier, std::string& series, Value& date) {
-    supplier = rt::rtrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD())));
+    supplier = rt::rtrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MPARTYCD())));
     if (rt::alltrim(supplier).empty()) {
         util::ui().error_box(GOMAINWINDOW, "Select Party Name");
-        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD()), gui::msg::SETFOCUS());
         return false;
     }
-    series = rt::alltrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MSR())));
+    series = rt::alltrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MSR())));
     if (series.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Series");
-        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MSR()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MSR()), gui::msg::SETFOCUS());
         return false;
     }
-    date = pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MDATE());
+    date = pi_value(window, ::CIMPORTPURCHASE::Msg::MDATE());
     // Every invoice, stock line and note takes this date.
     if (!VALIDDATE(date)) {
-        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MDATE()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MDATE()), gui::msg::SETFOCUS());
         return false;
     }
     return true;
@@ -280,7 +282,7 @@ Value MappingRows::INIT(rt::Args) {
 Value MappingList::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(rt::Symbol(copy().form));
     return ui::open_over_opener_rows(*this, a, rt::Symbol(copy().rows), copy().columns,
-                                     names::exchange_windows::CIMPORTPURCHASE::MPDARRAY(), OPIIMPORT);
+                                     ::CIMPORTPURCHASE::Msg::MPDARRAY(), OPIIMPORT);
 }
 
 Value MappingList::TBEXIT_(rt::Args a) {
@@ -289,14 +291,14 @@ Value MappingList::TBEXIT_(rt::Args a) {
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
     if (!written_ && s && OPIIMPORT.is_object()) {
         const rt::Array rows = s->rows();
-        rt::assign(OPIIMPORT, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY(), Value(rows));
+        rt::assign(OPIIMPORT, ::CIMPORTPURCHASE::Msg::MPDARRAY(), Value(rows));
         for (const Value& row : rows)
             if (row.is_array() && rt::alltrim(rt::string_or_text(row.array_value().get(4))).empty()) {
                 util::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
                 return Value(false);
             }
         written_ = true;
-        rt::send(OPIIMPORT, names::exchange_windows::CIMPORTPURCHASE::UPDATEPURINV());
+        rt::send(OPIIMPORT, ::CIMPORTPURCHASE::Msg::UPDATEPURINV());
         if (!alive()) return Value(true);
     }
     return ui::TBTABLE::TBEXIT(a);
@@ -351,9 +353,9 @@ const rt::Class& MAPPRODLIST::static_class() {
 
 Value PDLINKBROWSER::POSTINIT(rt::Args a) {
     Value server(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
-    products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
-    if (server.is_object() && rt::is_assign(*server.object_value(), names::exchange_windows::CIMPORTPURCHASE::PD1MSTTBL()))
-        rt::assign(server, names::exchange_windows::CIMPORTPURCHASE::PD1MSTTBL(), products_);
+    products_ = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
+    if (server.is_object() && rt::is_assign(*server.object_value(), ::CIMPORTPURCHASE::Msg::PD1MSTTBL()))
+        rt::assign(server, ::CIMPORTPURCHASE::Msg::PD1MSTTBL(), products_);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Product Link List"));
     TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
     DBLIBSTYLE = true;
@@ -390,7 +392,7 @@ Value MappingForm::INIT(rt::Args a) {
 }
 
 Value MappingForm::POSTINIT(rt::Args a) {
-    products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    products_ = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
     const Value name = pi_ctl(*this, "ODCMNEWPDNAME");
     ui::pair_lookups(pi_ctl(*this, "ODCMNEWPDCD"), name);
     const Value r = ui::TBFORM::POSTINIT(a);
@@ -490,7 +492,7 @@ void MappingForm::record_link(const std::string& code, const std::string& own) {
     auto* list = TBMASTERBROWSER.is_object() ? dynamic_cast<MappingList*>(TBMASTERBROWSER.object_value()) : nullptr;
     if (!list || !list->OPIIMPORT.is_object()) return;
     const Value opener = list->OPIIMPORT;
-    const Value rows = rt::access(opener, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY());
+    const Value rows = rt::access(opener, ::CIMPORTPURCHASE::Msg::MPDARRAY());
     if (!rows.is_array()) return;
     // The row being edited counts first: two suppliers may send one code,
     // and the link belongs to the supplier of this row.
@@ -557,11 +559,11 @@ Value CIMPORTPURCHASE::SHOW(rt::Args a) {
 Value CIMPORTPURCHASE::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
     SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
-    PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    PD1MSTTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
     PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
-    const Value box = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD());
+    const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
+    const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
     if (number.is_object()) rt::send(number, gui::msg::DISABLE());
     AFIELDSMAPED = purchimport::caption_map();
     return Value(true);
@@ -652,7 +654,7 @@ Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
         r.series = MSR;
         r.numbered = [this](long n) {
             MINVSEQNO = std::to_string(n);
-            const Value c = pi_param(OPARAMWINDOW, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
+            const Value c = pi_param(OPARAMWINDOW, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
             if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(n));
         };
         util::ui().run_progress(GOMAINWINDOW, "Import Purchase Inv.", true, [&](util::Progress& p) {
@@ -700,11 +702,11 @@ Value PIIMPORT::SHOW(rt::Args a) {
 Value PIIMPORT::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
     SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
-    PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
+    PD1MSTTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
     PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true));
-    const Value box = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD());
+    const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
+    const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
     if (number.is_object()) {
         rt::send(number, gui::msg::DISABLE());
         rt::send(number, gui::msg::HIDE());
@@ -717,8 +719,7 @@ Value PIIMPORT::IMPORTUPDATEPARAM(rt::Args a) {
     std::string supplier, series;
     Value date;
     if (!pi_checked(window, supplier, series, date)) return Value(false);
-    std::string path =
-        rt::alltrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MPATH())));
+    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MPATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Please Specify Path");
         return Value(false);

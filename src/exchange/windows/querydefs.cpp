@@ -7,28 +7,27 @@
 #include "core/dbfserver.h"
 #include "exchange/csv/queries.h"
 #include "exchange/windows/csvdefs.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/msg.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_common/QUERYDTL.h"
-#include "names/tables_common/QUERYHDR.h"
-#include "names/tables_common/cls.h"
-#include "names/trade/var.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_window/TBTABLE.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
+#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -134,7 +133,7 @@ bool RQUERYBROWSER::IMPORTFORMAT() {
     // Opened again, the list shows the queries imported.
     if (exchange_windows::hand_to_analysis(*this, names::exchange_windows::msg::IMPORTQUERY(), "QQueryImport") &&
         alive())
-        rt::send(*this, names::ui_window::TBTABLE::TBEXIT());
+        rt::send(*this, ui::TBTABLE::Msg::TBEXIT());
     return true;
 }
 
@@ -168,9 +167,9 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR")));
     if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
     TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
-    rt::assign(TBDETAILBROWSER, names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
+    rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(TBDETAILBROWSER, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {Value(false)});
+    rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {Value(false)});
     rt::Array types;
     for (auto [text, value] : {std::pair{"Format", "F"}, {"Report", "R"}, {"Vat Forms", "V"}})
         types.add(Value(rt::Array{Value(text), Value(value)}));
@@ -210,9 +209,7 @@ bool RQUERYWINDOW::UPDATEFOOTER() {
 
 Value RQUERYWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
-        return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(),
-                                              {Value(names::tables_common::QUERYDTL::field::QRYCODE())})) +
-                     1);
+        return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(), {Value(QUERYDTL::Fld::QRYCODE())})) + 1);
     }));
     rt::send(ctl("ODCMQRYCODE"), gui::msg::ENABLE());
     rt::assign(ctl("ODCMQRYCODE"), gui::msg::VALUE(), GENSEQNO(server_value(), next, Value("QH_SR")));
@@ -242,10 +239,9 @@ Value RQUERYWINDOW::TBSETFOCUS(rt::Args a) {
 Value RQUERYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, rqw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_common::QUERYHDR::field::QRYTYPE()), Value(type())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYHDR::Fld::QRYTYPE()), Value(type())});
     // The menu id is given once, when the query is first saved.
-    if (LAPPENDMODE)
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_common::QUERYHDR::field::QRYMENUID()), Value(MENUID)});
+    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYHDR::Fld::QRYMENUID()), Value(MENUID)});
     Value r = ui::TBFORM::TBUPDATE(a);
     rt::send(ctl("ODCMQRYCODE"), gui::msg::DISABLE());
     return r;
@@ -341,8 +337,7 @@ Value RQUERYDTLWIN::TBVALIDATERECORD(rt::Args) { return Value(""); }
 Value RQUERYDTLWIN::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     RQUERYWINDOW* q = query();
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_common::QUERYDTL::field::QRYCODE()), Value(q ? q->code() : 0L)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYDTL::Fld::QRYCODE()), Value(q ? q->code() : 0L)});
     ui::write_fields(*this, rqd::kFields, s);
     const bool added = LAPPENDMODE;
     Value r = ui::TBFORM::TBUPDATE(a);

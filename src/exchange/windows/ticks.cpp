@@ -1,13 +1,13 @@
 #include "exchange/windows/ticks.h"
 
-#include "names/exchange_windows/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "exchange/windows/names.field.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 
 namespace exchange_windows {
 
@@ -39,9 +39,8 @@ void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::V
         shown.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(rt::Symbol(c.field)), rt::Value(c.width)}));
     const rt::Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rows}));
     if (!grid) return;
-    rt::send(*grid, names::ui_grid::TBBROWSER::USEWITHFS(),
-             {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
-    rt::assign(*grid, names::platform_gui::BBROWSER::EDITABLE(), rt::Value(true));
+    rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
+    rt::assign(*grid, gui::BBROWSER::Msg::EDITABLE(), rt::Value(true));
     for (gui::BDATACOLUMN* c : grid->open_columns())
         c->editable = c->field == names::exchange_windows::field::SELECTED();
     rt::send(*grid, gui::msg::REFRESH());

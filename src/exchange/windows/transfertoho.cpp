@@ -2,10 +2,11 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
-#include "names/core/var.h"
-#include "names/exchange_windows/TRANSFERTOHO.h"
+#include "exchange/windows/transfertoho.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/status.h"
@@ -47,43 +48,43 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
     COPYACCOUNT = false;
     COPYTAX = false;
     PATH.clear();
-    RESTPARAMSOFCLASSUSER(self, Value(kParams),
-                          {Value(names::exchange_windows::TRANSFERTOHO::COPYACCOUNT()),
-                           Value(names::exchange_windows::TRANSFERTOHO::COPYTAX()),
-                           Value(names::exchange_windows::TRANSFERTOHO::PATH())});
+    RESTPARAMSOFCLASSUSER(
+        self, Value(kParams),
+        {Value(exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()),
+         Value(exchange_windows::TRANSFERTOHO::Msg::COPYTAX()), Value(exchange_windows::TRANSFERTOHO::Msg::PATH())});
     PATH = rt::alltrim(PATH);
     core::add_param_rows(self, {{.row = 1,
                                  .col = 2,
                                  .caption = Value("Copy Account Details"),
                                  .caption_width = 20,
-                                 .field = names::exchange_windows::TRANSFERTOHO::COPYACCOUNT(),
+                                 .field = exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(COPYACCOUNT),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Account Detail")},
                                 {.row = 2,
                                  .col = 2,
                                  .caption = Value("Copy Tax Details"),
                                  .caption_width = 20,
-                                 .field = names::exchange_windows::TRANSFERTOHO::COPYTAX(),
+                                 .field = exchange_windows::TRANSFERTOHO::Msg::COPYTAX(),
                                  .field_width = 1,
                                  .value = Value(COPYTAX),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Tax Details")},
                                 {.row = 3,
                                  .col = 2,
                                  .caption = Value("Specify Path"),
                                  .caption_width = 15,
-                                 .field = names::exchange_windows::TRANSFERTOHO::PATH(),
+                                 .field = exchange_windows::TRANSFERTOHO::Msg::PATH(),
                                  .field_width = 40,
                                  .value = Value(rt::padr(PATH, 40)),
-                                 .spec = core::make_field_spec("CHARACTER40"),
+                                 .spec = core::make_field_spec(names::core::cls::CHARACTER40()),
                                  .kind = ParamKind::Edit,
                                  .editor = core::ParamEditor::Folder}});
     DRAWPARAM({Value("Copy Files ")});
-    const Value path = control_named(Value(names::exchange_windows::TRANSFERTOHO::PATH()));
+    const Value path = control_named(Value(exchange_windows::TRANSFERTOHO::Msg::PATH()));
     if (path.is_object())
         rt::assign(path, gui::msg::VALUE(), Value(rt::padr(PATH.empty() ? kDefaultFolder : PATH, 40)));
     return ui::PARAMETERDATAWINDOW::SHOW(a);
@@ -91,9 +92,9 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
 
 Value TRANSFERTOHO::PUSHOKBUTTON(rt::Args) {
     rt::Ref<TRANSFERTOHO> keep(this);
-    COPYACCOUNT = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::COPYACCOUNT()));
-    COPYTAX = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::COPYTAX()));
-    PATH = rt::alltrim(rt::string_or_empty(param(names::exchange_windows::TRANSFERTOHO::PATH())));
+    COPYACCOUNT = rt::is_true(param(exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()));
+    COPYTAX = rt::is_true(param(exchange_windows::TRANSFERTOHO::Msg::COPYTAX()));
+    PATH = rt::alltrim(rt::string_or_empty(param(exchange_windows::TRANSFERTOHO::Msg::PATH())));
     copied_.clear();
     not_copied_.clear();
     // The entries are the user's whatever the copies do.

@@ -4,31 +4,30 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
-#include "names/core/cls.h"
-#include "names/exchange_windows/UPDATECODE.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/settings/field.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/ACCMAST.h"
-#include "names/tables_exchange/TAXMAST.h"
-#include "names/tables_exchange/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "exchange/windows/updatecode.names.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "ui/fonts.h"
 #include "ui/grid/arrays.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -47,9 +46,9 @@ constexpr ui::WindowDecl kWindow{"UpdateCode", {0, 0, 420, 294}, "Update Codes",
 
 namespace updatecode_cpp {
 
-namespace am = ::names::tables_exchange::ACCMAST::field;
-namespace txm = ::names::tables_exchange::TAXMAST::field;
-namespace tt = ::names::tables_common::TAXTYPE::field;
+using am = ACCMAST::Fld;
+using txm = TAXMAST::Fld;
+using tt = TAXTYPE::Fld;
 namespace xcls = ::names::tables_exchange::cls;
 
 // The head office's schedule when none is given or the one given is not a
@@ -100,8 +99,8 @@ void bind(rt::Object& window, rt::Symbol member, const Value& server, const Colu
     rt::Array rows;
     for (const Column& c : columns)
         rows.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    rt::send(*grid, ::names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
-    rt::assign(*grid, ::names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+    rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
+    rt::assign(*grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     for (gui::BDATACOLUMN* column : grid->open_columns())
         for (const Column& c : columns)
             if (column->field == rt::Symbol(c.field)) column->editable = c.editable;
@@ -180,7 +179,7 @@ std::string GENNEWACISNO(const Value& candidate) {
 
 Value UPDATECODE::INIT(rt::Args a) {
     begin(UPDATECODE_decl::kWindow, a);
-    rt::assign(ui::control(*this, names::exchange_windows::UPDATECODE::control::OCCPBOK()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, UPDATECODE::Ctl::OCCPBOK()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
     finish(UPDATECODE_decl::kWindow, a);
     return Value();
@@ -196,8 +195,8 @@ Value UPDATECODE::POSTINIT(rt::Args a) {
     }
     OACARRSERVER = uc::list_server(AACARRAY, uc::kAccountColumns, "ACNAME");
     OTXARRSERVER = uc::list_server(ATXARRAY, uc::kTaxColumns, "TXCD");
-    uc::bind(*this, names::exchange_windows::UPDATECODE::control::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
-    uc::bind(*this, names::exchange_windows::UPDATECODE::control::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
+    uc::bind(*this, UPDATECODE::Ctl::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
+    uc::bind(*this, UPDATECODE::Ctl::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

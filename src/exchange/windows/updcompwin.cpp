@@ -6,12 +6,9 @@
 #include "exchange/online/compare.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
-#include "names/exchange_windows/PRICESERVER1.h"
-#include "names/exchange_windows/UPDCOMPWIN.h"
-#include "names/exchange_windows/cls.h"
-#include "names/tables_common/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/upper.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/onlineservers.names.h"
+#include "exchange/windows/updcompwin.names.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
@@ -21,11 +18,14 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/held.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.names.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -99,7 +99,7 @@ void show_offer(const Value& server, const online::CachedOffer& c, bool with_nex
                        Value(static_cast<double>(static_cast<long>(c.supplier.credit_days))),
                        Value(c.supplier.code),
                        with_next_fetch ? Value(o.next_fetch) : Value()};
-    rt::send(server, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(v, std::size(v)));
+    rt::send(server, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
 }
 
 // The notes of a download in one box: the first of them, then how many
@@ -133,7 +133,7 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text) rt::assign(ctl, gui::msg::FONT(), bold11);
         if (c.kind == gui::ControlKind::GroupBox) rt::assign(ctl, gui::msg::FONT(), ten);
     }
-    const Value reference = ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFID());
+    const Value reference = ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID());
     rt::assign(reference, gui::msg::FONT(), ten);
     rt::send(reference, gui::msg::DISABLE());
     finish(UPDCOMPWIN_decl::kWindow, a);
@@ -148,10 +148,10 @@ Value UPDCOMPWIN::POSTINIT(rt::Args a) {
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
     GPDRNGARRAY = Value(rt::Array());
-    FILLREFID({rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFID()), gui::msg::VALUE())});
+    FILLREFID({rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE())});
     OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER1()));
-    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCPRODUCTLISTBROWSER()), names::ui_grid::TBBROWSER::USEWITHFS(),
-             {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
+    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()),
+             ui::TBBROWSER::Msg::USEWITHFS(), {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -208,14 +208,15 @@ Value UPDCOMPWIN::PBSEND() {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSREQUEST(
             exchange_online::service_of_installation(), updcompwin_cpp::setting_text("OBRIXCODE"), updcompwin_cpp::setting_text("OBRIXPASSWORD"), list);
         if (!answer.ok) {
-            rt::assign(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFID()), gui::msg::VALUE(), Value(""));
+            rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
+                       Value(""));
             util::ui().warning_box(Value(this), "Reference ID",
                                    "The request could not be sent, no reference id was received:\r\n" + answer.error);
             return Value(true);
         }
         if (!answer.lines.empty()) reference = answer.lines.front();
     }
-    rt::assign(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFID()), gui::msg::VALUE(), Value(reference));
+    rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(), Value(reference));
     if (rt::alltrim(reference).empty()) return Value(true);
     const std::string kept = exchange_online::store_reference(reference);
     util::ui().info_box(GOMAINWINDOW, "Reference ID", "Your Ref Id Is:" + rt::alltrim(reference));
@@ -233,7 +234,8 @@ Value UPDCOMPWIN::FILLREFID(rt::Args) {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     rt::Array items;
     for (const auto& [text, value] : entries) items.add(Value(rt::Array{Value(text), Value(value)}));
-    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFLIST()), gui::msg::FILLUSING(), {Value(items)});
+    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::FILLUSING(),
+             {Value(items)});
     return Value(true);
 }
 
@@ -267,7 +269,8 @@ Value UPDCOMPWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 Value UPDCOMPWIN::PBGETDATA() {
-    const std::string box = rt::string_or_empty(rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFID()), gui::msg::VALUE()));
+    const std::string box = rt::string_or_empty(
+        rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE()));
     return rt::alltrim(box).empty() ? BYPRODUCT() : BYREFID();
 }
 
@@ -302,7 +305,7 @@ Value UPDCOMPWIN::BYPRODUCT() {
     }
     rows->go_top();
     rows->notify(10);
-    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -310,8 +313,8 @@ Value UPDCOMPWIN::BYREFID() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OPRICEARRSERVER.object_value());
     if (!rows) return Value(true);
     rows->use(rt::Array());
-    const std::string reference =
-        rt::string_or_empty(rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCMREFLIST()), gui::msg::VALUE()));
+    const std::string reference = rt::string_or_empty(
+        rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::VALUE()));
     if (rt::alltrim(reference).empty()) {
         util::ui().info_box(Value(this), "Compare Supplier", "Select a Reference ID first: nothing was fetched");
     } else {
@@ -335,7 +338,7 @@ Value UPDCOMPWIN::BYREFID() {
     }
     rows->go_top();
     rows->notify(10);
-    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::control::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 

@@ -5,46 +5,46 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/fieldtypes.h"
 #include "exchange/online/companion.h"
 #include "exchange/online/lastpurchase.h"
+#include "exchange/online/names.msg.h"
+#include "exchange/online/names.setting.h"
 #include "exchange/online/orderlist.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
 #include "exchange/online/upload.h"
-#include "names/core/DBFSERVER.h"
-#include "names/exchange_online/msg.h"
-#include "names/exchange_online/setting.h"
-#include "names/exchange_windows/PRICESERVER1.h"
-#include "names/exchange_windows/UPDORDER.h"
-#include "names/exchange_windows/cls.h"
-#include "names/exchange_windows/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/util/setting.h"
+#include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.field.h"
+#include "exchange/windows/onlineservers.names.h"
+#include "exchange/windows/updorder.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/held.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -117,9 +117,9 @@ ui::TBBROWSER* grid(rt::Object& w, rt::Symbol member) {
     const Value g = ui::control(w, member);
     return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
 }
-ui::TBBROWSER* order_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCPRODUCTLISTBROWSER()); }
-ui::TBBROWSER* upc_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCUPCBROWSER()); }
-ui::TBBROWSER* price_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::control::ODCPRICEBROWSER()); }
+ui::TBBROWSER* order_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCPRODUCTLISTBROWSER()); }
+ui::TBBROWSER* upc_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCUPCBROWSER()); }
+ui::TBBROWSER* price_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCPRICEBROWSER()); }
 
 gui::BARRAYSERVER* array_server(const Value& v) {
     return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
@@ -213,7 +213,7 @@ Value UPDORDER::INIT(rt::Args a) {
         rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec));
         rt::send(edit, gui::msg::DISABLE());
     }
-    const Value reference = ui::control(*this, names::exchange_windows::UPDORDER::control::ODCMREFID());
+    const Value reference = ui::control(*this, exchange_windows::UPDORDER::Ctl::ODCMREFID());
     gui::FontSpec plain;
     plain.face = "Microsoft Sans Serif";
     plain.point_size = 10;
@@ -241,31 +241,34 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     OUPCARRSERVER = Value(rt::create(names::exchange_windows::cls::UPCSERVER()));
     OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER()));
     if (ui::TBBROWSER* g = updorder_cpp::order_grid(*this)) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OORDERARRSERVER, Value(), Value(), Value(), GETORDERBROWSERCOL()});
+        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(),
+                 {OORDERARRSERVER, Value(), Value(), Value(), GETORDERBROWSERCOL()});
         g->editable = true;
-        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == names::tables_common::C_FDDTL::field::UPC();
-        rt::assign(*g, names::platform_gui::BBROWSER::AUTOSKIP(), Value(true));
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == C_FDDTL::Fld::UPC();
+        rt::assign(*g, ::gui::BBROWSER::Msg::AUTOSKIP(), Value(true));
     }
     if (ui::TBBROWSER* g = updorder_cpp::upc_grid(*this)) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
+        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
         g->editable = false;
     }
     if (ui::TBBROWSER* g = updorder_cpp::price_grid(*this)) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
+        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(),
+                 {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
         g->editable = false;
     }
 
     // The service program downloads the service's UPCs and offers into
     // EUPC and EORDER; they are read once it has finished.
-    const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
-                          core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP()),
-                          Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
-                          Value("BRASKORDERDOWNLOAD"),
-                          Value("TRUE"),
-                          Value(),
-                          Value(),
-                          Value(false),
-                          Value(static_cast<double>(download_wait_ms()))};
+    const Value args[] = {
+        core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+        core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()),
+        Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        Value("BRASKORDERDOWNLOAD"),
+        Value("TRUE"),
+        Value(),
+        Value(),
+        Value(false),
+        Value(static_cast<double>(download_wait_ms()))};
     download_note.clear();
     if (GOMAINWINDOW.is_object()) {
         const std::optional<Value> how = rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, std::size(args)));
@@ -398,7 +401,8 @@ Value UPDORDER::CELLEDIT(rt::Args a) {
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     const std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     const int column = cell ? cell->COLUMN : 0;
-    const bool upc = column >= 1 && static_cast<size_t>(column) <= open.size() && open[column - 1]->field == names::tables_common::C_FDDTL::field::UPC();
+    const bool upc =
+        column >= 1 && static_cast<size_t>(column) <= open.size() && open[column - 1]->field == C_FDDTL::Fld::UPC();
     switch (e->EDITMODE) {
         case 1:
         case 2:
@@ -406,7 +410,7 @@ Value UPDORDER::CELLEDIT(rt::Args a) {
         case 3:
         case 4:
             if (!upc) return Value();
-            rt::send(*g, names::ui_grid::TBBROWSER::SETCURRENTROWWITHFOCUS(), {Value(g->current_row())});
+            rt::send(*g, ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(), {Value(g->current_row())});
             return Value(true);
         case 7:
             if (upc) rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
@@ -475,7 +479,7 @@ Value UPDORDER::FILLUPCINFORMATION() {
     if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER))
         for (const exchange_online::UpcRow& u : exchange_online::upcs_for_name(rt::string_or_empty(row->get(exchange_online::kRowName)))) {
             const Value v[] = {Value(true), Value(u.item_code), Value(u.upc), Value(u.sku), Value(false)};
-            rt::send(OUPCARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(v, std::size(v)));
+            rt::send(OUPCARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
         }
     s->go_top();
     s->notify(10);
@@ -501,7 +505,8 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
             for (const Value& x : v) args.push_back(x);
-            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(args.data(), args.size()));
+            rt::send(OPRICEARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
+                     rt::Args(args.data(), args.size()));
         }
     }
     s->go_top();
@@ -522,7 +527,8 @@ Value UPDORDER::FILLPRICELIST() {
         for (const exchange_online::PriceRow& p : exchange_online::offers_by_seek(item, util::current_date(), updorder_cpp::hour_now())) {
             std::vector<Value> args{Value(true)};
             for (const Value& x : p.values()) args.push_back(x);
-            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(args.data(), args.size()));
+            rt::send(OPRICEARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
+                     rt::Args(args.data(), args.size()));
         }
     }
     s->go_top();
@@ -586,9 +592,9 @@ Value UPDORDER::EDISPDETAILS() {
                       upc = updorder_cpp::current_text(OPRICEARRSERVER, names::tables_common::cls::UPC());
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
-        supplier = rt::string_or_empty(s->get(names::tables_common::SUPPLIER::field::SUCODE()));
+        supplier = rt::string_or_empty(s->get(SUPPLIER::Fld::SUCODE()));
     if (auto* p = tables::table_of(PD1MSTTBL); p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
-        product = rt::string_or_empty(p->get(names::tables_common::CRDRARRAY::PDCODE()));
+        product = rt::string_or_empty(p->get(CRDRARRAY::Msg::PDCODE()));
     std::vector<exchange_online::LastPurchase> found;
     if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
         found = exchange_online::GETLASTPIDTLPARTY(supplier, product, false);

@@ -7,22 +7,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/msg.h"
-#include "names/exchange_windows_mailing/MAILINGLISTBROWSER.h"
-#include "names/exchange_windows_mailing/MAILINGLISTWINDOW.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_common/PAIMPORT.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/PROF.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
+#include "exchange/windows/mailing/addressbook.names.h"
+#include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -30,8 +19,17 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/common/party.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.names.h"
 #include "ui/windecl.h"
 #include "util/params.h"
 #include "util/seqno.h"
@@ -183,14 +181,14 @@ Value MAILINGLISTWINDOW::INIT(rt::Args a) {
 Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     const Value code = ctl("ODCMCSPFCD");
-    const Value list = rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+    const Value list = rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
         rt::send(code, names::reports::msg::CREATETABLE());
         rt::send(ctl("ODCMPFNAME"), names::reports::msg::CREATETABLE(),
-                 {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
+                 {rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
     }
     const Value station = ctl("ODCMCSPLNAME");
-    const Value places = rt::access(station, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+    const Value places = rt::access(station, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (places.is_symbol() && rt::is_class(places.symbol_value()))
         rt::send(station, names::reports::msg::CREATETABLE());
 
@@ -251,7 +249,7 @@ Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
         rt::assign(ctl(c.member), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
     }
     rt::assign(ctl("ODCMPFNAME"), names::reports::var::RETURNVALUE(),
-               rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_common::PAIMPORT::CSPFCD())}));
+               rt::send(s, dbf::msg::FIELDGET(), {Value(PAIMPORT::Msg::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra)
         row.array_value().at(2) = rt::send(s, dbf::msg::FIELDGET(), {row.array_value().get(1)});
@@ -275,18 +273,14 @@ Value MAILINGLISTWINDOW::TBVALIDATERECORD(rt::Args) {
 Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(names::tables_kn_masters::NAME::field::CSCD(), Value(text("ODCMCSCD")));
-    put(names::tables_kn_masters::NAME::field::CSPFCD(), Value(text("ODCMCSPFCD")));
-    put(names::tables_kn_masters::NAME::field::CSNAME(), Value(text("ODCMCSNAME")));
-    put(names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(text("ODCMCSNAME"))));
+    put(NAME::Fld::CSCD(), Value(text("ODCMCSCD")));
+    put(NAME::Fld::CSPFCD(), Value(text("ODCMCSPFCD")));
+    put(NAME::Fld::CSNAME(), Value(text("ODCMCSNAME")));
+    put(NAME::Fld::CSPNAME(), Value(rt::proper(text("ODCMCSNAME"))));
     for (const rt::Symbol& f :
-         {names::tables_kn_masters::NAME::field::CSADDR1(), names::tables_kn_masters::NAME::field::CSADDR2(),
-          names::tables_kn_masters::NAME::field::CSADDR3(), names::tables_kn_masters::NAME::field::CSADDR4(),
-          names::tables_kn_masters::NAME::field::CSPLNAME(), names::tables_kn_masters::NAME::field::CSPIN(),
-          names::tables_kn_masters::NAME::field::CSPHONE1(), names::tables_kn_masters::NAME::field::CSPHONE2(),
-          names::tables_kn_masters::NAME::field::CSFAX(), names::tables_kn_masters::NAME::field::CSPAGER(),
-          names::tables_kn_masters::NAME::field::CSMOBILE(), names::tables_kn_masters::NAME::field::CSEMAIL(),
-          names::tables_kn_masters::NAME::field::CSWEB()})
+         {NAME::Fld::CSADDR1(), NAME::Fld::CSADDR2(), NAME::Fld::CSADDR3(), NAME::Fld::CSADDR4(), NAME::Fld::CSPLNAME(),
+          NAME::Fld::CSPIN(), NAME::Fld::CSPHONE1(), NAME::Fld::CSPHONE2(), NAME::Fld::CSFAX(), NAME::Fld::CSPAGER(),
+          NAME::Fld::CSMOBILE(), NAME::Fld::CSEMAIL(), NAME::Fld::CSWEB()})
         put(f, rt::access(ctl(("ODCM" + f.name()).c_str()), gui::msg::VALUE()));
     // A value never entered on the extra page leaves the field as it is.
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
@@ -307,12 +301,12 @@ bool MAILINGLISTWINDOW::TBVALID_MCSNAME(rt::Args a) {
 
 bool MAILINGLISTWINDOW::hold_code(const std::string& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALNMCD()), Value(code), control})))
         return false;
     if (held_ && held_code_ != code)
         rt::send(
-            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+            GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
             {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_), Value(false), Value("T")});
     held_ = true;
     held_adding_ = LAPPENDMODE;
@@ -333,7 +327,7 @@ Value MAILINGLISTWINDOW::TBFORMLOAD(rt::Args) {
 
 Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_ && GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_),
                   Value(rt::is_true(a[0]) && held_code_ == text("ODCMCSCD")), Value("T")});
     held_ = false;
@@ -341,19 +335,18 @@ Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MCSPFCD(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSPFCD"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
+    const Value s = rt::access(ctl("ODCMCSPFCD"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMPFNAME"), gui::msg::VALUE(),
-                   Value(rt::upper(rt::string_or_empty(
-                       rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFNAME())})))));
+        rt::assign(
+            ctl("ODCMPFNAME"), gui::msg::VALUE(),
+            Value(rt::upper(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFNAME())})))));
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MPFNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMPFNAME"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
+    const Value s = rt::access(ctl("ODCMPFNAME"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFCD())}));
+        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     return Value(true);
 }
 
@@ -389,7 +382,7 @@ Value MAILINGLISTWINDOW::NEUPDATEPARAM(rt::Args a) {
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
         rt::Array row = rv.array_value();
-        row.at(2) = rt::send(window, names::trade::msg::GETPARAMVALUE(), {row.get(1)});
+        row.at(2) = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {row.get(1)});
     }
     return Value(true);
 }
@@ -499,8 +492,8 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
 Value MAILINGLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("F4"), Value(names::exchange_windows_mailing::MAILINGLISTBROWSER::VIEWDETAIL()),
-                  Value("View Complete Information"), Value(), Value(true), Value(false)});
+    TBTOOLBARADD({Value("F4"), Value(MAILINGLISTBROWSER::Msg::VIEWDETAIL()), Value("View Complete Information"),
+                  Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -560,7 +553,7 @@ Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
                           "CSMOBILE", "CSFAX", "CSEMAIL", "CSWEB"})
         put(rt::Symbol("ODCTXT" + std::string(f)), field(f));
     const std::string pin = field("CSPIN");
-    put(names::exchange_windows_mailing::MAILINGLISTWINDOW::control::ODCTXTCSPLNAME(),
+    put(MAILINGLISTWINDOW::Ctl::ODCTXTCSPLNAME(),
         rt::alltrim(field("CSPLNAME")) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
     return ui::TBDIALOGWINDOW::SHOW({a.size() > 0 ? a[0] : Value()});
 }

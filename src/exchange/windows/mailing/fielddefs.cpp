@@ -8,17 +8,17 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/msg.h"
-#include "names/exchange_windows_mailing/NAMEEXTWINDOW.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_kn_masters/NAMEEXT.h"
-#include "names/tables_kn_masters/cls.h"
+#include "core/names.msg.h"
+#include "exchange/windows/mailing/fielddefs.names.h"
+#include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -68,8 +68,7 @@ int next_extra_number(const Value& server) {
     const long rec = s->recno();
     int highest = 0;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        const std::string name =
-            rt::alltrim(rt::string_or_empty(s->get(names::tables_kn_masters::NAMEEXT::field::NENAME())));
+        const std::string name = rt::alltrim(rt::string_or_empty(s->get(NAMEEXT::Fld::NENAME())));
         if (name.size() <= 5 || name.rfind("EXTRA", 0) != 0) continue;
         bool digits = true;
         for (size_t i = 5; i < name.size(); ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
@@ -136,8 +135,7 @@ Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
 
 Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    NENAME = rt::string_or_empty(
-        rt::send(s, dbf::msg::FIELDGET(), {Value(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME())}));
+    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXTWINDOW::Msg::NENAME())}));
     ui::read_fields(*this, nxw::kFields, s);
     ENABLEDISABLECTRL();
     rt::send(ctl("ODCNETYPE"), gui::msg::DISABLE());
@@ -160,16 +158,15 @@ Value NAMEEXTWINDOW::TBUPDATE(rt::Args a) {
     // Another station may have saved a field of the name drawn when this
     // form opened: the new field then takes the next free name.
     if (LAPPENDMODE) NENAME = nmw::extra_name(nmw::next_extra_number(s));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME()), Value(NENAME)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXTWINDOW::Msg::NENAME()), Value(NENAME)});
     ui::write_fields(*this, nxw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT()), Value(false)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXT::Fld::NEDEFAULT()), Value(false)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value NAMEEXTWINDOW::TBDELETE(rt::Args a) {
     const Value s = server_value();
-    if (rt::is_true(
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT())}))) {
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXT::Fld::NEDEFAULT())}))) {
         util::ui().error_box(GOMAINWINDOW, "Default Field");
         return Value(false);
     }
@@ -201,13 +198,13 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
         std::string type = rt::string_or_empty(rt::access(spec, names::platform_gui::msg::VALTYPE()));
         if (type == "F") type = "N";
         if (!defs->APPEND(Value())) continue;
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NENAME(), Value(name));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NETYPE(), Value(type));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDESC(), row.size() >= 4 ? row.get(4) : Value(""));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NEDEFAULT(), Value(true));
-        defs->put(names::tables_kn_masters::NAMEEXT::field::NEINDEX(), Value(false));
+        defs->put(NAMEEXT::Fld::NENAME(), Value(name));
+        defs->put(NAMEEXT::Fld::NETYPE(), Value(type));
+        defs->put(NAMEEXT::Fld::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
+        defs->put(NAMEEXT::Fld::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));
+        defs->put(NAMEEXT::Fld::NEDESC(), row.size() >= 4 ? row.get(4) : Value(""));
+        defs->put(NAMEEXT::Fld::NEDEFAULT(), Value(true));
+        defs->put(NAMEEXT::Fld::NEINDEX(), Value(false));
         defs->COMMITANDUNLOCK();
     }
     defs->go_top();

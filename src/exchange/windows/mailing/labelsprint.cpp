@@ -3,18 +3,18 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/exchange_mailing/MAILLABELREPORT.h"
-#include "names/exchange_windows/control.h"
-#include "names/exchange_windows_mailing/CSPRINT.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/PROF.h"
+#include "exchange/mailing/labels.names.h"
+#include "exchange/windows/mailing/labelsprint.names.h"
+#include "exchange/windows/names.control.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -32,7 +32,7 @@ int64_t labelsprint_whole(const Value& v, int64_t dflt) {
 }
 
 Value labelsprint_param(TBWINREPORT& r, const char* name) {
-    return rt::send(r, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    return rt::send(r, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
 }
 
 // The selection window beside the parameter window; the lists are kept only
@@ -86,7 +86,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .field = names::exchange_windows::control::LLABEL(),
                     .field_width = 1,
                     .value = Value(OPT != "M"),
-                    .spec = DBFSERVER::spec("LOGICFS"),
+                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
                     .kind = ParamKind::RadioButton});
     rows.push_back({.row = 1.7,
                     .col = 19,
@@ -95,54 +95,47 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .field = names::exchange_windows::control::LMAILLIST(),
                     .field_width = 1,
                     .value = Value(OPT == "M"),
-                    .spec = DBFSERVER::spec("LOGICFS"),
+                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
                     .kind = ParamKind::RadioButton});
     rows.push_back({.row = 0.7,
                     .col = 2,
                     .caption = Value("Print       "),
                     .caption_width = 6,
-                    .field = names::exchange_mailing::MAILLABELREPORT::OPT(),
+                    .field = MAILLABELREPORT::Msg::OPT(),
                     .field_width = 25,
                     .value = Value(OPT),
-                    .spec = DBFSERVER::spec("CHARACTER1"),
+                    .spec = DBFSERVER::spec(::names::core::cls::CHARACTER1()),
                     .kind = ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value("L"), Value("M")}),
                     .extra_lines = 1.1});
-    rows.push_back(edit(3, "No. of labels to print", ::names::exchange_mailing::MAILLABELREPORT::NOOFLBLS(), NOOFLBLS,
-                        "NUMERIC3"));
+    rows.push_back(edit(3, "No. of labels to print", MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS, "NUMERIC3"));
     rows.push_back({.row = 4,
                     .col = 2,
                     .caption = Value("Select Label Layout   "),
                     .caption_width = 18,
-                    .field = names::exchange_mailing::MAILLABELREPORT::LABTYPE(),
+                    .field = MAILLABELREPORT::Msg::LABTYPE(),
                     .field_width = 20,
                     .value = Value(LABTYPE),
-                    .spec = DBFSERVER::spec("NUMERIC2"),
+                    .spec = DBFSERVER::spec(::names::core::cls::NUMERIC2()),
                     .kind = ParamKind::ComboBox,
                     .extra = FILLLABELLIST({})});
-    rows.push_back(
-        edit(5, "Margin from Left      ", ::names::exchange_mailing::MAILLABELREPORT::LMARGIN(), LMARGIN, "NUMERIC3"));
-    rows.push_back(
-        edit(6, "Margin from Top       ", ::names::exchange_mailing::MAILLABELREPORT::TMARGIN(), TMARGIN, "NUMERIC3"));
-    rows.push_back(
-        edit(7, "Forward Movement      ", ::names::exchange_mailing::MAILLABELREPORT::BMARGIN(), BMARGIN, "NUMERIC3"));
+    rows.push_back(edit(5, "Margin from Left      ", MAILLABELREPORT::Msg::LMARGIN(), LMARGIN, "NUMERIC3"));
+    rows.push_back(edit(6, "Margin from Top       ", MAILLABELREPORT::Msg::TMARGIN(), TMARGIN, "NUMERIC3"));
+    rows.push_back(edit(7, "Forward Movement      ", MAILLABELREPORT::Msg::BMARGIN(), BMARGIN, "NUMERIC3"));
     rows.push_back({.row = 8,
                     .col = 2,
                     .caption = Value("Print Book Post       "),
                     .caption_width = 18,
-                    .field = names::exchange_mailing::MAILLABELREPORT::PRINTBKPOST(),
+                    .field = MAILLABELREPORT::Msg::PRINTBKPOST(),
                     .field_width = 1,
                     .value = Value(PRINTBKPOST),
-                    .spec = DBFSERVER::spec("LOGICFS"),
+                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
                     .kind = ParamKind::CheckBox});
-    rows.push_back(edit(9, "Total No.Of Lines     ", ::names::exchange_mailing::MAILLABELREPORT::TOTALLINES(),
-                        TOTALLINES, "NUMERIC3"));
-    rows.push_back(edit(10, "No of Label Across    ", ::names::exchange_mailing::MAILLABELREPORT::NUMACROSS(),
-                        NUMACROSS, "NUMERIC2"));
+    rows.push_back(edit(9, "Total No.Of Lines     ", MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES, "NUMERIC3"));
+    rows.push_back(edit(10, "No of Label Across    ", MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS, "NUMERIC2"));
     rows.push_back(edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, "NUMERIC2"));
     rows.push_back(edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, "NUMERIC2"));
-    rows.push_back(edit(13, "Space between Two Label ", ::names::exchange_mailing::MAILLABELREPORT::VERTSPACE(),
-                        VERTSPACE, "NUMERIC2"));
+    rows.push_back(edit(13, "Space between Two Label ", MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE, "NUMERIC2"));
     for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
                                 std::pair{7.0, "Lines                 "}})
         rows.push_back({.row = row,
@@ -157,7 +150,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
 Value CSQRYPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
 
 Value CSQRYPRINT::POSTINIT(rt::Args a) {
-    const Value box = GETCONTROL({Value(::names::exchange_mailing::MAILLABELREPORT::LABTYPE())});
+    const Value box = GETCONTROL({Value(MAILLABELREPORT::Msg::LABTYPE())});
     if (box.is_object()) {
         rt::send(box, gui::msg::FILLUSING(), {FILLLABELLIST({})});
         rt::assign(box, gui::msg::VALUE(), Value(7));
@@ -222,24 +215,24 @@ Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
 
 void CSQRYPRINT::take_request(const reports::Request& q) {
     mailing::LabelPrintRequest r;
-    r.what = q.text(::names::exchange_mailing::MAILLABELREPORT::OPT()) == "M" ? "M" : "L";
+    r.what = q.text(MAILLABELREPORT::Msg::OPT()) == "M" ? "M" : "L";
     // A field the window does not hold keeps what the report has.
     auto number = [&](const rt::Symbol& field, int64_t dflt) {
         const Value v = q.value(field);
         return v.is_number() ? static_cast<int64_t>(v.number_value()) : dflt;
     };
-    r.copies = number(::names::exchange_mailing::MAILLABELREPORT::NOOFLBLS(), NOOFLBLS);
-    r.layout = number(::names::exchange_mailing::MAILLABELREPORT::LABTYPE(), LABTYPE);
-    r.left_margin = number(::names::exchange_mailing::MAILLABELREPORT::LMARGIN(), LMARGIN);
-    r.top_margin = number(::names::exchange_mailing::MAILLABELREPORT::TMARGIN(), TMARGIN);
-    r.forward = number(::names::exchange_mailing::MAILLABELREPORT::BMARGIN(), BMARGIN);
-    const Value book_post = q.value(::names::exchange_mailing::MAILLABELREPORT::PRINTBKPOST());
+    r.copies = number(MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS);
+    r.layout = number(MAILLABELREPORT::Msg::LABTYPE(), LABTYPE);
+    r.left_margin = number(MAILLABELREPORT::Msg::LMARGIN(), LMARGIN);
+    r.top_margin = number(MAILLABELREPORT::Msg::TMARGIN(), TMARGIN);
+    r.forward = number(MAILLABELREPORT::Msg::BMARGIN(), BMARGIN);
+    const Value book_post = q.value(MAILLABELREPORT::Msg::PRINTBKPOST());
     r.book_post = book_post.is_logical() ? book_post.logical_value() : PRINTBKPOST;
-    r.total_lines = number(::names::exchange_mailing::MAILLABELREPORT::TOTALLINES(), TOTALLINES);
-    r.across = number(::names::exchange_mailing::MAILLABELREPORT::NUMACROSS(), NUMACROSS);
+    r.total_lines = number(MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES);
+    r.across = number(MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS);
     r.width = number(::names::core::msg::WIDTH(), WIDTH);
     r.height = number(::names::core::msg::HEIGHT(), HEIGHT);
-    r.vertical = number(::names::exchange_mailing::MAILLABELREPORT::VERTSPACE(), VERTSPACE);
+    r.vertical = number(MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE);
     r.candidates = SELECTARRAY;
     take(r);
 }
@@ -262,13 +255,13 @@ std::vector<core::ParamRow> CSPRINT::request_rows() {
              .col = 2,
              .caption = Value("Category List..."),
              .caption_width = 15,
-             .field = names::exchange_windows_mailing::CSPRINT::PBCATEGORYLIST(),
+             .field = CSPRINT::Msg::PBCATEGORYLIST(),
              .kind = core::ParamKind::PushButton},
             {.row = 1,
              .col = 20,
              .caption = Value("Name List..."),
              .caption_width = 15,
-             .field = names::exchange_windows_mailing::CSPRINT::PBCSLIST(),
+             .field = CSPRINT::Msg::PBCSLIST(),
              .kind = core::ParamKind::PushButton}};
 }
 
@@ -284,8 +277,8 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     DBFSERVER* c = labelsprint_table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
-        display.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFNAME())}));
-        choice.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFCD()), Value(true)}));
+        display.add(Value(rt::Array{c->get(PROF::Fld::PFNAME())}));
+        choice.add(Value(rt::Array{c->get(PROF::Fld::PFCD()), Value(true)}));
     }
 }
 
@@ -294,7 +287,7 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     DBFSERVER* b = labelsprint_table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
-        const Value category = b->get(::names::tables_kn_masters::NAME::field::CSPFCD());
+        const Value category = b->get(NAME::Fld::CSPFCD());
         bool chosen = false;
         for (size_t i = 1; i <= CATRNGARRAY.size() && !chosen; ++i) {
             const Value row = CATRNGARRAY.get(i);
@@ -302,8 +295,8 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
                      rt::string_or_empty(row.array_value().get(1)) == rt::string_or_empty(category);
         }
         if (!chosen) continue;
-        display.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSNAME())}));
-        choice.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSCD()), Value(true)}));
+        display.add(Value(rt::Array{b->get(NAME::Fld::CSNAME())}));
+        choice.add(Value(rt::Array{b->get(NAME::Fld::CSCD()), Value(true)}));
     }
 }
 

@@ -1,27 +1,26 @@
 #include "exchange/windows/mailing/labelswin.h"
 
+#include "accounts/names.var.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "exchange/windows/mailing/labelsprint.h"
-#include "names/accounts/var.h"
-#include "names/exchange_windows_mailing/MAILINGLABELSWINDOW.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/platform_gui/Element.h"
-#include "names/reports/msg.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/PLACE.h"
-#include "names/tables_kn_masters/PROF.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/ui_core/value.h"
+#include "exchange/windows/mailing/labelswin.names.h"
+#include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "ui/classdef.h"
+#include "ui/core/names.value.h"
 #include "ui/dialogs/selection.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -104,8 +103,8 @@ Value MAILINGLABELSWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8, "MS Sans Serif");
     for (const char* m : {"ODCTXTCODE", "ODCTXTNAME", "ODCTXTSTATION", "ODCTXTCATEGORY", "ODCTXTPIN"})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::assign(ctl("ODCMCSPIN"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
-    rt::assign(ctl("ODCMCSPFCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER5"));
+    rt::assign(ctl("ODCMCSPIN"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
+    rt::assign(ctl("ODCMCSPFCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER5()));
     rt::send(ctl("ODCMCSPFCD"), gui::msg::HIDE());
     finish(mlw_decl::kWindow, a);
     return Value();
@@ -143,8 +142,7 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSCD(rt::Args) {
     const Value s = rt::access(ctl("ODCMCSCD"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl("ODCMCSNAME"), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(),
-                            {Value(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSNAME())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSNAME())}));
     return Value(true);
 }
 
@@ -152,16 +150,14 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSNAME(rt::Args) {
     const Value s = rt::access(ctl("ODCMCSNAME"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl("ODCMCSCD"), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(),
-                            {Value(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSCD())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSCD())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSPFNAME(rt::Args) {
     const Value s = rt::access(ctl("ODCMCSPFNAME"), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::PROF::field::PFCD())}));
+        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     return Value(true);
 }
 
@@ -170,10 +166,9 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
     rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), Value("PL_NM"), true);
     if (places) {
         for (places->go_top(); !places->eof(); places->skip(1)) {
-            display.add(Value(
-                rt::Array{Value(tables::field_text(*places, names::tables_kn_masters::PLACE::field::PLNAME()) + " " +
-                                tables::field_text(*places, names::tables_kn_masters::PLACE::field::PLSTDCD()))}));
-            choice.add(Value(rt::Array{places->get(names::tables_kn_masters::PLACE::field::PLNAME()), Value(false)}));
+            display.add(Value(rt::Array{Value(tables::field_text(*places, PLACE::Fld::PLNAME()) + " " +
+                                              tables::field_text(*places, PLACE::Fld::PLSTDCD()))}));
+            choice.add(Value(rt::Array{places->get(PLACE::Fld::PLNAME()), Value(false)}));
         }
         places->CLOSE();
     }
@@ -190,11 +185,9 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
 
 bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
     const std::string code = rt::rtrim(text("ODCMCSCD"));
-    if (!code.empty() && rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSCD())) != code)
-        return false;
+    if (!code.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSCD())) != code) return false;
     if (code.empty() && PLACERNGARRAY.size() > 0) {
-        const std::string station =
-            rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPLNAME()));
+        const std::string station = rt::rtrim(tables::field_text(book, NAME::Fld::CSPLNAME()));
         bool chosen = false;
         for (const Value& row : PLACERNGARRAY) {
             const rt::Array r = row.is_array() ? row.array_value() : rt::Array();
@@ -203,24 +196,21 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
         if (!chosen) return false;
     }
     const std::string category = rt::rtrim(text("ODCMCSPFCD"));
-    if (!category.empty() &&
-        rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPFCD())) != category)
-        return false;
+    if (!category.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPFCD())) != category) return false;
     const std::string pin = rt::rtrim(text("ODCMCSPIN"));
-    if (!pin.empty() && rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPIN())) != pin)
-        return false;
+    if (!pin.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPIN())) != pin) return false;
     return true;
 }
 
 Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::platform_gui::Element::NAME(), Value("NM_CD"), true);
+    rt::Ref<DBFSERVER> book = tables::open_checked(::gui::Element::Msg::NAME(), Value("NM_CD"), true);
     rt::Ref<DBFSERVER> categories = tables::open_checked(names::tables_kn_masters::cls::PROF(), Value("PF_CD"), true);
     if (book) {
         for (book->go_top(); !book->eof(); book->skip(1)) {
             if (!FILTERCOND(*book)) continue;
             std::string category;
-            if (categories && categories->seek(book->get(names::tables_kn_masters::NAME::field::CSPFCD()), false))
-                category = tables::field_text(*categories, names::tables_kn_masters::PROF::field::PFNAME());
+            if (categories && categories->seek(book->get(NAME::Fld::CSPFCD()), false))
+                category = tables::field_text(*categories, PROF::Fld::PFNAME());
             rt::Array row;
             for (const mlw_decl::Field& f : mlw_decl::kFields) {
                 const std::string name = f.name;

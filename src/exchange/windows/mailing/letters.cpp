@@ -7,20 +7,15 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/exchange_mailing/cls.h"
-#include "names/exchange_windows_mailing/LETMASTBROWSER.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/tables_kn_masters/LETHDR.h"
-#include "names/tables_kn_masters/LETMAST.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/ui_dialogs/PARAMETERWINDOW.h"
-#include "names/ui_lookups/TBTABLESLE.h"
+#include "exchange/mailing/names.cls.h"
+#include "exchange/windows/mailing/letters.names.h"
+#include "exchange/windows/mailing/names.cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -29,15 +24,19 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
 using rt::Value;
-namespace lm = names::tables_kn_masters::LETMAST::field;
+using lm = LETMAST::Fld;
 
 namespace LETMASTWINDOW_decl {
 using gui::ControlKind;
@@ -79,14 +78,13 @@ namespace lmw = LETMASTWINDOW_decl;
 namespace letters_cpp {
 
 Value lookup_server(const Value& edit) {
-    return edit.is_object() ? rt::access(edit, names::ui_lookups::TBTABLESLE::TBSERVER()) : Value();
+    return edit.is_object() ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER()) : Value();
 }
 
 // A lookup whose list is not part of the program works as a plain edit.
 void create_list(const Value& edit, rt::Args args) {
-    const Value list = rt::access(edit, names::ui_lookups::TBTABLESLE::TBTABLESYM());
-    if (list.is_symbol() && rt::is_class(list.symbol_value()))
-        rt::send(edit, names::ui_lookups::TBTABLESLE::CREATETABLE(), args);
+    const Value list = rt::access(edit, ui::TBTABLESLE::Msg::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, ui::TBTABLESLE::Msg::CREATETABLE(), args);
 }
 
 // The type's data table opened for this window, ordered on its number; an
@@ -103,8 +101,7 @@ rt::Ref<DBFSERVER> open_data(const std::string& code, bool read_only) {
 }
 
 bool seek_letter(DBFSERVER& t, long number) {
-    return t.seek(Value(static_cast<double>(number)), false) &&
-           !rt::is_true(rt::access(t, names::platform_dbf::DBSERVER::DELETED()));
+    return t.seek(Value(static_cast<double>(number)), false) && !rt::is_true(rt::access(t, DBSERVER::Msg::DELETED()));
 }
 
 // The page's field of entry i (from 0): F01, F02, ...
@@ -127,10 +124,10 @@ std::vector<LetterEntry> letter_entries(const std::string& code) {
             e.spec = core::make_field_spec("CHARACTER" + std::to_string(w));
             e.initial = Value(std::string(static_cast<size_t>(std::max(p.width, 0)), ' '));
         } else if (p.type == "D") {
-            e.spec = core::make_field_spec("DATEFS");
+            e.spec = core::make_field_spec(names::platform_dbf::cls::DATEFS());
             e.initial = Value::date(util::current_date());
         } else if (p.type == "L") {
-            e.spec = core::make_field_spec("LOGICALFS");
+            e.spec = core::make_field_spec(names::core::cls::LOGICALFS());
             e.initial = Value(true);
             e.check_box = true;
         } else {
@@ -189,10 +186,10 @@ Value LETMASTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     const Value party = ctl("ODCMLMCLCODE");
     create_list(party, {});
-    create_list(ctl("ODCMCLNAME"), {rt::access(party, names::ui_lookups::TBTABLESLE::TBTABLE())});
+    create_list(ctl("ODCMCLNAME"), {rt::access(party, ui::TBTABLESLE::Msg::TBTABLE())});
     const Value type = ctl("ODCMLMLHCODE");
     create_list(type, {});
-    create_list(ctl("ODCMLHNAME"), {rt::access(type, names::ui_lookups::TBTABLESLE::TBTABLE())});
+    create_list(ctl("ODCMLHNAME"), {rt::access(type, ui::TBTABLESLE::Msg::TBTABLE())});
     // The sender may stay blank: without the user list (a main window that
     // does not give it) the sender box is a plain edit and the letter can
     // still be written.
@@ -230,7 +227,7 @@ Value LETMASTWINDOW::TBREAD(rt::Args a) {
     const Value sender = rt::send(s, dbf::msg::FIELDGET(), {Value(lm::LMSENDBY())});
     const Value user = ctl("ODCMSENDBY");
     if (lookup_server(user).is_object())
-        rt::assign(user, names::ui_lookups::TBTABLESLE::RETURNVALUE(), sender);
+        rt::assign(user, ui::TBTABLESLE::Msg::RETURNVALUE(), sender);
     else
         put("ODCMSENDBY", Value(std::string(25, ' ')));
     TBSLEVALID_MLMCLCODE({});
@@ -243,15 +240,15 @@ Value LETMASTWINDOW::TBREAD(rt::Args a) {
 Value LETMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl("ODCMLMNO"), Value(GLOBALSR())});
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(GLOBALSR()), get("ODCMLMNO"), ctl("ODCMLMNO")});
 }
 
 Value LETMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), get("ODCMLMNO"), a[0], Value("T")});
     return Value(true);
 }
@@ -259,31 +256,27 @@ Value LETMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
 bool LETMASTWINDOW::TBVALID_MLMNO(rt::Args a) {
     if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true), Value("LM_NO")}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMCLCODE(rt::Args) {
-    put("ODCMCLNAME",
-        Value(rt::padr(list_field("ODCMLMCLCODE", "NM_CD", names::tables_kn_masters::NAME::field::CSNAME()), 40)));
+    put("ODCMCLNAME", Value(rt::padr(list_field("ODCMLMCLCODE", "NM_CD", NAME::Fld::CSNAME()), 40)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MCLNAME(rt::Args) {
-    put("ODCMLMCLCODE",
-        Value(rt::padr(list_field("ODCMCLNAME", "NM_NM", names::tables_kn_masters::NAME::field::CSCD()), 6)));
+    put("ODCMLMCLCODE", Value(rt::padr(list_field("ODCMCLNAME", "NM_NM", NAME::Fld::CSCD()), 6)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMLHCODE(rt::Args) {
-    put("ODCMLHNAME",
-        Value(rt::padr(list_field("ODCMLMLHCODE", "LH_CD", names::tables_kn_masters::LETHDR::field::LHNAME()), 25)));
+    put("ODCMLHNAME", Value(rt::padr(list_field("ODCMLMLHCODE", "LH_CD", LETHDR::Fld::LHNAME()), 25)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLHNAME(rt::Args) {
-    put("ODCMLMLHCODE",
-        Value(rt::padr(list_field("ODCMLHNAME", "LH_NM", names::tables_kn_masters::LETHDR::field::LHCODE()), 8)));
+    put("ODCMLMLHCODE", Value(rt::padr(list_field("ODCMLHNAME", "LH_NM", LETHDR::Fld::LHCODE()), 8)));
     return Value(true);
 }
 
@@ -337,13 +330,12 @@ Value LETMASTWINDOW::TBUPDATE(rt::Args a) {
     const bool adding = LAPPENDMODE;
     ui::write_fields(*this, lmw::kFields, s);
     const Value user = ctl("ODCMSENDBY");
-    const Value sender = lookup_server(user).is_object()
-                             ? rt::access(user, names::ui_lookups::TBTABLESLE::RETURNVALUE())
-                             : Value(std::string(5, ' '));
+    const Value sender = lookup_server(user).is_object() ? rt::access(user, ui::TBTABLESLE::Msg::RETURNVALUE())
+                                                         : Value(std::string(5, ' '));
     rt::send(s, dbf::msg::FIELDPUT(), {Value(lm::LMSENDBY()), Value(rt::padr(rt::string_or_empty(sender), 5))});
     Value r = ui::TBFORM::TBUPDATE(a);
     if (adding && rt::is_true(r) && TBMASTERBROWSER.is_object())
-        rt::send(TBMASTERBROWSER, names::exchange_windows_mailing::LETMASTBROWSER::TBPRINT());
+        rt::send(TBMASTERBROWSER, LETMASTBROWSER::Msg::TBPRINT());
     return r;
 }
 
@@ -397,7 +389,7 @@ Value LETTYPEWINDOW::SHOW(rt::Args) {
     }
     core::add_param_rows(Value(this), rows);
     rt::send(
-        *this, names::ui_dialogs::PARAMETERWINDOW::DRAWPARAM(),
+        *this, ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
         {Value("Parameters"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(), Value()});
     // An existing letter shows the values it was saved with.
     if (!form->LAPPENDMODE)

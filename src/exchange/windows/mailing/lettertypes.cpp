@@ -4,11 +4,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "exchange/mailing/letters/types.h"
-#include "names/exchange_windows/msg.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/tables_kn_masters/LETDTL.h"
-#include "names/tables_kn_masters/LETHDR.h"
-#include "names/tables_kn_masters/cls.h"
+#include "exchange/windows/mailing/names.cls.h"
+#include "exchange/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -16,6 +13,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -114,8 +113,7 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_val
 // The code of the letter type the server stands on, trimmed.
 std::string current_code(const Value& server) {
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return {};
-    return rt::alltrim(rt::string_or_empty(
-        rt::send(server, dbf::msg::FIELDGET(), {Value(names::tables_kn_masters::LETHDR::field::LHCODE())})));
+    return rt::alltrim(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(LETHDR::Fld::LHCODE())})));
 }
 
 }  // namespace lettertypes_cpp
@@ -375,11 +373,11 @@ Value LETDTLWINDOW::TBUPDATE(rt::Args a) {
         for (const mailing::letters::Parameter& p : mailing::letters::parameters(code)) fields.push_back(p.field);
         const std::string field = mailing::letters::next_field_name(fields);
         if (field.empty()) throw rt::Error::make(0, "", "A Letter Type holds at most 99 Parameters");
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDLHCODE()), Value(code)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDFIELD()), Value(field)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDLHCODE()), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDFIELD()), Value(field)});
     }
     ui::write_fields(*this, ldw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_kn_masters::LETDTL::field::LDTYPE()), Value(type_code())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDTYPE()), Value(type_code())});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -5,7 +5,7 @@
 
 #include "exchange/mailing/letters/script.h"
 #include "exchange/mailing/letters/types.h"
-#include "names/exchange_windows_mailing/cls.h"
+#include "exchange/windows/mailing/names.cls.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"

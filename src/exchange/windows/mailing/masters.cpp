@@ -5,18 +5,17 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/globaltable.names.h"
 #include "core/serverhelp.h"
 #include "exchange/mailing/addressbook.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/exchange_windows_mailing/cls.h"
-#include "names/tables_kn_masters/PLACE.h"
-#include "names/tables_kn_masters/PROF.h"
-#include "names/tables_kn_masters/cls.h"
+#include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -66,7 +65,7 @@ namespace mailing_windows {
 bool HeldValues::claim(ui::TBFORM& form, const std::string& series, const std::string& value, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
     const bool adding = form.LAPPENDMODE;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(form.MACHINEID), Value(adding), Value(series), Value(value), control})))
         return false;
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
@@ -81,7 +80,7 @@ void HeldValues::release(ui::TBFORM& form, const std::vector<std::pair<std::stri
         for (const Held& h : held_) {
             const bool current =
                 std::find(shown.begin(), shown.end(), std::make_pair(h.series, h.value)) != shown.end();
-            rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                      {Value(form.MACHINEID), Value(h.adding), Value(h.series), Value(h.value), Value(saved && current),
                       Value("T")});
         }
@@ -184,8 +183,8 @@ bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
 }
 
 Value PROFWINDOW::TBDEL_(rt::Args a) {
-    const std::string code = rt::string_or_empty(
-        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_kn_masters::PROF::field::PFCD())}));
+    const std::string code =
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
         rt::send(ctl("ODCMPFNAME"), gui::msg::SETFOCUS());
         return Value(false);
@@ -275,8 +274,8 @@ bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
 }
 
 Value PLACEWINDOW::TBDEL_(rt::Args a) {
-    const std::string name = rt::string_or_empty(
-        rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::names::tables_kn_masters::PLACE::field::PLNAME())}));
+    const std::string name =
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PLACE::Fld::PLNAME())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {
         rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
         return Value(false);

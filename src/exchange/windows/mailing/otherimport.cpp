@@ -1,29 +1,29 @@
 #include "exchange/windows/mailing/otherimport.h"
 
+#include "accounts/names.var.h"
+#include "admin/company.names.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
-#include "names/accounts/var.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/exchange_windows/upper.h"
-#include "names/exchange_windows_mailing/IMPORTDATAAC.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
+#include "exchange/windows/mailing/otherimport.names.h"
+#include "exchange/windows/names.upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/framework/datawin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -36,7 +36,7 @@ namespace {
 
 Value control_of(const Value& window, const rt::Symbol& field) {
     if (!window.is_object()) return Value();
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 std::string shown(const Value& window, const rt::Symbol& field, const std::string& otherwise) {
@@ -65,10 +65,10 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Specify Path"),
                                       .caption_width = 20,
-                                      .field = names::exchange_windows_mailing::IMPORTDATAAC::PATH(),
+                                      .field = IMPORTDATAAC::Msg::PATH(),
                                       .field_width = 40,
                                       .value = Value(rt::padr(o.path, 40)),
-                                      .spec = DBFSERVER::spec("CHARACTER40"),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
                                       .kind = core::ParamKind::Edit,
                                       .editor = core::ParamEditor::Folder},
                                      {.row = 2,
@@ -78,7 +78,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .field = names::exchange_windows::upper::COMPANY(),
                                       .field_width = 50,
                                       .value = Value(rt::padr(o.company, 50)),
-                                      .spec = DBFSERVER::spec("CHARACTER50"),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
                                       .kind = core::ParamKind::Edit,
                                       .actual = names::exchange_windows::upper::ECOMPANYNAMESLE()}};
     if (schedule)
@@ -86,7 +86,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                         .col = 35,
                         .caption = Value("Schedule"),
                         .caption_width = 15,
-                        .field = names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(),
+                        .field = IMPORTDATAAC::Msg::PBSCHEDULE(),
                         .field_width = 10,
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(o.window, rows);
@@ -96,16 +96,15 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
 
 void post_init(OtherCompany o, bool schedule) {
     enable(o.window, names::exchange_windows::upper::COMPANY(), false);
-    if (schedule) enable(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(), false);
+    if (schedule) enable(o.window, IMPORTDATAAC::Msg::PBSCHEDULE(), false);
 }
 
 // The folder typed: its company list opened for the company row.
 bool validate_path(OtherCompany o) {
-    const std::string path =
-        rt::alltrim(shown(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PATH(), o.path));
+    const std::string path = rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::PATH(), o.path));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path to Import Data");
-        const Value c = control_of(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PATH());
+        const Value c = control_of(o.window, IMPORTDATAAC::Msg::PATH());
         if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
         return false;
     }
@@ -150,7 +149,7 @@ void resolve_company(OtherCompany o) {
     if (auto* t = o.companies.is_object() ? dynamic_cast<DBFSERVER*>(o.companies.object_value()) : nullptr) {
         t->lib_setorder(Value("CO_SR"));
         if (!serial.is_nil() && t->seek(serial, false))
-            codir = rt::rtrim(rt::string_or_empty(t->get(names::admin::COMPANY::field::CODIR())));
+            codir = rt::rtrim(rt::string_or_empty(t->get(COMPANY::Fld::CODIR())));
     }
     o.data_dir = mailing::company_data_dir(o.path, codir);
 }
@@ -202,13 +201,12 @@ Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
         rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
         rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "COMPANY";
     const Value window = a[0].is_object() ? a[0] : OPARAMWIN;
-    const bool disabled =
-        window.is_object() &&
-        rt::is_access(*window.object_value(), names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()) &&
-        rt::is_true(rt::access(window, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()));
+    const bool disabled = window.is_object() &&
+                          rt::is_access(*window.object_value(), ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()) &&
+                          rt::is_true(rt::access(window, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()));
     if (named && !disabled) {
         mw::resolve_company(other());
-        mw::enable(OPARAMWIN, names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(), true);
+        mw::enable(OPARAMWIN, IMPORTDATAAC::Msg::PBSCHEDULE(), true);
     }
     return Value(true);
 }
@@ -231,9 +229,9 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        SCARRAY.add(Value(rt::Array{t->get(names::tables_accounts::SCHEDULE::field::SCNAME())}));
-        SCRNGARRAY.add(Value(rt::Array{t->get(names::tables_accounts::SCHEDULE::field::SCISNO()), Value(false),
-                                       t->get(names::tables_accounts::SCHEDULE::field::SCNAME())}));
+        SCARRAY.add(Value(rt::Array{t->get(SCHEDULE::Fld::SCNAME())}));
+        SCRNGARRAY.add(
+            Value(rt::Array{t->get(SCHEDULE::Fld::SCISNO()), Value(false), t->get(SCHEDULE::Fld::SCNAME())}));
     }
     tables::close_held(SCTBL);
     const Value win = util::selection_window(OPARAMWIN);

@@ -1,14 +1,14 @@
 #include "exchange/windows/mailing/ownimport.h"
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
-#include "names/core/msg.h"
-#include "names/exchange_windows/control.h"
-#include "names/exchange_windows_mailing/PAIMPORTDATA.h"
-#include "names/ui_dialogs/cls.h"
+#include "exchange/windows/mailing/ownimport.names.h"
+#include "exchange/windows/names.control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -24,7 +24,7 @@ Value PAIMPORTDATA::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Select Tables"),
                                       .caption_width = 25,
-                                      .field = names::exchange_windows_mailing::PAIMPORTDATA::PBDBLIST(),
+                                      .field = PAIMPORTDATA::Msg::PBDBLIST(),
                                       .kind = core::ParamKind::PushButton},
                                      {.row = 2,
                                       .col = 2,
