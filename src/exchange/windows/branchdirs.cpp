@@ -2,6 +2,7 @@
 #include "exchange/windows/branchdirs.h"
 
 #include "core/context.h"
+#include "exchange/windows/branchdirs.names.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
 #include "exchange/windows/names.upper.h"
@@ -96,33 +97,37 @@ std::string GETCOMPANYNAME(const Value& code) {
 
 }  // namespace exchange_windows
 
-Value CNFWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value CNFWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 Value CNFWINDOW::INIT(rt::Args a) {
     begin(cw::kWindow, a);
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : cw::kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, cw::kFields);
     finish(cw::kWindow, a);
     return Value();
 }
 
 Value CNFWINDOW::POSTINIT(rt::Args a) {
-    rt::send(ctl("ODCMCOMPANYNAME"), names::exchange_windows::msg::CREATETABLE());
+    rt::send(ctl(Ctl::ODCMCOMPANYNAME()), names::exchange_windows::msg::CREATETABLE());
     return ui::TBFORM::POSTINIT(a);
 }
 
 // The company's code, station and folder come with the company only.
 void CNFWINDOW::keep_taken_disabled() {
-    for (const char* member : {"ODCMPREFIX", "ODCMLOCATION", "ODCMDATADIR"}) rt::send(ctl(member), gui::msg::DISABLE());
+    for (const rt::Symbol* member : {&Ctl::ODCMPREFIX(), &Ctl::ODCMLOCATION(), &Ctl::ODCMDATADIR()})
+        rt::send(ctl(*member), gui::msg::DISABLE());
 }
 
 Value CNFWINDOW::TBINIT(rt::Args a) {
-    const std::pair<const char*, size_t> blanks[] = {
-        {"ODCMCOMPANYNAME", 40}, {"ODCMLOCATION", 20}, {"ODCMPREFIX", 5}, {"ODCMDATADIR", 10}, {"ODCMBRANCH", 20}};
+    const std::pair<const rt::Symbol*, size_t> blanks[] = {{&Ctl::ODCMCOMPANYNAME(), 40},
+                                                           {&Ctl::ODCMLOCATION(), 20},
+                                                           {&Ctl::ODCMPREFIX(), 5},
+                                                           {&Ctl::ODCMDATADIR(), 10},
+                                                           {&Ctl::ODCMBRANCH(), 20}};
     for (const auto& [member, width] : blanks)
-        rt::assign(ctl(member), gui::msg::VALUE(), Value(std::string(width, ' ')));
+        rt::assign(ctl(*member), gui::msg::VALUE(), Value(std::string(width, ' ')));
     Value r = ui::TBFORM::TBINIT(a);
     keep_taken_disabled();
     return r;
@@ -132,14 +137,14 @@ Value CNFWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, cw::kFields, s);
     const Value prefix = rt::send(s, dbf::msg::FIELDGET(), {Value(LOCDIR::Fld::PREFIX())});
-    rt::assign(ctl("ODCMCOMPANYNAME"), gui::msg::VALUE(), Value(exchange_windows::GETCOMPANYNAME(prefix)));
+    rt::assign(ctl(Ctl::ODCMCOMPANYNAME()), gui::msg::VALUE(), Value(exchange_windows::GETCOMPANYNAME(prefix)));
     Value r = ui::TBFORM::TBREAD(a);
     keep_taken_disabled();
     return r;
 }
 
 Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
-    const Value edit = ctl("ODCMCOMPANYNAME");
+    const Value edit = ctl(Ctl::ODCMCOMPANYNAME());
     const Value companies =
         edit.is_object() && rt::is_access(*edit.object_value(), names::exchange_windows::var::TBSERVER())
             ? rt::access(edit, names::exchange_windows::var::TBSERVER())
@@ -153,10 +158,10 @@ Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
     const std::string found =
         rt::alltrim(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value("CONAME")})));
     if (rt::upper(found) != rt::upper(name)) return Value(true);
-    const std::pair<const char*, const char*> taken[] = {
-        {"ODCMLOCATION", "COSTATION"}, {"ODCMPREFIX", "COISNO"}, {"ODCMDATADIR", "CODIR"}};
+    const std::pair<const rt::Symbol*, const char*> taken[] = {
+        {&Ctl::ODCMLOCATION(), "COSTATION"}, {&Ctl::ODCMPREFIX(), "COISNO"}, {&Ctl::ODCMDATADIR(), "CODIR"}};
     for (const auto& [member, field] : taken)
-        rt::assign(ctl(member), gui::msg::VALUE(), rt::send(companies, dbf::msg::FIELDGET(), {Value(field)}));
+        rt::assign(ctl(*member), gui::msg::VALUE(), rt::send(companies, dbf::msg::FIELDGET(), {Value(field)}));
     return Value(true);
 }
 

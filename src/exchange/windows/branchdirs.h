@@ -24,7 +24,7 @@ public:
     rt::Value TBSLEVALID_MCOMPANYNAME(rt::Args a);
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     void keep_taken_disabled();
 };
 

@@ -102,9 +102,9 @@ namespace icw = IMPORTCSVWIN_decl;
 namespace icd = IMPORTCSVDTL_decl;
 constexpr int kNameWidth = 50;
 
-void csvdefs_bold(rt::Object& w, std::initializer_list<const char*> members) {
+void csvdefs_bold(rt::Object& w, std::initializer_list<const rt::Symbol*> members) {
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : members) rt::assign(ui::control(w, *m), gui::msg::FONT(), bold);
 }
 
 std::string csvdefs_text(const Value& v) { return rt::string_or_text(v); }
@@ -261,16 +261,20 @@ const rt::Class& IMPORTCSVBROWSER::static_class() {
 
 // ---- the definition's form -----------------------------------------------------------------
 
-Value IMPORTCSVWIN::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value IMPORTCSVWIN::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string IMPORTCSVWIN::name_box() { return csvdefs_text(rt::access(ctl("ODCMFORMATFILENAME"), gui::msg::VALUE())); }
-std::string IMPORTCSVWIN::separator_box() { return csvdefs_text(rt::access(ctl("ODCMSEPRATED"), gui::msg::VALUE())); }
-std::string IMPORTCSVWIN::path_box() { return csvdefs_text(rt::access(ctl("ODCMFILENAME"), gui::msg::VALUE())); }
-bool IMPORTCSVWIN::headings_box() { return rt::is_true(rt::access(ctl("ODCMCOLHEADING"), gui::msg::VALUE())); }
+std::string IMPORTCSVWIN::name_box() {
+    return csvdefs_text(rt::access(ctl(Ctl::ODCMFORMATFILENAME()), gui::msg::VALUE()));
+}
+std::string IMPORTCSVWIN::separator_box() {
+    return csvdefs_text(rt::access(ctl(Ctl::ODCMSEPRATED()), gui::msg::VALUE()));
+}
+std::string IMPORTCSVWIN::path_box() { return csvdefs_text(rt::access(ctl(Ctl::ODCMFILENAME()), gui::msg::VALUE())); }
+bool IMPORTCSVWIN::headings_box() { return rt::is_true(rt::access(ctl(Ctl::ODCMCOLHEADING()), gui::msg::VALUE())); }
 
 Value IMPORTCSVWIN::INIT(rt::Args a) {
     begin(icw::kWindow, a);
-    csvdefs_bold(*this, {"ODCSC_FILENAME", "ODCSC_FILENAME1", "ODCSC_FILENAME2"});
+    csvdefs_bold(*this, {&Ctl::ODCSC_FILENAME(), &Ctl::ODCSC_FILENAME1(), &Ctl::ODCSC_FILENAME2()});
     ui::give_field_specs(*this, icw::kFields);
     finish(icw::kWindow, a);
     return Value();
@@ -280,7 +284,7 @@ Value IMPORTCSVWIN::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVDTL());
-    TBDETAILBROWSER = ctl("ODCDBFLISTBROWSER");
+    TBDETAILBROWSER = ctl(Ctl::ODCDBFLISTBROWSER());
     Value lines(tables::open_checked(names::admin::upper::IMCSVDTL(), Value("ICD_FS")));
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, icw::kLineColumns);
     return r;
@@ -302,21 +306,21 @@ Value IMPORTCSVWIN::SETSCOPE(rt::Args a) {
 }
 
 void IMPORTCSVWIN::enable_header(bool on) {
-    for (const char* m :
-         {"ODCMFORMATFILENAME", "ODCMSEPRATED", "ODCMCOLHEADING", "ODCMFILENAME", "ODCMHDRDATA", "ODCMFOOTDATA"})
-        rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    for (const rt::Symbol* m : {&Ctl::ODCMFORMATFILENAME(), &Ctl::ODCMSEPRATED(), &Ctl::ODCMCOLHEADING(),
+                                &Ctl::ODCMFILENAME(), &Ctl::ODCMHDRDATA(), &Ctl::ODCMFOOTDATA()})
+        rt::send(ctl(*m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 Value IMPORTCSVWIN::TBINIT(rt::Args a) {
     enable_header(true);
     ui::blank_fields(*this, icw::kFields);
-    rt::assign(ctl("ODCMSEPRATED"), gui::msg::VALUE(), Value(","));
-    for (const char* m : {"ODCMCOLHEADING", "ODCMHDRDATA", "ODCMFOOTDATA"})
-        rt::assign(ctl(m), gui::msg::VALUE(), Value(false));
+    rt::assign(ctl(Ctl::ODCMSEPRATED()), gui::msg::VALUE(), Value(","));
+    for (const rt::Symbol* m : {&Ctl::ODCMCOLHEADING(), &Ctl::ODCMHDRDATA(), &Ctl::ODCMFOOTDATA()})
+        rt::assign(ctl(*m), gui::msg::VALUE(), Value(false));
     EXPARRAY = rt::Array();
     replacing_.clear();
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMFORMATFILENAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMFORMATFILENAME()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -353,13 +357,13 @@ bool IMPORTCSVWIN::TBVALID_MFORMATFILENAME(rt::Args a) {
         return false;
     }
     return held_.claim(*this, GLOBALSR(), rt::upper(rt::alltrim(name)),
-                       a.size() > 1 ? a[1] : ctl("ODCMFORMATFILENAME"));
+                       a.size() > 1 ? a[1] : ctl(Ctl::ODCMFORMATFILENAME()));
 }
 
 Value IMPORTCSVWIN::TBVALIDATERECORD(rt::Args) {
     std::string refused = rt::alltrim(name_box()).empty() ? "Blank Format File Name" : check_name(name_box());
     if (refused.empty()) return Value("");
-    rt::send(ctl("ODCMFORMATFILENAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMFORMATFILENAME()), gui::msg::SETFOCUS());
     return Value(refused);
 }
 
@@ -384,7 +388,7 @@ Value IMPORTCSVWIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
     const std::string key = rt::upper(rt::alltrim(name_box()));
     if (key.empty()) return Value(true);
-    return Value(held_.claim(*this, GLOBALSR(), key, ctl("ODCMFORMATFILENAME")));
+    return Value(held_.claim(*this, GLOBALSR(), key, ctl(Ctl::ODCMFORMATFILENAME())));
 }
 
 Value IMPORTCSVWIN::TBFORMUNLOAD(rt::Args a) {
@@ -405,14 +409,15 @@ const rt::Class& IMPORTCSVWIN::static_class() {
 
 // ---- the line form -------------------------------------------------------------------------
 
-Value IMPORTCSVDTL::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value IMPORTCSVDTL::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 IMPORTCSVWIN* IMPORTCSVDTL::header() {
     return TBMASTERWINDOW.is_object() ? dynamic_cast<IMPORTCSVWIN*>(TBMASTERWINDOW.object_value()) : nullptr;
 }
 
 Value IMPORTCSVDTL::INIT(rt::Args a) {
     begin(icd::kWindow, a);
-    csvdefs_bold(*this, {"ODCSC_TYPE", "ODCSC_TYPE1", "ODCSC_TYPE2", "ODCSC_TYPE3", "ODCSC_TYPE4"});
+    csvdefs_bold(*this, {&Ctl::ODCSC_TYPE(), &Ctl::ODCSC_TYPE1(), &Ctl::ODCSC_TYPE2(), &Ctl::ODCSC_TYPE3(),
+                         &Ctl::ODCSC_TYPE4()});
     ui::give_field_specs(*this, icd::kFields);
     finish(icd::kWindow, a);
     return Value();
@@ -422,18 +427,18 @@ Value IMPORTCSVDTL::POSTINIT(rt::Args a) {
     rt::Array types;
     for (auto [text, code] : {std::pair{"Header", "H"}, {"Transaction", "T"}, {"Footer", "F"}})
         types.add(Value(rt::Array{Value(text), Value(code)}));
-    csvdefs_fill(ctl("ODCMLINK"), types, true);
+    csvdefs_fill(ctl(Ctl::ODCMLINK()), types, true);
     return ui::TBFORM::POSTINIT(a);
 }
 
 void IMPORTCSVDTL::fill_formats(bool choose_first) {
-    csvdefs_fill(ctl("ODCMFORMAT"), csvformats::GETFORMATID(Value(csvdefs_chosen(ctl("ODCMMRWLFIELD")).text)),
+    csvdefs_fill(ctl(Ctl::ODCMFORMAT()), csvformats::GETFORMATID(Value(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).text)),
                  choose_first);
 }
 
 bool IMPORTCSVDTL::FILLCOMBO() {
-    const std::string type = rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value).substr(0, 1);
-    csvdefs_fill(ctl("ODCMMRWLFIELD"), csvformats::GETMRWLINFO({Value(type)}), true);
+    const std::string type = rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value).substr(0, 1);
+    csvdefs_fill(ctl(Ctl::ODCMMRWLFIELD()), csvformats::GETMRWLINFO({Value(type)}), true);
     IMPORTCSVWIN* h = header();
     rt::Array columns;
     const std::string separator = h ? h->separator_box() : std::string();
@@ -443,33 +448,33 @@ bool IMPORTCSVDTL::FILLCOMBO() {
     else
         columns = csvformats::READFROMEXCEL();
     if (h) h->EXPARRAY = columns;
-    csvdefs_fill(ctl("ODCMMAPFIELD"), columns, true);
+    csvdefs_fill(ctl(Ctl::ODCMMAPFIELD()), columns, true);
     fill_formats(true);
     return true;
 }
 
 // A new line keeps the record type of the line before it.
 Value IMPORTCSVDTL::TBINIT(rt::Args a) {
-    csvdefs_fill(ctl("ODCMMRWLFIELD"), rt::Array(), false);
-    csvdefs_fill(ctl("ODCMMAPFIELD"), rt::Array(), false);
+    csvdefs_fill(ctl(Ctl::ODCMMRWLFIELD()), rt::Array(), false);
+    csvdefs_fill(ctl(Ctl::ODCMMAPFIELD()), rt::Array(), false);
     FILLCOMBO();
-    rt::assign(ctl("ODCMCOLWIDTH"), gui::msg::VALUE(), Value(0));
+    rt::assign(ctl(Ctl::ODCMCOLWIDTH()), gui::msg::VALUE(), Value(0));
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMLINK"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLINK()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value IMPORTCSVDTL::TBREAD(rt::Args a) {
     const Value s = server_value();
-    csvdefs_choose(ctl("ODCMLINK"), csvdefs_field(s, names::admin::field::LINEID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMLINK()), csvdefs_field(s, names::admin::field::LINEID()), false);
     FILLCOMBO();
-    csvdefs_choose(ctl("ODCMMRWLFIELD"), csvdefs_field(s, names::admin::field::MRWLFLD()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMRWLFIELD()), csvdefs_field(s, names::admin::field::MRWLFLD()), false);
     fill_formats(false);
-    csvdefs_choose(ctl("ODCMMAPFIELD"), csvdefs_field(s, names::admin::field::MAPFLD()), true);
-    csvdefs_choose(ctl("ODCMFORMAT"), csvdefs_field(s, names::admin::field::FORMATID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMAPFIELD()), csvdefs_field(s, names::admin::field::MAPFLD()), true);
+    csvdefs_choose(ctl(Ctl::ODCMFORMAT()), csvdefs_field(s, names::admin::field::FORMATID()), false);
     ui::read_fields(*this, icd::kFields, s);
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMLINK"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLINK()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -477,27 +482,27 @@ Value IMPORTCSVDTL::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object()) return r;
-    if (ce->control.object_value() == ctl("ODCMLINK").object_value()) {
+    if (ce->control.object_value() == ctl(Ctl::ODCMLINK()).object_value()) {
         // Another record type: its fields, none chosen yet.
-        const std::string type = rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value).substr(0, 1);
-        csvdefs_fill(ctl("ODCMMRWLFIELD"), csvformats::GETMRWLINFO({Value(type)}), false);
-    } else if (ce->control.object_value() == ctl("ODCMMRWLFIELD").object_value()) {
+        const std::string type = rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value).substr(0, 1);
+        csvdefs_fill(ctl(Ctl::ODCMMRWLFIELD()), csvformats::GETMRWLINFO({Value(type)}), false);
+    } else if (ce->control.object_value() == ctl(Ctl::ODCMMRWLFIELD()).object_value()) {
         fill_formats(true);
     }
     return r;
 }
 
 Value IMPORTCSVDTL::TBVALIDATERECORD(rt::Args) {
-    const char* control = nullptr;
+    const rt::Symbol* control = nullptr;
     const char* message = nullptr;
-    if (!csvdefs_chosen(ctl("ODCMLINK")).any)
-        control = "ODCMLINK", message = "Blank Link";
-    else if (!csvdefs_chosen(ctl("ODCMMRWLFIELD")).any)
-        control = "ODCMMRWLFIELD", message = "Blank Mrwl Field";
-    else if (!csvdefs_chosen(ctl("ODCMMAPFIELD")).any)
-        control = "ODCMMAPFIELD", message = "Blank Mapped Field";
+    if (!csvdefs_chosen(ctl(Ctl::ODCMLINK())).any)
+        control = &Ctl::ODCMLINK(), message = "Blank Link";
+    else if (!csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).any)
+        control = &Ctl::ODCMMRWLFIELD(), message = "Blank Mrwl Field";
+    else if (!csvdefs_chosen(ctl(Ctl::ODCMMAPFIELD())).any)
+        control = &Ctl::ODCMMAPFIELD(), message = "Blank Mapped Field";
     if (!message) return Value("");
-    rt::send(ctl(control), gui::msg::SETFOCUS());
+    rt::send(ctl(*control), gui::msg::SETFOCUS());
     return Value(message);
 }
 
@@ -507,12 +512,12 @@ Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
     put(IMCSVHDR::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
     put(names::admin::field::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
-    put(names::admin::field::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value)));
-    put(names::admin::field::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMMRWLFIELD")).value)));
-    const Chosen column = csvdefs_chosen(ctl("ODCMMAPFIELD"));
+    put(names::admin::field::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
+    put(names::admin::field::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
+    const Chosen column = csvdefs_chosen(ctl(Ctl::ODCMMAPFIELD()));
     put(names::admin::field::MAPFLD(), Value(column.text));
     put(names::admin::field::MAPVAL(), column.value.is_number() ? column.value : Value(0));
-    const std::string format = rt::alltrim(rt::string_or_text(csvdefs_chosen(ctl("ODCMFORMAT")).value));
+    const std::string format = rt::alltrim(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMFORMAT())).value));
     put(names::admin::field::FORMATID(), Value(format.empty() ? std::string("Z") : format));
     ui::write_fields(*this, icd::kFields, s);
     return ui::TBFORM::TBUPDATE(a);

@@ -88,7 +88,7 @@ public:
     bool headings_box();
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     void enable_header(bool on);
     // "" when the name is free or is to be replaced; else why it is refused.
     std::string check_name(const std::string& name);
@@ -113,7 +113,7 @@ public:
     bool FILLCOMBO();
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     IMPORTCSVWIN* header();
     void fill_formats(bool choose_first);
 };

@@ -5,6 +5,7 @@
 #include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "exchange/csv/definitions.h"
+#include "exchange/windows/expimpwin.names.h"
 #include "exchange/windows/exportcsv.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -27,22 +28,27 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMFILENAME", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {80, 10, 150, 12}, gui::WS_BORDER, ""},
-    {101, "OCCPBEXPORTIMPORTFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Export Files", {40, 34, 60, 14}, 0,
+    {101,
+     "OCCPBEXPORTIMPORTFILES",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Export Files",
+     {40, 34, 60, 14},
+     0,
      "Export Files"},
     {102, "OCCPBEXPORTIMPORT", "TBPUSHBUTTON", ControlKind::PushButton, "Export", {106, 34, 60, 14}, 0, "Export"},
     {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 34, 58, 14}, 0, "E&xit"},
     {104, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "Export File Path", {6, 12, 72, 10}, 0, ""},
 };
-constexpr ui::WindowDecl kWindow{
-    "ExpImpWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{"ExpImpWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace EXPIMPWIN_decl
 
 namespace expimpwin_cpp {
 
-Value eiw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value eiw_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-void eiw_caption(rt::Object& w, const char* member, const char* text) {
+void eiw_caption(rt::Object& w, const rt::Symbol& member, const char* text) {
     const Value c = eiw_control(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
@@ -56,17 +62,19 @@ namespace exchange_files {
 using namespace expimpwin_cpp;
 
 void bold_label(rt::Object& w) {
-    rt::assign(eiw_control(w, "ODCSC_FILENAME"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(eiw_control(w, EXPIMPWIN::Ctl::ODCSC_FILENAME()), gui::msg::FONT(),
+               ui::bold_font(8, "Microsoft Sans Serif"));
 }
 
 void mode_captions(rt::Object& w, bool exporting) {
-    eiw_caption(w, "ODCSC_FILENAME", exporting ? "Export File Path" : "Import File Path");
-    eiw_caption(w, "OCCPBEXPORTIMPORTFILES", exporting ? "Export Files" : "Import Files");
-    eiw_caption(w, "OCCPBEXPORTIMPORT", exporting ? "Export" : "Import");
+    eiw_caption(w, EXPIMPWIN::Ctl::ODCSC_FILENAME(), exporting ? "Export File Path" : "Import File Path");
+    eiw_caption(w, EXPIMPWIN::Ctl::OCCPBEXPORTIMPORTFILES(), exporting ? "Export Files" : "Import Files");
+    eiw_caption(w, EXPIMPWIN::Ctl::OCCPBEXPORTIMPORT(), exporting ? "Export" : "Import");
 }
 
 std::string folder(rt::Object& w) {
-    return rt::alltrim(rt::string_or_empty(rt::access(eiw_control(w, "ODCMFILENAME"), gui::msg::TEXTVALUE())));
+    return rt::alltrim(
+        rt::string_or_empty(rt::access(eiw_control(w, EXPIMPWIN::Ctl::ODCMFILENAME()), gui::msg::TEXTVALUE())));
 }
 
 std::vector<std::string> chosen(const rt::Array& rows) {

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "exchange/csv/names.setting.h"
 #include "exchange/windows/exportcsv.names.h"
 #include "exchange/windows/names.setting.h"
@@ -30,13 +31,33 @@ using gui::ControlKind;
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMTRNNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {86, 8, 132, 120}, kCombo, ""},
-    {101, "ODCINVSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {86, 27, 16, 12}, gui::WS_BORDER | gui::ES_UPPERCASE, ""},
+    {101,
+     "ODCINVSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {86, 27, 16, 12},
+     gui::WS_BORDER | gui::ES_UPPERCASE,
+     ""},
     {102, "ODCINVNOFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 27, 44, 12}, gui::WS_BORDER, ""},
     {103, "ODCINVNOUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 27, 44, 12}, gui::WS_BORDER, ""},
     {104, "ODCPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {86, 45, 132, 12}, gui::WS_BORDER, ""},
-    {105, "ODCMFMTOPT", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Format Options", {8, 63, 210, 28}, gui::WS_GROUP,
+    {105,
+     "ODCMFMTOPT",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Format Options",
+     {8, 63, 210, 28},
+     gui::WS_GROUP,
      "Format Options"},
-    {106, "OCCMMRWLCSV", "TBRADIOBUTTON", ControlKind::RadioButton, "MRWL CSV", {20, 75, 70, 11}, 0, "MRWL CSV",
+    {106,
+     "OCCMMRWLCSV",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "MRWL CSV",
+     {20, 75, 70, 11},
+     0,
+     "MRWL CSV",
      "Format option"},
     {107, "OCCMCSV", "TBRADIOBUTTON", ControlKind::RadioButton, "CSV", {120, 75, 60, 11}, 0, "CSV", "Format option"},
     {108, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {110, 100, 50, 14}, 0, "&Ok", "ok"},
@@ -52,19 +73,19 @@ constexpr ui::WindowDecl kWindow{"ExportCSV", {0, 0, 226, 122}, "Export", {"MS S
 
 namespace exportcsv_cpp {
 
-Value ec_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value ec_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-Value ec_value(rt::Object& w, const char* member) {
+Value ec_value(rt::Object& w, const rt::Symbol& member) {
     const Value c = ec_control(w, member);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
-std::string ec_text(rt::Object& w, const char* member) {
+std::string ec_text(rt::Object& w, const rt::Symbol& member) {
     const Value c = ec_control(w, member);
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
 }
 
-long ec_number(rt::Object& w, const char* member) {
+long ec_number(rt::Object& w, const rt::Symbol& member) {
     const Value v = ec_value(w, member);
     if (v.is_number()) return static_cast<long>(v.number_value());
     const std::string t = rt::alltrim(ec_text(w, member));
@@ -111,14 +132,16 @@ Value EXPORTCSV::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : kControls)
         if (c.kind == ControlKind::RadioButton || c.kind == ControlKind::PushButton || c.kind == ControlKind::Text)
-            rt::assign(ec_control(*this, c.member), gui::msg::FONT(), bold);
-    for (auto [member, spec] : {std::pair{"ODCMTRNNAME", "CHARACTER1"}, std::pair{"ODCINVSR", "CHARACTER1"},
-                                std::pair{"ODCINVNOFROM", "NUMERIC5"}, std::pair{"ODCINVNOUPTO", "NUMERIC5"},
-                                std::pair{"ODCMFMTOPT", "CHARACTER1"}})
-        rt::assign(ec_control(*this, member), dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
-    rt::send(ec_control(*this, "ODCMFMTOPT"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ec_control(*this, "OCCMMRWLCSV"), Value("S")}),
-                              Value(rt::Array{ec_control(*this, "OCCMCSV"), Value("C")})})});
+            rt::assign(ec_control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    for (auto [member, spec] : {std::pair{&Ctl::ODCMTRNNAME(), &names::core::cls::CHARACTER1()},
+                                std::pair{&Ctl::ODCINVSR(), &names::core::cls::CHARACTER1()},
+                                std::pair{&Ctl::ODCINVNOFROM(), &names::core::cls::NUMERIC5()},
+                                std::pair{&Ctl::ODCINVNOUPTO(), &names::core::cls::NUMERIC5()},
+                                std::pair{&Ctl::ODCMFMTOPT(), &names::core::cls::CHARACTER1()}})
+        rt::assign(ec_control(*this, *member), dbf::msg::FIELDSPEC(), DBFSERVER::spec(*spec));
+    rt::send(ec_control(*this, Ctl::ODCMFMTOPT()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ec_control(*this, Ctl::OCCMMRWLCSV()), Value("S")}),
+                              Value(rt::Array{ec_control(*this, Ctl::OCCMCSV()), Value("C")})})});
     FMTOPT = "S";
     finish(kWindow, a);
     return Value();
@@ -141,7 +164,7 @@ Value EXPORTCSV::SHOW(rt::Args a) {
         entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPT())), "T");
     if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSREXP()))).empty())
         entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPTEXP())), "E");
-    const Value combo = ec_control(*this, "ODCMTRNNAME");
+    const Value combo = ec_control(*this, Ctl::ODCMTRNNAME());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("O"));
     // The user's saved option, else the company's file of that name.
@@ -154,17 +177,17 @@ Value EXPORTCSV::SHOW(rt::Args a) {
         if (option.is_string()) FMTOPT = rt::string_or_empty(option);
     }
     const std::string option = rt::alltrim(FMTOPT);
-    rt::assign(ec_control(*this, "ODCMFMTOPT"), gui::msg::VALUE(), Value(option.empty() ? "S" : option));
+    rt::assign(ec_control(*this, Ctl::ODCMFMTOPT()), gui::msg::VALUE(), Value(option.empty() ? "S" : option));
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 csvexport::ExportRequest EXPORTCSV::request() {
     csvexport::ExportRequest r;
-    r.series = rt::string_or_text(ec_value(*this, "ODCINVSR"));
-    r.first = ec_number(*this, "ODCINVNOFROM");
-    r.last = ec_number(*this, "ODCINVNOUPTO");
-    r.folder = rt::alltrim(ec_text(*this, "ODCPATH"));
-    r.format = rt::string_or_text(ec_value(*this, "ODCMFMTOPT"));
+    r.series = rt::string_or_text(ec_value(*this, Ctl::ODCINVSR()));
+    r.first = ec_number(*this, Ctl::ODCINVNOFROM());
+    r.last = ec_number(*this, Ctl::ODCINVNOUPTO());
+    r.folder = rt::alltrim(ec_text(*this, Ctl::ODCPATH()));
+    r.format = rt::string_or_text(ec_value(*this, Ctl::ODCMFMTOPT()));
     return r;
 }
 
@@ -183,15 +206,22 @@ bool EXPORTCSV::EXPORTPURCHASEINVOICE() { return run(csvexport::Kind::PurchaseIn
 
 bool EXPORTCSV::PBOK() {
     rt::Ref<EXPORTCSV> keep(this);
-    const std::string kind = rt::alltrim(rt::string_or_text(ec_value(*this, "ODCMTRNNAME")));
+    const std::string kind = rt::alltrim(rt::string_or_text(ec_value(*this, Ctl::ODCMTRNNAME())));
     bool (EXPORTCSV::*writer)() = nullptr;
-    if (kind == "O") writer = &EXPORTCSV::EXPORTPURCHASEORDER;
-    else if (kind == "B") writer = &EXPORTCSV::EXPORTPURCHASERETURN;
-    else if (kind == "W") writer = &EXPORTCSV::EXPORTWHOLESALEINVOICE;
-    else if (kind == "T") writer = &EXPORTCSV::EXPORTTRANSFEROUT;
-    else if (kind == "E") writer = &EXPORTCSV::EXPORTTRANSFEROUTEXPIRY;
-    else if (kind == "S") writer = &EXPORTCSV::EXPORTRETAILINVOICE;
-    else if (kind == "P") writer = &EXPORTCSV::EXPORTPURCHASEINVOICE;
+    if (kind == "O")
+        writer = &EXPORTCSV::EXPORTPURCHASEORDER;
+    else if (kind == "B")
+        writer = &EXPORTCSV::EXPORTPURCHASERETURN;
+    else if (kind == "W")
+        writer = &EXPORTCSV::EXPORTWHOLESALEINVOICE;
+    else if (kind == "T")
+        writer = &EXPORTCSV::EXPORTTRANSFEROUT;
+    else if (kind == "E")
+        writer = &EXPORTCSV::EXPORTTRANSFEROUTEXPIRY;
+    else if (kind == "S")
+        writer = &EXPORTCSV::EXPORTRETAILINVOICE;
+    else if (kind == "P")
+        writer = &EXPORTCSV::EXPORTPURCHASEINVOICE;
     const csvexport::ExportRequest r = request();
     if (writer && r.folder.empty()) {
         // No folder: the files would go nowhere the user chose.
@@ -208,7 +238,7 @@ bool EXPORTCSV::PBOK() {
         else
             util::ui().info_box(GOMAINWINDOW, "Information", m.text);
     }
-    FMTOPT = rt::string_or_text(ec_value(*this, "ODCMFMTOPT"));
+    FMTOPT = rt::string_or_text(ec_value(*this, Ctl::ODCMFMTOPT()));
     Value saved[] = {Value(FMTOPT)};
     SAVEPARAMSREP(Value("WCSVFMTCONS.REP"), rt::Args(saved, 1));
     return true;
@@ -232,9 +262,7 @@ Value EXPORTCSV::KEYUP(gui::KEYEVENT* e) {
 const rt::Class& EXPORTCSV::static_class() {
     using W = EXPORTCSV;
     static const rt::Class& c =
-        ui::window_class<W>("EXPORTCSV", ui::TBDATAWINDOW::static_class(), EXPORTCSV_decl::kWindow)
-            .declared()
-            .build();
+        ui::window_class<W>("EXPORTCSV", ui::TBDATAWINDOW::static_class(), EXPORTCSV_decl::kWindow).declared().build();
     return c;
 }
 

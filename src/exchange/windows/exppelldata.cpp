@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "exchange/windows/exppelldata.names.h"
 #include "exchange/windows/names.fn.h"
 #include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
@@ -29,7 +30,13 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMSTOREID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 3, 66, 15}, kEdit, "Store Id"},
     {101, "ODCMSTORENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 22, 66, 14}, kEdit, "Store Name"},
     {102, "ODCMCMBQTY", "TBCOMBOBOX", ControlKind::ComboBox, "", {56, 40, 64, 35}, kCombo, ""},
-    {103, "ODCMONLYMASTER", "TBCHECKBOX", ControlKind::CheckBox, "Upload Master Data", {8, 62, 84, 11}, 0,
+    {103,
+     "ODCMONLYMASTER",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Upload Master Data",
+     {8, 62, 84, 11},
+     0,
      "Upload Master Data"},
     {104, "OCCPBEXPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Export", {40, 77, 40, 14}, 0, ""},
     {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {84, 77, 40, 14}, 0, ""},
@@ -37,14 +44,13 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "ODCSC_BHNO1", "TBFIXEDTEXT", ControlKind::Text, "Store Name", {8, 23, 46, 11}},
     {108, "ODCTXTOPTION", "TBFIXEDTEXT", ControlKind::Text, "Qty Format", {8, 44, 44, 10}},
 };
-constexpr ui::WindowDecl kWindow{"EXPPELLDATA", {0, 0, 134, 101}, "DataWindow Caption", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{"EXPPELLDATA", {0, 0, 134, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace EXPPELLDATA_decl
 
 namespace exppelldata_cpp {
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 Value value_of(const Value& c) { return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value(); }
 
@@ -63,22 +69,27 @@ Value EXPPELLDATA::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : EXPPELLDATA_decl::kControls)
         if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text ||
             c.kind == gui::ControlKind::CheckBox)
-            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
-    rt::assign(ctl(*this, "ODCMCMBQTY"), dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::CHARACTER1()));
-    rt::assign(ctl(*this, "ODCMONLYMASTER"), dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::LOGICALFS()));
+            rt::assign(ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    rt::assign(ctl(*this, Ctl::ODCMCMBQTY()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec(names::core::cls::CHARACTER1()));
+    rt::assign(ctl(*this, Ctl::ODCMONLYMASTER()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec(names::core::cls::LOGICALFS()));
     finish(EXPPELLDATA_decl::kWindow, a);
     return Value();
 }
 
 Value EXPPELLDATA::POSTINIT(rt::Args a) {
     using namespace exppelldata_cpp;
-    rt::send(ctl(*this, "ODCMCMBQTY"), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, Ctl::ODCMCMBQTY()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
                               Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
-    set_value(ctl(*this, "ODCMCMBQTY"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::QTYFMT()));
-    set_value(ctl(*this, "ODCMSTOREID"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::STOREID()));
-    set_value(ctl(*this, "ODCMSTORENAME"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::STORENAME()));
-    set_value(ctl(*this, "ODCMONLYMASTER"), Value(rt::is_true(core::setting(GOGLOBALCONST, names::exchange_windows::setting::MEDONLYMAST()))));
+    set_value(ctl(*this, Ctl::ODCMCMBQTY()), core::setting(GOGLOBALCONST, names::exchange_windows::setting::QTYFMT()));
+    set_value(ctl(*this, Ctl::ODCMSTOREID()),
+              core::setting(GOGLOBALCONST, names::exchange_windows::setting::STOREID()));
+    set_value(ctl(*this, Ctl::ODCMSTORENAME()),
+              core::setting(GOGLOBALCONST, names::exchange_windows::setting::STORENAME()));
+    set_value(ctl(*this, Ctl::ODCMONLYMASTER()),
+              Value(rt::is_true(core::setting(GOGLOBALCONST, names::exchange_windows::setting::MEDONLYMAST()))));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -96,16 +107,16 @@ Value EXPPELLDATA::PBEXIT() {
 
 Value EXPPELLDATA::PBEXPORT() {
     using namespace exppelldata_cpp;
-    const Value store_id(rt::string_or_empty(value_of(ctl(*this, "ODCMSTOREID"))));
-    const Value store_name(rt::string_or_empty(value_of(ctl(*this, "ODCMSTORENAME"))));
-    const Value qty(rt::string_or_empty(value_of(ctl(*this, "ODCMCMBQTY"))));
-    const Value master(rt::is_true(value_of(ctl(*this, "ODCMONLYMASTER"))));
+    const Value store_id(rt::string_or_empty(value_of(ctl(*this, Ctl::ODCMSTOREID()))));
+    const Value store_name(rt::string_or_empty(value_of(ctl(*this, Ctl::ODCMSTORENAME()))));
+    const Value qty(rt::string_or_empty(value_of(ctl(*this, Ctl::ODCMCMBQTY()))));
+    const Value master(rt::is_true(value_of(ctl(*this, Ctl::ODCMONLYMASTER()))));
     // The companion is the program's own (EXPORTPELLUCORDATA, started with
     // its arguments one by one, never through a shell); it answers whether
     // it started one.
-    const bool started =
-        rt::find_function(names::exchange_windows::fn::EXPORTPELLUCORDATA()) &&
-        rt::is_true(rt::call_function(names::exchange_windows::fn::EXPORTPELLUCORDATA(), {store_id, store_name, qty, master}));
+    const bool started = rt::find_function(names::exchange_windows::fn::EXPORTPELLUCORDATA()) &&
+                         rt::is_true(rt::call_function(names::exchange_windows::fn::EXPORTPELLUCORDATA(),
+                                                       {store_id, store_name, qty, master}));
     rt::assign(GOGLOBALCONST, names::exchange_windows::setting::STOREID(), store_id);
     rt::assign(GOGLOBALCONST, names::exchange_windows::setting::STORENAME(), store_name);
     rt::assign(GOGLOBALCONST, names::exchange_windows::setting::MEDONLYMAST(), master);

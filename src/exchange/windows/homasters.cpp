@@ -119,8 +119,8 @@ std::string hm_schedule_key(double n) {
     return s.size() >= 3 ? s : std::string(3 - s.size(), '0') + s;
 }
 
-gui::BBROWSER* hm_grid(rt::Object& window, const char* member) {
-    const Value g = ui::control(window, rt::Symbol(member));
+gui::BBROWSER* hm_grid(rt::Object& window, const rt::Symbol& member) {
+    const Value g = ui::control(window, member);
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -184,12 +184,12 @@ Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
     link();
     // Only the head-office name and schedule of an account, and the
     // head-office number of a branch account, are typed.
-    const std::pair<const char*, std::vector<std::string>> editable[] = {
-        {"ODCMACCMASTBROWSER1", {"ACNEWNAME", "SCNEWISNO"}},
-        {"ODCMACCMASTBROWSER2", {"ACNEWISNO"}},
+    const std::pair<const rt::Symbol*, std::vector<std::string>> editable[] = {
+        {&Ctl::ODCMACCMASTBROWSER1(), {"ACNEWNAME", "SCNEWISNO"}},
+        {&Ctl::ODCMACCMASTBROWSER2(), {"ACNEWISNO"}},
     };
     for (const auto& [member, fields] : editable)
-        if (gui::BBROWSER* g = hm::hm_grid(*this, member)) {
+        if (gui::BBROWSER* g = hm::hm_grid(*this, *member)) {
             g->editable = true;
             for (gui::BDATACOLUMN* c : g->open_columns())
                 c->editable = std::find(fields.begin(), fields.end(), c->field.name()) != fields.end();
@@ -258,9 +258,9 @@ Value SHOWVELMORAMASTER::CELLSELECT(rt::Args a) {
     auto* e = a[0].is_object() ? dynamic_cast<gui::CONTROLEVENT*>(a[0].object_value()) : nullptr;
     if (!e || !edited_.is_nil() || following_) return Value();
     const rt::Object* g = e->control.is_object() ? e->control.object_value() : nullptr;
-    if (g && g == hm::hm_grid(*this, "ODCMSCHMASTBROWSER"))
+    if (g && g == hm::hm_grid(*this, Ctl::ODCMSCHMASTBROWSER()))
         follow(0);
-    else if (g && g == hm::hm_grid(*this, "ODCMACCMASTBROWSER1"))
+    else if (g && g == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER1()))
         follow(1);
     return Value();
 }
@@ -371,9 +371,9 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     if (!grid) return Value();
     const rt::Symbol which =
-        grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER1")   ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()
-        : grid == hm::hm_grid(*this, "ODCMACCMASTBROWSER2") ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()
-                                                            : rt::Symbol();
+        grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER1())   ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()
+        : grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER2()) ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()
+                                                                 : rt::Symbol();
     if (which.is_null()) return Value();
     const Value table = which == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? ACCMASTTBL : ACCMASTTBL1;
     rt::Symbol field;

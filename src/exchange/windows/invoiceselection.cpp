@@ -48,16 +48,32 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCINVSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {102, 36, 22, 13}, gui::WS_BORDER, "Series"},
     {102, "ODCINVDATE", "TBDATESLE", ControlKind::Edit, "", {152, 37, 48, 12}, gui::WS_BORDER, "Date"},
     {103, "ODCSUPCODE", "EMPTYTBTABLESLE", ControlKind::Edit, "", {54, 54, 44, 13}, gui::WS_BORDER, "Party"},
-    {104, "OCCPBSHOWDETAILS", "TBPUSHBUTTON", ControlKind::PushButton, "Show Details", {182, 67, 63, 12}, 0,
+    {104,
+     "OCCPBSHOWDETAILS",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Show Details",
+     {182, 67, 63, 12},
+     0,
      "Show Details"},
-    {105, "ODCINVOICESELECTIONBROWSER", "TBBROWSER", ControlKind::Custom, "", {3, 80, 254, 157}, 0,
+    {105,
+     "ODCINVOICESELECTIONBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {3, 80, 254, 157},
+     0,
      "Invoice Selection Browser"},
     {106, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {2, 239, 35, 15}, 0, "Select"},
-    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {38, 239, 46, 15}, 0,
-     "Select All"},
-    {108, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {85, 239, 47, 15}, 0,
-     "Invert All"},
-    {109, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {132, 239, 52, 15}, 0,
+    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {38, 239, 46, 15}, 0, "Select All"},
+    {108, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {85, 239, 47, 15}, 0, "Invert All"},
+    {109,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {132, 239, 52, 15},
+     0,
      "Deselect All"},
     {110, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {184, 239, 36, 15}, 0, "Ok"},
     {111, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {222, 239, 34, 15}, 0, "Exit"},
@@ -66,33 +82,38 @@ constexpr ui::ControlDecl kControls[] = {
     {114, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Date", {130, 37, 18, 12}},
     {115, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Exported File Location", {4, 22, 96, 12}},
     {116, "ODCSUPNAME", "EMPTYTBTABLESLE", ControlKind::Edit, "", {102, 54, 152, 12}, gui::WS_BORDER, "Party Name"},
-    {117, "OCCXMLTODBF", "TBPUSHBUTTON", ControlKind::PushButton, "Convertxmltodbf", {180, 4, 75, 13}, 0,
+    {117,
+     "OCCXMLTODBF",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Convertxmltodbf",
+     {180, 4, 75, 13},
+     0,
      "Convertxmltodbf"},
     {118, "OCCPBINPUT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {166, 4, 14, 12}, 0, "Input"},
-    {119, "ODCSLEINPUTPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {47, 4, 117, 12}, gui::WS_BORDER,
-     "Input Path"},
+    {119, "ODCSLEINPUTPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {47, 4, 117, 12}, gui::WS_BORDER, "Input Path"},
     {120, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Import File", {4, 4, 40, 13}},
 };
-constexpr ui::WindowDecl kWindow{"InvoiceSelectionWindow", {0, 0, 260, 256}, "Exported Invoice List",
-                                 {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{
+    "InvoiceSelectionWindow", {0, 0, 260, 256}, "Exported Invoice List", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"*", "Selected", 3},          {"Series", "RecSR", 5},        {"Invoice No.", "RecSeqNo", 12},
-    {"Supplier", "PARTYCD", 10},   {"Inv.Series", "RecSSR", 5},  {"Inv.Date", "RecDate", 12},
+    {"*", "Selected", 3},        {"Series", "RecSR", 5},      {"Invoice No.", "RecSeqNo", 12},
+    {"Supplier", "PARTYCD", 10}, {"Inv.Series", "RecSSR", 5}, {"Inv.Date", "RecDate", 12},
 };
 
 }  // namespace INVOICESELECTIONWINDOW_decl
 
 namespace invoiceselection_cpp {
 
-Value isw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value isw_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-std::string isw_text(rt::Object& w, const char* member) {
+std::string isw_text(rt::Object& w, const rt::Symbol& member) {
     const Value c = isw_control(w, member);
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
 }
 
-void isw_set_text(rt::Object& w, const char* member, const std::string& text) {
+void isw_set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
     const Value c = isw_control(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
 }
@@ -141,10 +162,11 @@ Value INVOICESELECTIONWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : kControls) {
         const std::string m = c.member;
         if (m == "OCCPBINPUT" || (c.kind != ControlKind::PushButton && c.kind != ControlKind::Text)) continue;
-        rt::assign(isw_control(*this, c.member), gui::msg::FONT(), bold);
+        rt::assign(isw_control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     }
-    rt::assign(isw_control(*this, "ODCINVDATE"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::platform_dbf::cls::DATEFS()));
-    rt::send(isw_control(*this, "ODCSLEINPUTPATH"), gui::msg::DISABLE());
+    rt::assign(isw_control(*this, Ctl::ODCINVDATE()), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::platform_dbf::cls::DATEFS()));
+    rt::send(isw_control(*this, Ctl::ODCSLEINPUTPATH()), gui::msg::DISABLE());
     finish(kWindow, a);
     return Value();
 }
@@ -152,7 +174,7 @@ Value INVOICESELECTIONWINDOW::INIT(rt::Args a) {
 Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
     CIMPORTFLAG = rt::string_or_empty(a[3]);
     if (rt::alltrim(CIMPORTFLAG).empty()) CIMPORTFLAG = "P";
-    const Value code = isw_control(*this, "ODCSUPCODE"), name = isw_control(*this, "ODCSUPNAME");
+    const Value code = isw_control(*this, Ctl::ODCSUPCODE()), name = isw_control(*this, Ctl::ODCSUPNAME());
     if (CIMPORTFLAG != "P") {
         // The party is a patient, chosen by name.
         if (isw_lookup(name, "PATIENTBROWSER", "C_PATMST", "CHARACTER40", "PT_NM", "PT_CD", {}))
@@ -167,19 +189,20 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
-    const Value path = isw_control(*this, "ODCPATH");
+    const Value path = isw_control(*this, Ctl::ODCPATH());
     if (path.is_object()) {
         rt::assign(path, dbf::msg::FILTER(), Value(LLPFLAG ? "*.*" : "*.dbf"));
         rt::assign(path, ::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value(LLPFLAG ? "All Files" : "DBF Files"));
         std::vector<Value> kept(1);
-        formats::exchange::restore_user_params(Value(docimport::saved_path_name(
-                                                   LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
-                                               kept);
+        formats::exchange::restore_user_params(
+            Value(docimport::saved_path_name(LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
+            kept);
         if (kept[0].is_string()) rt::assign(path, gui::msg::TEXTVALUE(), kept[0]);
     }
     if (LLPFLAG)
-        for (const char* m : {"OCCXMLTODBF", "ODCFIXEDTEXT6", "ODCSLEINPUTPATH", "OCCPBINPUT"})
-            rt::send(isw_control(*this, m), gui::msg::HIDE());
+        for (const rt::Symbol* m :
+             {&Ctl::OCCXMLTODBF(), &Ctl::ODCFIXEDTEXT6(), &Ctl::ODCSLEINPUTPATH(), &Ctl::OCCPBINPUT()})
+            rt::send(isw_control(*this, *m), gui::msg::HIDE());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -196,13 +219,13 @@ Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
     MINPUTPATH = xmlset::ADDBACKSLASH(part("DRIVE") + part("PATH"));
     MINPUTFILE = part("FILENAME") + part("EXTENSION");
     MOUTPUTFILE = part("FILENAME") + ".XML";
-    isw_set_text(*this, "ODCSLEINPUTPATH", MINPUTPATH + rt::alltrim(MINPUTFILE));
+    isw_set_text(*this, Ctl::ODCSLEINPUTPATH(), MINPUTPATH + rt::alltrim(MINPUTFILE));
     return Value(true);
 }
 
 bool INVOICESELECTIONWINDOW::XMLTODBF() {
     util::Ui& ui = util::ui();
-    if (rt::alltrim(isw_text(*this, "ODCSLEINPUTPATH")).empty()) {
+    if (rt::alltrim(isw_text(*this, Ctl::ODCSLEINPUTPATH())).empty()) {
         ui.info_box(GOMAINWINDOW, "Error", "Please Enter Valid Filename");
         return false;
     }
@@ -210,14 +233,15 @@ bool INVOICESELECTIONWINDOW::XMLTODBF() {
     OLPSERVER = Value(lp);
     ui.status_text("Genrating Dbf Files, Please Wait");
     // The file the user chose is the one read.
-    const xmlset::XMLBASE::Outcome o =
-        docimport::IMPORTTOXML(MINPUTPATH, MINPUTPATH, "LPEXPO.dbf", rt::access(*lp, dbf::msg::DBSTRUCT()).array_value(),
-                               MINPUTFILE);
+    const xmlset::XMLBASE::Outcome o = docimport::IMPORTTOXML(
+        MINPUTPATH, MINPUTPATH, "LPEXPO.dbf", rt::access(*lp, dbf::msg::DBSTRUCT()).array_value(), MINPUTFILE);
     rt::send(*lp, dbf::msg::CLOSE());
     ui.status_text("");
     const std::string said = docimport::import_report(o, MINPUTPATH + rt::alltrim(MINPUTFILE));
-    if (o.done) ui.info_box(GOMAINWINDOW, "Information", said);
-    else ui.error_box(GOMAINWINDOW, said);
+    if (o.done)
+        ui.info_box(GOMAINWINDOW, "Information", said);
+    else
+        ui.error_box(GOMAINWINDOW, said);
     return true;
 }
 
@@ -238,29 +262,42 @@ bool INVOICESELECTIONWINDOW::show_details() {
     docimport::ReadRequest req;
     req.source = source;
     req.kind = CIMPORTFLAG.empty() ? 'P' : CIMPORTFLAG[0];
-    req.path = isw_text(*this, "ODCPATH");
-    req.series = isw_text(*this, "ODCINVSR");
-    req.date = rt::access(isw_control(*this, "ODCINVDATE"), gui::msg::VALUE());
-    req.party = rt::rtrim(isw_text(*this, "ODCSUPCODE"));
+    req.path = isw_text(*this, Ctl::ODCPATH());
+    req.series = isw_text(*this, Ctl::ODCINVSR());
+    req.date = rt::access(isw_control(*this, Ctl::ODCINVDATE()), gui::msg::VALUE());
+    req.party = rt::rtrim(isw_text(*this, Ctl::ODCSUPCODE()));
     util::Ui& ui = util::ui();
     switch (docimport::check_request(req)) {
-        case ReadStatus::NoPath: return false;
-        case ReadStatus::WrongName: ui.error_box(GOMAINWINDOW, "Please Select Only " + table); return false;
-        case ReadStatus::NoSeries: ui.error_box(GOMAINWINDOW, "Enter Series"); return false;
-        case ReadStatus::NoDate: ui.error_box(GOMAINWINDOW, "Enter Date"); return false;
-        case ReadStatus::NoParty: ui.error_box(GOMAINWINDOW, "Enter Party"); return false;
-        default: break;
+        case ReadStatus::NoPath:
+            return false;
+        case ReadStatus::WrongName:
+            ui.error_box(GOMAINWINDOW, "Please Select Only " + table);
+            return false;
+        case ReadStatus::NoSeries:
+            ui.error_box(GOMAINWINDOW, "Enter Series");
+            return false;
+        case ReadStatus::NoDate:
+            ui.error_box(GOMAINWINDOW, "Enter Date");
+            return false;
+        case ReadStatus::NoParty:
+            ui.error_box(GOMAINWINDOW, "Enter Party");
+            return false;
+        default:
+            break;
     }
     SAVEPARAMSUSER(Value(docimport::saved_path_name(source)), {Value(rt::alltrim(req.path))});
     docimport::ExportRead r = docimport::read_exported(req);
     switch (r.status) {
-        case ReadStatus::Read: break;
+        case ReadStatus::Read:
+            break;
         case ReadStatus::OwnFolder:
             ui.info_box(Value(this), "Import Purchase Invoice",
                         "Path for " + table + " is not Valid\r\nIt should be other then current directory");
             ui.error_box(GOMAINWINDOW, "No Exported file at specified Path");
             return false;
-        case ReadStatus::NoFile: ui.error_box(GOMAINWINDOW, "No Exported file at specified Path"); return false;
+        case ReadStatus::NoFile:
+            ui.error_box(GOMAINWINDOW, "No Exported file at specified Path");
+            return false;
         default:
             // A table that is damaged, cannot be copied or is in use: what
             // is wrong, and nothing of it taken.
@@ -275,7 +312,7 @@ bool INVOICESELECTIONWINDOW::show_details() {
     ODATASERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(AHEADFIELD), Value(AHEADDATA)}));
     ODTLDATASERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(ADTLFIELD), Value(ADTLDATA)}));
     rt::send(ODATASERVER, dbf::msg::GOTOP());
-    const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
+    const Value grid = isw_control(*this, Ctl::ODCINVOICESELECTIONBROWSER());
     if (AHEADDATA.size() > 0 && grid.is_object()) {
         ui::use_columns(grid, ODATASERVER, INVOICESELECTIONWINDOW_decl::kColumns);
     } else {
@@ -286,11 +323,12 @@ bool INVOICESELECTIONWINDOW::show_details() {
 }
 
 void INVOICESELECTIONWINDOW::refresh_grid(bool keep_row) {
-    const Value grid = isw_control(*this, "ODCINVOICESELECTIONBROWSER");
+    const Value grid = isw_control(*this, Ctl::ODCINVOICESELECTIONBROWSER());
     if (!grid.is_object()) return;
     if (keep_row)
         rt::try_send(grid, gui::msg::REFRESH(), {Value(names::ui_core::value::RETAINCURRENTROW())});
-    else rt::try_send(grid, gui::msg::REFRESH());
+    else
+        rt::try_send(grid, gui::msg::REFRESH());
 }
 
 // The grid's server, once Show Details has bound it.
@@ -363,26 +401,26 @@ bool INVOICESELECTIONWINDOW::PBOK() {
     rt::Ref<INVOICESELECTIONWINDOW> keep(this);
     util::Ui& ui = util::ui();
     const docimport::Source source = LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition;
-    const std::string path = rt::upper(rt::alltrim(isw_text(*this, "ODCPATH")));
+    const std::string path = rt::upper(rt::alltrim(isw_text(*this, Ctl::ODCPATH())));
     if (path.empty()) {
-        ui.error_box(GOMAINWINDOW, LLPFLAG ? "Please Specify LPExpo File With Path"
-                                           : "Please Specify DocExpo File With Path");
+        ui.error_box(GOMAINWINDOW,
+                     LLPFLAG ? "Please Specify LPExpo File With Path" : "Please Specify DocExpo File With Path");
         return false;
     }
     if (path.find(docimport::table_name(source)) == std::string::npos) {
         ui.error_box(GOMAINWINDOW, std::string("Please Select Only ") + docimport::table_name(source));
         return false;
     }
-    if (rt::alltrim(isw_text(*this, "ODCINVSR")).empty()) {
+    if (rt::alltrim(isw_text(*this, Ctl::ODCINVSR())).empty()) {
         ui.error_box(GOMAINWINDOW, "Enter Series");
         return false;
     }
-    const Value when = rt::access(isw_control(*this, "ODCINVDATE"), gui::msg::VALUE());
+    const Value when = rt::access(isw_control(*this, Ctl::ODCINVDATE()), gui::msg::VALUE());
     if (!when.is_date() || when.date_value() == 0) {
         ui.error_box(GOMAINWINDOW, "Enter Date");
         return false;
     }
-    if (rt::alltrim(isw_text(*this, "ODCSUPCODE")).empty()) {
+    if (rt::alltrim(isw_text(*this, Ctl::ODCSUPCODE())).empty()) {
         ui.error_box(GOMAINWINDOW, "Enter Party");
         return false;
     }
@@ -440,25 +478,26 @@ Value INVOICESELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPCODE(rt::Args) {
-    const Value code = isw_control(*this, "ODCSUPCODE");
+    const Value code = isw_control(*this, Ctl::ODCSUPCODE());
     if (rt::access(code, names::exchange_windows::var::OTABLE()).is_object())
-        isw_set_text(*this, "ODCSUPNAME", rt::string_or_text(rt::send(code, dbf::msg::FIELDGET(), {Value("SUNAME")})));
+        isw_set_text(*this, Ctl::ODCSUPNAME(),
+                     rt::string_or_text(rt::send(code, dbf::msg::FIELDGET(), {Value("SUNAME")})));
     return Value(true);
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPNAME(rt::Args) {
-    const Value name = isw_control(*this, "ODCSUPNAME");
+    const Value name = isw_control(*this, Ctl::ODCSUPNAME());
     if (rt::access(name, names::exchange_windows::var::OTABLE()).is_object())
-        isw_set_text(*this, "ODCSUPCODE",
-                     rt::string_or_text(rt::send(name, dbf::msg::FIELDGET(),
-                                                 {Value(CIMPORTFLAG != "P" ? "PTCD" : "SUPCD")})));
+        isw_set_text(
+            *this, Ctl::ODCSUPCODE(),
+            rt::string_or_text(rt::send(name, dbf::msg::FIELDGET(), {Value(CIMPORTFLAG != "P" ? "PTCD" : "SUPCD")})));
     return Value(true);
 }
 
 const rt::Class& INVOICESELECTIONWINDOW::static_class() {
     using W = INVOICESELECTIONWINDOW;
     static const rt::Class& c = ui::window_class<W>("INVOICESELECTIONWINDOW", ui::TBDATAWINDOW::static_class(),
-                                                     INVOICESELECTIONWINDOW_decl::kWindow)
+                                                    INVOICESELECTIONWINDOW_decl::kWindow)
                                     .declared()
                                     .build();
     return c;

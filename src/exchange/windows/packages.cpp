@@ -35,8 +35,8 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCMPACKID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 6, 56, 12}, kEdit, "Package Id"},
     {102, "ODCEXPIMPDTLBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 24, 458, 140}, 0, "Rules"},
 };
-constexpr ui::WindowDecl kWindow{"ExpImpWindow",      {0, 0, 470, 170}, "Export-Import Invoice",
-                                 {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{
+    "ExpImpWindow", {0, 0, 470, 170}, "Export-Import Invoice", {"MS Shell Dlg", 8}, kControls};
 // The id takes the width and type of the rules' PACKID; the form reads and writes it
 // itself (the list's rows are no table).
 constexpr ui::FieldBinding kBindings[] = {
@@ -68,13 +68,13 @@ constexpr ui::ControlDecl kControls[] = {
     {108, "ODCSC_MEXPBLOCK", "TBFIXEDTEXT", ControlKind::Text, " Or :", {152, 40, 40, 10}},
     {109, "ODCMEXPBLOCK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {194, 38, 250, 12}, kEdit, "Export Block"},
 };
-constexpr ui::WindowDecl kWindow{"ExpImpDtlWindow",   {0, 0, 450, 56}, "Export-Import Detail",
-                                 {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{
+    "ExpImpDtlWindow", {0, 0, 450, 56}, "Export-Import Detail", {"MS Shell Dlg", 8}, kControls};
 // The table lookups keep their own width (eight characters) and the field
 // lists are combo boxes; only the block takes its field's width and type.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMIMPFILE", "IMPFILE", ui::kNoSpec},   {"ODCMIMPFIELD", "IMPFIELD", ui::kNoSpec},
-    {"ODCMEXPFILE", "EXPFILE", ui::kNoSpec},   {"ODCMEXPFIELD", "EXPFIELD", ui::kNoSpec},
+    {"ODCMIMPFILE", "IMPFILE", ui::kNoSpec},     {"ODCMIMPFIELD", "IMPFIELD", ui::kNoSpec},
+    {"ODCMEXPFILE", "EXPFILE", ui::kNoSpec},     {"ODCMEXPFIELD", "EXPFIELD", ui::kNoSpec},
     {"ODCMEXPBLOCK", "EXPBLOCK", ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{"FILEMAP", kBindings};
@@ -238,8 +238,8 @@ Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
         const long deleted = purchimport::delete_package(*t, id);
         if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
         if (deleted < 0) {
-            util::ui().error_box(Value(this), "Package " + id +
-                                                  " was not deleted: a rule of it is in use on another station.");
+            util::ui().error_box(Value(this),
+                                 "Package " + id + " was not deleted: a rule of it is in use on another station.");
             return Value();
         }
     }
@@ -261,8 +261,7 @@ bool EXPIMPWINDOW::TBVALID_MPACKID(rt::Args a) {
     const int kept = s->recno();
     s->suspended++;
     bool taken = false;
-    for (s->go_top(); !s->eof() && !taken; s->skip(1))
-        taken = id_key(rt::string_or_empty(s->field(1))) == typed;
+    for (s->go_top(); !s->eof() && !taken; s->skip(1)) taken = id_key(rt::string_or_empty(s->field(1))) == typed;
     s->go_to(kept);
     if (--s->suspended == 0) s->notify(10);
     if (taken) {
@@ -285,11 +284,11 @@ const rt::Class& EXPIMPWINDOW::static_class() {
 
 // ---- the rule form -------------------------------------------------------------------------
 
-Value EXPIMPDTLWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-std::string EXPIMPDTLWINDOW::text(const char* member) {
+Value EXPIMPDTLWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+std::string EXPIMPDTLWINDOW::text(const rt::Symbol& member) {
     return rt::rtrim(rt::string_or_text(rt::access(ctl(member), gui::msg::VALUE())));
 }
-void EXPIMPDTLWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void EXPIMPDTLWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 EXPIMPWINDOW* EXPIMPDTLWINDOW::package_form() { return dynamic_cast<EXPIMPWINDOW*>(TBMASTERWINDOW.object_value()); }
 
 Value EXPIMPDTLWINDOW::INIT(rt::Args a) {
@@ -300,8 +299,8 @@ Value EXPIMPDTLWINDOW::INIT(rt::Args a) {
 }
 
 Value EXPIMPDTLWINDOW::POSTINIT(rt::Args a) {
-    for (const char* m : {"ODCMEXPFILE", "ODCMIMPFILE"}) {
-        const Value edit = ctl(m);
+    for (const rt::Symbol* m : {&Ctl::ODCMEXPFILE(), &Ctl::ODCMIMPFILE()}) {
+        const Value edit = ctl(*m);
         if (edit.is_object() && rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
             rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     }
@@ -309,14 +308,14 @@ Value EXPIMPDTLWINDOW::POSTINIT(rt::Args a) {
 }
 
 void EXPIMPDTLWINDOW::follow_table(bool import) {
-    const std::string table = rt::alltrim(text(import ? "ODCMIMPFILE" : "ODCMEXPFILE"));
+    const std::string table = rt::alltrim(text(import ? Ctl::ODCMIMPFILE() : Ctl::ODCMEXPFILE()));
     std::string& held = import ? TMPIMPFILE : TMPEXPFILE;
     if (rt::upper(table) == rt::upper(rt::alltrim(held))) return;
-    const Value box = ctl(import ? "ODCMIMPFIELD" : "ODCMEXPFIELD");
+    const Value box = ctl(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD());
     rt::send(box, names::tables_common::msg::CLEAR());
     const rt::Array items = purchimport::FILLFIELDLIST(table, !import);
     if (!items.empty()) rt::send(box, gui::msg::FILLUSING(), {Value(items)});
-    put(import ? "ODCMIMPFIELD" : "ODCMEXPFIELD", Value(""));
+    put(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD(), Value(""));
     held = table;
 }
 
@@ -331,21 +330,21 @@ bool EXPIMPDTLWINDOW::TBSLEVALID_MEXPFILE(rt::Args) {
 }
 
 Value EXPIMPDTLWINDOW::TBFORMAT(rt::Args a) {
-    TMPEXPFILE = rt::alltrim(text("ODCMEXPFILE"));
-    TMPIMPFILE = rt::alltrim(text("ODCMIMPFILE"));
+    TMPEXPFILE = rt::alltrim(text(Ctl::ODCMEXPFILE()));
+    TMPIMPFILE = rt::alltrim(text(Ctl::ODCMIMPFILE()));
     return ui::TBFORM::TBFORMAT(a);
 }
 
 // A new rule keeps the tables of the one before it; its fields and block
 // start empty.
 Value EXPIMPDTLWINDOW::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCMIMPFILE", "ODCMEXPFILE"})
-        put(m, Value(rt::padr(rt::alltrim(text(m)), kFileWidth)));
-    put("ODCMIMPFIELD", Value(""));
-    put("ODCMEXPFIELD", Value(""));
-    put("ODCMEXPBLOCK", Value(""));
+    for (const rt::Symbol* m : {&Ctl::ODCMIMPFILE(), &Ctl::ODCMEXPFILE()})
+        put(*m, Value(rt::padr(rt::alltrim(text(*m)), kFileWidth)));
+    put(Ctl::ODCMIMPFIELD(), Value(""));
+    put(Ctl::ODCMEXPFIELD(), Value(""));
+    put(Ctl::ODCMEXPBLOCK(), Value(""));
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMIMPFILE"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMIMPFILE()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -353,15 +352,15 @@ Value EXPIMPDTLWINDOW::TBINIT(rt::Args a) {
 // shown, so that a rule read shows the fields it replaces.
 Value EXPIMPDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put("ODCMEXPFILE", Value(rt::padr(rt::rtrim(field_text(s, F::EXPFILE())), kFileWidth)));
-    put("ODCMIMPFILE", Value(rt::padr(rt::rtrim(field_text(s, F::IMPFILE())), kFileWidth)));
+    put(Ctl::ODCMEXPFILE(), Value(rt::padr(rt::rtrim(field_text(s, F::EXPFILE())), kFileWidth)));
+    put(Ctl::ODCMIMPFILE(), Value(rt::padr(rt::rtrim(field_text(s, F::IMPFILE())), kFileWidth)));
     follow_table(true);
     follow_table(false);
-    put("ODCMIMPFIELD", Value(rt::rtrim(field_text(s, F::IMPFIELD()))));
-    put("ODCMEXPFIELD", Value(rt::rtrim(field_text(s, F::EXPFIELD()))));
-    put("ODCMEXPBLOCK", Value(rt::rtrim(field_text(s, F::EXPBLOCK()))));
+    put(Ctl::ODCMIMPFIELD(), Value(rt::rtrim(field_text(s, F::IMPFIELD()))));
+    put(Ctl::ODCMEXPFIELD(), Value(rt::rtrim(field_text(s, F::EXPFIELD()))));
+    put(Ctl::ODCMEXPBLOCK(), Value(rt::rtrim(field_text(s, F::EXPBLOCK()))));
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMIMPFILE"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMIMPFILE()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -373,20 +372,17 @@ bool EXPIMPDTLWINDOW::TBVALID_MIMPFIELD(rt::Args a) {
     if (!table.is_object()) return true;
     // The whole key, so that P1 does not find P10.
     const std::string key = rt::upper(rt::padr(form ? rt::rtrim(form->package_id()) : std::string(), kPackWidth) +
-                                      rt::padr(rt::alltrim(text("ODCMIMPFILE")), kFileWidth) +
+                                      rt::padr(rt::alltrim(text(Ctl::ODCMIMPFILE())), kFileWidth) +
                                       rt::padr(rt::alltrim(field), kFieldWidth));
-    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl("ODCMIMPFIELD"), table, Value("MAP_NO"),
-                                Value(true));
+    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl(Ctl::ODCMIMPFIELD()), table, Value("MAP_NO"),
+                          Value(true));
 }
 
 Value EXPIMPDTLWINDOW::TBVALIDATERECORD(rt::Args) {
     EXPIMPWINDOW* form = package_form();
-    const purchimport::MapRule rule{form ? form->package_id() : std::string(),
-                                    rt::alltrim(text("ODCMIMPFILE")),
-                                    rt::alltrim(text("ODCMIMPFIELD")),
-                                    rt::alltrim(text("ODCMEXPFILE")),
-                                    rt::alltrim(text("ODCMEXPFIELD")),
-                                    text("ODCMEXPBLOCK")};
+    const purchimport::MapRule rule{form ? form->package_id() : std::string(), rt::alltrim(text(Ctl::ODCMIMPFILE())),
+                                    rt::alltrim(text(Ctl::ODCMIMPFIELD())),    rt::alltrim(text(Ctl::ODCMEXPFILE())),
+                                    rt::alltrim(text(Ctl::ODCMEXPFIELD())),    text(Ctl::ODCMEXPBLOCK())};
     purchimport::RuleProblem p = purchimport::check_rule(rule);
     // Another station may have given the package this field meanwhile.
     DBFSERVER* t = tables::table_of(server_value());
@@ -395,7 +391,7 @@ Value EXPIMPDTLWINDOW::TBVALIDATERECORD(rt::Args) {
         p = {"Package " + rt::rtrim(rule.packid) + " already replaces " + rule.impfield + " of " + rule.impfile,
              "MIMPFIELD"};
     if (p.message.empty()) return Value("");
-    rt::send(ctl(("ODC" + p.control).c_str()), gui::msg::SETFOCUS());
+    rt::send(ctl(rt::Symbol("ODC" + p.control)), gui::msg::SETFOCUS());
     return Value(p.message);
 }
 
@@ -406,11 +402,11 @@ Value EXPIMPDTLWINDOW::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(field), Value(v)});
     };
     write(F::PACKID(), form ? form->package_id() : std::string());
-    write(F::EXPFILE(), rt::alltrim(text("ODCMEXPFILE")));
-    write(F::IMPFILE(), rt::alltrim(text("ODCMIMPFILE")));
-    write(F::IMPFIELD(), rt::alltrim(text("ODCMIMPFIELD")));
-    write(F::EXPFIELD(), rt::alltrim(text("ODCMEXPFIELD")));
-    write(F::EXPBLOCK(), text("ODCMEXPBLOCK"));
+    write(F::EXPFILE(), rt::alltrim(text(Ctl::ODCMEXPFILE())));
+    write(F::IMPFILE(), rt::alltrim(text(Ctl::ODCMIMPFILE())));
+    write(F::IMPFIELD(), rt::alltrim(text(Ctl::ODCMIMPFIELD())));
+    write(F::EXPFIELD(), rt::alltrim(text(Ctl::ODCMEXPFIELD())));
+    write(F::EXPBLOCK(), text(Ctl::ODCMEXPBLOCK()));
     rt::send(s, dbf::msg::COMMIT());
     if (form) rt::send(ui::control(*form, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::DISABLE());
     return ui::TBFORM::TBUPDATE(a);

@@ -97,9 +97,9 @@ public:
     bool TBVALID_MIMPFIELD(rt::Args a);
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     // Fills the field list of the import (or export) table when the table
     // differs from the one it was filled for.
     void follow_table(bool import);

@@ -71,33 +71,31 @@ constexpr ui::ControlDecl kControls[] = {
     {106, "ODCMPACKING", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 22, 50, 12}, kShown, "Packing"},
     {107, "ODCTXTPACKING", "TBFIXEDTEXT", ControlKind::Text, "Packing:", {6, 24, 88, 10}},
 };
-constexpr ui::WindowDecl kWindow{"ChangePdCodeWindow", {0, 0, 333, 54}, "Change Product Code", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{
+    "ChangePdCodeWindow", {0, 0, 333, 54}, "Change Product Code", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace CHANGEPDCODEWINDOW_decl
 
 namespace MAPPDCODEWINDOW_decl {
-constexpr ui::WindowDecl kWindow{"MapPdCodeWindow", {0, 0, 333, 53}, "Map Product Code", {"MS Shell Dlg", 8},
-                                 CHANGEPDCODEWINDOW_decl::kControls};
+constexpr ui::WindowDecl kWindow{
+    "MapPdCodeWindow", {0, 0, 333, 53}, "Map Product Code", {"MS Shell Dlg", 8}, CHANGEPDCODEWINDOW_decl::kControls};
 }  // namespace MAPPDCODEWINDOW_decl
 
 namespace purchimport_win {
 
 // The mapping list's columns and the link list's.
 constexpr ui::ColumnDecl kMappingColumns[] = {
-    {"Prod Code", "PDCD", 10, 0},          {"Prod Name", "PDNAME", 14, 0},
-    {"Packing", "PACKING", 14, 0},         {"Branch Prod Code", "NEWPDCD", 14, 0},
-    {"Branch Prod Name", "NEWPDNAME", 14, 0},
+    {"Prod Code", "PDCD", 10, 0},           {"Prod Name", "PDNAME", 14, 0},           {"Packing", "PACKING", 14, 0},
+    {"Branch Prod Code", "NEWPDCD", 14, 0}, {"Branch Prod Name", "NEWPDNAME", 14, 0},
 };
 constexpr ui::ColumnDecl kOnlineMappingColumns[] = {
-    {"Prod Code", "PDCD", 20, 0},          {"Prod Name", "PDNAME", 40, 0},
-    {"Packing", "PACKING", 15, 0},         {"Branch Prod Code", "NEWPDCD", 20, 0},
-    {"Branch Prod Name", "NEWPDNAME", 40, 0},
+    {"Prod Code", "PDCD", 20, 0},           {"Prod Name", "PDNAME", 40, 0},           {"Packing", "PACKING", 15, 0},
+    {"Branch Prod Code", "NEWPDCD", 20, 0}, {"Branch Prod Name", "NEWPDNAME", 40, 0},
 };
 constexpr ui::ColumnDecl kLinkColumns[] = {
-    {"Supplier Code", "PDLSUPCODE", 10, 0},       {"Prod Code", "PDLSPDCODE", 10, 0},
-    {"Prod Name", "SUPPDNAME", 30, 0},            {"Branch Prod Code", "PDLMPDCODE", 14, 0},
-    {"Branch Prod Name", "MSTPDNAME", 20, 0},     {"Branch Prod Pack.", "MSTPDPACKING", 20, 0},
+    {"Supplier Code", "PDLSUPCODE", 10, 0},   {"Prod Code", "PDLSPDCODE", 10, 0},
+    {"Prod Name", "SUPPDNAME", 30, 0},        {"Branch Prod Code", "PDLMPDCODE", 14, 0},
+    {"Branch Prod Name", "MSTPDNAME", 20, 0}, {"Branch Prod Pack.", "MSTPDPACKING", 20, 0},
 };
 
 // What the two copies of the mapping list, its rows and its form differ in.
@@ -114,14 +112,18 @@ struct pi_Copy {
 // The document-export and head-office imports' copy. Its rows keep the
 // sender's code as wide as a link keeps it and the own code as wide as the
 // product master's: a code is never cut.
-const pi_Copy kDocumentCopy{"EXPRODLIST",       "CHANGEPDCODEWINDOW",     {20, 40, 10, 12, 40}, kMappingColumns,
-                            CHANGEPDCODEWINDOW_decl::kWindow, true, false};
-const pi_Copy kOnlineCopy{"MAPPRODLIST",         "MAPPDCODEWINDOW",        {20, 40, 15, 20, 40}, kOnlineMappingColumns,
-                          MAPPDCODEWINDOW_decl::kWindow, false, true};
+const pi_Copy kDocumentCopy{
+    "EXPRODLIST", "CHANGEPDCODEWINDOW", {20, 40, 10, 12, 40}, kMappingColumns, CHANGEPDCODEWINDOW_decl::kWindow, true,
+    false};
+const pi_Copy kOnlineCopy{
+    "MAPPRODLIST", "MAPPDCODEWINDOW", {20, 40, 15, 20, 40}, kOnlineMappingColumns, MAPPDCODEWINDOW_decl::kWindow, false,
+    true};
 
-Value pi_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value pi_get(rt::Object& w, const char* member) { return rt::access(pi_ctl(w, member), gui::msg::VALUE()); }
-void pi_put(rt::Object& w, const char* member, const Value& v) { rt::assign(pi_ctl(w, member), gui::msg::VALUE(), v); }
+Value pi_ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+Value pi_get(rt::Object& w, const rt::Symbol& member) { return rt::access(pi_ctl(w, member), gui::msg::VALUE()); }
+void pi_put(rt::Object& w, const rt::Symbol& member, const Value& v) {
+    rt::assign(pi_ctl(w, member), gui::msg::VALUE(), v);
+}
 
 // The parameter window's control of a field.
 Value pi_param(const Value& window, const rt::Symbol& field) {
@@ -334,18 +336,14 @@ const rt::Class& MAPPDCODEBROWSER::static_class() {
 }
 
 const rt::Class& EXPRODLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<EXPRODLIST>("EXPRODLIST", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<EXPRODLIST>("EXPRODLIST", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 
 const rt::Class& MAPPRODLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<MAPPRODLIST>("MAPPRODLIST", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<MAPPRODLIST>("MAPPRODLIST", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -371,10 +369,8 @@ Value PDLINKBROWSER::DESTROY(rt::Args a) {
 
 const rt::Class& PDLINKBROWSER::static_class() {
     using B = PDLINKBROWSER;
-    static const rt::Class& c = rt::ClassDef<B>("PDLINKBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<B>("PDLINKBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -385,16 +381,17 @@ namespace purchimport_win {
 Value MappingForm::INIT(rt::Args a) {
     begin(copy().window, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* n : {"ODCTXTNEWPDCD", "ODCTXTNEWPDCD1", "ODCTXTPACKING"})
-        rt::assign(pi_ctl(*this, n), gui::msg::FONT(), bold);
+    for (const rt::Symbol* n : {&CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD(), &CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD1(),
+                                &CHANGEPDCODEWINDOW::Ctl::ODCTXTPACKING()})
+        rt::assign(pi_ctl(*this, *n), gui::msg::FONT(), bold);
     finish(copy().window, a);
     return Value();
 }
 
 Value MappingForm::POSTINIT(rt::Args a) {
     products_ = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true));
-    const Value name = pi_ctl(*this, "ODCMNEWPDNAME");
-    ui::pair_lookups(pi_ctl(*this, "ODCMNEWPDCD"), name);
+    const Value name = pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME());
+    ui::pair_lookups(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), name);
     const Value r = ui::TBFORM::POSTINIT(a);
     if (copy().focus_name) rt::send(name, gui::msg::SETFOCUS());
     return r;
@@ -412,42 +409,44 @@ bool MappingForm::link_mode() {
 
 Value MappingForm::TBREAD(rt::Args a) {
     Value s = server_value();
-    auto field = [&](const char* f) { return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}))); };
+    auto field = [&](const char* f) {
+        return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})));
+    };
     std::string own;
     if (link_mode()) {
-        pi_put(*this, "ODCMPDCD", Value(field("PDLSPDCODE")));
-        pi_put(*this, "ODCMPDNAME", Value(field("SUPPDNAME")));
-        pi_put(*this, "ODCMPACKING", Value(""));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field("PDLSPDCODE")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field("SUPPDNAME")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(""));
         own = field("PDLMPDCODE");
     } else {
-        pi_put(*this, "ODCMPDCD", Value(field("PDCD")));
-        pi_put(*this, "ODCMPDNAME", Value(field("PDNAME")));
-        pi_put(*this, "ODCMPACKING", Value(field("PACKING")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field("PDCD")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field("PDNAME")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field("PACKING")));
         own = field("NEWPDCD");
     }
-    pi_put(*this, "ODCMNEWPDCD", Value(own));
-    pi_put(*this, "ODCMNEWPDNAME",
+    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
+    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
            Value(tables::held_field(products_, "PD_CD", own, ::names::exchange_consolidation::field::PDCODE(),
                                     ::names::exchange_consolidation::field::PDNAME())));
     const Value r = ui::TBFORM::TBREAD(a);
-    if (copy().focus_name) rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
+    if (copy().focus_name) rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
-    const std::string code = rt::string_or_text(pi_get(*this, "ODCMNEWPDCD"));
-    pi_put(*this, "ODCMNEWPDNAME",
+    const std::string code = rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()));
+    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
            Value(tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
                                     ::names::exchange_consolidation::field::PDNAME())));
     return Value(true);
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
-    const std::string name = rt::upper(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME")));
+    const std::string name = rt::upper(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME())));
     const std::string code =
         tables::held_field(products_, "PD_NM", name, ::names::exchange_consolidation::field::PDNAME(),
                            ::names::exchange_consolidation::field::PDCODE());
-    if (!code.empty()) pi_put(*this, "ODCMNEWPDCD", Value(code));
+    if (!code.empty()) pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(code));
     return Value(true);
 }
 
@@ -462,11 +461,11 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
+    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
     if (code.empty() || tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
                                            ::names::exchange_consolidation::field::PDCODE())
                             .empty()) {
-        rt::send(pi_ctl(*this, "ODCMNEWPDCD"), gui::msg::SETFOCUS());
+        rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), gui::msg::SETFOCUS());
         return Value("Empty Product Code");
     }
     return Value("");
@@ -474,14 +473,16 @@ Value MappingForm::TBVALIDATERECORD(rt::Args) {
 
 Value MappingForm::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
+    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
     if (link_mode()) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value("PDLMPDCODE"), Value(code)});
     } else {
         rt::send(s, dbf::msg::FIELDPUT(), {Value("NEWPDCD"), Value(code)});
         rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value("NEWPDNAME"), Value(rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME"))))});
-        if (copy().records_link) record_link(rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDCD"))), code);
+                 {Value("NEWPDNAME"),
+                  Value(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()))))});
+        if (copy().records_link)
+            record_link(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD()))), code);
     }
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -500,21 +501,23 @@ void MappingForm::record_link(const std::string& code, const std::string& own) {
     if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server_value().object_value())) {
         const rt::Array shown = s->rows();
         const int at = s->recno();
-        if (at >= 1 && static_cast<size_t>(at) <= shown.size()) candidates.push_back(shown.get(static_cast<size_t>(at)));
+        if (at >= 1 && static_cast<size_t>(at) <= shown.size())
+            candidates.push_back(shown.get(static_cast<size_t>(at)));
     }
     for (const Value& row : rows.array_value()) candidates.push_back(row);
     bool met = false;
     for (const Value& row : candidates) {
-        if (!row.is_array() || rt::alltrim(rt::string_or_text(row.array_value().get(1))) != rt::alltrim(code))
-            continue;
+        if (!row.is_array() || rt::alltrim(rt::string_or_text(row.array_value().get(1))) != rt::alltrim(code)) continue;
         met = true;
         const rt::Array& r = row.array_value();
         if (r.size() < 7) continue;
         const std::string problem = purchimport::record_service_link(
-            rt::string_or_text(r.get(7)), code, rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDNAME"))), own);
+            rt::string_or_text(r.get(7)), code,
+            rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME()))), own);
         // The row keeps its mapping whatever became of the link.
         if (!problem.empty())
-            util::ui().error_box(GOMAINWINDOW, "The product link of " + rt::alltrim(code) + " was not saved: " + problem);
+            util::ui().error_box(GOMAINWINDOW,
+                                 "The product link of " + rt::alltrim(code) + " was not saved: " + problem);
         return;
     }
     if (met)
@@ -644,8 +647,7 @@ Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
     }
     long written = 0, first = 0, last = 0;
     purchimport::WriteOutcome o;
-    if (!b.heads.empty() &&
-        util::ui().select_rows(GOMAINWINDOW, choices, ticks, "Bills to Import", 12, 60)) {
+    if (!b.heads.empty() && util::ui().select_rows(GOMAINWINDOW, choices, ticks, "Bills to Import", 12, 60)) {
         for (size_t i = 1; i <= b.heads.size(); ++i)
             b.heads.get(i).array_value().at(1) = Value(rt::is_true(ticks.get(i).array_value().get(2)));
         purchimport::WriteRequest r;
@@ -751,7 +753,8 @@ Value PIIMPORT::PURIMPORT(rt::Args) {
     if (!MPDARRAY.empty() && util::ui().yes_no_box(GOMAINWINDOW, "NEW PRODUCTS ARE TRANSFERRED FROM H.O.",
                                                    "Do You want to Specify New Product Codes Manually.")) {
         const Value owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());
-        Value list(rt::create(names::exchange_windows::cls::CHANGEPDCODEBROWSER(), {owner, Value(), Value(), Value(this)}));
+        Value list(
+            rt::create(names::exchange_windows::cls::CHANGEPDCODEBROWSER(), {owner, Value(), Value(), Value(this)}));
         rt::send(list, gui::msg::SHOW());
         return Value(true);
     }
@@ -806,19 +809,30 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
     {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Import", {330, 236, 50, 16}, 0, "Import"},
-    {102, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {166, 236, 56, 16}, 0,
+    {102,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {166, 236, 56, 16},
+     0,
      "Deselect All"},
-    {103, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {110, 236, 52, 16}, 0,
+    {103,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {110, 236, 52, 16},
+     0,
      "Invert All"},
-    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0,
-     "Select All"},
+    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0, "Select All"},
     {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
     {106, "ODCOMBRELBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 436, 206}, 0, "Documents"},
     {107, "ODCTXTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Invoice Series :", {4, 218, 64, 10}},
     {108, "ODCMSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 216, 20, 12}, gui::ES_UPPERCASE, "Series"},
 };
-constexpr ui::WindowDecl kWindow{"OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import",
-                                 {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{
+    "OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import", {"MS Shell Dlg", 8}, kControls};
 
 constexpr exchange_windows::TickColumn kColumns[] = {{"", "Selected", 5},         {"SR", "TRANSR", 5},
                                                      {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
@@ -841,7 +855,7 @@ Value OMBRELIMPORTPURCHASEWIN::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : OMBRELIMPORTPURCHASEWIN_decl::kControls)
         if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text)
-            rt::assign(pi_ctl(*this, c.member), gui::msg::FONT(), bold);
+            rt::assign(pi_ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     finish(OMBRELIMPORTPURCHASEWIN_decl::kWindow, a);
     return Value();
 }
@@ -908,10 +922,10 @@ Value OMBRELIMPORTPURCHASEWIN::PBOK() {
         util::ui().info_box(GOMAINWINDOW, "Ombrel Purchase Import", "No document is ticked: nothing was imported");
         return Value(true);
     }
-    const std::string series = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMSERIES")));
+    const std::string series = rt::alltrim(rt::string_or_text(pi_get(*this, Ctl::ODCMSERIES())));
     if (series.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Series");
-        rt::send(pi_ctl(*this, "ODCMSERIES"), gui::msg::SETFOCUS());
+        rt::send(pi_ctl(*this, Ctl::ODCMSERIES()), gui::msg::SETFOCUS());
         return Value(true);
     }
     MSR = Value(series);
@@ -958,7 +972,8 @@ Value OMBRELIMPORTPURCHASEWIN::IMPORTSTART(rt::Args) {
     for (const Value& m : MPDARRAY)
         if (rt::alltrim(rt::string_or_text(m.array_value().get(4))).empty()) unmapped = true;
     if (!unmapped) return UPDATEPURINV({});
-    Value list(rt::create(names::exchange_windows::cls::MAPPDCODEBROWSER(), {Value(this), Value(), Value(), Value(this)}));
+    Value list(
+        rt::create(names::exchange_windows::cls::MAPPDCODEBROWSER(), {Value(this), Value(), Value(), Value(this)}));
     rt::send(list, gui::msg::SHOW());
     return Value(true);
 }

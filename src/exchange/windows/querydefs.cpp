@@ -9,6 +9,7 @@
 #include "exchange/windows/csvdefs.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
+#include "exchange/windows/querydefs.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/listbox.h"
@@ -91,9 +92,9 @@ namespace querydefs_cpp {
 namespace rqw = RQUERYWINDOW_decl;
 namespace rqd = RQUERYDTLWIN_decl;
 
-void querydefs_bold(rt::Object& w, std::initializer_list<const char*> members) {
+void querydefs_bold(rt::Object& w, std::initializer_list<const rt::Symbol*> members) {
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : members) rt::assign(ui::control(w, *m), gui::msg::FONT(), bold);
 }
 
 long querydefs_whole(const Value& v) { return v.is_number() ? static_cast<long>(v.number_value()) : 0; }
@@ -145,15 +146,16 @@ const rt::Class& RQUERYBROWSER::static_class() {
 
 // ---- the query's form ----------------------------------------------------------------------
 
-Value RQUERYWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-long RQUERYWINDOW::code() { return querydefs_whole(rt::access(ctl("ODCMQRYCODE"), gui::msg::VALUE())); }
+Value RQUERYWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+long RQUERYWINDOW::code() { return querydefs_whole(rt::access(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE())); }
 std::string RQUERYWINDOW::type() {
-    return rt::alltrim(rt::string_or_text(rt::access(ctl("ODCMQUERYTYPE"), gui::msg::VALUE())));
+    return rt::alltrim(rt::string_or_text(rt::access(ctl(Ctl::ODCMQUERYTYPE()), gui::msg::VALUE())));
 }
 
 Value RQUERYWINDOW::INIT(rt::Args a) {
     begin(rqw::kWindow, a);
-    querydefs_bold(*this, {"ODCSC_MQRYCODE", "ODCSC_MQUERYTYPE", "ODCSC_MQRYNAME", "ODCSC_MQRYNAME1"});
+    querydefs_bold(*this,
+                   {&Ctl::ODCSC_MQRYCODE(), &Ctl::ODCSC_MQUERYTYPE(), &Ctl::ODCSC_MQRYNAME(), &Ctl::ODCSC_MQRYNAME1()});
     ui::give_field_specs(*this, rqw::kFields);
     finish(rqw::kWindow, a);
     return Value();
@@ -163,7 +165,7 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::RQUERYDTLWIN());
-    TBDETAILBROWSER = ctl("ODCQUERYBROWSER");
+    TBDETAILBROWSER = ctl(Ctl::ODCQUERYBROWSER());
     Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR")));
     if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
     TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
@@ -173,8 +175,8 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     rt::Array types;
     for (auto [text, value] : {std::pair{"Format", "F"}, {"Report", "R"}, {"Vat Forms", "V"}})
         types.add(Value(rt::Array{Value(text), Value(value)}));
-    rt::send(ctl("ODCMQUERYTYPE"), gui::msg::FILLUSING(), {Value(types)});
-    rt::assign(ctl("ODCMQUERYTYPE"), gui::msg::VALUE(), Value("R"));
+    rt::send(ctl(Ctl::ODCMQUERYTYPE()), gui::msg::FILLUSING(), {Value(types)});
+    rt::assign(ctl(Ctl::ODCMQUERYTYPE()), gui::msg::VALUE(), Value("R"));
     return r;
 }
 
@@ -211,28 +213,28 @@ Value RQUERYWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
         return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(), {Value(QUERYDTL::Fld::QRYCODE())})) + 1);
     }));
-    rt::send(ctl("ODCMQRYCODE"), gui::msg::ENABLE());
-    rt::assign(ctl("ODCMQRYCODE"), gui::msg::VALUE(), GENSEQNO(server_value(), next, Value("QH_SR")));
+    rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::ENABLE());
+    rt::assign(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE(), GENSEQNO(server_value(), next, Value("QH_SR")));
     MENUID = csvformats::GENMENUID();
-    rt::assign(ctl("ODCMQRYNAME"), gui::msg::VALUE(), Value(std::string(50, ' ')));
-    rt::assign(ctl("ODCMQRYNAME1"), gui::msg::VALUE(), Value(std::string(50, ' ')));
+    rt::assign(ctl(Ctl::ODCMQRYNAME()), gui::msg::VALUE(), Value(std::string(50, ' ')));
+    rt::assign(ctl(Ctl::ODCMQRYNAME1()), gui::msg::VALUE(), Value(std::string(50, ' ')));
     MTOTITEMS = 0;
     UPDATEFOOTER();
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMQUERYTYPE"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMQUERYTYPE()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value RQUERYWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, rqw::kFields, server_value());
     // A query keeps its code.
-    rt::send(ctl("ODCMQRYCODE"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::DISABLE());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value RQUERYWINDOW::TBSETFOCUS(rt::Args a) {
     Value r = ui::TBFORM::TBSETFOCUS(a);
-    rt::send(ctl(LAPPENDMODE ? "ODCMQUERYTYPE" : "ODCMQRYNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(LAPPENDMODE ? Ctl::ODCMQUERYTYPE() : Ctl::ODCMQRYNAME()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -243,13 +245,13 @@ Value RQUERYWINDOW::TBUPDATE(rt::Args a) {
     // The menu id is given once, when the query is first saved.
     if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYHDR::Fld::QRYMENUID()), Value(MENUID)});
     Value r = ui::TBFORM::TBUPDATE(a);
-    rt::send(ctl("ODCMQRYCODE"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::DISABLE());
     return r;
 }
 
 bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
     if (!LAPPENDMODE || !APPENDRECORD) return true;
-    const Value control = a.size() > 1 ? a[1] : ctl("ODCMQRYCODE");
+    const Value control = a.size() > 1 ? a[1] : ctl(Ctl::ODCMQRYCODE());
     const long c = querydefs_whole(a[0]);
     if (c <= 0) {
         util::ui().error_box(Value(this), "Empty Query Code");
@@ -261,17 +263,17 @@ bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
 
 Value RQUERYWINDOW::TBVALIDATERECORD(rt::Args) {
     if (code() <= 0) {
-        rt::send(ctl("ODCMQRYCODE"), gui::msg::SETFOCUS());
+        rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::SETFOCUS());
         return Value("Empty Query Code");
     }
-    if (rt::alltrim(rt::string_or_text(rt::access(ctl("ODCMQRYNAME"), gui::msg::VALUE()))).empty()) {
-        rt::send(ctl("ODCMQRYNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_text(rt::access(ctl(Ctl::ODCMQRYNAME()), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl(Ctl::ODCMQRYNAME()), gui::msg::SETFOCUS());
         return Value("Empty Query Name");
     }
     // The proposed code, never left by the user, may have been taken at
     // another station meanwhile.
-    if (LAPPENDMODE && APPENDRECORD && !TBVALID_MQRYCODE({Value(code()), ctl("ODCMQRYCODE")})) {
-        rt::send(ctl("ODCMQRYCODE"), gui::msg::SETFOCUS());
+    if (LAPPENDMODE && APPENDRECORD && !TBVALID_MQRYCODE({Value(code()), ctl(Ctl::ODCMQRYCODE())})) {
+        rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::SETFOCUS());
         return Value("INVALID_NOMESSAGE");
     }
     return Value("");
@@ -279,7 +281,7 @@ Value RQUERYWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value RQUERYWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(held_.claim(*this, GLOBALSR(), std::to_string(code()), ctl("ODCMQRYCODE")));
+    return Value(held_.claim(*this, GLOBALSR(), std::to_string(code()), ctl(Ctl::ODCMQRYCODE())));
 }
 
 Value RQUERYWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -300,22 +302,22 @@ const rt::Class& RQUERYWINDOW::static_class() {
 
 // ---- the text form -------------------------------------------------------------------------
 
-Value RQUERYDTLWIN::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value RQUERYDTLWIN::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 RQUERYWINDOW* RQUERYDTLWIN::query() {
     return TBMASTERWINDOW.is_object() ? dynamic_cast<RQUERYWINDOW*>(TBMASTERWINDOW.object_value()) : nullptr;
 }
 
 Value RQUERYDTLWIN::INIT(rt::Args a) {
     begin(rqd::kWindow, a);
-    querydefs_bold(*this, {"ODCSC_MQRYSUB", "ODCSC_MQUERY"});
+    querydefs_bold(*this, {&Ctl::ODCSC_MQRYSUB(), &Ctl::ODCSC_MQUERY()});
     ui::give_field_specs(*this, rqd::kFields);
     finish(rqd::kWindow, a);
     return Value();
 }
 
 Value RQUERYDTLWIN::TBINIT(rt::Args a) {
-    rt::assign(ctl("ODCMQRYSUB"), gui::msg::VALUE(), Value(std::string(20, ' ')));
-    rt::assign(ctl("ODCMQUERY"), gui::msg::VALUE(), Value(""));
+    rt::assign(ctl(Ctl::ODCMQRYSUB()), gui::msg::VALUE(), Value(std::string(20, ' ')));
+    rt::assign(ctl(Ctl::ODCMQUERY()), gui::msg::VALUE(), Value(""));
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -328,7 +330,7 @@ Value RQUERYDTLWIN::TBREAD(rt::Args a) {
 Value RQUERYDTLWIN::TBSETFOCUS(rt::Args a) {
     Value r = ui::TBFORM::TBSETFOCUS(a);
     RQUERYWINDOW* q = query();
-    rt::send(ctl(q && q->type() == "F" ? "ODCMQUERY" : "ODCMQRYSUB"), gui::msg::SETFOCUS());
+    rt::send(ctl(q && q->type() == "F" ? Ctl::ODCMQUERY() : Ctl::ODCMQRYSUB()), gui::msg::SETFOCUS());
     return r;
 }
 

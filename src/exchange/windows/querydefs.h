@@ -65,7 +65,7 @@ public:
     std::string type();
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     mailing_windows::HeldValues held_;
 };
 
@@ -81,6 +81,6 @@ public:
     rt::Value TBDELETE(rt::Args a) override;
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     RQUERYWINDOW* query();
 };

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "exchange/windows/mailing/addressbook.names.h"
@@ -155,8 +156,8 @@ namespace mlw = mailing_windows;
 
 // ---- the entry form ----------------------------------------------------------------------
 
-Value MAILINGLISTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-std::string MAILINGLISTWINDOW::text(const char* member) {
+Value MAILINGLISTWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+std::string MAILINGLISTWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
@@ -164,30 +165,40 @@ Value MAILINGLISTWINDOW::INIT(rt::Args a) {
     begin(mlf::kWindow, a);
     const Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : mlf::kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     // The declared specs; POSTINIT gives the ones NAMEEXT changed.
-    static const std::pair<const char*, const char*> specs[] = {
-        {"ODCMCSNAME", "CHARACTER40"},   {"ODCMCSCD", "CHARACTER5"},     {"ODCMCSADDR1", "CHARACTER35"},
-        {"ODCMCSADDR2", "CHARACTER35"},  {"ODCMCSADDR3", "CHARACTER35"}, {"ODCMCSADDR4", "CHARACTER35"},
-        {"ODCMCSPLNAME", "CHARACTER20"}, {"ODCMCSPIN", "CHARACTER7"},    {"ODCMCSPHONE1", "CHARACTER20"},
-        {"ODCMCSPHONE2", "CHARACTER20"}, {"ODCMCSFAX", "CHARACTER20"},   {"ODCMCSPAGER", "CHARACTER15"},
-        {"ODCMCSMOBILE", "CHARACTER15"}, {"ODCMCSEMAIL", "CHARACTER30"}, {"ODCMCSWEB", "CHARACTER30"},
+    static const std::pair<const rt::Symbol*, const rt::Symbol*> specs[] = {
+        {&Ctl::ODCMCSNAME(), &names::core::cls::CHARACTER40()},
+        {&Ctl::ODCMCSCD(), &names::core::cls::CHARACTER5()},
+        {&Ctl::ODCMCSADDR1(), &names::core::cls::CHARACTER35()},
+        {&Ctl::ODCMCSADDR2(), &names::core::cls::CHARACTER35()},
+        {&Ctl::ODCMCSADDR3(), &names::core::cls::CHARACTER35()},
+        {&Ctl::ODCMCSADDR4(), &names::core::cls::CHARACTER35()},
+        {&Ctl::ODCMCSPLNAME(), &names::core::cls::CHARACTER20()},
+        {&Ctl::ODCMCSPIN(), &names::core::cls::CHARACTER7()},
+        {&Ctl::ODCMCSPHONE1(), &names::core::cls::CHARACTER20()},
+        {&Ctl::ODCMCSPHONE2(), &names::core::cls::CHARACTER20()},
+        {&Ctl::ODCMCSFAX(), &names::core::cls::CHARACTER20()},
+        {&Ctl::ODCMCSPAGER(), &names::core::cls::CHARACTER15()},
+        {&Ctl::ODCMCSMOBILE(), &names::core::cls::CHARACTER15()},
+        {&Ctl::ODCMCSEMAIL(), &names::core::cls::CHARACTER30()},
+        {&Ctl::ODCMCSWEB(), &names::core::cls::CHARACTER30()},
     };
-    for (const auto& [member, spec] : specs) rt::assign(ctl(member), dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
+    for (const auto& [member, spec] : specs) rt::assign(ctl(*member), dbf::msg::FIELDSPEC(), DBFSERVER::spec(*spec));
     finish(mlf::kWindow, a);
     return Value();
 }
 
 Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    const Value code = ctl("ODCMCSPFCD");
+    const Value code = ctl(Ctl::ODCMCSPFCD());
     const Value list = rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
         rt::send(code, names::reports::msg::CREATETABLE());
-        rt::send(ctl("ODCMPFNAME"), names::reports::msg::CREATETABLE(),
+        rt::send(ctl(Ctl::ODCMPFNAME()), names::reports::msg::CREATETABLE(),
                  {rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
     }
-    const Value station = ctl("ODCMCSPLNAME");
+    const Value station = ctl(Ctl::ODCMCSPLNAME());
     const Value places = rt::access(station, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (places.is_symbol() && rt::is_class(places.symbol_value()))
         rt::send(station, names::reports::msg::CREATETABLE());
@@ -206,10 +217,10 @@ Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
             const std::string field = mlw::field_name(row);
             const Value caption = row.size() >= 4 ? row.get(4) : Value("");
             if (name.rfind("TXT", 0) == 0 && name.substr(3) == field) {
-                rt::assign(ctl(c.member), gui::msg::CAPTION(), caption);
+                rt::assign(ctl(rt::Symbol(c.member)), gui::msg::CAPTION(), caption);
             } else if (c.kind == gui::ControlKind::Edit && name.substr(1) == field) {
-                rt::assign(ctl(c.member), dbf::msg::FIELDSPEC(), row.get(3));
-                const Value label = rt::access(ctl(c.member), gui::msg::HYPERLABEL());
+                rt::assign(ctl(rt::Symbol(c.member)), dbf::msg::FIELDSPEC(), row.get(3));
+                const Value label = rt::access(ctl(rt::Symbol(c.member)), gui::msg::HYPERLABEL());
                 if (label.is_object()) rt::assign(label, gui::msg::CAPTION(), caption);
             }
         }
@@ -229,15 +240,15 @@ Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
 Value MAILINGLISTWINDOW::TBINIT(rt::Args a) {
     for (const ui::ControlDecl& c : mlf::kControls) {
         if (c.kind != gui::ControlKind::Edit) continue;
-        const Value spec = rt::access(ctl(c.member), dbf::msg::FIELDSPEC());
+        const Value spec = rt::access(ctl(rt::Symbol(c.member)), dbf::msg::FIELDSPEC());
         int n = mlw::spec_length(spec);
         if (std::string(c.member) == "ODCMCSPFCD") n = 5;
         if (std::string(c.member) == "ODCMPFNAME") n = 40;
-        rt::assign(ctl(c.member), gui::msg::VALUE(), Value(std::string(static_cast<size_t>(n), ' ')));
+        rt::assign(ctl(rt::Symbol(c.member)), gui::msg::VALUE(), Value(std::string(static_cast<size_t>(n), ' ')));
     }
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra) row.array_value().at(2) = Value();
-    rt::send(ctl("ODCMCSCD"), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCMCSCD()), gui::msg::ENABLE());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -246,25 +257,26 @@ Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
     for (const ui::ControlDecl& c : mlf::kControls) {
         if (c.kind != gui::ControlKind::Edit || std::string(c.member) == "ODCMPFNAME") continue;
         const std::string field = std::string(c.member).substr(4);
-        rt::assign(ctl(c.member), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
+        rt::assign(ctl(rt::Symbol(c.member)), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
     }
-    rt::assign(ctl("ODCMPFNAME"), names::reports::var::RETURNVALUE(),
+    rt::assign(ctl(Ctl::ODCMPFNAME()), names::reports::var::RETURNVALUE(),
                rt::send(s, dbf::msg::FIELDGET(), {Value(PAIMPORT::Msg::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra)
         row.array_value().at(2) = rt::send(s, dbf::msg::FIELDGET(), {row.array_value().get(1)});
-    rt::send(ctl("ODCMCSCD"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMCSCD()), gui::msg::DISABLE());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value MAILINGLISTWINDOW::TBVALIDATERECORD(rt::Args) {
-    static const std::pair<const char*, const char*> rules[] = {{"ODCMCSNAME", "Blank Name"},
-                                                                {"ODCMCSCD", "Blank Code"},
-                                                                {"ODCMCSPFCD", "Blank Category"},
-                                                                {"ODCMCSPLNAME", "Blank Station"}};
+    static const std::pair<const rt::Symbol*, const char*> rules[] = {{&Ctl::ODCMCSNAME(), "Blank Name"},
+                                                                      {&Ctl::ODCMCSCD(), "Blank Code"},
+                                                                      {&Ctl::ODCMCSPFCD(), "Blank Category"},
+                                                                      {&Ctl::ODCMCSPLNAME(), "Blank Station"}};
     for (const auto& [member, message] : rules) {
-        if (!rt::alltrim(text(member)).empty()) continue;
-        rt::send(ctl(member), gui::msg::SETFOCUS());
+        if (!rt::alltrim(text(*member)).empty()) continue;
+        rt::send(ctl(*member), gui::msg::SETFOCUS());
         return Value(message);
     }
     return Value("");
@@ -273,15 +285,15 @@ Value MAILINGLISTWINDOW::TBVALIDATERECORD(rt::Args) {
 Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(NAME::Fld::CSCD(), Value(text("ODCMCSCD")));
-    put(NAME::Fld::CSPFCD(), Value(text("ODCMCSPFCD")));
-    put(NAME::Fld::CSNAME(), Value(text("ODCMCSNAME")));
-    put(NAME::Fld::CSPNAME(), Value(rt::proper(text("ODCMCSNAME"))));
+    put(NAME::Fld::CSCD(), Value(text(Ctl::ODCMCSCD())));
+    put(NAME::Fld::CSPFCD(), Value(text(Ctl::ODCMCSPFCD())));
+    put(NAME::Fld::CSNAME(), Value(text(Ctl::ODCMCSNAME())));
+    put(NAME::Fld::CSPNAME(), Value(rt::proper(text(Ctl::ODCMCSNAME()))));
     for (const rt::Symbol& f :
          {NAME::Fld::CSADDR1(), NAME::Fld::CSADDR2(), NAME::Fld::CSADDR3(), NAME::Fld::CSADDR4(), NAME::Fld::CSPLNAME(),
           NAME::Fld::CSPIN(), NAME::Fld::CSPHONE1(), NAME::Fld::CSPHONE2(), NAME::Fld::CSFAX(), NAME::Fld::CSPAGER(),
           NAME::Fld::CSMOBILE(), NAME::Fld::CSEMAIL(), NAME::Fld::CSWEB()})
-        put(f, rt::access(ctl(("ODCM" + f.name()).c_str()), gui::msg::VALUE()));
+        put(f, rt::access(ctl(rt::Symbol("ODCM" + f.name())), gui::msg::VALUE()));
     // A value never entered on the extra page leaves the field as it is.
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
@@ -294,7 +306,7 @@ Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
 bool MAILINGLISTWINDOW::TBVALID_MCSNAME(rt::Args a) {
     if (LAPPENDMODE) {
         const std::string alias = mlw::alias_of(rt::string_or_empty(a[0]));
-        rt::assign(ctl("ODCMCSCD"), gui::msg::VALUE(), Value(rt::padr(alias, 5)));
+        rt::assign(ctl(Ctl::ODCMCSCD()), gui::msg::VALUE(), Value(rt::padr(alias, 5)));
     }
     return true;
 }
@@ -322,31 +334,32 @@ bool MAILINGLISTWINDOW::TBVALID_MCSCD(rt::Args a) {
 
 Value MAILINGLISTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(hold_code(text("ODCMCSCD"), ctl("ODCMCSCD")));
+    return Value(hold_code(text(Ctl::ODCMCSCD()), ctl(Ctl::ODCMCSCD())));
 }
 
 Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_ && GOGLOBALTABLE.is_object())
         rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_),
-                  Value(rt::is_true(a[0]) && held_code_ == text("ODCMCSCD")), Value("T")});
+                  Value(rt::is_true(a[0]) && held_code_ == text(Ctl::ODCMCSCD())), Value("T")});
     held_ = false;
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MCSPFCD(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSPFCD"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMCSPFCD()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(
-            ctl("ODCMPFNAME"), gui::msg::VALUE(),
+            ctl(Ctl::ODCMPFNAME()), gui::msg::VALUE(),
             Value(rt::upper(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFNAME())})))));
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MPFNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMPFNAME"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMPFNAME()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
+        rt::assign(ctl(Ctl::ODCMCSPFCD()), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     return Value(true);
 }
 
@@ -534,8 +547,8 @@ Value VIEWINFORMATIONWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : vwd::kControls)
         if (c.kind == gui::ControlKind::Text && *c.member)
             rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    for (const char* m : {"ODCTXTCSNAME", "ODCTXTCSPHONE1"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 255)));
+    for (const rt::Symbol* m : {&Ctl::ODCTXTCSNAME(), &Ctl::ODCTXTCSPHONE1()})
+        rt::assign(ui::control(*this, *m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 255)));
     finish(vwd::kWindow, a);
     return Value();
 }

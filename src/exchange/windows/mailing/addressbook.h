@@ -47,8 +47,8 @@ public:
     std::string GLOBALNMCD() { return "NMCD"; }
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     bool hold_code(const std::string& code, const rt::Value& control);
     bool held_ = false;
     bool held_adding_ = false;

@@ -91,11 +91,14 @@ std::string extra_name(int n) {
 
 namespace nmw = mailing_windows;
 
+const rt::Symbol& NAMEEXTWINDOW::type_member() const { return Ctl::ODCNETYPE(); }
+
 Value NAMEEXTWINDOW::INIT(rt::Args a) {
     begin(nxw::kWindow, a);
     const Value bold = ui::bold_font();
-    for (const char* m : {"ODCSC_NEPROMPT", "ODCSC_NETYPE", "ODCSC_NEWIDTH", "ODCSC_NEDECIMAL"})
-        rt::assign(ctl(m), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m :
+         {&Ctl::ODCSC_NEPROMPT(), &Ctl::ODCSC_NETYPE(), &Ctl::ODCSC_NEWIDTH(), &Ctl::ODCSC_NEDECIMAL()})
+        rt::assign(ctl(*m), gui::msg::FONT(), bold);
     fill_types();
     ui::give_field_specs(*this, nxw::kFields);
     finish(nxw::kWindow, a);
@@ -103,33 +106,36 @@ Value NAMEEXTWINDOW::INIT(rt::Args a) {
 }
 
 bool NAMEEXTWINDOW::ENABLEDISABLECTRL() {
-    const std::string type = rt::string_or_empty(get("ODCNETYPE"));
-    auto enable = [&](const char* m, bool on) { rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE()); };
+    const std::string type = rt::string_or_empty(get(Ctl::ODCNETYPE()));
+    auto enable = [&](const rt::Symbol& m, bool on) {
+        rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    };
     if (type == "C") {
-        enable("ODCNEWIDTH", true);
-        put("ODCNEDECIMAL", Value(0));
-        enable("ODCNEDECIMAL", false);
+        enable(Ctl::ODCNEWIDTH(), true);
+        put(Ctl::ODCNEDECIMAL(), Value(0));
+        enable(Ctl::ODCNEDECIMAL(), false);
     } else if (type == "D" || type == "L") {
-        put("ODCNEWIDTH", Value(type == "D" ? 8 : 1));
-        enable("ODCNEWIDTH", false);
-        put("ODCNEDECIMAL", Value(0));
-        enable("ODCNEDECIMAL", false);
+        put(Ctl::ODCNEWIDTH(), Value(type == "D" ? 8 : 1));
+        enable(Ctl::ODCNEWIDTH(), false);
+        put(Ctl::ODCNEDECIMAL(), Value(0));
+        enable(Ctl::ODCNEDECIMAL(), false);
     } else {
-        enable("ODCNEWIDTH", true);
-        enable("ODCNEDECIMAL", true);
+        enable(Ctl::ODCNEWIDTH(), true);
+        enable(Ctl::ODCNEDECIMAL(), true);
     }
     return true;
 }
 
 Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
     NENAME = nmw::extra_name(nmw::next_extra_number(server_value()));
-    put("ODCNEDESC", Value(std::string(20, ' ')));
-    put("ODCNETYPE", Value("C"));
-    put("ODCNEWIDTH", Value(0));
-    put("ODCNEDECIMAL", Value(0));
-    put("ODCNEINDEX", Value(false));
-    for (const char* m : {"ODCNETYPE", "ODCNEWIDTH", "ODCNEDECIMAL"}) rt::send(ctl(m), gui::msg::ENABLE());
-    rt::send(ctl("ODCNEDESC"), gui::msg::SETFOCUS());
+    put(Ctl::ODCNEDESC(), Value(std::string(20, ' ')));
+    put(Ctl::ODCNETYPE(), Value("C"));
+    put(Ctl::ODCNEWIDTH(), Value(0));
+    put(Ctl::ODCNEDECIMAL(), Value(0));
+    put(Ctl::ODCNEINDEX(), Value(false));
+    for (const rt::Symbol* m : {&Ctl::ODCNETYPE(), &Ctl::ODCNEWIDTH(), &Ctl::ODCNEDECIMAL()})
+        rt::send(ctl(*m), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCNEDESC()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -138,14 +144,14 @@ Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXTWINDOW::Msg::NENAME())}));
     ui::read_fields(*this, nxw::kFields, s);
     ENABLEDISABLECTRL();
-    rt::send(ctl("ODCNETYPE"), gui::msg::DISABLE());
-    rt::send(ctl("ODCNEDESC"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCNETYPE()), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCNEDESC()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value NAMEEXTWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get("ODCNETYPE"))).empty()) return Value("Please Enter Data Type");
-    const Value width = get("ODCNEWIDTH");
+    if (rt::alltrim(rt::string_or_empty(get(Ctl::ODCNETYPE()))).empty()) return Value("Please Enter Data Type");
+    const Value width = get(Ctl::ODCNEWIDTH());
     if (!width.is_number() || width.number_value() == 0) return Value("Please Enter Width");
     // A name of eight characters has room for three digits only.
     if (LAPPENDMODE && nmw::next_extra_number(server_value()) > nxw::kLastExtra)

@@ -31,7 +31,7 @@ public:
     bool ENABLEDISABLECTRL() override;
 
 protected:
-    const char* type_member() const override { return "ODCNETYPE"; }
+    const rt::Symbol& type_member() const override;
 };
 
 class NAMEEXTBROWSER : public ui::TBTABLE {

@@ -34,15 +34,26 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMCSCD", "ECODESLE", ControlKind::Edit, "", {6, 16, 40, 12}, kEdit, "Code"},
     {101, "ODCMCSNAME", "ENAMESLE", ControlKind::Edit, "", {50, 16, 118, 12}, kEdit, "Name"},
-    {102, "OCCPBPLACE", "TBPUSHBUTTON", ControlKind::PushButton, "", {172, 16, 36, 12}, gui::BS_DEFPUSHBUTTON,
+    {102,
+     "OCCPBPLACE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {172, 16, 36, 12},
+     gui::BS_DEFPUSHBUTTON,
      "Station"},
     {103, "ODCMCSPFNAME", "EPROFNAMESLE", ControlKind::Edit, "", {212, 16, 92, 12}, kEdit, "Category"},
     {104, "ODCMCSPIN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {308, 16, 40, 12}, kEdit, "Pin"},
-    {105, "OCCSHOWDETAIL", "TBPUSHBUTTON", ControlKind::PushButton, "&Show Detail", {294, 32, 54, 13}, 0,
+    {105,
+     "OCCSHOWDETAIL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Show Detail",
+     {294, 32, 54, 13},
+     0,
      "Show Detail"},
     {106, "OCCCHANGEPARAM", "TBPUSHBUTTON", ControlKind::PushButton, "&Change", {236, 32, 54, 13}, 0, "Change"},
-    {107, "ODCQUERYDETAILBROWSER", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {6, 50, 342, 160}, 0,
-     "Parties"},
+    {107, "ODCQUERYDETAILBROWSER", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {6, 50, 342, 160}, 0, "Parties"},
     {108, "ODCTXTCODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {6, 5, 40, 10}},
     {109, "ODCTXTNAME", "TBFIXEDTEXT", ControlKind::Text, "Name", {50, 5, 118, 10}},
     {110, "ODCTXTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station", {172, 5, 36, 10}},
@@ -50,17 +61,28 @@ constexpr ui::ControlDecl kControls[] = {
     {112, "ODCTXTPIN", "TBFIXEDTEXT", ControlKind::Text, "Pin", {308, 5, 40, 10}},
     {113, "ODCMCSPFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {212, 32, 20, 12}, kEdit, "Category Code"},
     {114, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {6, 216, 54, 15}, 0, "Select"},
-    {115, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {63, 216, 54, 15}, 0,
-     "Select All"},
-    {116, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {120, 216, 54, 15}, 0,
+    {115, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {63, 216, 54, 15}, 0, "Select All"},
+    {116,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {120, 216, 54, 15},
+     0,
      "Invert All"},
-    {117, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {177, 216, 54, 15}, 0,
+    {117,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {177, 216, 54, 15},
+     0,
      "Deselect All"},
     {118, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {234, 216, 54, 15}, 0, "Print"},
     {119, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {294, 216, 54, 15}, 0, "Exit"},
 };
-constexpr ui::WindowDecl kWindow{"MailingLabelsWindow", {0, 0, 354, 236}, "Mailing List - Labels",
-                                 {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{
+    "MailingLabelsWindow", {0, 0, 354, 236}, "Mailing List - Labels", {"MS Shell Dlg", 8}, kControls};
 
 // The candidate rows' fields: {name, type, width}.
 struct Field {
@@ -69,11 +91,10 @@ struct Field {
     int width;
 };
 constexpr Field kFields[] = {
-    {"CSCD", "C", 5},      {"SELECTED", "L", 1},  {"CSPFCD", "C", 5},    {"CSPFNAME", "C", 30},
-    {"CSNAME", "C", 40},   {"CSPNAME", "C", 40},  {"CSADDR1", "C", 35},  {"CSADDR2", "C", 35},
-    {"CSADDR3", "C", 35},  {"CSADDR4", "C", 35},  {"CSPLNAME", "C", 20}, {"CSPIN", "C", 7},
-    {"CSPHONE1", "C", 20}, {"CSPHONE2", "C", 20}, {"CSFAX", "C", 20},    {"CSPAGER", "C", 15},
-    {"CSMOBILE", "C", 15}, {"CSEMAIL", "C", 30},  {"CSWEB", "C", 30},
+    {"CSCD", "C", 5},      {"SELECTED", "L", 1},  {"CSPFCD", "C", 5},    {"CSPFNAME", "C", 30}, {"CSNAME", "C", 40},
+    {"CSPNAME", "C", 40},  {"CSADDR1", "C", 35},  {"CSADDR2", "C", 35},  {"CSADDR3", "C", 35},  {"CSADDR4", "C", 35},
+    {"CSPLNAME", "C", 20}, {"CSPIN", "C", 7},     {"CSPHONE1", "C", 20}, {"CSPHONE2", "C", 20}, {"CSFAX", "C", 20},
+    {"CSPAGER", "C", 15},  {"CSMOBILE", "C", 15}, {"CSEMAIL", "C", 30},  {"CSWEB", "C", 30},
 };
 }  // namespace MAILINGLABELSWINDOW_decl
 
@@ -92,8 +113,8 @@ void create_lookup_table(const Value& edit, rt::Args args = {}) {
 using namespace labelswin_cpp;
 namespace mlw_decl = MAILINGLABELSWINDOW_decl;
 
-Value MAILINGLABELSWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-std::string MAILINGLABELSWINDOW::text(const char* member) {
+Value MAILINGLABELSWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+std::string MAILINGLABELSWINDOW::text(const rt::Symbol& member) {
     const Value c = ctl(member);
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
 }
@@ -101,23 +122,24 @@ std::string MAILINGLABELSWINDOW::text(const char* member) {
 Value MAILINGLABELSWINDOW::INIT(rt::Args a) {
     begin(mlw_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "MS Sans Serif");
-    for (const char* m : {"ODCTXTCODE", "ODCTXTNAME", "ODCTXTSTATION", "ODCTXTCATEGORY", "ODCTXTPIN"})
-        rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::assign(ctl("ODCMCSPIN"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
-    rt::assign(ctl("ODCMCSPFCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER5()));
-    rt::send(ctl("ODCMCSPFCD"), gui::msg::HIDE());
+    for (const rt::Symbol* m :
+         {&Ctl::ODCTXTCODE(), &Ctl::ODCTXTNAME(), &Ctl::ODCTXTSTATION(), &Ctl::ODCTXTCATEGORY(), &Ctl::ODCTXTPIN()})
+        rt::assign(ctl(*m), gui::msg::FONT(), bold);
+    rt::assign(ctl(Ctl::ODCMCSPIN()), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
+    rt::assign(ctl(Ctl::ODCMCSPFCD()), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER5()));
+    rt::send(ctl(Ctl::ODCMCSPFCD()), gui::msg::HIDE());
     finish(mlw_decl::kWindow, a);
     return Value();
 }
 
 Value MAILINGLABELSWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    create_lookup_table(ctl("ODCMCSPFNAME"));
-    const Value code = ctl("ODCMCSCD");
+    create_lookup_table(ctl(Ctl::ODCMCSPFNAME()));
+    const Value code = ctl(Ctl::ODCMCSCD());
     create_lookup_table(code);
     // The name lookup searches the code lookup's list.
     if (code.is_object() && rt::access(code, names::accounts::var::TBTABLE()).is_object())
-        create_lookup_table(ctl("ODCMCSNAME"),
+        create_lookup_table(ctl(Ctl::ODCMCSNAME()),
                             {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
     ENABLEDISABLECTRL({Value(true)});
     return r;
@@ -130,34 +152,36 @@ Value MAILINGLABELSWINDOW::SHOW(rt::Args a) {
 
 Value MAILINGLABELSWINDOW::ENABLEDISABLECTRL(rt::Args a) {
     const bool filter = !a[0].is_logical() || a[0].logical_value();
-    for (const char* m : {"ODCMCSCD", "ODCMCSNAME", "ODCMCSPFNAME", "ODCMCSPIN", "OCCPBPLACE", "OCCSHOWDETAIL"})
-        rt::send(ctl(m), filter ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    for (const char* m : {"OCCCHANGEPARAM", "OCCPBDESELECTALL", "OCCPBINVERTALL", "OCCPBSELECT", "OCCPBSELECTALL",
-                          "OCCPBPRINT"})
-        rt::send(ctl(m), filter ? gui::msg::DISABLE() : gui::msg::ENABLE());
+    for (const rt::Symbol* m : {&Ctl::ODCMCSCD(), &Ctl::ODCMCSNAME(), &Ctl::ODCMCSPFNAME(), &Ctl::ODCMCSPIN(),
+                                &Ctl::OCCPBPLACE(), &Ctl::OCCSHOWDETAIL()})
+        rt::send(ctl(*m), filter ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    for (const rt::Symbol* m : {&Ctl::OCCCHANGEPARAM(), &Ctl::OCCPBDESELECTALL(), &Ctl::OCCPBINVERTALL(),
+                                &Ctl::OCCPBSELECT(), &Ctl::OCCPBSELECTALL(), &Ctl::OCCPBPRINT()})
+        rt::send(ctl(*m), filter ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSCD(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSCD"), names::accounts::var::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMCSCD()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSNAME"), gui::msg::VALUE(),
+        rt::assign(ctl(Ctl::ODCMCSNAME()), gui::msg::VALUE(),
                    rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSNAME())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSNAME"), names::accounts::var::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMCSNAME()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSCD"), gui::msg::VALUE(),
+        rt::assign(ctl(Ctl::ODCMCSCD()), gui::msg::VALUE(),
                    rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSCD())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::TBSLEVALID_MCSPFNAME(rt::Args) {
-    const Value s = rt::access(ctl("ODCMCSPFNAME"), names::accounts::var::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMCSPFNAME()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(ctl("ODCMCSPFCD"), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
+        rt::assign(ctl(Ctl::ODCMCSPFCD()), gui::msg::VALUE(),
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     return Value(true);
 }
 
@@ -184,7 +208,7 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
 }
 
 bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
-    const std::string code = rt::rtrim(text("ODCMCSCD"));
+    const std::string code = rt::rtrim(text(Ctl::ODCMCSCD()));
     if (!code.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSCD())) != code) return false;
     if (code.empty() && PLACERNGARRAY.size() > 0) {
         const std::string station = rt::rtrim(tables::field_text(book, NAME::Fld::CSPLNAME()));
@@ -195,9 +219,9 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
         }
         if (!chosen) return false;
     }
-    const std::string category = rt::rtrim(text("ODCMCSPFCD"));
+    const std::string category = rt::rtrim(text(Ctl::ODCMCSPFCD()));
     if (!category.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPFCD())) != category) return false;
-    const std::string pin = rt::rtrim(text("ODCMCSPIN"));
+    const std::string pin = rt::rtrim(text(Ctl::ODCMCSPIN()));
     if (!pin.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPIN())) != pin) return false;
     return true;
 }
@@ -236,11 +260,11 @@ Value MAILINGLABELSWINDOW::USEARRAY(rt::Args) {
     for (const mlw_decl::Field& f : mlw_decl::kFields)
         structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(0)}));
     rt::Array columns;
-    for (auto [caption, name, width] : {std::tuple{"Code", "CSCD", 8}, std::tuple{"Name", "CSNAME", 40},
-                                        std::tuple{"Station", "CSPLNAME", 20}, std::tuple{"Category", "CSPFNAME", 30},
-                                        std::tuple{"Pin", "CSPIN", 8}})
+    for (auto [caption, name, width] :
+         {std::tuple{"Code", "CSCD", 8}, std::tuple{"Name", "CSNAME", 40}, std::tuple{"Station", "CSPLNAME", 20},
+          std::tuple{"Category", "CSPFNAME", 30}, std::tuple{"Pin", "CSPIN", 8}})
         columns.add(Value(rt::Array{Value(caption), Value(rt::Symbol(name)), Value(width)}));
-    auto* grid = ui::as<ui::MULTISELECTIONBROWSER>(ctl("ODCQUERYDETAILBROWSER"));
+    auto* grid = ui::as<ui::MULTISELECTIONBROWSER>(ctl(Ctl::ODCQUERYDETAILBROWSER()));
     if (!grid) return Value(false);
     grid->USEARRAY({Value(AARRAY), Value(AARRAY), Value(), Value(structure), Value(columns)});
     grid->frozen = 1;
@@ -256,7 +280,7 @@ Value MAILINGLABELSWINDOW::USEARRAY(rt::Args) {
 }
 
 void MAILINGLABELSWINDOW::refresh(bool keep_row) {
-    const Value grid = ctl("ODCQUERYDETAILBROWSER");
+    const Value grid = ctl(Ctl::ODCQUERYDETAILBROWSER());
     if (!grid.is_object()) return;
     if (keep_row)
         rt::try_send(grid, gui::msg::REFRESH(), {Value(names::ui_core::value::RETAINCURRENTROW())});
@@ -273,7 +297,7 @@ void MAILINGLABELSWINDOW::set_all(int how) {
 }
 
 Value MAILINGLABELSWINDOW::PBSELECT(rt::Args) {
-    auto* grid = ui::as<ui::MULTISELECTIONBROWSER>(ctl("ODCQUERYDETAILBROWSER"));
+    auto* grid = ui::as<ui::MULTISELECTIONBROWSER>(ctl(Ctl::ODCQUERYDETAILBROWSER()));
     auto* server = grid ? ui::as<gui::BARRAYSERVER>(rt::access(Value(grid), gui::msg::SERVER())) : nullptr;
     if (!server || server->eof()) return Value(true);
     const int n = server->recno();
@@ -299,7 +323,7 @@ Value MAILINGLABELSWINDOW::PBINVERTALL(rt::Args) {
 
 Value MAILINGLABELSWINDOW::CHANGEPARAM(rt::Args) {
     ENABLEDISABLECTRL({Value(true)});
-    const Value grid = ctl("ODCQUERYDETAILBROWSER");
+    const Value grid = ctl(Ctl::ODCQUERYDETAILBROWSER());
     if (auto* g = ui::as<ui::MULTISELECTIONBROWSER>(grid)) {
         rt::Array none;
         rt::Array structure;
@@ -325,10 +349,10 @@ Value MAILINGLABELSWINDOW::PBEXIT(rt::Args) {
 }
 
 const rt::Class& MAILINGLABELSWINDOW::static_class() {
-    static const rt::Class& c = ui::window_class<MAILINGLABELSWINDOW>("MAILINGLABELSWINDOW",
-                                                                       ui::TBDATAWINDOW::static_class(),
-                                                                       MAILINGLABELSWINDOW_decl::kWindow)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<MAILINGLABELSWINDOW>("MAILINGLABELSWINDOW", ui::TBDATAWINDOW::static_class(),
+                                              MAILINGLABELSWINDOW_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }

@@ -45,8 +45,8 @@ public:
     rt::Value last_print;
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     void set_all(int how);  // 1 tick, 0 clear, -1 invert
     void refresh(bool keep_row);
 };

@@ -143,22 +143,22 @@ std::vector<LetterEntry> letter_entries(const std::string& code) {
 
 // ---- the heading form ----------------------------------------------------------------------
 
-Value LETMASTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value LETMASTWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void LETMASTWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value LETMASTWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value LETMASTWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void LETMASTWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
 long LETMASTWINDOW::number() {
-    const Value n = get("ODCMLMNO");
+    const Value n = get(Ctl::ODCMLMNO());
     return n.is_number() ? static_cast<long>(n.number_value()) : 0;
 }
 
-std::string LETMASTWINDOW::type_code() { return rt::alltrim(rt::string_or_empty(get("ODCMLMLHCODE"))); }
+std::string LETMASTWINDOW::type_code() { return rt::alltrim(rt::string_or_empty(get(Ctl::ODCMLMLHCODE()))); }
 
 void LETMASTWINDOW::fix_type() {
-    for (const char* m : {"ODCMLMLHCODE", "ODCMLHNAME"}) rt::send(ctl(m), gui::msg::DISABLE());
+    for (const rt::Symbol* m : {&Ctl::ODCMLMLHCODE(), &Ctl::ODCMLHNAME()}) rt::send(ctl(*m), gui::msg::DISABLE());
 }
 
-std::string LETMASTWINDOW::list_field(const char* member, const char* tag, rt::Symbol field) {
+std::string LETMASTWINDOW::list_field(const rt::Symbol& member, const char* tag, rt::Symbol field) {
     const Value s = lookup_server(ctl(member));
     const std::string key = rt::alltrim(rt::string_or_empty(get(member)));
     if (!s.is_object() || key.empty()) return {};
@@ -174,9 +174,9 @@ std::string LETMASTWINDOW::list_field(const char* member, const char* tag, rt::S
 Value LETMASTWINDOW::INIT(rt::Args a) {
     begin(lmw::kWindow, a);
     const Value bold = ui::bold_font();
-    for (const char* m :
-         {"ODCSC_LMNO", "ODCSC_LMDATE", "ODCSC_SENDBY", "ODCSC_LMCLCODE", "ODCSC_LMLHCODE", "ODCSC_LMREMARK"})
-        rt::assign(ctl(m), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : {&Ctl::ODCSC_LMNO(), &Ctl::ODCSC_LMDATE(), &Ctl::ODCSC_SENDBY(), &Ctl::ODCSC_LMCLCODE(),
+                                &Ctl::ODCSC_LMLHCODE(), &Ctl::ODCSC_LMREMARK()})
+        rt::assign(ctl(*m), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, lmw::kFields);
     finish(lmw::kWindow, a);
     return Value();
@@ -184,17 +184,17 @@ Value LETMASTWINDOW::INIT(rt::Args a) {
 
 Value LETMASTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    const Value party = ctl("ODCMLMCLCODE");
+    const Value party = ctl(Ctl::ODCMLMCLCODE());
     create_list(party, {});
-    create_list(ctl("ODCMCLNAME"), {rt::access(party, ui::TBTABLESLE::Msg::TBTABLE())});
-    const Value type = ctl("ODCMLMLHCODE");
+    create_list(ctl(Ctl::ODCMCLNAME()), {rt::access(party, ui::TBTABLESLE::Msg::TBTABLE())});
+    const Value type = ctl(Ctl::ODCMLMLHCODE());
     create_list(type, {});
-    create_list(ctl("ODCMLHNAME"), {rt::access(type, ui::TBTABLESLE::Msg::TBTABLE())});
+    create_list(ctl(Ctl::ODCMLHNAME()), {rt::access(type, ui::TBTABLESLE::Msg::TBTABLE())});
     // The sender may stay blank: without the user list (a main window that
     // does not give it) the sender box is a plain edit and the letter can
     // still be written.
     try {
-        create_list(ctl("ODCMSENDBY"), {});
+        create_list(ctl(Ctl::ODCMSENDBY()), {});
     } catch (const rt::Error&) {
     }
     return r;
@@ -205,35 +205,37 @@ Value LETMASTWINDOW::TBINIT(rt::Args a) {
         const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(lm::LMNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    put("ODCMLMNO", GENSEQNO(server_value(), next, Value("LM_NO")));
-    put("ODCMLMDATE", Value::date(util::current_date()));
-    put("ODCMSENDBY", Value(std::string(25, ' ')));
-    put("ODCMLMCLCODE", Value(std::string(6, ' ')));
-    put("ODCMCLNAME", Value(std::string(40, ' ')));
-    put("ODCMLMLHCODE", Value(std::string(8, ' ')));
-    put("ODCMLHNAME", Value(std::string(25, ' ')));
-    put("ODCMLMREMARK", Value(std::string(40, ' ')));
-    for (const char* m : {"ODCMLMNO", "ODCMLMLHCODE", "ODCMLHNAME"}) rt::send(ctl(m), gui::msg::ENABLE());
+    put(Ctl::ODCMLMNO(), GENSEQNO(server_value(), next, Value("LM_NO")));
+    put(Ctl::ODCMLMDATE(), Value::date(util::current_date()));
+    put(Ctl::ODCMSENDBY(), Value(std::string(25, ' ')));
+    put(Ctl::ODCMLMCLCODE(), Value(std::string(6, ' ')));
+    put(Ctl::ODCMCLNAME(), Value(std::string(40, ' ')));
+    put(Ctl::ODCMLMLHCODE(), Value(std::string(8, ' ')));
+    put(Ctl::ODCMLHNAME(), Value(std::string(25, ' ')));
+    put(Ctl::ODCMLMREMARK(), Value(std::string(40, ' ')));
+    for (const rt::Symbol* m : {&Ctl::ODCMLMNO(), &Ctl::ODCMLMLHCODE(), &Ctl::ODCMLHNAME()})
+        rt::send(ctl(*m), gui::msg::ENABLE());
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMLMNO"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLMNO()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value LETMASTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, lmw::kFields, s);
-    for (const char* m : {"ODCMLMNO", "ODCMLMLHCODE", "ODCMLHNAME"}) rt::send(ctl(m), gui::msg::DISABLE());
+    for (const rt::Symbol* m : {&Ctl::ODCMLMNO(), &Ctl::ODCMLMLHCODE(), &Ctl::ODCMLHNAME()})
+        rt::send(ctl(*m), gui::msg::DISABLE());
     // The names are shown by the codes the row holds.
     const Value sender = rt::send(s, dbf::msg::FIELDGET(), {Value(lm::LMSENDBY())});
-    const Value user = ctl("ODCMSENDBY");
+    const Value user = ctl(Ctl::ODCMSENDBY());
     if (lookup_server(user).is_object())
         rt::assign(user, ui::TBTABLESLE::Msg::RETURNVALUE(), sender);
     else
-        put("ODCMSENDBY", Value(std::string(25, ' ')));
+        put(Ctl::ODCMSENDBY(), Value(std::string(25, ' ')));
     TBSLEVALID_MLMCLCODE({});
     TBSLEVALID_MLMLHCODE({});
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMLMDATE"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLMDATE()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -241,15 +243,15 @@ Value LETMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
         return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl("ODCMLMNO"), Value(GLOBALSR())});
+                        {Value(MACHINEID), ctl(Ctl::ODCMLMNO()), Value(GLOBALSR())});
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(GLOBALSR()), get("ODCMLMNO"), ctl("ODCMLMNO")});
+                    {Value(MACHINEID), Value(false), Value(GLOBALSR()), get(Ctl::ODCMLMNO()), ctl(Ctl::ODCMLMNO())});
 }
 
 Value LETMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
         rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), get("ODCMLMNO"), a[0], Value("T")});
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), get(Ctl::ODCMLMNO()), a[0], Value("T")});
     return Value(true);
 }
 
@@ -261,36 +263,37 @@ bool LETMASTWINDOW::TBVALID_MLMNO(rt::Args a) {
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMCLCODE(rt::Args) {
-    put("ODCMCLNAME", Value(rt::padr(list_field("ODCMLMCLCODE", "NM_CD", NAME::Fld::CSNAME()), 40)));
+    put(Ctl::ODCMCLNAME(), Value(rt::padr(list_field(Ctl::ODCMLMCLCODE(), "NM_CD", NAME::Fld::CSNAME()), 40)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MCLNAME(rt::Args) {
-    put("ODCMLMCLCODE", Value(rt::padr(list_field("ODCMCLNAME", "NM_NM", NAME::Fld::CSCD()), 6)));
+    put(Ctl::ODCMLMCLCODE(), Value(rt::padr(list_field(Ctl::ODCMCLNAME(), "NM_NM", NAME::Fld::CSCD()), 6)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMLHCODE(rt::Args) {
-    put("ODCMLHNAME", Value(rt::padr(list_field("ODCMLMLHCODE", "LH_CD", LETHDR::Fld::LHNAME()), 25)));
+    put(Ctl::ODCMLHNAME(), Value(rt::padr(list_field(Ctl::ODCMLMLHCODE(), "LH_CD", LETHDR::Fld::LHNAME()), 25)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLHNAME(rt::Args) {
-    put("ODCMLMLHCODE", Value(rt::padr(list_field("ODCMLHNAME", "LH_NM", LETHDR::Fld::LHCODE()), 8)));
+    put(Ctl::ODCMLMLHCODE(), Value(rt::padr(list_field(Ctl::ODCMLHNAME(), "LH_NM", LETHDR::Fld::LHCODE()), 8)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBVALIDATERECORD(rt::Args) {
     struct Check {
-        const char* control;
+        const rt::Symbol* control;
         const char* message;
     };
-    for (const Check& c : {Check{"ODCMLMDATE", "Blank Letter Date"}, Check{"ODCMLMCLCODE", "Blank Client Code"},
-                           Check{"ODCMLMLHCODE", "Blank Letter Type"}}) {
-        const Value v = get(c.control);
+    for (const Check& c :
+         {Check{&Ctl::ODCMLMDATE(), "Blank Letter Date"}, Check{&Ctl::ODCMLMCLCODE(), "Blank Client Code"},
+          Check{&Ctl::ODCMLMLHCODE(), "Blank Letter Type"}}) {
+        const Value v = get(*c.control);
         const bool empty = v.is_date() ? v.date_value() == 0 : rt::alltrim(rt::string_or_empty(v)).empty();
         if (empty) {
-            rt::send(ctl(c.control), gui::msg::SETFOCUS());
+            rt::send(ctl(*c.control), gui::msg::SETFOCUS());
             return Value(c.message);
         }
     }
@@ -321,7 +324,7 @@ Value LETMASTWINDOW::GETLETDATA(rt::Args) {
     p->entries = letter_entries(code);
     const bool ok = rt::is_true(rt::send(page, gui::msg::SHOW()));
     if (p->alive()) rt::send(page, gui::msg::DESTROY());
-    if (alive()) rt::send(ctl("ODCMLMREMARK"), gui::msg::SETFOCUS());
+    if (alive()) rt::send(ctl(Ctl::ODCMLMREMARK()), gui::msg::SETFOCUS());
     return Value(ok);
 }
 
@@ -329,7 +332,7 @@ Value LETMASTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     const bool adding = LAPPENDMODE;
     ui::write_fields(*this, lmw::kFields, s);
-    const Value user = ctl("ODCMSENDBY");
+    const Value user = ctl(Ctl::ODCMSENDBY());
     const Value sender = lookup_server(user).is_object() ? rt::access(user, ui::TBTABLESLE::Msg::RETURNVALUE())
                                                          : Value(std::string(5, ' '));
     rt::send(s, dbf::msg::FIELDPUT(), {Value(lm::LMSENDBY()), Value(rt::padr(rt::string_or_empty(sender), 5))});

@@ -48,11 +48,11 @@ public:
     void fix_type();
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     // The field of the row the lookup's list stands on, "" when none.
-    std::string list_field(const char* member, const char* tag, rt::Symbol field);
+    std::string list_field(const rt::Symbol& member, const char* tag, rt::Symbol field);
 };
 
 // One parameter of the letter's type as the page enters it.

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "exchange/mailing/letters/types.h"
+#include "exchange/windows/mailing/lettertypes.names.h"
 #include "exchange/windows/mailing/names.cls.h"
 #include "exchange/windows/names.msg.h"
 #include "platform/dbf/messages.h"
@@ -103,9 +104,9 @@ namespace ldw = LETDTLWINDOW_decl;
 
 namespace lettertypes_cpp {
 
-void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+void bold_labels(rt::Object& w, std::initializer_list<const rt::Symbol*> members) {
     const Value bold = ui::bold_font();
-    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : members) rt::assign(ui::control(w, *m), gui::msg::FONT(), bold);
 }
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
@@ -122,10 +123,10 @@ using namespace lettertypes_cpp;
 
 // ---- the type's form -----------------------------------------------------------------------
 
-Value LETHDRWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value LETHDRWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 std::string LETHDRWINDOW::code() {
-    return rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMLHCODE"), gui::msg::VALUE())));
+    return rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMLHCODE()), gui::msg::VALUE())));
 }
 
 Value LETHDRWINDOW::detail_server() {
@@ -134,7 +135,7 @@ Value LETHDRWINDOW::detail_server() {
 
 Value LETHDRWINDOW::INIT(rt::Args a) {
     begin(lhw::kWindow, a);
-    bold_labels(*this, {"ODCSC_LHCODE", "ODCSC_LHNAME"});
+    bold_labels(*this, {&Ctl::ODCSC_LHCODE(), &Ctl::ODCSC_LHNAME()});
     ui::give_field_specs(*this, lhw::kFields);
     finish(lhw::kWindow, a);
     return Value();
@@ -144,7 +145,7 @@ Value LETHDRWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETDTLWINDOW());
-    TBDETAILBROWSER = ctl("ODCLETDTLBROWSER");
+    TBDETAILBROWSER = ctl(Ctl::ODCLETDTLBROWSER());
     Value rows(tables::open_table(names::tables_kn_masters::cls::LETDTL(),
                                   {Value(), Value(), Value(), Value(), Value("LD_CD")}));
     if (rows.is_object()) ui::use_columns(TBDETAILBROWSER, rows, lhw::kDetailColumns);
@@ -167,20 +168,20 @@ Value LETHDRWINDOW::SETSCOPE(rt::Args a) {
 Value LETHDRWINDOW::TBINIT(rt::Args a) {
     RCOUNT = 0;
     ui::blank_fields(*this, lhw::kFields);
-    rt::assign(ctl("ODCMLHCLDTL"), gui::msg::VALUE(), Value(true));
-    rt::assign(ctl("ODCMLHEDITDTL"), gui::msg::VALUE(), Value(false));
-    rt::send(ctl("ODCMLHCODE"), gui::msg::ENABLE());
+    rt::assign(ctl(Ctl::ODCMLHCLDTL()), gui::msg::VALUE(), Value(true));
+    rt::assign(ctl(Ctl::ODCMLHEDITDTL()), gui::msg::VALUE(), Value(false));
+    rt::send(ctl(Ctl::ODCMLHCODE()), gui::msg::ENABLE());
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMLHCODE"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLHCODE()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value LETHDRWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, lhw::kFields, server_value());
     // A type keeps its code: its files are named by it.
-    rt::send(ctl("ODCMLHCODE"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMLHCODE()), gui::msg::DISABLE());
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMLHNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLHNAME()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -229,9 +230,9 @@ bool LETHDRWINDOW::TBVALID_MLHCODE(rt::Args a) {
 
 Value LETHDRWINDOW::TBVALIDATERECORD(rt::Args) {
     const mailing::letters::Refusal r = mailing::letters::type_record_check(
-        code(), rt::string_or_empty(rt::access(ctl("ODCMLHNAME"), gui::msg::VALUE())));
+        code(), rt::string_or_empty(rt::access(ctl(Ctl::ODCMLHNAME()), gui::msg::VALUE())));
     if (!r) return Value("");
-    rt::send(ctl(("ODC" + r.control).c_str()), gui::msg::SETFOCUS());
+    rt::send(ctl(rt::Symbol("ODC" + r.control)), gui::msg::SETFOCUS());
     return Value(r.message);
 }
 
@@ -245,10 +246,10 @@ Value LETHDRWINDOW::TBVALID_(rt::Args a) {
     if (!editor.is_object()) return Value(false);
     const bool saved = rt::is_true(
         rt::send(editor, gui::msg::SHOW(),
-                 {Value(), rt::access(ctl("ODCMLHCLDTL"), gui::msg::VALUE()), Value(false), Value(code())}));
+                 {Value(), rt::access(ctl(Ctl::ODCMLHCLDTL()), gui::msg::VALUE()), Value(false), Value(code())}));
     if (auto* e = dynamic_cast<gui::Element*>(editor.object_value()); e && e->alive())
         rt::send(editor, gui::msg::DESTROY());
-    if (alive()) rt::send(ctl("ODCMLHNAME"), gui::msg::SETFOCUS());
+    if (alive()) rt::send(ctl(Ctl::ODCMLHNAME()), gui::msg::SETFOCUS());
     return Value(saved);
 }
 
@@ -286,7 +287,7 @@ Value LETHDRWINDOW::TBDELETE(rt::Args a) {
 
 Value LETHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(held_.claim(*this, GLOBALLTCD(), code(), ctl("ODCMLHCODE")));
+    return Value(held_.claim(*this, GLOBALLTCD(), code(), ctl(Ctl::ODCMLHCODE())));
 }
 
 Value LETHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -307,11 +308,13 @@ const rt::Class& LETHDRWINDOW::static_class() {
 
 // ---- the parameter form --------------------------------------------------------------------
 
-std::string LETDTLWINDOW::type_code() { return rt::upper(rt::alltrim(rt::string_or_empty(get("ODCMLDTYPE")))); }
+std::string LETDTLWINDOW::type_code() { return rt::upper(rt::alltrim(rt::string_or_empty(get(Ctl::ODCMLDTYPE())))); }
+
+const rt::Symbol& LETDTLWINDOW::type_member() const { return Ctl::ODCMLDTYPE(); }
 
 Value LETDTLWINDOW::INIT(rt::Args a) {
     begin(ldw::kWindow, a);
-    bold_labels(*this, {"ODCSC_LDPROMPT", "ODCSC_LDTYPE", "ODCSC_LDWIDTH", "ODCSC_LDDEC"});
+    bold_labels(*this, {&Ctl::ODCSC_LDPROMPT(), &Ctl::ODCSC_LDTYPE(), &Ctl::ODCSC_LDWIDTH(), &Ctl::ODCSC_LDDEC()});
     fill_types();
     ui::give_field_specs(*this, ldw::kFields);
     finish(ldw::kWindow, a);
@@ -319,23 +322,23 @@ Value LETDTLWINDOW::INIT(rt::Args a) {
 }
 
 bool LETDTLWINDOW::ENABLEDISABLECTRL() {
-    int width = whole(get("ODCMLDWIDTH")), decimals = whole(get("ODCMLDDEC"));
+    int width = whole(get(Ctl::ODCMLDWIDTH())), decimals = whole(get(Ctl::ODCMLDDEC()));
     const mailing::letters::TypeRule rule = mailing::letters::apply_type_rule(type_code(), width, decimals);
-    put("ODCMLDWIDTH", Value(width));
-    put("ODCMLDDEC", Value(decimals));
-    rt::send(ctl("ODCMLDWIDTH"), rule.width_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl("ODCMLDDEC"), rule.decimals_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put(Ctl::ODCMLDWIDTH(), Value(width));
+    put(Ctl::ODCMLDDEC(), Value(decimals));
+    rt::send(ctl(Ctl::ODCMLDWIDTH()), rule.width_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMLDDEC()), rule.decimals_open ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
 
 Value LETDTLWINDOW::TBINIT(rt::Args a) {
-    put("ODCMLDPROMPT", Value(std::string(20, ' ')));
-    put("ODCMLDTYPE", Value(""));
-    put("ODCMLDWIDTH", Value(0));
-    put("ODCMLDDEC", Value(0));
-    for (const char* m : {"ODCMLDWIDTH", "ODCMLDDEC"}) rt::send(ctl(m), gui::msg::ENABLE());
+    put(Ctl::ODCMLDPROMPT(), Value(std::string(20, ' ')));
+    put(Ctl::ODCMLDTYPE(), Value(""));
+    put(Ctl::ODCMLDWIDTH(), Value(0));
+    put(Ctl::ODCMLDDEC(), Value(0));
+    for (const rt::Symbol* m : {&Ctl::ODCMLDWIDTH(), &Ctl::ODCMLDDEC()}) rt::send(ctl(*m), gui::msg::ENABLE());
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMLDPROMPT"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLDPROMPT()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -343,13 +346,14 @@ Value LETDTLWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, ldw::kFields, server_value());
     ENABLEDISABLECTRL();
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMLDPROMPT"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMLDPROMPT()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value LETDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    mailing::letters::Refusal r = mailing::letters::parameter_check(
-        rt::string_or_empty(get("ODCMLDPROMPT")), type_code(), whole(get("ODCMLDWIDTH")), whole(get("ODCMLDDEC")));
+    mailing::letters::Refusal r =
+        mailing::letters::parameter_check(rt::string_or_empty(get(Ctl::ODCMLDPROMPT())), type_code(),
+                                          whole(get(Ctl::ODCMLDWIDTH())), whole(get(Ctl::ODCMLDDEC())));
     if (!r && LAPPENDMODE) {
         auto* master = dynamic_cast<LETHDRWINDOW*>(TBMASTERWINDOW.object_value());
         std::vector<std::string> fields;
@@ -360,7 +364,7 @@ Value LETDTLWINDOW::TBVALIDATERECORD(rt::Args) {
             r = {"A Letter Type holds at most 99 Parameters", "MLDPROMPT"};
     }
     if (!r) return Value("");
-    rt::send(ctl(("ODC" + r.control).c_str()), gui::msg::SETFOCUS());
+    rt::send(ctl(rt::Symbol("ODC" + r.control)), gui::msg::SETFOCUS());
     return Value(r.message);
 }
 

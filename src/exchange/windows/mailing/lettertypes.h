@@ -52,7 +52,7 @@ public:
     std::string code();
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     rt::Value detail_server();
     mailing_windows::HeldValues held_;
 };
@@ -70,7 +70,7 @@ public:
     bool ENABLEDISABLECTRL() override;
 
 protected:
-    const char* type_member() const override { return "ODCMLDTYPE"; }
+    const rt::Symbol& type_member() const override;
 
 private:
     std::string type_code();

@@ -5,6 +5,7 @@
 
 #include "exchange/mailing/letters/script.h"
 #include "exchange/mailing/letters/types.h"
+#include "exchange/windows/mailing/lettext.names.h"
 #include "exchange/windows/mailing/names.cls.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
@@ -24,21 +25,50 @@ using rt::Value;
 namespace LETTEXTWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMTEXTAREA", "TBRICHEDIT", ControlKind::RichEdit, "", {4, 4, 262, 206},
-     gui::WS_BORDER | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL, "Letter Text"},
-    {101, "ODCMDISPLIST", "TBLISTBOX", ControlKind::ListBox, "", {270, 4, 102, 146}, gui::WS_BORDER | gui::WS_VSCROLL,
+    {100,
+     "ODCMTEXTAREA",
+     "TBRICHEDIT",
+     ControlKind::RichEdit,
+     "",
+     {4, 4, 262, 206},
+     gui::WS_BORDER | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL,
+     "Letter Text"},
+    {101,
+     "ODCMDISPLIST",
+     "TBLISTBOX",
+     ControlKind::ListBox,
+     "",
+     {270, 4, 102, 146},
+     gui::WS_BORDER | gui::WS_VSCROLL,
      "Placeholders"},
-    {102, "OCCPBCLIENTDTL", "TBPUSHBUTTON", ControlKind::PushButton, "F11->Client Detail", {270, 154, 102, 13}, 0,
+    {102,
+     "OCCPBCLIENTDTL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F11->Client Detail",
+     {270, 154, 102, 13},
+     0,
      "Client Detail"},
-    {103, "OCCPBPARAMETER", "TBPUSHBUTTON", ControlKind::PushButton, "F10->Parameter  ", {270, 168, 102, 13}, 0,
+    {103,
+     "OCCPBPARAMETER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F10->Parameter  ",
+     {270, 168, 102, 13},
+     0,
      "Parameter"},
-    {104, "OCCPBPRINTERCODE", "TBPUSHBUTTON", ControlKind::PushButton, "F9->PrinterCode  ", {270, 182, 102, 13}, 0,
+    {104,
+     "OCCPBPRINTERCODE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F9->PrinterCode  ",
+     {270, 182, 102, 13},
+     0,
      "Printer Code"},
     {105, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {270, 197, 50, 13}, 0, "Save"},
     {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {322, 197, 50, 13}, 0, "Exit"},
 };
-constexpr ui::WindowDecl kWindow{"LetTextWindow", {0, 0, 376, 214}, "Letter Format", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{"LetTextWindow", {0, 0, 376, 214}, "Letter Format", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::MenuRow kEdit[] = {{.id = 14462, .caption = "Cut", .name = "CUT"},
                                  {.id = 14463, .caption = "Copy", .name = "COPY"},
                                  {.id = 14464, .caption = "Paste", .name = "PASTE"}};
@@ -50,15 +80,13 @@ namespace lettext_cpp {
 
 // The file written aside and given its name only once whole; FALSE when it
 // could not be.
-bool write_whole(const std::string& file, const std::string& text) {
-    return os::write_file_whole(file, text).ok();
-}
+bool write_whole(const std::string& file, const std::string& text) { return os::write_file_whole(file, text).ok(); }
 
 }  // namespace lettext_cpp
 
 using namespace lettext_cpp;
 
-Value LETTEXTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value LETTEXTWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 Value LETTERMENU::INIT(rt::Args) {
     gui::MENU::INIT({Value(LETTEXTWINDOW_decl::kMenu.resource)});
@@ -76,7 +104,7 @@ const rt::Class& LETTERMENU::static_class() {
 
 Value LETTEXTWINDOW::INIT(rt::Args a) {
     begin(LETTEXTWINDOW_decl::kWindow, a, true);
-    rt::assign(ctl("ODCMTEXTAREA"), gui::msg::CONTEXTMENU(),
+    rt::assign(ctl(Ctl::ODCMTEXTAREA()), gui::msg::CONTEXTMENU(),
                Value(rt::create(names::exchange_windows_mailing::cls::LETTERMENU())));
     finish(LETTEXTWINDOW_decl::kWindow, a);
     return Value();
@@ -86,7 +114,7 @@ void LETTEXTWINDOW::prepare(bool print_client, const std::string& code) {
     RTNVAL = false;
     PRINTCL = print_client;
     MFILENAME = code;
-    if (!PRINTCL) rt::send(ctl("OCCPBCLIENTDTL"), gui::msg::HIDE());
+    if (!PRINTCL) rt::send(ctl(Ctl::OCCPBCLIENTDTL()), gui::msg::HIDE());
     GETLETTXT({});
 }
 
@@ -117,7 +145,7 @@ Value LETTEXTWINDOW::GETLETTXT(rt::Args) {
         s << in.rdbuf();
         text = s.str();
     }
-    rt::assign(ctl("ODCMTEXTAREA"), gui::msg::TEXTVALUE(), Value(text));
+    rt::assign(ctl(Ctl::ODCMTEXTAREA()), gui::msg::TEXTVALUE(), Value(text));
     return Value(true);
 }
 
@@ -128,7 +156,7 @@ Value LETTEXTWINDOW::SHOW(rt::Args a) {
 }
 
 void LETTEXTWINDOW::fill(const rt::Array& pairs) {
-    auto* list = ui::as<gui::LISTBOX>(ctl("ODCMDISPLIST"));
+    auto* list = ui::as<gui::LISTBOX>(ctl(Ctl::ODCMDISPLIST()));
     if (!list) return;
     list->CLEAR({});
     for (const Value& p : pairs) list->add_item(rt::string_or_empty(p.array_value().get(1)), p.array_value().get(2));
@@ -148,8 +176,8 @@ Value LETTEXTWINDOW::PBPRINTERCODE(rt::Args) {
 }
 
 void LETTEXTWINDOW::insert_current() {
-    auto* list = ui::as<gui::LISTBOX>(ctl("ODCMDISPLIST"));
-    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    auto* list = ui::as<gui::LISTBOX>(ctl(Ctl::ODCMDISPLIST()));
+    auto* area = ui::as<gui::EDIT>(ctl(Ctl::ODCMTEXTAREA()));
     if (!list || !area || list->current() < 1) return;
     const Value v = list->items()[static_cast<size_t>(list->current() - 1)].value;
     std::string holder;
@@ -170,7 +198,7 @@ Value LETTEXTWINDOW::LISTBOXCLICK(gui::EVENT* e) {
 }
 
 Value LETTEXTWINDOW::PBSAVE(rt::Args) {
-    CSTR = rt::string_or_empty(rt::access(ctl("ODCMTEXTAREA"), gui::msg::TEXTVALUE()));
+    CSTR = rt::string_or_empty(rt::access(ctl(Ctl::ODCMTEXTAREA()), gui::msg::TEXTVALUE()));
     const std::string txt = mailing::letters::type_file(MFILENAME, ".TXT"),
                       dbt = mailing::letters::type_file(MFILENAME, ".DBT");
     if (txt.empty()) {
@@ -201,17 +229,17 @@ Value LETTEXTWINDOW::PBSAVE(rt::Args) {
 }
 
 Value LETTEXTWINDOW::CUT(rt::Args) {
-    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    auto* area = ui::as<gui::EDIT>(ctl(Ctl::ODCMTEXTAREA()));
     return Value(area && area->cut());
 }
 
 Value LETTEXTWINDOW::COPY(rt::Args) {
-    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    auto* area = ui::as<gui::EDIT>(ctl(Ctl::ODCMTEXTAREA()));
     return Value(area && area->copy());
 }
 
 Value LETTEXTWINDOW::PASTE(rt::Args) {
-    auto* area = ui::as<gui::EDIT>(ctl("ODCMTEXTAREA"));
+    auto* area = ui::as<gui::EDIT>(ctl(Ctl::ODCMTEXTAREA()));
     return Value(area && area->paste());
 }
 

@@ -53,6 +53,6 @@ public:
     void prepare(bool print_client, const std::string& code);
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     void fill(const rt::Array& pairs);
 };

@@ -8,6 +8,7 @@
 #include "core/globaltable.names.h"
 #include "core/serverhelp.h"
 #include "exchange/mailing/addressbook.h"
+#include "exchange/windows/mailing/masters.names.h"
 #include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -89,9 +90,9 @@ void HeldValues::release(ui::TBFORM& form, const std::vector<std::pair<std::stri
 
 namespace {
 
-void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+void bold_labels(rt::Object& w, std::initializer_list<const rt::Symbol*> members) {
     const Value bold = ui::bold_font();
-    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m : members) rt::assign(ui::control(w, *m), gui::msg::FONT(), bold);
 }
 
 // Asked before a master that parties name is deleted; TRUE when nobody names
@@ -111,14 +112,14 @@ namespace mw = mailing_windows;
 
 // ---- categories ------------------------------------------------------------------------
 
-Value PROFWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-std::string PROFWINDOW::text(const char* member) {
+Value PROFWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+std::string PROFWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
 Value PROFWINDOW::INIT(rt::Args a) {
     begin(pf::kWindow, a);
-    mw::bold_labels(*this, {"ODCSC_PFNAME", "ODCSC_PFCD"});
+    mw::bold_labels(*this, {&Ctl::ODCSC_PFNAME(), &Ctl::ODCSC_PFCD()});
     ui::give_field_specs(*this, pf::kFields);
     finish(pf::kWindow, a);
     return Value();
@@ -132,13 +133,13 @@ Value PROFWINDOW::POSTINIT(rt::Args a) {
 
 Value PROFWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, pf::kFields);
-    rt::send(ctl("ODCMPFCD"), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCMPFCD()), gui::msg::ENABLE());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value PROFWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, pf::kFields, server_value());
-    rt::send(ctl("ODCMPFCD"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMPFCD()), gui::msg::DISABLE());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -148,11 +149,11 @@ Value PROFWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value PROFWINDOW::TBVALIDATERECORD(rt::Args) {
-    static const std::pair<const char*, const char*> rules[] = {{"ODCMPFNAME", "Blank Category Name"},
-                                                                {"ODCMPFCD", "Blank Category Code"}};
+    static const std::pair<const rt::Symbol*, const char*> rules[] = {{&Ctl::ODCMPFNAME(), "Blank Category Name"},
+                                                                      {&Ctl::ODCMPFCD(), "Blank Category Code"}};
     for (const auto& [member, message] : rules) {
-        if (!rt::alltrim(text(member)).empty()) continue;
-        rt::send(ctl(member), gui::msg::SETFOCUS());
+        if (!rt::alltrim(text(*member)).empty()) continue;
+        rt::send(ctl(*member), gui::msg::SETFOCUS());
         return Value(message);
     }
     return Value("");
@@ -160,12 +161,12 @@ Value PROFWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value PROFWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!held_.claim(*this, GLOBALPFCD(), text("ODCMPFCD"), ctl("ODCMPFCD"))) return Value(false);
-    return Value(held_.claim(*this, GLOBALPFNM(), rt::upper(text("ODCMPFNAME")), ctl("ODCMPFNAME")));
+    if (!held_.claim(*this, GLOBALPFCD(), text(Ctl::ODCMPFCD()), ctl(Ctl::ODCMPFCD()))) return Value(false);
+    return Value(held_.claim(*this, GLOBALPFNM(), rt::upper(text(Ctl::ODCMPFNAME())), ctl(Ctl::ODCMPFNAME())));
 }
 
 Value PROFWINDOW::TBFORMUNLOAD(rt::Args a) {
-    held_.release(*this, {{GLOBALPFCD(), text("ODCMPFCD")}, {GLOBALPFNM(), rt::upper(text("ODCMPFNAME"))}},
+    held_.release(*this, {{GLOBALPFCD(), text(Ctl::ODCMPFCD())}, {GLOBALPFNM(), rt::upper(text(Ctl::ODCMPFNAME()))}},
                   rt::is_true(a[0]));
     return Value(true);
 }
@@ -186,7 +187,7 @@ Value PROFWINDOW::TBDEL_(rt::Args a) {
     const std::string code =
         rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
-        rt::send(ctl("ODCMPFNAME"), gui::msg::SETFOCUS());
+        rt::send(ctl(Ctl::ODCMPFNAME()), gui::msg::SETFOCUS());
         return Value(false);
     }
     return ui::TBFORM::TBDEL(a);
@@ -217,14 +218,14 @@ const rt::Class& PROFBROWSER::static_class() {
 
 // ---- stations --------------------------------------------------------------------------
 
-Value PLACEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-std::string PLACEWINDOW::text(const char* member) {
+Value PLACEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+std::string PLACEWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
 Value PLACEWINDOW::INIT(rt::Args a) {
     begin(pl::kWindow, a);
-    mw::bold_labels(*this, {"ODCSC_PLNAME", "ODCSC_PLSTDCD"});
+    mw::bold_labels(*this, {&Ctl::ODCSC_PLNAME(), &Ctl::ODCSC_PLSTDCD()});
     ui::give_field_specs(*this, pl::kFields);
     finish(pl::kWindow, a);
     return Value();
@@ -232,17 +233,17 @@ Value PLACEWINDOW::INIT(rt::Args a) {
 
 Value PLACEWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, pl::kFields);
-    rt::send(ctl("ODCMPLNAME"), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCMPLNAME()), gui::msg::ENABLE());
     Value r = ui::TBFORM::TBINIT(a);
-    rt::send(ctl("ODCMPLNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMPLNAME()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value PLACEWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, pl::kFields, server_value());
-    rt::send(ctl("ODCMPLNAME"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMPLNAME()), gui::msg::DISABLE());
     Value r = ui::TBFORM::TBREAD(a);
-    rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
+    rt::send(ctl(Ctl::ODCMPLSTDCD()), gui::msg::SETFOCUS());
     return r;
 }
 
@@ -252,18 +253,18 @@ Value PLACEWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value PLACEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (!rt::alltrim(text("ODCMPLNAME")).empty()) return Value("");
-    rt::send(ctl("ODCMPLNAME"), gui::msg::SETFOCUS());
+    if (!rt::alltrim(text(Ctl::ODCMPLNAME())).empty()) return Value("");
+    rt::send(ctl(Ctl::ODCMPLNAME()), gui::msg::SETFOCUS());
     return Value("Blank Station Name");
 }
 
 Value PLACEWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(held_.claim(*this, GLOBALPLNM(), text("ODCMPLNAME"), ctl("ODCMPLNAME")));
+    return Value(held_.claim(*this, GLOBALPLNM(), text(Ctl::ODCMPLNAME()), ctl(Ctl::ODCMPLNAME())));
 }
 
 Value PLACEWINDOW::TBFORMUNLOAD(rt::Args a) {
-    held_.release(*this, {{GLOBALPLNM(), text("ODCMPLNAME")}}, rt::is_true(a[0]));
+    held_.release(*this, {{GLOBALPLNM(), text(Ctl::ODCMPLNAME())}}, rt::is_true(a[0]));
     return Value(true);
 }
 
@@ -277,7 +278,7 @@ Value PLACEWINDOW::TBDEL_(rt::Args a) {
     const std::string name =
         rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PLACE::Fld::PLNAME())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {
-        rt::send(ctl("ODCMPLSTDCD"), gui::msg::SETFOCUS());
+        rt::send(ctl(Ctl::ODCMPLSTDCD()), gui::msg::SETFOCUS());
         return Value(false);
     }
     return ui::TBFORM::TBDEL(a);

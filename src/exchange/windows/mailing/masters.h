@@ -55,8 +55,8 @@ public:
     std::string GLOBALPFNM() { return "PFNM"; }
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     mailing_windows::HeldValues held_;
 };
 
@@ -84,8 +84,8 @@ public:
     std::string GLOBALPLNM() { return "PLNM"; }
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     mailing_windows::HeldValues held_;
 };
 

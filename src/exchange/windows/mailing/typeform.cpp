@@ -10,9 +10,9 @@ using rt::Value;
 
 namespace mailing_windows {
 
-Value TypedFieldForm::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value TypedFieldForm::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void TypedFieldForm::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value TypedFieldForm::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value TypedFieldForm::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void TypedFieldForm::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
 void TypedFieldForm::fill_types() {
     rt::Array types;

@@ -16,13 +16,13 @@ public:
 
 protected:
     // The member of the type's list.
-    virtual const char* type_member() const = 0;
+    virtual const rt::Symbol& type_member() const = 0;
     // The type's list filled with Character, Date, Numeric and Logical.
     void fill_types();
 
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
 };
 
 }  // namespace mailing_windows
