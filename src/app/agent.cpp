@@ -5,33 +5,33 @@
 #include <mutex>
 
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "app/tempclass.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/msg.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/settings/setting.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_masters/setting.h"
-#include "names/trade/setting.h"
-#include "names/ui_core/setting.h"
-#include "names/util/setting.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
+#include "settings/names.setting.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-masters/names.setting.h"
+#include "trade/names.setting.h"
+#include "ui/core/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -253,8 +253,8 @@ void working_period() {
     if (lock != 0 && lock >= end) return;
     const bool head_office = core::flag(GOKNCONST, ::names::core::setting::CNFHOFLAG());
     auto in_company = [](const char* f) {
-        return os::exists(rt::string_or_empty(
-            rt::send(GOKNCONST, ::names::settings::KNCONSTCLASS::DEFAULTDIRFILENAME(), {Value(f)})));
+        return os::exists(
+            rt::string_or_empty(rt::send(GOKNCONST, KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
     };
     int32_t start = date_of(::names::ui_core::setting::IDATE());
     if (lock != 0) {
@@ -421,7 +421,7 @@ bool assign_address(rt::Object& self) {
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
             rt::assign(GOCURPCOMPANY, ::names::platform_gui::msg::NAME(), Value(info.firm));
         Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-        if (app.is_object()) rt::assign(app, ::names::core::APPLICATIONID::CBHEADING(), caption_block(p));
+        if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CBHEADING(), caption_block(p));
         rt::assign(kn, ::names::app::setting::CNFHOABBRIV(), Value(info.abbrev));
     }
     const std::string firm =
@@ -429,12 +429,12 @@ bool assign_address(rt::Object& self) {
     const std::string principal_name = trimmed(GOCURPCOMPANY, ::names::platform_gui::msg::NAME());
     if (!head_office && !rt::alltrim(firm).empty()) {
         rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(), Value(firm));
-        rt::assign(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::REMARKS(), Value("C&A For " + principal_name));
+        rt::assign(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS(), Value("C&A For " + principal_name));
     } else {
         if (!principal_name.empty())
             rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(),
                        core::setting(GOCURPCOMPANY, ::names::platform_gui::msg::NAME()));
-        rt::assign(GOCURCOMPANY, ::names::admin::CURPCOMPANYCLASS::REMARKS(), Value(""));
+        rt::assign(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS(), Value(""));
     }
     return true;
 }

@@ -1,22 +1,20 @@
 #include "app/allprincipals.h"
 
+#include "admin/closing/windows/closedata.names.h"
 #include "admin/corruption/commands.h"
+#include "admin/names.cls.h"
+#include "admin/pcompany.names.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
+#include "app/verinfo.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/filesystem.names.h"
+#include "core/globaltable.names.h"
 #include "core/maintlock.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/admin/cls.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/app/VERINFO.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/TBFILESYSTEM.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/util/setting.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -25,10 +23,12 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "settings/version.h"
 #include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 class VERINFO;
@@ -48,11 +48,10 @@ Value to_main(const char* selector, std::vector<Value> args = {}) {
 // has said why) when another station's stands.
 bool add_marker(const char* kind) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDSTRUINDEXINGLOBAL(), {Value(kind)}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value(kind)}));
 }
 void drop_marker(const char* kind) {
-    if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(), {Value(kind)});
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value(kind)});
 }
 
 Value app_setting(rt::Symbol name) {
@@ -67,42 +66,41 @@ void record_version(const std::string& code) {
     tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
     const std::string id =
-        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(names::core::APPLICATIONID::CVERSION())))),
-                 12)
+        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(APPLICATIONID::Msg::CVERSION())))), 12)
             .substr(0, 12);
-    const Value released = app_setting(names::core::APPLICATIONID::DVERDELDATE());
+    const Value released = app_setting(APPLICATIONID::Msg::DVERDELDATE());
     const std::string day = rt::dtos(released.is_date() ? released.date_value() : 0);
     t->lib_setorder(Value(1));
     bool recorded = false;
-    for (t->seek(Value(id + day), true);
-         !t->eof() && rt::string_or_empty(t->get(names::app::VERINFO::field::VERID())) == id; t->skip(1)) {
-        const Value d = t->get(names::app::VERINFO::field::VERDATE());
+    for (t->seek(Value(id + day), true); !t->eof() && rt::string_or_empty(t->get(::VERINFO::Fld::VERID())) == id;
+         t->skip(1)) {
+        const Value d = t->get(::VERINFO::Fld::VERDATE());
         if (rt::dtos(d.is_date() ? d.date_value() : 0) != day) break;
-        if (!rt::is_true(t->get(names::app::VERINFO::field::VERWINFLAG())) ||
-            rt::rtrim(rt::string_or_empty(t->get(names::app::VERINFO::field::VERPKFLAG()))) != "KN")
+        if (!rt::is_true(t->get(::VERINFO::Fld::VERWINFLAG())) ||
+            rt::rtrim(rt::string_or_empty(t->get(::VERINFO::Fld::VERPKFLAG()))) != "KN")
             continue;
-        if (rt::rtrim(rt::string_or_empty(t->get(names::app::VERINFO::field::VERPCCODE()))) == code) {
+        if (rt::rtrim(rt::string_or_empty(t->get(::VERINFO::Fld::VERPCCODE()))) == code) {
             recorded = true;
             break;
         }
     }
     if (!recorded && t->APPEND(Value())) {
-        t->put(names::app::VERINFO::field::VERDATE(), released);
-        t->put(names::app::VERINFO::field::VERNAME(), app_setting(names::core::APPLICATIONID::CVERINFO()));
-        t->put(names::app::VERINFO::field::VERWINFLAG(), Value(true));
-        t->put(names::app::VERINFO::field::VERID(), Value(id));
-        t->put(names::app::VERINFO::field::VERPCCODE(), Value(code));
-        t->put(names::app::VERINFO::field::VERFLAG(), Value("W"));
-        t->put(names::app::VERINFO::field::VERPKFLAG(), Value("KN"));
-        t->put(names::app::VERINFO::field::VERINSTDT(), app_setting(names::core::APPLICATIONID::DVERINSTDATE()));
+        t->put(::VERINFO::Fld::VERDATE(), released);
+        t->put(::VERINFO::Fld::VERNAME(), app_setting(APPLICATIONID::Msg::CVERINFO()));
+        t->put(::VERINFO::Fld::VERWINFLAG(), Value(true));
+        t->put(::VERINFO::Fld::VERID(), Value(id));
+        t->put(::VERINFO::Fld::VERPCCODE(), Value(code));
+        t->put(::VERINFO::Fld::VERFLAG(), Value("W"));
+        t->put(::VERINFO::Fld::VERPKFLAG(), Value("KN"));
+        t->put(::VERINFO::Fld::VERINSTDT(), app_setting(APPLICATIONID::Msg::DVERINSTDATE()));
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
 }
 
 void switch_principal(const Value& code) {
-    rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), code);
-    rt::try_send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {code});
+    rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), code);
+    rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
 }
 
 }  // namespace allprincipals_cpp
@@ -119,7 +117,7 @@ std::vector<std::string> principal_codes() {
     auto* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))
-        out.push_back(rt::alltrim(rt::string_or_empty(t->get(names::admin::PCOMPANY::field::PCCODE()))));
+        out.push_back(rt::alltrim(rt::string_or_empty(t->get(PCOMPANY::Fld::PCCODE()))));
     t->CLOSE();
     return out;
 }
@@ -166,7 +164,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     const std::string op = rt::upper(rt::alltrim(rt::string_or_empty(op_given)));
     core::MaintenanceLock lock(op == "I" ? "Indexing" : op == "V" ? "Structure Verify" : "File Repair");
     if (!lock.held_or_said()) return false;
-    const Value kept = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    const Value kept = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     struct Principal {
         std::string code;
         rt::Array chosen;
@@ -176,7 +174,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     rt::Array shown, rows;
     for (size_t i = 0; i < principals.size(); ++i) {
         rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(), Value(principals[i].code)});
-        const Value list = rt::access(*runner, names::core::TBFILESYSTEM::AFILELIST());
+        const Value list = rt::access(*runner, TBFILESYSTEM::Msg::AFILELIST());
         if (!list.is_array()) continue;
         for (const Value& e : list.array_value()) {
             if (!e.is_array()) continue;
@@ -219,23 +217,23 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
 bool STRUCTUREVERIFYFORALLPRINCIPLES() {
     core::MaintenanceLock lock("Structure Verify");
     if (!lock.held_or_said()) return true;
-    const Value kept = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    const Value kept = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     std::vector<std::string> codes;
     for (const std::string& c : principal_codes()) codes.push_back(c == "1" ? std::string() : c);
     if (!add_marker("STRUC")) return true;
     for (const std::string& c : codes) {
-        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
+        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
         to_main("CHECKDBFFORVARIFY");
     }
     drop_marker("STRUC");
     if (add_marker("INDEX")) {
         for (const std::string& c : codes) {
-            rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
+            rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
             to_main("CREATENTX", {Value(true), Value(false)});
         }
         drop_marker("INDEX");
     }
-    rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), kept);
+    rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), kept);
     return true;
 }
 

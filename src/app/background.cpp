@@ -1,8 +1,7 @@
 #include "app/background.h"
 
-#include "names/app/BACKGROUNDWINDOW.h"
-#include "names/platform_gui/CONTROL.h"
-#include "names/platform_gui/FIXEDBITMAP.h"
+#include "app/background.names.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/winconst.h"
 #include "ui/windecl.h"
@@ -16,7 +15,12 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCBACKGROUNDBITMAP", "FIXEDBITMAP", ControlKind::Bitmap, "#1113", {0, 0, 308, 180}, 0, ""},
 };
-constexpr ui::WindowDecl kWindow{"BackGroundWindow", {0, 0, 308, 180}, "",  {"MS Shell Dlg", 8}, kControls, nullptr,
+constexpr ui::WindowDecl kWindow{"BackGroundWindow",
+                                 {0, 0, 308, 180},
+                                 "",
+                                 {"MS Shell Dlg", 8},
+                                 kControls,
+                                 nullptr,
                                  gui::WS_CHILD | gui::WS_DISABLED};
 
 }  // namespace BACKGROUNDWINDOW_decl
@@ -24,24 +28,24 @@ constexpr ui::WindowDecl kWindow{"BackGroundWindow", {0, 0, 308, 180}, "",  {"MS
 Value BACKGROUNDWINDOW::INIT(rt::Args a) {
     begin(BACKGROUNDWINDOW_decl::kWindow, a);
     // The picture keeps its place and size in proportion to the window.
-    rt::assign(ui::control(*this, names::app::BACKGROUNDWINDOW::control::ODCBACKGROUNDBITMAP()),
-               names::platform_gui::CONTROL::OWNERALIGNMENT(), Value(9));
+    rt::assign(ui::control(*this, BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()), ::gui::CONTROL::Msg::OWNERALIGNMENT(),
+               Value(9));
     finish(BACKGROUNDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value BACKGROUNDWINDOW::SETBITMAP(rt::Args a) {
     if (a[0].is_object())
-        rt::assign(ui::control(*this, names::app::BACKGROUNDWINDOW::control::ODCBACKGROUNDBITMAP()),
-                   names::platform_gui::FIXEDBITMAP::BITMAP(), a[0]);
+        rt::assign(ui::control(*this, BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()), ::gui::FIXEDBITMAP::Msg::BITMAP(),
+                   a[0]);
     return Value();
 }
 
 const rt::Class& BACKGROUNDWINDOW::static_class() {
     gui::ResourceStore& store = gui::resources();
     if (!store.picture(gui::ResourceId{1113, {}}))
-        store.add(gui::PictureResource{gui::ResourceId{1113, {}}, false, {400, 240}, 24,
-                                       "the program's emblem on its background"});
+        store.add(gui::PictureResource{
+            gui::ResourceId{1113, {}}, false, {400, 240}, 24, "the program's emblem on its background"});
     static const rt::Class& c =
         ui::window_class<BACKGROUNDWINDOW>("BACKGROUNDWINDOW", ui::TBDIALOGWINDOW::static_class(),
                                            BACKGROUNDWINDOW_decl::kWindow)

@@ -7,39 +7,32 @@
 #include <optional>
 #include <set>
 
+#include "accounts/names.var.h"
+#include "accounts/windows/names.upper.h"
+#include "app/backup.names.h"
 #include "app/formatdisk.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.control.h"
+#include "app/names.fn.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
-#include "names/accounts/var.h"
-#include "names/accounts_windows/upper.h"
-#include "names/app/BACKUPDATA.h"
-#include "names/app/BACKUPDATAATSTART.h"
-#include "names/app/cls.h"
-#include "names/app/control.h"
-#include "names/app/fn.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/msg.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/trade/msg.h"
-#include "names/transfer_windows/control.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/workarea.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -50,11 +43,19 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
+#include "transfer/windows/names.control.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -107,10 +108,10 @@ int32_t file_date(const std::string& name) {
 }
 
 Value param(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 std::string param_text(const Value& win, const rt::Symbol& field) {
-    return rt::string_or_empty(rt::send(win, names::trade::msg::GETPARAMVALUE(), {Value(field)}));
+    return rt::string_or_empty(rt::send(win, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
 }
 
 std::string restore_backup_app() {
@@ -282,19 +283,21 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (ASKCOMPANY)
         add({.caption = "Company Name",
              .caption_width = 15,
-             .field = names::app::BACKUPDATA::MCOMPANY(),
+             .field = ::BACKUPDATA::Msg::MCOMPANY(),
              .field_width = 50,
              .value = Value(MCOMPANY),
-             .spec = DBFSERVER::spec("CHARACTER50"),
+             .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
              .kind = ParamKind::Edit,
-             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE()) : core::ParamName()});
+             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE())
+                           ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE())
+                           : core::ParamName()});
     else
         add({.caption = "Company Name",
              .caption_width = 15,
              .field = names::app::control::MCOMPANYNAME(),
              .field_width = 50,
              .value = Value(company_name),
-             .spec = DBFSERVER::spec("CHARACTER50"),
+             .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
              .kind = ParamKind::Edit});
     if (LASKMNTH) MMONTH = GETMONTHARRAY(month_table_);
     if (BACKUP != 3 && LASKMNTH) {
@@ -303,35 +306,37 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .field = names::core::var::MSTATION(),
              .field_width = 22,
              .value = Value(MSTATION),
-             .spec = DBFSERVER::spec("CHARACTER20"),
+             .spec = DBFSERVER::spec(names::core::cls::CHARACTER20()),
              .kind = ParamKind::Edit});
         add({.caption = "Backup Month",
              .caption_width = 15,
-             .field = names::app::BACKUPDATA::MMONTH(),
+             .field = ::BACKUPDATA::Msg::MMONTH(),
              .field_width = 12,
              .value = Value(MMONTH),
-             .spec = DBFSERVER::spec("DATEFS"),
+             .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
              .kind = ParamKind::ComboBox,
              .extra = month_table_});
     }
     if (BACKUP != 3) {
         add({.caption = "Drive Letter",
              .caption_width = 15,
-             .field = names::app::BACKUPDATA::DRIVEL(),
+             .field = ::BACKUPDATA::Msg::DRIVEL(),
              .field_width = 5,
              .value = Value(DRIVEL),
-             .spec = DBFSERVER::spec("CHARACTER1"),
+             .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
              .kind = ParamKind::ComboBox,
              .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
         add({.caption = "Specify Path",
              .caption_width = 15,
-             .field = names::app::BACKUPDATA::PATH(),
+             .field = ::BACKUPDATA::Msg::PATH(),
              .field_width = 40,
              .value = Value(PATH),
-             .spec = DBFSERVER::spec("CHARACTER40"),
+             .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
              .kind = ParamKind::Edit,
              .extra = Value(false),
-             .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()});
+             .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                           ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                           : core::ParamName()});
     }
     add({.col = 1,
          .caption = "",
@@ -371,16 +376,16 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
             drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        Value combo = param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL());
+        Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL());
         rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
         rt::assign(combo, gui::msg::VALUE(), Value(DRIVEL));
-        Value path = param(OPARAMWIN, names::app::BACKUPDATA::PATH());
+        Value path = param(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
         rt::assign(path, gui::msg::VALUE(), Value(PATH));
         const bool removable = DRIVEL.size() == 1 && os::drive_type(DRIVEL[0]) == os::DriveType::Removable;
         rt::send(path, removable ? gui::msg::DISABLE() : gui::msg::ENABLE());
     }
     if (ASKCOMPANY) {
-        Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
+        Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
         if (c.is_object() && rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
             rt::send(c, names::reports::msg::CREATETABLE());
         rt::assign(c, gui::msg::TEXTVALUE(), Value(std::string(40, ' ')));
@@ -388,20 +393,19 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
         rt::send(param(OPARAMWIN, names::app::control::MCOMPANYNAME()), gui::msg::DISABLE());
     }
     if (LASKMNTH && BACKUP != 3) {
-        rt::assign(param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()), gui::msg::VALUE(), Value(DRIVEL));
+        rt::assign(param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE(), Value(DRIVEL));
         rt::send(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::DISABLE());
-        rt::try_send(param(OPARAMWIN, names::app::BACKUPDATA::MMONTH()), names::platform_gui::LISTBOX::SELECTITEM(),
-                     {Value(MMONTH)});
+        rt::try_send(param(OPARAMWIN, ::BACKUPDATA::Msg::MMONTH()), ::gui::LISTBOX::Msg::SELECTITEM(), {Value(MMONTH)});
     }
     return Value(true);
 }
 
 Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
-    Value combo = param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL());
+    Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL());
     if (!combo.is_object()) return Value(true);
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param(OPARAMWIN, names::app::BACKUPDATA::PATH());
+    Value path = param(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
     rt::assign(path, gui::msg::VALUE(), Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
     rt::send(path, gui::msg::ENABLE());
     return Value(true);
@@ -409,7 +413,7 @@ Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
 
 Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (!ASKCOMPANY) return Value(true);
-    Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
+    Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
     Value server = rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                        ? rt::access(c, names::accounts::var::TBSERVER())
                        : Value();
@@ -420,9 +424,9 @@ Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (LASKMNTH) rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(), field("COSTATION"));
     if (BACKUP == 1 || BACKUP == 2) {
         const std::string d = rt::alltrim(
-            rt::string_or_empty(rt::access(param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()), gui::msg::VALUE())));
+            rt::string_or_empty(rt::access(param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE())));
         if (!MDATADIR.empty() && !d.empty() && !is_diskette(d))
-            rt::assign(param(OPARAMWIN, names::app::BACKUPDATA::PATH()), gui::msg::VALUE(),
+            rt::assign(param(OPARAMWIN, ::BACKUPDATA::Msg::PATH()), gui::msg::VALUE(),
                        Value(d + ":\\Backup\\" + MDATADIR));
     }
     return Value(true);
@@ -433,7 +437,7 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         // A company picked from the list accepts the window at once, before
         // the edit is left: its folder is read here, so that the folder
         // backed up is always the one of the company shown.
-        Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
+        Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
         Value server = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                            ? rt::access(c, names::accounts::var::TBSERVER())
                            : Value();
@@ -443,15 +447,15 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         MCOMPANY = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        DRIVEL = rt::alltrim(param_text(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()));
-        PATH = param_text(OPARAMWIN, names::app::BACKUPDATA::PATH());
+        DRIVEL = rt::alltrim(param_text(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()));
+        PATH = param_text(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
         if (rt::alltrim(PATH).empty()) {
             util::ui().error_box(OPARAMWIN, "Enter Path");
             return Value(false);
         }
         if (LASKMNTH) {
             MSTATION = param_text(OPARAMWIN, names::core::var::MSTATION());
-            Value combo = param(OPARAMWIN, names::app::BACKUPDATA::MMONTH());
+            Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::MMONTH());
             MMONTH = rt::string_or_empty(rt::access(combo, gui::msg::TEXTVALUE()));
             MDATE = rt::access(combo, gui::msg::VALUE());
         }
@@ -520,7 +524,7 @@ bool BACKUPDATA::RUN7ZIP() {
             return false;
         }
     }
-    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY()), names::app::msg::CLOSESERVER());
+    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY()), names::app::msg::CLOSESERVER());
     const std::string archive = archive_path();
     if (BACKUP != 3 && MAKEDIR(Value(rt::alltrim(PATH))) != 0) return false;
     const std::string data = BACKUP == 3 && rt::alltrim(MDATADIR).empty() ? std::string() : MDATADIR;
@@ -617,8 +621,8 @@ Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
         if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
         f = rt::alltrim(f);
     }
-    rt::assign(ui::control(*this, names::app::BACKUPDATAATSTART::control::ODCMPATH()), gui::msg::TEXTVALUE(), Value(f));
-    rt::send(ui::control(*this, names::app::BACKUPDATAATSTART::control::OCCPBYES()), gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, ::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE(), Value(f));
+    rt::send(ui::control(*this, ::BACKUPDATAATSTART::Ctl::OCCPBYES()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -633,7 +637,7 @@ Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, gui::msg::DESTR
 
 std::string BACKUPDATAATSTART::folder() {
     return rt::alltrim(rt::string_or_empty(
-        rt::access(ui::control(*this, names::app::BACKUPDATAATSTART::control::ODCMPATH()), gui::msg::TEXTVALUE())));
+        rt::access(ui::control(*this, ::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE())));
 }
 
 Value BACKUPDATAATSTART::DESTROY(rt::Args a) {
@@ -661,15 +665,13 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
     const std::string machine = core::network_name();
     std::optional<Value> lock;
     if (GOGLOBALTABLE.is_object())
-        lock = rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDSTRUINDEXINGLOBAL(),
-                            {Value("BKUP "), Value(machine)});
+        lock = rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     const bool locked = lock && rt::is_true(*lock);
     std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR())));
     if (data.empty() || data == ".") {
         // No company is open: there is nothing of a company to keep.
         if (locked)
-            rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(),
-                         {Value("BKUP "), Value(machine)});
+            rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
         return false;
     }
     std::vector<os::ZipSource> files;
@@ -680,17 +682,16 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
         if (s.name.find('/') != std::string::npos) files.push_back(std::move(s));
     os::ArchiveResult r = MAKEDIR(Value(folder())) == 0 ? app::write_backup(archive, files)
                                                         : os::ArchiveResult{os::Status::error(3), archive, ""};
-    if (locked)
-        rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
+    if (locked) rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     if (!r.ok()) {
         if (!r.message.empty()) report(r, archive);
         return false;
     }
     LBACKUP = true;
     // Where the archive went, on Yes as on No.
-    util::ui().info_box(GOMAINWINDOW, "Information",
-                        "The backup " + app::backup_date_name(working_date(), ".ZIP") + " was written in " + folder() +
-                            ".");
+    util::ui().info_box(
+        GOMAINWINDOW, "Information",
+        "The backup " + app::backup_date_name(working_date(), ".ZIP") + " was written in " + folder() + ".");
     return true;
 }
 
@@ -773,7 +774,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     const std::string name = app::backup_date_name(working_date(), ext);
     const std::string existing = DEFAULTDIR(Value(name));
     if (os::is_file(existing) && file_date(existing) == working_date()) return Value(true);
-    rt::send(b, names::app::BACKUPDATA::DIRECTHDBACKUP(), {self, Value(name), Value(data_dir)});
+    rt::send(b, ::BACKUPDATA::Msg::DIRECTHDBACKUP(), {self, Value(name), Value(data_dir)});
     return Value(true);
 }
 

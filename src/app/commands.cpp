@@ -1,13 +1,11 @@
 #include "app/commands.h"
 
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.command.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/app/cls.h"
-#include "names/app/command.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/transfer_windows/cls.h"
-#include "names/transfer_windows/var.h"
+#include "core/names.setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/convert.h"
@@ -15,6 +13,8 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/names.cls.h"
+#include "transfer/windows/names.var.h"
 #include "transfer/windows/register.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -102,7 +102,7 @@ Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol fiel
 bool version_text_is_c() {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (!app.is_object()) return false;
-    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())));
+    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
     return !v.empty() && v[0] == 'C';
 }
 
@@ -139,35 +139,71 @@ void add_market_research_commands() {
     struct FullWindow {
         rt::Symbol command;
         rt::Symbol cls;
-        bool owned;  // created with the main window as owner
+        bool owned;               // created with the main window as owner
         std::vector<Value> show;  // the main window first where `owned` is FALSE
         bool vrq;
     };
     const FullWindow windows[] = {
-        {names::app::command::VIEWSALESTRANSFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("S"), Value("Sales Transaction File")}, true},
-        {names::app::command::VIEWSALESPRODFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("P"), Value("Sales Product File")}, true},
-        {names::app::command::VIEWSALESCUSTFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("C"), Value("Sales Customer File")}, true},
-        {names::app::command::VIEWPURCHTRANSFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("T"), Value("Purchase Transaction File")}, true},
-        {names::app::command::VIEWPURCHMASTERFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("D"), Value("Purchase Master File")}, true},
-        {names::app::command::VIEWMRPPTRFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
-         {Value("M"), Value("MRP/PTR Data File")}, true},
-        {names::app::command::TRANSFERSALESFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
-         {Value(true), Value(false)}, true},
-        {names::app::command::TRANSFERPURCHFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
-         {Value(false), Value(true)}, true},
-        {names::app::command::TRANSFERMRPPTRFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
-         {Value(false), Value(false)}, true},
-        {names::app::command::VRQEXPORTSALESFILES(), names::transfer_windows::cls::VRQEXPORTFILES(), true,
-         {Value(true)}, true},
-        {names::app::command::VRQEXPORTPURCHFILES(), names::transfer_windows::cls::VRQEXPORTFILES(), true,
-         {Value(false)}, true},
-        {names::app::command::OBRIXEXPORTTXTSALES(), names::transfer_windows::cls::OBRIXEXPORTTXTSALES(), true,
-         {Value(true)}, false},
+        {names::app::command::VIEWSALESTRANSFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("S"), Value("Sales Transaction File")},
+         true},
+        {names::app::command::VIEWSALESPRODFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("P"), Value("Sales Product File")},
+         true},
+        {names::app::command::VIEWSALESCUSTFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("C"), Value("Sales Customer File")},
+         true},
+        {names::app::command::VIEWPURCHTRANSFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("T"), Value("Purchase Transaction File")},
+         true},
+        {names::app::command::VIEWPURCHMASTERFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("D"), Value("Purchase Master File")},
+         true},
+        {names::app::command::VIEWMRPPTRFILE(),
+         names::transfer_windows::cls::VIEWFILEWINDOW(),
+         true,
+         {Value("M"), Value("MRP/PTR Data File")},
+         true},
+        {names::app::command::TRANSFERSALESFILES(),
+         names::transfer_windows::cls::TRANSFERFILESVRQ(),
+         false,
+         {Value(true), Value(false)},
+         true},
+        {names::app::command::TRANSFERPURCHFILES(),
+         names::transfer_windows::cls::TRANSFERFILESVRQ(),
+         false,
+         {Value(false), Value(true)},
+         true},
+        {names::app::command::TRANSFERMRPPTRFILES(),
+         names::transfer_windows::cls::TRANSFERFILESVRQ(),
+         false,
+         {Value(false), Value(false)},
+         true},
+        {names::app::command::VRQEXPORTSALESFILES(),
+         names::transfer_windows::cls::VRQEXPORTFILES(),
+         true,
+         {Value(true)},
+         true},
+        {names::app::command::VRQEXPORTPURCHFILES(),
+         names::transfer_windows::cls::VRQEXPORTFILES(),
+         true,
+         {Value(false)},
+         true},
+        {names::app::command::OBRIXEXPORTTXTSALES(),
+         names::transfer_windows::cls::OBRIXEXPORTTXTSALES(),
+         true,
+         {Value(true)},
+         false},
     };
     for (const FullWindow& w : windows) {
         if (main_class->find_method(w.command)) continue;
@@ -175,7 +211,8 @@ void add_market_research_commands() {
             if (!transfer_windows::full_stockist_code_given(o, w.vrq)) return Value(true);
             std::vector<Value> show = w.show;
             if (!w.owned) show.insert(show.begin(), Value(&o));
-            const Keep keep = w.cls == names::transfer_windows::cls::OBRIXEXPORTTXTSALES() ? Keep::CallClass : Keep::Local;
+            const Keep keep =
+                w.cls == names::transfer_windows::cls::OBRIXEXPORTTXTSALES() ? Keep::CallClass : Keep::Local;
             return open_command(o, w.cls, {}, show, keep, w.owned);
         });
     }

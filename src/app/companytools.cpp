@@ -2,31 +2,31 @@
 
 #include <mutex>
 
+#include "admin/closing/names.msg.h"
+#include "admin/closing/windows/closedata.names.h"
 #include "app/backup.h"
 #include "app/infowin.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.command.h"
+#include "app/names.fn.h"
+#include "app/names.msg.h"
 #include "app/principals.h"
 #include "app/restore.h"
 #include "app/splash.h"
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "core/filesystem.names.h"
+#include "core/names.cls.h"
+#include "core/names.fn.h"
 #include "exchange/mailing/letters/bankletter.h"
-#include "names/admin_closing/msg.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/app/cls.h"
-#include "names/app/command.h"
-#include "names/app/fn.h"
-#include "names/app/msg.h"
-#include "names/core/TBFILESYSTEM.h"
-#include "names/core/cls.h"
-#include "names/core/fn.h"
-#include "names/transfer_windows/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
 #include "tables/kn-masters/padbfserver.h"
+#include "transfer/windows/names.upper.h"
 
 using rt::Value;
 
@@ -34,12 +34,11 @@ namespace app {
 
 bool create_company_tables() {
     if (!rt::is_class(names::core::cls::TBFILESYSTEM())) return false;
-    rt::Ref<rt::Object> all =
-        rt::create(names::core::cls::TBFILESYSTEM(),
-                   {Value(), core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP())});
+    rt::Ref<rt::Object> all = rt::create(names::core::cls::TBFILESYSTEM(),
+                                         {Value(), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
     // Only the tables whose classes this program carries.
     rt::Array rows;
-    Value list = rt::access(*all, names::core::TBFILESYSTEM::AFILELIST());
+    Value list = rt::access(*all, TBFILESYSTEM::Msg::AFILELIST());
     if (list.is_array())
         for (const Value& r : list.array_value())
             if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1))))) rows.add(r);
@@ -72,9 +71,8 @@ void register_company_tools() {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
             if (!m || !m->CLOSEALLWINDOW()) return Value(false);
             if (rt::is_function(names::core::fn::UPDATELOG()))
-                rt::call_function(
-                    names::core::fn::UPDATELOG(),
-                    {Value(true), core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP())});
+                rt::call_function(names::core::fn::UPDATELOG(),
+                                  {Value(true), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
             rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {Value(&o)});
             return rt::send(*list, gui::msg::SHOW());
         });

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "core/context.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/settings_pages/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/pages/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -67,7 +67,7 @@ rt::Array company_rows(const Value& group) {
     static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
                                        "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
                                        "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
-    Value principal = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    Value principal = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     rt::Array rows;
     for (const char* k : keys) rows.add(setting_row(k, principal, group));
     return rows;
@@ -82,7 +82,7 @@ rt::Array velt_rows(const Value& principal, const Value& group) {
 
 void add_multi_principal(rt::Array& rows) {
     rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP()), "L",
-                 core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+                 core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
                  core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF())));
 }
 
@@ -115,13 +115,13 @@ rt::Array VELTKNCOMTABARRAY() {
 
 rt::Array VELTQXCOMTABARRAY() {
     rt::Array rows = company_rows(core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF()));
-    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
                          core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF())));
     return rows;
 }
 
 rt::Array VELTKNTABARRAY() {
-    return velt_rows(core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+    return velt_rows(core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
                      core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
 }
 

@@ -1,14 +1,13 @@
 #include "app/daybook.h"
 
+#include "accounts/bank/pdcprint.names.h"
+#include "accounts/daybooks/multicolumn.names.h"
+#include "accounts/daybooks/names.cls.h"
+#include "accounts/salesposting.names.h"
+#include "accounts/windows/daybooks/names.cls.h"
+#include "admin/names.upper.h"
+#include "app/names.msg.h"
 #include "core/context.h"
-#include "names/accounts/SHPOSTING.h"
-#include "names/accounts_bank/PDCREPORT.h"
-#include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
-#include "names/accounts_daybooks/cls.h"
-#include "names/accounts_windows_daybooks/cls.h"
-#include "names/admin/upper.h"
-#include "names/app/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -94,10 +94,10 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     rt::Ref<rt::Object> report = rt::create(names::accounts_daybooks::cls::BK_PRINTCOLLINK());
     const Value update[] = {code,        b.name,       b.type, b.account_or_series, b.debit, b.credit,
                             b.page_skip, Value(false), linked};
-    rt::send(*report, names::accounts_daybooks::BK_PRINTCOLLINK::UPDATEVARS(), rt::Args(update, 9));
+    rt::send(*report, BK_PRINTCOLLINK::Msg::UPDATEVARS(), rt::Args(update, 9));
     rt::send(linked, names::app::msg::UPDATEBKPRINT(), {Value(report)});
-    rt::send(*report, names::accounts_bank::PDCREPORT::DEFINECOLUMNS());
-    rt::send(*report, names::accounts::SHPOSTING::START());
+    rt::send(*report, PDCREPORT::Msg::DEFINECOLUMNS());
+    rt::send(*report, SHPOSTING::Msg::START());
     return true;
 }
 

@@ -5,14 +5,14 @@
 #include <sstream>
 
 #include "app/agent.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "util/context.h"
-#include "platform/runtime/object.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
+#include "core/names.setting.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/context.h"
 
 namespace depots_cpp {
 
@@ -38,15 +38,15 @@ std::set<size_t> from_to(size_t a, size_t b, std::set<size_t> more = {}) {
 // In the order of the principals (app::Principal).
 const Shape& shape_of(Principal p) {
     static const Shape kShapes[app::kPrincipals] = {
-        {17, true, nullptr, from_to(2, 16), {}, {1}},        // PARNO
-        {22, true, "KOV", {}, {}, {}},                       // KOV
-        {30, true, "ZUD", {23}, {4, 16}, {}},                // ZUD
-        {15, true, "QIV", from_to(2, 15), {}, {}},           // QIV
+        {17, true, nullptr, from_to(2, 16), {}, {1}},          // PARNO
+        {22, true, "KOV", {}, {}, {}},                         // KOV
+        {30, true, "ZUD", {23}, {4, 16}, {}},                  // ZUD
+        {15, true, "QIV", from_to(2, 15), {}, {}},             // QIV
         {15, false, nullptr, from_to(7, 15, {2, 3}), {}, {}},  // YAL
-        {9, true, "VEP", {}, {}, {}},                        // VEP
-        {10, true, "JOV", {}, {}, {}},                       // JOV
+        {9, true, "VEP", {}, {}, {}},                          // VEP
+        {10, true, "JOV", {}, {}, {}},                         // JOV
         {41, true, "YOM", from_to(28, 38, {20, 40}), {}, {}},  // YOM
-        {8, true, "NUX", {}, {}, {}},                        // NUX
+        {8, true, "NUX", {}, {}, {}},                          // NUX
     };
     return kShapes[static_cast<size_t>(p)];
 }
@@ -96,9 +96,9 @@ std::string depot_list_faults(Principal p, const std::vector<DepotRow>& rows) {
         const std::string at = name + " row " + std::to_string(i) + ": ";
         const bool head = i == 1 && s.head_office;
         const std::string code = rt::alltrim(r.code);
-        if (head && s.head_code ? code != s.head_code : head ? !capitals(code, 3)
-                                                               : !(code.size() == 3 && capitals(code.substr(0, 2), 2) &&
-                                                                   code[2] >= '0' && code[2] <= '9'))
+        if (head && s.head_code ? code != s.head_code
+            : head              ? !capitals(code, 3)
+                   : !(code.size() == 3 && capitals(code.substr(0, 2), 2) && code[2] >= '0' && code[2] <= '9'))
             return at + "the code \"" + code + "\" is not " +
                    (head ? (s.head_code ? std::string("\"") + s.head_code + "\"" : std::string("three capitals"))
                          : std::string("two capitals and a digit"));
@@ -112,14 +112,16 @@ std::string depot_list_faults(Principal p, const std::vector<DepotRow>& rows) {
         const bool no_address = s.without_address.count(i) != 0;
         if (no_address != rt::alltrim(r.address).empty())
             return at + (no_address ? "the row has no postal address in its list" : "the postal address is missing");
-        if (r.address.size() > 132 || !printable(r.address)) return at + "the postal address is longer than 132 characters";
+        if (r.address.size() > 132 || !printable(r.address))
+            return at + "the postal address is longer than 132 characters";
         const bool firm = s.firms.count(i) != 0;
         if (firm != !rt::alltrim(r.firm).empty() || !printable(r.firm))
             return at + (firm ? "the agent firm is missing" : "the row has no agent firm in its list");
         const bool godown = s.godowns.count(i) != 0;
         if (godown != !rt::alltrim(r.godown).empty())
             return at + (godown ? "the godown address is missing" : "the row has no godown address in its list");
-        if (!r.godown.empty() && r.godown.size() != 120) return at + "the godown address is not four lines of 30 characters";
+        if (!r.godown.empty() && r.godown.size() != 120)
+            return at + "the godown address is not four lines of 30 characters";
     }
     return "";
 }
@@ -141,21 +143,22 @@ DepotFile read_depot_file(const std::string& path) {
         for (int i = 0; i < kPrincipals; ++i)
             if (f.size() && rt::upper(rt::alltrim(f[0])) == principal_name(static_cast<Principal>(i))) who = i;
         if (who < 0 || (f.size() != 5 && f.size() != 8)) {
-            out.unreadable = "line " + std::to_string(number) +
-                             (who < 0 ? " names no principal" : " has neither 5 nor 8 fields");
+            out.unreadable =
+                "line " + std::to_string(number) + (who < 0 ? " names no principal" : " has neither 5 nor 8 fields");
             return out;
         }
         for (const std::string& g : {f.size() == 8 ? f[5] : std::string(), f.size() == 8 ? f[6] : std::string(),
                                      f.size() == 8 ? f[7] : std::string()})
             if (g.size() > 30) {
-                out.unreadable = "line " + std::to_string(number) + ": a godown address line is longer than 30 characters";
+                out.unreadable =
+                    "line " + std::to_string(number) + ": a godown address line is longer than 30 characters";
                 return out;
             }
         const bool godown = f.size() == 8 && !rt::alltrim(f[5] + f[6] + f[7]).empty();
         out.given[static_cast<size_t>(who)] = true;
-        out.rows[static_cast<size_t>(who)].push_back(
-            {rt::alltrim(f[1]), rt::padr(rt::alltrim(f[2]), 20), rt::alltrim(f[3]), rt::alltrim(f[4]),
-             godown ? godown_address(f[5], f[6], f[7]) : std::string()});
+        out.rows[static_cast<size_t>(who)].push_back({rt::alltrim(f[1]), rt::padr(rt::alltrim(f[2]), 20),
+                                                      rt::alltrim(f[3]), rt::alltrim(f[4]),
+                                                      godown ? godown_address(f[5], f[6], f[7]) : std::string()});
     }
     for (int i = 0; i < kPrincipals; ++i)
         if (out.given[static_cast<size_t>(i)])
@@ -167,7 +170,7 @@ DepotFile read_depot_file(const std::string& path) {
 std::string depot_file_path() {
     const rt::Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     if (!app.is_object()) return {};
-    std::string folder = rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (folder.empty()) return {};
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kDepotFile;
@@ -185,10 +188,14 @@ std::string missing_depot_list(Principal p) {
     }
     const DepotFile f = read_depot_file(path);
     const size_t i = static_cast<size_t>(p);
-    if (!f.found) why = "the depot lists come from the file " + path + ", which is not there";
-    else if (!f.unreadable.empty()) why = path + " is not used: " + f.unreadable;
-    else if (!f.given[i]) why = path + " gives no depots of " + name;
-    else if (!f.faults[i].empty()) why = path + " is not used for " + name + ": " + f.faults[i];
+    if (!f.found)
+        why = "the depot lists come from the file " + path + ", which is not there";
+    else if (!f.unreadable.empty())
+        why = path + " is not used: " + f.unreadable;
+    else if (!f.given[i])
+        why = path + " gives no depots of " + name;
+    else if (!f.faults[i].empty())
+        why = path + " is not used for " + name + ": " + f.faults[i];
     return why;
 }
 

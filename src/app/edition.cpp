@@ -2,37 +2,30 @@
 #include <cstdio>
 #include <fstream>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
+#include "admin/logtables.names.h"
+#include "admin/names.cls.h"
+#include "admin/names.msg.h"
 #include "admin/users.h"
+#include "admin/windows/companybrowser.names.h"
+#include "admin/windows/names.setting.h"
 #include "app/mainwindow.h"
+#include "app/mainwindow.names.h"
+#include "app/names.fn.h"
+#include "app/names.msg.h"
 #include "app/notify.h"
 #include "app/tempclass.h"
+#include "app/tempclass.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/walk.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/LOGDTL.h"
-#include "names/admin/cls.h"
-#include "names/admin/msg.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/admin_windows/COMPANYBROWSER.h"
-#include "names/admin_windows/setting.h"
-#include "names/app/MAINWINDOW.h"
-#include "names/app/TEMPCLASS.h"
-#include "names/app/fn.h"
-#include "names/app/msg.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/settings/fn.h"
-#include "names/tables/setting.h"
-#include "names/transfer_windows/cls.h"
-#include "names/transfer_windows/upper.h"
-#include "names/ui_framework/msg.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -43,8 +36,15 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
+#include "settings/names.fn.h"
+#include "tables/names.setting.h"
+#include "transfer/windows/names.cls.h"
+#include "transfer/windows/names.upper.h"
+#include "ui/framework/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -65,8 +65,8 @@ std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, nam
 
 void remember_company_as_principal_one() {
     if (!GOCURPCOMPANY.is_object()) return;
-    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), Value("1"));
-    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO(),
+    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("1"));
+    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
                core::setting(GOCURCOMPANY, names::core::var::ISNO()));
 }
 
@@ -102,7 +102,7 @@ bool CREATEDEFAULTPRINCIPLE() {
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value("")});
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCDCFLAG"), Value("R")});
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCREMARKS"), Value("Retail Data")});
-        rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
+        rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     rt::send(t, dbf::msg::CLOSE());
     return true;
@@ -139,9 +139,9 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
         if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
         if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) return;
         if (!rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}))).empty()) return;
-        if (!rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) return;
+        if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
         rt::send(t, dbf::msg::FIELDPUT(), {Value("URPASSWORD"), Value(ENCRYPT(pw))});
-        rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
+        rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
     };
     give("ADMIN", super_pw);
     give("ACCNT", super_pw);
@@ -151,7 +151,7 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
 }
 
 bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
-    const Value remembered = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    const Value remembered = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     const bool multi = multi_principal();
     const std::string kept = rt::alltrim(rt::string_or_empty(remembered));
     rt::Array list = CRMULTIPCOMP();
@@ -159,18 +159,18 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
         Value row = list.get(i);
         std::string c = row.is_array() ? rt::alltrim(rt::string_or_empty(row.array_value().get(1))) : std::string();
         if (c != "1" && multi) {
-            rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(c));
-            rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {Value(c)});
+            rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
+            rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(c)});
             RESKNCONST();
             URUPDPWD(super_pw, data_pw);
         } else if (c == "1") {
-            rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {remembered});
+            rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
             URUPDPWD(super_pw, data_pw);
         }
     }
     if (kept != "1" && multi) {
-        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), remembered);
-        rt::send(GOKNCONST, names::settings::KNCONSTCLASS::INITFILENAME(), {remembered});
+        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), remembered);
+        rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
         RESKNCONST();
     }
     return true;
@@ -196,23 +196,23 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
     if (multi_principal()) {
         if (core::flag(GOKNCONST, names::core::setting::CNFFLAG()))
             rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
-        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE())) !=
+        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())) !=
             "DontOpenPCBrowser") {
             rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {GOMAINWINDOW});
             rt::send(*list, gui::msg::SHOW());
         }
-        if (app.is_object()) rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
+        if (app.is_object()) rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
         rt::Symbol menu = !core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER())
                               ? names::ui_framework::msg::MAINMENU()
                           : rt::string_or_empty(edition) == "QX" ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
                                                                  : names::transfer_windows::cls::VRQEMPTYMENUSEP();
-        if (app.is_object()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
+        if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
         return true;
     }
     // The backup prompt at start belongs to the backup window; without it
     // the start goes straight on to the login.
     rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
-    rt::send(GOMAINWINDOW, names::app::MAINWINDOW::CHECKUSERANDLOGIN(), {flag, edition});
+    rt::send(GOMAINWINDOW, MAINWINDOW::Msg::CHECKUSERANDLOGIN(), {flag, edition});
     return true;
 }
 
@@ -227,7 +227,7 @@ bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
 }
 
 bool TEMPCLASS::DEFINEQXMENU(rt::Args) {
-    rt::send(GOMAINWINDOW, names::app::TEMPCLASS::CHECKQXDATASECURITY());
+    rt::send(GOMAINWINDOW, TEMPCLASS::Msg::CHECKQXDATASECURITY());
     remember_company_as_principal_one();
     return true;
 }
@@ -241,7 +241,7 @@ bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
 namespace app {
 
 void append_series(const std::string& c) {
-    const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
+    const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
     std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANSERIES()));
     std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANRETSR()));
     static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
@@ -260,8 +260,8 @@ bool DELURENTRIES() {
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     // A move that fails ends the purge (its error was shown).
     for (core::Walk w(*s); w.on(); w.next()) {
-        Value login = s->get(names::admin::LOGDTL::field::LOGINDATE());
-        if (rt::string_or_empty(s->get(names::admin::LOGDTL::field::LOGSTATUS())) == "F" && login.is_date() &&
+        Value login = s->get(LOGDTL::Fld::LOGINDATE());
+        if (rt::string_or_empty(s->get(LOGDTL::Fld::LOGSTATUS())) == "F" && login.is_date() &&
             login.date_value() < limit && s->RECLOCK(Value())) {
             s->delete_record();
             s->COMMITANDUNLOCK();

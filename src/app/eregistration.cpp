@@ -1,19 +1,20 @@
 #include "app/eregistration.h"
 
+#include "app/names.control.h"
 #include "app/online.h"
 #include "app/openhooks.h"
 #include "core/fieldtypes.h"
-#include "names/app/control.h"
-#include "names/settings_pages/SYSCONSTTHIRDTAB.h"
-#include "names/tables/setting.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "settings/pages/onlinepage.names.h"
 #include "settings/pages/pagekit.h"
 #include "settings/rezu.h"
+#include "tables/names.setting.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -219,15 +220,15 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
         Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != ControlKind::PushButton) set_font(ctl, bold);
         if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
-            rt::assign(ctl, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC10"));
+            rt::assign(ctl, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC10()));
     }
     rt::assign(ui::control(*this, names::app::control::ODCMCMBQTY()), dbf::msg::FIELDSPEC(),
-               core::make_field_spec("CHARACTER1"));
+               core::make_field_spec(names::core::cls::CHARACTER1()));
     rt::assign(ui::control(*this, names::app::control::ODCMONLYMASTER()), dbf::msg::FIELDSPEC(),
-               core::make_field_spec("LOGICALFS"));
-    enable(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXDEVID()), false);
-    set_limit(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), 10);
-    set_picture(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), "@D");
+               core::make_field_spec(names::core::cls::LOGICALFS()));
+    enable(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
+    set_limit(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
+    set_picture(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), "@D");
     for (const char* hidden :
          {"ODCMOBRIXDEVID", "ODCMOBRIXISSUEDT", "ODCMOBRIXUSERNAME", "OCCPBREGISTER", "OCCPBUNREGISTER",
           "ODCMOMBRELTEST", "ODCTXTCOMMODITY1", "ODCTXTIDATE", "ODCTXTCOMMODITY7"})
@@ -283,8 +284,7 @@ Value EREGISTRATIONWIN::PBUNREGISTER() { return Value(app::RUNDLLS(true)); }
 
 const rt::Class& EREGISTRATIONWIN::static_class() {
     using W = EREGISTRATIONWIN;
-    static const rt::Class& c = ui::window_class<W>("EREGISTRATIONWIN", ui::TBDATAWINDOW::static_class(), kWindow)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<W>("EREGISTRATIONWIN", ui::TBDATAWINDOW::static_class(), kWindow).declared().build();
     return c;
 }

@@ -4,18 +4,16 @@
 #include <fstream>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow.names.h"
+#include "app/names.value.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/app/MAINWINDOW.h"
-#include "names/app/value.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports_windows/upper.h"
-#include "names/ui_dialogs/cls.h"
+#include "core/names.setting.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -23,6 +21,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/windows/names.upper.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -81,7 +81,7 @@ void offer_report(const std::string& entry) {
     struct Reset {
         ~Reset() { send_report_open = false; }
     } reset;
-    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::app::MAINWINDOW::CLOSECURRENTWINDOW());
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, MAINWINDOW::Msg::CLOSECURRENTWINDOW());
     std::string text = "Safe option is to Quit and reload the program\r\n" + std::string(40, '_') +
                        "\r\n\r\nSend Error Report to Merrowind (India) Pvt. Ltd.";
     rt::Ref<rt::Object> box =
@@ -130,9 +130,9 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     std::string s = "***********************ERROR********************************\r\n";
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (GOGLOBALCONST.is_object() && app.is_object()) {
-        Value date = rt::access(app, names::core::APPLICATIONID::DVERDELDATE());
-        s += rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME())) + " " +
-             rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO())) + " Dated " +
+        Value date = rt::access(app, APPLICATIONID::Msg::DVERDELDATE());
+        s += rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME())) + " " +
+             rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO())) + " Dated " +
              (date.is_date() ? rt::dtoc(date.date_value()) : std::string());
     }
     s += "\r\n";

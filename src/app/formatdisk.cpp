@@ -3,22 +3,23 @@
 #include <mutex>
 
 #include "app/backup.h"
+#include "app/formatdisk.names.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/app/FORMATREMOVABLE.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/core/msg.h"
-#include "names/trade/msg.h"
-#include "names/transfer_windows/control.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/config.h"
 #include "platform/os/drives.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/names.control.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -62,10 +63,10 @@ Value FORMATREMOVABLE::SHOW(rt::Args a) {
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = Value("Drive Letter"),
                                       .caption_width = 15,
-                                      .field = names::app::FORMATREMOVABLE::DRIVEL(),
+                                      .field = ::FORMATREMOVABLE::Msg::DRIVEL(),
                                       .field_width = 5,
                                       .value = Value(DRIVEL),
-                                      .spec = DBFSERVER::spec("CHARACTER1"),
+                                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
                                       .kind = ParamKind::ComboBox},
                                      {.row = 1.5,
                                       .col = 1,
@@ -90,7 +91,7 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
     for (char l : app::removable_drive_letters())
         drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     const Value combo =
-        rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(names::app::FORMATREMOVABLE::DRIVEL())});
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FORMATREMOVABLE::Msg::DRIVEL())});
     if (!combo.is_object()) return Value(true);
     rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
     if (!drives.empty()) rt::assign(combo, gui::msg::VALUE(), drives.get(1).array_value().get(1));
@@ -99,7 +100,7 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
 
 Value FORMATREMOVABLE::UPDATEPARAM(rt::Args) {
     DRIVEL = rt::alltrim(rt::string_or_empty(
-        rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(names::app::FORMATREMOVABLE::DRIVEL())})));
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FORMATREMOVABLE::Msg::DRIVEL())})));
     if (DRIVEL.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Drive Letter");
         return Value(false);
@@ -118,9 +119,6 @@ Value FORMATREMOVABLE::RUN(rt::Args) {
 
 const rt::Class& FORMATREMOVABLE::static_class() {
     using F = FORMATREMOVABLE;
-    static const rt::Class& c = rt::ClassDef<F>("FORMATREMOVABLE")
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<F>("FORMATREMOVABLE").creatable().declared().build();
     return c;
 }

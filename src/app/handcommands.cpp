@@ -1,25 +1,25 @@
 #include "app/handcommands.h"
 
+#include "accounts/windows/bank/bankreconcile.names.h"
+#include "admin/names.setting.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
+#include "app/names.absent.h"
+#include "app/names.command.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "core/context.h"
-#include "names/accounts_windows_bank/BANKRECONCILEBROWSER.h"
-#include "names/admin/setting.h"
-#include "names/app/absent.h"
-#include "names/app/command.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/mail_windows/msg.h"
-#include "names/reports/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/util/setting.h"
+#include "mail/windows/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.cls.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -63,7 +63,7 @@ void add_hand_commands() {
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(names::app::absent::REMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, names::accounts_windows_bank::BANKRECONCILEBROWSER::SETSCOPE(),
+        rt::send(*list, BANKRECONCILEBROWSER::Msg::SETSCOPE(),
                  {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });

@@ -1,19 +1,13 @@
 #include "app/hosysconst.h"
 
+#include "accounts/names.var.h"
+#include "admin/names.field.h"
+#include "admin/names.setting.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/accounts/var.h"
-#include "names/admin/field.h"
-#include "names/admin/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/var.h"
-#include "names/platform_gui/CHECKBOX.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/settings/setting.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "core/names.var.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -24,11 +18,17 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
+#include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -199,16 +199,16 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const char* box : kBoxes)
-        rt::assign(c((std::string("ODC") + box).c_str()), names::platform_gui::CHECKBOX::CHECKED(),
+        rt::assign(c((std::string("ODC") + box).c_str()), ::gui::CHECKBOX::Msg::CHECKED(),
                    Value(core::flag(GOSYSCONST, rt::Symbol(box))));
     rt::send(c("ODCGENCOMSRNO"),
-             core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
+             core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
             Value accounts(rt::create(names::util::upper::ACCOUNT()));
             if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
             rt::send(
-                c(p.list), names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                c(p.list), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                 {accounts, Value(names::util::field::ACNAME()), Value(names::admin::field::ACISNO()), Value(p.blank)});
             rt::send(accounts, dbf::msg::CLOSE());
             rt::assign(c(p.list), gui::msg::VALUE(), core::setting(owner_of(p), p.setting));
@@ -285,9 +285,9 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
     for (const char* box : kBoxes)
-        rt::assign(GOSYSCONST, rt::Symbol(box),
-                   Value(rt::is_true(
-                       rt::access(c((std::string("ODC") + box).c_str()), names::platform_gui::CHECKBOX::CHECKED()))));
+        rt::assign(
+            GOSYSCONST, rt::Symbol(box),
+            Value(rt::is_true(rt::access(c((std::string("ODC") + box).c_str()), ::gui::CHECKBOX::Msg::CHECKED()))));
     SAVEKNCONST();
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);

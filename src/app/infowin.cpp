@@ -7,13 +7,12 @@
 #include <mutex>
 
 #include "app/mainwindow.h"
+#include "app/names.control.h"
+#include "app/names.msg.h"
 #include "core/appid.h"
 #include "core/context.h"
-#include "names/app/control.h"
-#include "names/app/msg.h"
-#include "names/core/setting.h"
-#include "names/exchange_xml/FILEOBJECT.h"
-#include "names/reports_windows/cls.h"
+#include "core/names.setting.h"
+#include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -22,6 +21,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/windows/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -330,7 +330,7 @@ bool SUPPORT(const Value& owner) {
     if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {owner});
     if (rt::is_true(rt::send(
-            *w, names::exchange_xml::FILEOBJECT::CREATE(),
+            *w, xmlset::FILEOBJECT::Msg::CREATE(),
             {Value("Support Information"), Value(DEFAULTDIR(Value("Support.txt"), Value(program_folder()), Value(""))),
              Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());

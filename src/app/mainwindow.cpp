@@ -5,56 +5,56 @@
 #include <vector>
 
 #include "admin/users.h"
+#include "admin/windows/companybrowser.names.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/names.setting.h"
 #include "app/diagnostics.h"
+#include "app/diagnostics.names.h"
+#include "app/mainwindow.names.h"
+#include "app/names.cls.h"
+#include "app/names.setting.h"
+#include "app/names.value.h"
 #include "app/sessionend.h"
+#include "app/tempclass.names.h"
 #include "app/verinfo.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
+#include "core/names.fn.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/admin_windows/COMPANYBROWSER.h"
-#include "names/admin_windows/cls.h"
-#include "names/admin_windows/setting.h"
-#include "names/app/MAINWINDOW.h"
-#include "names/app/TEMPCLASS.h"
-#include "names/app/WINDLLVERSION.h"
-#include "names/app/cls.h"
-#include "names/app/setting.h"
-#include "names/app/value.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/fn.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/APP.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/transfer_windows/HESTRELMAINMENU.h"
-#include "names/transfer_windows/cls.h"
-#include "names/ui_dialogs/upper.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/upper.h"
-#include "names/util/setting.h"
+#include "platform/gui/app.names.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/process.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
+#include "transfer/windows/hestrel.names.h"
+#include "transfer/windows/names.cls.h"
+#include "ui/dialogs/names.upper.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -87,7 +87,7 @@ bool keeps_program_colours(gui::Element& e) {
     return rt::is_instance_of(o, names::ui_dialogs::upper::MAINWINDOW()) ||
            rt::is_instance_of(o, names::platform_gui::cls::DATAWINDOW()) ||
            rt::is_instance_of(o, names::platform_gui::cls::DATADIALOG()) ||
-           rt::is_instance_of(o, names::platform_gui::APP::DIALOGWINDOW());
+           rt::is_instance_of(o, gui::APP::Msg::DIALOGWINDOW());
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ std::string status_date_text(const Value& date) {
 
 Value MAINWINDOW::INIT(rt::Args a) {
     Value self(this);
-    rt::send(self, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(self, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::SHELLWINDOW::INIT({a[0], a[1]});
     set_caption("Application Name");
     rt::assign(self, gui::msg::HYPERLABEL(),
@@ -118,7 +118,7 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
+    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
     set_origin({0, 0});
@@ -130,7 +130,7 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
 }
 
 void MAINWINDOW::set_caption(std::string c) {
-    gui::SHELLWINDOW::set_caption(app_text(names::core::APPLICATIONID::CAPPNAME()) + " : " + c);
+    gui::SHELLWINDOW::set_caption(app_text(APPLICATIONID::Msg::CAPPNAME()) + " : " + c);
 }
 
 void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
@@ -140,7 +140,7 @@ void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
     c.set_brush(back);
     c.rectangle({0, 0}, client);
     Value app = app_object();
-    if (app.is_object() && rt::is_true(rt::access(app, names::core::APPLICATIONID::DISPLAYMRWLSCREEN()))) return;
+    if (app.is_object() && rt::is_true(rt::access(app, APPLICATIONID::Msg::DISPLAYMRWLSCREEN()))) return;
     gui::ResourceId logo;
     logo.name = "MRWLBMP2";
     c.bitmap({client.width / 4, client.height / 4}, {client.width / 2, client.height / 2}, logo);
@@ -181,8 +181,8 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value self(this);
     if (is_minimised(*this)) show_window(gui::kShowNormal);
     if (rt::is_function(names::core::fn::UPDATELOG())) rt::call_function(names::core::fn::UPDATELOG(), {Value(true)});
-    Value answer = rt::is_method(*this, names::app::MAINWINDOW::ENDAPPLICATION())
-                       ? rt::send(self, names::app::MAINWINDOW::ENDAPPLICATION())
+    Value answer = rt::is_method(*this, ::MAINWINDOW::Msg::ENDAPPLICATION())
+                       ? rt::send(self, ::MAINWINDOW::Msg::ENDAPPLICATION())
                        : Value(true);
     if (answer.is_logical() && !answer.logical_value()) return Value(false);
     CLOSEALLWINDOW();
@@ -197,7 +197,7 @@ bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     std::string date_text = app::status_date_text(date);
     std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
-    std::string version = app_text(names::core::APPLICATIONID::CVERSION());
+    std::string version = app_text(APPLICATIONID::Msg::CVERSION());
     if (rt::is_true(create)) {
         auto item = [](const char* name, int width) {
             return Value(rt::create(names::platform_gui::cls::STATUSBARITEM(),
@@ -239,9 +239,9 @@ bool MAINWINDOW::CLOSECURRENTWINDOW() {
             rt::send(w, gui::msg::DESTROY());
             return true;
         }
-        CURRENTWINDOW = rt::is_true(rt::access(w, names::reports::TBWINREPORT::ISMASTER()))
-                            ? rt::access(w, names::ui_framework::TBFORM::TBMASTERWINDOW())
-                            : rt::access(w, names::ui_framework::TBFORM::TBMASTERBROWSER());
+        CURRENTWINDOW = rt::is_true(rt::access(w, TBWINREPORT::Msg::ISMASTER()))
+                            ? rt::access(w, ui::TBFORM::Msg::TBMASTERWINDOW())
+                            : rt::access(w, ui::TBFORM::Msg::TBMASTERBROWSER());
         rt::send(w, gui::msg::DESTROY());
     }
 }
@@ -274,7 +274,7 @@ bool MAINWINDOW::DISPNOTEPAD() {
 bool MAINWINDOW::DISPSCHEDULER() {
     // My Computer, (Control Panel,) Scheduled Tasks; a failed start is not reported.
     rt::Ref<rt::Object> version = rt::create(names::app::cls::WINDLLVERSION(), {Value("COMCTL32")});
-    if (rt::is_true(rt::access(*version, names::app::WINDLLVERSION::ISWINNT())))
+    if (rt::is_true(rt::access(*version, WINDLLVERSION::Msg::ISWINNT())))
         (void)os::start("explorer.exe", {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-"
                                          "08002B30309D}\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
     else
@@ -290,13 +290,13 @@ bool MAINWINDOW::MEMORYSTATUS() {
 }
 
 bool MAINWINDOW::HELPINDEX() {
-    Value help = rt::access(*this, names::platform_gui::WINDOW::HELPDISPLAY());
+    Value help = rt::access(*this, gui::WINDOW::Msg::HELPDISPLAY());
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpIndex")});
     return true;
 }
 
 bool MAINWINDOW::HELPONHELP() {
-    Value help = rt::access(*this, names::platform_gui::WINDOW::HELPDISPLAY());
+    Value help = rt::access(*this, gui::WINDOW::Msg::HELPDISPLAY());
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpOnHelp")});
     return true;
 }
@@ -318,11 +318,11 @@ bool MAINWINDOW::forward(rt::Symbol command, rt::Args a) {
 Value MAINWINDOW::ENDAPPLICATION(rt::Args a) {
     if (!rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
     CALLCLASS = Value(rt::create(names::app::cls::TEMPCLASS()));
-    if (!rt::is_method(*CALLCLASS.object_value(), names::app::MAINWINDOW::ENDAPPLICATION())) return Value(true);
-    return rt::send(CALLCLASS, names::app::MAINWINDOW::ENDAPPLICATION(), a);
+    if (!rt::is_method(*CALLCLASS.object_value(), ::MAINWINDOW::Msg::ENDAPPLICATION())) return Value(true);
+    return rt::send(CALLCLASS, ::MAINWINDOW::Msg::ENDAPPLICATION(), a);
 }
 
-bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward(names::app::MAINWINDOW::COMPANYTBSELECT(), {a[0]}); }
+bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward(::MAINWINDOW::Msg::COMPANYTBSELECT(), {a[0]}); }
 
 Value MAINWINDOW::CHANGECOMPANY() {
     CLOSEALLWINDOW();
@@ -338,7 +338,7 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        rt::try_send(menu, names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
+        rt::try_send(menu, ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     GLOBALCLOSE();
     GLOBALOPEN();
@@ -348,13 +348,11 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
     Value app = app_object();
-    if (app.is_object() && rt::is_method(*this, names::app::MAINWINDOW::UPDATEVERINFO()))
-        rt::send(
-            self, names::app::MAINWINDOW::UPDATEVERINFO(),
-            {rt::access(app, names::core::APPLICATIONID::CVERINFO()),
-             rt::access(app, names::core::APPLICATIONID::CVERSION()),
-             rt::access(app, names::core::APPLICATIONID::DVERDELDATE()), Value(), Value(DEFAULTDIR(Value("ATest.dbf"))),
-             Value(), Value(), rt::access(app, names::core::APPLICATIONID::DVERINSTDATE())});
+    if (app.is_object() && rt::is_method(*this, ::MAINWINDOW::Msg::UPDATEVERINFO()))
+        rt::send(self, ::MAINWINDOW::Msg::UPDATEVERINFO(),
+                 {rt::access(app, APPLICATIONID::Msg::CVERINFO()), rt::access(app, APPLICATIONID::Msg::CVERSION()),
+                  rt::access(app, APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(DEFAULTDIR(Value("ATest.dbf"))),
+                  Value(), Value(), rt::access(app, APPLICATIONID::Msg::DVERINSTDATE())});
     return true;
 }
 
@@ -373,7 +371,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     const bool qx_package = rt::string_or_empty(package) == "QX";
     Value app = app_object();
     if (app.is_object())
-        rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value(qx_package ? "QX" : "KN")});
+        rt::send(app, ::MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value(qx_package ? "QX" : "KN")});
     std::string edition =
         core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX())
             ? rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::USERSOFTCODE()))
@@ -385,20 +383,20 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
                           : core::flag(GOQXCONST, names::core::setting::BRASKVAT())
                               ? names::app::value::QZMAINMENU()
                               : names::ui_framework::msg::MAINMENU();
-        if (app.is_object()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
-        forward(names::app::TEMPCLASS::DEFINEQXMENU(), {menu_arg});
+        if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
+        forward(TEMPCLASS::Msg::DEFINEQXMENU(), {menu_arg});
     } else {
         rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("KN"));
         if (app.is_object())
-            rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(),
+            rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(),
                        Value(transfer ? names::transfer_windows::cls::VRQEMPTYMENUSEP()
                                       : names::ui_framework::msg::MAINMENU()));
-        forward(names::app::TEMPCLASS::DEFINEKNMENU(), {menu_arg});
+        forward(TEMPCLASS::Msg::DEFINEKNMENU(), {menu_arg});
     }
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        if (transfer) rt::try_send(menu, names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
+        if (transfer) rt::try_send(menu, ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     return true;
 }
@@ -456,8 +454,7 @@ const rt::Class& MAINWINDOW::static_class() {
     using W = MAINWINDOW;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<W> def("MAINWINDOW", gui::SHELLWINDOW::static_class());
-        def.creatable()
-            .declared();
+        def.creatable().declared();
         // Commands kept in the command class.
         struct Forward {
             const char* name;

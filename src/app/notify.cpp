@@ -2,26 +2,21 @@
 
 #include <cstdio>
 
+#include "admin/names.cls.h"
+#include "admin/windows/names.setting.h"
+#include "app/names.setting.h"
+#include "app/names.value.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/admin/cls.h"
-#include "names/admin_windows/setting.h"
-#include "names/app/setting.h"
-#include "names/app/value.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/SHELLWINDOW.h"
-#include "names/platform_gui/STATUSBAR.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/shell.names.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -31,7 +26,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/names.cls.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -167,15 +166,15 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         (ombrel && num(names::app::setting::PARTNERCATTIMER()) != 0 && kn());
     if (GOMAINWINDOW.is_object()) {
         if (periodic) {
-            rt::send(GOMAINWINDOW, names::platform_gui::WINDOW::REGISTERTIMER(),
+            rt::send(GOMAINWINDOW, gui::WINDOW::Msg::REGISTERTIMER(),
                      {Value(static_cast<int32_t>(num(names::app::setting::WAITINSECONDS()))), Value(false)});
             Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
             rt::assign(GOMAINWINDOW, gui::msg::ICON(), icon);
             rt::send(
-                GOMAINWINDOW, names::platform_gui::SHELLWINDOW::ADDTRAYICON(),
+                GOMAINWINDOW, gui::SHELLWINDOW::Msg::ADDTRAYICON(),
                 {Value(5000), icon, Value(std::string("MRWL Notifications For ") + (kn() ? "Kestrune" : "Brask"))});
         } else {
-            rt::send(GOMAINWINDOW, names::platform_gui::WINDOW::REGISTERTIMER(), {Value(60), Value(false)});
+            rt::send(GOMAINWINDOW, gui::WINDOW::Msg::REGISTERTIMER(), {Value(60), Value(false)});
         }
     }
     return true;
@@ -189,11 +188,11 @@ bool UPDLASTDTTM() {
         char key[16];
         std::snprintf(key, sizeof key, "%06ld", num(names::admin_windows::setting::USERLOGID()));
         if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) &&
-            rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) {
+            rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) {
             rt::send(t, dbf::msg::FIELDPUT(),
                      {Value("LASTUPDDT"), core::setting(g(), names::util::setting::CURRENTDATE())});
             rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"), Value(rt::time_of_day())});
-            rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
+            rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::send(t, dbf::msg::CLOSE());
     }
@@ -201,8 +200,7 @@ bool UPDLASTDTTM() {
 }
 
 std::vector<std::string> pellucor_argv(const Value& qty_format, const Value& medicines_only,
-                                       const std::string& data_folder, const Value& store_id,
-                                       const Value& store_name) {
+                                       const std::string& data_folder, const Value& store_id, const Value& store_name) {
     std::string q = qty_format.is_nil() ? std::string("C") : rt::string_or_empty(qty_format);
     bool med = medicines_only.is_nil() || rt::is_true(medicines_only);
     return {q, med ? ".T." : ".F.", data_folder, rt::alltrim(rt::string_or_empty(store_id)),
@@ -220,9 +218,8 @@ std::string pellucor_arguments(const Value& qty_format, const Value& medicines_o
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
                         const Value& medicines_only) {
     Value app = core::setting(g(), names::core::setting::APPID());
-    std::string folder = app.is_object()
-                             ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()))
-                             : std::string();
+    std::string folder =
+        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string program = folder + "\\Pellucor.exe";
     if (!os::exists(program)) return false;
@@ -250,11 +247,9 @@ bool timer_tick() {
         Value today = core::setting(g(), names::util::setting::CURRENTDATE());
         std::string text = ticker_text(rows.get(static_cast<size_t>(i)).array_value(),
                                        today.is_date() ? today.date_value() : rt::today());
-        Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, names::platform_gui::SHELLWINDOW::STATUSBAR())
-                                             : Value();
+        Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, gui::SHELLWINDOW::Msg::STATUSBAR()) : Value();
         if (bar.is_object())
-            rt::send(bar, names::platform_gui::STATUSBAR::SETTEXT(),
-                     {Value(text), Value(names::app::value::SBTXTITEM())});
+            rt::send(bar, gui::STATUSBAR::Msg::SETTEXT(), {Value(text), Value(names::app::value::SBTXTITEM())});
         set(names::app::setting::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
     }
     if (!flag(names::core::setting::USERNETCONNECT()) || !flag(names::core::setting::LACTIVECONNECTION())) return true;

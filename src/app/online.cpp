@@ -13,18 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
+#include "app/names.setting.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "exchange/online/companion.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/app/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/transfer/msg.h"
-#include "names/util/setting.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -34,7 +30,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
+#include "transfer/names.msg.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -86,7 +86,7 @@ std::mutex& handover_lock() {
 Value service_job(const char* job, bool force) {
     std::vector<Value> args{
         core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
-        core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP()),
+        core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
         Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value(job),
         Value("TRUE"),
@@ -105,7 +105,7 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     const std::string version_text =
-        app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())) : "";
+        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : "";
     const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
     std::string password = or_nil(core::setting(GOGLOBALCONST, names::app::setting::OBRIXPASSWORD()));
     if (hide_password && password != "NIL") password = "*";
@@ -200,7 +200,8 @@ exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms) {
                 return;
             }
             const long waited = static_cast<long>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
             if (waited >= wait_ms) return;
             progress.update(waited, wait_ms, "Waiting for the Ombrel download ...", false);
             if (!progress.ok()) {

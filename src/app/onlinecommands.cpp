@@ -1,28 +1,27 @@
 #include "app/onlinecommands.h"
 
+#include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "core/names.setting.h"
+#include "exchange/online/names.msg.h"
+#include "exchange/online/orders.names.h"
 #include "exchange/online/suppliers.h"
 #include "exchange/online/upcmapping.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/setting.h"
-#include "names/exchange_online/VOR2_ORDERS.h"
-#include "names/exchange_online/VOR2_UPCMAPPING.h"
-#include "names/exchange_online/msg.h"
-#include "names/platform_gui/SHELLWINDOW.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/util/setting.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/shell.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -58,8 +57,10 @@ namespace {
 // Hands the command text and its values to the companion program, the
 // three leading values read afresh from the settings.
 void hand_over(const std::string& text, const std::vector<Value>& more) {
-    std::vector<Value> args{core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()), core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()),
-                            Value(core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"), Value(text)};
+    std::vector<Value> args{core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
+                            core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
+                            Value(core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
+                            Value(text)};
     args.insert(args.end(), more.begin(), more.end());
     if (GOMAINWINDOW.is_object())
         rt::try_send(GOMAINWINDOW, ::names::exchange_online::msg::OMBRELMAIN(), rt::Args(args.data(), args.size()));
@@ -107,8 +108,8 @@ Value download_order(rt::Args a) {
 
 void balloon(const std::string& title, const std::string& text) {
     if (GOMAINWINDOW.is_object() &&
-        rt::is_method(*GOMAINWINDOW.object_value(), ::names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP()))
-        rt::send(GOMAINWINDOW, ::names::platform_gui::SHELLWINDOW::SHOWBALLOONTRAYTIP(),
+        rt::is_method(*GOMAINWINDOW.object_value(), gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
                  {Value(title), Value(text), Value(1000), Value(1)});
 }
 
@@ -141,18 +142,18 @@ Value download_supplier(rt::Args a) {
     }
     std::vector<std::string> lines;
     const Value answer =
-        rt::send(component, ::names::exchange_online::VOR2_UPCMAPPING::GETMYPARTNERSSTR(), {user, password});
+        rt::send(component, exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERSSTR(), {user, password});
     if (answer.is_array())
         for (const Value& v : answer.array_value()) lines.push_back(rt::string_or_empty(v));
     const std::string failure =
-        rt::string_or_empty(rt::send(component, ::names::exchange_online::VOR2_ORDERS::LASTERROR()));
+        rt::string_or_empty(rt::send(component, exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
     if (lines.empty() && !failure.empty()) {
         report_problem(show, "Download Suppliers", failure);
         return Value();
     }
     const auto by_licence = [&](const std::string& l1, const std::string& l2, std::string& error) {
         std::vector<std::vector<std::string>> rows;
-        const Value r = rt::send(component, ::names::exchange_online::VOR2_UPCMAPPING::GETMYPARTNERBYDRUGLICSTR(),
+        const Value r = rt::send(component, exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERBYDRUGLICSTR(),
                                  {user, password, Value(l1), Value(l2)});
         if (r.is_array())
             for (const Value& row : r.array_value()) {
@@ -161,7 +162,7 @@ Value download_supplier(rt::Args a) {
                     for (const Value& v : row.array_value()) f.push_back(rt::string_or_empty(v));
                 rows.push_back(std::move(f));
             }
-        error = rt::string_or_empty(rt::send(component, ::names::exchange_online::VOR2_ORDERS::LASTERROR()));
+        error = rt::string_or_empty(rt::send(component, exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
         return rows;
     };
     const exchange_online::SupplierDownload d = exchange_online::download_suppliers(lines, by_licence);

@@ -1,16 +1,17 @@
 #include "app/onlinereg.h"
 
+#include "accounts/windows/tds/tdswindows.names.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "exchange/online/credentials.h"
-#include "names/accounts_windows_tds/TDSHDRWINDOW.h"
-#include "names/mail_windows/MAILSETUP.h"
-#include "names/settings_pages/SYSCONSTTHIRDTAB.h"
-#include "names/transfer_windows/OBRIXLARKSPINDLE.h"
+#include "mail/windows/mailsetup.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "settings/pages/onlinepage.names.h"
 #include "settings/pages/pagekit.h"
+#include "transfer/windows/obrixretail.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -25,7 +26,13 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMOBRIXCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 8, 188, 12}, kEdit, "OBRIX Code"},
     {101, "ODCMUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 26, 188, 12}, kEdit, "User Name"},
-    {102, "ODCMPASSWORD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 44, 188, 12}, kEdit | gui::ES_PASSWORD,
+    {102,
+     "ODCMPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {80, 44, 188, 12},
+     kEdit | gui::ES_PASSWORD,
      "Password"},
     {103, "ODCMISSUEDATE", "TBDATESLE", ControlKind::Edit, "", {80, 62, 60, 12}, kEdit, "Issue Date"},
     {104, "OCCPBREGISTER", "TBPUSHBUTTON", ControlKind::PushButton, "Register", {150, 90, 56, 16}, 0, "Register"},
@@ -50,27 +57,29 @@ Value OMBRELREG::INIT(rt::Args a) {
         if (c.kind == ControlKind::PushButton || c.kind == ControlKind::Text) set_font(ctl, bold);
     }
     for (const char* m : {"ODCMOBRIXCODE", "ODCMUSERNAME"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER80"));
-    rt::assign(ui::control(*this, names::accounts_windows_tds::TDSHDRWINDOW::control::ODCMISSUEDATE()), dbf::msg::FIELDSPEC(), core::make_field_spec("DATEFSYYYY"));
+        rt::assign(ui::control(*this, rt::Symbol(m)), dbf::msg::FIELDSPEC(),
+                   core::make_field_spec(names::core::cls::CHARACTER80()));
+    rt::assign(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec(names::core::cls::DATEFSYYYY()));
     finish(kWindow, a);
     return Value();
 }
 
 Value OMBRELREG::POSTINIT(rt::Args a) {
     const exchange_online::Credentials c = exchange_online::load_credentials();
-    set_value(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXCODE()), Value(c.code));
-    set_value(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMUSERNAME()), Value(c.user));
-    set_value(ui::control(*this, names::mail_windows::MAILSETUP::control::ODCMPASSWORD()), Value(c.password));
-    set_value(ui::control(*this, names::accounts_windows_tds::TDSHDRWINDOW::control::ODCMISSUEDATE()), c.issue_date);
+    set_value(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE()), Value(c.code));
+    set_value(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMUSERNAME()), Value(c.user));
+    set_value(ui::control(*this, MAILSETUP::Ctl::ODCMPASSWORD()), Value(c.password));
+    set_value(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()), c.issue_date);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value OMBRELREG::PBREGISTER() {
     exchange_online::Credentials c;
-    c.code = rt::string_or_empty(value_of(ui::control(*this, names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXCODE())));
-    c.user = rt::string_or_empty(value_of(ui::control(*this, names::transfer_windows::OBRIXLARKSPINDLE::control::ODCMUSERNAME())));
-    c.password = rt::string_or_empty(value_of(ui::control(*this, names::mail_windows::MAILSETUP::control::ODCMPASSWORD())));
-    c.issue_date = value_of(ui::control(*this, names::accounts_windows_tds::TDSHDRWINDOW::control::ODCMISSUEDATE()));
+    c.code = rt::string_or_empty(value_of(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE())));
+    c.user = rt::string_or_empty(value_of(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMUSERNAME())));
+    c.password = rt::string_or_empty(value_of(ui::control(*this, MAILSETUP::Ctl::ODCMPASSWORD())));
+    c.issue_date = value_of(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()));
     const std::string why = exchange_online::save_credentials(c);
     if (!why.empty()) {
         util::ui().error_box(Value(this), why);

@@ -9,48 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/company_setup/convertkit.h"
+#include "admin/company_setup/names.fn.h"
+#include "admin/names.cls.h"
+#include "admin/names.setting.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.field.h"
+#include "app/names.setting.h"
 #include "app/notify.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
+#include "app/verinfo.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/walk.h"
-#include "names/admin/cls.h"
-#include "names/admin/setting.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/admin_company_setup/fn.h"
-#include "names/app/VERINFO.h"
-#include "names/app/cls.h"
-#include "names/app/field.h"
-#include "names/app/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALCONSTCLASS.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_documents/setting.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/transfer_windows/HESTRELMAINMENU.h"
-#include "names/ui_framework/setting.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/setting.h"
-#include "names/ui_window/var.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -60,9 +43,26 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/version.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/kn-documents/names.setting.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/names.setting.h"
+#include "transfer/windows/hestrel.names.h"
+#include "ui/framework/names.setting.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.setting.h"
+#include "ui/window/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -73,9 +73,9 @@ namespace opencheck_parts {
 bool in_company(const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
 
 // The old tables whose presence calls a conversion at company open.
-const char* const kOldTables[] = {"C_GROUP.DBF",  "C_PD1MST.DBF", "C_BATCH.DBF",  "C_GENMST.DBF", "C_TAXMST.DBF",
+const char* const kOldTables[] = {"C_GROUP.DBF",  "C_PD1MST.DBF", "C_BATCH.DBF",   "C_GENMST.DBF", "C_TAXMST.DBF",
                                   "C_PERDTL.DBF", "C_CUMST.DBF",  "C_COUNTER.DBF", "C_SUPMST.DBF", "C_PDTYPE.DBF",
-                                  "C_ORDHDR.DBF", "C_ORDDTL.DBF", "C_SPKHDR.DBF", "C_SPKDTL.DBF", "C_INVHDR.DBF",
+                                  "C_ORDHDR.DBF", "C_ORDDTL.DBF", "C_SPKHDR.DBF",  "C_SPKDTL.DBF", "C_INVHDR.DBF",
                                   "C_DICMST.DBF", "C_CSCHMS.DBF", "C_RETHDR.DBF"};
 
 std::optional<Value> call(const char* fn, std::vector<Value> args = {}) {
@@ -114,8 +114,8 @@ std::optional<std::string> last_version(const char* package) {
     std::optional<std::string> id;
     rt::send(t, dbf::msg::GOBOTTOM());
     while (!rt::is_true(rt::send(t, dbf::msg::BOF())) && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-        if (rt::string_or_empty(s->get(::names::app::VERINFO::field::VERPKFLAG())) == package) {
-            id = rt::string_or_empty(s->get(::names::app::VERINFO::field::VERID()));
+        if (rt::string_or_empty(s->get(VERINFO::Fld::VERPKFLAG())) == package) {
+            id = rt::string_or_empty(s->get(VERINFO::Fld::VERID()));
             break;
         }
         if (!s->skip(-1)) break;  // a row that cannot be read ends the search (its error was shown)
@@ -125,14 +125,14 @@ std::optional<std::string> last_version(const char* package) {
 }
 
 std::string running_id() {
-    return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(::names::core::APPLICATIONID::CVERSION()))));
+    return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(APPLICATIONID::Msg::CVERSION()))));
 }
 
 void omb(const char* key, bool last) {
     to_main("OMBRELMAIN",
             {core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
-             core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()),
-             Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
+             core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"),
+             Value(key), Value("TRUE"), Value(), Value(), Value(last)});
 }
 
 // A year closing cut short in or after its commit is settled before
@@ -176,7 +176,7 @@ bool CHECKBHWIDTH() {
     Value t(rt::create(::names::tables_common::cls::BATCH()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value st = rt::send(t, dbf::msg::DBSTRUCT());
-    if (!st.is_array()) st = rt::send(t, ::names::core::DBFSERVER::GETDBSTRUCT());
+    if (!st.is_array()) st = rt::send(t, DBFSERVER::Msg::GETDBSTRUCT());
     const double global =
         core::setting(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(0)).number_value();
     std::optional<int32_t> width;
@@ -217,7 +217,7 @@ bool ADDLOCALITYINMASTER() {
             if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))}))) continue;
             if (!rt::is_true(rt::send(t, dbf::msg::APPEND()))) continue;
             rt::send(t, dbf::msg::FIELDPUT(), {Value("LOCNAME"), Value(rt::upper(name))});
-            rt::send(t, ::names::core::DBFSERVER::COMMITANDUNLOCK());
+            rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -259,8 +259,7 @@ bool check_kn_data(const Value& mail_queued) {
         rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
     const bool transfer = core::flag(GOKNCONST, ::names::core::setting::VRQSALETRANSFER());
     const bool cnf = core::flag(GOKNCONST, ::names::core::setting::CNFFLAG());
-    const Value principal =
-        multi() ? core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()) : Value("1");
+    const Value principal = multi() ? core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()) : Value("1");
     Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
     std::string constants =
         rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF())));
@@ -269,12 +268,10 @@ bool check_kn_data(const Value& mail_queued) {
         rt::assign(GOKNCONST, ::names::app::setting::LOCKINVOICE(), Value(true));
         if (cnf) {
             to_main("DEFINECNFCONST");
-            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()),
-                         ::names::transfer_windows::HESTRELMAINMENU::SYSTEMCONTROL());
+            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
         }
         rt::assign(GOGLOBALCONST, ::names::app::setting::CURPRINCIPLE(), principal);
-        const std::string prefix =
-            GETPCODE(core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()));
+        const std::string prefix = GETPCODE(core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
@@ -325,14 +322,14 @@ bool check_kn_data(const Value& mail_queued) {
         }
         bool new_version = false;
         if (!transfer) {
-            if (!cnf || core::flag(GOKNCONST, ::names::core::APPLICATIONID::YOMFLAG()))
+            if (!cnf || core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()))
                 to_main("CHECKLOGTBL", {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
-            new_version = answered_true(to_main(
-                "UPDATEVERINFO", {app_setting(::names::core::APPLICATIONID::CVERINFO()),
-                                  app_setting(::names::core::APPLICATIONID::CVERSION()),
-                                  app_setting(::names::core::APPLICATIONID::DVERDELDATE()), Value(),
-                                  Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
-                                  Value("KN"), app_setting(::names::core::APPLICATIONID::DVERINSTDATE())}));
+            new_version = answered_true(
+                to_main("UPDATEVERINFO",
+                        {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
+                         app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(),
+                         Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
+                         Value("KN"), app_setting(APPLICATIONID::Msg::DVERINSTDATE())}));
         }
         if (new_version &&
             rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::STATION())))) ==
@@ -371,7 +368,7 @@ bool check_kn_data(const Value& mail_queued) {
     }
     UPDATEKNSYSPARAMETERS(rt::Array());
     call("UPDATEREPPARAMETERS", {Value(rt::Array())});
-    if (core::flag(GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
         core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
         core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
         to_main("OPBALDIFFWIN");
@@ -405,8 +402,7 @@ bool check_qx_data() {
             const long long stored = last ? version_value(*last) : 0;
             before_1219 = stored < 12001009;
             before_1327 = stored < 13002007;
-            if ((!last || six(*last) < six(running_id())) &&
-                answered_true(to_main("CHECKCORRUPTION", {Value("")})))
+            if ((!last || six(*last) < six(running_id())) && answered_true(to_main("CHECKCORRUPTION", {Value("")})))
                 rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
             tested = true;
         }
@@ -428,10 +424,10 @@ bool check_qx_data() {
         GLOBALOPEN();
         DELURENTRIES();
         const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
-        to_main("UPDATEVERINFO", {app_setting(::names::core::APPLICATIONID::CVERINFO()),
-                                  app_setting(::names::core::APPLICATIONID::CVERSION()),
-                                  app_setting(::names::core::APPLICATIONID::DVERDELDATE()), Value(), Value(fresh),
-                                  Value("1"), Value("QX"), app_setting(::names::core::APPLICATIONID::DVERINSTDATE())});
+        to_main("UPDATEVERINFO",
+                {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
+                 app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(fresh), Value("1"), Value("QX"),
+                 app_setting(APPLICATIONID::Msg::DVERINSTDATE())});
         to_main("CHECKLOGTBL", {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
         call("UPDATESERIESLOCATION");
@@ -516,12 +512,13 @@ bool check_qx_data() {
         call("UPDATEDATAINKNSALEORDER");
     }
     if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF"))) call("UPDATEDATAINKNPACKING");
-    if (convert && in_company("C_INVHDR.DBF") && rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
+    if (convert && in_company("C_INVHDR.DBF") &&
+        rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
             rt::assign(GOSYSCONST, ::names::trade::setting::OTHPRICE(), Value("Wh.Sale"));
             rt::assign(GOSYSCONST, ::names::tables::setting::MULTIGODOWN(), Value(true));
             rt::assign(GOSYSCONST, ::names::admin::setting::MULTISERIES(), Value(true));
-            const Value pc = core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP()),
+            const Value pc = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
                         file = core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF());
             auto row = [&](const char* name, const Value& v, const char* type) {
                 return Value(rt::Array{Value(name), v, v, v, Value(type), pc, file});
@@ -542,7 +539,7 @@ bool check_qx_data() {
     conversion_lock.reset();
     if (!tested) to_main("CHECKCORRUPTION", {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
-    if (core::flag(GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
         core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
         core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
         to_main("OPBALDIFFWIN");
@@ -566,12 +563,11 @@ bool UPDATELINKSR(const Value& link) {
             Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLSR")});
             std::string vn = rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLVN")}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
-            if (member(sr) && letter == (pass == 0) &&
-                rt::is_true(rt::send(link, ::names::core::DBFSERVER::RECLOCK()))) {
+            if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, DBFSERVER::Msg::RECLOCK()))) {
                 std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
                 rt::send(link, dbf::msg::FIELDPUT(),
                          {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
-                rt::send(link, ::names::core::DBFSERVER::COMMITANDUNLOCK());
+                rt::send(link, DBFSERVER::Msg::COMMITANDUNLOCK());
             }
             moved = rt::is_true(rt::send(link, dbf::msg::SKIP(), {Value(1)}));
         }
@@ -607,8 +603,8 @@ bool UPDATETAXBEFOREDISCOUNT() {
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     for (core::Walk w(*s); w.on(); w.next()) {
-        if (rt::is_true(s->get(::names::tables_common::TAXTYPE::field::TXVATINCL())) && s->RECLOCK(Value())) {
-            s->put(::names::tables_common::TAXTYPE::field::TXBEFOREDS(), Value(true));
+        if (rt::is_true(s->get(TAXTYPE::Fld::TXVATINCL())) && s->RECLOCK(Value())) {
+            s->put(TAXTYPE::Fld::TXBEFOREDS(), Value(true));
             s->COMMITANDUNLOCK();
         }
     }

@@ -1,15 +1,15 @@
 #include "app/outside.h"
 
 #include "app/commands.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "core/appid.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/platform_gui/cls.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
@@ -94,7 +94,8 @@ int CLINKMIS(const Value& query) {
     const std::string q = query_of(query);
     write_path_file("CSyspath.txt");
     const std::string folder = data_folder() + "\\";
-    if ((q == "Sales.Qry" || q == "Purch.Qry") && !os::exists(folder + q)) os::write_file(folder + q, mis_query_text(q));
+    if ((q == "Sales.Qry" || q == "Purch.Qry") && !os::exists(folder + q))
+        os::write_file(folder + q, mis_query_text(q));
     if (q == "PDDTL.Qry" && !os::exists(folder + q)) os::write_file(folder + "PDDTL.qry", mis_query_text(q));
     return start_outside(mis_viewer(), {"QX", q});
 }
@@ -148,11 +149,10 @@ std::string mis_query_text(const std::string& query) {
 
 std::string bar_test_label() {
     const std::string stx(1, '\x02');
-    return crlf_lines({stx + "00210", stx + "f300", stx + "L", "D11", "H10", "R0005", "C0001",
-                       "111100100040005PdCode", "111200000010033BNo", "191100100470050Purch Dt",
-                       "191100100470005Client", "1e2202500140005C004618151", "191100100380003PRODUCT NAME",
-                       "491100100160127EHM", "191100100470099", "491100100050134EXP.DT.", "191100100010072Rate",
-                       "Q0001", "E"});
+    return crlf_lines({stx + "00210", stx + "f300", stx + "L", "D11", "H10", "R0005", "C0001", "111100100040005PdCode",
+                       "111200000010033BNo", "191100100470050Purch Dt", "191100100470005Client",
+                       "1e2202500140005C004618151", "191100100380003PRODUCT NAME", "491100100160127EHM",
+                       "191100100470099", "491100100050134EXP.DT.", "191100100010072Rate", "Q0001", "E"});
 }
 
 void add_outside_commands() {
@@ -181,7 +181,7 @@ void add_outside_commands() {
     add_main_command(names::app::msg::VOUCHERBROWSERDOS(), [](rt::Object&, rt::Args) {
         const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
         const std::string dir =
-            app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR())) : "";
+            app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
         const std::string isno = GOCURCOMPANY.is_object()
                                      ? rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()))
                                      : std::string();
@@ -232,8 +232,7 @@ void add_outside_commands() {
             std::string port;
             if (rt::is_class(names::platform_gui::cls::PRINTINGDEVICE())) {
                 rt::Ref<rt::Object> device = rt::create(names::platform_gui::cls::PRINTINGDEVICE());
-                port =
-                    rt::alltrim(rt::string_or_empty(rt::access(*device, names::platform_gui::PRINTINGDEVICE::PORT())));
+                port = rt::alltrim(rt::string_or_empty(rt::access(*device, gui::PRINTINGDEVICE::Msg::PORT())));
             }
             error = gui::send_raw_file(port == "LPT1:" ? std::string("PRN") : port, file, "BarTest");
         }

@@ -2,10 +2,8 @@
 // list's Add, Modify, View and Remove.
 #include "app/principalform.h"
 
+#include "admin/closing/windows/closedata.names.h"
 #include "core/context.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -13,6 +11,8 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -56,9 +56,9 @@ constexpr ui::WindowDecl kWindow{
 
 // The seven edited fields, each edited at its stored width.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMPCNAME", "PCNAME"},       {"ODCMPCCODE", "PCCODE"},   {"ODCMPCADDR1", "PCADDR1"},
-    {"ODCMPCADDR2", "PCADDR2"},     {"ODCMPCALIAS", "PCALIAS"},
-    {"ODCMPCREMARKS", "PCREMARKS"}, {"ODCMPCDCFLAG", "PCDCFLAG"},
+    {"ODCMPCNAME", "PCNAME"},     {"ODCMPCCODE", "PCCODE"},   {"ODCMPCADDR1", "PCADDR1"},
+    {"ODCMPCADDR2", "PCADDR2"},   {"ODCMPCALIAS", "PCALIAS"}, {"ODCMPCREMARKS", "PCREMARKS"},
+    {"ODCMPCDCFLAG", "PCDCFLAG"},
 };
 constexpr ui::FieldsDecl kFields{"PCOMPANY", kBindings};
 
@@ -138,7 +138,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE())));
-    const Value current = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    const Value current = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
         return Value(false);
@@ -146,10 +146,10 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
     if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
         // The principal's own tables, opened under its code.
-        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), Value(code));
+        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(code));
         Value stock(rt::create(names::tables_kn_stock::cls::STOCK())),
             product(rt::create(names::tables_common::cls::PRODUCT()));
-        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(), current);
+        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), current);
         auto count = [](const Value& t) {
             return rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0.0;
         };
@@ -170,8 +170,7 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
 
 const rt::Class& PCOMPANYWINDOW::static_class() {
     using P = PCOMPANYWINDOW;
-    static const rt::Class& c = ui::window_class<P>("PCOMPANYWINDOW", ui::TBFORM::static_class(), kWindow)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<P>("PCOMPANYWINDOW", ui::TBFORM::static_class(), kWindow).declared().build();
     return c;
 }

@@ -2,23 +2,22 @@
 
 #include <mutex>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
+#include "admin/names.cls.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
 #include "app/principalform.h"
+#include "app/principals.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/cls.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/app/PCOMPANYBROWSER.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/fn.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/util/setting.h"
+#include "core/names.cls.h"
+#include "core/names.fn.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -31,6 +30,7 @@
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -39,8 +39,12 @@ using rt::Value;
 namespace PCOMPANYBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"NAME", "PCNAME", 36},       {"Code", "PCCODE", 6},        {"Code(Printing)", "PCALIAS", 16},
-    {"Address1", "PCADDR1", 31},  {"Address2", "PCADDR2", 31},  {"Remarks", "PCREMARKS", 80},
+    {"NAME", "PCNAME", 36},
+    {"Code", "PCCODE", 6},
+    {"Code(Printing)", "PCALIAS", 16},
+    {"Address1", "PCADDR1", 31},
+    {"Address2", "PCADDR2", 31},
+    {"Remarks", "PCREMARKS", 80},
     {"Distribution/C&F", "PCDCFLAG", 18},
 };
 
@@ -56,14 +60,13 @@ void maintain(const char* op) {
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
-
 // The steps both principal lists take when they open.
 void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     list.TBWINDOWSYM = Value(names::app::cls::PCOMPANYWINDOW());
     rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
     if (!data_file("PCOMPANY.DBF")) maintain("D");
     if (!data_file("PCOMPANY.CDX")) maintain("I");
-    prev = core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP());
+    prev = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     if (probe) {
         Value t(rt::create(names::admin::cls::PCOMPANY()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
@@ -89,8 +92,8 @@ Value field_of(const Value& s, const char* f) {
 // The current principal loaded from the row of that code.
 bool load_principal(const Value& code, const Value& table) {
     if (!GOCURPCOMPANY.is_object()) return false;
-    if (rt::is_method(*GOCURPCOMPANY.object_value(), names::admin::CURPCOMPANYCLASS::UPDATE()))
-        return rt::is_true(rt::send(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::UPDATE(), {code, table}));
+    if (rt::is_method(*GOCURPCOMPANY.object_value(), CURPCOMPANYCLASS::Msg::UPDATE()))
+        return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::UPDATE(), {code, table}));
     // Without the object's own loading: the row's fields, found by code.
     Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value("PC_CD")});
@@ -101,8 +104,8 @@ bool load_principal(const Value& code, const Value& table) {
                                                {"ALIAS", "PCALIAS"}, {"DCFLAG", "PCDCFLAG"}};
         for (auto& p : pairs)
             rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, dbf::msg::FIELDGET(), {Value(p[1])}));
-        rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), code);
-        rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO(),
+        rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), code);
+        rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
                    core::setting(GOCURCOMPANY, names::core::var::ISNO()));
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
@@ -111,13 +114,13 @@ bool load_principal(const Value& code, const Value& table) {
 
 bool make_principal_current(const Value& owner) {
     if (!GOCURPCOMPANY.is_object() ||
-        !rt::is_method(*GOCURPCOMPANY.object_value(), names::admin::CURPCOMPANYCLASS::SETASCURRENT())) {
+        !rt::is_method(*GOCURPCOMPANY.object_value(), CURPCOMPANYCLASS::Msg::SETASCURRENT())) {
         // The principal's code at least becomes the prefix in force.
-        rt::assign(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP(),
-                   rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::PCCODE()));
+        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(),
+                   rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::PCCODE()));
         return true;
     }
-    return rt::is_true(rt::send(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::SETASCURRENT(), {owner}));
+    return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner}));
 }
 
 void update_log(bool exit, const Value& code) {
@@ -141,7 +144,7 @@ bool CHKVERUPD(const Value& code) {
     rt::send(t, dbf::msg::SETORDER(), {Value("VER_ID")});
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string version =
-        app.is_object() ? rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())) : std::string();
+        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
     const std::string wanted = rt::string_or_empty(code);
     bool found = false;
@@ -223,7 +226,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     Value owner = rt::access(*this, gui::msg::OWNER());
     const std::string last =
         GOCURPCOMPANY.is_object()
-            ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE())))
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())))
             : std::string();
     if (last.empty()) {
         ui::TBTABLE::TBEXIT({});
@@ -231,17 +234,16 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
         return Value(true);
     }
     // The company and the principal current before come back.
-    const Value kept = rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE());
-    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), Value("DontOpenPCBrowser"));
+    const Value kept = rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE());
+    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("DontOpenPCBrowser"));
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    rt::send(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::UPDATE(),
-             {rt::access(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDCOISNO()),
+    rt::send(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::UPDATE(),
+             {rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO()),
               Value(rt::create(names::core::upper::COMPANY()))});
-    bool ok = rt::is_true(
-        rt::send(GOCURCOMPANY, names::admin::CURPCOMPANYCLASS::SETASCURRENT(),
-                 {owner, app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()) : Value(),
-                  Value(false)}));
-    rt::assign(GOCURPCOMPANY, names::admin::CURPCOMPANYCLASS::OLDPCCODE(), kept);
+    bool ok = rt::is_true(rt::send(
+        GOCURCOMPANY, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
+        {owner, app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value(), Value(false)}));
+    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
     if (!ok) return Value(false);
     if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP())) {
         load_principal(kept, server());
@@ -252,7 +254,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
 }
 
 Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
-    rt::send(*this, names::app::PCOMPANYBROWSER::TBSELECT());
+    rt::send(*this, ::PCOMPANYBROWSER::Msg::TBSELECT());
     rt::send(*this, gui::msg::SHOW());
     rt::try_send(GOMAINWINDOW, names::app::msg::STRUCTUREVERIFYFORALLPRINCIPLES());
     return Value(true);
@@ -260,10 +262,8 @@ Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
 
 const rt::Class& PCOMPANYBROWSER::static_class() {
     using P = PCOMPANYBROWSER;
-    static const rt::Class& c = rt::ClassDef<P>("PCOMPANYBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<P>("PCOMPANYBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -276,9 +276,7 @@ Value PCOMPANYSELECTIONBROWSER::POSTINIT(rt::Args a) {
 
 const rt::Class& PCOMPANYSELECTIONBROWSER::static_class() {
     using P = PCOMPANYSELECTIONBROWSER;
-    static const rt::Class& c = rt::ClassDef<P>("PCOMPANYSELECTIONBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<P>("PCOMPANYSELECTIONBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }

@@ -6,23 +6,21 @@
 #include <mutex>
 #include <set>
 
+#include "admin/closing/windows/closedata.names.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "app/backup.h"
+#include "app/names.control.h"
+#include "app/restore.names.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/filesystem.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/paramrows.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/admin_dbutil_windows/msg.h"
-#include "names/app/RESTOREDATA.h"
-#include "names/app/control.h"
-#include "names/core/TBFILESYSTEM.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/msg.h"
-#include "names/trade/msg.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERWINDOW.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
@@ -32,6 +30,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -60,7 +60,7 @@ int32_t local_date(int64_t mtime) {
 }
 
 Value row_control(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, ::names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 }  // namespace restore_parts
@@ -215,43 +215,44 @@ rt::Array STRARRAYFROMSTRING(const Value& text, const Value& delimiter) {
 Value RESTOREDATA::SHOW(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
     using core::ParamKind;
-    core::add_param_rows(Value(this),
-                         {{.row = 1,
-                           .col = 2,
-                           .caption = "Company Name",
-                           .caption_width = 17,
-                           .field = ::names::app::control::MCOMPANYNAME(),
-                           .field_width = 40,
-                           .value = core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME()),
-                           .spec = core::make_field_spec("CHARACTER40"),
-                           .kind = ParamKind::Edit},
-                          {.row = 2,
-                           .col = 2,
-                           .caption = "Backup Date",
-                           .caption_width = 17,
-                           .field = ::names::app::RESTOREDATA::MDATE(),
-                           .field_width = 12,
-                           .spec = core::make_field_spec("DATEFS"),
-                           .kind = ParamKind::Edit,
-                           .actual = rt::is_class(::names::ui_controls::cls::TBDATESLE()) ? core::ParamName(::names::ui_controls::cls::TBDATESLE()) : core::ParamName()},
-                          {.row = 3,
-                           .col = 2,
-                           .caption = "Backup File Name",
-                           .caption_width = 17,
-                           .field = ::names::app::RESTOREDATA::MBACKUPFILE(),
-                           .field_width = 40,
-                           .value = Value(""),
-                           .spec = core::make_field_spec("CHARACTER40"),
-                           .kind = ParamKind::Edit,
-                           .extra = Value(false),
-                           .actual = ::names::ui_controls::cls::TBFILEOPENDIALOGSLE()},
-                          {.row = 4,
-                           .col = 2,
-                           .caption = "Select Files to Restore",
-                           .caption_width = 20,
-                           .field = ::names::app::RESTOREDATA::GETFILENAMES(),
-                           .field_width = 10,
-                           .kind = ParamKind::PushButton}});
+    core::add_param_rows(Value(this), {{.row = 1,
+                                        .col = 2,
+                                        .caption = "Company Name",
+                                        .caption_width = 17,
+                                        .field = ::names::app::control::MCOMPANYNAME(),
+                                        .field_width = 40,
+                                        .value = core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME()),
+                                        .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
+                                        .kind = ParamKind::Edit},
+                                       {.row = 2,
+                                        .col = 2,
+                                        .caption = "Backup Date",
+                                        .caption_width = 17,
+                                        .field = ::RESTOREDATA::Msg::MDATE(),
+                                        .field_width = 12,
+                                        .spec = core::make_field_spec(::names::platform_dbf::cls::DATEFS()),
+                                        .kind = ParamKind::Edit,
+                                        .actual = rt::is_class(::names::ui_controls::cls::TBDATESLE())
+                                                      ? core::ParamName(::names::ui_controls::cls::TBDATESLE())
+                                                      : core::ParamName()},
+                                       {.row = 3,
+                                        .col = 2,
+                                        .caption = "Backup File Name",
+                                        .caption_width = 17,
+                                        .field = ::RESTOREDATA::Msg::MBACKUPFILE(),
+                                        .field_width = 40,
+                                        .value = Value(""),
+                                        .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
+                                        .kind = ParamKind::Edit,
+                                        .extra = Value(false),
+                                        .actual = ::names::ui_controls::cls::TBFILEOPENDIALOGSLE()},
+                                       {.row = 4,
+                                        .col = 2,
+                                        .caption = "Select Files to Restore",
+                                        .caption_width = 20,
+                                        .field = ::RESTOREDATA::Msg::GETFILENAMES(),
+                                        .field_width = 10,
+                                        .kind = ParamKind::PushButton}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
@@ -259,8 +260,8 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     DRAWPARAM({Value("Restore Backup"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(),
                gui::make_font(bold)});
     MDATE = Value::date(util::current_date() - 1);
-    rt::assign(row_control(Value(this), ::names::app::RESTOREDATA::MDATE()), gui::msg::VALUE(), MDATE);
-    Value file = row_control(Value(this), ::names::app::RESTOREDATA::MBACKUPFILE());
+    rt::assign(row_control(Value(this), ::RESTOREDATA::Msg::MDATE()), gui::msg::VALUE(), MDATE);
+    Value file = row_control(Value(this), ::RESTOREDATA::Msg::MBACKUPFILE());
     rt::assign(file, gui::msg::VALUE(), Value(""));
     if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
         rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
@@ -274,8 +275,8 @@ Value RESTOREDATA::SHOW(rt::Args a) {
 Value RESTOREDATA::GETFILENAMES(rt::Args) {
     rt::Ref<rt::Object> fsys =
         rt::create(::names::core::cls::TBFILESYSTEM(),
-                   {Value(), core::setting(GOKNCONST, ::names::admin_closing_windows::CLOSEDATA::PCOMP())});
-    Value list = rt::access(*fsys, ::names::core::TBFILESYSTEM::AFILELIST());
+                   {Value(), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
+    Value list = rt::access(*fsys, TBFILESYSTEM::Msg::AFILELIST());
     rt::Array choices, rows, pairs;
     if (list.is_array()) {
         for (const Value& e : list.array_value()) {
@@ -322,21 +323,17 @@ std::string RESTOREDATA::completed_archive() const { return DEFAULTDIR(MBACKUPFI
 
 Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
-    MDATE = rt::send(*this, ::names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(),
-                     {Value(::names::app::RESTOREDATA::MDATE())});
-    MBACKUPFILE =
-        Value(rt::alltrim(rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(),
-                                                       {Value(::names::app::RESTOREDATA::MBACKUPFILE())}))));
-    if (!MDATE.is_date() || MDATE.date_value() == 0)
-        return refuse("Enter Backup Date", ::names::app::RESTOREDATA::MDATE());
+    MDATE = rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESTOREDATA::Msg::MDATE())});
+    MBACKUPFILE = Value(rt::alltrim(rt::string_or_empty(
+        rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESTOREDATA::Msg::MBACKUPFILE())}))));
+    if (!MDATE.is_date() || MDATE.date_value() == 0) return refuse("Enter Backup Date", ::RESTOREDATA::Msg::MDATE());
     if (rt::string_or_empty(MBACKUPFILE).empty())
-        return refuse("Enter Backup File Name", ::names::app::RESTOREDATA::MBACKUPFILE());
+        return refuse("Enter Backup File Name", ::RESTOREDATA::Msg::MBACKUPFILE());
     const std::string archive = completed_archive();
     auto info = os::file_info(archive);
-    if (!info.ok() || info.value.is_dir)
-        return refuse("Backup File Not Found", ::names::app::RESTOREDATA::MBACKUPFILE());
+    if (!info.ok() || info.value.is_dir) return refuse("Backup File Not Found", ::RESTOREDATA::Msg::MBACKUPFILE());
     if (local_date(info.value.mtime) != MDATE.date_value())
-        return refuse("Date of Backup file is not matching", ::names::app::RESTOREDATA::MBACKUPFILE());
+        return refuse("Date of Backup file is not matching", ::RESTOREDATA::Msg::MBACKUPFILE());
     RUN();
     return ui::PARAMETERWINDOW::PUSHOKBUTTON(a);
 }

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "admin/company.names.h"
 #include "admin/company_setup/chart.h"
 #include "admin/curpcompany.h"
+#include "admin/names.cls.h"
 #include "admin/newcompany.h"
 #include "app/companytools.h"
 #include "app/start.h"
@@ -15,11 +17,8 @@
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/cls.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/settings/cls.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/names.cls.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -84,9 +84,9 @@ CompanyRow find_rows(DBFSERVER& t) {
     CompanyRow r;
     t.lib_setorder(Value(0));
     for (t.go_top(); !t.eof(); t.skip(1)) {
-        const std::string dir = rt::upper(tables::trimmed(t, names::admin::COMPANY::field::CODIR()));
-        const std::string code = rt::upper(tables::trimmed(t, names::admin::COMPANY::field::COISNO()));
-        const std::string name = tables::trimmed(t, names::admin::COMPANY::field::CONAME());
+        const std::string dir = rt::upper(tables::trimmed(t, COMPANY::Fld::CODIR()));
+        const std::string code = rt::upper(tables::trimmed(t, COMPANY::Fld::COISNO()));
+        const std::string name = tables::trimmed(t, COMPANY::Fld::CONAME());
         const bool ours = dir == app::SampleCompany::kFolder && name == app::SampleCompany::kName &&
                           code == app::SampleCompany::kCode;
         if (ours)

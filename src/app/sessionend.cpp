@@ -3,29 +3,20 @@
 #include <cstdio>
 #include <fstream>
 
+#include "admin/closing/windows/closedata.names.h"
+#include "admin/names.cls.h"
+#include "admin/windows/names.setting.h"
 #include "app/mainwindow.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.h"
-#include "names/admin/cls.h"
-#include "names/admin_closing_windows/CLOSEDATA.h"
-#include "names/admin_windows/setting.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/fn.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade_windows/setting.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_picklists/cls.h"
-#include "names/util/setting.h"
+#include "core/globaltable.names.h"
+#include "core/names.fn.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -35,8 +26,17 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/windows/names.setting.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/names.msg.h"
+#include "ui/picklists/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -55,12 +55,12 @@ std::string log_key() {
 
 // Writes the log-off date and time in the row found under the key.
 void write_logoff(const Value& t, bool with_status) {
-    if (!rt::is_true(rt::send(t, names::core::DBFSERVER::RECLOCK()))) return;
+    if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
     if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGSTATUS"), Value("F")});
     rt::send(t, dbf::msg::FIELDPUT(),
              {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE())});
     rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFTIME"), Value(rt::time_of_day())});
-    rt::send(t, names::core::DBFSERVER::COMMITANDUNLOCK());
+    rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
 }
 
 bool ask_quit_with_pending_sale() {
@@ -133,7 +133,7 @@ bool UPDURLOGOUT(const Value&) {
             rt::send(his, dbf::msg::CLOSE());
         }
     }
-    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::UPDATEGLOBAL(), {Value(session)});
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::UPDATEGLOBAL(), {Value(session)});
     return true;
 }
 
@@ -162,9 +162,8 @@ bool end_application() {
     const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     if (!qx) {
         if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
-            rt::call_function(
-                names::core::fn::UPDATELOG(),
-                {Value(true), core::setting(GOKNCONST, names::admin_closing_windows::CLOSEDATA::PCOMP())});
+            rt::call_function(names::core::fn::UPDATELOG(),
+                              {Value(true), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
         SOFTQUIT(Value(true), Value(true));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "app/setupcommands.h"
 
+#include "admin/closing/windows/names.cls.h"
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/register.h"
 #include "admin/corruption/integrity.h"
@@ -13,28 +14,27 @@
 #include "admin/corruption/windows/qxdocimport.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/corruption/zudconvert.h"
+#include "admin/curpcompany.names.h"
 #include "admin/dbutil/windows/register.h"
+#include "admin/masters/windows/names.cls.h"
+#include "admin/masters/windows/openingimport.names.h"
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/validation/windows/challancheck.h"
 #include "app/allprincipals.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
 #include "app/opencheck.h"
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "formats/exchange/transferformats.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin_closing_windows/cls.h"
-#include "names/admin_masters_windows/IMPPDBAL.h"
-#include "names/admin_masters_windows/cls.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "reports/tbwinreport.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -110,14 +110,13 @@ void add_setup_commands() {
     if (!main.find_method(names::admin_closing_windows::cls::CCLOSEDATA()))
         main.add_method(names::admin_closing_windows::cls::CCLOSEDATA(), [](rt::Object& m, rt::Args) {
             return open_with_messages(m, names::admin_closing_windows::cls::CCLOSEDATA(), {},
-                                      {send_msg(names::reports::TBWINREPORT::DRAWWINDOW())}, Keep::CallClass, false);
+                                      {send_msg(TBWINREPORT::Msg::DRAWWINDOW())}, Keep::CallClass, false);
         });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.
     if (!main.find_method(names::app::msg::IMPORTPDBAL()))
         main.add_method(names::app::msg::IMPORTPDBAL(), [](rt::Object& m, rt::Args) {
-            return open_command(m, names::admin_masters_windows::IMPPDBAL::IMPPDBAL(), {}, {Value(&m)}, Keep::CallClass,
-                                false);
+            return open_command(m, IMPPDBAL::Msg::IMPPDBAL(), {}, {Value(&m)}, Keep::CallClass, false);
         });
     // The patients' reminder update: kept in CALLCLASS, sent UPDATE.
     if (!main.find_method(names::admin_masters_windows::cls::UPDATEREMINDER()))
@@ -125,7 +124,7 @@ void add_setup_commands() {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
             if (!m || !rt::is_class(names::admin_masters_windows::cls::UPDATEREMINDER())) return Value(true);
             m->CALLCLASS = Value(rt::create(names::admin_masters_windows::cls::UPDATEREMINDER()));
-            rt::send(m->CALLCLASS, names::admin::CURPCOMPANYCLASS::UPDATE());
+            rt::send(m->CALLCLASS, CURPCOMPANYCLASS::Msg::UPDATE());
             return Value(true);
         });
     if (!commands.find_method(names::app::msg::CADDDEFAULTCB()))

@@ -3,19 +3,19 @@
 #include <mutex>
 
 #include "app/infowin.h"
+#include "app/names.control.h"
+#include "app/splash.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/app/MAINSPLASH.h"
-#include "names/app/control.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/ui_dialogs/MULTISCROLLBARWINDOW.h"
+#include "core/names.setting.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/progress.names.h"
 #include "ui/dialogs/splash.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -114,7 +114,7 @@ Value splash_font(const char* face, int size, bool bold, bool underline) {
 using namespace splash_parts;
 
 Value MAINSPLASH::INIT(rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(false)});
     ui::create_controls(*this, kWindow);
     build_layout_controls();  // the picture
@@ -135,7 +135,7 @@ Value MAINSPLASH::INIT(rt::Args a) {
         Value c = ui::control(*this, rt::Symbol(f.member));
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), *f.font);
     }
-    rt::send(ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK()), gui::msg::HIDE());
+    rt::send(ui::control(*this, ui::MULTISCROLLBARWINDOW::Ctl::OCCOK()), gui::msg::HIDE());
     rt::assign(Value(this), gui::msg::CAPTION(), Value(""));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
@@ -148,19 +148,19 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     if (!app.is_object() && GOGLOBALCONST.is_object())
         app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object()) {
-        const std::string name = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME()));
+        const std::string name = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME()));
         rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
-        rt::assign(ui::control(*this, names::app::control::ODCVERSION()), gui::msg::TEXTVALUE(),
-                   Value(rt::alltrim(name) + " " +
-                         rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO()))));
+        rt::assign(
+            ui::control(*this, names::app::control::ODCVERSION()), gui::msg::TEXTVALUE(),
+            Value(rt::alltrim(name) + " " + rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO()))));
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
     if (timed) {
-        rt::send(*this, names::platform_gui::WINDOW::REGISTERTIMER(), {Value(3), Value(true)});
+        rt::send(*this, ::gui::WINDOW::Msg::REGISTERTIMER(), {Value(3), Value(true)});
         gui::pump_events();
         util::ui().sleep_ms(1000);
     } else {
-        rt::send(ui::control(*this, names::ui_dialogs::MULTISCROLLBARWINDOW::control::OCCOK()), gui::msg::SHOW());
+        rt::send(ui::control(*this, ui::MULTISCROLLBARWINDOW::Ctl::OCCOK()), gui::msg::SHOW());
     }
     return Value();
 }
@@ -172,7 +172,7 @@ Value MAINSPLASH::TIMER(rt::Args) {
 
 Value MAINSPLASH::OK(rt::Args) {
     rt::send(*this, gui::msg::DESTROY());
-    rt::send(*this, names::app::MAINSPLASH::SHOWVERSION());
+    rt::send(*this, ::MAINSPLASH::Msg::SHOWVERSION());
     return Value();
 }
 

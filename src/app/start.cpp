@@ -5,6 +5,7 @@
 
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
+#include "accounts/salesposting.names.h"
 #include "accounts/tds/commands.h"
 #include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/bank/pdcrepost.h"
@@ -21,12 +22,17 @@
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/closing/windows/closedata.h"
+#include "admin/company.names.h"
 #include "admin/corruption/windows/netuse.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
+#include "admin/names.cls.h"
 #include "admin/validation/windows/balancevalidation.h"
+#include "admin/windows/companybrowser.names.h"
+#include "admin/windows/names.cls.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
 #include "app/commandtable.h"
@@ -35,6 +41,11 @@
 #include "app/errhandler.h"
 #include "app/handcommands.h"
 #include "app/mainwindow.h"
+#include "app/mainwindow.names.h"
+#include "app/names.cls.h"
+#include "app/names.fn.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/outside.h"
@@ -42,11 +53,17 @@
 #include "app/setupcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
+#include "app/tempclass.names.h"
 #include "app/utilcommands.h"
 #include "app/vrqfirstwin.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
@@ -60,41 +77,15 @@
 #include "field_classes/app.h"
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
-#include "names/accounts/SHPOSTING.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/cls.h"
-#include "names/admin_windows/COMPANYBROWSER.h"
-#include "names/admin_windows/cls.h"
-#include "names/app/MAINWINDOW.h"
-#include "names/app/TEMPCLASS.h"
-#include "names/app/cls.h"
-#include "names/app/fn.h"
-#include "names/app/msg.h"
-#include "names/app/setting.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/APP.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/settings/cls.h"
-#include "names/tables_exchange/PDOPBAL.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/transfer_windows/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_dialogs/upper.h"
-#include "names/ui_framework/cls.h"
-#include "names/util/setting.h"
 #include "platform/ado/ado.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/app.h"
+#include "platform/gui/app.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/types.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -109,20 +100,29 @@
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
+#include "settings/names.cls.h"
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "settings/rezu.h"
+#include "tables/exchange/vrq.names.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/labels/barcodecommands.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/labels/lotupdate.h"
 #include "trade/windows/validation/balvalid.h"
+#include "transfer/windows/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/names.upper.h"
+#include "ui/framework/names.cls.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/panelslot.h"
 #include "util/ui.h"
 
@@ -142,12 +142,12 @@ Value restore_block(const char* edition) {
     return Value(rt::make_block(
         [code](rt::Args a) {
             const Value& window = a[0];
-            rt::send(window, names::app::MAINWINDOW::COMPANYTBSELECT(), {Value(true)});
+            rt::send(window, MAINWINDOW::Msg::COMPANYTBSELECT(), {Value(true)});
             RESKNCONST();
             RESFASTCONST();
             RESPRNCONST();
             corruption_windows::restore_lpt1_queue();
-            rt::send(window, names::app::TEMPCLASS::DEFINEKNQXMENU(), {Value(true), Value(code)});
+            rt::send(window, TEMPCLASS::Msg::DEFINEKNQXMENU(), {Value(true), Value(code)});
             return Value();
         },
         "{|oWin| RestoreBlock" + code + "(oWin) }", 1));
@@ -156,8 +156,8 @@ Value restore_block(const char* edition) {
 Value retail_restore_block() {
     return Value(rt::make_block(
         [](rt::Args a) {
-            rt::send(a[0], names::app::MAINWINDOW::COMPANYTBSELECT());
-            rt::send(a[0], names::app::MAINWINDOW::DEFINERETAILMENU(), {Value(true)});
+            rt::send(a[0], MAINWINDOW::Msg::COMPANYTBSELECT());
+            rt::send(a[0], MAINWINDOW::Msg::DEFINERETAILMENU(), {Value(true)});
             return Value();
         },
         "{|oWin| RestoreBlockRetail(oWin) }", 1));
@@ -170,18 +170,18 @@ Value heading_block() {
 // The application object of a package, with the texts of its column.
 Value make_application(bool retail, bool update_version, Value restore, rt::Symbol menu) {
     Value app(rt::create(names::core::cls::APPLICATIONID()));
-    if (update_version) rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value()});
-    rt::assign(app, names::core::APPLICATIONID::CVERINFO(),
+    if (update_version) rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value()});
+    rt::assign(app, APPLICATIONID::Msg::CVERINFO(),
                Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
-    rt::assign(app, names::core::APPLICATIONID::CVERSION(), Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
-    rt::assign(app, names::core::APPLICATIONID::DVERDELDATE(),
+    rt::assign(app, APPLICATIONID::Msg::CVERSION(), Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
+    rt::assign(app, APPLICATIONID::Msg::DVERDELDATE(),
                Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
-    rt::assign(app, names::core::APPLICATIONID::DVERINSTDATE(), Value::date(rt::today()));
-    rt::assign(app, names::core::APPLICATIONID::CAPPNAME(), Value("V.R.Q."));
-    rt::assign(app, names::core::APPLICATIONID::CBRESCONSTFUN(), restore);
-    rt::assign(app, names::core::APPLICATIONID::CBHEADING(), heading_block());
-    if (!menu.is_null()) rt::assign(app, names::admin_windows::COMPANYBROWSER::SYMMAINMENU(), Value(menu));
-    rt::assign(app, names::core::APPLICATIONID::CRDDNAME(), Value("DBFCDX"));
+    rt::assign(app, APPLICATIONID::Msg::DVERINSTDATE(), Value::date(rt::today()));
+    rt::assign(app, APPLICATIONID::Msg::CAPPNAME(), Value("V.R.Q."));
+    rt::assign(app, APPLICATIONID::Msg::CBRESCONSTFUN(), restore);
+    rt::assign(app, APPLICATIONID::Msg::CBHEADING(), heading_block());
+    if (!menu.is_null()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
+    rt::assign(app, APPLICATIONID::Msg::CRDDNAME(), Value("DBFCDX"));
     return app;
 }
 
@@ -233,14 +233,14 @@ Value APP_START(rt::Object& self, rt::Args) {
         Value company = rt::send(me, names::app::msg::CURRETAILCOMPANY(), {app});
         if (!company.is_object() || !rt::is_instance_of(*company.object_value(), names::core::cls::CURCOMPANYCLASS()))
             throw rt::Error::make(rt::EG_ARG, "CURRETAILCOMPANY", "Company object expected");
-        rt::send(app, names::app::MAINWINDOW::UPDATEVERINFO(), {Value(), Value(), Value()});
+        rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value()});
         Value filled = make_application(true, false, retail_restore_block(), rt::Symbol());
-        for (rt::Symbol f : {names::core::APPLICATIONID::CVERINFO(), names::core::APPLICATIONID::CVERSION(),
-                             names::core::APPLICATIONID::DVERDELDATE(), names::core::APPLICATIONID::DVERINSTDATE(),
-                             names::core::APPLICATIONID::CAPPNAME(), names::core::APPLICATIONID::CBRESCONSTFUN(),
-                             names::core::APPLICATIONID::CBHEADING(), names::core::APPLICATIONID::CRDDNAME()})
+        for (rt::Symbol f :
+             {APPLICATIONID::Msg::CVERINFO(), APPLICATIONID::Msg::CVERSION(), APPLICATIONID::Msg::DVERDELDATE(),
+              APPLICATIONID::Msg::DVERINSTDATE(), APPLICATIONID::Msg::CAPPNAME(), APPLICATIONID::Msg::CBRESCONSTFUN(),
+              APPLICATIONID::Msg::CBHEADING(), APPLICATIONID::Msg::CRDDNAME()})
             rt::assign(app, f, rt::access(filled, f));
-        rt::send(app, names::core::APPLICATIONID::INITFORRETAIL());
+        rt::send(app, APPLICATIONID::Msg::INITFORRETAIL());
         return rt::send(me, names::app::msg::MAINSCREEN(), {app, company});
     }
     rt::try_send(me, gui::msg::DESTROY());
@@ -248,8 +248,7 @@ Value APP_START(rt::Object& self, rt::Args) {
 }
 
 Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
-    std::string folder =
-        rt::string_or_empty(rt::send(a[0], names::core::APPLICATIONID::ADDEXECPATH(), {Value("Retail")}));
+    std::string folder = rt::string_or_empty(rt::send(a[0], APPLICATIONID::Msg::ADDEXECPATH(), {Value("Retail")}));
     Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
     rt::assign(company, names::core::var::ISNO(), Value("Retail"));
     rt::assign(company, names::platform_gui::msg::NAME(), Value("Larkspindle"));
@@ -278,13 +277,13 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     make_windows_folder(GETWINDIR());
     GOINIFILE = Value(rt::create(names::settings::cls::INIFILESPEC(), {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
     GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create(names::core::cls::CURCOMPANYCLASS()));
-    Value help(DEFAULTDIR(rt::access(app, names::core::APPLICATIONID::CHELPFILENAME()), Value("C:\\Window")));
-    rt::assign(app, names::core::APPLICATIONID::CHELPFILENAME(), help);
-    rt::assign(app, names::core::APPLICATIONID::OHELPDISPLAY(),
+    Value help(DEFAULTDIR(rt::access(app, APPLICATIONID::Msg::CHELPFILENAME()), Value("C:\\Window")));
+    rt::assign(app, APPLICATIONID::Msg::CHELPFILENAME(), help);
+    rt::assign(app, APPLICATIONID::Msg::OHELPDISPLAY(),
                Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
     rt::assign(GOGLOBALCONST, names::core::setting::APPID(), app);
 
-    std::string program = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()));
+    std::string program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (!ISDIREXIST(Value(program))) {
         int32_t err = MAKEDIR(Value(program));
         if (err != 0 || !ISDIREXIST(Value(program))) {
@@ -294,11 +293,11 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
         }
     }
     for (const char* sub : {"MRWLTEMP", "PADATA"}) {
-        Value folder = rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(sub)});
+        Value folder = rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(sub)});
         if (!ISDIREXIST(folder)) MAKEDIR(folder);
     }
     rt::settings().default_dir = os::slash_ended(program);
-    std::string driver = rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CRDDNAME()));
+    std::string driver = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CRDDNAME()));
     if (!driver.empty()) rt::settings().driver = driver;
     if (core::flag(GOGLOBALCONST, names::core::setting::DESKJET()))
         rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(), Value(16));
@@ -333,8 +332,8 @@ bool check_current_date(const Value& owner, int32_t today) {
     }
     if (GOGLOBALCONST.is_object())
         for (rt::Symbol f :
-             {names::util::setting::CURRENTDATE(), names::tables_exchange::PDOPBAL::field::STMTDATE(),
-              names::app::setting::TDATE(), names::trade::setting::LDATE(), names::app::setting::FDATE()})
+             {names::util::setting::CURRENTDATE(), PDOPBAL::Fld::STMTDATE(), names::app::setting::TDATE(),
+              names::trade::setting::LDATE(), names::app::setting::FDATE()})
             rt::assign(GOGLOBALCONST, f, Value::date(d));
     return true;
 }
@@ -358,8 +357,8 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(me, names::app::msg::MAINSETUP(), {app, company});
                     rt::send(me, names::app::msg::CHECKCURRENTDATE());
                     Value main(rt::create(names::ui_dialogs::upper::MAINWINDOW(), {me}));
-                    rt::assign(main, names::platform_gui::WINDOW::HELPDISPLAY(),
-                               rt::access(app, names::core::APPLICATIONID::OHELPDISPLAY()));
+                    rt::assign(main, gui::WINDOW::Msg::HELPDISPLAY(),
+                               rt::access(app, APPLICATIONID::Msg::OHELPDISPLAY()));
                     if (!company.is_object()) {
                         rt::assign(main, gui::msg::MENU(),
                                    Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
@@ -369,24 +368,23 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(main, gui::msg::SHOW(), {Value(static_cast<int>(gui::kShowNormal))});
                     if (!company.is_object()) {
                         rt::Ref<rt::Object> list = rt::create(names::admin_windows::cls::COMPANYBROWSER(), {main});
-                        std::string codir =
-                            rt::alltrim(rt::string_or_empty(rt::access(app, names::admin::COMPANY::field::CODIR())));
+                        std::string codir = rt::alltrim(rt::string_or_empty(rt::access(app, COMPANY::Fld::CODIR())));
                         std::string given = rt::alltrim(rt::string_or_empty(folder));
                         if (!codir.empty()) {
-                            rt::send(*list, names::admin_windows::COMPANYBROWSER::SELECTBYDIR(), {Value(codir)});
+                            rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(codir)});
                         } else if (!given.empty()) {
-                            rt::assign(app, names::admin::COMPANY::field::CODIR(), Value(given));
-                            rt::send(*list, names::admin_windows::COMPANYBROWSER::SELECTBYDIR(), {Value(given)});
+                            rt::assign(app, COMPANY::Fld::CODIR(), Value(given));
+                            rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(given)});
                         } else {
                             rt::send(*list, gui::msg::SHOW());
                         }
                     } else {
-                        run = rt::is_true(rt::send(
-                            company, names::admin::CURPCOMPANYCLASS::SETASCURRENT(),
-                            {main, rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()), Value(true)}));
+                        run = rt::is_true(
+                            rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
+                                     {main, rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()), Value(true)}));
                     }
                 }
-                if (run) result = rt::send(me, names::platform_gui::APP::EXEC());
+                if (run) result = rt::send(me, gui::APP::Msg::EXEC());
                 done = true;
                 return Value();
             });
@@ -403,7 +401,7 @@ Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
     for (;;) {
         bool done = false;
         rt::recover([&] {
-            result = rt::send(me, names::platform_gui::APP::EXEC());
+            result = rt::send(me, gui::APP::Msg::EXEC());
             done = true;
             return Value();
         });
@@ -439,8 +437,7 @@ void _INITPROC1() {
 
 std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
     if (!app.is_object()) return std::string();
-    std::string file =
-        rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("LASTSELC.DBF")}));
+    std::string file = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("LASTSELC.DBF")}));
     if (rt::is_true(read)) {
         os::Result<std::string> r = os::read_file(file);
         return r.ok() ? r.value : std::string();
@@ -519,7 +516,7 @@ void register_start() {
         app::register_company_tools();
         app::register_open_hooks();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
-        cls.add_method(names::accounts::SHPOSTING::START(), APP_START);
+        cls.add_method(SHPOSTING::Msg::START(), APP_START);
         cls.add_method(names::app::msg::MAINSCREEN(), APP_MAINSCREEN);
         cls.add_method(names::app::msg::MAINSETUP(), APP_MAINSETUP);
         cls.add_method(names::app::msg::CHECKCURRENTDATE(), APP_CHECKCURRENTDATE);
@@ -555,7 +552,7 @@ Value run_program(rt::Symbol app_class) {
     rt::Ref<rt::Object> application = rt::create(app_class.is_null() ? names::platform_gui::cls::APP() : app_class);
     Value result;
     try {
-        result = rt::send(*application, names::accounts::SHPOSTING::START());
+        result = rt::send(*application, SHPOSTING::Msg::START());
     } catch (const ProgramEnd&) {
     }
     GOMAINWINDOW = Value();

@@ -1,8 +1,8 @@
 #include "app/taxcommands.h"
 
 #include "app/commands.h"
-#include "names/trade_windows/CUPDATETAXCODE.h"
-#include "names/trade_windows/cls.h"
+#include "trade/windows/names.cls.h"
+#include "trade/windows/updatetaxcode.names.h"
 
 using rt::Value;
 
@@ -12,12 +12,11 @@ void add_tax_code_commands() {
     // The window's fourth creation argument is its mode: TRUE cleans the
     // tax master, FALSE updates the codes.
     for (const bool clean : {false, true})
-        add_main_command(
-            clean ? names::trade_windows::CUPDATETAXCODE::CLEANTAXMAST() : names::trade_windows::cls::CUPDATETAXCODE(),
-            [clean](rt::Object& main, rt::Args) {
-                return open_command(main, names::trade_windows::cls::CUPDATETAXCODE(), {Value(), Value(), Value(clean)},
-                                    {}, Keep::CallClass);
-            });
+        add_main_command(clean ? CUPDATETAXCODE::Msg::CLEANTAXMAST() : names::trade_windows::cls::CUPDATETAXCODE(),
+                         [clean](rt::Object& main, rt::Args) {
+                             return open_command(main, names::trade_windows::cls::CUPDATETAXCODE(),
+                                                 {Value(), Value(), Value(clean)}, {}, Keep::CallClass);
+                         });
 }
 
 }  // namespace app

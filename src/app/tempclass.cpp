@@ -6,19 +6,19 @@
 #include "app/daybook.h"
 #include "app/notify.h"
 #include "app/sessionend.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/msg.h"
-#include "names/platform_runtime/msg.h"
-#include "names/tables/setting.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/names.msg.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/rtcall.h"
 
 using rt::Value;
@@ -50,7 +50,7 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
     if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object())
-        rt::assign(app, names::core::APPLICATIONID::CBHEADING(),
+        rt::assign(app, APPLICATIONID::Msg::CBHEADING(),
                    Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
     return true;
 }

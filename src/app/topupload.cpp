@@ -1,7 +1,7 @@
 #include "app/topupload.h"
 
-#include "names/app/control.h"
-#include "names/app/msg.h"
+#include "app/names.control.h"
+#include "app/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -21,7 +21,13 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMTOPLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {86, 10, 60, 80}, kList, "Select Top"},
     {101, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Top", {8, 12, 76, 12}},
     {102, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Products For Upload", {150, 12, 110, 12}},
-    {103, "OCCPBUPLOAD", "TBPUSHBUTTON", ControlKind::PushButton, "Upload Products", {86, 40, 80, 16}, 0,
+    {103,
+     "OCCPBUPLOAD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Upload Products",
+     {86, 40, 80, 16},
+     0,
      "Upload Products"},
     {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 40, 50, 16}, 0, "E&xit"},
 };
@@ -44,8 +50,7 @@ Value TOPUPLOAD::INIT(rt::Args a) {
 Value TOPUPLOAD::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     rt::Array counts;
-    for (int n = 1000; n <= 10000; n += 1000)
-        counts.add(Value(rt::Array{Value(std::to_string(n)), Value(n)}));
+    for (int n = 1000; n <= 10000; n += 1000) counts.add(Value(rt::Array{Value(std::to_string(n)), Value(n)}));
     const Value list = ui::control(*this, names::app::control::ODCMTOPLIST());
     rt::send(list, gui::msg::FILLUSING(), {Value(counts)});
     settings_pages::set_value(list, Value(5000));
@@ -59,8 +64,8 @@ Value TOPUPLOAD::SHOW(rt::Args a) {
 
 Value TOPUPLOAD::PBUPLOAD() {
     const Value chosen = settings_pages::value_of(ui::control(*this, names::app::control::ODCMTOPLIST()));
-    const int n = chosen.is_number() ? static_cast<int>(chosen.number_value())
-                                     : std::atoi(rt::string_or_empty(chosen).c_str());
+    const int n =
+        chosen.is_number() ? static_cast<int>(chosen.number_value()) : std::atoi(rt::string_or_empty(chosen).c_str());
     if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::app::msg::TOPUPCMAPPING(), {Value(n)});
     return PBEXIT();
 }

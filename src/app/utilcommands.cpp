@@ -1,30 +1,25 @@
 #include "app/utilcommands.h"
 
+#include "accounts/names.cls.h"
+#include "accounts/receipts.names.h"
+#include "accounts/windows/bank/bankreconcile.names.h"
 #include "admin/curpcompany.h"
+#include "admin/names.fn.h"
+#include "admin/windows/names.msg.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
+#include "app/mainwindow.names.h"
+#include "app/names.absent.h"
+#include "app/names.cls.h"
+#include "app/names.msg.h"
+#include "app/names.setting.h"
+#include "app/names.value.h"
 #include "app/outside.h"
 #include "core/context.h"
-#include "names/app/setting.h"
-#include "names/accounts/POSTPTCURBAL.h"
-#include "names/accounts/cls.h"
-#include "names/accounts_windows_bank/BANKRECONCILEBROWSER.h"
-#include "names/admin/fn.h"
-#include "names/admin_windows/msg.h"
-#include "names/app/MAINWINDOW.h"
-#include "names/app/absent.h"
-#include "names/app/cls.h"
-#include "names/app/msg.h"
-#include "names/app/value.h"
-#include "names/core/var.h"
-#include "names/designer/msg.h"
-#include "names/formats/var.h"
-#include "names/platform_gui/MENU.h"
-#include "names/reports/var.h"
-#include "names/settings_pages/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBMAINMENU.h"
-#include "names/ui_picklists/cls.h"
+#include "core/names.var.h"
+#include "designer/names.msg.h"
+#include "formats/names.var.h"
+#include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/byref.h"
@@ -33,6 +28,11 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.var.h"
+#include "settings/pages/names.msg.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/mainmenu.names.h"
+#include "ui/picklists/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -112,11 +112,9 @@ std::string footer() {
 }
 
 std::string detail() {
-    return lines({"{|| oTBR:QoutRow(CV(CPCompany,#ALIAS)+'/'+_INVNO+Space(2)),;",
-                  "    oTBR:QQoutRow(_INVDATE),;",
+    return lines({"{|| oTBR:QoutRow(CV(CPCompany,#ALIAS)+'/'+_INVNO+Space(2)),;", "    oTBR:QQoutRow(_INVDATE),;",
                   "    oTBR:QQoutRow(Tran(FV(SALEHTBL,#sinetamt),'99999999.99')),;",
-                  "    oTBR:QQoutRow(PadR(_TRANSPORT,27)+' '),;",
-                  "    oTBR:QQoutRow(PadR(_LRNO,10)+' '),;",
+                  "    oTBR:QQoutRow(PadR(_TRANSPORT,27)+' '),;", "    oTBR:QQoutRow(PadR(_LRNO,10)+' '),;",
                   "    oTBR:QQoutRow(_LRDATE)}"});
 }
 
@@ -153,9 +151,9 @@ Value PACLDTLFIELDNAME() {
         const char* type;
         int width;
     };
-    static const F fields[] = {{"LMNO", "N", 5},     {"LMDATE", "D", 8},    {"LMREMARK", "C", 40},
-                               {"LMREFNO", "C", 10}, {"CSCD", "C", 5},      {"CSPNAME", "C", 40},
-                               {"CSADDR1", "C", 35}, {"CSADDR2", "C", 35},  {"CSADDR3", "C", 35},
+    static const F fields[] = {{"LMNO", "N", 5},      {"LMDATE", "D", 8},   {"LMREMARK", "C", 40},
+                               {"LMREFNO", "C", 10},  {"CSCD", "C", 5},     {"CSPNAME", "C", 40},
+                               {"CSADDR1", "C", 35},  {"CSADDR2", "C", 35}, {"CSADDR3", "C", 35},
                                {"CSPLNAME", "C", 20}, {"CSPIN", "C", 10},   {"CSPHONE1", "C", 20}};
     rt::Array out;
     for (const F& f : fields) {
@@ -167,8 +165,8 @@ Value PACLDTLFIELDNAME() {
 }
 
 Value PACLDTLFIELDPROMPT() {
-    static const char* const captions[] = {"Letter No",     "Letter Date",     "Letter Remark",   "Letter Ref.No",
-                                           "Party Code",    "Party Name",      "Party Address 1", "Party Address 2",
+    static const char* const captions[] = {"Letter No",       "Letter Date",   "Letter Remark",   "Letter Ref.No",
+                                           "Party Code",      "Party Name",    "Party Address 1", "Party Address 2",
                                            "Party Address 3", "Party Station", "Party PinCode",   "Party Phone (O)"};
     rt::Array out;
     int row = 0;
@@ -270,14 +268,13 @@ void add_util_commands() {
     add_main_command(::names::app::msg::SWITCHTODATAENTRYMODE(), [](rt::Object& main, rt::Args) {
         const Value menu = rt::access(main, gui::msg::MENU());
         if (menu.is_object()) {
-            const Value items =
-                rt::is_access(*menu.object_value(), ::names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER())
-                    ? rt::access(menu, ::names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER())
-                    : Value();
+            const Value items = rt::is_access(*menu.object_value(), ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
+                                    ? rt::access(menu, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
+                                    : Value();
             if (items.is_array())
                 for (size_t i = 1; i <= items.array_value().size(); ++i)
-                    rt::try_send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {items.array_value().get(i)});
-            rt::try_send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {Value(3821)});
+                    rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {items.array_value().get(i)});
+            rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {Value(3821)});
         }
         rt::assign(GOGLOBALCONST, ::names::core::var::SUPERPWD(), Value(false));
         util::ui().info_box(Value(&main), "Entry Mode", "You are now in Data Entry Mode");
@@ -315,7 +312,7 @@ void add_util_commands() {
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(::names::app::absent::CREMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, ::names::accounts_windows_bank::BANKRECONCILEBROWSER::SETSCOPE(),
+        rt::send(*list, BANKRECONCILEBROWSER::Msg::SETSCOPE(),
                  {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });
@@ -325,11 +322,11 @@ void add_util_commands() {
             return Value();
         if (rt::is_class(::names::accounts::cls::POSTPTCURBAL()))
             rt::send(keep(main, Value(rt::create(::names::accounts::cls::POSTPTCURBAL()))),
-                     ::names::accounts::POSTPTCURBAL::POSTPTCURBAL());
+                     POSTPTCURBAL::Msg::POSTPTCURBAL());
         return Value();
     });
     add_main_command(::names::app::msg::CLOSEALLWINDOWANDEXIT(), [](rt::Object& main, rt::Args) {
-        rt::send(main, ::names::app::MAINWINDOW::CLOSEALLWINDOW());
+        rt::send(main, MAINWINDOW::Msg::CLOSEALLWINDOW());
         return rt::send(main, gui::msg::ENDWINDOW());
     });
 }

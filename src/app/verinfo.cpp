@@ -3,22 +3,22 @@
 #include <cstdlib>
 
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
+#include "app/verinfo.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/walk.h"
-#include "names/app/VERINFO.h"
-#include "names/app/cls.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/settings_pages/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/pages/names.msg.h"
 #include "settings/version.h"
 #include "tables/kit/handle.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -66,10 +66,9 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
             // A move that fails ends the walk (its error was shown).
             for (core::Walk w(*s); w.on(); w.next()) {
                 if (s->RECLOCK(Value())) {
-                    if (rt::alltrim(rt::string_or_empty(s->get(names::app::VERINFO::field::VERPCCODE()))).empty())
-                        s->put(names::app::VERINFO::field::VERPCCODE(), Value("1"));
-                    s->put(names::app::VERINFO::field::VERFLAG(),
-                           Value(rt::is_true(s->get(names::app::VERINFO::field::VERWINFLAG())) ? "W" : "D"));
+                    if (rt::alltrim(rt::string_or_empty(s->get(VERINFO::Fld::VERPCCODE()))).empty())
+                        s->put(VERINFO::Fld::VERPCCODE(), Value("1"));
+                    s->put(VERINFO::Fld::VERFLAG(), Value(rt::is_true(s->get(VERINFO::Fld::VERWINFLAG())) ? "W" : "D"));
                     s->COMMITANDUNLOCK();
                 }
             }
@@ -80,9 +79,8 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
 }
 
 const rt::Class& VERINFO::static_class() {
-    static const rt::Class& c = core::table_class<VERINFO>("VERINFO", DBFSERVER::static_class(), VERINFO_decl::kTable)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        core::table_class<VERINFO>("VERINFO", DBFSERVER::static_class(), VERINFO_decl::kTable).declared().build();
     return c;
 }
 
@@ -108,12 +106,12 @@ Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& prin
     Newest n;
     t.SETORDER(Value("VER_ID"), Value());
     for (core::Walk w(t); w.on(); w.next()) {
-        if (rt::is_true(t.get(names::app::VERINFO::field::VERWINFLAG())) == windows &&
-            rt::string_or_empty(t.get(names::app::VERINFO::field::VERPCCODE())) == rt::padr(principal, 1) &&
-            rt::string_or_empty(t.get(names::app::VERINFO::field::VERPKFLAG())) == rt::padr(package, 2)) {
+        if (rt::is_true(t.get(VERINFO::Fld::VERWINFLAG())) == windows &&
+            rt::string_or_empty(t.get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1) &&
+            rt::string_or_empty(t.get(VERINFO::Fld::VERPKFLAG())) == rt::padr(package, 2)) {
             n.found = true;
-            n.id = rt::string_or_empty(t.get(names::app::VERINFO::field::VERID()));
-            n.name = rt::string_or_empty(t.get(names::app::VERINFO::field::VERNAME()));
+            n.id = rt::string_or_empty(t.get(VERINFO::Fld::VERID()));
+            n.name = rt::string_or_empty(t.get(VERINFO::Fld::VERNAME()));
         }
     }
     if (!windows && n.found && rt::alltrim(n.id).empty()) n.id = CVERSION2CVERID(n.name);
@@ -193,7 +191,7 @@ bool update_version_info(rt::Args a) {
     if (!data_file.empty()) {
         Value data(rt::create(names::core::cls::DBFSERVER(), {Value(data_file), Value(), Value(true)}));
         empty_data = rt::is_true(rt::send(data, dbf::msg::USED())) &&
-                     rt::send(data, names::core::DBFSERVER::COUNT()).number_value() == 0;
+                     rt::send(data, DBFSERVER::Msg::COUNT()).number_value() == 0;
         rt::try_send(data, dbf::msg::CLOSE());
     }
     if (!empty_data) {
@@ -206,14 +204,14 @@ bool update_version_info(rt::Args a) {
         }
     }
     if (t->APPEND(Value())) {
-        t->put(names::app::VERINFO::field::VERDATE(), a[2]);
-        t->put(names::app::VERINFO::field::VERNAME(), a[0]);
-        t->put(names::app::VERINFO::field::VERWINFLAG(), Value(true));
-        t->put(names::app::VERINFO::field::VERID(), Value(rt::padr(id, 12)));
-        t->put(names::app::VERINFO::field::VERPCCODE(), Value(principal));
-        t->put(names::app::VERINFO::field::VERFLAG(), Value("W"));
-        t->put(names::app::VERINFO::field::VERPKFLAG(), Value(package));
-        t->put(names::app::VERINFO::field::VERINSTDT(), a[7]);
+        t->put(VERINFO::Fld::VERDATE(), a[2]);
+        t->put(VERINFO::Fld::VERNAME(), a[0]);
+        t->put(VERINFO::Fld::VERWINFLAG(), Value(true));
+        t->put(VERINFO::Fld::VERID(), Value(rt::padr(id, 12)));
+        t->put(VERINFO::Fld::VERPCCODE(), Value(principal));
+        t->put(VERINFO::Fld::VERFLAG(), Value("W"));
+        t->put(VERINFO::Fld::VERPKFLAG(), Value(package));
+        t->put(VERINFO::Fld::VERINSTDT(), a[7]);
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();

@@ -2,15 +2,15 @@
 
 #include <mutex>
 
+#include "app/names.cls.h"
+#include "app/vrqfirstwin.names.h"
 #include "mail/windows/register.h"
-#include "names/app/VRQFIRSTWIN.h"
-#include "names/app/cls.h"
-#include "names/platform_gui/WINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "trade/windows/register.h"
 #include "transfer/windows/register.h"
 #include "ui/register.h"
@@ -23,13 +23,34 @@ namespace VRQFIRSTWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMOPTION", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Select Package", {11, 3, 89, 78},
-     gui::WS_GROUP, "Select Package", "Option"},
-    {101, "OCCMKESTRUNE", "TBRADIOBUTTON", ControlKind::RadioButton, "KESTRUNE", {14, 14, 59, 9}, 0, "KESTRUNE",
+    {100,
+     "ODCMOPTION",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Select Package",
+     {11, 3, 89, 78},
+     gui::WS_GROUP,
+     "Select Package",
+     "Option"},
+    {101,
+     "OCCMKESTRUNE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "KESTRUNE",
+     {14, 14, 59, 9},
+     0,
+     "KESTRUNE",
      "Kestrune"},
     {102, "OCCMBRASK", "TBRADIOBUTTON", ControlKind::RadioButton, "BRASK", {14, 33, 45, 9}, 0, "BRASK", "Brask"},
-    {103, "OCCMLARKSPINDLE", "TBRADIOBUTTON", ControlKind::RadioButton, "LARKSPINDLE", {14, 51, 78, 9}, 0,
-     "LARKSPINDLE", "Larkspindle"},
+    {103,
+     "OCCMLARKSPINDLE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "LARKSPINDLE",
+     {14, 51, 78, 9},
+     0,
+     "LARKSPINDLE",
+     "Larkspindle"},
     {104, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::DefPushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
     {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {60, 85, 40, 12}, 0, "Exit"},
 };
@@ -48,7 +69,7 @@ bool checked(const rt::Value& button) {
 }  // namespace
 
 rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     ui::TBDATADIALOG::INIT({a[0], rt::Value("VRQFirstWin"), a[1]});
     ui::create_controls(*this, VRQFIRSTWIN_decl::kWindow);
 
@@ -57,11 +78,11 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     rt::Value bold = gui::make_font(bold_spec);
-    const rt::Value kestrune = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()),
-                    brask = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMBRASK()),
-                    larkspindle = ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMLARKSPINDLE());
+    const rt::Value kestrune = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()),
+                    brask = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMBRASK()),
+                    larkspindle = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE());
     for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, names::app::VRQFIRSTWIN::control::ODCMOPTION()), gui::msg::FILLUSING(),
+    rt::send(ui::control(*this, app::VRQFIRSTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{kestrune, rt::Value("U")}),
                                   rt::Value(rt::Array{brask, rt::Value("C")}),
                                   rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
@@ -75,16 +96,15 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()), gui::msg::VALUE(),
-               rt::Value(true));
+    rt::assign(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()), gui::msg::VALUE(), rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 std::string VRQFIRSTWIN::letter() {
     if (rt::is_true(LEXIT)) return "E";
-    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMBRASK()))) return "C";
-    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMKESTRUNE()))) return "U";
-    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::control::OCCMLARKSPINDLE()))) return "R";
+    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMBRASK()))) return "C";
+    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()))) return "U";
+    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE()))) return "R";
     return "E";
 }
 
@@ -112,10 +132,10 @@ rt::Value VRQFIRSTWIN::PBEXIT(rt::Args) {
 
 const rt::Class& VRQFIRSTWIN::static_class() {
     using W = VRQFIRSTWIN;
-    static const rt::Class& c = ui::window_class<W>("VRQFIRSTWIN", ui::TBDATADIALOG::static_class(),
-                                                    VRQFIRSTWIN_decl::kWindow)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<W>("VRQFIRSTWIN", ui::TBDATADIALOG::static_class(), VRQFIRSTWIN_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }
 

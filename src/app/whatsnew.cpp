@@ -9,12 +9,12 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/exchange_xml/FILEOBJECT.h"
-#include "names/reports_windows/cls.h"
+#include "core/names.setting.h"
+#include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "reports/windows/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -226,7 +226,7 @@ bool CCREATEWHATSNEW() { return write_notes(brask_notes()); }
 bool WHATSNEW() {
     if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {GOMAINWINDOW});
-    if (rt::is_true(rt::send(*w, names::exchange_xml::FILEOBJECT::CREATE(),
+    if (rt::is_true(rt::send(*w, xmlset::FILEOBJECT::Msg::CREATE(),
                              {Value("What's New"), Value(whatsnew_file()), Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());
     return true;
