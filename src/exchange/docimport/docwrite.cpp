@@ -21,6 +21,10 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/times.h"
 #include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 
@@ -30,23 +34,33 @@ namespace {
 
 using rt::Value;
 
+// A name of the layout: its constant's function (null where there is none).
+using Name = const rt::Symbol& (*)();
+
 // What each kind writes where.
 struct Layout {
-    const char* header_class;
+    Name header_class;
     const char* header_order;
-    const char* line_class;
+    Name line_class;
     const char* document_name;
     // The header's fields the import sets itself.
-    const char *kind_field, *series_field, *number_field, *date_field, *time_field, *modify_date, *modify_time;
+    Name kind_field, series_field, number_field, date_field, time_field, modify_date, modify_time;
     const char* kind_letter;  // the header's kind ("" when it has none)
     const char* line_letter;  // the lines' series letter (STSR)
     const char* item_letter;  // the lines' STISEQSR ("" leaves the export's)
 };
 
-constexpr Layout kProforma{"C_PERHDR", "SH_NO", "PERDTL", "Performa", "", "SHSSR", "SHINVNO", "SHDATE", "SHTIME",
-                           "SHMODIFYDT", "SHMODIFYTM", "", "S", "S"};
-constexpr Layout kReturn{"C_SRHDR", "SR_NO", "C_STOCK", "Sales Return", "SRSERIES", "SRSSR", "SRNO", "SRDATE",
-                         "SRTIME", "SRMODIFYDT", "SRMODIFYTM", "R", "R", ""};
+namespace sales = ::names::tables_second_edition_sales::cls;
+namespace stock = ::names::tables_second_edition_stock::cls;
+using P = C_PERHDR::Fld;
+using R = C_SRHDR::Fld;
+
+constexpr Layout kProforma{
+    &sales::C_PERHDR, "SH_NO",    &sales::PERDTL, "Performa",     nullptr, &P::SHSSR, &P::SHINVNO,
+    &P::SHDATE,       &P::SHTIME, &P::SHMODIFYDT, &P::SHMODIFYTM, "",      "S",       "S"};
+constexpr Layout kReturn{
+    &sales::C_SRHDR, "SR_NO",    &stock::C_STOCK, "Sales Return", &R::SRSERIES, &R::SRSSR, &R::SRNO,
+    &R::SRDATE,      &R::SRTIME, &R::SRMODIFYDT,  &R::SRMODIFYTM, "R",          "R",       ""};
 
 // The position of a name in a structure ({name, type, length, decimals}
 // rows); 0 when absent.
@@ -90,11 +104,11 @@ long last_number(DBFSERVER& t, const Layout& l, const std::string& series) {
         t.skip(-1);
     if (t.eof() || t.bof()) return 0;
     auto is_ours = [&] {
-        return (!*l.kind_field || rt::string_or_text(t.get(rt::Symbol(l.kind_field))) == l.kind_letter) &&
-               rt::string_or_text(t.get(rt::Symbol(l.series_field))) == series;
+        return (!l.kind_field || rt::string_or_text(t.get(l.kind_field())) == l.kind_letter) &&
+               rt::string_or_text(t.get(l.series_field())) == series;
     };
     if (!is_ours()) return 0;
-    return std::max(0L, static_cast<long>(t.get(rt::Symbol(l.number_field)).number_value()));
+    return std::max(0L, static_cast<long>(t.get(l.number_field()).number_value()));
 }
 
 struct Document {
@@ -174,11 +188,11 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         out.refused = "the company folder takes no change log";
         return out;
     }
-    rt::Ref<DBFSERVER> hdr = tables::open_checked(rt::Symbol(l.header_class), Value(l.header_order));
-    rt::Ref<DBFSERVER> dtl = hdr ? tables::open_checked(rt::Symbol(l.line_class), Value()) : rt::Ref<DBFSERVER>();
+    rt::Ref<DBFSERVER> hdr = tables::open_checked(l.header_class(), Value(l.header_order));
+    rt::Ref<DBFSERVER> dtl = hdr ? tables::open_checked(l.line_class(), Value()) : rt::Ref<DBFSERVER>();
     tables::ClosedAtEnd closed{&hdr, &dtl};
     if (!hdr || !hdr->used() || !dtl || !dtl->used()) {
-        out.refused = std::string("the ") + (hdr && hdr->used() ? l.line_class : l.header_class) +
+        out.refused = std::string("the ") + (hdr && hdr->used() ? l.line_class() : l.header_class()).name() +
                       " table could not be opened";
         return out;
     }
@@ -187,8 +201,10 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         return out;
     }
 
-    const std::set<std::string> own_header{l.kind_field,  l.series_field, l.number_field, l.date_field, "PATIENT",
-                                           l.time_field,  l.modify_date,  l.modify_time,  "URCD"};
+    std::set<std::string> own_header{"PATIENT", "URCD"};
+    for (Name n :
+         {l.kind_field, l.series_field, l.number_field, l.date_field, l.time_field, l.modify_date, l.modify_time})
+        if (n) own_header.insert(n().name());
     const std::set<std::string> own_line{"STSR", "STSEQSR", "STSEQNO", "STDATE", "STISEQNO", "PDCD"};
     const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
     const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
@@ -204,22 +220,23 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
             }
             const long number = next++;
             const Value date = h.get(h_date);
-            if (!log.append(*hdr)) throw rt::Error::file(0, l.header_class, "A document could not be appended");
+            if (!log.append(*hdr))
+                throw rt::Error::file(0, l.header_class().name(), "A document could not be appended");
             auto fields = carried(*hdr, header_structure, h, h_fixed, own_header);
-            if (*l.kind_field) fields.emplace_back(rt::Symbol(l.kind_field), Value(l.kind_letter));
-            fields.emplace_back(rt::Symbol(l.series_field), Value(series));
-            fields.emplace_back(rt::Symbol(l.number_field), Value(static_cast<double>(number)));
-            fields.emplace_back(rt::Symbol(l.date_field), date);
+            if (l.kind_field) fields.emplace_back(l.kind_field(), Value(l.kind_letter));
+            fields.emplace_back(l.series_field(), Value(series));
+            fields.emplace_back(l.number_field(), Value(static_cast<double>(number)));
+            fields.emplace_back(l.date_field(), date);
             fields.emplace_back(C_NCHDR::Fld::PATIENT(), h.get(h_party));
-            fields.emplace_back(rt::Symbol(l.time_field), Value(tables::time_hhmm()));
-            fields.emplace_back(rt::Symbol(l.modify_date), today.is_date() ? today : date);
-            fields.emplace_back(rt::Symbol(l.modify_time), Value(tables::time_hhmmss()));
+            fields.emplace_back(l.time_field(), Value(tables::time_hhmm()));
+            fields.emplace_back(l.modify_date(), today.is_date() ? today : date);
+            fields.emplace_back(l.modify_time(), Value(tables::time_hhmmss()));
             fields.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
             log.put_all(*hdr, fields);
             hdr->COMMITANDUNLOCK();
             int item = 0;
             for (const rt::Array& line : d.lines) {
-                if (!log.append(*dtl)) throw rt::Error::file(0, l.line_class, "A line could not be appended");
+                if (!log.append(*dtl)) throw rt::Error::file(0, l.line_class().name(), "A line could not be appended");
                 auto lf = carried(*dtl, line_structure, line, d_fixed, own_line);
                 lf.emplace_back(EXSTOCK::Fld::STSR(), Value(l.line_letter));
                 lf.emplace_back(EXSTOCK::Fld::STSEQSR(), Value(series));

@@ -14,6 +14,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
@@ -44,13 +45,13 @@ struct Column {
     const char* field;
     Kind kind;
     // The setting that must be on for the column to be stored (none: always).
-    const char* setting = nullptr;
+    const rt::Symbol& (*setting)() = nullptr;
 };
 
 constexpr Column kHeaderColumns[] = {
-    {"ENTRYDATE", "PHDATE", Kind::Date},       {"TRANTYPE", "PYMTMODE", Kind::Payment},
-    {"NETAMT", "NETAMT", Kind::Number},        {"OTHERADJAMT", "OTHADJ", Kind::Number},
-    {"CHEQUEDATE", "CHEQUEDT", Kind::Date},    {"CHEQUEAMT", "CHEQUEAMT", Kind::Number},
+    {"ENTRYDATE", "PHDATE", Kind::Date},    {"TRANTYPE", "PYMTMODE", Kind::Payment},
+    {"NETAMT", "NETAMT", Kind::Number},     {"OTHERADJAMT", "OTHADJ", Kind::Number},
+    {"CHEQUEDATE", "CHEQUEDT", Kind::Date}, {"CHEQUEAMT", "CHEQUEAMT", Kind::Number},
     {"CODE", "TXCD", Kind::Text},
 };
 
@@ -60,18 +61,22 @@ constexpr Column kLineColumns[] = {
     {"CODE", "TXCD", Kind::Text},
     {"EXPIRYDATE", "EXPIRY", Kind::Date},
     {"RATE", "RATE", Kind::Number},
-    {"SCHEMEDISC", "SDISCRT", Kind::Number, "EDITSCHDISC"},
-    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, "EDITSCHDISC"},
-    {"LOTDISC", "LOTDISC", Kind::Number, "EDITLOTDISC"},
+    {"SCHEMEDISC", "SDISCRT", Kind::Number, &names::tables::setting::EDITSCHDISC},
+    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, &names::tables::setting::EDITSCHDISC},
+    {"LOTDISC", "LOTDISC", Kind::Number, &names::tables::setting::EDITLOTDISC},
 };
 
 // The value as its field takes it.
 Value stored(const Column& c, const std::string& value) {
     switch (c.kind) {
-    case Kind::Text: return Value(value);
-    case Kind::Number: return rt::val(value);
-    case Kind::Date: return Value::date(rt::ctod(value.substr(0, 10), "MM/DD/YY"));
-    case Kind::Payment: return Value(rt::upper(rt::alltrim(value)) == "CASH" ? "C" : "R");
+        case Kind::Text:
+            return Value(value);
+        case Kind::Number:
+            return rt::val(value);
+        case Kind::Date:
+            return Value::date(rt::ctod(value.substr(0, 10), "MM/DD/YY"));
+        case Kind::Payment:
+            return Value(rt::upper(rt::alltrim(value)) == "CASH" ? "C" : "R");
     }
     return Value();
 }
@@ -83,7 +88,7 @@ const Column* column_of(const Column (&columns)[N], const std::string& id) {
     return nullptr;
 }
 
-bool setting_on(const char* name) { return !name || tables::sys_flag(rt::Symbol(name)); }
+bool setting_on(const rt::Symbol& (*name)()) { return !name || tables::sys_flag(name()); }
 
 }  // namespace
 
@@ -94,8 +99,11 @@ LpImportOutcome import_lp_documents() {
         out.refused = "LPEXPO.DBF could not be opened in the company folder";
         return out;
     }
-    rt::Ref<DBFSERVER> headers = tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"));
-    rt::Ref<DBFSERVER> lines = headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no")) : rt::Ref<DBFSERVER>();
+    rt::Ref<DBFSERVER> headers =
+        tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"));
+    rt::Ref<DBFSERVER> lines =
+        headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"))
+                : rt::Ref<DBFSERVER>();
     tables::ClosedAtEnd closed{&headers, &lines};
     if (!headers || !headers->used() || !lines || !lines->used()) {
         out.refused = std::string(headers && headers->used() ? "C_STOCK" : "C_PIHDR") + " could not be opened";
@@ -129,8 +137,7 @@ LpImportOutcome import_lp_documents() {
             if (!appended) continue;
             const std::string id = rt::upper(rt::alltrim(rows.text(DOCEXPO::Fld::COLUMNID())));
             const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
-            if (c && setting_on(c->setting))
-                target.put(rt::Symbol(c->field), stored(*c, rows.text(gui::msg::VALUE())));
+            if (c && setting_on(c->setting)) target.put(rt::Symbol(c->field), stored(*c, rows.text(gui::msg::VALUE())));
         }
         if (appended && target.COMMITANDUNLOCK()) {
             ++(header ? out.headers : out.lines);

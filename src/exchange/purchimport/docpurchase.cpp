@@ -50,9 +50,11 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/statement.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
 #include "trade/names.cls.h"
@@ -168,7 +170,8 @@ std::string caption_of(const std::string& field) {
 // The quantities of a line, which are never below 0 (a returned item is
 // told by its transaction type).
 bool is_quantity(const std::string& field) {
-    for (const char* q : {"TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "BASEQTY", "FREEQTY", "CONVFACTOR", "LOWUNIT"})
+    for (const char* q :
+         {"TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "BASEQTY", "FREEQTY", "CONVFACTOR", "LOWUNIT"})
         if (field == q) return true;
     return false;
 }
@@ -215,7 +218,8 @@ Value checked(const Value& v, const Col& c, std::string& why) {
         if (v.is_string() && !text.empty() && (!out.is_date() || out.date_value() == 0)) return said("is not a date");
         return out;
     }
-    if (c.type == 'C' && out.is_string() && c.len > 0 && rt::rtrim(rt::string_or_empty(out)).size() > static_cast<size_t>(c.len))
+    if (c.type == 'C' && out.is_string() && c.len > 0 &&
+        rt::rtrim(rt::string_or_empty(out)).size() > static_cast<size_t>(c.len))
         return said("is longer than the field (" + std::to_string(c.len) + " characters)");
     return out;
 }
@@ -446,8 +450,8 @@ void collect_products(const Bills& b, const std::string& supplier, DBFSERVER* li
                 own_name = Value(rt::rtrim(tables::field_as_text(*products, PRODUCT::Fld::PDNAME())));
             }
         }
-        mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""),
-                                    c_pack ? l.get(c_pack) : Value(""), own, own_name}));
+        mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""), c_pack ? l.get(c_pack) : Value(""),
+                                    own, own_name}));
     }
 }
 
@@ -455,8 +459,8 @@ void tick_all(Bills& b, bool on) {
     for (Value& h : b.heads.items()) h.array_value().at(1) = Value(on);
 }
 
-std::string record_service_link(const std::string& service_supplier, const std::string& code,
-                                const std::string& name, const std::string& own) {
+std::string record_service_link(const std::string& service_supplier, const std::string& code, const std::string& name,
+                                const std::string& own) {
     const std::string service = rt::alltrim(service_supplier);
     const std::string sender = rt::rtrim(code);
     if (service.empty()) return "the line names no supplier of the online service";
@@ -488,13 +492,20 @@ Value converted(const Value& v, char type) {
     if (!v.is_string()) return v;
     const std::string s(v.string_value());
     switch (type) {
-        case 'N': case 'F': case 'I': case 'Y': case 'B': return rt::val(s);
-        case 'D': return Value::date(rt::ctod(rt::alltrim(s)));
+        case 'N':
+        case 'F':
+        case 'I':
+        case 'Y':
+        case 'B':
+            return rt::val(s);
+        case 'D':
+            return Value::date(rt::ctod(rt::alltrim(s)));
         case 'L': {
             const std::string u = rt::upper(rt::alltrim(s));
             return Value(u == "T" || u == ".T." || u == "TRUE" || u == "Y" || u == "YES");
         }
-        default: return Value(rt::rtrim(s));
+        default:
+            return Value(rt::rtrim(s));
     }
 }
 
@@ -505,24 +516,24 @@ namespace docpurchase_cpp {
 struct Tables {
     rt::Ref<DBFSERVER> hdr, stock, product, batch, cnhdr, cndtl, orders, taxes, links;
     bool open() {
-        auto o = [](const char* cls, const char* order) { return tables::open_checked(rt::Symbol(cls), Value(order)); };
-        hdr = o("C_PIHDR", "PH_NO");
-        stock = o("C_STOCK", "ST_NO");
-        product = o("PRODUCT", "PD_CD");
-        batch = o("BATCH", "BH_BP");
-        cnhdr = o("C_CNHDR", "CN_NO");
-        cndtl = o("C_CNDTL", "CD_NO");
-        orders = o("C_FDDTL", "FD_PD");
-        taxes = o("TAXTYPE", "TX_NO");
-        links = o("PDLINK", "PDL_SP");
+        auto o = [](const rt::Symbol& cls, const char* order) { return tables::open_checked(cls, Value(order)); };
+        hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+        product = o(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        batch = o(::names::tables_common::cls::BATCH(), "BH_BP");
+        cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), "CN_NO");
+        cndtl = o(::names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
+        orders = o(::names::tables_common::cls::C_FDDTL(), "FD_PD");
+        taxes = o(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        links = o(::names::tables_common::cls::PDLINK(), "PDL_SP");
         for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
             if (!*t || !(*t)->used()) return false;
         return true;
     }
     std::string missing() const {
         const std::pair<const rt::Ref<DBFSERVER>*, const char*> all[] = {
-            {&hdr, "C_PIHDR"}, {&stock, "C_STOCK"}, {&product, "PRODUCT"}, {&batch, "BATCH"}, {&cnhdr, "C_CNHDR"},
-            {&cndtl, "C_CNDTL"}, {&orders, "C_FDDTL"}, {&taxes, "TAXTYPE"}, {&links, "PDLINK"}};
+            {&hdr, "C_PIHDR"},   {&stock, "C_STOCK"},  {&product, "PRODUCT"}, {&batch, "BATCH"}, {&cnhdr, "C_CNHDR"},
+            {&cndtl, "C_CNDTL"}, {&orders, "C_FDDTL"}, {&taxes, "TAXTYPE"},   {&links, "PDLINK"}};
         for (const auto& [t, name] : all)
             if (!*t || !(*t)->used()) return name;
         return {};
@@ -589,7 +600,8 @@ struct BillGroup {
 };
 
 // The columns the writer fills itself, not copied from the bills.
-constexpr const char* kStockOwn[] = {"STSR", "STSEQSR", "STSEQNO", "STDATE", "BHNO", "PDCD", "TXCD", "LOTNO", "STISEQNO"};
+constexpr const char* kStockOwn[] = {"STSR", "STSEQSR", "STSEQNO", "STDATE",  "BHNO",
+                                     "PDCD", "TXCD",    "LOTNO",   "STISEQNO"};
 constexpr const char* kNoteOwn[] = {"CNSERIES", "CDSSR", "CDSEQNO", "CDISEQNO", "CDDATE"};
 constexpr const char* kHeadOwn[] = {"PHSSR",   "PHSEQNO", "PHDATE", "SUPCD", "TAXAMT", "DISCAMT",
                                     "CRDRAMT", "URCD",    "CNSR",   "CNSSR", "CNSEQNO"};
@@ -625,8 +637,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
     }
     const size_t h_bill = column(b.head_fields, "BILLNO");
     const size_t d_code = column(b.line_fields, "PDCD"), d_batch = column(b.line_fields, "BHNO");
-    const std::vector<Col> stock_cols = columns_of(*t.stock, b, kStockOwn), note_cols = columns_of(*t.cndtl, b, kNoteOwn),
-                           head_cols = columns_of(*t.hdr, b, kHeadOwn);
+    const std::vector<Col> stock_cols = columns_of(*t.stock, b, kStockOwn),
+                           note_cols = columns_of(*t.cndtl, b, kNoteOwn), head_cols = columns_of(*t.hdr, b, kHeadOwn);
     const int width = tables::bhno_width();
     auto batch_text = [&](const rt::Array& line) {
         return rt::alltrim(d_batch ? rt::string_or_text(line.get(d_batch)) : std::string());
@@ -643,8 +655,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         const std::string bill = rt::alltrim(bill_of(head));
         std::string n = "Bill No. " + bill;
         if (b.documents_named) {
-            const std::string doc = rt::alltrim(rt::string_or_text(head.get(2))) + "/" +
-                                    rt::alltrim(rt::string_or_text(head.get(3)));
+            const std::string doc =
+                rt::alltrim(rt::string_or_text(head.get(2))) + "/" + rt::alltrim(rt::string_or_text(head.get(3)));
             n = bill.empty() ? "Document " + doc : n + " (document " + doc + ")";
         }
         return n;
@@ -714,7 +726,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         }
         for (const auto& doc : headless_order)
             out.problems.push_back("Document " + rt::alltrim(doc.first) + "/" + rt::alltrim(doc.second) + " has " +
-                                   std::to_string(headless[doc]) + " line(s) and no bill header; they were not imported");
+                                   std::to_string(headless[doc]) +
+                                   " line(s) and no bill header; they were not imported");
     }
     std::unordered_map<std::string, std::string> own;  // sender's code -> own code, as the links say
 

@@ -32,6 +32,7 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
@@ -47,6 +48,8 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/product.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
@@ -127,13 +130,13 @@ std::string field_text(const Rec& r, const char* name) { return rt::string_or_te
 struct HoTables {
     rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
     bool open() {
-        auto o = [](const char* cls, const char* order) { return tables::open_checked(rt::Symbol(cls), Value(order)); };
-        hdr = o("C_PIHDR", "PH_NO");
-        stock = o("C_STOCK", "ST_NO");
-        shortlist = o("C_PDMST", "PD_CD");
-        product = o("PRODUCT", "PD_CD");
-        batch = o("BATCH", "BH_BP");
-        relations = o("PRODREL", "PDREL_CD");
+        auto o = [](const rt::Symbol& cls, const char* order) { return tables::open_checked(cls, Value(order)); };
+        hdr = o(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+        stock = o(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+        shortlist = o(names::tables_common::cls::C_PDMST(), "PD_CD");
+        product = o(names::tables_common::cls::PRODUCT(), "PD_CD");
+        batch = o(names::tables_common::cls::BATCH(), "BH_BP");
+        relations = o(names::tables_qx_masters::cls::PRODREL(), "PDREL_CD");
         for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations})
             if (!*t || !(*t)->used()) return false;
         return true;
@@ -169,7 +172,8 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
     const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(LOCDIR::Fld::PREFIX())));
     const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
     const long n = static_cast<long>(prefix.size());
-    const std::string blank(static_cast<size_t>(std::max(1, tables::global_int(names::settings::setting::PDCDWIDTH(), 12))), ' ');
+    const std::string blank(
+        static_cast<size_t>(std::max(1, tables::global_int(names::settings::setting::PDCDWIDTH(), 12))), ' ');
 
     HoStanding keep(products);
     products.SETORDER(Value("PD_CD"), Value());
@@ -298,24 +302,26 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         return out;
     }
     std::string cut;
-    const std::vector<Rec> heads = rows_of(*f_hdr, {"PHSSR", "PHSEQNO", "BILLNO", "BILLDT", "PYMTMODE", "NETAMT",
-                                                     "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"},
-                                           cut);
-    const std::vector<Rec> lines = rows_of(
-        *f_stock, {"STSR", "STSEQSR", "STSEQNO", "STISEQNO", "STDATE", "PDCD", "BHNO", "TOTQTY1", "TOTQTY2",
-                   "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE", "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT",
-                   "CONVFACTOR"},
+    const std::vector<Rec> heads = rows_of(
+        *f_hdr, {"PHSSR", "PHSEQNO", "BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"},
         cut);
-    const char* product_fields[] = {"PDCODE",     "PDNAME",     "PDPACKING",  "PDCATCD", "PDGPCODE",
-                                    "PDGENCODE",  "PDSTXSEQNO", "PDPTXSEQNO", "PDLOWUNIT", "LT",
-                                    "LTRT",       "PDMINSTOCK", "PDMAXSTOCK", "UNITCD",  "UNITPUR"};
-    std::vector<Rec> ho_products =
-        rows_of(*f_pd, {"PDCODE", "PDNAME", "PDPACKING", "PDCATCD", "PDGPCODE", "PDGENCODE", "PDSTXSEQNO",
-                        "PDPTXSEQNO", "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"},
+    const std::vector<Rec> lines =
+        rows_of(*f_stock,
+                {"STSR", "STSEQSR", "STSEQNO", "STISEQNO", "STDATE", "PDCD", "BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY",
+                 "SCHFREEQTY", "EXPIRY", "RATE", "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"},
                 cut);
-    std::vector<Rec> ho_batches = rows_of(*f_batch, {"BHNO", "BHPDCODE", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP",
-                                                     "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"},
-                                         cut);
+    const char* product_fields[] = {"PDCODE",    "PDNAME",     "PDPACKING",  "PDCATCD",   "PDGPCODE",
+                                    "PDGENCODE", "PDSTXSEQNO", "PDPTXSEQNO", "PDLOWUNIT", "LT",
+                                    "LTRT",      "PDMINSTOCK", "PDMAXSTOCK", "UNITCD",    "UNITPUR"};
+    std::vector<Rec> ho_products =
+        rows_of(*f_pd,
+                {"PDCODE", "PDNAME", "PDPACKING", "PDCATCD", "PDGPCODE", "PDGENCODE", "PDSTXSEQNO", "PDPTXSEQNO",
+                 "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"},
+                cut);
+    std::vector<Rec> ho_batches = rows_of(*f_batch,
+                                          {"BHNO", "BHPDCODE", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE",
+                                           "BHNPRICE", "BHSPRICE", "BHIPRICE"},
+                                          cut);
     if (!cut.empty()) {
         out.refused = cut + ": nothing was imported";
         return out;
@@ -361,7 +367,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     br = rt::alltrim(GENPDCODE(*t.product, field_text(p, "PDNAME"), field_text(p, "PDCATCD"),
                                                field_text(p, "PDGPCODE")));
                     if (br.empty()) {
-                        out.problems.push_back("Product " + ho + " got no branch code: its batches and lines were not imported");
+                        out.problems.push_back("Product " + ho +
+                                               " got no branch code: its batches and lines were not imported");
                         continue;
                     }
                 }
@@ -376,7 +383,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
                     Fields f{{CRDRARRAY::Msg::PDCODE(), Value(br)}};
                     for (const char* name : product_fields)
-                        if (std::string(name) != "PDCODE" && p.count(name)) f.emplace_back(rt::Symbol(name), field(p, name));
+                        if (std::string(name) != "PDCODE" && p.count(name))
+                            f.emplace_back(rt::Symbol(name), field(p, name));
                     log.put_all(*t.product, f);
                     t.product->COMMITANDUNLOCK();
                     ++out.products;
@@ -414,8 +422,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
                 if (!log.append(*t.batch)) continue;
                 Fields f{{BATCH::Fld::BHNO(), Value(bh)}, {BATCH::Fld::BHPDCODE(), Value(br)}};
-                for (const char* name : {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE",
-                                         "BHSPRICE", "BHIPRICE"})
+                for (const char* name :
+                     {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"})
                     if (b.count(name)) f.emplace_back(rt::Symbol(name), field(b, name));
                 log.put_all(*t.batch, f);
                 labels::LotLock lock;
@@ -444,8 +452,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
         for (const Rec& l : lines)
             if (field_text(l, "STSR") == "P")
-                by_invoice[{field_text(l, "STSEQSR"), static_cast<long>(num(field(l, "STSEQNO", Value(0))))}]
-                    .push_back(&l);
+                by_invoice[{field_text(l, "STSEQSR"), static_cast<long>(num(field(l, "STSEQNO", Value(0))))}].push_back(
+                    &l);
 
         PurchaseNumbers numbers(*t.hdr, series);
         const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
@@ -491,7 +499,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             // The invoice's quantities, changes of its batch and product
             // rows worked out when the log writes them, under their locks.
             StockChanges stock(*t.product, *t.batch);
-            const auto key = std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
+            const auto key =
+                std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
             auto found = by_invoice.find(key);
             long written_lines = 0;
             if (found != by_invoice.end()) {

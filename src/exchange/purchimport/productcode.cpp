@@ -9,6 +9,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "util/ui.h"
@@ -24,12 +25,12 @@ constexpr int kLinkSupplierField = 10;
 
 // The company's table of a class, opened shared in natural order; null
 // when the company has no such file (it is not made here).
-rt::Ref<DBFSERVER> company_table(const char* cls) {
-    if (!rt::is_class(rt::Symbol(cls))) return {};
+rt::Ref<DBFSERVER> company_table(const rt::Symbol& cls) {
+    if (!rt::is_class(cls)) return {};
     // Made closed and opened only when its file is there: opening a missing
     // file is an error, not an empty table.
     rt::Ref<DBFSERVER> t = tables::table_by_name(
-        rt::Symbol(cls), {Value(), Value(true), Value(false), Value(), Value(), Value(), Value(), Value(false)});
+        cls, {Value(), Value(true), Value(false), Value(), Value(), Value(), Value(), Value(false)});
     if (!t) return {};
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;
@@ -68,7 +69,7 @@ std::string product_code_refusal(const std::string& old_code, const std::string&
     if (to.size() > kCodeWidth)
         return "The new product code " + to + " is longer than a product code (" + std::to_string(kCodeWidth) +
                " characters)";
-    rt::Ref<DBFSERVER> products = company_table("PRODUCT");
+    rt::Ref<DBFSERVER> products = company_table(names::tables_common::cls::PRODUCT());
     if (!products) return "The product table could not be opened";
     std::string refusal;
     if (!is_product(*products, from))
@@ -100,7 +101,7 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
     try {
         for (const auto& [cls, field] : columns) {
             ++done;
-            rt::Ref<DBFSERVER> t = company_table(cls);
+            rt::Ref<DBFSERVER> t = company_table(rt::Symbol(cls));
             if (!t) continue;
             open.push_back(t);
             if (progress) {
@@ -120,7 +121,8 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
             for (t->go_top(); !t->eof();) {
                 if (rt::rtrim(rt::string_or_text(t->get(f))) == from) log.stage(*t, {{f, Value(to)}});
                 if (!step_on(*t))
-                    throw rt::Error::file(0, cls, "The table could not be read past record " + std::to_string(t->recno()));
+                    throw rt::Error::file(0, cls,
+                                          "The table could not be read past record " + std::to_string(t->recno()));
             }
         }
         if (log.write_staged() != 0) {
@@ -143,7 +145,7 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
 LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* progress) {
     LinkChanges out;
     const std::string sup = rt::rtrim(supplier);
-    rt::Ref<DBFSERVER> links = company_table("PDLINK");
+    rt::Ref<DBFSERVER> links = company_table(names::tables_common::cls::PDLINK());
     if (!links || sup.empty()) return out;
     using names::tables_common::PDLINK::field::PDLMPDCODE;
     using names::tables_common::PDLINK::field::PDLSPDCODE;

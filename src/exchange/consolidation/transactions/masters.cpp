@@ -11,12 +11,17 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/closedatend.h"
+#include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 
 namespace consolidation {
 
@@ -42,7 +47,11 @@ void put_all(DBFSERVER& work, const std::vector<Copy>& copies) {
     for (const Copy& c : copies) work.put(rt::Symbol(c.target), c.value());
 }
 
-Value field(DBFSERVER& t, const char* name) { return t.get(rt::Symbol(name)); }
+Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
+
+// A field of the customer's or the supplier's table: the two share these
+// fields' names, which no declaration holds for both.
+Value party_field(DBFSERVER& t, const char* name) { return t.get(rt::Symbol(name)); }
 
 // The common course of an export: the work table emptied, each source row
 // that passes `keep` shown and written by `write`.
@@ -66,24 +75,24 @@ std::string walk(rt::Symbol work_cls, DBFSERVER& source, const std::function<boo
 }  // namespace
 
 bool EXPORT_ACOPBAL(DBFSERVER& schedules, DBFSERVER& accounts, DBFSERVER& t2, const std::string& branch) {
-    const Value balance = field(accounts, "ACOPBAL");
+    const Value balance = field(accounts, ACCOUNT::Fld::ACOPBAL());
     if (!balance.is_number() || balance.number_value() == 0) return true;
     std::string problem;
-    if (!append_row(t2, rt::rtrim(rt::string_or_text(field(accounts, "ACISNO"))), problem)) return true;
+    if (!append_row(t2, rt::rtrim(rt::string_or_text(field(accounts, ACCOUNT::Fld::ACISNO()))), problem)) return true;
     t2.put(T2::Fld::C(), Value("Op00001"));
     t2.put(T2::Fld::D(), opening_date());
     t2.put(T2::Fld::Z(), Value(branch));
-    t2.put(T2::Fld::T(), field(accounts, "ACISNO"));
-    t2.put(T2::Fld::N(), cut(field(accounts, "ACNAME"), 30));
+    t2.put(T2::Fld::T(), field(accounts, ACCOUNT::Fld::ACISNO()));
+    t2.put(T2::Fld::N(), cut(field(accounts, ACCOUNT::Fld::ACNAME()), 30));
     t2.put(T2::Fld::A(), balance);
-    t2.put(T2::Fld::S(), field(schedules, "SCNAME"));
+    t2.put(T2::Fld::S(), field(schedules, SCHEDULE::Fld::SCNAME()));
     commit_row(t2);
     return true;
 }
 
 bool INSERTDOB(DBFSERVER& m4, DBFSERVER& doctors) {
     std::string text;
-    const Value born = field(doctors, "DATEOFB"), married = field(doctors, "DATEOFMA");
+    const Value born = field(doctors, C_DOCTOR::Fld::DATEOFB()), married = field(doctors, C_DOCTOR::Fld::DATEOFMA());
     if (born.is_date() && born.date_value() != 0) text = rt::alltrim("DOB " + rt::dtoc(born.date_value()));
     if (married.is_date() && married.date_value() != 0) text += rt::alltrim("DMA " + rt::dtoc(married.date_value()));
     m4.put(M4::Fld::G(), Value(text));
@@ -103,39 +112,39 @@ std::string EXPORT_ACCOUNT(const Value& last_day) {
     if (!addresses) return problem;
     DBFSERVER &a = *accounts, &s = *schedules, &ad = *addresses;
     return walk(
-        xcls::M1(), a, {}, [&] { return "Generating Account " + rt::string_or_text(field(a, "ACISNO")); },
+        xcls::M1(), a, {}, [&] { return "Generating Account " + rt::string_or_text(field(a, ACCOUNT::Fld::ACISNO())); },
         [&](DBFSERVER& m1, std::string& why) {
-            follow(s, field(a, "ACSCISNO"));
-            follow(ad, field(a, "ACISNO"));
-            if (!append_row(m1, rt::rtrim(rt::string_or_text(field(a, "ACISNO"))), why)) return false;
+            follow(s, field(a, ACCOUNT::Fld::ACSCISNO()));
+            follow(ad, field(a, ACCOUNT::Fld::ACISNO()));
+            if (!append_row(m1, rt::rtrim(rt::string_or_text(field(a, ACCOUNT::Fld::ACISNO()))), why)) return false;
             put_all(m1, {{"Z", [&] { return Value(branch); }},
                          {"D", [&] { return last_day; }},
-                         {"C", [&] { return field(a, "ACISNO"); }},
-                         {"N", [&] { return field(a, "ACNAME"); }},
-                         {"G", [&] { return field(s, "SCNAME"); }},
-                         {"A1", [&] { return field(a, "ACSTATION"); }},
-                         {"A2", [&] { return field(a, "ACOPBAL"); }},
-                         {"A3", [&] { return field(a, "ACCURBAL"); }},
-                         {"A4", [&] { return field(a, "ACSCISNO"); }},
-                         {"A6", [&] { return field(a, "ACCREDITDY"); }},
-                         {"A7", [&] { return cut(field(a, "ACPNAME"), 30); }},
-                         {"A8", [&] { return field(ad, "ACADDRESS1"); }},
-                         {"A9", [&] { return field(ad, "ACADDRESS2"); }},
-                         {"C1", [&] { return field(ad, "ACADDRESS3"); }},
-                         {"C3", [&] { return field(ad, "ACPINCODE"); }},
-                         {"C4", [&] { return field(ad, "ACLOCNAME"); }},
-                         {"C5", [&] { return field(ad, "ACPHONE1"); }},
-                         {"C6", [&] { return field(ad, "ACPHONE2"); }},
-                         {"C7", [&] { return field(ad, "ACMOBILE"); }},
-                         {"C8", [&] { return field(ad, "ACFAX"); }},
-                         {"C9", [&] { return field(ad, "ACPAGER"); }},
-                         {"D1", [&] { return field(ad, "ACEMAIL"); }},
-                         {"D2", [&] { return field(ad, "ACWEB"); }},
-                         {"D3", [&] { return field(ad, "ACREMARK"); }},
-                         {"D4", [&] { return field(ad, "ACTIN"); }},
-                         {"D5", [&] { return field(ad, "ACTINDT"); }},
-                         {"D6", [&] { return field(ad, "ACCSTNO"); }},
-                         {"D7", [&] { return field(ad, "ACPAN"); }}});
+                         {"C", [&] { return field(a, ACCOUNT::Fld::ACISNO()); }},
+                         {"N", [&] { return field(a, ACCOUNT::Fld::ACNAME()); }},
+                         {"G", [&] { return field(s, SCHEDULE::Fld::SCNAME()); }},
+                         {"A1", [&] { return field(a, ACCOUNT::Fld::ACSTATION()); }},
+                         {"A2", [&] { return field(a, ACCOUNT::Fld::ACOPBAL()); }},
+                         {"A3", [&] { return field(a, ACCOUNT::Fld::ACCURBAL()); }},
+                         {"A4", [&] { return field(a, ACCOUNT::Fld::ACSCISNO()); }},
+                         {"A6", [&] { return field(a, ACCOUNT::Fld::ACCREDITDY()); }},
+                         {"A7", [&] { return cut(field(a, ACCOUNT::Fld::ACPNAME()), 30); }},
+                         {"A8", [&] { return field(ad, ACADDRES::Fld::ACADDRESS1()); }},
+                         {"A9", [&] { return field(ad, ACADDRES::Fld::ACADDRESS2()); }},
+                         {"C1", [&] { return field(ad, ACADDRES::Fld::ACADDRESS3()); }},
+                         {"C3", [&] { return field(ad, ACADDRES::Fld::ACPINCODE()); }},
+                         {"C4", [&] { return field(ad, ACADDRES::Fld::ACLOCNAME()); }},
+                         {"C5", [&] { return field(ad, ACADDRES::Fld::ACPHONE1()); }},
+                         {"C6", [&] { return field(ad, ACADDRES::Fld::ACPHONE2()); }},
+                         {"C7", [&] { return field(ad, ACADDRES::Fld::ACMOBILE()); }},
+                         {"C8", [&] { return field(ad, ACADDRES::Fld::ACFAX()); }},
+                         {"C9", [&] { return field(ad, ACADDRES::Fld::ACPAGER()); }},
+                         {"D1", [&] { return field(ad, ACADDRES::Fld::ACEMAIL()); }},
+                         {"D2", [&] { return field(ad, ACADDRES::Fld::ACWEB()); }},
+                         {"D3", [&] { return field(ad, ACADDRES::Fld::ACREMARK()); }},
+                         {"D4", [&] { return field(ad, ACADDRES::Fld::ACTIN()); }},
+                         {"D5", [&] { return field(ad, ACADDRES::Fld::ACTINDT()); }},
+                         {"D6", [&] { return field(ad, ACADDRES::Fld::ACCSTNO()); }},
+                         {"D7", [&] { return field(ad, ACADDRES::Fld::ACPAN()); }}});
             commit_row(m1);
             EXPORT_ACOPBAL(s, a, *t2, branch);
             return true;
@@ -151,12 +160,12 @@ std::string EXPORT_DOCTOR(const Value& last_day) {
     if (!doctors) return problem;
     DBFSERVER& d = *doctors;
     return walk(
-        xcls::M4(), d, {}, [&] { return "Generating Doctor " + rt::string_or_text(field(d, "DTCD")); },
+        xcls::M4(), d, {}, [&] { return "Generating Doctor " + rt::string_or_text(field(d, C_DOCTOR::Fld::DTCD())); },
         [&](DBFSERVER& m4, std::string& why) {
-            if (!append_row(m4, rt::rtrim(rt::string_or_text(field(d, "DTCD"))), why)) return false;
+            if (!append_row(m4, rt::rtrim(rt::string_or_text(field(d, C_DOCTOR::Fld::DTCD()))), why)) return false;
             m4.put(M4::Fld::Z(), Value(branch));
-            m4.put(M4::Fld::C(), field(d, "DTCD"));
-            m4.put(M4::Fld::N(), field(d, "DTNAME"));
+            m4.put(M4::Fld::C(), field(d, C_DOCTOR::Fld::DTCD()));
+            m4.put(M4::Fld::N(), field(d, C_DOCTOR::Fld::DTNAME()));
             m4.put(M4::Fld::D(), last_day);
             INSERTDOB(m4, d);
             commit_row(m4);
@@ -181,30 +190,30 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
     DBFSERVER& p = *parties;
     return walk(
         xcls::M6(), p, {},
-        [&] { return std::string("Generating ") + pf.label + " " + rt::string_or_text(field(p, pf.name)); },
+        [&] { return std::string("Generating ") + pf.label + " " + rt::string_or_text(party_field(p, pf.name)); },
         [&](DBFSERVER& m6, std::string& why) {
-            if (!append_row(m6, rt::rtrim(rt::string_or_text(field(p, pf.code))), why)) return false;
+            if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, pf.code))), why)) return false;
             put_all(m6, {{"Z", [&] { return Value(branch); }},
-                         {"C", [&] { return field(p, pf.code); }},
+                         {"C", [&] { return party_field(p, pf.code); }},
                          {"D", [&] { return last_day; }},
-                         {"N", [&] { return cut(field(p, pf.name), 35); }},
-                         {"A", [&] { return field(p, "ADDRESS1"); }},
-                         {"B", [&] { return field(p, "ADDRESS2"); }},
-                         {"F", [&] { return field(p, "ADDRESS3"); }},
-                         {"S", [&] { return field(p, "STATION"); }},
-                         {"P", [&] { return field(p, "PHONE"); }},
-                         {"I", [&] { return field(p, "ACISNO"); }},
-                         {"T", [&] { return field(p, "CREDITDAY"); }},
-                         {"L", [&] { return cut(field(p, "DLNO"), 25); }},
-                         {"O", [&] { return field(p, "PAGERNO"); }},
-                         {"M", [&] { return cut(field(p, "MOBILENO"), 20); }},
-                         {"E", [&] { return cut(field(p, "EMAIL"), 50); }},
-                         {"G", [&] { return field(p, pf.status); }},
-                         {"H", [&] { return field(p, "CSTNO"); }},
-                         {"J", [&] { return field(p, "STNO"); }},
-                         {"K", [&] { return field(p, "STDT"); }},
-                         {"R", [&] { return flag(field(p, "RNDOFF")); }},
-                         {"Q", [&] { return field(p, pf.day); }}});
+                         {"N", [&] { return cut(party_field(p, pf.name), 35); }},
+                         {"A", [&] { return party_field(p, "ADDRESS1"); }},
+                         {"B", [&] { return party_field(p, "ADDRESS2"); }},
+                         {"F", [&] { return party_field(p, "ADDRESS3"); }},
+                         {"S", [&] { return party_field(p, "STATION"); }},
+                         {"P", [&] { return party_field(p, "PHONE"); }},
+                         {"I", [&] { return party_field(p, "ACISNO"); }},
+                         {"T", [&] { return party_field(p, "CREDITDAY"); }},
+                         {"L", [&] { return cut(party_field(p, "DLNO"), 25); }},
+                         {"O", [&] { return party_field(p, "PAGERNO"); }},
+                         {"M", [&] { return cut(party_field(p, "MOBILENO"), 20); }},
+                         {"E", [&] { return cut(party_field(p, "EMAIL"), 50); }},
+                         {"G", [&] { return party_field(p, pf.status); }},
+                         {"H", [&] { return party_field(p, "CSTNO"); }},
+                         {"J", [&] { return party_field(p, "STNO"); }},
+                         {"K", [&] { return party_field(p, "STDT"); }},
+                         {"R", [&] { return flag(party_field(p, "RNDOFF")); }},
+                         {"Q", [&] { return party_field(p, pf.day); }}});
             commit_row(m6);
             return true;
         },
@@ -235,38 +244,38 @@ std::string EXPORT_PATIENT(const Value& last_day) {
     DBFSERVER &p = *patients, &c = *categories;
     const std::string own = rt::alltrim(branch);
     return walk(
-        xcls::M2(), p, [&] { return rt::alltrim(rt::string_or_text(field(p, "BRANCHID"))) == own; },
-        [&] { return "Generating Patient " + rt::string_or_text(field(p, "PTNAME")); },
+        xcls::M2(), p, [&] { return rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::BRANCHID()))) == own; },
+        [&] { return "Generating Patient " + rt::string_or_text(field(p, C_PATMST::Fld::PTNAME())); },
         [&](DBFSERVER& m2, std::string& why) {
-            follow(c, field(p, "CATEGORY"));
-            if (!append_row(m2, rt::rtrim(rt::string_or_text(field(p, "REGNO"))), why)) return false;
-            const std::string address = rt::alltrim(rt::string_or_text(field(p, "ADDRESS1"))) + " " +
-                                        rt::alltrim(rt::string_or_text(field(p, "ADDRESS2"))) + " " +
-                                        rt::alltrim(rt::string_or_text(field(p, "ADDRESS3")));
+            follow(c, field(p, C_PATMST::Fld::CATEGORY()));
+            if (!append_row(m2, rt::rtrim(rt::string_or_text(field(p, C_PATMST::Fld::REGNO()))), why)) return false;
+            const std::string address = rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS1()))) + " " +
+                                        rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS2()))) + " " +
+                                        rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS3())));
             put_all(m2, {{"Z", [&] { return Value(branch); }},
-                         {"C", [&] { return field(p, "REGNO"); }},
+                         {"C", [&] { return field(p, C_PATMST::Fld::REGNO()); }},
                          {"D", [&] { return last_day; }},
-                         {"N", [&] { return field(p, "PTNAME"); }},
-                         {"Y", [&] { return field(c, "CATNAME"); }},
-                         {"I", [&] { return field(p, "ISSUEDT"); }},
-                         {"E", [&] { return field(p, "EXPIRYDT"); }},
-                         {"O", [&] { return field(p, "DISCOUNT"); }},
-                         {"B", [&] { return field(p, "OPBAL"); }},
+                         {"N", [&] { return field(p, C_PATMST::Fld::PTNAME()); }},
+                         {"Y", [&] { return field(c, C_PATCAT::Fld::CATNAME()); }},
+                         {"I", [&] { return field(p, C_PATMST::Fld::ISSUEDT()); }},
+                         {"E", [&] { return field(p, C_PATMST::Fld::EXPIRYDT()); }},
+                         {"O", [&] { return field(p, C_PATMST::Fld::DISCOUNT()); }},
+                         {"B", [&] { return field(p, C_PATMST::Fld::OPBAL()); }},
                          {"A", [&] { return cut(Value(address), 90); }},
-                         {"H", [&] { return field(p, "DATEOFB"); }},
-                         {"P", [&] { return field(p, "ACISNO"); }},
-                         {"A1", [&] { return field(p, "PHONE"); }},
-                         {"A2", [&] { return field(p, "DTCD"); }},
-                         {"A3", [&] { return field(p, "CURBAL"); }},
-                         {"A4", [&] { return field(p, "DUEOPBAL"); }},
-                         {"A5", [&] { return field(p, "RATEFLAG"); }},
-                         {"A6", [&] { return field(p, "ADDPER"); }},
-                         {"A7", [&] { return field(p, "PTSTATUS"); }},
-                         {"A8", [&] { return cut(field(p, "MOBILENO"), 12); }},
-                         {"A9", [&] { return cut(field(p, "EMAIL"), 50); }},
-                         {"B1", [&] { return field(p, "CASHCR"); }},
-                         {"B2", [&] { return field(p, "REMARK"); }},
-                         {"S", [&] { return field(p, "DATEOFMA"); }}});
+                         {"H", [&] { return field(p, C_PATMST::Fld::DATEOFB()); }},
+                         {"P", [&] { return field(p, C_PATMST::Fld::ACISNO()); }},
+                         {"A1", [&] { return field(p, C_PATMST::Fld::PHONE()); }},
+                         {"A2", [&] { return field(p, C_PATMST::Fld::DTCD()); }},
+                         {"A3", [&] { return field(p, C_PATMST::Fld::CURBAL()); }},
+                         {"A4", [&] { return field(p, C_PATMST::Fld::DUEOPBAL()); }},
+                         {"A5", [&] { return field(p, C_PATMST::Fld::RATEFLAG()); }},
+                         {"A6", [&] { return field(p, C_PATMST::Fld::ADDPER()); }},
+                         {"A7", [&] { return field(p, C_PATMST::Fld::PTSTATUS()); }},
+                         {"A8", [&] { return cut(field(p, C_PATMST::Fld::MOBILENO()), 12); }},
+                         {"A9", [&] { return cut(field(p, C_PATMST::Fld::EMAIL()), 50); }},
+                         {"B1", [&] { return field(p, C_PATMST::Fld::CASHCR()); }},
+                         {"B2", [&] { return field(p, C_PATMST::Fld::REMARK()); }},
+                         {"S", [&] { return field(p, C_PATMST::Fld::DATEOFMA()); }}});
             commit_row(m2);
             return true;
         },
@@ -281,40 +290,43 @@ std::string EXPORT_TAX(const Value& last_day) {
     if (!taxes) return problem;
     DBFSERVER& t = *taxes;
     return walk(
-        xcls::T3(), t, {}, [&] { return "Generating Tax " + rt::string_or_text(field(t, "TXSEQNO")); },
+        xcls::T3(), t, {}, [&] { return "Generating Tax " + rt::string_or_text(field(t, TAXTYPE::Fld::TXSEQNO())); },
         [&](DBFSERVER& t3, std::string& why) {
-            if (!append_row(t3, rt::rtrim(rt::string_or_text(field(t, "TXSEQNO"))), why)) return false;
-            const Value rate = field(t, "TXRSTRATE");
+            if (!append_row(t3, rt::rtrim(rt::string_or_text(field(t, TAXTYPE::Fld::TXSEQNO()))), why)) return false;
+            const Value rate = field(t, TAXTYPE::Fld::TXRSTRATE());
             put_all(t3, {{"Z", [&] { return Value(branch); }},
                          {"D", [&] { return last_day; }},
-                         {"A1", [&] { return field(t, "TXSEQNO"); }},
-                         {"A2", [&] { return field(t, "TXDESC"); }},
-                         {"A3", [&] { return field(t, "TXFLAG"); }},
-                         {"A4", [&] { return field(t, "TXPOSTAC"); }},
-                         {"A5", [&] { return field(t, "TXTAXAC"); }},
-                         {"A6", [&] { return rate.is_number() ? Value::number(rt::round_half_away(rate.number_value(), 2), 2)
-                                                              : rate; }},
-                         {"A7", [&] { return field(t, "TXSCHRG"); }},
-                         {"A8", [&] { return field(t, "TXSCHAC"); }},
-                         {"A9", [&] { return field(t, "TXABTRATE"); }},
-                         {"B1", [&] { return field(t, "TXABTFLAG"); }},
-                         {"B2", [&] { return cut(field(t, "TXABTDESC"), 10); }},
-                         {"B3", [&] { return flag(field(t, "TXBEFOREDS")); }},
-                         {"B4", [&] { return flag(field(t, "TXMRPFLAG")); }},
-                         {"B5", [&] { return flag(field(t, "TXLTEFLAG")); }},
-                         {"B6", [&] { return flag(field(t, "TXFQTYFLAG")); }},
-                         {"B7", [&] { return flag(field(t, "TXICFQFLAG")); }},
-                         {"B8", [&] { return flag(field(t, "TXFQGVFLAG")); }},
-                         {"B9", [&] { return field(t, "TXINCL"); }},
-                         {"C1", [&] { return flag(field(t, "TXINCLLTE")); }},
-                         {"C2", [&] { return field(t, "ABATERT"); }},
-                         {"C3", [&] { return field(t, "TXPROMORT"); }},
-                         {"C4", [&] { return flag(field(t, "TXCSTFLAG")); }},
-                         {"C5", [&] { return field(t, "TXFORM"); }},
-                         {"C6", [&] { return field(t, "TXITEMDESC"); }},
-                         {"C7", [&] { return field(t, "TXSCHNO"); }},
-                         {"C8", [&] { return field(t, "TXSCHSRNO"); }},
-                         {"C9", [&] { return flag(field(t, "TXVATINCL")); }}});
+                         {"A1", [&] { return field(t, TAXTYPE::Fld::TXSEQNO()); }},
+                         {"A2", [&] { return field(t, TAXTYPE::Fld::TXDESC()); }},
+                         {"A3", [&] { return field(t, TAXTYPE::Fld::TXFLAG()); }},
+                         {"A4", [&] { return field(t, TAXTYPE::Fld::TXPOSTAC()); }},
+                         {"A5", [&] { return field(t, TAXTYPE::Fld::TXTAXAC()); }},
+                         {"A6",
+                          [&] {
+                              return rate.is_number() ? Value::number(rt::round_half_away(rate.number_value(), 2), 2)
+                                                      : rate;
+                          }},
+                         {"A7", [&] { return field(t, TAXTYPE::Fld::TXSCHRG()); }},
+                         {"A8", [&] { return field(t, TAXTYPE::Fld::TXSCHAC()); }},
+                         {"A9", [&] { return field(t, TAXTYPE::Fld::TXABTRATE()); }},
+                         {"B1", [&] { return field(t, TAXTYPE::Fld::TXABTFLAG()); }},
+                         {"B2", [&] { return cut(field(t, TAXTYPE::Fld::TXABTDESC()), 10); }},
+                         {"B3", [&] { return flag(field(t, TAXTYPE::Fld::TXBEFOREDS())); }},
+                         {"B4", [&] { return flag(field(t, TAXTYPE::Fld::TXMRPFLAG())); }},
+                         {"B5", [&] { return flag(field(t, TAXTYPE::Fld::TXLTEFLAG())); }},
+                         {"B6", [&] { return flag(field(t, TAXTYPE::Fld::TXFQTYFLAG())); }},
+                         {"B7", [&] { return flag(field(t, TAXTYPE::Fld::TXICFQFLAG())); }},
+                         {"B8", [&] { return flag(field(t, TAXTYPE::Fld::TXFQGVFLAG())); }},
+                         {"B9", [&] { return field(t, TAXTYPE::Fld::TXINCL()); }},
+                         {"C1", [&] { return flag(field(t, TAXTYPE::Fld::TXINCLLTE())); }},
+                         {"C2", [&] { return field(t, TAXTYPE::Fld::ABATERT()); }},
+                         {"C3", [&] { return field(t, TAXTYPE::Fld::TXPROMORT()); }},
+                         {"C4", [&] { return flag(field(t, TAXTYPE::Fld::TXCSTFLAG())); }},
+                         {"C5", [&] { return field(t, TAXTYPE::Fld::TXFORM()); }},
+                         {"C6", [&] { return field(t, TAXTYPE::Fld::TXITEMDESC()); }},
+                         {"C7", [&] { return field(t, TAXTYPE::Fld::TXSCHNO()); }},
+                         {"C8", [&] { return field(t, TAXTYPE::Fld::TXSCHSRNO()); }},
+                         {"C9", [&] { return flag(field(t, TAXTYPE::Fld::TXVATINCL())); }}});
             commit_row(t3);
             return true;
         },
