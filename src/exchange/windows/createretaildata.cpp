@@ -33,11 +33,23 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {8, 19, 230, 13}, gui::WS_BORDER, ""},
-    {101, "OCCPBBALANCEVALIDATION", "TBPUSHBUTTON", ControlKind::PushButton, "Balance Validation", {8, 42, 80, 16}, 0,
+    {101,
+     "OCCPBBALANCEVALIDATION",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Balance Validation",
+     {8, 42, 80, 16},
+     0,
      "Balance Validation"},
     {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {128, 42, 53, 16}, 0, "Ok"},
     {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {185, 42, 53, 16}, 0, "Exit"},
-    {104, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Exported File Location", {8, 7, 230, 10}, 0,
+    {104,
+     "ODCFIXEDTEXT4",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Exported File Location",
+     {8, 7, 230, 10},
+     0,
      "Exported File Location"},
 };
 constexpr ui::WindowDecl kWindow{
@@ -62,8 +74,9 @@ struct DefaultFolder {
 Value CREATERETAILDATA::INIT(rt::Args a) {
     begin(CREATERETAILDATA_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"OCCPBBALANCEVALIDATION", "OCCPBOK", "OCCPBEXIT", "ODCFIXEDTEXT4"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol* m :
+         {&Ctl::OCCPBBALANCEVALIDATION(), &Ctl::OCCPBOK(), &Ctl::OCCPBEXIT(), &Ctl::ODCFIXEDTEXT4()})
+        rt::assign(ui::control(*this, *m), gui::msg::FONT(), bold);
     finish(CREATERETAILDATA_decl::kWindow, a);
     return Value();
 }
@@ -105,7 +118,8 @@ bool CREATERETAILDATA::PBOK() {
         // export folder as the default folder; the company's comes back
         // whatever happens.
         DefaultFolder in_export(folder);
-        const auto built = rt::try_send(GOMAINWINDOW, names::exchange_windows::msg::CREATENTX(), {Value(true), Value(false)});
+        const auto built =
+            rt::try_send(GOMAINWINDOW, names::exchange_windows::msg::CREATENTX(), {Value(true), Value(false)});
         if (!built || !built->is_logical() || !built->logical_value())
             outcome_.fail("The index files of the data set were not built");
         removed = retail::CHECKDUPLICATEDATA(folder, outcome_);

@@ -162,8 +162,8 @@ namespace hm = homasters_cpp;
 Value SHOWVELMORAMASTER::INIT(rt::Args a) {
     begin(hm::sv::kWindow, a);
     const Value label = ui::bold_font(9, "Microsoft Sans Serif");
-    for (const char* member : {"ODCFIXEDTEXT1", "ODCFIXEDTEXT2"})
-        rt::assign(ui::control(*this, rt::Symbol(member)), gui::msg::FONT(), label);
+    for (const rt::Symbol* member : {&Ctl::ODCFIXEDTEXT1(), &Ctl::ODCFIXEDTEXT2()})
+        rt::assign(ui::control(*this, *member), gui::msg::FONT(), label);
     finish(hm::sv::kWindow, a);
     return Value();
 }

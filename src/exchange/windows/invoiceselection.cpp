@@ -14,6 +14,7 @@
 #include "exchange/xml/xmlbase.h"
 #include "exchange/xml/xmlbase.names.h"
 #include "formats/exchange/restparams.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
@@ -118,9 +119,8 @@ void isw_set_text(rt::Object& w, const rt::Symbol& member, const std::string& te
     if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
 }
 
-void isw_set(const Value& target, const char* ivar, const Value& v) {
-    if (target.is_object() && rt::is_assign(*target.object_value(), rt::Symbol(ivar)))
-        rt::assign(target, rt::Symbol(ivar), v);
+void isw_set(const Value& target, const rt::Symbol& ivar, const Value& v) {
+    if (target.is_object() && rt::is_assign(*target.object_value(), ivar)) rt::assign(target, ivar, v);
 }
 
 // A lookup edit over a list: its list class, field spec and orders; the
@@ -215,10 +215,10 @@ Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
     const std::string file = rt::string_or_empty(rt::access(dlg, xmlset::XMLBASE::Msg::FILENAME()));
     if (file.empty()) return Value(false);  // cancelled: the earlier choice stays
     OINPUTSPEC = Value(rt::create(names::platform_dbf::cls::FILESPEC(), {Value(file)}));
-    auto part = [&](const char* name) { return rt::string_or_empty(rt::access(OINPUTSPEC, rt::Symbol(name))); };
-    MINPUTPATH = xmlset::ADDBACKSLASH(part("DRIVE") + part("PATH"));
-    MINPUTFILE = part("FILENAME") + part("EXTENSION");
-    MOUTPUTFILE = part("FILENAME") + ".XML";
+    auto part = [&](const rt::Symbol& name) { return rt::string_or_empty(rt::access(OINPUTSPEC, name)); };
+    MINPUTPATH = xmlset::ADDBACKSLASH(part(FILESPEC::Msg::DRIVE()) + part(FILESPEC::Msg::PATH()));
+    MINPUTFILE = part(FILESPEC::Msg::FILENAME()) + part(FILESPEC::Msg::EXTENSION());
+    MOUTPUTFILE = part(FILESPEC::Msg::FILENAME()) + ".XML";
     isw_set_text(*this, Ctl::ODCSLEINPUTPATH(), MINPUTPATH + rt::alltrim(MINPUTFILE));
     return Value(true);
 }
@@ -432,16 +432,16 @@ bool INVOICESELECTIONWINDOW::PBOK() {
     // The hand-over: servers over the same rows (with their ticks), the
     // structures as copies.
     const Value list = OINVHDRBROWSER;
-    isw_set(list, "ODATASERVER",
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ODATASERVER(),
             Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                              {Value(isw_clone_rows(AHEADFIELD)), Value(AHEADDATA)})));
-    isw_set(list, "ODTLDATASERVER",
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ODTLDATASERVER(),
             Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                              {Value(isw_clone_rows(ADTLFIELD)), Value(ADTLDATA)})));
-    isw_set(list, "AHEADDATA", Value(AHEADDATA));
-    isw_set(list, "ADTLDATA", Value(ADTLDATA));
-    isw_set(list, "AHEADFIELD", Value(isw_clone_rows(AHEADFIELD)));
-    isw_set(list, "ADTLFIELD", Value(isw_clone_rows(ADTLFIELD)));
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADDATA(), Value(AHEADDATA));
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLDATA(), Value(ADTLDATA));
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADFIELD(), Value(isw_clone_rows(AHEADFIELD)));
+    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLFIELD(), Value(isw_clone_rows(ADTLFIELD)));
     if (list.is_object()) {
         rt::send(list, gui::msg::ENABLE());
         if (rt::is_method(*list.object_value(), names::exchange_windows::msg::CHANGEPDCODE()))

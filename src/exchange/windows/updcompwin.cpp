@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "exchange/online/compare.h"
+#include "exchange/online/names.setting.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
 #include "exchange/windows/names.cls.h"
@@ -39,15 +40,19 @@ constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {8, 14, 64, 19}, 0, "Group List"},
-    {101, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "Select Products", {78, 14, 64, 19}, 0,
+    {101,
+     "OCCPBSELECT",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select Products",
+     {78, 14, 64, 19},
+     0,
      "Select Products"},
     {102, "OCCPBSEND", "TBPUSHBUTTON", ControlKind::PushButton, "Send Request", {148, 14, 60, 19}, 0, "Send Request"},
-    {103, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 11, 180, 17}, gui::WS_BORDER,
-     "Reference ID"},
+    {103, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 11, 180, 17}, gui::WS_BORDER, "Reference ID"},
     {104, "ODCMREFLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {116, 52, 256, 56}, kCombo, "Reference IDs"},
     {105, "OCCPBGETDATA", "TBPUSHBUTTON", ControlKind::PushButton, "GetData", {408, 51, 76, 15}, 0, "GetData"},
-    {106, "ODCPRODUCTLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 77, 494, 174}, gui::WS_BORDER,
-     "Offers"},
+    {106, "ODCPRODUCTLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 77, 494, 174}, gui::WS_BORDER, "Offers"},
     {107, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {400, 254, 53, 15}, 0, "Exit"},
     {108, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Request For Compare Suppliers", {4, 3, 496, 33}},
     {109, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Your Reference ID is", {208, 14, 108, 13}},
@@ -62,7 +67,7 @@ namespace updcompwin_cpp {
 
 namespace online = exchange_online;
 
-std::string setting_text(const char* name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
+std::string setting_text(const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, name)); }
 
 // The ticked products' UPCs as stored.
 std::vector<std::string> ticked_upcs(const Value& products) {
@@ -192,8 +197,8 @@ Value UPDCOMPWIN::PBSELECT() {
     rt::Array display, choice;
     for (const exchange_online::GroupProduct& p : exchange_online::products_of_groups(groups)) {
         display.add(Value(rt::Array{Value(p.name)}));
-        choice.add(Value(rt::Array{Value(p.code), Value(false), Value(p.name), Value(p.packing), Value(p.upc_name),
-                                   Value(p.upc)}));
+        choice.add(Value(
+            rt::Array{Value(p.code), Value(false), Value(p.name), Value(p.packing), Value(p.upc_name), Value(p.upc)}));
     }
     util::ui().select_rows_at(Value(this), display, choice, "Product List", gui::make_point({0, 0}), 20, 20);
     GPDRNGARRAY = Value(choice);
@@ -206,7 +211,9 @@ Value UPDCOMPWIN::PBSEND() {
     std::string reference;
     if (!list.empty()) {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSREQUEST(
-            exchange_online::service_of_installation(), updcompwin_cpp::setting_text("OBRIXCODE"), updcompwin_cpp::setting_text("OBRIXPASSWORD"), list);
+            exchange_online::service_of_installation(),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), list);
         if (!answer.ok) {
             rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
                        Value(""));
@@ -221,8 +228,7 @@ Value UPDCOMPWIN::PBSEND() {
     const std::string kept = exchange_online::store_reference(reference);
     util::ui().info_box(GOMAINWINDOW, "Reference ID", "Your Ref Id Is:" + rt::alltrim(reference));
     if (!kept.empty())
-        util::ui().warning_box(Value(this), "Reference ID",
-                               "The reference id could not be kept for later: " + kept);
+        util::ui().warning_box(Value(this), "Reference ID", "The reference id could not be kept for later: " + kept);
     FILLREFID({Value(rt::alltrim(reference))});
     return Value(true);
 }
@@ -245,15 +251,21 @@ Value UPDCOMPWIN::GETPRICEBROWSERCOL() {
         const char* field;
         int width;
     };
-    static constexpr Column kColumns[] = {
-        {"SupplierID", "SUPPLIERID", 20},      {"Supplier", "SUPPLIER", 20},
-        {"CrDays", "CRDAYS", 8},               {"Prd.Name", "SUPPLIERPRODUCTNAME", 20},
-        {"SupplierProductPack", "SUPPLIERPRODUCTPACK", 15}, {"MRP", "MRP", 10},
-        {"Price", "PRICE", 10},                {"Available", "STOCKAVAILABILITY", 15},
-        {"Qty", "SCHEMEQUANTITY", 15},         {"FreeQty", "FREEQUANTITY", 10},
-        {"Scheme%", "SCHEMEPERCENTAGE", 10},   {"Start Date", "SCHEMESTART", 10},
-        {"Enddate", "SCHEMEEXPIRES", 10},      {"LastUpdated", "STOCKLASTUPDATED", 10},
-        {"UPC", "UPC", 20}};
+    static constexpr Column kColumns[] = {{"SupplierID", "SUPPLIERID", 20},
+                                          {"Supplier", "SUPPLIER", 20},
+                                          {"CrDays", "CRDAYS", 8},
+                                          {"Prd.Name", "SUPPLIERPRODUCTNAME", 20},
+                                          {"SupplierProductPack", "SUPPLIERPRODUCTPACK", 15},
+                                          {"MRP", "MRP", 10},
+                                          {"Price", "PRICE", 10},
+                                          {"Available", "STOCKAVAILABILITY", 15},
+                                          {"Qty", "SCHEMEQUANTITY", 15},
+                                          {"FreeQty", "FREEQUANTITY", 10},
+                                          {"Scheme%", "SCHEMEPERCENTAGE", 10},
+                                          {"Start Date", "SCHEMESTART", 10},
+                                          {"Enddate", "SCHEMEEXPIRES", 10},
+                                          {"LastUpdated", "STOCKLASTUPDATED", 10},
+                                          {"UPC", "UPC", 20}};
     rt::Array out;
     for (const Column& c : kColumns)
         out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
@@ -283,7 +295,9 @@ Value UPDCOMPWIN::BYPRODUCT() {
         std::string list;
         for (const std::string& u : upcs) list += rt::padr(u, 20) + "|";
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSSTR(
-            exchange_online::service_of_installation(), updcompwin_cpp::setting_text("OBRIXCODE"), updcompwin_cpp::setting_text("OBRIXPASSWORD"), list);
+            exchange_online::service_of_installation(),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), list);
         if (!answer.ok) {
             util::ui().warning_box(Value(this), "Compare Supplier",
                                    "The offers could not be downloaded:\r\n" + answer.error);
@@ -301,7 +315,8 @@ Value UPDCOMPWIN::BYPRODUCT() {
         }
     } else {
         for (const std::string& u : upcs)
-            for (const exchange_online::CachedOffer& c : exchange_online::cached_offers(u)) updcompwin_cpp::show_offer(OPRICEARRSERVER, c, false);
+            for (const exchange_online::CachedOffer& c : exchange_online::cached_offers(u))
+                updcompwin_cpp::show_offer(OPRICEARRSERVER, c, false);
     }
     rows->go_top();
     rows->notify(10);
@@ -319,10 +334,13 @@ Value UPDCOMPWIN::BYREFID() {
         util::ui().info_box(Value(this), "Compare Supplier", "Select a Reference ID first: nothing was fetched");
     } else {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSRESPONSESTR(
-            exchange_online::service_of_installation(), updcompwin_cpp::setting_text("OBRIXCODE"), updcompwin_cpp::setting_text("OBRIXPASSWORD"), reference);
+            exchange_online::service_of_installation(),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), reference);
         if (!answer.ok) {
-            util::ui().warning_box(Value(this), "Compare Supplier",
-                                   "The answers to " + rt::alltrim(reference) + " could not be fetched:\r\n" + answer.error);
+            util::ui().warning_box(
+                Value(this), "Compare Supplier",
+                "The answers to " + rt::alltrim(reference) + " could not be fetched:\r\n" + answer.error);
         } else {
             const exchange_online::OfferRows read = exchange_online::read_offers(answer.lines);
             std::vector<exchange_online::CachedOffer> offers;
@@ -344,7 +362,9 @@ Value UPDCOMPWIN::BYREFID() {
 
 const rt::Class& UPDCOMPWIN::static_class() {
     static const rt::Class& c =
-        ui::window_class<UPDCOMPWIN>("UPDCOMPWIN", ui::TBDATAWINDOW::static_class(), UPDCOMPWIN_decl::kWindow).declared().build();
+        ui::window_class<UPDCOMPWIN>("UPDCOMPWIN", ui::TBDATAWINDOW::static_class(), UPDCOMPWIN_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "exchange/online/companion.h"
 #include "exchange/online/lastpurchase.h"
 #include "exchange/online/names.msg.h"
@@ -20,6 +21,7 @@
 #include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/updorder.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -70,16 +72,46 @@ constexpr ui::ControlDecl kControls[] = {
     {112, "ODCSC_LRSCHEME", "TBFIXEDTEXT", ControlKind::Text, "Scheme", {302, 285, 32, 10}},
     {113, "ODCMLRBASEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {336, 283, 44, 12}, kShown, "Scheme"},
     {114, "ODCMLRFREEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {384, 283, 44, 12}, kShown, "Scheme Free"},
-    {115, "OCCPBUPLOADORDER", "TBPUSHBUTTON", ControlKind::PushButton, "Upload Order", {440, 269, 88, 37}, 0,
+    {115,
+     "OCCPBUPLOADORDER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Upload Order",
+     {440, 269, 88, 37},
+     0,
      "Upload Order"},
-    {116, "OCCPBSUPPLIERLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Select Supplier", {100, 310, 62, 14}, 0,
+    {116,
+     "OCCPBSUPPLIERLIST",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select Supplier",
+     {100, 310, 62, 14},
+     0,
      "Select Supplier"},
     {117, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {164, 310, 36, 14}, 0, "Select"},
-    {118, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {202, 310, 40, 14}, 0,
+    {118,
+     "OCCPBSELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select &All",
+     {202, 310, 40, 14},
+     0,
      "Select All"},
-    {119, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {244, 310, 40, 14}, 0,
+    {119,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {244, 310, 40, 14},
+     0,
      "Invert All"},
-    {120, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {286, 310, 48, 14}, 0,
+    {120,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {286, 310, 48, 14},
+     0,
      "Deselect All"},
     {121, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {336, 310, 32, 14}, 0, "Exit"},
     {122, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {464, 310, 32, 14}, kShown, "Reference"},
@@ -88,12 +120,15 @@ constexpr ui::WindowDecl kWindow{"UpdOrder", {0, 0, 584, 326}, "Upload Order ", 
 
 // The panel's edits and their field specs.
 struct PanelEdit {
-    const char* member;
-    const char* spec;
+    const rt::Symbol& (*member)();
+    const rt::Symbol& (*spec)();
 };
-constexpr PanelEdit kPanel[] = {{"ODCMLRDATE", "DATEFS"},        {"ODCMLRSUPRATE", "NUMERIC13_2"},
-                                {"ODCMLRTOTQTY", "NUMERIC7"},    {"ODCMLRDISCRT", "NUMERIC5_2"},
-                                {"ODCMLRBASEQTY", "NUMERIC7_2"}, {"ODCMLRFREEQTY", "NUMERIC7_2"}};
+constexpr PanelEdit kPanel[] = {{&exchange_windows::UPDORDER::Ctl::ODCMLRDATE, &names::platform_dbf::cls::DATEFS},
+                                {&exchange_windows::UPDORDER::Ctl::ODCMLRSUPRATE, &names::core::cls::NUMERIC13_2},
+                                {&exchange_windows::UPDORDER::Ctl::ODCMLRTOTQTY, &names::core::cls::NUMERIC7},
+                                {&exchange_windows::UPDORDER::Ctl::ODCMLRDISCRT, &names::core::cls::NUMERIC5_2},
+                                {&exchange_windows::UPDORDER::Ctl::ODCMLRBASEQTY, &names::core::cls::NUMERIC7_2},
+                                {&exchange_windows::UPDORDER::Ctl::ODCMLRFREEQTY, &names::core::cls::NUMERIC7_2}};
 
 }  // namespace UPDORDER_decl
 
@@ -109,7 +144,8 @@ struct Column {
 
 Value columns_of(std::initializer_list<Column> list) {
     rt::Array out;
-    for (const Column& c : list) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    for (const Column& c : list)
+        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
     return Value(out);
 }
 
@@ -206,11 +242,12 @@ Value UPDORDER::INIT(rt::Args a) {
     begin(UPDORDER_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : UPDORDER_decl::kControls)
-        if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
+        if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text ||
+            c.kind == gui::ControlKind::GroupBox)
             rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     for (const UPDORDER_decl::PanelEdit& p : UPDORDER_decl::kPanel) {
-        const Value edit = ui::control(*this, rt::Symbol(p.member));
-        rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec));
+        const Value edit = ui::control(*this, p.member());
+        rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec()));
         rt::send(edit, gui::msg::DISABLE());
     }
     const Value reference = ui::control(*this, exchange_windows::UPDORDER::Ctl::ODCMREFID());
@@ -271,8 +308,10 @@ Value UPDORDER::POSTINIT(rt::Args a) {
         Value(static_cast<double>(download_wait_ms()))};
     download_note.clear();
     if (GOMAINWINDOW.is_object()) {
-        const std::optional<Value> how = rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, std::size(args)));
-        if (how && how->is_number()) download_note = exchange_online::companion_wait_text(how->as_int(), download_wait_ms());
+        const std::optional<Value> how =
+            rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, std::size(args)));
+        if (how && how->is_number())
+            download_note = exchange_online::companion_wait_text(how->as_int(), download_wait_ms());
     }
     if (!download_note.empty()) util::ui().warning_box(GOMAINWINDOW, "Upload Order", download_note);
 
@@ -291,7 +330,8 @@ Value UPDORDER::SHOW(rt::Args a) {
 }
 
 Value UPDORDER::DESTROY(rt::Args a) {
-    for (Value* t : {&OFDDTL, &PD1MSTTBL, &PIHDRTBL, &PKHDRTBL, &STOCKTBL, &SUPMSTTBL, &DISCMSTTBL, &TAXMSTTBL, &BATCHTBL})
+    for (Value* t :
+         {&OFDDTL, &PD1MSTTBL, &PIHDRTBL, &PKHDRTBL, &STOCKTBL, &SUPMSTTBL, &DISCMSTTBL, &TAXMSTTBL, &BATCHTBL})
         tables::close_held(*t);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
@@ -302,33 +342,45 @@ Value UPDORDER::PBEXIT() {
 }
 
 Value UPDORDER::GETORDERBROWSERCOL() {
-    return updorder_cpp::columns_of({{"  ", "SELECTED", 3}, {"", "PDCD", 0},         {"Name", "PDNAME", 15},
-                       {"Packing", "PDPACK", 5}, {"", "FDSR", 0},      {"", "FDSSR", 0},
-                       {"", "FDSEQNO", 0},     {"", "FDISEQNO", 0},     {"", "FDDATE", 0},
-                       {"Qty", "QTY1", 4},     {"Free", "QTY2", 4},     {"Price", "PRICE", 6},
-                       {"Amount", "AMT", 7},   {"UPC", "UPC", 7},       {"SupplierID", "SUPPLIERID", 6},
-                       {"Supplier", "SUPPLIER", 5}});
+    return updorder_cpp::columns_of({{"  ", "SELECTED", 3},
+                                     {"", "PDCD", 0},
+                                     {"Name", "PDNAME", 15},
+                                     {"Packing", "PDPACK", 5},
+                                     {"", "FDSR", 0},
+                                     {"", "FDSSR", 0},
+                                     {"", "FDSEQNO", 0},
+                                     {"", "FDISEQNO", 0},
+                                     {"", "FDDATE", 0},
+                                     {"Qty", "QTY1", 4},
+                                     {"Free", "QTY2", 4},
+                                     {"Price", "PRICE", 6},
+                                     {"Amount", "AMT", 7},
+                                     {"UPC", "UPC", 7},
+                                     {"SupplierID", "SUPPLIERID", 6},
+                                     {"Supplier", "SUPPLIER", 5}});
 }
 
-Value UPDORDER::GETUPCBROWSERCOL() { return updorder_cpp::columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}}); }
+Value UPDORDER::GETUPCBROWSERCOL() {
+    return updorder_cpp::columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}});
+}
 
 Value UPDORDER::GETPRICEBROWSERCOL() {
     return updorder_cpp::columns_of({{"SupplierID", "SUPPLIERID", 10},
-                       {"Supplier", "SUPPLIER", 15},
-                       {"CrDays", "CRDAYS", 8},
-                       {"MRP", "MRP", 10},
-                       {"Price", "PRICE", 10},
-                       {"Landing Cost", "LCOST", 13},
-                       {"Available", "STOCKAVAILABILITY", 15},
-                       {"  ", "INSUF", 2},
-                       {"SchemeQty", "SCHEMEQUANTITY", 10},
-                       {"Sch.Free", "FREEQUANTITY", 10},
-                       {"Scheme%", "SCHEMEPERCENTAGE", 10},
-                       {"Start Date", "SCHEMESTART", 10},
-                       {"Enddate", "SCHEMEEXPIRES", 10},
-                       {"LastUpdated", "STOCKLASTUPDATED", 10},
-                       {"Update Status", "UPDSTATUS", 3},
-                       {"UPC", "UPC", 20}});
+                                     {"Supplier", "SUPPLIER", 15},
+                                     {"CrDays", "CRDAYS", 8},
+                                     {"MRP", "MRP", 10},
+                                     {"Price", "PRICE", 10},
+                                     {"Landing Cost", "LCOST", 13},
+                                     {"Available", "STOCKAVAILABILITY", 15},
+                                     {"  ", "INSUF", 2},
+                                     {"SchemeQty", "SCHEMEQUANTITY", 10},
+                                     {"Sch.Free", "FREEQUANTITY", 10},
+                                     {"Scheme%", "SCHEMEPERCENTAGE", 10},
+                                     {"Start Date", "SCHEMESTART", 10},
+                                     {"Enddate", "SCHEMEEXPIRES", 10},
+                                     {"LastUpdated", "STOCKLASTUPDATED", 10},
+                                     {"Update Status", "UPDSTATUS", 3},
+                                     {"UPC", "UPC", 20}});
 }
 
 Value UPDORDER::FILLORDER() { return Value(exchange_online::pending_order_rows(LRELOAD)); }
@@ -339,7 +391,9 @@ void UPDORDER::set_all(int how) {
     for (size_t i = 1; i <= rows.size(); ++i) {
         rt::Array row = rows.get(i).array_value();
         row.at(exchange_online::kRowSelected) =
-            Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(exchange_online::kRowSelected)));
+            Value(how == 1   ? true
+                  : how == 0 ? false
+                             : !rt::is_true(row.get(exchange_online::kRowSelected)));
     }
     updorder_cpp::refresh(updorder_cpp::order_grid(*this));
 }
@@ -369,7 +423,8 @@ Value UPDORDER::PBINVERTALL() {
 
 Value UPDORDER::PBSUPPLIERLIST() {
     if (!AOMBRELARRAY.is_array()) return Value(true);
-    const std::vector<exchange_online::ServiceSupplier> suppliers = exchange_online::suppliers_of_rows(AOMBRELARRAY.array_value());
+    const std::vector<exchange_online::ServiceSupplier> suppliers =
+        exchange_online::suppliers_of_rows(AOMBRELARRAY.array_value());
     rt::Array display, choice;
     for (const exchange_online::ServiceSupplier& s : suppliers) {
         display.add(Value(rt::Array{Value(s.name)}));
@@ -397,7 +452,8 @@ Value UPDORDER::PBSUPPLIERLIST() {
 Value UPDORDER::CELLEDIT(rt::Args a) {
     auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
     ui::TBBROWSER* g = updorder_cpp::order_grid(*this);
-    if (!e || !g || updorder_cpp::grid_name(a[0]) != updorder_cpp::name_of(g)) return e && (e->EDITMODE == 1 || e->EDITMODE == 2) ? Value(false) : Value();
+    if (!e || !g || updorder_cpp::grid_name(a[0]) != updorder_cpp::name_of(g))
+        return e && (e->EDITMODE == 1 || e->EDITMODE == 2) ? Value(false) : Value();
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     const std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     const int column = cell ? cell->COLUMN : 0;
@@ -452,7 +508,8 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
                 updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID());
             row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::UPC());
             row->at(exchange_online::kRowPrice) = Value(price);
-            row->at(exchange_online::kRowAmount) = Value(std::round(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity) * 100) / 100);
+            row->at(exchange_online::kRowAmount) =
+                Value(std::round(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity) * 100) / 100);
             row->at(exchange_online::kRowSupplier) =
                 updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::SUPPLIER());
             rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
@@ -477,7 +534,8 @@ Value UPDORDER::FILLUPCINFORMATION() {
     if (!s) return Value(true);
     s->use(rt::Array());
     if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER))
-        for (const exchange_online::UpcRow& u : exchange_online::upcs_for_name(rt::string_or_empty(row->get(exchange_online::kRowName)))) {
+        for (const exchange_online::UpcRow& u :
+             exchange_online::upcs_for_name(rt::string_or_empty(row->get(exchange_online::kRowName)))) {
             const Value v[] = {Value(true), Value(u.item_code), Value(u.upc), Value(u.sku), Value(false)};
             rt::send(OUPCARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
         }
@@ -501,7 +559,8 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
     gui::BARRAYSERVER* u = updorder_cpp::array_server(OUPCARRSERVER);
     if (u && !u->eof()) {
         const std::string upc = updorder_cpp::current_text(OUPCARRSERVER, names::tables_common::cls::UPC());
-        for (const exchange_online::PriceRow& p : exchange_online::offers_for_upc(upc, item, util::current_date(), updorder_cpp::hour_now())) {
+        for (const exchange_online::PriceRow& p :
+             exchange_online::offers_for_upc(upc, item, util::current_date(), updorder_cpp::hour_now())) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
             for (const Value& x : v) args.push_back(x);
@@ -524,7 +583,8 @@ Value UPDORDER::FILLPRICELIST() {
         item.upc = rt::string_or_empty(row->get(exchange_online::kRowUpc));
         item.quantity = updorder_cpp::number_of(*row, exchange_online::kRowQuantity);
         item.free_quantity = updorder_cpp::number_of(*row, exchange_online::kRowFree);
-        for (const exchange_online::PriceRow& p : exchange_online::offers_by_seek(item, util::current_date(), updorder_cpp::hour_now())) {
+        for (const exchange_online::PriceRow& p :
+             exchange_online::offers_by_seek(item, util::current_date(), updorder_cpp::hour_now())) {
             std::vector<Value> args{Value(true)};
             for (const Value& x : p.values()) args.push_back(x);
             rt::send(OPRICEARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
@@ -543,9 +603,11 @@ Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
         for (const Value& r : a[0].array_value())
             if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(exchange_online::kRowUpc)));
     const exchange_online::StoredOffers stored = exchange_online::FILLDATAINTABLE(
-        exchange_online::service_of_installation(), rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
+        exchange_online::service_of_installation(),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())), upcs);
-    if (!stored.errors.empty()) util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
+    if (!stored.errors.empty())
+        util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
     return Value(true);
 }
 
@@ -559,7 +621,8 @@ Value UPDORDER::PBUPLOADORDER() {
     if (!out.error.empty()) {
         // Nothing was recorded and nothing handed over: the window stays
         // with the offers taken, for another try.
-        util::ui().error_box(Value(this), "The order file could not be written, no order was uploaded:\r\n" + out.error);
+        util::ui().error_box(Value(this),
+                             "The order file could not be written, no order was uploaded:\r\n" + out.error);
         return Value(true);
     }
     std::vector<std::string> notes = out.changed;
@@ -568,23 +631,23 @@ Value UPDORDER::PBUPLOADORDER() {
         util::ui().info_box(Value(this), "Upload Order",
                             "No selected item has both a UPC and a supplier: no order was uploaded");
     else if (!notes.empty())
-        util::ui().warning_box(Value(this), "Upload Order",
-                               std::to_string(out.lines) + " order lines were written to " + out.file + "." +
-                                   updorder_cpp::joined(notes));
+        util::ui().warning_box(
+            Value(this), "Upload Order",
+            std::to_string(out.lines) + " order lines were written to " + out.file + "." + updorder_cpp::joined(notes));
     return PBEXIT();
 }
 
 void UPDORDER::show_panel(const rt::Array* entry) {
-    auto put = [&](const char* member, const Value& v) {
-        rt::assign(ui::control(*this, rt::Symbol(member)), gui::msg::VALUE(), v);
+    auto put = [&](const rt::Symbol& member, const Value& v) {
+        rt::assign(ui::control(*this, member), gui::msg::VALUE(), v);
     };
     auto num = [&](size_t i) { return entry ? Value(updorder_cpp::number_of(*entry, i)) : Value(0); };
-    put("ODCMLRDATE", entry ? entry->get(12) : Value::empty_date());
-    put("ODCMLRSUPRATE", num(8));
-    put("ODCMLRTOTQTY", num(1));
-    put("ODCMLRDISCRT", num(6));
-    put("ODCMLRBASEQTY", num(3));
-    put("ODCMLRFREEQTY", num(4));
+    put(Ctl::ODCMLRDATE(), entry ? entry->get(12) : Value::empty_date());
+    put(Ctl::ODCMLRSUPRATE(), num(8));
+    put(Ctl::ODCMLRTOTQTY(), num(1));
+    put(Ctl::ODCMLRDISCRT(), num(6));
+    put(Ctl::ODCMLRBASEQTY(), num(3));
+    put(Ctl::ODCMLRFREEQTY(), num(4));
 }
 
 Value UPDORDER::EDISPDETAILS() {
@@ -593,7 +656,8 @@ Value UPDORDER::EDISPDETAILS() {
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
         supplier = rt::string_or_empty(s->get(SUPPLIER::Fld::SUCODE()));
-    if (auto* p = tables::table_of(PD1MSTTBL); p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
+    if (auto* p = tables::table_of(PD1MSTTBL);
+        p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
         product = rt::string_or_empty(p->get(CRDRARRAY::Msg::PDCODE()));
     std::vector<exchange_online::LastPurchase> found;
     if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
@@ -609,7 +673,9 @@ Value UPDORDER::EDISPDETAILS() {
 
 const rt::Class& UPDORDER::static_class() {
     static const rt::Class& c =
-        ui::window_class<UPDORDER>("UPDORDER", ui::TBDATAWINDOW::static_class(), UPDORDER_decl::kWindow).declared().build();
+        ui::window_class<UPDORDER>("UPDORDER", ui::TBDATAWINDOW::static_class(), UPDORDER_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }
 

@@ -31,8 +31,8 @@ int64_t labelsprint_whole(const Value& v, int64_t dflt) {
     return v.is_number() ? static_cast<int64_t>(v.number_value()) : dflt;
 }
 
-Value labelsprint_param(TBWINREPORT& r, const char* name) {
-    return rt::send(r, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+Value labelsprint_param(TBWINREPORT& r, const rt::Symbol& name) {
+    return rt::send(r, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 // The selection window beside the parameter window; the lists are kept only
@@ -168,7 +168,8 @@ Value CSQRYPRINT::FILLLABELLIST(rt::Args) {
 }
 
 Value CSQRYPRINT::BUTTONCLICK(rt::Args a) {
-    if (rt::is_true(labelsprint_param(*this, "LLABEL")) || rt::is_true(labelsprint_param(*this, "LMAILLIST")))
+    if (rt::is_true(labelsprint_param(*this, names::exchange_windows::control::LLABEL())) ||
+        rt::is_true(labelsprint_param(*this, names::exchange_windows::control::LMAILLIST())))
         ENABLEDISABLECTRLS({});
     return TBWINREPORT::BUTTONCLICK(a);
 }
@@ -187,10 +188,10 @@ Value CSQRYPRINT::EDITFOCUSCHANGE(rt::Args a) {
 }
 
 Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
-    const Value opt = labelsprint_param(*this, "OPT");
+    const Value opt = labelsprint_param(*this, MAILLABELREPORT::Msg::OPT());
     const bool labels = !(opt.is_string() && rt::alltrim(rt::string_or_empty(opt)) == "M") &&
-                        !rt::is_true(labelsprint_param(*this, "LMAILLIST"));
-    const int64_t layout = labelsprint_whole(labelsprint_param(*this, "LABTYPE"), LABTYPE);
+                        !rt::is_true(labelsprint_param(*this, names::exchange_windows::control::LMAILLIST()));
+    const int64_t layout = labelsprint_whole(labelsprint_param(*this, MAILLABELREPORT::Msg::LABTYPE()), LABTYPE);
     const bool envelope = layout == 9 || layout == 10, own = layout == 12;
     struct Row {
         const char* field;
