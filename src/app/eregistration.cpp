@@ -1,5 +1,6 @@
 #include "app/eregistration.h"
 
+#include "app/eregistration.names.h"
 #include "app/names.control.h"
 #include "app/online.h"
 #include "app/openhooks.h"
@@ -21,7 +22,7 @@
 
 using rt::Value;
 
-namespace eregistration_parts {
+namespace EREGISTRATIONWIN_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
@@ -187,20 +188,27 @@ constexpr settings_pages::RezuBinding kBindings[] = {
 };
 
 struct Minimum {
-    const char* member;
+    const rt::Symbol& (*member)();
     int minutes;
     bool first_edition_only;
     const char* message;
 };
 constexpr Minimum kMinimums[] = {
-    {"ODCMAUTOPRODUPC", 300, false, "Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"},
-    {"ODCMORDERDOWNLOAD", 5, false, "Spacity Time 0 for not auto updated or >=5 in Order Upload"},
-    {"ODCMPARTNERCATTIMER", 5, false, "Spacity Time 0 for not auto updated or >=5 in Supplier Mapping"},
-    {"ODCMDOWNLOADPURCHCSVTIMER", 15, false, "Spacity Time 0 for not auto updated or >=15 in Purchase download"},
-    {"ODCMSTOCKTIMER", 300, true, "Spacity Time 0 for not auto updated or >=300 in Stock Uploads"},
-    {"ODCMSCHEMETIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Upload Scheme Details"},
-    {"ODCMINVOICEUPLOADTIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Invoices Uploads"},
-    {"ODCMPRICETIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Upload Price List"},
+    {&EREGISTRATIONWIN::Ctl::ODCMAUTOPRODUPC, 300, false,
+     "Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"},
+    {&EREGISTRATIONWIN::Ctl::ODCMORDERDOWNLOAD, 5, false, "Spacity Time 0 for not auto updated or >=5 in Order Upload"},
+    {&EREGISTRATIONWIN::Ctl::ODCMPARTNERCATTIMER, 5, false,
+     "Spacity Time 0 for not auto updated or >=5 in Supplier Mapping"},
+    {&EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPURCHCSVTIMER, 15, false,
+     "Spacity Time 0 for not auto updated or >=15 in Purchase download"},
+    {&EREGISTRATIONWIN::Ctl::ODCMSTOCKTIMER, 300, true,
+     "Spacity Time 0 for not auto updated or >=300 in Stock Uploads"},
+    {&EREGISTRATIONWIN::Ctl::ODCMSCHEMETIMER, 5, true,
+     "Spacity Time 0 for not auto updated or >=5 in Upload Scheme Details"},
+    {&EREGISTRATIONWIN::Ctl::ODCMINVOICEUPLOADTIMER, 5, true,
+     "Spacity Time 0 for not auto updated or >=5 in Invoices Uploads"},
+    {&EREGISTRATIONWIN::Ctl::ODCMPRICETIMER, 5, true,
+     "Spacity Time 0 for not auto updated or >=5 in Upload Price List"},
 };
 
 double number_in(const Value& v) {
@@ -208,9 +216,9 @@ double number_in(const Value& v) {
     return std::atof(rt::string_or_empty(v).c_str());
 }
 
-}  // namespace eregistration_parts
+}  // namespace EREGISTRATIONWIN_decl
 
-using namespace eregistration_parts;
+using namespace EREGISTRATIONWIN_decl;
 using namespace settings_pages;
 
 Value EREGISTRATIONWIN::INIT(rt::Args a) {
@@ -222,25 +230,25 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
         if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
             rt::assign(ctl, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC10()));
     }
-    rt::assign(ui::control(*this, names::app::control::ODCMCMBQTY()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, Ctl::ODCMCMBQTY()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::CHARACTER1()));
-    rt::assign(ui::control(*this, names::app::control::ODCMONLYMASTER()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, Ctl::ODCMONLYMASTER()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::LOGICALFS()));
-    enable(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
-    set_limit(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
-    set_picture(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), "@D");
-    for (const char* hidden :
-         {"ODCMOBRIXDEVID", "ODCMOBRIXISSUEDT", "ODCMOBRIXUSERNAME", "OCCPBREGISTER", "OCCPBUNREGISTER",
-          "ODCMOMBRELTEST", "ODCTXTCOMMODITY1", "ODCTXTIDATE", "ODCTXTCOMMODITY7"})
-        hide(ui::control(*this, rt::Symbol(hidden)));
+    enable(ui::control(*this, Ctl::ODCMOBRIXDEVID()), false);
+    set_limit(ui::control(*this, Ctl::ODCMOBRIXISSUEDT()), 10);
+    set_picture(ui::control(*this, Ctl::ODCMOBRIXISSUEDT()), "@D");
+    for (const rt::Symbol* hidden : {&Ctl::ODCMOBRIXDEVID(), &Ctl::ODCMOBRIXISSUEDT(), &Ctl::ODCMOBRIXUSERNAME(),
+                                     &Ctl::OCCPBREGISTER(), &Ctl::OCCPBUNREGISTER(), &Ctl::ODCMOMBRELTEST(),
+                                     &Ctl::ODCTXTCOMMODITY1(), &Ctl::ODCTXTIDATE(), &Ctl::ODCTXTCOMMODITY7()})
+        hide(ui::control(*this, *hidden));
     finish(kWindow, a);
     return Value();
 }
 
 Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
-    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
-    rt::send(c("ODCMCMBQTY"), gui::msg::FILLUSING(),
+    auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
+    rt::send(c(Ctl::ODCMCMBQTY()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
                               Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
     load_rezu_bindings(*this, UPDATEFASTPARAMETERS(FASTTABARRAY(), false), kBindings);
@@ -258,14 +266,14 @@ Value EREGISTRATIONWIN::PBEXIT() {
 }
 
 Value EREGISTRATIONWIN::PBOK() {
-    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
     const bool first = rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::PACKAGE())) == "KN";
     for (const Minimum& m : kMinimums) {
         if (m.first_edition_only && !first) continue;
-        const double minutes = number_in(value_of(c(m.member)));
+        const double minutes = number_in(value_of(c(m.member())));
         if (minutes != 0 && minutes < m.minutes) {
             util::ui().info_box(Value(this), "Error", m.message);
-            rt::try_send(c(m.member), gui::msg::SETFOCUS());
+            rt::try_send(c(m.member()), gui::msg::SETFOCUS());
             return Value(false);
         }
     }

@@ -3,6 +3,7 @@
 #include "accounts/names.var.h"
 #include "admin/names.field.h"
 #include "admin/names.setting.h"
+#include "app/hosysconst.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/names.var.h"
@@ -33,7 +34,7 @@
 
 using rt::Value;
 
-namespace hosys_parts {
+namespace HOSYSCONSTWINDOW_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
@@ -140,19 +141,25 @@ constexpr ui::WindowDecl kWindow{
 
 // The six account pairs: edit, list, setting, owner, blank first entry.
 struct Pair {
-    const char* edit;
-    const char* list;
+    rt::Symbol edit;
+    rt::Symbol list;
     rt::Symbol setting;
     bool global;
     bool blank;
 };
 const Pair kPairs[] = {
-    {"ODCMROUND_AC", "ODCMROUND_ACNAME", names::admin::setting::ROUND_AC(), false, true},
-    {"ODCMOTH_AC", "ODCMOTHAC_NAME", names::admin::setting::OTH_AC(), false, true},
-    {"ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME", names::admin::setting::FREIGHT_AC(), false, true},
-    {"ODCMOCT_AC", "ODCMOCT_ACNAME", names::admin::setting::OCT_AC(), false, true},
-    {"ODCMREBATEAC", "ODCMREBATEACNAME", names::settings::setting::REBATEAC(), true, false},
-    {"ODCMINTRAC", "ODCMINTRACNAME", names::settings::setting::INTRAC(), true, false},
+    {HOSYSCONSTWINDOW::Ctl::ODCMROUND_AC(), HOSYSCONSTWINDOW::Ctl::ODCMROUND_ACNAME(),
+     names::admin::setting::ROUND_AC(), false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMOTH_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOTHAC_NAME(), names::admin::setting::OTH_AC(),
+     false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_ACNAME(),
+     names::admin::setting::FREIGHT_AC(), false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(), names::admin::setting::OCT_AC(),
+     false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMREBATEAC(), HOSYSCONSTWINDOW::Ctl::ODCMREBATEACNAME(),
+     names::settings::setting::REBATEAC(), true, false},
+    {HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(), names::settings::setting::INTRAC(),
+     true, false},
 };
 
 const char* const kBoxes[] = {"GENCOMSRNO",      "GENRETCOMSRNO", "SHOWDISCMAST",      "EDTCDISC",
@@ -162,9 +169,9 @@ const Value& owner_of(const Pair& p) { return p.global ? GOGLOBALCONST : GOSYSCO
 
 bool accounts_there() { return os::exists(DEFAULTDIR(Value("ACCOUNT.DBF"), Value(), Value(""))); }
 
-}  // namespace hosys_parts
+}  // namespace HOSYSCONSTWINDOW_decl
 
-using namespace hosys_parts;
+using namespace HOSYSCONSTWINDOW_decl;
 
 Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
@@ -181,9 +188,9 @@ Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
 Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
-    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
     // The companies whose year ends the day before this one begins.
-    Value company = c("ODCMLASTYEARCOIS");
+    Value company = c(Ctl::ODCMLASTYEARCOIS());
     Value start = core::setting(GOCURCOMPANY, names::core::var::STARTDT());
     if (rt::is_method(*company.object_value(), names::reports::msg::CREATETABLE())) {
         rt::send(company, names::reports::msg::CREATETABLE());
@@ -199,9 +206,9 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const char* box : kBoxes)
-        rt::assign(c((std::string("ODC") + box).c_str()), ::gui::CHECKBOX::Msg::CHECKED(),
+        rt::assign(c(rt::Symbol(std::string("ODC") + box)), ::gui::CHECKBOX::Msg::CHECKED(),
                    Value(core::flag(GOSYSCONST, rt::Symbol(box))));
-    rt::send(c("ODCGENCOMSRNO"),
+    rt::send(c(Ctl::ODCGENCOMSRNO()),
              core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
@@ -233,9 +240,9 @@ Value HOSYSCONSTWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus || !accounts_there()) return Value();
     for (const Pair& p : kPairs) {
-        Value edit = ui::control(*this, rt::Symbol(p.edit));
+        Value edit = ui::control(*this, p.edit);
         if (!rt::equal(edit, f->control)) continue;
-        check_account(edit, ui::control(*this, rt::Symbol(p.list)));
+        check_account(edit, ui::control(*this, p.list));
     }
     return Value();
 }
@@ -266,18 +273,17 @@ Value HOSYSCONSTWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return Value();
     for (const Pair& p : kPairs) {
-        Value list = ui::control(*this, rt::Symbol(p.list));
+        Value list = ui::control(*this, p.list);
         if (rt::equal(list, ce->control))
-            rt::assign(ui::control(*this, rt::Symbol(p.edit)), gui::msg::TEXTVALUE(),
-                       rt::access(list, gui::msg::VALUE()));
+            rt::assign(ui::control(*this, p.edit), gui::msg::TEXTVALUE(), rt::access(list, gui::msg::VALUE()));
     }
     return Value();
 }
 
 Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     rt::Ref<HOSYSCONSTWINDOW> keep(this);
-    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
-    Value company = c("ODCMLASTYEARCOIS");
+    auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
+    Value company = c(Ctl::ODCMLASTYEARCOIS());
     Value chosen = rt::access(company, rt::is_access(*company.object_value(), names::reports::var::RETURNVALUE())
                                            ? names::reports::var::RETURNVALUE()
                                            : gui::msg::TEXTVALUE());
@@ -287,7 +293,7 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     for (const char* box : kBoxes)
         rt::assign(
             GOSYSCONST, rt::Symbol(box),
-            Value(rt::is_true(rt::access(c((std::string("ODC") + box).c_str()), ::gui::CHECKBOX::Msg::CHECKED()))));
+            Value(rt::is_true(rt::access(c(rt::Symbol(std::string("ODC") + box)), ::gui::CHECKBOX::Msg::CHECKED()))));
     SAVEKNCONST();
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);

@@ -6,11 +6,7 @@
 
 namespace names::app::control {
 
-inline const rt::Symbol& ODCMCMBQTY() { return "ODCMCMBQTY"_sym; }
-inline const rt::Symbol& ODCMONLYMASTER() { return "ODCMONLYMASTER"_sym; }
 inline const rt::Symbol& ODCMTEXT() { return "ODCMTEXT"_sym; }
-inline const rt::Symbol& ODCVERSION() { return "ODCVERSION"_sym; }
-inline const rt::Symbol& ODCMTOPLIST() { return "ODCMTOPLIST"_sym; }
 inline const rt::Symbol& MCOMPANYNAME() { return "MCOMPANYNAME"_sym; }
 
 }  // namespace names::app::control

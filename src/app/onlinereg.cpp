@@ -1,6 +1,7 @@
 #include "app/onlinereg.h"
 
 #include "accounts/windows/tds/tdswindows.names.h"
+#include "app/onlinereg.names.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "exchange/online/credentials.h"
@@ -18,7 +19,7 @@
 
 using rt::Value;
 
-namespace onlinereg_parts {
+namespace OMBRELREG_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
@@ -44,9 +45,9 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"OmbrelReg", {0, 0, 278, 115}, "Ombrel Registration", {"MS Shell Dlg", 8}, kControls};
 
-}  // namespace onlinereg_parts
+}  // namespace OMBRELREG_decl
 
-using namespace onlinereg_parts;
+using namespace OMBRELREG_decl;
 using namespace settings_pages;
 
 Value OMBRELREG::INIT(rt::Args a) {
@@ -56,10 +57,10 @@ Value OMBRELREG::INIT(rt::Args a) {
         Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind == ControlKind::PushButton || c.kind == ControlKind::Text) set_font(ctl, bold);
     }
-    for (const char* m : {"ODCMOBRIXCODE", "ODCMUSERNAME"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), dbf::msg::FIELDSPEC(),
+    for (const rt::Symbol* m : {&Ctl::ODCMOBRIXCODE(), &Ctl::ODCMUSERNAME()})
+        rt::assign(ui::control(*this, *m), dbf::msg::FIELDSPEC(),
                    core::make_field_spec(names::core::cls::CHARACTER80()));
-    rt::assign(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, Ctl::ODCMISSUEDATE()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::DATEFSYYYY()));
     finish(kWindow, a);
     return Value();
@@ -67,19 +68,19 @@ Value OMBRELREG::INIT(rt::Args a) {
 
 Value OMBRELREG::POSTINIT(rt::Args a) {
     const exchange_online::Credentials c = exchange_online::load_credentials();
-    set_value(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE()), Value(c.code));
-    set_value(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMUSERNAME()), Value(c.user));
-    set_value(ui::control(*this, MAILSETUP::Ctl::ODCMPASSWORD()), Value(c.password));
-    set_value(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()), c.issue_date);
+    set_value(ui::control(*this, Ctl::ODCMOBRIXCODE()), Value(c.code));
+    set_value(ui::control(*this, Ctl::ODCMUSERNAME()), Value(c.user));
+    set_value(ui::control(*this, Ctl::ODCMPASSWORD()), Value(c.password));
+    set_value(ui::control(*this, Ctl::ODCMISSUEDATE()), c.issue_date);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value OMBRELREG::PBREGISTER() {
     exchange_online::Credentials c;
-    c.code = rt::string_or_empty(value_of(ui::control(*this, settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE())));
-    c.user = rt::string_or_empty(value_of(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMUSERNAME())));
-    c.password = rt::string_or_empty(value_of(ui::control(*this, MAILSETUP::Ctl::ODCMPASSWORD())));
-    c.issue_date = value_of(ui::control(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE()));
+    c.code = rt::string_or_empty(value_of(ui::control(*this, Ctl::ODCMOBRIXCODE())));
+    c.user = rt::string_or_empty(value_of(ui::control(*this, Ctl::ODCMUSERNAME())));
+    c.password = rt::string_or_empty(value_of(ui::control(*this, Ctl::ODCMPASSWORD())));
+    c.issue_date = value_of(ui::control(*this, Ctl::ODCMISSUEDATE()));
     const std::string why = exchange_online::save_credentials(c);
     if (!why.empty()) {
         util::ui().error_box(Value(this), why);

@@ -19,6 +19,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -31,11 +32,13 @@ namespace {
 
 constexpr int kStarted = 42;
 
-std::string text_setting(const Value& global, const char* name) {
-    return rt::string_or_empty(core::setting(global, rt::Symbol(name)));
+std::string text_setting(const Value& global, const rt::Symbol& name) {
+    return rt::string_or_empty(core::setting(global, name));
 }
 
-std::string principal_code() { return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, "PCOMP")))); }
+std::string principal_code() {
+    return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, names::ui_core::setting::PCOMP()))));
+}
 
 std::string without_backslash(std::string s) {
     while (!s.empty() && (s.back() == '\\' || s.back() == '/')) s.pop_back();
@@ -200,8 +203,8 @@ void add_outside_commands() {
     // store's identifier.
     add_main_command(names::app::msg::BRINDLECOTE(), [](rt::Object&, rt::Args) {
         start_outside(without_backslash(os::program_dir()) + "\\Brindlecote.exe",
-                      {data_folder(), text_setting(GOGLOBALCONST, "CUSERCODE"),
-                       rt::alltrim(text_setting(GOGLOBALCONST, "STOREID"))});
+                      {data_folder(), text_setting(GOGLOBALCONST, names::core::setting::CUSERCODE()),
+                       rt::alltrim(text_setting(GOGLOBALCONST, names::app::setting::STOREID()))});
         return Value(true);
     });
     // A VAT form in the VAT-forms component.

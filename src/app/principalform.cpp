@@ -3,6 +3,7 @@
 #include "app/principalform.h"
 
 #include "admin/closing/windows/closedata.names.h"
+#include "app/principalform.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -22,7 +23,7 @@
 
 using rt::Value;
 
-namespace principalform_parts {
+namespace PCOMPANYWINDOW_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
@@ -62,11 +63,11 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{"PCOMPANY", kBindings};
 
-}  // namespace principalform_parts
+}  // namespace PCOMPANYWINDOW_decl
 
-using namespace principalform_parts;
+using namespace PCOMPANYWINDOW_decl;
 
-Value PCOMPANYWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value PCOMPANYWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 Value PCOMPANYWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
@@ -76,27 +77,28 @@ Value PCOMPANYWINDOW::INIT(rt::Args a) {
     spec.point_size = 8;
     spec.bold = true;
     const Value bold = gui::make_font(spec);
-    for (const char* m : {"OCCMDFLAF", "OCCMCFLAG", "OCCMRFLAG", "ODCSC_PCCODE", "ODCSC_PCALIAS", "ODCSC_PCNAME",
-                          "ODCSC_PCADDR", "ODCSC_PCREMARKS"})
-        rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::send(
-        ctl("ODCMPCDCFLAG"), gui::msg::FILLUSING(),
-        {Value(rt::Array{Value(rt::Array{ctl("OCCMDFLAF"), Value("D")}), Value(rt::Array{ctl("OCCMCFLAG"), Value("C")}),
-                         Value(rt::Array{ctl("OCCMRFLAG"), Value("R")})})});
+    for (const rt::Symbol* m :
+         {&Ctl::OCCMDFLAF(), &Ctl::OCCMCFLAG(), &Ctl::OCCMRFLAG(), &Ctl::ODCSC_PCCODE(), &Ctl::ODCSC_PCALIAS(),
+          &Ctl::ODCSC_PCNAME(), &Ctl::ODCSC_PCADDR(), &Ctl::ODCSC_PCREMARKS()})
+        rt::assign(ctl(*m), gui::msg::FONT(), bold);
+    rt::send(ctl(Ctl::ODCMPCDCFLAG()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(Ctl::OCCMDFLAF()), Value("D")}),
+                              Value(rt::Array{ctl(Ctl::OCCMCFLAG()), Value("C")}),
+                              Value(rt::Array{ctl(Ctl::OCCMRFLAG()), Value("R")})})});
     finish(kWindow, a);
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl("ODCMPCCODE"), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCMPCCODE()), gui::msg::ENABLE());
     ui::blank_fields(*this, kFields);
-    rt::assign(ctl("ODCMPCDCFLAG"), gui::msg::VALUE(), Value("D"));
-    rt::send(ctl("ODCMPCNAME"), gui::msg::SETFOCUS());
+    rt::assign(ctl(Ctl::ODCMPCDCFLAG()), gui::msg::VALUE(), Value("D"));
+    rt::send(ctl(Ctl::ODCMPCNAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBREAD(rt::Args) {
-    rt::send(ctl("ODCMPCCODE"), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMPCCODE()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     return Value();
@@ -124,12 +126,12 @@ Value PCOMPANYWINDOW::TBVALID_MPCNAME(rt::Args a) {
 }
 
 Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE()))).empty()) {
-        rt::send(ctl("ODCMPCCODE"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCCODE()), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl(Ctl::ODCMPCCODE()), gui::msg::SETFOCUS());
         return Value("Blank Code");
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCNAME"), gui::msg::VALUE()))).empty()) {
-        rt::send(ctl("ODCMPCNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCNAME()), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl(Ctl::ODCMPCNAME()), gui::msg::SETFOCUS());
         return Value("Blank Name");
     }
     return Value("");
@@ -137,7 +139,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE())));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCCODE()), gui::msg::VALUE())));
     const Value current = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");

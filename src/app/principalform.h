@@ -20,5 +20,5 @@ public:
     rt::Value TBDEL_(rt::Args a);
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
 };

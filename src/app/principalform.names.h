@@ -7,10 +7,28 @@
 #include "app/principalform.h"
 #include "platform/runtime/symbol.h"
 
-// PCOMPANYWINDOW: its members.
+// PCOMPANYWINDOW: its members, its controls.
 struct PCOMPANYWINDOW::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& TBVALID_MPCCODE() { return "TBVALID_MPCCODE"_sym; }
     static const ::rt::Symbol& TBVALID_MPCNAME() { return "TBVALID_MPCNAME"_sym; }
     static const ::rt::Symbol& TBDEL() { return "TBDEL"_sym; }
+};
+
+struct PCOMPANYWINDOW::Ctl {
+    static const ::rt::Symbol& ODCMPCNAME() { return "ODCMPCNAME"_sym; }
+    static const ::rt::Symbol& ODCMPCCODE() { return "ODCMPCCODE"_sym; }
+    static const ::rt::Symbol& ODCMPCADDR1() { return "ODCMPCADDR1"_sym; }
+    static const ::rt::Symbol& ODCMPCADDR2() { return "ODCMPCADDR2"_sym; }
+    static const ::rt::Symbol& ODCMPCALIAS() { return "ODCMPCALIAS"_sym; }
+    static const ::rt::Symbol& ODCMPCREMARKS() { return "ODCMPCREMARKS"_sym; }
+    static const ::rt::Symbol& ODCMPCDCFLAG() { return "ODCMPCDCFLAG"_sym; }
+    static const ::rt::Symbol& OCCMDFLAF() { return "OCCMDFLAF"_sym; }
+    static const ::rt::Symbol& OCCMCFLAG() { return "OCCMCFLAG"_sym; }
+    static const ::rt::Symbol& OCCMRFLAG() { return "OCCMRFLAG"_sym; }
+    static const ::rt::Symbol& ODCSC_PCCODE() { return "ODCSC_PCCODE"_sym; }
+    static const ::rt::Symbol& ODCSC_PCALIAS() { return "ODCSC_PCALIAS"_sym; }
+    static const ::rt::Symbol& ODCSC_PCNAME() { return "ODCSC_PCNAME"_sym; }
+    static const ::rt::Symbol& ODCSC_PCADDR() { return "ODCSC_PCADDR"_sym; }
+    static const ::rt::Symbol& ODCSC_PCREMARKS() { return "ODCSC_PCREMARKS"_sym; }
 };

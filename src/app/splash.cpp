@@ -23,7 +23,7 @@
 
 using rt::Value;
 
-namespace splash_parts {
+namespace MAINSPLASH_decl {
 
 using gui::ControlKind;
 
@@ -109,9 +109,9 @@ Value splash_font(const char* face, int size, bool bold, bool underline) {
     return gui::make_font(f);
 }
 
-}  // namespace splash_parts
+}  // namespace MAINSPLASH_decl
 
-using namespace splash_parts;
+using namespace MAINSPLASH_decl;
 
 Value MAINSPLASH::INIT(rt::Args a) {
     rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
@@ -124,18 +124,18 @@ Value MAINSPLASH::INIT(rt::Args a) {
                 f4 = splash_font("Arial Rounded MT Bold", 9, false, false),
                 f5 = splash_font("MS Sans Serif", 9, true, true);
     const struct {
-        const char* member;
+        const rt::Symbol& (*member)();
         const Value* font;
-    } fonts[] = {{"ODCVERSION", &f1},   {"ODCEMAIL", &f2}, {"ODCCOMPANY", &f1}, {"ODCADDRESS", &f1},
-                 {"ODCCARE", &f1},      {"ODCCARE2", &f1}, {"ODCWEB", &f2},     {"ODCEMAILLABEL", &f1},
-                 {"ODCMARKETING", &f1}, {"ODCAD1", &f3},   {"ODCAD2", &f3},     {"ODCAD3", &f3},
-                 {"ODCAD4", &f3},       {"ODCAD5", &f4},   {"ODCLINK1", &f5},   {"ODCLINK2", &f5},
-                 {"ODCLINK3", &f5}};
+    } fonts[] = {{&Ctl::ODCVERSION, &f1},   {&Ctl::ODCEMAIL, &f2}, {&Ctl::ODCCOMPANY, &f1}, {&Ctl::ODCADDRESS, &f1},
+                 {&Ctl::ODCCARE, &f1},      {&Ctl::ODCCARE2, &f1}, {&Ctl::ODCWEB, &f2},     {&Ctl::ODCEMAILLABEL, &f1},
+                 {&Ctl::ODCMARKETING, &f1}, {&Ctl::ODCAD1, &f3},   {&Ctl::ODCAD2, &f3},     {&Ctl::ODCAD3, &f3},
+                 {&Ctl::ODCAD4, &f3},       {&Ctl::ODCAD5, &f4},   {&Ctl::ODCLINK1, &f5},   {&Ctl::ODCLINK2, &f5},
+                 {&Ctl::ODCLINK3, &f5}};
     for (const auto& f : fonts) {
-        Value c = ui::control(*this, rt::Symbol(f.member));
+        Value c = ui::control(*this, f.member());
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), *f.font);
     }
-    rt::send(ui::control(*this, ui::MULTISCROLLBARWINDOW::Ctl::OCCOK()), gui::msg::HIDE());
+    rt::send(ui::control(*this, Ctl::OCCOK()), gui::msg::HIDE());
     rt::assign(Value(this), gui::msg::CAPTION(), Value(""));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
@@ -151,7 +151,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
         const std::string name = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME()));
         rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
         rt::assign(
-            ui::control(*this, names::app::control::ODCVERSION()), gui::msg::TEXTVALUE(),
+            ui::control(*this, Ctl::ODCVERSION()), gui::msg::TEXTVALUE(),
             Value(rt::alltrim(name) + " " + rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO()))));
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
@@ -160,7 +160,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
         gui::pump_events();
         util::ui().sleep_ms(1000);
     } else {
-        rt::send(ui::control(*this, ui::MULTISCROLLBARWINDOW::Ctl::OCCOK()), gui::msg::SHOW());
+        rt::send(ui::control(*this, Ctl::OCCOK()), gui::msg::SHOW());
     }
     return Value();
 }

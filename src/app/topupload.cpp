@@ -2,6 +2,7 @@
 
 #include "app/names.control.h"
 #include "app/names.msg.h"
+#include "app/topupload.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -12,7 +13,7 @@
 
 using rt::Value;
 
-namespace topupload_parts {
+namespace TOPUPLOAD_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kList = 0x0003;  // a drop-down list
@@ -33,16 +34,16 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"TopUpload", {0, 0, 268, 66}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
-}  // namespace topupload_parts
+}  // namespace TOPUPLOAD_decl
 
-using namespace topupload_parts;
+using namespace TOPUPLOAD_decl;
 
 Value TOPUPLOAD::INIT(rt::Args a) {
     begin(kWindow, a);
-    for (const char* label : {"ODCFIXEDTEXT2", "ODCFIXEDTEXT3"})
-        settings_pages::set_font(ui::control(*this, rt::Symbol(label)), ui::bold_font(11));
-    for (const char* button : {"OCCPBUPLOAD", "OCCPBEXIT"})
-        settings_pages::set_font(ui::control(*this, rt::Symbol(button)), ui::bold_font(8));
+    for (const rt::Symbol* label : {&Ctl::ODCFIXEDTEXT2(), &Ctl::ODCFIXEDTEXT3()})
+        settings_pages::set_font(ui::control(*this, *label), ui::bold_font(11));
+    for (const rt::Symbol* button : {&Ctl::OCCPBUPLOAD(), &Ctl::OCCPBEXIT()})
+        settings_pages::set_font(ui::control(*this, *button), ui::bold_font(8));
     finish(kWindow, a);
     return Value();
 }
@@ -51,7 +52,7 @@ Value TOPUPLOAD::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     rt::Array counts;
     for (int n = 1000; n <= 10000; n += 1000) counts.add(Value(rt::Array{Value(std::to_string(n)), Value(n)}));
-    const Value list = ui::control(*this, names::app::control::ODCMTOPLIST());
+    const Value list = ui::control(*this, Ctl::ODCMTOPLIST());
     rt::send(list, gui::msg::FILLUSING(), {Value(counts)});
     settings_pages::set_value(list, Value(5000));
     return Value();
@@ -63,7 +64,7 @@ Value TOPUPLOAD::SHOW(rt::Args a) {
 }
 
 Value TOPUPLOAD::PBUPLOAD() {
-    const Value chosen = settings_pages::value_of(ui::control(*this, names::app::control::ODCMTOPLIST()));
+    const Value chosen = settings_pages::value_of(ui::control(*this, Ctl::ODCMTOPLIST()));
     const int n =
         chosen.is_number() ? static_cast<int>(chosen.number_value()) : std::atoi(rt::string_or_empty(chosen).c_str());
     if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::app::msg::TOPUPCMAPPING(), {Value(n)});

@@ -1,8 +1,10 @@
 #include "app/utilcommands.h"
 
 #include "accounts/names.cls.h"
+#include "accounts/names.setting.h"
 #include "accounts/receipts.names.h"
 #include "accounts/windows/bank/bankreconcile.names.h"
+#include "admin/company_setup/names.setting.h"
 #include "admin/curpcompany.h"
 #include "admin/names.fn.h"
 #include "admin/windows/names.msg.h"
@@ -16,6 +18,7 @@
 #include "app/names.value.h"
 #include "app/outside.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/names.var.h"
 #include "designer/names.msg.h"
 #include "formats/names.var.h"
@@ -30,12 +33,16 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.var.h"
 #include "settings/pages/names.msg.h"
+#include "tables/names.setting.h"
+#include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -127,8 +134,8 @@ void write_template(const std::string& kind, const std::string& part) {
     os::write_file(template_file(kind, part), letter_template(kind, part));
 }
 
-Value setting_of(const Value& global, const char* name) { return core::setting(global, rt::Symbol(name)); }
-std::string trimmed_setting(const Value& global, const char* name) {
+Value setting_of(const Value& global, const rt::Symbol& name) { return core::setting(global, name); }
+std::string trimmed_setting(const Value& global, const rt::Symbol& name) {
     return rt::alltrim(rt::string_or_empty(setting_of(global, name)));
 }
 
@@ -183,7 +190,7 @@ void add_util_commands() {
     // in the variables its caller declared.
     add_main_command(::names::designer::msg::INITFORREPUTILITYPRINTING(), [](rt::Object&, rt::Args) {
         rt::dyn::set(::names::reports::var::SCONST(), GOSYSCONST);
-        if (rt::string_or_empty(setting_of(GOSYSCONST, "PACKAGE")) == "QX") {
+        if (rt::string_or_empty(setting_of(GOSYSCONST, ::names::tables::setting::PACKAGE())) == "QX") {
             rt::dyn::set(::names::app::value::CCONST(), GOQXCONST);
         } else {
             rt::dyn::set(::names::formats::var::UCONST(), GOKNCONST);
@@ -199,7 +206,7 @@ void add_util_commands() {
             util::ui().error_box(Value(&main), "Invalid Argument");
             return Value(&main);
         }
-        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, "PCOMP")));
+        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, ::names::ui_core::setting::PCOMP())));
         const std::string folder = data_folder();
         const Value component = core::setting(GOGLOBALCONST, ::names::app::setting::OANALYSIS());
         // The component is a Windows one this program does not carry.
@@ -252,12 +259,13 @@ void add_util_commands() {
     // The company list left without a choice: the edition's quick-launch
     // panel again, unless the settings keep it away.
     add_main_command(::names::admin_windows::msg::CHANGECOMPANYCANCLED(), [](rt::Object& main, rt::Args) {
-        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, "PACKAGE")) == "QX";
-        const bool hidden = rt::is_true(setting_of(GOSYSCONST, "HIDEMENUWINDOW"));
+        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, ::names::tables::setting::PACKAGE())) == "QX";
+        const bool hidden = rt::is_true(setting_of(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()));
         rt::Symbol panel;
-        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, "CNFFLAG")))
+        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, ::names::core::setting::CNFFLAG())))
             panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
-        if (qx && !hidden && rt::string_or_empty(setting_of(GOGLOBALCONST, "CUSERCODE")) != "ACCNT")
+        if (qx && !hidden &&
+            rt::string_or_empty(setting_of(GOGLOBALCONST, ::names::core::setting::CUSERCODE())) != "ACCNT")
             panel = ::names::ui_picklists::cls::CMAINOPTIONWINDOW();
         if (!panel.is_null() && rt::is_class(panel)) {
             const Value w = keep(main, Value(rt::create(panel, {Value(&main)})));
@@ -303,12 +311,13 @@ void add_util_commands() {
     // The second edition's log, reminders, balances and closing.
     add_main_command(::names::app::msg::VIEWLOGQX(), [](rt::Object& main, rt::Args) {
         const Value table = rt::send(main, ::names::settings_pages::msg::QXLOGFILEDESCARR());
-        return rt::send(main, ::names::admin_windows::msg::VIEWLOG(), {table, setting_of(GOSYSCONST, "TRNLOGSERIES")});
+        return rt::send(main, ::names::admin_windows::msg::VIEWLOG(),
+                        {table, setting_of(GOSYSCONST, ::names::admin_company_setup::setting::TRNLOGSERIES())});
     });
     add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
             return Value(true);
-        const Value date = setting_of(GOGLOBALCONST, "CURRENTDATE");
+        const Value date = setting_of(GOGLOBALCONST, ::names::util::setting::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(::names::app::absent::CREMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
@@ -318,7 +327,8 @@ void add_util_commands() {
     });
     add_main_command(::names::app::msg::POSTPTCURBALANCE(), [](rt::Object& main, rt::Args) {
         if (!question_answer(::names::ui_dialogs::cls::TBOKCANCELBOX(), "Re-Calculate Balances",
-                             "Re-calculation of " + trimmed_setting(GOSYSCONST, "PTPRMPT") + " Current Balances ?"))
+                             "Re-calculation of " + trimmed_setting(GOSYSCONST, ::names::accounts::setting::PTPRMPT()) +
+                                 " Current Balances ?"))
             return Value();
         if (rt::is_class(::names::accounts::cls::POSTPTCURBAL()))
             rt::send(keep(main, Value(rt::create(::names::accounts::cls::POSTPTCURBAL()))),
