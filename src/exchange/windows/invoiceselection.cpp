@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "exchange/docimport/adjheaders.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/docimport/xmlinput.h"
 #include "exchange/windows/invoiceselection.names.h"
 #include "exchange/windows/lparray.h"
+#include "exchange/windows/names.absent.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
 #include "exchange/windows/names.var.h"
@@ -24,7 +26,9 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/core/names.value.h"
@@ -126,16 +130,16 @@ void isw_set(const Value& target, const rt::Symbol& ivar, const Value& v) {
 // A lookup edit over a list: its list class, field spec and orders; the
 // list is made when the class is part of the program, else the edit takes
 // any text.
-bool isw_lookup(const Value& edit, const char* list, const char* table, const char* spec, const char* search,
-                const char* returned, rt::Args create_args) {
+bool isw_lookup(const Value& edit, const rt::Symbol& list, const rt::Symbol& table, const rt::Symbol& spec,
+                const char* search, const char* returned, rt::Args create_args) {
     if (!edit.is_object()) return false;
-    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM(), Value(rt::Symbol(list)));
+    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM(), Value(list));
     rt::assign(edit, dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
     rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), Value(search));
     rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORDFORRETURNVAL(), Value(returned));
-    if (rt::is_class(rt::Symbol(list))) {
+    if (rt::is_class(list)) {
         // The list's table made first when the company has none yet.
-        tables::close_table(tables::open_checked(rt::Symbol(table), Value(), true));
+        tables::close_table(tables::open_checked(table, Value(), true));
         rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), create_args);
         return true;
     }
@@ -177,13 +181,19 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
     const Value code = isw_control(*this, Ctl::ODCSUPCODE()), name = isw_control(*this, Ctl::ODCSUPNAME());
     if (CIMPORTFLAG != "P") {
         // The party is a patient, chosen by name.
-        if (isw_lookup(name, "PATIENTBROWSER", "C_PATMST", "CHARACTER40", "PT_NM", "PT_CD", {}))
+        if (isw_lookup(name, names::exchange_windows::absent::PATIENTBROWSER(),
+                       names::tables_qx_masters::cls::C_PATMST(), ::names::core::cls::CHARACTER40(), "PT_NM", "PT_CD",
+                       {}))
             rt::send(code, gui::msg::DISABLE());
-    } else if (isw_lookup(code, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER7", "SU_CD", "SU_NM", {})) {
-        isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD",
+    } else if (isw_lookup(code, names::exchange_windows::absent::CSUPPLIERBROWSER(),
+                          names::tables_common::cls::SUPPLIER(), ::names::core::cls::CHARACTER7(), "SU_CD", "SU_NM",
+                          {})) {
+        isw_lookup(name, names::exchange_windows::absent::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+                   ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD",
                    {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
     } else {
-        isw_lookup(name, "CSUPPLIERBROWSER", "SUPPLIER", "CHARACTER40", "SU_NM", "SU_CD", {});
+        isw_lookup(name, names::exchange_windows::absent::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+                   ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD", {});
     }
     return ui::TBDATAWINDOW::POSTINIT(a);
 }

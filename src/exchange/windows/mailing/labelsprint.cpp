@@ -66,7 +66,7 @@ Value CSQRYPRINT::EXPOSE(rt::Args a) {
 
 std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
     using core::ParamKind;
-    auto edit = [](double row, const char* caption, const rt::Symbol& field, int64_t value, const char* spec) {
+    auto edit = [](double row, const char* caption, const rt::Symbol& field, int64_t value, const rt::Symbol& spec) {
         return core::ParamRow{.row = row,
                               .col = 2,
                               .caption = Value(caption),
@@ -108,7 +108,8 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .kind = ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value("L"), Value("M")}),
                     .extra_lines = 1.1});
-    rows.push_back(edit(3, "No. of labels to print", MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS, "NUMERIC3"));
+    rows.push_back(
+        edit(3, "No. of labels to print", MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS, names::core::cls::NUMERIC3()));
     rows.push_back({.row = 4,
                     .col = 2,
                     .caption = Value("Select Label Layout   "),
@@ -119,9 +120,12 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .spec = DBFSERVER::spec(::names::core::cls::NUMERIC2()),
                     .kind = ParamKind::ComboBox,
                     .extra = FILLLABELLIST({})});
-    rows.push_back(edit(5, "Margin from Left      ", MAILLABELREPORT::Msg::LMARGIN(), LMARGIN, "NUMERIC3"));
-    rows.push_back(edit(6, "Margin from Top       ", MAILLABELREPORT::Msg::TMARGIN(), TMARGIN, "NUMERIC3"));
-    rows.push_back(edit(7, "Forward Movement      ", MAILLABELREPORT::Msg::BMARGIN(), BMARGIN, "NUMERIC3"));
+    rows.push_back(
+        edit(5, "Margin from Left      ", MAILLABELREPORT::Msg::LMARGIN(), LMARGIN, names::core::cls::NUMERIC3()));
+    rows.push_back(
+        edit(6, "Margin from Top       ", MAILLABELREPORT::Msg::TMARGIN(), TMARGIN, names::core::cls::NUMERIC3()));
+    rows.push_back(
+        edit(7, "Forward Movement      ", MAILLABELREPORT::Msg::BMARGIN(), BMARGIN, names::core::cls::NUMERIC3()));
     rows.push_back({.row = 8,
                     .col = 2,
                     .caption = Value("Print Book Post       "),
@@ -131,11 +135,16 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .value = Value(PRINTBKPOST),
                     .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
                     .kind = ParamKind::CheckBox});
-    rows.push_back(edit(9, "Total No.Of Lines     ", MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES, "NUMERIC3"));
-    rows.push_back(edit(10, "No of Label Across    ", MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS, "NUMERIC2"));
-    rows.push_back(edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, "NUMERIC2"));
-    rows.push_back(edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, "NUMERIC2"));
-    rows.push_back(edit(13, "Space between Two Label ", MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE, "NUMERIC2"));
+    rows.push_back(edit(9, "Total No.Of Lines     ", MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES,
+                        names::core::cls::NUMERIC3()));
+    rows.push_back(
+        edit(10, "No of Label Across    ", MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS, names::core::cls::NUMERIC2()));
+    rows.push_back(
+        edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, names::core::cls::NUMERIC2()));
+    rows.push_back(
+        edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, names::core::cls::NUMERIC2()));
+    rows.push_back(edit(13, "Space between Two Label ", MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE,
+                        names::core::cls::NUMERIC2()));
     for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
                                 std::pair{7.0, "Lines                 "}})
         rows.push_back({.row = row,
