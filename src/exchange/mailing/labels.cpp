@@ -12,6 +12,7 @@
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -159,8 +160,8 @@ const reports::ReportDecl kList{
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-Value open_read_only(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order), true);
+Value open_read_only(const rt::Symbol& cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order), true);
     if (!t || !t->used()) return Value();
     rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
     return Value(t);
@@ -286,8 +287,8 @@ void MAILLABELREPORT::restore_envelope() {
 }
 
 void MAILLABELREPORT::open_tables() {
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), "PF_CD");
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), "NM_CD");
 }
 
 void MAILLABELREPORT::close_tables() {
@@ -394,8 +395,8 @@ const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kLi
 void MAILLISTREPORT::take(const mailing::AddressListRequest& q) { CSRNGARRAY = q.parties; }
 
 void MAILLISTREPORT::open_tables() {
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), "NM_CD");
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), "PF_CD");
 }
 
 void MAILLISTREPORT::close_tables() {

@@ -84,7 +84,7 @@ std::string time_of_day() { return tables::time_hhmmss(); }
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
     Standing keep(headers);
     headers.SETORDER(Value(purchase ? "PH_NO" : "SI_NO"), Value());
-        const rt::Symbol& series_field = purchase ? C_PIHDR::Fld::PHSSR() : C_INVHDR::Fld::SISSR();
+    const rt::Symbol& series_field = purchase ? C_PIHDR::Fld::PHSSR() : C_INVHDR::Fld::SISSR();
     const rt::Symbol& number_field = purchase ? C_PIHDR::Fld::PHSEQNO() : C_INVHDR::Fld::SISEQNO();
     std::string bound = series.empty() ? std::string(" ") : series;
     bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
@@ -224,22 +224,22 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
     Standing keep_products(products), keep_batches(batches);
     bool have_product = false, have_batch = false;
     const Value f = find_rows(products, batches, code, batch_no, factor, have_product, have_batch);
-    auto add = [&](DBFSERVER& t, const char* first, const char* second,
+    auto add = [&](DBFSERVER& t, const rt::Symbol& first, const rt::Symbol& second,
                    std::vector<std::pair<rt::Symbol, Value>> more) {
         // The sums from the row as it is once locked: what another station
         // wrote to it before counts.
         if (!t.RECLOCK(Value())) return;
-        Value q1(num(t.get(rt::Symbol(first))) + qty1), q2(num(t.get(rt::Symbol(second))) + qty2);
+        Value q1(num(t.get(first)) + qty1), q2(num(t.get(second)) + qty2);
         NCONV_STRIP_TAB(Value(), q1, q2, f);
-        more.emplace_back(rt::Symbol(first), q1);
-        more.emplace_back(rt::Symbol(second), q2);
+        more.emplace_back(first, q1);
+        more.emplace_back(second, q2);
         write(t, log, more);
         t.COMMITANDUNLOCK();
     };
-    if (have_batch) add(batches, "BHCURQTY", "BHCURQTY2", {});
+    if (have_batch) add(batches, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURQTY2(), {});
     if (have_product) {
         const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
-        add(products, "PDCURQTY", "PDCURQTY2",
+        add(products, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURQTY2(),
             {{PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
              {PRODUCT::Fld::PDMODIFYTM(), Value(time_of_day())}});
     }
@@ -306,30 +306,30 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
         // Worked out by the log under the row's lock, from what it holds
         // then; a blank quantity is written as 0, as the row-by-row update
         // wrote it.
-        log.stage_change(t, [row = std::move(row), first, second, product, modified,
-                             now](const core::UndoLog::RowValues& holds) {
-            std::vector<std::pair<rt::Symbol, Value>> fields;
-            if (!row.steps.empty()) {
-                double q1 = num(holds(first)), q2 = num(holds(second));
-                for (const Step& s : row.steps) {
-                    q1 += s.qty1;
-                    q2 += s.qty2;
-                    carry_loose(q1, q2, s.factor);
+        log.stage_change(
+            t, [row = std::move(row), first, second, product, modified, now](const core::UndoLog::RowValues& holds) {
+                std::vector<std::pair<rt::Symbol, Value>> fields;
+                if (!row.steps.empty()) {
+                    double q1 = num(holds(first)), q2 = num(holds(second));
+                    for (const Step& s : row.steps) {
+                        q1 += s.qty1;
+                        q2 += s.qty2;
+                        carry_loose(q1, q2, s.factor);
+                    }
+                    if (product) {
+                        fields.emplace_back(PRODUCT::Fld::PDMODIFYDT(), modified);
+                        fields.emplace_back(PRODUCT::Fld::PDMODIFYTM(), Value(now));
+                    }
+                    fields.emplace_back(first, Value(q1));
+                    fields.emplace_back(second, Value(q2));
                 }
-                if (product) {
-                    fields.emplace_back(PRODUCT::Fld::PDMODIFYDT(), modified);
-                    fields.emplace_back(PRODUCT::Fld::PDMODIFYTM(), Value(now));
+                if (!row.free.empty()) {
+                    double free = num(holds(BATCH::Fld::BHCURFRQTY()));
+                    for (double share : row.free) free += share;
+                    fields.emplace_back(BATCH::Fld::BHCURFRQTY(), Value(free));
                 }
-                fields.emplace_back(first, Value(q1));
-                fields.emplace_back(second, Value(q2));
-            }
-            if (!row.free.empty()) {
-                double free = num(holds(BATCH::Fld::BHCURFRQTY()));
-                for (double share : row.free) free += share;
-                fields.emplace_back(BATCH::Fld::BHCURFRQTY(), Value(free));
-            }
-            return fields;
-        });
+                return fields;
+            });
     }
     rows.clear();
 }
@@ -414,8 +414,9 @@ FailedWrites::FailedWrites() : at_(rt::errors_handled()) {}
 
 void FailedWrites::check(const std::string& what) const {
     if (rt::errors_handled() != at_)
-        throw rt::Error::make(rt::EG_WRITE, "IMPORT",
-                              "A write to the company's tables failed (is the disk full?): " + what + " were not written");
+        throw rt::Error::make(
+            rt::EG_WRITE, "IMPORT",
+            "A write to the company's tables failed (is the disk full?): " + what + " were not written");
 }
 
 bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
