@@ -4,7 +4,9 @@
 #include "admin/corruption/commands.h"
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
+#include "app/mainwindow.names.h"
 #include "app/names.cls.h"
+#include "app/names.command.h"
 #include "app/names.msg.h"
 #include "app/verinfo.names.h"
 #include "core/appid.names.h"
@@ -15,6 +17,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "exchange/windows/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -24,6 +27,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
+#include "settings/pages/names.msg.h"
 #include "settings/version.h"
 #include "tables/kit/handle.h"
 #include "util/context.h"
@@ -39,8 +43,8 @@ namespace allprincipals_cpp {
 
 bool multi_principal() { return core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()); }
 
-Value to_main(const char* selector, std::vector<Value> args = {}) {
-    auto r = rt::try_send(GOMAINWINDOW, rt::Symbol(selector), rt::Args(args.data(), args.size()));
+Value to_main(const rt::Symbol& selector, std::vector<Value> args = {}) {
+    auto r = rt::try_send(GOMAINWINDOW, selector, rt::Args(args.data(), args.size()));
     return r ? *r : Value();
 }
 
@@ -126,9 +130,9 @@ bool ALLPCCHECKDBFFORREPAIR() {
     core::MaintenanceLock lock("File Repair");
     if (!lock.held_or_said()) return true;
     if (multi_principal() && util::ui().yes_no_box(GOMAINWINDOW, "File Repair", "File Repair for All Principles"))
-        to_main("ALLPCFILESYSTEMCREATE", {Value("R"), Value(false), Value(true)});
+        to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("R"), Value(false), Value(true)});
     else
-        to_main("CHECKDBFFORREPAIR");
+        to_main(MAINWINDOW::Msg::CHECKDBFFORREPAIR());
     return true;
 }
 
@@ -138,9 +142,9 @@ bool ALLPCCHECKDBFFORVARIFY() {
     if (!add_marker("STRUC")) return true;
     if (multi_principal() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Structure Verify", "Structure Verify for All Principles"))
-        to_main("ALLPCFILESYSTEMCREATE", {Value("V"), Value(true), Value(false)});
+        to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("V"), Value(true), Value(false)});
     else
-        to_main("CHECKDBFFORVARIFY");
+        to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
     drop_marker("STRUC");
     return true;
 }
@@ -153,9 +157,9 @@ bool ALLPCCREATENTX(const Value& mark_given, const Value& select_given) {
     if (!add_marker("INDEX")) return true;
     if (rt::is_true(select) && multi_principal() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Indexing", "Indexing for All Principles"))
-        to_main("ALLPCFILESYSTEMCREATE", {Value("I"), mark, select});
+        to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("I"), mark, select});
     else
-        to_main("CREATENTX", {mark, select});
+        to_main(MAINWINDOW::Msg::CREATENTX(), {mark, select});
     drop_marker("INDEX");
     return true;
 }
@@ -223,13 +227,13 @@ bool STRUCTUREVERIFYFORALLPRINCIPLES() {
     if (!add_marker("STRUC")) return true;
     for (const std::string& c : codes) {
         rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
-        to_main("CHECKDBFFORVARIFY");
+        to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
     }
     drop_marker("STRUC");
     if (add_marker("INDEX")) {
         for (const std::string& c : codes) {
             rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
-            to_main("CREATENTX", {Value(true), Value(false)});
+            to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
         drop_marker("INDEX");
     }

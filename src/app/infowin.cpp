@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "app/mainwindow.h"
+#include "app/names.cls.h"
 #include "app/names.control.h"
 #include "app/names.msg.h"
 #include "core/appid.h"
@@ -284,9 +285,9 @@ INFO_WINDOW(SUPPORTPOLICY, kPolicy, "SupPol.TXT", app::support_policy_lines, fal
 
 namespace infowin_parts {
 
-Value open_window(rt::Object& main, const char* cls, const std::string& folder) {
-    if (!rt::is_class(rt::Symbol(cls))) return Value(true);
-    Value w(rt::create(rt::Symbol(cls), {Value(&main), Value(folder)}));
+Value open_window(rt::Object& main, const rt::Symbol& cls, const std::string& folder) {
+    if (!rt::is_class(cls)) return Value(true);
+    Value w(rt::create(cls, {Value(&main), Value(folder)}));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = w;
     rt::send(w, gui::msg::SHOW());
     return Value(true);
@@ -308,20 +309,26 @@ void register_info_windows() {
         SUPPORTPOLICY::static_class();
         auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
         w.add_method(names::app::msg::DEALERNETWORK(), [](rt::Object& o, rt::Args a) {
-            return open_window(o, "DEALERNETWORK", rt::string_or_empty(a[0]));
+            return open_window(o, names::app::cls::DEALERNETWORK(), rt::string_or_empty(a[0]));
         });
-        w.add_method(names::app::msg::DEALERNETWORKKN(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "DEALERNETWORK", "C:\\Kestrune\\"); });
-        w.add_method(names::app::msg::DEALERNETWORKQX(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "DEALERNETWORK", "C:\\QXWIN\\"); });
-        w.add_method(names::app::msg::DATABACKUPINFOKN(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "DATABACKUPINFO", "C:\\Kestrune\\"); });
-        w.add_method(names::app::msg::DATABACKUPINFOQX(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "DATABACKUPINFO", qx_folder()); });
-        w.add_method(names::app::msg::SUPPORTPOLICYKN(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "SUPPORTPOLICY", "C:\\Kestrune\\"); });
-        w.add_method(names::app::msg::SUPPORTPOLICYQX(),
-                     [](rt::Object& o, rt::Args) { return open_window(o, "SUPPORTPOLICY", qx_folder()); });
+        w.add_method(names::app::msg::DEALERNETWORKKN(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::DEALERNETWORK(), "C:\\Kestrune\\");
+        });
+        w.add_method(names::app::msg::DEALERNETWORKQX(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::DEALERNETWORK(), "C:\\QXWIN\\");
+        });
+        w.add_method(names::app::msg::DATABACKUPINFOKN(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::DATABACKUPINFO(), "C:\\Kestrune\\");
+        });
+        w.add_method(names::app::msg::DATABACKUPINFOQX(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::DATABACKUPINFO(), qx_folder());
+        });
+        w.add_method(names::app::msg::SUPPORTPOLICYKN(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::SUPPORTPOLICY(), "C:\\Kestrune\\");
+        });
+        w.add_method(names::app::msg::SUPPORTPOLICYQX(), [](rt::Object& o, rt::Args) {
+            return open_window(o, names::app::cls::SUPPORTPOLICY(), qx_folder());
+        });
         w.add_method(names::app::msg::SUPPORT(), [](rt::Object& o, rt::Args) { return Value(SUPPORT(Value(&o))); });
     });
 }

@@ -13,11 +13,16 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.fn.h"
+#include "admin/corruption/names.msg.h"
 #include "admin/names.cls.h"
 #include "admin/names.setting.h"
+#include "admin/windows/names.msg.h"
 #include "app/mainwindow.h"
+#include "app/mainwindow.names.h"
 #include "app/names.cls.h"
+#include "app/names.command.h"
 #include "app/names.field.h"
+#include "app/names.msg.h"
 #include "app/names.setting.h"
 #include "app/notify.h"
 #include "app/tempclass.h"
@@ -34,6 +39,7 @@
 #include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/walk.h"
+#include "exchange/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -44,6 +50,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/names.setting.h"
+#include "settings/pages/names.msg.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/version.h"
@@ -84,9 +91,9 @@ std::optional<Value> call(const char* fn, std::vector<Value> args = {}) {
     return rt::call_function(name, rt::Args(args.data(), args.size()));
 }
 
-std::optional<Value> to_main(const char* method, std::vector<Value> args = {}) {
+std::optional<Value> to_main(const rt::Symbol& method, std::vector<Value> args = {}) {
     if (!GOMAINWINDOW.is_object()) return std::nullopt;
-    return rt::try_send(GOMAINWINDOW, rt::Symbol(method), rt::Args(args.data(), args.size()));
+    return rt::try_send(GOMAINWINDOW, method, rt::Args(args.data(), args.size()));
 }
 
 bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v); }
@@ -129,7 +136,7 @@ std::string running_id() {
 }
 
 void omb(const char* key, bool last) {
-    to_main("OMBRELMAIN",
+    to_main(::names::app::command::OMBRELMAIN(),
             {core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
              core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"),
              Value(key), Value("TRUE"), Value(), Value(), Value(last)});
@@ -197,14 +204,14 @@ bool CHECKBHWIDTH() {
         RESKNCONST();
         rt::assign(GOSYSCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
         SAVEKNCONST();
-        to_main("STATUSMESSAGE", {Value("Updating Batch Width Please Wait.....")});
+        to_main(gui::msg::STATUSMESSAGE(), {Value("Updating Batch Width Please Wait.....")});
         call("RESFASTCONST");
         rt::assign(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
         call("SAVEFASTCONST");
     }
     rt::send(t, dbf::msg::CLOSE());
-    to_main("CHECKDBFFORVARIFY");
-    to_main("CREATENTX", {Value(true), Value(false)});
+    to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+    to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
     return true;
 }
 
@@ -267,7 +274,7 @@ bool check_kn_data(const Value& mail_queued) {
         rt::assign(GOGLOBALCONST, ::names::trade::setting::ISKNRUNNING(), Value(true));
         rt::assign(GOKNCONST, ::names::app::setting::LOCKINVOICE(), Value(true));
         if (cnf) {
-            to_main("DEFINECNFCONST");
+            to_main(::names::app::command::DEFINECNFCONST());
             rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
         }
         rt::assign(GOGLOBALCONST, ::names::app::setting::CURPRINCIPLE(), principal);
@@ -292,22 +299,23 @@ bool check_kn_data(const Value& mail_queued) {
         if (has_data) {
             std::optional<std::string> last = last_version("KN");
             const bool due = !last || six(*last) < six(running_id());
-            if (due && !transfer && answered_true(to_main("CHECKCORRUPTION", {Value(prefix)})))
+            if (due && !transfer &&
+                answered_true(to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value(prefix)})))
                 rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
         }
         if (!in_company("ACCOUNT.DBF") || !in_company(prefix + "PRODUCT.DBF")) {
-            to_main("CREATEDBF");
-            to_main("CREATEACDATA");
-            to_main("CREATEKNDATA", {Value(false)});
+            to_main(::names::app::msg::CREATEDBF());
+            to_main(::names::app::command::CREATEACDATA());
+            to_main(::names::app::command::CREATEKNDATA(), {Value(false)});
         }
         GLOBALCLOSE();
         GLOBALOPEN();
         if (in_company("BATCH.DBF")) CHECKBHWIDTH();
         if (core::flag(GOKNCONST, ::names::tables_kn_masters::cls::HISTORY())) {
             if (!in_company(prefix + "HISTORY.dbf")) {
-                to_main("CREATEDBF");
-                to_main("CREATEACDATA");
-                to_main("CREATEKNDATA", {Value(false)});
+                to_main(::names::app::msg::CREATEDBF());
+                to_main(::names::app::command::CREATEACDATA());
+                to_main(::names::app::command::CREATEKNDATA(), {Value(false)});
             }
             Value h(rt::create(::names::tables_kn_masters::cls::HISTORY()));
             double count = 0;
@@ -317,15 +325,15 @@ bool check_kn_data(const Value& mail_queued) {
             }
             if (count == 0 && core::flag(GOSYSCONST, ::names::app::setting::LYHISTORY())) {
                 util::ui().info_box(GOMAINWINDOW, "Information", history_message());
-                to_main("HISTORYWINDOW");
+                to_main(::names::app::command::HISTORYWINDOW());
             }
         }
         bool new_version = false;
         if (!transfer) {
             if (!cnf || core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()))
-                to_main("CHECKLOGTBL", {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
+                to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
             new_version = answered_true(
-                to_main("UPDATEVERINFO",
+                to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
                         {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
                          app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(),
                          Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
@@ -336,7 +344,7 @@ bool check_kn_data(const Value& mail_queued) {
                 kHomeTown)
             ADDLOCALITYINMASTER();
         if (new_version && core::flag(GOKNCONST, ::names::tables_kn_documents::setting::ZUDFLAG()))
-            to_main("CONVZUDFROMDOSTOWIN");
+            to_main(::names::app::command::CONVZUDFROMDOSTOWIN());
         const bool mail = core::flag(GOGLOBALCONST, ::names::settings::setting::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
         if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
@@ -359,7 +367,7 @@ bool check_kn_data(const Value& mail_queued) {
                    Value(static_cast<int32_t>(m.number_value() * 30)));
         SAVEKNCONST();
     }
-    to_main("CREATEWHATSNEW");
+    to_main(::names::app::msg::CREATEWHATSNEW());
     if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
     if (!cnf && !core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
         rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
@@ -371,7 +379,7 @@ bool check_kn_data(const Value& mail_queued) {
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
         core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
         core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
-        to_main("OPBALDIFFWIN");
+        to_main(::names::app::command::OPBALDIFFWIN());
     DELURENTRIES();
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
     GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
@@ -402,20 +410,21 @@ bool check_qx_data() {
             const long long stored = last ? version_value(*last) : 0;
             before_1219 = stored < 12001009;
             before_1327 = stored < 13002007;
-            if ((!last || six(*last) < six(running_id())) && answered_true(to_main("CHECKCORRUPTION", {Value("")})))
+            if ((!last || six(*last) < six(running_id())) &&
+                answered_true(to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value("")})))
                 rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
             tested = true;
         }
         if (!in_company("ACCOUNT.DBF") || (!in_company("Product.DBF") && !in_company("C_PD1MST.DBF"))) {
-            to_main("CREATEDBF");
-            to_main("CREATEACDATA");
-            to_main("CREATEQXDATANEW");
+            to_main(::names::app::msg::CREATEDBF());
+            to_main(::names::app::command::CREATEACDATA());
+            to_main(::names::app::command::CREATEQXDATANEW());
             if (util::ui().yes_no_box(GOMAINWINDOW, "New Company",
                                       "Do You Want To Load 'MASTER DATA' In This Company?")) {
-                to_main("UNZIPMASTERDATA");
+                to_main(::names::app::command::UNZIPMASTERDATA());
                 util::ui().info_box(GOMAINWINDOW, "New Company", "It will Run Indexing,It will take time");
                 WAITSECONDS(Value(5));
-                to_main("CREATENTX", {Value(true), Value(false)});
+                to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
                 loaded = true;
             }
         }
@@ -424,19 +433,19 @@ bool check_qx_data() {
         GLOBALOPEN();
         DELURENTRIES();
         const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
-        to_main("UPDATEVERINFO",
+        to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
                 {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
                  app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(fresh), Value("1"), Value("QX"),
                  app_setting(APPLICATIONID::Msg::DVERINSTDATE())});
-        to_main("CHECKLOGTBL", {Value(2500), Value("Facility->View Log")});
+        to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
         call("UPDATESERIESLOCATION");
         call("UPDATEQUERYDATA");
     }
     Value menu = GETMAINMENU();
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
-    if (vat) to_main("BRASKVATPARAMS");
-    to_main("CCREATEWHATSNEW");
+    if (vat) to_main(::names::app::command::BRASKVATPARAMS());
+    to_main(::names::app::msg::CCREATEWHATSNEW());
     if (in_company("LINK.DBF") && core::flag(GOSYSCONST, ::names::app::setting::UPDFIRSTTIME())) {
         Value link(rt::create(::names::settings_pages::upper::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
@@ -503,8 +512,8 @@ bool check_qx_data() {
         converted = true;
         if (std::string(c.routine) == "UPDATEDATAINNEWTAX") before_1219 = false;
         if (std::string(c.routine) == "UPDATEDATAINPDCAT") {
-            to_main("CHECKDBFFORVARIFY");
-            to_main("CREATENTX", {Value(true), Value(false)});
+            to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+            to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
     }
     if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
@@ -537,19 +546,19 @@ bool check_qx_data() {
             call(r);
     if (converted || before_1327) call("CONVERTFORMAT");
     conversion_lock.reset();
-    if (!tested) to_main("CHECKCORRUPTION", {Value("")});
+    if (!tested) to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
         core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
         core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
-        to_main("OPBALDIFFWIN");
+        to_main(::names::app::command::OPBALDIFFWIN());
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
     GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
     return true;
 }
 
 bool UPDATELINKSR(const Value& link) {
-    to_main("STATUSMESSAGE", {Value("Updateing Link,Please wait...")});
+    to_main(gui::msg::STATUSMESSAGE(), {Value("Updateing Link,Please wait...")});
     const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::tables::setting::TRANSERIES()));
     auto member = [&list](const Value& sr) {
         std::string s = rt::alltrim(rt::string_or_empty(sr));
@@ -572,7 +581,7 @@ bool UPDATELINKSR(const Value& link) {
             moved = rt::is_true(rt::send(link, dbf::msg::SKIP(), {Value(1)}));
         }
     }
-    to_main("STATUSMESSAGE", {Value("")});
+    to_main(gui::msg::STATUSMESSAGE(), {Value("")});
     return true;
 }
 

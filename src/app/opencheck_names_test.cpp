@@ -46,6 +46,7 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     scan(R"re((?:is_class|create)\("([A-Z_0-9]+)"_sym)re", Kind::Class);
     // The same sent by a generated name constant (::names::LIB::SECTION::NAME()).
     scan(R"re((?:try_send|rt::send)\(GOMAINWINDOW, (?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Command);
+    scan(R"re(to_main\((?:(?:::)?names::\w+::\w+::|MAINWINDOW::Msg::|gui::msg::)([A-Z_0-9]+)\(\))re", Kind::Command);
     scan(R"re((?:is_function|call_function)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Function);
     scan(R"re((?:is_class|create)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Class);
     // The rows of the conversion table: {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15}.
