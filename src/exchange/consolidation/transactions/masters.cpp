@@ -39,12 +39,12 @@ Value cut(const Value& v, size_t width) {
 
 // One field of the work row from a field of a source row.
 struct Copy {
-    const char* target;
+    rt::Symbol target;
     std::function<Value()> value;
 };
 
 void put_all(DBFSERVER& work, const std::vector<Copy>& copies) {
-    for (const Copy& c : copies) work.put(rt::Symbol(c.target), c.value());
+    for (const Copy& c : copies) work.put(c.target, c.value());
 }
 
 Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
@@ -117,34 +117,34 @@ std::string EXPORT_ACCOUNT(const Value& last_day) {
             follow(s, field(a, ACCOUNT::Fld::ACSCISNO()));
             follow(ad, field(a, ACCOUNT::Fld::ACISNO()));
             if (!append_row(m1, rt::rtrim(rt::string_or_text(field(a, ACCOUNT::Fld::ACISNO()))), why)) return false;
-            put_all(m1, {{"Z", [&] { return Value(branch); }},
-                         {"D", [&] { return last_day; }},
-                         {"C", [&] { return field(a, ACCOUNT::Fld::ACISNO()); }},
-                         {"N", [&] { return field(a, ACCOUNT::Fld::ACNAME()); }},
-                         {"G", [&] { return field(s, SCHEDULE::Fld::SCNAME()); }},
-                         {"A1", [&] { return field(a, ACCOUNT::Fld::ACSTATION()); }},
-                         {"A2", [&] { return field(a, ACCOUNT::Fld::ACOPBAL()); }},
-                         {"A3", [&] { return field(a, ACCOUNT::Fld::ACCURBAL()); }},
-                         {"A4", [&] { return field(a, ACCOUNT::Fld::ACSCISNO()); }},
-                         {"A6", [&] { return field(a, ACCOUNT::Fld::ACCREDITDY()); }},
-                         {"A7", [&] { return cut(field(a, ACCOUNT::Fld::ACPNAME()), 30); }},
-                         {"A8", [&] { return field(ad, ACADDRES::Fld::ACADDRESS1()); }},
-                         {"A9", [&] { return field(ad, ACADDRES::Fld::ACADDRESS2()); }},
-                         {"C1", [&] { return field(ad, ACADDRES::Fld::ACADDRESS3()); }},
-                         {"C3", [&] { return field(ad, ACADDRES::Fld::ACPINCODE()); }},
-                         {"C4", [&] { return field(ad, ACADDRES::Fld::ACLOCNAME()); }},
-                         {"C5", [&] { return field(ad, ACADDRES::Fld::ACPHONE1()); }},
-                         {"C6", [&] { return field(ad, ACADDRES::Fld::ACPHONE2()); }},
-                         {"C7", [&] { return field(ad, ACADDRES::Fld::ACMOBILE()); }},
-                         {"C8", [&] { return field(ad, ACADDRES::Fld::ACFAX()); }},
-                         {"C9", [&] { return field(ad, ACADDRES::Fld::ACPAGER()); }},
-                         {"D1", [&] { return field(ad, ACADDRES::Fld::ACEMAIL()); }},
-                         {"D2", [&] { return field(ad, ACADDRES::Fld::ACWEB()); }},
-                         {"D3", [&] { return field(ad, ACADDRES::Fld::ACREMARK()); }},
-                         {"D4", [&] { return field(ad, ACADDRES::Fld::ACTIN()); }},
-                         {"D5", [&] { return field(ad, ACADDRES::Fld::ACTINDT()); }},
-                         {"D6", [&] { return field(ad, ACADDRES::Fld::ACCSTNO()); }},
-                         {"D7", [&] { return field(ad, ACADDRES::Fld::ACPAN()); }}});
+            put_all(m1, {{M1::Fld::Z(), [&] { return Value(branch); }},
+                         {M1::Fld::D(), [&] { return last_day; }},
+                         {M1::Fld::C(), [&] { return field(a, ACCOUNT::Fld::ACISNO()); }},
+                         {M1::Fld::N(), [&] { return field(a, ACCOUNT::Fld::ACNAME()); }},
+                         {M1::Fld::G(), [&] { return field(s, SCHEDULE::Fld::SCNAME()); }},
+                         {M1::Fld::A1(), [&] { return field(a, ACCOUNT::Fld::ACSTATION()); }},
+                         {M1::Fld::A2(), [&] { return field(a, ACCOUNT::Fld::ACOPBAL()); }},
+                         {M1::Fld::A3(), [&] { return field(a, ACCOUNT::Fld::ACCURBAL()); }},
+                         {M1::Fld::A4(), [&] { return field(a, ACCOUNT::Fld::ACSCISNO()); }},
+                         {M1::Fld::A6(), [&] { return field(a, ACCOUNT::Fld::ACCREDITDY()); }},
+                         {M1::Fld::A7(), [&] { return cut(field(a, ACCOUNT::Fld::ACPNAME()), 30); }},
+                         {M1::Fld::A8(), [&] { return field(ad, ACADDRES::Fld::ACADDRESS1()); }},
+                         {M1::Fld::A9(), [&] { return field(ad, ACADDRES::Fld::ACADDRESS2()); }},
+                         {M1::Fld::C1(), [&] { return field(ad, ACADDRES::Fld::ACADDRESS3()); }},
+                         {M1::Fld::C3(), [&] { return field(ad, ACADDRES::Fld::ACPINCODE()); }},
+                         {M1::Fld::C4(), [&] { return field(ad, ACADDRES::Fld::ACLOCNAME()); }},
+                         {M1::Fld::C5(), [&] { return field(ad, ACADDRES::Fld::ACPHONE1()); }},
+                         {M1::Fld::C6(), [&] { return field(ad, ACADDRES::Fld::ACPHONE2()); }},
+                         {M1::Fld::C7(), [&] { return field(ad, ACADDRES::Fld::ACMOBILE()); }},
+                         {M1::Fld::C8(), [&] { return field(ad, ACADDRES::Fld::ACFAX()); }},
+                         {M1::Fld::C9(), [&] { return field(ad, ACADDRES::Fld::ACPAGER()); }},
+                         {M1::Fld::D1(), [&] { return field(ad, ACADDRES::Fld::ACEMAIL()); }},
+                         {M1::Fld::D2(), [&] { return field(ad, ACADDRES::Fld::ACWEB()); }},
+                         {M1::Fld::D3(), [&] { return field(ad, ACADDRES::Fld::ACREMARK()); }},
+                         {M1::Fld::D4(), [&] { return field(ad, ACADDRES::Fld::ACTIN()); }},
+                         {M1::Fld::D5(), [&] { return field(ad, ACADDRES::Fld::ACTINDT()); }},
+                         {M1::Fld::D6(), [&] { return field(ad, ACADDRES::Fld::ACCSTNO()); }},
+                         {M1::Fld::D7(), [&] { return field(ad, ACADDRES::Fld::ACPAN()); }}});
             commit_row(m1);
             EXPORT_ACOPBAL(s, a, *t2, branch);
             return true;
@@ -193,27 +193,27 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
         [&] { return std::string("Generating ") + pf.label + " " + rt::string_or_text(party_field(p, pf.name)); },
         [&](DBFSERVER& m6, std::string& why) {
             if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, pf.code))), why)) return false;
-            put_all(m6, {{"Z", [&] { return Value(branch); }},
-                         {"C", [&] { return party_field(p, pf.code); }},
-                         {"D", [&] { return last_day; }},
-                         {"N", [&] { return cut(party_field(p, pf.name), 35); }},
-                         {"A", [&] { return party_field(p, "ADDRESS1"); }},
-                         {"B", [&] { return party_field(p, "ADDRESS2"); }},
-                         {"F", [&] { return party_field(p, "ADDRESS3"); }},
-                         {"S", [&] { return party_field(p, "STATION"); }},
-                         {"P", [&] { return party_field(p, "PHONE"); }},
-                         {"I", [&] { return party_field(p, "ACISNO"); }},
-                         {"T", [&] { return party_field(p, "CREDITDAY"); }},
-                         {"L", [&] { return cut(party_field(p, "DLNO"), 25); }},
-                         {"O", [&] { return party_field(p, "PAGERNO"); }},
-                         {"M", [&] { return cut(party_field(p, "MOBILENO"), 20); }},
-                         {"E", [&] { return cut(party_field(p, "EMAIL"), 50); }},
-                         {"G", [&] { return party_field(p, pf.status); }},
-                         {"H", [&] { return party_field(p, "CSTNO"); }},
-                         {"J", [&] { return party_field(p, "STNO"); }},
-                         {"K", [&] { return party_field(p, "STDT"); }},
-                         {"R", [&] { return flag(party_field(p, "RNDOFF")); }},
-                         {"Q", [&] { return party_field(p, pf.day); }}});
+            put_all(m6, {{M6::Fld::Z(), [&] { return Value(branch); }},
+                         {M6::Fld::C(), [&] { return party_field(p, pf.code); }},
+                         {M6::Fld::D(), [&] { return last_day; }},
+                         {M6::Fld::N(), [&] { return cut(party_field(p, pf.name), 35); }},
+                         {M6::Fld::A(), [&] { return party_field(p, "ADDRESS1"); }},
+                         {M6::Fld::B(), [&] { return party_field(p, "ADDRESS2"); }},
+                         {M6::Fld::F(), [&] { return party_field(p, "ADDRESS3"); }},
+                         {M6::Fld::S(), [&] { return party_field(p, "STATION"); }},
+                         {M6::Fld::P(), [&] { return party_field(p, "PHONE"); }},
+                         {M6::Fld::I(), [&] { return party_field(p, "ACISNO"); }},
+                         {M6::Fld::T(), [&] { return party_field(p, "CREDITDAY"); }},
+                         {M6::Fld::L(), [&] { return cut(party_field(p, "DLNO"), 25); }},
+                         {M6::Fld::O(), [&] { return party_field(p, "PAGERNO"); }},
+                         {M6::Fld::M(), [&] { return cut(party_field(p, "MOBILENO"), 20); }},
+                         {M6::Fld::E(), [&] { return cut(party_field(p, "EMAIL"), 50); }},
+                         {M6::Fld::G(), [&] { return party_field(p, pf.status); }},
+                         {M6::Fld::H(), [&] { return party_field(p, "CSTNO"); }},
+                         {M6::Fld::J(), [&] { return party_field(p, "STNO"); }},
+                         {M6::Fld::K(), [&] { return party_field(p, "STDT"); }},
+                         {M6::Fld::R(), [&] { return flag(party_field(p, "RNDOFF")); }},
+                         {M6::Fld::Q(), [&] { return party_field(p, pf.day); }}});
             commit_row(m6);
             return true;
         },
@@ -252,30 +252,30 @@ std::string EXPORT_PATIENT(const Value& last_day) {
             const std::string address = rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS1()))) + " " +
                                         rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS2()))) + " " +
                                         rt::alltrim(rt::string_or_text(field(p, C_PATMST::Fld::ADDRESS3())));
-            put_all(m2, {{"Z", [&] { return Value(branch); }},
-                         {"C", [&] { return field(p, C_PATMST::Fld::REGNO()); }},
-                         {"D", [&] { return last_day; }},
-                         {"N", [&] { return field(p, C_PATMST::Fld::PTNAME()); }},
-                         {"Y", [&] { return field(c, C_PATCAT::Fld::CATNAME()); }},
-                         {"I", [&] { return field(p, C_PATMST::Fld::ISSUEDT()); }},
-                         {"E", [&] { return field(p, C_PATMST::Fld::EXPIRYDT()); }},
-                         {"O", [&] { return field(p, C_PATMST::Fld::DISCOUNT()); }},
-                         {"B", [&] { return field(p, C_PATMST::Fld::OPBAL()); }},
-                         {"A", [&] { return cut(Value(address), 90); }},
-                         {"H", [&] { return field(p, C_PATMST::Fld::DATEOFB()); }},
-                         {"P", [&] { return field(p, C_PATMST::Fld::ACISNO()); }},
-                         {"A1", [&] { return field(p, C_PATMST::Fld::PHONE()); }},
-                         {"A2", [&] { return field(p, C_PATMST::Fld::DTCD()); }},
-                         {"A3", [&] { return field(p, C_PATMST::Fld::CURBAL()); }},
-                         {"A4", [&] { return field(p, C_PATMST::Fld::DUEOPBAL()); }},
-                         {"A5", [&] { return field(p, C_PATMST::Fld::RATEFLAG()); }},
-                         {"A6", [&] { return field(p, C_PATMST::Fld::ADDPER()); }},
-                         {"A7", [&] { return field(p, C_PATMST::Fld::PTSTATUS()); }},
-                         {"A8", [&] { return cut(field(p, C_PATMST::Fld::MOBILENO()), 12); }},
-                         {"A9", [&] { return cut(field(p, C_PATMST::Fld::EMAIL()), 50); }},
-                         {"B1", [&] { return field(p, C_PATMST::Fld::CASHCR()); }},
-                         {"B2", [&] { return field(p, C_PATMST::Fld::REMARK()); }},
-                         {"S", [&] { return field(p, C_PATMST::Fld::DATEOFMA()); }}});
+            put_all(m2, {{M2::Fld::Z(), [&] { return Value(branch); }},
+                         {M2::Fld::C(), [&] { return field(p, C_PATMST::Fld::REGNO()); }},
+                         {M2::Fld::D(), [&] { return last_day; }},
+                         {M2::Fld::N(), [&] { return field(p, C_PATMST::Fld::PTNAME()); }},
+                         {M2::Fld::Y(), [&] { return field(c, C_PATCAT::Fld::CATNAME()); }},
+                         {M2::Fld::I(), [&] { return field(p, C_PATMST::Fld::ISSUEDT()); }},
+                         {M2::Fld::E(), [&] { return field(p, C_PATMST::Fld::EXPIRYDT()); }},
+                         {M2::Fld::O(), [&] { return field(p, C_PATMST::Fld::DISCOUNT()); }},
+                         {M2::Fld::B(), [&] { return field(p, C_PATMST::Fld::OPBAL()); }},
+                         {M2::Fld::A(), [&] { return cut(Value(address), 90); }},
+                         {M2::Fld::H(), [&] { return field(p, C_PATMST::Fld::DATEOFB()); }},
+                         {M2::Fld::P(), [&] { return field(p, C_PATMST::Fld::ACISNO()); }},
+                         {M2::Fld::A1(), [&] { return field(p, C_PATMST::Fld::PHONE()); }},
+                         {M2::Fld::A2(), [&] { return field(p, C_PATMST::Fld::DTCD()); }},
+                         {M2::Fld::A3(), [&] { return field(p, C_PATMST::Fld::CURBAL()); }},
+                         {M2::Fld::A4(), [&] { return field(p, C_PATMST::Fld::DUEOPBAL()); }},
+                         {M2::Fld::A5(), [&] { return field(p, C_PATMST::Fld::RATEFLAG()); }},
+                         {M2::Fld::A6(), [&] { return field(p, C_PATMST::Fld::ADDPER()); }},
+                         {M2::Fld::A7(), [&] { return field(p, C_PATMST::Fld::PTSTATUS()); }},
+                         {M2::Fld::A8(), [&] { return cut(field(p, C_PATMST::Fld::MOBILENO()), 12); }},
+                         {M2::Fld::A9(), [&] { return cut(field(p, C_PATMST::Fld::EMAIL()), 50); }},
+                         {M2::Fld::B1(), [&] { return field(p, C_PATMST::Fld::CASHCR()); }},
+                         {M2::Fld::B2(), [&] { return field(p, C_PATMST::Fld::REMARK()); }},
+                         {M2::Fld::S(), [&] { return field(p, C_PATMST::Fld::DATEOFMA()); }}});
             commit_row(m2);
             return true;
         },
@@ -294,39 +294,39 @@ std::string EXPORT_TAX(const Value& last_day) {
         [&](DBFSERVER& t3, std::string& why) {
             if (!append_row(t3, rt::rtrim(rt::string_or_text(field(t, TAXTYPE::Fld::TXSEQNO()))), why)) return false;
             const Value rate = field(t, TAXTYPE::Fld::TXRSTRATE());
-            put_all(t3, {{"Z", [&] { return Value(branch); }},
-                         {"D", [&] { return last_day; }},
-                         {"A1", [&] { return field(t, TAXTYPE::Fld::TXSEQNO()); }},
-                         {"A2", [&] { return field(t, TAXTYPE::Fld::TXDESC()); }},
-                         {"A3", [&] { return field(t, TAXTYPE::Fld::TXFLAG()); }},
-                         {"A4", [&] { return field(t, TAXTYPE::Fld::TXPOSTAC()); }},
-                         {"A5", [&] { return field(t, TAXTYPE::Fld::TXTAXAC()); }},
-                         {"A6",
+            put_all(t3, {{T3::Fld::Z(), [&] { return Value(branch); }},
+                         {T3::Fld::D(), [&] { return last_day; }},
+                         {T3::Fld::A1(), [&] { return field(t, TAXTYPE::Fld::TXSEQNO()); }},
+                         {T3::Fld::A2(), [&] { return field(t, TAXTYPE::Fld::TXDESC()); }},
+                         {T3::Fld::A3(), [&] { return field(t, TAXTYPE::Fld::TXFLAG()); }},
+                         {T3::Fld::A4(), [&] { return field(t, TAXTYPE::Fld::TXPOSTAC()); }},
+                         {T3::Fld::A5(), [&] { return field(t, TAXTYPE::Fld::TXTAXAC()); }},
+                         {T3::Fld::A6(),
                           [&] {
                               return rate.is_number() ? Value::number(rt::round_half_away(rate.number_value(), 2), 2)
                                                       : rate;
                           }},
-                         {"A7", [&] { return field(t, TAXTYPE::Fld::TXSCHRG()); }},
-                         {"A8", [&] { return field(t, TAXTYPE::Fld::TXSCHAC()); }},
-                         {"A9", [&] { return field(t, TAXTYPE::Fld::TXABTRATE()); }},
-                         {"B1", [&] { return field(t, TAXTYPE::Fld::TXABTFLAG()); }},
-                         {"B2", [&] { return cut(field(t, TAXTYPE::Fld::TXABTDESC()), 10); }},
-                         {"B3", [&] { return flag(field(t, TAXTYPE::Fld::TXBEFOREDS())); }},
-                         {"B4", [&] { return flag(field(t, TAXTYPE::Fld::TXMRPFLAG())); }},
-                         {"B5", [&] { return flag(field(t, TAXTYPE::Fld::TXLTEFLAG())); }},
-                         {"B6", [&] { return flag(field(t, TAXTYPE::Fld::TXFQTYFLAG())); }},
-                         {"B7", [&] { return flag(field(t, TAXTYPE::Fld::TXICFQFLAG())); }},
-                         {"B8", [&] { return flag(field(t, TAXTYPE::Fld::TXFQGVFLAG())); }},
-                         {"B9", [&] { return field(t, TAXTYPE::Fld::TXINCL()); }},
-                         {"C1", [&] { return flag(field(t, TAXTYPE::Fld::TXINCLLTE())); }},
-                         {"C2", [&] { return field(t, TAXTYPE::Fld::ABATERT()); }},
-                         {"C3", [&] { return field(t, TAXTYPE::Fld::TXPROMORT()); }},
-                         {"C4", [&] { return flag(field(t, TAXTYPE::Fld::TXCSTFLAG())); }},
-                         {"C5", [&] { return field(t, TAXTYPE::Fld::TXFORM()); }},
-                         {"C6", [&] { return field(t, TAXTYPE::Fld::TXITEMDESC()); }},
-                         {"C7", [&] { return field(t, TAXTYPE::Fld::TXSCHNO()); }},
-                         {"C8", [&] { return field(t, TAXTYPE::Fld::TXSCHSRNO()); }},
-                         {"C9", [&] { return flag(field(t, TAXTYPE::Fld::TXVATINCL())); }}});
+                         {T3::Fld::A7(), [&] { return field(t, TAXTYPE::Fld::TXSCHRG()); }},
+                         {T3::Fld::A8(), [&] { return field(t, TAXTYPE::Fld::TXSCHAC()); }},
+                         {T3::Fld::A9(), [&] { return field(t, TAXTYPE::Fld::TXABTRATE()); }},
+                         {T3::Fld::B1(), [&] { return field(t, TAXTYPE::Fld::TXABTFLAG()); }},
+                         {T3::Fld::B2(), [&] { return cut(field(t, TAXTYPE::Fld::TXABTDESC()), 10); }},
+                         {T3::Fld::B3(), [&] { return flag(field(t, TAXTYPE::Fld::TXBEFOREDS())); }},
+                         {T3::Fld::B4(), [&] { return flag(field(t, TAXTYPE::Fld::TXMRPFLAG())); }},
+                         {T3::Fld::B5(), [&] { return flag(field(t, TAXTYPE::Fld::TXLTEFLAG())); }},
+                         {T3::Fld::B6(), [&] { return flag(field(t, TAXTYPE::Fld::TXFQTYFLAG())); }},
+                         {T3::Fld::B7(), [&] { return flag(field(t, TAXTYPE::Fld::TXICFQFLAG())); }},
+                         {T3::Fld::B8(), [&] { return flag(field(t, TAXTYPE::Fld::TXFQGVFLAG())); }},
+                         {T3::Fld::B9(), [&] { return field(t, TAXTYPE::Fld::TXINCL()); }},
+                         {T3::Fld::C1(), [&] { return flag(field(t, TAXTYPE::Fld::TXINCLLTE())); }},
+                         {T3::Fld::C2(), [&] { return field(t, TAXTYPE::Fld::ABATERT()); }},
+                         {T3::Fld::C3(), [&] { return field(t, TAXTYPE::Fld::TXPROMORT()); }},
+                         {T3::Fld::C4(), [&] { return flag(field(t, TAXTYPE::Fld::TXCSTFLAG())); }},
+                         {T3::Fld::C5(), [&] { return field(t, TAXTYPE::Fld::TXFORM()); }},
+                         {T3::Fld::C6(), [&] { return field(t, TAXTYPE::Fld::TXITEMDESC()); }},
+                         {T3::Fld::C7(), [&] { return field(t, TAXTYPE::Fld::TXSCHNO()); }},
+                         {T3::Fld::C8(), [&] { return field(t, TAXTYPE::Fld::TXSCHSRNO()); }},
+                         {T3::Fld::C9(), [&] { return flag(field(t, TAXTYPE::Fld::TXVATINCL())); }}});
             commit_row(t3);
             return true;
         },
