@@ -49,7 +49,7 @@ namespace ccls = ::names::tables_common::cls;
 using ac = ACSUM::Fld;
 using tx = TXSUM::Fld;
 
-constexpr const char* kParams = "WCONS.REP";
+constexpr const char* kConsoleParams = "WCONS.REP";
 
 rt::Array array_of(Value& v) {
     if (!v.is_array()) v = Value(rt::Array{});
@@ -171,7 +171,7 @@ Value APPCONSOLE::POSTINIT(rt::Args a) {
     OCONSARRSERVER = Value(rt::create(::names::exchange_windows::cls::CONSSERVER()));
     const Value self(this);
     RESTPARAMSOFCLASSUSER(
-        self, Value(kParams),
+        self, Value(kConsoleParams),
         {Value(exchange_windows::APPCONSOLE::Msg::GENACCOUNT()), Value(exchange_windows::APPCONSOLE::Msg::GENTAX())});
     return ui::PARAMETERDATAWINDOW::POSTINIT(a);
 }
