@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "admin/closing/names.field.h"
 #include "admin/closing/names.setting.h"
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
@@ -31,10 +32,31 @@
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/orderform.names.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "tables/names.setting.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -118,20 +140,20 @@ void CLOSEDATA::old_delete(const std::string& table, uint32_t recno) {
     moved_.emplace_back(key, std::vector<uint32_t>{recno});
 }
 
-void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const std::string& field, const Value& v) {
+void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& v) {
     const std::string key = keyed(table);
     for (OldChange& c : changes_)
-        if (c.recno == recno && c.table == key && c.field == field) {
+        if (c.recno == recno && c.table == key && c.field == field.name()) {
             c.value = v;
             return;
         }
-    changes_.push_back({key, recno, field, v});
+    changes_.push_back({key, recno, field.name(), v});
 }
 
-Value CLOSEDATA::old_value(const std::string& table, uint32_t recno, const std::string& field, const Value& now) const {
+Value CLOSEDATA::old_value(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& now) const {
     const std::string key = keyed(table);
     for (const OldChange& c : changes_)
-        if (c.recno == recno && c.table == key && c.field == field) return c.value;
+        if (c.recno == recno && c.table == key && c.field == field.name()) return c.value;
     return now;
 }
 
@@ -157,16 +179,17 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
     std::vector<Note> notes;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved(header, r)) return;
-        const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, "CHSERIES")));
+        const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, CRDRHDR::Fld::CHSERIES())));
         const auto k = std::find(kinds.begin(), kinds.end(), kind);
         if (k == kinds.end()) return;
-        if (rt::trimmed_string(oh.get(rec, "CHSTOCKIST")) == "CANCL") return;
-        if (rt::is_true(oh.get(rec, "CHPOSTING"))) return;
-        if (!rt::is_true(oh.get(rec, "CHADJ")) && !MTRANSCRNOTE) return;
-        if (day(oh.get(rec, "CHREPLDATE")) != 0) return;
-        if (number(oh.get(rec, "CHSEQNO")) > 99999) return;
+        if (rt::trimmed_string(oh.get(rec, CRDRHDR::Fld::CHSTOCKIST())) == "CANCL") return;
+        if (rt::is_true(oh.get(rec, CRDRHDR::Fld::CHPOSTING()))) return;
+        if (!rt::is_true(oh.get(rec, CRDRHDR::Fld::CHADJ())) && !MTRANSCRNOTE) return;
+        if (day(oh.get(rec, CRDRHDR::Fld::CHREPLDATE())) != 0) return;
+        if (number(oh.get(rec, CRDRHDR::Fld::CHSEQNO())) > 99999) return;
         notes.push_back({std::string(1, char('0' + (k - kinds.begin()))) + kind +
-                             rt::padr(rt::string_or_empty(oh.get(rec, "CHSSR")), 1) + six(oh.get(rec, "CHSEQNO")),
+                             rt::padr(rt::string_or_empty(oh.get(rec, CRDRHDR::Fld::CHSSR())), 1) +
+                             six(oh.get(rec, CRDRHDR::Fld::CHSEQNO())),
                          r});
     });
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.key < b.key; });
@@ -177,8 +200,9 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
     for (const Note& n : notes) wanted[n.key.substr(1)] = 0;
     od.each([&](uint32_t r, const char* rec) {
         if (is_moved(lines, r)) return;
-        const std::string key = rt::rtrim(rt::string_or_empty(od.get(rec, "CDSERIES"))) +
-                                rt::padr(rt::string_or_empty(od.get(rec, "CDSSR")), 1) + six(od.get(rec, "CDSEQNO"));
+        const std::string key = rt::rtrim(rt::string_or_empty(od.get(rec, CRDRDTL::Fld::CDSERIES()))) +
+                                rt::padr(rt::string_or_empty(od.get(rec, CRDRDTL::Fld::CDSSR())), 1) +
+                                six(od.get(rec, CRDRDTL::Fld::CDSEQNO()));
         if (wanted.count(key)) note_lines[key].push_back(r);
     });
     Rows nh, nd;
@@ -190,40 +214,42 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
         bool pending = false;
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
-            if (number(od.get(l.data(), "CDSICMNO")) == 0 &&
-                rt::trimmed_string(od.get(l.data(), "CDSICMSERI")).empty()) {
+            if (number(od.get(l.data(), CRDRDTL::Fld::CDSICMNO())) == 0 &&
+                rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI())).empty()) {
                 pending = true;
                 break;
             }
         }
         if (!pending) continue;
-        const Value date = oh.get(head.data(), "CHDATE");
-        std::string series = rt::string_or_empty(oh.get(head.data(), "CHSSR"));
+        const Value date = oh.get(head.data(), CRDRHDR::Fld::CHDATE());
+        std::string series = rt::string_or_empty(oh.get(head.data(), CRDRHDR::Fld::CHSSR()));
         if (day(date) < first) {
             series = GETNEWSSR(Value(series), date);
-            register_series(series, rt::string_or_empty(oh.get(head.data(), "CHLOCCODE")));
+            register_series(series, rt::string_or_empty(oh.get(head.data(), CRDRHDR::Fld::CHLOCCODE())));
         }
         const bool this_year = day(date) >= first && day(date) <= last;
         std::string out = nh.from(oh, head.data());
-        nh.put(out, "CHSSR", Value(series));
-        const double no = number(oh.get(head.data(), "CHSEQNO"));
-        if (no > 0) nh.put(out, "CHSEQNO", Value(-no));
+        nh.put(out, CRDRHDR::Fld::CHSSR(), Value(series));
+        const double no = number(oh.get(head.data(), CRDRHDR::Fld::CHSEQNO()));
+        if (no > 0) nh.put(out, CRDRHDR::Fld::CHSEQNO(), Value(-no));
         nh.append(out);
         ++carried_;
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
-            const double inv = number(od.get(l.data(), "CDSICMNO"));
-            const std::string inv_series = rt::trimmed_string(od.get(l.data(), "CDSICMSERI"));
-            if (!this_year && !(rt::trimmed_string(od.get(l.data(), "CDSICMSR")).empty() && inv == 0)) continue;
+            const double inv = number(od.get(l.data(), CRDRDTL::Fld::CDSICMNO()));
+            const std::string inv_series = rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI()));
+            if (!this_year && !(rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSR())).empty() && inv == 0))
+                continue;
             std::string line = nd.from(od, l.data());
-            nd.put(line, "CDSSR", Value(series));
-            const double lno = number(od.get(l.data(), "CDSEQNO"));
-            if (lno > 0) nd.put(line, "CDSEQNO", Value(-lno));
+            nd.put(line, CRDRDTL::Fld::CDSSR(), Value(series));
+            const double lno = number(od.get(l.data(), CRDRDTL::Fld::CDSEQNO()));
+            if (lno > 0) nd.put(line, CRDRDTL::Fld::CDSEQNO(), Value(-lno));
             if (!returns && inv != 0 && !inv_series.empty() && inv > 0)
-                nd.put(line, "CDSICMSERI",
-                       Value(GETNEWSSR(od.get(l.data(), "CDSICMSERI"), od.get(l.data(), "CDDATE"))));
+                nd.put(line, CRDRDTL::Fld::CDSICMSERI(),
+                       Value(GETNEWSSR(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI()),
+                                       od.get(l.data(), CRDRDTL::Fld::CDDATE()))));
             if (returns && inv != 0 && inv <= 99999 && inv > 0 && !inv_series.empty())
-                nd.put(line, "CDSICMNO", Value(-inv));
+                nd.put(line, CRDRDTL::Fld::CDSICMNO(), Value(-inv));
             nd.append(line);
             ++carried_;
         }
@@ -257,10 +283,12 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved("PKHDR", r)) return;
-        if (rt::trimmed_string(oh.get(rec, "PHSTOCKIST")) == "CANCL") return;
-        const int32_t d = day(oh.get(rec, "PHDATE"));
+        if (rt::trimmed_string(oh.get(rec, PKHDR::Fld::PHSTOCKIST())) == "CANCL") return;
+        const int32_t d = day(oh.get(rec, PKHDR::Fld::PHDATE()));
         if (d < first || d > last) return;
-        slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, "PHSERIES")), 1) + six(oh.get(rec, "PHSEQNO")), r);
+        slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, PKHDR::Fld::PHSERIES())), 1) +
+                               six(oh.get(rec, PKHDR::Fld::PHSEQNO())),
+                           r);
     });
     std::stable_sort(slips.begin(), slips.end());
     std::unordered_map<std::string, std::vector<std::pair<std::string, uint32_t>>> pending, stock;
@@ -268,16 +296,18 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
     for (const auto& s : slips) wanted[s.first] = true;
     ol.each([&](uint32_t r, const char* rec) {
         if (is_moved("PACKING", r)) return;
-        if (!rt::trimmed_string(ol.get(rec, "PKSTSR")).empty() ||
-            !rt::trimmed_string(ol.get(rec, "PKSTSERIES")).empty())
+        if (!rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSR())).empty() ||
+            !rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSERIES())).empty())
             return;
-        if (number(ol.get(rec, "PKSTSEQNO")) > 0) return;
-        const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, "PKSERIES")), 1) + six(ol.get(rec, "PKSEQNO"));
-        if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, "PKISEQNO")), r);
+        if (number(ol.get(rec, PACKING::Fld::PKSTSEQNO())) > 0) return;
+        const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, PACKING::Fld::PKSERIES())), 1) +
+                                six(ol.get(rec, PACKING::Fld::PKSEQNO()));
+        if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, PACKING::Fld::PKISEQNO())), r);
     });
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, "STSR"))) != "K") return;
-        const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, "STSERIES")), 1) + six(os_.get(rec, "STSEQNO"));
+        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "K") return;
+        const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
+                                six(os_.get(rec, STOCK::Fld::STSEQNO()));
         if (wanted.count(key)) stock[key].emplace_back("", r);
     });
     Rows nl, ns;
@@ -289,31 +319,32 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
         if (it == pending.end()) continue;  // nothing left to bill: the slip stays behind
         std::stable_sort(it->second.begin(), it->second.end());
         const std::string head = oh.record(hr);
-        const Value old_series = oh.get(head.data(), "PHSERIES");
-        const std::string series = GETNEWSSR(old_series, oh.get(head.data(), "PHDATE"));
-        register_series(series, rt::string_or_empty(oh.get(head.data(), "PHLOCCODE")));
+        const Value old_series = oh.get(head.data(), PKHDR::Fld::PHSERIES());
+        const std::string series = GETNEWSSR(old_series, oh.get(head.data(), PKHDR::Fld::PHDATE()));
+        register_series(series, rt::string_or_empty(oh.get(head.data(), PKHDR::Fld::PHLOCCODE())));
         std::string out = nh.from(oh, head.data());
-        nh.put(out, "PHSERIES", Value(series));
-        const double note = number(oh.get(head.data(), "PHCRDRNO"));
-        if (note > 0) nh.put(out, "PHCRDRNO", Value(-note));
-        nh.put(out, "PHREMARKS",
+        nh.put(out, PKHDR::Fld::PHSERIES(), Value(series));
+        const double note = number(oh.get(head.data(), PKHDR::Fld::PHCRDRNO()));
+        if (note > 0) nh.put(out, PKHDR::Fld::PHCRDRNO(), Value(-note));
+        nh.put(out, PKHDR::Fld::PHREMARKS(),
                Value("Old PS.NO : " + rt::trimmed_string(old_series) +
-                     tables::number_text(oh.get(head.data(), "PHSEQNO"))));
+                     tables::number_text(oh.get(head.data(), PKHDR::Fld::PHSEQNO()))));
         nh.append(out);
         ++carried_;
         for (const auto& [no, r] : it->second) {
             const std::string l = ol.record(r);
             std::string line = nl.from(ol, l.data());
-            nl.put(line, "PKSERIES", Value(series));
-            if (number(ol.get(l.data(), "PKSTSEQNO")) < 0) nl.put(line, "PKSTSEQNO", Value(0));
+            nl.put(line, PACKING::Fld::PKSERIES(), Value(series));
+            if (number(ol.get(l.data(), PACKING::Fld::PKSTSEQNO())) < 0)
+                nl.put(line, PACKING::Fld::PKSTSEQNO(), Value(0));
             nl.append(line);
-            old_set("PACKING", r, "PKSTSEQNO", Value(-1));
+            old_set("PACKING", r, PACKING::Fld::PKSTSEQNO(), Value(-1));
             ++carried_;
         }
         for (const auto& s : stock[key]) {
             const std::string l = os_.record(s.second);
             std::string line = ns.from(os_, l.data());
-            ns.put(line, "STSERIES", Value(series));
+            ns.put(line, STOCK::Fld::STSERIES(), Value(series));
             ns.append(line);
             ++carried_;
         }
@@ -351,38 +382,45 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
     };
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
-        if (!is_moved("PKHDR", r)) slips.emplace_back(key(oh.get(rec, "PHSERIES"), oh.get(rec, "PHSEQNO")), r);
+        if (!is_moved("PKHDR", r))
+            slips.emplace_back(key(oh.get(rec, PKHDR::Fld::PHSERIES()), oh.get(rec, PKHDR::Fld::PHSEQNO())), r);
     });
     if (slips.empty()) return true;
     std::stable_sort(slips.begin(), slips.end());
     // The rows of each slip, in their number order.
     std::unordered_map<std::string, std::vector<std::pair<std::string, uint32_t>>> lines, stock, notes, note_lines,
         note_stock;
-    auto gather = [&](Rows& t, const char* table, const char* kind_field, const char* kind, const char* series,
-                      const char* no, const char* order, auto& into) {
+    auto gather = [&](Rows& t, const char* table, const rt::Symbol* kind_field, const char* kind,
+                      const rt::Symbol& series, const rt::Symbol& no, const rt::Symbol* order, auto& into) {
         t.each([&](uint32_t r, const char* rec) {
             if (is_moved(table, r)) return;
-            if (kind_field && rt::rtrim(rt::string_or_empty(t.get(rec, kind_field))) != kind) return;
-            into[key(t.get(rec, series), t.get(rec, no))].emplace_back(order ? six(t.get(rec, order)) : "", r);
+            if (kind_field && rt::rtrim(rt::string_or_empty(t.get(rec, *kind_field))) != kind) return;
+            into[key(t.get(rec, series), t.get(rec, no))].emplace_back(order ? six(t.get(rec, *order)) : "", r);
         });
     };
-    gather(ol, "PACKING", nullptr, "", "PKSERIES", "PKSEQNO", "PKISEQNO", lines);
-    gather(os_, "STOCK", "STSR", "K", "STSERIES", "STSEQNO", nullptr, stock);
-    gather(os_, "STOCK", "STSR", "k", "STSERIES", "STSEQNO", nullptr, note_stock);
-    gather(onh, "CRDRHDR", "CHSERIES", "k", "CHSSR", "CHSEQNO", nullptr, notes);
-    gather(onl, "CRDRDTL", "CDSERIES", "k", "CDSSR", "CDSEQNO", nullptr, note_lines);
+    gather(ol, "PACKING", nullptr, "", PACKING::Fld::PKSERIES(), PACKING::Fld::PKSEQNO(), &PACKING::Fld::PKISEQNO(),
+           lines);
+    gather(os_, "STOCK", &STOCK::Fld::STSR(), "K", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr, stock);
+    gather(os_, "STOCK", &STOCK::Fld::STSR(), "k", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr, note_stock);
+    gather(onh, "CRDRHDR", &CRDRHDR::Fld::CHSERIES(), "k", CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO(), nullptr,
+           notes);
+    gather(onl, "CRDRDTL", &CRDRDTL::Fld::CDSERIES(), "k", CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(), nullptr,
+           note_lines);
     const bool kept = stock_kept();
     Rows ob, op;
     std::unordered_map<std::string, uint32_t> old_batch, old_product;
     if (kept) {
         if (ob.open(old_file("BATCH")))
-            ob.each([&](uint32_t r, const char* rec) { old_batch.emplace(batch_key(ob.get(rec, "BHPDCODE"), ob.get(rec, "BHNO")), r); });
+            ob.each([&](uint32_t r, const char* rec) {
+                old_batch.emplace(batch_key(ob.get(rec, BATCH::Fld::BHPDCODE()), ob.get(rec, BATCH::Fld::BHNO())), r);
+            });
         if (op.open(old_file("PRODUCT")))
             op.each([&](uint32_t r, const char* rec) {
-                old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, "PDCODE"))), r);
+                old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, PRODUCT::Fld::PDCODE()))), r);
             });
     }
-    auto give_back = [&](const char* table, Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+    auto give_back = [&](const char* table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff, double q,
+                         double f) {
         const std::string rec = t.record(r);
         old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
         old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
@@ -393,8 +431,9 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
         (onl.used() && !open_new(nnl, new_file("CRDRDTL"), onl)))
         return fail(PCOMP + "PKHDR of the new year could not be opened");
     // A slip's stock or note rows, moved under the slip's new number.
-    auto move_rows = [&](Rows& from, Rows& to, const char* table, const std::vector<std::pair<std::string, uint32_t>>& rows,
-                         const char* no_field, const char* date_field, double running) {
+    auto move_rows = [&](Rows& from, Rows& to, const char* table,
+                         const std::vector<std::pair<std::string, uint32_t>>& rows, const rt::Symbol& no_field,
+                         const rt::Symbol& date_field, double running) {
         for (const auto& [order, r] : rows) {
             const std::string rec = from.record(r);
             std::string out = to.from(from, rec.data());
@@ -410,14 +449,16 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
         transferred = true;
         const std::string head = oh.record(hr);
         if (progress_)
-            progress_->update(steps_, 0, "Update Packing No " + six(oh.get(head.data(), "PHSEQNO")) + " Please Wait.. ", true);
+            progress_->update(
+                steps_, 0, "Update Packing No " + six(oh.get(head.data(), PKHDR::Fld::PHSEQNO())) + " Please Wait.. ",
+                true);
         auto& slip_lines = lines[slip];
         std::stable_sort(slip_lines.begin(), slip_lines.end());
         bool invoiced = false, moved = false;
         for (const auto& [order, r] : slip_lines) {
             const std::string l = ol.record(r);
-            const bool pending =
-                rt::trimmed_string(ol.get(l.data(), "PKSTSR")).empty() && number(ol.get(l.data(), "PKSTSEQNO")) == 0;
+            const bool pending = rt::trimmed_string(ol.get(l.data(), PACKING::Fld::PKSTSR())).empty() &&
+                                 number(ol.get(l.data(), PACKING::Fld::PKSTSEQNO())) == 0;
             if (!pending) {
                 invoiced = true;
                 continue;
@@ -425,46 +466,54 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             if (!moved) {
                 moved = true;
                 std::string out = nh.from(oh, head.data());
-                nh.put(out, "PHSEQNO", Value(double(++running)));
-                nh.put(out, "PHDATE", first_day);
-                const double note = number(oh.get(head.data(), "PHCRDRNO"));
-                if (note != 0) nh.put(out, "PHCRDRNO", Value(-note));
-                nh.put(out, "PHREMARKS", Value("Old PS.NO : " + tables::number_text(oh.get(head.data(), "PHSEQNO"))));
+                nh.put(out, PKHDR::Fld::PHSEQNO(), Value(double(++running)));
+                nh.put(out, PKHDR::Fld::PHDATE(), first_day);
+                const double note = number(oh.get(head.data(), PKHDR::Fld::PHCRDRNO()));
+                if (note != 0) nh.put(out, PKHDR::Fld::PHCRDRNO(), Value(-note));
+                nh.put(out, PKHDR::Fld::PHREMARKS(),
+                       Value("Old PS.NO : " + tables::number_text(oh.get(head.data(), PKHDR::Fld::PHSEQNO()))));
                 nh.append(out);
                 ++carried_;
             }
             std::string line = nl.from(ol, l.data());
-            nl.put(line, "PKSEQNO", Value(double(running)));
-            nl.put(line, "PKDATE", first_day);
+            nl.put(line, PACKING::Fld::PKSEQNO(), Value(double(running)));
+            nl.put(line, PACKING::Fld::PKDATE(), first_day);
             nl.append(line);
             old_delete("PACKING", r);
             ++carried_;
             if (!kept) continue;
-            const double free = number(ol.get(l.data(), "PKFREEQTY"));
-            const double q = number(ol.get(l.data(), "PKQTY")) + std::trunc(free) + number(ol.get(l.data(), "PKREPLQTY"));
-            if (auto b = old_batch.find(batch_key(ol.get(l.data(), "PKPDCODE"), ol.get(l.data(), "PKBHNO")));
+            const double free = number(ol.get(l.data(), PACKING::Fld::PKFREEQTY()));
+            const double q = number(ol.get(l.data(), PACKING::Fld::PKQTY())) + std::trunc(free) +
+                             number(ol.get(l.data(), PACKING::Fld::PKREPLQTY()));
+            if (auto b = old_batch.find(
+                    batch_key(ol.get(l.data(), PACKING::Fld::PKPDCODE()), ol.get(l.data(), PACKING::Fld::PKBHNO())));
                 b != old_batch.end())
-                give_back("BATCH", ob, b->second, "BHCURQTY", "BHCURFRQTY", q, free);
-            if (auto p = old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), "PKPDCODE"))));
+                give_back("BATCH", ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, free);
+            if (auto p = old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), PACKING::Fld::PKPDCODE()))));
                 p != old_product.end())
-                give_back("PRODUCT", op, p->second, "PDCURQTY", "PDCURFRQTY", q, free);
+                give_back("PRODUCT", op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q, free);
         }
         if (moved) {
-            if (os_.used()) move_rows(os_, ns, "STOCK", stock[slip], "STSEQNO", "STDATE", double(running));
+            if (os_.used())
+                move_rows(os_, ns, "STOCK", stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), double(running));
             if (onh.used()) {
                 for (const auto& [order, r] : notes[slip]) {
                     const std::string rec = onh.record(r);
                     std::string out = nnh.from(onh, rec.data());
-                    nnh.put(out, "CHSEQNO", Value(double(running)));
-                    nnh.put(out, "CHDATE", first_day);
-                    nnh.put(out, "CHPHSEQNO", Value(double(running)));
+                    nnh.put(out, CRDRHDR::Fld::CHSEQNO(), Value(double(running)));
+                    nnh.put(out, CRDRHDR::Fld::CHDATE(), first_day);
+                    nnh.put(out, CRDRHDR::Fld::CHPHSEQNO(), Value(double(running)));
                     nnh.append(out);
                     old_delete("CRDRHDR", r);
                     ++carried_;
                 }
             }
-            if (onl.used()) move_rows(onl, nnl, "CRDRDTL", note_lines[slip], "CDSEQNO", "CDDATE", double(running));
-            if (os_.used()) move_rows(os_, ns, "STOCK", note_stock[slip], "STSEQNO", "STDATE", double(running));
+            if (onl.used())
+                move_rows(onl, nnl, "CRDRDTL", note_lines[slip], CRDRDTL::Fld::CDSEQNO(), CRDRDTL::Fld::CDDATE(),
+                          double(running));
+            if (os_.used())
+                move_rows(os_, ns, "STOCK", note_stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
+                          double(running));
         }
         if (!invoiced) old_delete("PKHDR", hr);
     }
@@ -478,9 +527,10 @@ bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
     if (!od.open(old_file("FRFMDTL"))) return true;
     std::vector<std::pair<std::string, uint32_t>> due;
     od.each([&](uint32_t r, const char* rec) {
-        if (is_moved("FRFMDTL", r) || number(od.get(rec, "FDDUEQTY")) <= 0) return;
-        due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, "FDSR")), 1) +
-                             rt::padr(rt::string_or_empty(od.get(rec, "FDSERIES")), 1) + six(od.get(rec, "FDISEQNO")),
+        if (is_moved("FRFMDTL", r) || number(od.get(rec, FRFMDTL::Fld::FDDUEQTY())) <= 0) return;
+        due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSR())), 1) +
+                             rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSERIES())), 1) +
+                             six(od.get(rec, FRFMDTL::Fld::FDISEQNO())),
                          r);
     });
     std::stable_sort(due.begin(), due.end());
@@ -488,7 +538,7 @@ bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
     for (const auto& [key, r] : due) {
         const std::string l = od.record(r);
         std::string line = nd.from(od, l.data());
-        nd.put(line, "FDSEQNO", Value(-number(od.get(l.data(), "FDSEQNO"))));
+        nd.put(line, FRFMDTL::Fld::FDSEQNO(), Value(-number(od.get(l.data(), FRFMDTL::Fld::FDSEQNO()))));
         nd.append(line);
         ++carried_;
     }
@@ -502,13 +552,14 @@ bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
     Rows lines, heads;
     if (!lines.open(new_file("PORDER"), true)) return true;
     rewrite(lines, [&](std::string& rec) {
-        if (number(lines.get(rec.data(), "PODUEQTY")) <= 0) {
+        if (number(lines.get(rec.data(), PORDER::Fld::PODUEQTY())) <= 0) {
             rec[0] = dbf::Table::kDeleted;
             return true;
         }
-        if (rt::rtrim(rt::string_or_empty(lines.get(rec.data(), "POORDSR"))) != "g") return false;
-        lines.put(rec, "PODATE", first_day);
-        lines.put(rec, "POORDSSR", Value(GETNEWSSR(lines.get(rec.data(), "POORDSSR"), first_day)));
+        if (rt::rtrim(rt::string_or_empty(lines.get(rec.data(), PORDER::Fld::POORDSR()))) != "g") return false;
+        lines.put(rec, PORDER::Fld::PODATE(), first_day);
+        lines.put(rec, PORDER::Fld::POORDSSR(),
+                  Value(GETNEWSSR(lines.get(rec.data(), PORDER::Fld::POORDSSR()), first_day)));
         return true;
     });
     lines.table().pack();
@@ -517,26 +568,30 @@ bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
     };
     std::unordered_map<std::string, std::vector<uint32_t>> by_order;
     lines.each([&](uint32_t r, const char* rec) {
-        by_order[order_key(lines.get(rec, "POORDSR"), lines.get(rec, "POORDSSR"), lines.get(rec, "POSEQNO"))].push_back(r);
+        by_order[order_key(lines.get(rec, PORDER::Fld::POORDSR()), lines.get(rec, PORDER::Fld::POORDSSR()),
+                           lines.get(rec, PORDER::Fld::POSEQNO()))]
+            .push_back(r);
     });
     if (!heads.open(new_file("POHDR"), true)) return true;
     std::vector<std::pair<uint32_t, std::string>> line_changes;
     rewrite(heads, [&](std::string& rec) {
-        auto it = by_order.find(order_key(heads.get(rec.data(), "ORDSR"), heads.get(rec.data(), "ORDSSR"),
-                                          heads.get(rec.data(), "ORDSEQNO")));
+        auto it = by_order.find(order_key(heads.get(rec.data(), POHDR::Fld::ORDSR()),
+                                          heads.get(rec.data(), POHDR::Fld::ORDSSR()),
+                                          heads.get(rec.data(), POHDR::Fld::ORDSEQNO())));
         if (it == by_order.end()) {
             rec[0] = dbf::Table::kDeleted;
             return true;
         }
-        const std::string series = GETNEWSSR(heads.get(rec.data(), "ORDSSR"), heads.get(rec.data(), "ORDDATE"));
+        const std::string series =
+            GETNEWSSR(heads.get(rec.data(), POHDR::Fld::ORDSSR()), heads.get(rec.data(), POHDR::Fld::ORDDATE()));
         for (uint32_t r : it->second) {
             std::string l = lines.record(r);
-            lines.put(l, "POORDSSR", Value(series));
-            lines.put(l, "PODATE", first_day);
+            lines.put(l, PORDER::Fld::POORDSSR(), Value(series));
+            lines.put(l, PORDER::Fld::PODATE(), first_day);
             line_changes.emplace_back(r, std::move(l));
         }
-        heads.put(rec, "ORDSSR", Value(series));
-        heads.put(rec, "ORDDATE", first_day);
+        heads.put(rec, POHDR::Fld::ORDSSR(), Value(series));
+        heads.put(rec, POHDR::Fld::ORDDATE(), first_day);
         ++carried_;
         return true;
     });
@@ -556,54 +611,73 @@ bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     if (had) {
         std::vector<std::pair<double, uint32_t>> open_rows;
         old.each([&](uint32_t r, const char* rec) {
-            if (day(old.get(rec, "SPCASHDT")) == 0) open_rows.emplace_back(number(old.get(rec, "SPNO")), r);
+            if (day(old.get(rec, SPOSDTL::Fld::SPCASHDT())) == 0)
+                open_rows.emplace_back(number(old.get(rec, SPOSDTL::Fld::SPNO())), r);
         });
         std::stable_sort(open_rows.begin(), open_rows.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [no, r] : open_rows) {
             const std::string rec = old.record(r);
             std::string row = out.from(old, rec.data());
-            out.put(row, "SPNO", Value(running++));
+            out.put(row, SPOSDTL::Fld::SPNO(), Value(running++));
             out.append(row);
             ++carried_;
         }
     }
+    // A bill header's fields (the cash memo's CM..., the invoices' SI...; the
+    // invoice date's name is declared by the second edition's invoice header).
+    struct Bill {
+        using Field = const rt::Symbol& (*)();
+        Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
+    };
+    namespace CF = names::admin_closing::field;
+    namespace SF = names::tables_kn_documents::field;
+    static constexpr Bill kCashMemo{&CF::CMSTOCKIST, &CF::CMCASHDT, &CF::CMSPCODE, &CF::CMNETAMT, &CF::CMOTHADJ,
+                                    &CF::CMCASHAMT,  &CF::CMSERIES, &CF::CMNO,     &CF::CMDATE};
+    static constexpr Bill kInvoice{&SF::SISTOCKIST,
+                                   &SF::SICASHDT,
+                                   &SF::SISPCODE,
+                                   &SF::SINETAMT,
+                                   &SF::SIOTHADJ,
+                                   &SF::SICASHAMT,
+                                   &names::tables::field::SISERIES,
+                                   &SF::SINO,
+                                   &C_INVHDR::Fld::SIDATE};
     struct Kind {
         const char* table;
         const char* letter;
-        const char* prefix;
+        const Bill& f;
     };
-    for (const Kind& k : {Kind{"CMHDR", "C", "CM"}, Kind{"SIHDR", "S", "SI"}, Kind{"SI2HDR", "A", "SI"},
-                          Kind{"TOHDR", "O", "SI"}}) {
+    for (const Kind& k : {Kind{"CMHDR", "C", kCashMemo}, Kind{"SIHDR", "S", kInvoice}, Kind{"SI2HDR", "A", kInvoice},
+                          Kind{"TOHDR", "O", kInvoice}}) {
         Rows inv;
         if (!inv.open(old_file(k.table))) continue;
-        const std::string p = k.prefix;
-        auto f = [&](const char* rec, const char* name) { return inv.get(rec, p + name); };
+        auto f = [&](const char* rec, Bill::Field name) { return inv.get(rec, name()); };
         std::vector<std::pair<std::string, uint32_t>> bills;
         inv.each([&](uint32_t r, const char* rec) {
             if (is_moved(k.table, r)) return;
-            if (rt::trimmed_string(f(rec, "STOCKIST")) == "CANCL" || day(f(rec, "CASHDT")) != 0 ||
-                rt::trimmed_string(f(rec, "SPCODE")).empty())
+            if (rt::trimmed_string(f(rec, k.f.stockist)) == "CANCL" || day(f(rec, k.f.cashdt)) != 0 ||
+                rt::trimmed_string(f(rec, k.f.spcode)).empty())
                 return;
-            const double due = std::round((number(f(rec, "NETAMT")) + number(f(rec, "OTHADJ"))) * 100) / 100;
-            if (due != std::round(number(f(rec, "CASHAMT")) * 100) / 100) return;
-            bills.emplace_back(rt::padr(rt::string_or_empty(f(rec, "SERIES")), 1) + six(f(rec, "NO")), r);
+            const double due = std::round((number(f(rec, k.f.netamt)) + number(f(rec, k.f.othadj))) * 100) / 100;
+            if (due != std::round(number(f(rec, k.f.cashamt)) * 100) / 100) return;
+            bills.emplace_back(rt::padr(rt::string_or_empty(f(rec, k.f.series)), 1) + six(f(rec, k.f.no)), r);
         });
         std::stable_sort(bills.begin(), bills.end());
         for (const auto& [key, r] : bills) {
             const std::string rec = inv.record(r);
             std::string row(out.table().record_length(), ' ');
             out.table().blank_record(row.data());
-            out.put(row, "SPNO", Value(running++));
-            out.put(row, "SPSPCODE", f(rec.data(), "SPCODE"));
-            out.put(row, "SPSTOCKIST", f(rec.data(), "STOCKIST"));
-            out.put(row, "SPSR", Value(k.letter));
-            out.put(row, "SPINVNO", f(rec.data(), "NO"));
-            out.put(row, "SPDATE", f(rec.data(), "DATE"));
-            out.put(row, "SPNETAMT", f(rec.data(), "NETAMT"));
-            out.put(row, "SPCASHAMT", f(rec.data(), "CASHAMT"));
-            out.put(row, "SPOTHADJ", f(rec.data(), "OTHADJ"));
-            out.put(row, "SPINVSR", f(rec.data(), "SERIES"));
+            out.put(row, SPOSDTL::Fld::SPNO(), Value(running++));
+            out.put(row, SPOSDTL::Fld::SPSPCODE(), f(rec.data(), k.f.spcode));
+            out.put(row, SPOSDTL::Fld::SPSTOCKIST(), f(rec.data(), k.f.stockist));
+            out.put(row, SPOSDTL::Fld::SPSR(), Value(k.letter));
+            out.put(row, SPOSDTL::Fld::SPINVNO(), f(rec.data(), k.f.no));
+            out.put(row, SPOSDTL::Fld::SPDATE(), f(rec.data(), k.f.date));
+            out.put(row, SPOSDTL::Fld::SPNETAMT(), f(rec.data(), k.f.netamt));
+            out.put(row, SPOSDTL::Fld::SPCASHAMT(), f(rec.data(), k.f.cashamt));
+            out.put(row, SPOSDTL::Fld::SPOTHADJ(), f(rec.data(), k.f.othadj));
+            out.put(row, SPOSDTL::Fld::SPINVSR(), f(rec.data(), k.f.series));
             out.append(row);
             ++carried_;
         }
@@ -623,15 +697,19 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
     const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
     std::vector<std::pair<std::string, uint32_t>> holds;
     oh.each([&](uint32_t r, const char* rec) {
-        if (is_moved("ADJHDR", r) || rt::rtrim(rt::string_or_empty(oh.get(rec, "ADSR"))) != "D") return;
-        holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, "ADSERIES")), 1) + six(oh.get(rec, "ADSEQNO")), r);
+        if (is_moved("ADJHDR", r) || rt::rtrim(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSR()))) != "D") return;
+        holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSERIES())), 1) +
+                               six(oh.get(rec, ADJHDR::Fld::ADSEQNO())),
+                           r);
     });
     if (holds.empty()) return true;
     std::stable_sort(holds.begin(), holds.end());
     std::unordered_map<std::string, std::vector<uint32_t>> lines;
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, "STSR"))) != "D") return;
-        lines[rt::padr(rt::string_or_empty(os_.get(rec, "STSERIES")), 1) + six(os_.get(rec, "STSEQNO"))].push_back(r);
+        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "D") return;
+        lines[rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
+              six(os_.get(rec, STOCK::Fld::STSEQNO()))]
+            .push_back(r);
     });
     const bool kept = stock_kept();
     // The batch and product rows of both years, by key.
@@ -640,8 +718,9 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
     if (kept) {
         auto index = [](Rows& t, std::unordered_map<std::string, uint32_t>& map, bool batch) {
             t.each([&](uint32_t r, const char* rec) {
-                const std::string k = batch ? batch_key(t.get(rec, "BHPDCODE"), t.get(rec, "BHNO"))
-                                            : rt::rtrim(rt::string_or_empty(t.get(rec, "PDCODE")));
+                const std::string k =
+                    batch ? batch_key(t.get(rec, BATCH::Fld::BHPDCODE()), t.get(rec, BATCH::Fld::BHNO()))
+                          : rt::rtrim(rt::string_or_empty(t.get(rec, PRODUCT::Fld::PDCODE())));
                 map.emplace(k, r);
             });
         };
@@ -653,12 +732,13 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
     Rows nh, ns;
     if (!open_new(nh, new_file("ADJHDR"), oh) || (os_.used() && !open_new(ns, new_file("STOCK"), os_)))
         return fail(PCOMP + "ADJHDR of the new year could not be opened");
-    auto add_old = [&](const char* table, Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+    auto add_old = [&](const char* table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff, double q,
+                       double f) {
         const std::string rec = t.record(r);
         old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
         old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
     };
-    auto add_new = [&](Rows& t, uint32_t r, const char* qf, const char* ff, double q, double f) {
+    auto add_new = [&](Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff, double q, double f) {
         std::string rec = t.record(r);
         t.put(rec, qf, Value(number(t.get(rec.data(), qf)) + q));
         t.put(rec, ff, Value(number(t.get(rec.data(), ff)) + f));
@@ -668,34 +748,40 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
     for (const auto& [key, hr] : holds) {
         const std::string head = oh.record(hr);
         std::string out = nh.from(oh, head.data());
-        nh.put(out, "ADSEQNO", Value(++running));
-        nh.put(out, "ADDATE", first_day);
+        nh.put(out, ADJHDR::Fld::ADSEQNO(), Value(++running));
+        nh.put(out, ADJHDR::Fld::ADDATE(), first_day);
         nh.append(out);
         old_delete("ADJHDR", hr);
         ++carried_;
         for (uint32_t r : lines[key]) {
             const std::string l = os_.record(r);
-            if (progress_) progress_->update(steps_, 0, "Genrating Hold Stock No " + six(os_.get(l.data(), "STSEQNO")), true);
+            if (progress_)
+                progress_->update(steps_, 0, "Genrating Hold Stock No " + six(os_.get(l.data(), STOCK::Fld::STSEQNO())),
+                                  true);
             std::string line = ns.from(os_, l.data());
-            ns.put(line, "STSEQNO", Value(running));
-            ns.put(line, "STDATE", first_day);
+            ns.put(line, STOCK::Fld::STSEQNO(), Value(running));
+            ns.put(line, STOCK::Fld::STDATE(), first_day);
             ns.append(line);
             old_delete("STOCK", r);
             ++carried_;
             if (!kept) continue;
-            const double f = number(os_.get(l.data(), "STFREEQTY"));
-            const double q = number(os_.get(l.data(), "STQTYIN")) + std::trunc(f);
-            const std::string bk = batch_key(os_.get(l.data(), "STPDCODE"), os_.get(l.data(), "STBHNO"));
-            const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), "STPDCODE")));
+            const double f = number(os_.get(l.data(), STOCK::Fld::STFREEQTY()));
+            const double q = number(os_.get(l.data(), STOCK::Fld::STQTYIN())) + std::trunc(f);
+            const std::string bk =
+                batch_key(os_.get(l.data(), STOCK::Fld::STPDCODE()), os_.get(l.data(), STOCK::Fld::STBHNO()));
+            const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), STOCK::Fld::STPDCODE())));
             if (auto b = old_batch.find(bk); b != old_batch.end())
-                add_old("BATCH", ob, b->second, "BHCURQTY", "BHCURFRQTY", q, f);
+                add_old("BATCH", ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, f);
             if (auto p = old_product.find(pk); p != old_product.end())
-                add_old("PRODUCT", op, p->second, "PDCURQTY", "PDCURFRQTY", q, f);
-            if (auto b = new_batch.find(bk); b != new_batch.end()) add_new(nb, b->second, "BHOPQTY", "BHOPFRQTY", q, f);
+                add_old("PRODUCT", op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q, f);
+            if (auto b = new_batch.find(bk); b != new_batch.end())
+                add_new(nb, b->second, BATCH::Fld::BHOPQTY(), BATCH::Fld::BHOPFRQTY(), q, f);
             else
-                notices_.push_back("Held stock of " + pk + " batch " + rt::trimmed_string(os_.get(l.data(), "STBHNO")) +
+                notices_.push_back("Held stock of " + pk + " batch " +
+                                   rt::trimmed_string(os_.get(l.data(), STOCK::Fld::STBHNO())) +
                                    " has no batch row in the new year: its opening is not raised");
-            if (auto p = new_product.find(pk); p != new_product.end()) add_new(np, p->second, "PDOPQTY", "PDOPFRQTY", q, f);
+            if (auto p = new_product.find(pk); p != new_product.end())
+                add_new(np, p->second, PRODUCT::Fld::PDOPQTY(), PRODUCT::Fld::PDOPFRQTY(), q, f);
         }
     }
     return true;
@@ -711,9 +797,9 @@ bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INTCRDR.DBF")).ok())
         return fail("INTCRDR.DBF could not be copied into the new year");
     prune(os::join_path(build_dir_, "INTCRDR.DBF"), [](Rows& t, const char* rec) {
-        const std::string note = rt::string_or_empty(t.get(rec, "CRDRNO"));
+        const std::string note = rt::string_or_empty(t.get(rec, INTCRDR::Fld::CRDRNO()));
         const bool none = rt::rtrim(note) == "00000000" || rt::rtrim(note) == "_NO_INT";
-        return !(none && number(t.get(rec, "DUEAMT")) > 0);
+        return !(none && number(t.get(rec, INTCRDR::Fld::DUEAMT())) > 0);
     });
     return true;
 }
@@ -721,7 +807,8 @@ bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
 // Issued cheques already taken into a voucher go from the new year's copy.
 bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
     prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
-        return !rt::trimmed_string(t.get(rec, "CHQVHSR")).empty() && !rt::trimmed_string(t.get(rec, "CHQVHNO")).empty();
+        return !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHSR())).empty() &&
+               !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHNO())).empty();
     });
     return true;
 }
@@ -774,7 +861,7 @@ bool CLOSEDATA::check_receipts() {
     const int32_t closing = MCLOSINGDATE.date_value();
     bool later = false;
     receipts.each([&](uint32_t, const char* rec) {
-        if (day(receipts.get(rec, "RHDATE")) > closing) later = true;
+        if (day(receipts.get(rec, RCHDR::Fld::RHDATE())) > closing) later = true;
     });
     if (later)
         notices_.push_back(std::string("Receipts exist in Old Company ") + "\r\n" + "for Date >" + rt::dtoc(closing) +
@@ -794,26 +881,61 @@ namespace {
 struct Master {
     const char* table;
     const char* file;
-    const char *op, *opfr, *cur, *curfr, *transfer, *frtransfer;
+    // Its fields: the openings, the balances and the transfers (a table
+    // without transfers has none).
+    using Field = const rt::Symbol& (*)();
+    Field op, opfr, cur, curfr, transfer, frtransfer;
     bool batch;  // keyed by product and batch, else by product
 };
-constexpr Master kProduct{"PRODUCT", "PRODUCT", "PDOPQTY", "PDOPFRQTY", "PDCURQTY", "PDCURFRQTY", "PDTRANSFER", "PDFRTRANS", false};
-constexpr Master kBatch{"BATCH", "BATCH", "BHOPQTY", "BHOPFRQTY", "BHCURQTY", "BHCURFRQTY", "BHTRANSFER", "BHFRTRANS", true};
-constexpr Master kExBatch{"EXBATCH", "ExBatch", "BHOPQTY", "BHOPFRQTY", "BHCURQTY", "BHCURFRQTY", "BHTRANSFER", "BHFRTRANS", true};
-constexpr Master kStkLoc{"STKLOC", "STKLOC", "OPQTY", "OPFRQTY", "CURQTY", "CURFRQTY", nullptr, nullptr, true};
+constexpr Master kProduct{"PRODUCT",
+                          "PRODUCT",
+                          &PRODUCT::Fld::PDOPQTY,
+                          &PRODUCT::Fld::PDOPFRQTY,
+                          &PRODUCT::Fld::PDCURQTY,
+                          &PRODUCT::Fld::PDCURFRQTY,
+                          &PRODUCT::Fld::PDTRANSFER,
+                          &PRODUCT::Fld::PDFRTRANS,
+                          false};
+constexpr Master kBatch{"BATCH",
+                        "BATCH",
+                        &BATCH::Fld::BHOPQTY,
+                        &BATCH::Fld::BHOPFRQTY,
+                        &BATCH::Fld::BHCURQTY,
+                        &BATCH::Fld::BHCURFRQTY,
+                        &BATCH::Fld::BHTRANSFER,
+                        &BATCH::Fld::BHFRTRANS,
+                        true};
+constexpr Master kExBatch{"EXBATCH",
+                          "ExBatch",
+                          &BATCH::Fld::BHOPQTY,
+                          &BATCH::Fld::BHOPFRQTY,
+                          &BATCH::Fld::BHCURQTY,
+                          &BATCH::Fld::BHCURFRQTY,
+                          &BATCH::Fld::BHTRANSFER,
+                          &BATCH::Fld::BHFRTRANS,
+                          true};
+constexpr Master kStkLoc{"STKLOC",
+                         "STKLOC",
+                         &STKLOC::Fld::OPQTY,
+                         &STKLOC::Fld::OPFRQTY,
+                         &STKLOC::Fld::CURQTY,
+                         &STKLOC::Fld::CURFRQTY,
+                         nullptr,
+                         nullptr,
+                         true};
 
 std::string master_key(const Master& m, const Rows& t, const char* rec) {
     if (m.table == kStkLoc.table)
-        return rt::rtrim(rt::string_or_empty(t.get(rec, "LCLOCCODE"))) + '\x02' +
-               batch_key(t.get(rec, "LCPDCODE"), t.get(rec, "LCBHNO"));
-    if (m.batch) return batch_key(t.get(rec, "BHPDCODE"), t.get(rec, "BHNO"));
-    return rt::rtrim(rt::string_or_empty(t.get(rec, "PDCODE")));
+        return rt::rtrim(rt::string_or_empty(t.get(rec, STKLOC::Fld::LCLOCCODE()))) + '\x02' +
+               batch_key(t.get(rec, STKLOC::Fld::LCPDCODE()), t.get(rec, STKLOC::Fld::LCBHNO()));
+    if (m.batch) return batch_key(t.get(rec, BATCH::Fld::BHPDCODE()), t.get(rec, BATCH::Fld::BHNO()));
+    return rt::rtrim(rt::string_or_empty(t.get(rec, PRODUCT::Fld::PDCODE())));
 }
 
 // The re-read branch: each row of the new year takes its openings from the
 // old year's row of the same key as the commit will leave it.
 void reread_openings(const Master& m, Rows& now, const std::string& old_path, bool transfer_stock,
-                     const std::function<Value(uint32_t, const char*, const Value&)>& old_value) {
+                     const std::function<Value(uint32_t, const rt::Symbol&, const Value&)>& old_value) {
     Rows old;
     std::unordered_map<std::string, uint32_t> rows;
     if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
@@ -823,16 +945,16 @@ void reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
         double qty = 0, free = 0;
         if (auto it = rows.find(master_key(m, now, rec.data())); it != rows.end()) {
             const std::string o = old.record(it->second);
-            const double cur = number(old_value(it->second, m.cur, old.get(o.data(), m.cur)));
+            const double cur = number(old_value(it->second, m.cur(), old.get(o.data(), m.cur())));
             qty = (transfer_stock || ex) ? cur : 0;
-            free = number(old_value(it->second, m.curfr, old.get(o.data(), m.curfr)));
+            free = number(old_value(it->second, m.curfr(), old.get(o.data(), m.curfr())));
         }
         if (!ex && !negative && qty <= 0) qty = free = 0;
-        now.put(rec, m.op, Value(qty));
-        now.put(rec, m.opfr, Value(free));
+        now.put(rec, m.op(), Value(qty));
+        now.put(rec, m.opfr(), Value(free));
         if (m.transfer && m.table != kStkLoc.table) {
-            now.put(rec, m.transfer, Value(0));
-            now.put(rec, m.frtransfer, Value(0));
+            now.put(rec, m.transfer(), Value(0));
+            now.put(rec, m.frtransfer(), Value(0));
         }
         return true;
     });
@@ -848,7 +970,8 @@ namespace closing {
 std::string CLOSEDATA::reread_file(const std::string& table) const {
     return old_balances_.empty() ? old_file(table) : os::join_path(old_balances_, PCOMP + table + ".DBF");
 }
-Value CLOSEDATA::reread_value(const std::string& table, uint32_t recno, const std::string& field, const Value& now) const {
+Value CLOSEDATA::reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+                              const Value& now) const {
     return old_balances_.empty() ? old_value(table, recno, field, now) : now;
 }
 
@@ -884,7 +1007,7 @@ long CLOSEDATA::count_openings() const {
             Rows t;
             if (!o.wanted || !t.open(os::join_path(build_dir_, p + o.m.file + ".DBF"))) continue;
             t.each([&](uint32_t, const char* rec) {
-                if (number(t.get(rec, o.m.op)) != 0 || number(t.get(rec, o.m.opfr)) != 0) ++n;
+                if (number(t.get(rec, o.m.op())) != 0 || number(t.get(rec, o.m.opfr())) != 0) ++n;
             });
         }
     return n;
@@ -894,21 +1017,23 @@ bool CLOSEDATA::UPDATEPRODUCT() {
     Rows t;
     if (!t.open(new_file(kProduct.file), true)) return true;
     if (LRECALCPRODBAL) {
-        reread_openings(kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
+        reread_openings(
+            kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
+            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
         return true;
     }
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
-        t.put(rec, "PDOPQTY", t.get(rec.data(), "PDCURQTY"));
-        t.put(rec, "PDOPFRQTY", t.get(rec.data(), "PDCURFRQTY"));
-        t.put(rec, "PDTRANSFER", Value(0));
-        t.put(rec, "PDFRTRANS", Value(0));
+        t.put(rec, PRODUCT::Fld::PDOPQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURQTY()));
+        t.put(rec, PRODUCT::Fld::PDOPFRQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURFRQTY()));
+        t.put(rec, PRODUCT::Fld::PDTRANSFER(), Value(0));
+        t.put(rec, PRODUCT::Fld::PDFRTRANS(), Value(0));
         if (!MTRANSSTOCK) {
-            t.put(rec, "PDCURQTY", Value(0));
-            t.put(rec, "PDCURFRQTY", Value(0));
+            t.put(rec, PRODUCT::Fld::PDCURQTY(), Value(0));
+            t.put(rec, PRODUCT::Fld::PDCURFRQTY(), Value(0));
         }
-        if (!negative && number(t.get(rec.data(), "PDCURQTY")) == 0) t.put(rec, "PDOPFRQTY", Value(0));
+        if (!negative && number(t.get(rec.data(), PRODUCT::Fld::PDCURQTY())) == 0)
+            t.put(rec, PRODUCT::Fld::PDOPFRQTY(), Value(0));
         return true;
     });
     return true;
@@ -922,19 +1047,20 @@ void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closin
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (!transfer_stock) {
-            t.put(rec, "BHCURQTY", Value(0));
-            t.put(rec, "BHCURFRQTY", Value(0));
+            t.put(rec, BATCH::Fld::BHCURQTY(), Value(0));
+            t.put(rec, BATCH::Fld::BHCURFRQTY(), Value(0));
         }
-        t.put(rec, "BHOPQTY", t.get(rec.data(), "BHCURQTY"));
-        t.put(rec, "BHOPFRQTY", t.get(rec.data(), "BHCURFRQTY"));
-        t.put(rec, "BHTRANSFER", Value(0));
-        t.put(rec, "BHFRTRANS", Value(0));
+        t.put(rec, BATCH::Fld::BHOPQTY(), t.get(rec.data(), BATCH::Fld::BHCURQTY()));
+        t.put(rec, BATCH::Fld::BHOPFRQTY(), t.get(rec.data(), BATCH::Fld::BHCURFRQTY()));
+        t.put(rec, BATCH::Fld::BHTRANSFER(), Value(0));
+        t.put(rec, BATCH::Fld::BHFRTRANS(), Value(0));
         if (free_rule && !negative &&
-            (number(t.get(rec.data(), "BHCURQTY")) == 0 || number(t.get(rec.data(), "BHCURFRQTY")) < 0)) {
-            t.put(rec, "BHOPFRQTY", Value(0));
-            t.put(rec, "BHCURFRQTY", Value(0));
+            (number(t.get(rec.data(), BATCH::Fld::BHCURQTY())) == 0 ||
+             number(t.get(rec.data(), BATCH::Fld::BHCURFRQTY())) < 0)) {
+            t.put(rec, BATCH::Fld::BHOPFRQTY(), Value(0));
+            t.put(rec, BATCH::Fld::BHCURFRQTY(), Value(0));
         }
-        const int32_t expiry = day(t.get(rec.data(), "BHEXPIRY"));
+        const int32_t expiry = day(t.get(rec.data(), BATCH::Fld::BHEXPIRY()));
         if (expiry != 0 && expiry + 365 < closing) rec[0] = dbf::Table::kDeleted;
         return true;
     });
@@ -946,8 +1072,9 @@ bool CLOSEDATA::UPDATEBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kBatch.file), true)) return true;
     if (transferred)
-        reread_openings(kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("BATCH", r, f, v); });
+        reread_openings(
+            kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
+            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("BATCH", r, f, v); });
     else
         batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
     return true;
@@ -957,8 +1084,9 @@ bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kExBatch.file), true)) return true;
     if (transferred)
-        reread_openings(kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("EXBATCH", r, f, v); });
+        reread_openings(
+            kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
+            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("EXBATCH", r, f, v); });
     else
         batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
     return true;
@@ -969,23 +1097,28 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
     if (transferred) {
-        reread_openings(kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
-                                     [&](uint32_t r, const char* f, const Value& v) { return reread_value("STKLOC", r, f, v); });
+        reread_openings(
+            kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
+            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("STKLOC", r, f, v); });
         return true;
     }
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (MTRANSSTOCK) {
-            t.put(rec, "OPQTY", t.get(rec.data(), "CURQTY"));
-            t.put(rec, "OPFRQTY", t.get(rec.data(), "CURFRQTY"));
+            t.put(rec, STKLOC::Fld::OPQTY(), t.get(rec.data(), STKLOC::Fld::CURQTY()));
+            t.put(rec, STKLOC::Fld::OPFRQTY(), t.get(rec.data(), STKLOC::Fld::CURFRQTY()));
         } else {
-            for (const char* f : {"CURQTY", "CURFRQTY", "OPQTY", "OPFRQTY"}) t.put(rec, f, Value(0));
+            for (const rt::Symbol& f :
+                 {STKLOC::Fld::CURQTY(), STKLOC::Fld::CURFRQTY(), STKLOC::Fld::OPQTY(), STKLOC::Fld::OPFRQTY()})
+                t.put(rec, f, Value(0));
         }
-        if (!negative && (number(t.get(rec.data(), "CURQTY")) == 0 || number(t.get(rec.data(), "CURFRQTY")) < 0)) {
-            t.put(rec, "OPFRQTY", Value(0));
-            t.put(rec, "CURFRQTY", Value(0));
+        if (!negative && (number(t.get(rec.data(), STKLOC::Fld::CURQTY())) == 0 ||
+                          number(t.get(rec.data(), STKLOC::Fld::CURFRQTY())) < 0)) {
+            t.put(rec, STKLOC::Fld::OPFRQTY(), Value(0));
+            t.put(rec, STKLOC::Fld::CURFRQTY(), Value(0));
         }
-        const double op = number(t.get(rec.data(), "OPQTY")), opfr = number(t.get(rec.data(), "OPFRQTY"));
+        const double op = number(t.get(rec.data(), STKLOC::Fld::OPQTY())),
+                     opfr = number(t.get(rec.data(), STKLOC::Fld::OPFRQTY()));
         if (op + opfr == 0 && (!negative || opfr == 0)) rec[0] = dbf::Table::kDeleted;
         return true;
     });
@@ -1014,23 +1147,27 @@ bool CLOSEDATA::company_tables() {
     Rows accounts;
     if (accounts.open(os::join_path(build_dir_, "ACCOUNT.DBF"), true)) {
         rewrite(accounts, [&](std::string& rec) {
-            accounts.put(rec, "ACOPBAL", Value(0));
-            accounts.put(rec, "ACCURBAL", Value(0));
+            accounts.put(rec, ACCOUNT::Fld::ACOPBAL(), Value(0));
+            accounts.put(rec, ACCOUNT::Fld::ACCURBAL(), Value(0));
             return true;
         });
         accounts.close();
     }
     if (!MDISCONTINUED) {
-        prune(os::join_path(build_dir_, "CUSTOMER.DBF"),
-              [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "CUSTATUS"))) == "D"; });
-        prune(os::join_path(build_dir_, "SUPPLIER.DBF"),
-              [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "SUSTATUS"))) == "D"; });
+        prune(os::join_path(build_dir_, "CUSTOMER.DBF"), [](Rows& t, const char* rec) {
+            return rt::rtrim(rt::string_or_empty(t.get(rec, CUSTOMER::Fld::CUSTATUS()))) == "D";
+        });
+        prune(os::join_path(build_dir_, "SUPPLIER.DBF"), [](Rows& t, const char* rec) {
+            return rt::rtrim(rt::string_or_empty(t.get(rec, SUPPLIER::Fld::SUSTATUS()))) == "D";
+        });
     }
-    prune(os::join_path(build_dir_, "FORMHDR.DBF"),
-          [](Rows& t, const char* rec) { return rt::rtrim(rt::string_or_empty(t.get(rec, "FHSTATUS"))) != "N"; });
+    prune(os::join_path(build_dir_, "FORMHDR.DBF"), [](Rows& t, const char* rec) {
+        return rt::rtrim(rt::string_or_empty(t.get(rec, FORMHDR::Fld::FHSTATUS()))) != "N";
+    });
     prune(os::join_path(build_dir_, "C_FDDTL.DBF"), [](Rows& t, const char* rec) {
-        return rt::is_true(t.get(rec, "ORDERED")) && rt::is_true(t.get(rec, "SUPPLIED")) &&
-               !rt::trimmed_string(t.get(rec, "INVSR")).empty() && !rt::trimmed_string(t.get(rec, "INVSEQNO")).empty();
+        return rt::is_true(t.get(rec, C_FDDTL::Fld::ORDERED())) && rt::is_true(t.get(rec, C_FDDTL::Fld::SUPPLIED())) &&
+               !rt::trimmed_string(t.get(rec, C_FDDTL::Fld::INVSR())).empty() &&
+               !rt::trimmed_string(t.get(rec, C_FDDTL::Fld::INVSEQNO())).empty();
     });
     return true;
 }
@@ -1044,16 +1181,16 @@ void write_series(const std::string& path, const std::vector<std::pair<std::stri
     if (!t.open(path, true)) return;
     std::vector<std::pair<std::string, std::string>> have;
     t.each([&](uint32_t, const char* rec) {
-        have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, "SRSERIES"))),
-                          rt::rtrim(rt::string_or_empty(t.get(rec, "SRLOCCODE"))));
+        have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, SERIES::Fld::SRSERIES()))),
+                          rt::rtrim(rt::string_or_empty(t.get(rec, SERIES::Fld::SRLOCCODE()))));
     });
     for (const auto& [s, l] : wanted) {
         if (std::find(have.begin(), have.end(), std::pair{rt::rtrim(s), rt::rtrim(l)}) != have.end()) continue;
         std::string rec(t.table().record_length(), ' ');
         t.table().blank_record(rec.data());
-        t.put(rec, "SRSERIES", Value(s));
-        t.put(rec, "SRLOCCODE", Value(l));
-        t.put(rec, "SRDESC", Value("Transfered Series from Last Year"));
+        t.put(rec, SERIES::Fld::SRSERIES(), Value(s));
+        t.put(rec, SERIES::Fld::SRLOCCODE(), Value(l));
+        t.put(rec, SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
         t.append(rec);
         have.emplace_back(rt::rtrim(s), rt::rtrim(l));
     }
@@ -1143,7 +1280,9 @@ bool CLOSEDATA::carry_pass() {
         {"Carrying pending credit and debit notes", [&] { return TRANSFERPENDINGCRNOTE() || error_.empty(); }},
         {"Carrying pending purchase returns", [&] { return TRANSFERPURCHASERETURN() || error_.empty(); }},
         {"Carrying pending sales challans",
-         [&] { return (MDELPACK ? TRANSFERPENDINGPKSLIPOLD(transferred) : TRANSFERPENDINGPKSLIP()) || error_.empty(); }},
+         [&] {
+             return (MDELPACK ? TRANSFERPENDINGPKSLIPOLD(transferred) : TRANSFERPENDINGPKSLIP()) || error_.empty();
+         }},
         {"Genrating Order No", [&] { return TRANSFERPENDINGPURCHORD() || error_.empty(); }},
         {"Carrying pending sales orders", [&] { return TRANSFERPENDINGSALESORDER() || error_.empty(); }},
         {"Carrying unpaid bills of sales persons", [&] { return TRANSFERUNPAIDBILLSOFSALESPERSON() || error_.empty(); }},

@@ -17,11 +17,14 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -70,8 +73,8 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
 
         std::vector<Batch> order;
         batches.each([&](uint32_t r, const char* rec) {
-            order.push_back(
-                {rt::rtrim(rt::string_or_empty(batches.get(rec, "BHPDCODE"))), aligned(batches.get(rec, "BHNO")), r});
+            order.push_back({rt::rtrim(rt::string_or_empty(batches.get(rec, BATCH::Fld::BHPDCODE()))),
+                             aligned(batches.get(rec, BATCH::Fld::BHNO())), r});
         });
         std::stable_sort(order.begin(), order.end(), [](const Batch& a, const Batch& b) {
             return a.product != b.product ? a.product < b.product : a.number < b.number;
@@ -84,10 +87,11 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             return std::pair{lo, hi};
         };
         auto tabs_of = [&](const char* rec, double strip) {
-            return amount(batches.get(rec, "BHCURQTY")) * strip + amount(batches.get(rec, "BHCURQTY2"));
+            return amount(batches.get(rec, BATCH::Fld::BHCURQTY())) * strip +
+                   amount(batches.get(rec, BATCH::Fld::BHCURQTY2()));
         };
         auto strip_of = [&](const char* rec) {
-            const double n = std::trunc(amount(products.get(rec, "PDLOWUNIT")));
+            const double n = std::trunc(amount(products.get(rec, PRODUCT::Fld::PDLOWUNIT())));
             return n < 1 ? 1.0 : n;
         };
 
@@ -96,7 +100,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
         std::set<std::string> reallotted;
         if (!NEGATIVEBAL)
             products.each([&](uint32_t, const char* rec) {
-                const std::string code = rt::rtrim(rt::string_or_empty(products.get(rec, "PDCODE")));
+                const std::string code = rt::rtrim(rt::string_or_empty(products.get(rec, PRODUCT::Fld::PDCODE())));
                 const double n = strip_of(rec);
                 double total = 0;
                 bool negative = false;
@@ -114,10 +118,10 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
         std::unordered_map<std::string, std::vector<Receipt>> receipts;
         if (!reallotted.empty() && stock.used()) {
             stock.each([&](uint32_t r, const char* rec) {
-                if (!is_receipt(rt::rtrim(rt::string_or_empty(stock.get(rec, "STSR"))))) return;
-                const std::string code = rt::rtrim(rt::string_or_empty(stock.get(rec, "PDCD")));
+                if (!is_receipt(rt::rtrim(rt::string_or_empty(stock.get(rec, C_STOCK::Fld::STSR()))))) return;
+                const std::string code = rt::rtrim(rt::string_or_empty(stock.get(rec, C_STOCK::Fld::PDCD())));
                 if (!reallotted.count(code)) return;
-                const Value d = stock.get(rec, "STDATE");
+                const Value d = stock.get(rec, C_STOCK::Fld::STDATE());
                 receipts[code].push_back({d.is_date() ? d.date_value() : 0, r});
             });
             for (auto& [code, lines] : receipts)
@@ -134,7 +138,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             tick(static_cast<long>(r), count, "Updating Product Balances...  " + sub);
         };
         products.each([&](uint32_t pr, const char* prec) {
-            const std::string code = rt::rtrim(rt::string_or_empty(products.get(prec, "PDCODE")));
+            const std::string code = rt::rtrim(rt::string_or_empty(products.get(prec, PRODUCT::Fld::PDCODE())));
             const double n = strip_of(prec);
             auto [lo, hi] = range(code);
             Value strips(0), tabs(0);
@@ -157,12 +161,12 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                 for (const Receipt& line : receipts[code]) {
                     if (rest <= 0) break;
                     const std::string rec = stock.record(line.recno);
-                    const double q =
-                        amount(stock.get(rec.data(), "TOTQTY1")) * amount(stock.get(rec.data(), "CONVFACTOR")) +
-                        amount(stock.get(rec.data(), "TOTQTY2"));
+                    const double q = amount(stock.get(rec.data(), C_STOCK::Fld::TOTQTY1())) *
+                                         amount(stock.get(rec.data(), C_STOCK::Fld::CONVFACTOR())) +
+                                     amount(stock.get(rec.data(), C_STOCK::Fld::TOTQTY2()));
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = rt::trimmed_string(stock.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(stock.get(rec.data(), C_STOCK::Fld::BHNO()));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
@@ -174,11 +178,11 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                     if (q <= 0) continue;
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = rt::trimmed_string(batches.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), BATCH::Fld::BHNO()));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
-                        shares.push_back({no, take, amount(batches.get(rec.data(), "BHCURFRQTY")), ""});
+                        shares.push_back({no, take, amount(batches.get(rec.data(), BATCH::Fld::BHCURFRQTY())), ""});
                 }
                 auto write = [&](std::string& rec, const Share& sh) {
                     double st = 0, tb = 0, fr = 0;
@@ -189,19 +193,19 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         s += st;
                         u += tb;
                     }
-                    batches.put(rec, "BHOPQTY", Value(st));
-                    batches.put(rec, "BHCURQTY", Value(st));
-                    batches.put(rec, "BHOPQTY2", Value(tb));
-                    batches.put(rec, "BHCURQTY2", Value(tb));
-                    batches.put(rec, "BHOPFRQTY", Value(fr));
-                    batches.put(rec, "BHCURFRQTY", Value(fr));
-                    batches.put(rec, "ADJQTY1", Value(0));
-                    batches.put(rec, "ADJQTY2", Value(0));
+                    batches.put(rec, BATCH::Fld::BHOPQTY(), Value(st));
+                    batches.put(rec, BATCH::Fld::BHCURQTY(), Value(st));
+                    batches.put(rec, BATCH::Fld::BHOPQTY2(), Value(tb));
+                    batches.put(rec, BATCH::Fld::BHCURQTY2(), Value(tb));
+                    batches.put(rec, BATCH::Fld::BHOPFRQTY(), Value(fr));
+                    batches.put(rec, BATCH::Fld::BHCURFRQTY(), Value(fr));
+                    batches.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
+                    batches.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
                 };
                 std::vector<bool> used(shares.size(), false);
                 for (auto it = lo; it != hi; ++it) {
                     std::string rec = batches.record(it->recno);
-                    const std::string no = rt::trimmed_string(batches.get(rec.data(), "BHNO"));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), BATCH::Fld::BHNO()));
                     Share* sh = share_of(no);
                     if (!sh) {
                         gone.push_back(it->recno);
@@ -219,12 +223,13 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                     const char* line = shares[i].line.data();
                     std::string rec(batches.table().record_length(), ' ');
                     batches.table().blank_record(rec.data());
-                    batches.put(rec, "BHPDCODE", products.get(prec, "PDCODE"));
-                    batches.put(rec, "BHNO", stock.get(line, "BHNO"));
-                    batches.put(rec, "BHEXPIRY", stock.get(line, "EXPIRY"));
-                    batches.put(rec, "BHMRP", stock.get(line, "STMRP"));
-                    batches.put(rec, "BHPPRICE", stock.get(line, "RATE"));
-                    for (const char* f : {"LT", "LTRT", "LOTNO"}) batches.put(rec, f, stock.get(line, f));
+                    batches.put(rec, BATCH::Fld::BHPDCODE(), products.get(prec, PRODUCT::Fld::PDCODE()));
+                    batches.put(rec, BATCH::Fld::BHNO(), stock.get(line, C_STOCK::Fld::BHNO()));
+                    batches.put(rec, BATCH::Fld::BHEXPIRY(), stock.get(line, C_STOCK::Fld::EXPIRY()));
+                    batches.put(rec, BATCH::Fld::BHMRP(), stock.get(line, C_STOCK::Fld::STMRP()));
+                    batches.put(rec, BATCH::Fld::BHPPRICE(), stock.get(line, C_STOCK::Fld::RATE()));
+                    for (const rt::Symbol& f : {BATCH::Fld::LT(), BATCH::Fld::LTRT(), BATCH::Fld::LOTNO()})
+                        batches.put(rec, f, stock.get(line, f));
                     write(rec, shares[i]);
                     made.push_back(rec);
                     ++balanced;
@@ -241,8 +246,8 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         negative_found = negative_found || tabs_of(batches.record(it->recno).data(), n) < 0;
                 for (auto it = lo; it != hi; ++it) {
                     std::string rec = batches.record(it->recno);
-                    const double q1 = amount(batches.get(rec.data(), "BHCURQTY")),
-                                 q2 = amount(batches.get(rec.data(), "BHCURQTY2"));
+                    const double q1 = amount(batches.get(rec.data(), BATCH::Fld::BHCURQTY())),
+                                 q2 = amount(batches.get(rec.data(), BATCH::Fld::BHCURQTY2()));
                     const bool nil = !ZEROBALANCE && q1 == 0 && q2 == 0;
                     const bool negative = !NEGATIVEBAL && (q1 < 0 || q2 < 0);
                     if (nil || negative) {
@@ -250,18 +255,19 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         continue;
                     }
                     if (TRANSFERSTOCK && !negative_found) {
-                        batches.put(rec, "BHOPQTY", Value(q1));
-                        batches.put(rec, "BHOPQTY2", Value(q2));
-                        batches.put(rec, "BHOPFRQTY", batches.get(rec.data(), "BHCURFRQTY"));
+                        batches.put(rec, BATCH::Fld::BHOPQTY(), Value(q1));
+                        batches.put(rec, BATCH::Fld::BHOPQTY2(), Value(q2));
+                        batches.put(rec, BATCH::Fld::BHOPFRQTY(), batches.get(rec.data(), BATCH::Fld::BHCURFRQTY()));
                         s += q1;
                         u += q2;
                     } else {
-                        for (const char* f :
-                             {"BHOPQTY", "BHOPQTY2", "BHOPFRQTY", "BHCURQTY", "BHCURQTY2", "BHCURFRQTY"})
+                        for (const rt::Symbol& f :
+                             {BATCH::Fld::BHOPQTY(), BATCH::Fld::BHOPQTY2(), BATCH::Fld::BHOPFRQTY(),
+                              BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURQTY2(), BATCH::Fld::BHCURFRQTY()})
                             batches.put(rec, f, Value(0));
                     }
-                    batches.put(rec, "ADJQTY1", Value(0));
-                    batches.put(rec, "ADJQTY2", Value(0));
+                    batches.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
+                    batches.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
                     batches.write(it->recno, rec);
                     ++balanced;
                 }
@@ -269,16 +275,16 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             strips = Value(s);
             tabs = Value(u);
             NCONV_STRIP_TAB(Value(code), strips, tabs, Value(n));
-            show(pr, "Updating Product " + rt::trimmed_string(products.get(prec, "PDNAME")));
+            show(pr, "Updating Product " + rt::trimmed_string(products.get(prec, PRODUCT::Fld::PDNAME())));
             std::string rec(prec, products.table().record_length());
-            products.put(rec, "PDOPQTY", strips);
-            products.put(rec, "PDCURQTY", strips);
-            products.put(rec, "PDOPQTY2", tabs);
-            products.put(rec, "PDCURQTY2", tabs);
-            products.put(rec, "PDMODIFYDT", today);
-            products.put(rec, "PDMODIFYTM", Value(tables::time_hhmmss()));
-            products.put(rec, "ADJQTY1", Value(0));
-            products.put(rec, "ADJQTY2", Value(0));
+            products.put(rec, PRODUCT::Fld::PDOPQTY(), strips);
+            products.put(rec, PRODUCT::Fld::PDCURQTY(), strips);
+            products.put(rec, PRODUCT::Fld::PDOPQTY2(), tabs);
+            products.put(rec, PRODUCT::Fld::PDCURQTY2(), tabs);
+            products.put(rec, PRODUCT::Fld::PDMODIFYDT(), today);
+            products.put(rec, PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
+            products.put(rec, PRODUCT::Fld::ADJQTY1(), Value(0));
+            products.put(rec, PRODUCT::Fld::ADJQTY2(), Value(0));
             // Written as it is visited (the walk has read this record's
             // chunk already): memory stays flat in the number of products.
             products.write(pr, rec);

@@ -24,6 +24,9 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 
 using closing::rows::open_new;
@@ -96,23 +99,25 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
         // {series + entry + line number, record} of the pending lines.
         std::vector<std::pair<std::string, uint32_t>> lines;
         od.each([&](uint32_t r, const char* rec) {
-            const bool pending = plain(od.get(rec, "PHSEQNO")).empty() || figure(od.get(rec, "PENDQTY1")) > 0 ||
-                                 figure(od.get(rec, "PENDQTY2")) > 0;
+            const bool pending = plain(od.get(rec, C_PKDTL::Fld::PHSEQNO())).empty() ||
+                                 figure(od.get(rec, C_PKDTL::Fld::PENDQTY1())) > 0 ||
+                                 figure(od.get(rec, C_PKDTL::Fld::PENDQTY2())) > 0;
             if (pending)
-                lines.emplace_back(code(od.get(rec, "LDSSR")) + entry(od.get(rec, "LDSEQNO")) +
-                                       rt::padr(rt::string_or_empty(od.get(rec, "LDISEQNO")), 2),
+                lines.emplace_back(code(od.get(rec, C_PKDTL::Fld::LDSSR())) +
+                                       entry(od.get(rec, C_PKDTL::Fld::LDSEQNO())) +
+                                       rt::padr(rt::string_or_empty(od.get(rec, C_PKDTL::Fld::LDISEQNO())), 2),
                                    r);
         });
         if (lines.empty()) return true;
         std::stable_sort(lines.begin(), lines.end());
         std::unordered_map<std::string, uint32_t> headers, stock;
         oh.each([&](uint32_t r, const char* rec) {
-            headers.emplace(code(oh.get(rec, "LHSSR")) + entry(oh.get(rec, "LHSEQNO")), r);
+            headers.emplace(code(oh.get(rec, C_PKHDR::Fld::LHSSR())) + entry(oh.get(rec, C_PKHDR::Fld::LHSEQNO())), r);
         });
         os_.each([&](uint32_t r, const char* rec) {
-            if (plain(os_.get(rec, "STSR")) != "K") return;
-            stock.emplace(code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO")) +
-                              rt::padr(rt::string_or_empty(os_.get(rec, "STISEQNO")), 2),
+            if (plain(os_.get(rec, C_STOCK::Fld::STSR())) != "K") return;
+            stock.emplace(code(os_.get(rec, C_STOCK::Fld::STSEQSR())) + entry(os_.get(rec, C_STOCK::Fld::STSEQNO())) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, C_STOCK::Fld::STISEQNO())), 2),
                           r);
         });
         Rows nh, nd, ns;
@@ -133,17 +138,17 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
                 last = document;
                 auto h = headers.find(document);
                 if (h != headers.end())
-                    header(h->second, [&](std::string& rec) { nh.put(rec, "LHSSR", Value(series)); });
+                    header(h->second, [&](std::string& rec) { nh.put(rec, C_PKHDR::Fld::LHSSR(), Value(series)); });
             }
             line(r, [&](std::string& rec) {
-                nd.put(rec, "LDSSR", Value(series));
-                const std::string refs = rt::string_or_empty(nd.get(rec.data(), "PHSEQNO"));
+                nd.put(rec, C_PKDTL::Fld::LDSSR(), Value(series));
+                const std::string refs = rt::string_or_empty(nd.get(rec.data(), C_PKDTL::Fld::PHSEQNO()));
                 if (!plain(Value(refs)).empty())
-                    nd.put(rec, "PHSEQNO", Value(CGETNEWSSR(Value(refs.substr(0, 1))) + refs.substr(1)));
+                    nd.put(rec, C_PKDTL::Fld::PHSEQNO(), Value(CGETNEWSSR(Value(refs.substr(0, 1))) + refs.substr(1)));
             });
             auto s = stock.find(key);
             if (s != stock.end())
-                entry_line(s->second, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+                entry_line(s->second, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending purchase challans could not be carried into the new year: " + e.text();
@@ -164,10 +169,12 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
         tick(0, 0, "Updating Pending Purchase Returns...");
         std::vector<std::pair<std::string, uint32_t>> lines;
         od.each([&](uint32_t r, const char* rec) {
-            if (!plain(od.get(rec, "CDINVSSR")).empty() || figure(od.get(rec, "CDINVNO")) != 0) return;
-            lines.emplace_back(code(od.get(rec, "CNSERIES")) + code(od.get(rec, "CDSSR")) +
-                                   entry(od.get(rec, "CDSEQNO")) +
-                                   rt::padr(rt::string_or_empty(od.get(rec, "CDISEQNO")), 2),
+            if (!plain(od.get(rec, C_CNDTL::Fld::CDINVSSR())).empty() ||
+                figure(od.get(rec, C_CNDTL::Fld::CDINVNO())) != 0)
+                return;
+            lines.emplace_back(code(od.get(rec, C_CNDTL::Fld::CNSERIES())) + code(od.get(rec, C_CNDTL::Fld::CDSSR())) +
+                                   entry(od.get(rec, C_CNDTL::Fld::CDSEQNO())) +
+                                   rt::padr(rt::string_or_empty(od.get(rec, C_CNDTL::Fld::CDISEQNO())), 2),
                                r);
         });
         if (lines.empty()) return true;
@@ -175,15 +182,18 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
         // The returns that qualify, by kind + series + entry.
         std::unordered_map<std::string, uint32_t> qualifying, stock;
         oh.each([&](uint32_t r, const char* rec) {
-            if (!rt::is_true(oh.get(rec, "ADJ")) || rt::is_true(oh.get(rec, "POSTAC"))) return;
-            const Value replaced = oh.get(rec, "REPLDATE");
+            if (!rt::is_true(oh.get(rec, C_CNHDR::Fld::ADJ())) || rt::is_true(oh.get(rec, C_CNHDR::Fld::POSTAC())))
+                return;
+            const Value replaced = oh.get(rec, C_CNHDR::Fld::REPLDATE());
             if (replaced.is_date() && replaced.date_value() != 0) return;
-            qualifying.emplace(
-                code(oh.get(rec, "CNSERIES")) + code(oh.get(rec, "CNSSR")) + entry(oh.get(rec, "CNSEQNO")), r);
+            qualifying.emplace(code(oh.get(rec, C_CNHDR::Fld::CNSERIES())) + code(oh.get(rec, C_CNHDR::Fld::CNSSR())) +
+                                   entry(oh.get(rec, C_CNHDR::Fld::CNSEQNO())),
+                               r);
         });
         os_.each([&](uint32_t r, const char* rec) {
-            stock.emplace(code(os_.get(rec, "STSR")) + code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO")) +
-                              rt::padr(rt::string_or_empty(os_.get(rec, "STISEQNO")), 2),
+            stock.emplace(code(os_.get(rec, C_STOCK::Fld::STSR())) + code(os_.get(rec, C_STOCK::Fld::STSEQSR())) +
+                              entry(os_.get(rec, C_STOCK::Fld::STSEQNO())) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, C_STOCK::Fld::STISEQNO())), 2),
                           r);
         });
         Rows nh, nd, ns;
@@ -202,12 +212,12 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
             const std::string series = CGETNEWSSR(Value(document.substr(1, 1)));
             if (document != last) {
                 last = document;
-                header(h->second, [&](std::string& rec) { nh.put(rec, "CNSSR", Value(series)); });
+                header(h->second, [&](std::string& rec) { nh.put(rec, C_CNHDR::Fld::CNSSR(), Value(series)); });
             }
-            line(r, [&](std::string& rec) { nd.put(rec, "CDSSR", Value(series)); });
+            line(r, [&](std::string& rec) { nd.put(rec, C_CNDTL::Fld::CDSSR(), Value(series)); });
             auto s = stock.find(key);
             if (s != stock.end())
-                entry_line(s->second, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+                entry_line(s->second, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending purchase returns could not be carried into the new year: " + e.text();
@@ -227,20 +237,22 @@ bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const
         tick(0, 0, "Updating Pending Sales Returns...");
         std::vector<std::pair<std::string, uint32_t>> returns;
         oh.each([&](uint32_t r, const char* rec) {
-            if (plain(oh.get(rec, "SRSERIES")) != "R" ||
-                rt::alltrim(rt::string_or_empty(oh.get(rec, "PATIENT"))) == "CANCL")
+            if (plain(oh.get(rec, C_SRHDR::Fld::SRSERIES())) != "R" ||
+                rt::alltrim(rt::string_or_empty(oh.get(rec, C_SRHDR::Fld::PATIENT()))) == "CANCL")
                 return;
-            if (plain(oh.get(rec, "POSTFLAG")) != "I" || figure(oh.get(rec, "RCNO")) != 0 ||
-                figure(oh.get(rec, "SHINVNO")) != 0)
+            if (plain(oh.get(rec, C_SRHDR::Fld::POSTFLAG())) != "I" || figure(oh.get(rec, C_SRHDR::Fld::RCNO())) != 0 ||
+                figure(oh.get(rec, C_SRHDR::Fld::SHINVNO())) != 0)
                 return;
-            returns.emplace_back(code(oh.get(rec, "SRSSR")) + entry(oh.get(rec, "SRNO")), r);
+            returns.emplace_back(code(oh.get(rec, C_SRHDR::Fld::SRSSR())) + entry(oh.get(rec, C_SRHDR::Fld::SRNO())),
+                                 r);
         });
         if (returns.empty()) return true;
         std::stable_sort(returns.begin(), returns.end());
         std::unordered_map<std::string, std::vector<uint32_t>> stock;
         os_.each([&](uint32_t r, const char* rec) {
-            if (plain(os_.get(rec, "STSR")) == "R")
-                stock[code(os_.get(rec, "STSEQSR")) + entry(os_.get(rec, "STSEQNO"))].push_back(r);
+            if (plain(os_.get(rec, C_STOCK::Fld::STSR())) == "R")
+                stock[code(os_.get(rec, C_STOCK::Fld::STSEQSR())) + entry(os_.get(rec, C_STOCK::Fld::STSEQNO()))]
+                    .push_back(r);
         });
         Rows nh, ns;
         if (!open_new(nh, os::join_path(new_folder, "C_SRHDR.DBF"), oh) ||
@@ -251,9 +263,9 @@ bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const
         Copier header{oh, nh, carried}, entry_line{os_, ns, carried};
         for (const auto& [key, r] : returns) {
             const std::string series = CGETNEWSSR(Value(key.substr(0, 1)));
-            header(r, [&](std::string& rec) { nh.put(rec, "SRSSR", Value(series)); });
+            header(r, [&](std::string& rec) { nh.put(rec, C_SRHDR::Fld::SRSSR(), Value(series)); });
             for (uint32_t s : stock[key])
-                entry_line(s, [&](std::string& rec) { ns.put(rec, "STSEQSR", Value(series)); });
+                entry_line(s, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending sale returns could not be carried into the new year: " + e.text();

@@ -12,6 +12,7 @@
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace closing::rows {
@@ -31,16 +32,12 @@ public:
     bool used() const { return t_ != nullptr; }
     dbf::Table& table() { return *t_; }
     const dbf::Table& table() const { return *t_; }
-    size_t pos(const std::string& field) const {
-        auto it = pos_.find(field);
-        if (it != pos_.end()) return it->second;
-        return pos_[field] = t_ ? t_->field_pos(field) : 0;
-    }
-    Value get(const char* rec, const std::string& field) const {
+    size_t pos(const rt::Symbol& field) const { return pos(field.name()); }
+    Value get(const char* rec, const rt::Symbol& field) const {
         const size_t p = pos(field);
         return p ? t_->get(rec, p - 1) : Value();
     }
-    void put(std::string& rec, const std::string& field, const Value& v) {
+    void put(std::string& rec, const rt::Symbol& field, const Value& v) {
         const size_t p = pos(field);
         if (p) t_->put(rec.data(), p - 1, v);
     }
@@ -93,6 +90,12 @@ public:
     }
 
 private:
+    // By the field's name as the table spells it (another table's layout).
+    size_t pos(const std::string& field) const {
+        auto it = pos_.find(field);
+        if (it != pos_.end()) return it->second;
+        return pos_[field] = t_ ? t_->field_pos(field) : 0;
+    }
     bool same_fields(const Rows& o) const {
         const auto& a = t_->fields();
         const auto& b = o.t_->fields();

@@ -189,8 +189,8 @@ public:
     rt::Value MCLOSINGDATE;
     std::string OLDDIR, NEWDIR, PCOMP;
     // The closing's options.
-    bool LRECALCPRODBAL = false, MDISCONTINUED = false, MTRANSPKSLIP = false, MTRANSSTOCK = true,
-         MTRANSPRET = false, MTRANSHOLD = true, MTRANSCRNOTE = false, MTRANSUNPAIDBILLS = false, MDELPACK = false;
+    bool LRECALCPRODBAL = false, MDISCONTINUED = false, MTRANSPKSLIP = false, MTRANSSTOCK = true, MTRANSPRET = false,
+         MTRANSHOLD = true, MTRANSCRNOTE = false, MTRANSUNPAIDBILLS = false, MDELPACK = false;
 
 private:
     friend WholesaleCarry carry_wholesale(const rt::Value& date, const std::string& old_folder,
@@ -235,9 +235,9 @@ private:
     // written, when the closing has committed (values are final, so the
     // commit can be made again after a stop).
     void old_delete(const std::string& table, uint32_t recno);
-    void old_set(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& v);
+    void old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const rt::Value& v);
     // The old year's value of a field as the commit will leave it.
-    rt::Value old_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
+    rt::Value old_value(const std::string& table, uint32_t recno, const rt::Symbol& field, const rt::Value& now) const;
     bool is_moved(const std::string& table, uint32_t recno) const;
     std::string keyed(const std::string& table) const;
     static std::pair<std::string, std::string> split_key(const std::string& key);
@@ -249,7 +249,8 @@ private:
     bool carry_once();
     bool run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps);
     std::string reread_file(const std::string& table) const;
-    rt::Value reread_value(const std::string& table, uint32_t recno, const std::string& field, const rt::Value& now) const;
+    rt::Value reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+                           const rt::Value& now) const;
     std::string new_file(const std::string& table) const;
     std::string old_file(const std::string& table) const;
     void register_series(const std::string& series, const std::string& location);
