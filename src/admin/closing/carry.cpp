@@ -11,7 +11,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "admin/closing/names.field.h"
 #include "admin/closing/names.setting.h"
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
@@ -630,10 +629,9 @@ bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
         using Field = const rt::Symbol& (*)();
         Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
     };
-    namespace CF = names::admin_closing::field;
     namespace SF = names::tables_kn_documents::field;
-    static constexpr Bill kCashMemo{&CF::CMSTOCKIST, &CF::CMCASHDT, &CF::CMSPCODE, &CF::CMNETAMT, &CF::CMOTHADJ,
-                                    &CF::CMCASHAMT,  &CF::CMSERIES, &CF::CMNO,     &CF::CMDATE};
+    static constexpr Bill kCashMemo{&SF::CMSTOCKIST, &SF::CMCASHDT, &SF::CMSPCODE, &SF::CMNETAMT, &SF::CMOTHADJ,
+                                    &SF::CMCASHAMT,  &SF::CMSERIES, &SF::CMNO,     &SF::CMDATE};
     static constexpr Bill kInvoice{&SF::SISTOCKIST,
                                    &SF::SICASHDT,
                                    &SF::SISPCODE,

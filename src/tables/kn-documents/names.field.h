@@ -20,5 +20,15 @@ inline const rt::Symbol& SIOTHADJ() { return "SIOTHADJ"_sym; }
 inline const rt::Symbol& SISPCODE() { return "SISPCODE"_sym; }
 inline const rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
 inline const rt::Symbol& SITXSEQNO() { return "SITXSEQNO"_sym; }
+inline const rt::Symbol& CMCASHAMT() { return "CMCASHAMT"_sym; }
+inline const rt::Symbol& CMCASHCR() { return "CMCASHCR"_sym; }
+inline const rt::Symbol& CMCASHDT() { return "CMCASHDT"_sym; }
+inline const rt::Symbol& CMDATE() { return "CMDATE"_sym; }
+inline const rt::Symbol& CMNETAMT() { return "CMNETAMT"_sym; }
+inline const rt::Symbol& CMNO() { return "CMNO"_sym; }
+inline const rt::Symbol& CMOTHADJ() { return "CMOTHADJ"_sym; }
+inline const rt::Symbol& CMSERIES() { return "CMSERIES"_sym; }
+inline const rt::Symbol& CMSPCODE() { return "CMSPCODE"_sym; }
+inline const rt::Symbol& CMSTOCKIST() { return "CMSTOCKIST"_sym; }
 
 }  // namespace names::tables_kn_documents::field
