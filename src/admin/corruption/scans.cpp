@@ -14,8 +14,26 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -74,12 +92,12 @@ public:
     DBFSERVER& t;
 
     // The field of the table by name (a field it does not have reads as NIL).
-    Fld field(const char* f) {
+    Fld field(const rt::Symbol& f) {
         for (size_t i = 0; i < slots_.size(); ++i)
-            if (std::strcmp(slots_[i].name, f) == 0) return {static_cast<uint16_t>(i)};
+            if (slots_[i].name == f) return {static_cast<uint16_t>(i)};
         Slot sl;
         sl.name = f;
-        sl.pos = area_ ? t.field_pos(Value(rt::Symbol(f))) : 0;
+        sl.pos = area_ ? t.field_pos(Value(f)) : 0;
         if (sl.pos) {
             const dbf::Field& def = table_->fields()[sl.pos - 1];
             sl.type = def.type;
@@ -156,7 +174,7 @@ private:
     // does not have (NIL).
     enum class Kind : unsigned char { text, number, day, value };
     struct Slot {
-        const char* name = nullptr;
+        rt::Symbol name;
         size_t pos = 0;
         Kind kind = Kind::value;
         char type = 0;
@@ -337,8 +355,9 @@ Test bad_number(Fld f, std::string remark, Text key) {
 
 Scan batch_scan(Rec& rec, const std::string& table, const std::string& length_remark, const std::string& mrp_remark,
                 const std::string& mrp_message) {
-    const Fld code = rec.field("BHPDCODE"), no = rec.field("BHNO"), mrp_field = rec.field("BHMRP"),
-              price = rec.field("BHSPRICE"), qty = rec.field("BHCURQTY"), lti = rec.field("BHLTI");
+    const Fld code = rec.field(BATCH::Fld::BHPDCODE()), no = rec.field(BATCH::Fld::BHNO()),
+              mrp_field = rec.field(BATCH::Fld::BHMRP()), price = rec.field(BATCH::Fld::BHSPRICE()),
+              qty = rec.field(BATCH::Fld::BHCURQTY()), lti = rec.field(BATCH::Fld::BHLTI());
     Text key = joined(field(code), joined(fixed(","), field(no)));
     Test length{[=](const Rec& r) {
                     return r.empty(code) || r.empty(no) || !r.is_number(mrp_field) || !r.is_number(price) ||
@@ -355,11 +374,11 @@ struct Party {
     const char* table;
     const char* who;    // "Customer"
     const char* mixed;  // "Cu", as the address remarks spell it
-    const char* name;
-    const char* code;
-    const char* address1;
-    const char* address2;
-    const char* station;
+    const rt::Symbol& name;
+    const rt::Symbol& code;
+    const rt::Symbol& address1;
+    const rt::Symbol& address2;
+    const rt::Symbol& station;
     bool code_keyed_by_code;  // the bad-code line starts with the code
 };
 
@@ -403,15 +422,15 @@ using namespace scans_cpp;
 
 bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    const Fld name = rec.field("PDNAME"), code = rec.field("PDCODE");
+    const Fld name = rec.field(PRODUCT::Fld::PDNAME()), code = rec.field(PRODUCT::Fld::PDCODE());
     Text key = field(name);
     Scan scan{"PRODUCT",
               field(code),
               field(name),
               {{[=](const Rec& r) { return r.empty(name) || r.empty(code); },
                 "Length of Product Name or Product Code May be zero", key},
-               bad(rec.field("PDSTXSEQNO"), "Sales Tax Type may be not properly", key),
-               bad(rec.field("PDPTXSEQNO"), "Purchase Tax Type may be not properly", key)},
+               bad(rec.field(PRODUCT::Fld::PDSTXSEQNO()), "Sales Tax Type may be not properly", key),
+               bad(rec.field(PRODUCT::Fld::PDPTXSEQNO()), "Purchase Tax Type may be not properly", key)},
               "Corruption in Product",
               "No Corruption in Product"};
     return run(scan, rec, text, rows, order);
@@ -441,22 +460,25 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
 
 bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    return run(party_scan(rec, {"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2",
-                                "CUSTATION", true}),
-               rec, text, rows, order);
+    return run(
+        party_scan(rec, {"CUSTOMER", "Customer", "Cu", CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(),
+                         CUSTOMER::Fld::CUADDRESS1(), CUSTOMER::Fld::CUADDRESS2(), CUSTOMER::Fld::CUSTATION(), true}),
+        rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    return run(party_scan(rec, {"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2",
-                                "SUSTATION", false}),
-               rec, text, rows, order);
+    return run(
+        party_scan(rec, {"SUPPLIER", "Supplier", "Su", SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(),
+                         SUPPLIER::Fld::SUADDRESS1(), SUPPLIER::Fld::SUADDRESS2(), SUPPLIER::Fld::SUSTATION(), false}),
+        rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field("STSR"), seqno = rec.field("STSEQNO"), date = rec.field("STDATE"),
-              product = rec.field("STPDCODE"), batch = rec.field("STBHNO"), qty = rec.field("STQTYIN");
+    const Fld sr = rec.field(STOCK::Fld::STSR()), seqno = rec.field(STOCK::Fld::STSEQNO()),
+              date = rec.field(STOCK::Fld::STDATE()), product = rec.field(STOCK::Fld::STPDCODE()),
+              batch = rec.field(STOCK::Fld::STBHNO()), qty = rec.field(STOCK::Fld::STQTYIN());
     Text key = joined(field(sr), number(seqno));
     Scan scan{"STOCK",
               key,
@@ -477,8 +499,8 @@ bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
 
 bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field("CDSERIES"), seqno = rec.field("CDSEQNO"), date = rec.field("CDDATE"),
-              stockist = rec.field("CDSTOCKIST");
+    const Fld series = rec.field(CRDRDTL::Fld::CDSERIES()), seqno = rec.field(CRDRDTL::Fld::CDSEQNO()),
+              date = rec.field(CRDRDTL::Fld::CDDATE()), stockist = rec.field(CRDRDTL::Fld::CDSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRDTL" : "CR2DTL",
               code,
@@ -497,8 +519,8 @@ bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, 
 
 bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field("CHSERIES"), seqno = rec.field("CHSEQNO"), date = rec.field("CHDATE"),
-              stockist = rec.field("CHSTOCKIST");
+    const Fld series = rec.field(CRDRHDR::Fld::CHSERIES()), seqno = rec.field(CRDRHDR::Fld::CHSEQNO()),
+              date = rec.field(CRDRHDR::Fld::CHDATE()), stockist = rec.field(CRDRHDR::Fld::CHSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRHDR" : "CR2HDR",
               code,
@@ -517,9 +539,11 @@ bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, 
 
 bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld no = rec.field(cash_memo ? "CMNO" : "SINO"), cashcr = rec.field(cash_memo ? "CMCASHCR" : "SICASHCR"),
-              date = rec.field(cash_memo ? "CMDATE" : "SIDATE"),
-              stockist = rec.field(cash_memo ? "CMSTOCKIST" : "SISTOCKIST");
+    namespace DF = names::tables_kn_documents::field;
+    const Fld no = rec.field(cash_memo ? DF::CMNO() : DF::SINO()),
+              cashcr = rec.field(cash_memo ? DF::CMCASHCR() : DF::SICASHCR()),
+              date = rec.field(cash_memo ? DF::CMDATE() : C_INVHDR::Fld::SIDATE()),
+              stockist = rec.field(cash_memo ? DF::CMSTOCKIST() : DF::SISTOCKIST());
     std::string table, letter;
     if (cash_memo && kind == 1) table = "CMHDR", letter = "C";
     if (!cash_memo && kind == 2) table = "SIHDR", letter = "S";
@@ -543,7 +567,8 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
 
 bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld seqno = rec.field("PISEQNO"), date = rec.field("PIDATE"), supplier = rec.field("PISPCD");
+    const Fld seqno = rec.field(PIHDR::Fld::PISEQNO()), date = rec.field(PIHDR::Fld::PIDATE()),
+              supplier = rec.field(PIHDR::Fld::PISPCD());
     Text key = number(seqno);
     Scan scan{kind == 1 ? "PIHDR" : "TIHDR",
               joined(fixed(kind == 1 ? "P" : "I"), key),
@@ -559,8 +584,8 @@ bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows,
 
 bool CHECKCORRUPTIONINPACKINGHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno = rec.field("PHSEQNO"), cashcr = rec.field("PHCASHCR"), date = rec.field("PHDATE"),
-              stockist = rec.field("PHSTOCKIST");
+    const Fld seqno = rec.field(PKHDR::Fld::PHSEQNO()), cashcr = rec.field(PKHDR::Fld::PHCASHCR()),
+              date = rec.field(PKHDR::Fld::PHDATE()), stockist = rec.field(PKHDR::Fld::PHSTOCKIST());
     Text key = number(seqno);
     Test length{[=](const Rec& r) {
                     return r.num_empty(seqno) || r.empty(cashcr) || r.date_empty(date) || r.empty(stockist);
@@ -580,8 +605,9 @@ bool CHECKCORRUPTIONINPACKINGHDR(DBFSERVER& t, std::string& text, rt::Array& row
 
 bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno_field = rec.field("PKSEQNO"), product = rec.field("PKPDCODE"), date = rec.field("PKDATE"),
-              batch = rec.field("PKBHNO"), stockist = rec.field("PKSTOCKIST");
+    const Fld seqno_field = rec.field(PACKING::Fld::PKSEQNO()), product = rec.field(PACKING::Fld::PKPDCODE()),
+              date = rec.field(PACKING::Fld::PKDATE()), batch = rec.field(PACKING::Fld::PKBHNO()),
+              stockist = rec.field(PACKING::Fld::PKSTOCKIST());
     Text key = number(seqno_field);
     Test seqno = bad_number(seqno_field, " PKSEQNO may be not properly", key);
     seqno.message = " PKSEQNO may be not properly";
@@ -602,7 +628,8 @@ bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& row
 
 bool CHECKCORRUPTIONINCHLNHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno = rec.field("LHSEQNO"), date = rec.field("LHDATE"), supplier = rec.field("LHSPCD");
+    const Fld seqno = rec.field(CHLNHDR::Fld::LHSEQNO()), date = rec.field(CHLNHDR::Fld::LHDATE()),
+              supplier = rec.field(CHLNHDR::Fld::LHSPCD());
     Text key = number(seqno);
     Scan scan{"CHLNHDR",
               key,
@@ -618,7 +645,7 @@ bool CHECKCORRUPTIONINCHLNHDR(DBFSERVER& t, std::string& text, rt::Array& rows) 
 
 bool CHECKCORRUPTIONINACCOUNT(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld isno = rec.field("ACISNO"), name = rec.field("ACNAME");
+    const Fld isno = rec.field(ACCOUNT::Fld::ACISNO()), name = rec.field(ACCOUNT::Fld::ACNAME());
     Scan scan{"ACCOUNT",
               trimmed(isno),
               trimmed(name),
@@ -631,8 +658,8 @@ bool CHECKCORRUPTIONINACCOUNT(DBFSERVER& t, std::string& text, rt::Array& rows) 
 
 bool CHECKCORRUPTIONINGRLEDGER(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field("GLVTSERIES"), no = rec.field("GLVHNO"), date = rec.field("GLDATE"),
-              account = rec.field("GLACISNO");
+    const Fld series = rec.field(GRLEDGER::Fld::GLVTSERIES()), no = rec.field(GRLEDGER::Fld::GLVHNO()),
+              date = rec.field(GRLEDGER::Fld::GLDATE()), account = rec.field(GRLEDGER::Fld::GLACISNO());
     Scan scan{"GRLEDGER",
               joined(trimmed(series), trimmed(no)),
               trimmed(account),
@@ -648,11 +675,12 @@ bool CHECKCORRUPTIONINGRLEDGER(DBFSERVER& t, std::string& text, rt::Array& rows)
 
 bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field("VHVTSERIES"), no = rec.field("VHNO"), date = rec.field("VHDATE");
+    const Fld series = rec.field(VHEADER::Fld::VHVTSERIES()), no = rec.field(VHEADER::Fld::VHNO()),
+              date = rec.field(VHEADER::Fld::VHDATE());
     Text key = trimmed(no);
     Scan scan{"VHEADER",
               joined(trimmed(series), trimmed(no)),
-              trimmed(rec.field("VHACISNO")),
+              trimmed(rec.field(VHEADER::Fld::VHACISNO())),
               {{[=](const Rec& r) { return r.empty(series) || r.empty(no) || r.date_empty(date); },
                 "Length of VHVTSERIES or VHNO or VHdate May be zero", key},
                bad(series, "VHVTSERIES may be not properly", key),
@@ -664,7 +692,7 @@ bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) 
 
 bool CHECKCORRUPTIONINGLPART(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field("GPVTSERIES"), no = rec.field("GPVHNO");
+    const Fld series = rec.field(GLPART::Fld::GPVTSERIES()), no = rec.field(GLPART::Fld::GPVHNO());
     Scan scan{"GLPART",
               joined(trimmed(series), trimmed(no)),
               fixed(""),
@@ -679,8 +707,8 @@ bool CHECKCORRUPTIONINGLPART(DBFSERVER& t, std::string& text, rt::Array& rows) {
 
 bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field("LINKGLSR"), vn = rec.field("LINKGLVN"), linked_sr = rec.field("LINKEDGLSR"),
-              linked_vn = rec.field("LINKEDGLVN");
+    const Fld sr = rec.field(LINK::Fld::LINKGLSR()), vn = rec.field(LINK::Fld::LINKGLVN()),
+              linked_sr = rec.field(LINK::Fld::LINKEDGLSR()), linked_vn = rec.field(LINK::Fld::LINKEDGLVN());
     Text code = joined(trimmed(sr), trimmed(vn));
     Scan scan{"LINK",
               code,
@@ -707,7 +735,7 @@ bool has_code(const Codes& codes, std::string_view code) {
 
 // A patient's name beginning with two characters 255 is a coded name.
 Test patient_test(Rec& rec) {
-    const Fld patient = rec.field("PATIENT");
+    const Fld patient = rec.field(C_SIHDR::Fld::PATIENT());
     return {[patient](const Rec& r) {
                 const std::string_view p = r.view(patient);
                 const bool coded = p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 &&
@@ -721,9 +749,10 @@ Test patient_test(Rec& rec) {
 
 bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field("STSR"), seqsr = rec.field("STSEQSR"), seqno = rec.field("STSEQNO"),
-              date = rec.field("STDATE"), product = rec.field("PDCD"), batch = rec.field("BHNO"),
-              tax = rec.field("TXCD"), sign_field = rec.field("STISEQSR");
+    const Fld sr = rec.field(C_STOCK::Fld::STSR()), seqsr = rec.field(C_STOCK::Fld::STSEQSR()),
+              seqno = rec.field(C_STOCK::Fld::STSEQNO()), date = rec.field(C_STOCK::Fld::STDATE()),
+              product = rec.field(C_STOCK::Fld::PDCD()), batch = rec.field(C_STOCK::Fld::BHNO()),
+              tax = rec.field(C_STOCK::Fld::TXCD()), sign_field = rec.field(C_STOCK::Fld::STISEQSR());
     Text num = number(seqno);
     Scan scan{
         "C_STOCK",
@@ -747,11 +776,12 @@ bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& t
 
 bool CHECKCORRUPTIONINCSALES(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld ssr = rec.field("SHSSR"), no = rec.field("SHINVNO"), date = rec.field("SHDATE");
+    const Fld ssr = rec.field(C_SIHDR::Fld::SHSSR()), no = rec.field(C_SIHDR::Fld::SHINVNO()),
+              date = rec.field(C_SIHDR::Fld::SHDATE());
     Text num = number(no);
     Scan scan{"C_SIHDR",
               joined(trimmed(ssr), num),
-              field(rec.field("PATIENT")),
+              field(rec.field(C_SIHDR::Fld::PATIENT())),
               {{[=](const Rec& r) { return r.num_empty(no) || r.empty(ssr) || r.date_empty(date); },
                 "Length of SHINVNO or Shssr or Shdate  May be zero", num},
                bad(ssr, "Shssr may be not properly", trimmed(ssr)),
@@ -764,8 +794,8 @@ bool CHECKCORRUPTIONINCSALES(DBFSERVER& t, std::string& text, rt::Array& rows) {
 
 bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld ssr = rec.field("PHSSR"), seqno = rec.field("PHSEQNO"), date = rec.field("PHDATE"),
-              supplier = rec.field("SUPCD");
+    const Fld ssr = rec.field(C_PIHDR::Fld::PHSSR()), seqno = rec.field(C_PIHDR::Fld::PHSEQNO()),
+              date = rec.field(C_PIHDR::Fld::PHDATE()), supplier = rec.field(C_PIHDR::Fld::SUPCD());
     Text num = number(seqno);
     Scan scan{"C_PIHDR",
               joined(field(ssr), num),
@@ -785,13 +815,13 @@ bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::strin
 
 bool CHECKCORRUPTIONINCCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field("SRSERIES"), ssr = rec.field("SRSSR"), no = rec.field("SRNO"),
-              date = rec.field("SRDATE");
+    const Fld series = rec.field(C_SRHDR::Fld::SRSERIES()), ssr = rec.field(C_SRHDR::Fld::SRSSR()),
+              no = rec.field(C_SRHDR::Fld::SRNO()), date = rec.field(C_SRHDR::Fld::SRDATE());
     Text num = number(no);
     Text series_num = joined(trimmed(series), num);
     Scan scan{"C_SRHDR",
               joined(trimmed(series), joined(trimmed(ssr), num)),
-              field(rec.field("PATIENT")),
+              field(rec.field(C_SRHDR::Fld::PATIENT())),
               {{[=](const Rec& r) { return r.num_empty(no) || r.empty(series) || r.date_empty(date) || r.empty(ssr); },
                 "Length of SRNO or SRSERIES or SRdate or SRSSR  May be zero", series_num},
                bad(series, "SRSERIES may be not properly", trimmed(series)),
@@ -805,21 +835,20 @@ bool CHECKCORRUPTIONINCCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows)
 
 bool CHECKCORRUPTIONINCCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field("CNSERIES"), ssr = rec.field("CDSSR"), seqno = rec.field("CDSEQNO"),
-              date = rec.field("CDDATE");
+    const Fld series = rec.field(C_CNDTL::Fld::CNSERIES()), ssr = rec.field(C_CNDTL::Fld::CDSSR()),
+              seqno = rec.field(C_CNDTL::Fld::CDSEQNO()), date = rec.field(C_CNDTL::Fld::CDDATE());
     Text num = number(seqno);
-    Scan scan{"C_CNDTL",
-              joined(trimmed(series), joined(trimmed(ssr), num)),
-              field(rec.field("CDPARTYCD")),
-              {{[=](const Rec& r) {
-                    return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(ssr);
-                },
-                "Length of CDSEQNO or CNSERIES or CDdate or CDSsr  May be zero", joined(trimmed(series), num)},
-               bad(series, "CNSERIES may be not properly", trimmed(series)),
-               bad_number(seqno, "CDSEQNO may be not properly", num),
-               bad(ssr, "CDssr may be not properly", trimmed(ssr))},
-              "Corruption in CRDRDTL",
-              "No Corruption in CRDRDTL"};
+    Scan scan{
+        "C_CNDTL",
+        joined(trimmed(series), joined(trimmed(ssr), num)),
+        field(rec.field(C_CNDTL::Fld::CDPARTYCD())),
+        {{[=](const Rec& r) { return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(ssr); },
+          "Length of CDSEQNO or CNSERIES or CDdate or CDSsr  May be zero", joined(trimmed(series), num)},
+         bad(series, "CNSERIES may be not properly", trimmed(series)),
+         bad_number(seqno, "CDSEQNO may be not properly", num),
+         bad(ssr, "CDssr may be not properly", trimmed(ssr))},
+        "Corruption in CRDRDTL",
+        "No Corruption in CRDRDTL"};
     return run(scan, rec, text, rows);
 }
 
