@@ -156,12 +156,19 @@ Value ds_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
     return v;
 }
 
-Value dw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value dw_value(rt::Object& w, const char* name) { return rt::access(dw_control(w, name), gui::msg::VALUE()); }
-std::string dw_text(rt::Object& w, const char* name) { return rt::alltrim(rt::string_or_text(dw_value(w, name))); }
-void dw_set(rt::Object& w, const char* name, const Value& v) { rt::assign(dw_control(w, name), gui::msg::VALUE(), v); }
+using DW = CREATEDISCOUNTWIN::Ctl;
+using lookup_name = const rt::Symbol& (*)();
+// A control of the window, by its member's constant (ODC... ).
+Value dw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+Value dw_value(rt::Object& w, const rt::Symbol& name) { return rt::access(dw_control(w, name), gui::msg::VALUE()); }
+std::string dw_text(rt::Object& w, const rt::Symbol& name) {
+    return rt::alltrim(rt::string_or_text(dw_value(w, name)));
+}
+void dw_set(rt::Object& w, const rt::Symbol& name, const Value& v) {
+    rt::assign(dw_control(w, name), gui::msg::VALUE(), v);
+}
 
-double dw_number(rt::Object& w, const char* name) {
+double dw_number(rt::Object& w, const rt::Symbol& name) {
     const Value v = dw_value(w, name);
     if (v.is_number()) return v.number_value();
     return std::strtod(rt::alltrim(rt::string_or_text(v)).c_str(), nullptr);
@@ -187,7 +194,7 @@ std::string dw_lookup(const Value& table, const char* order, const std::string& 
 
 // The code of the category a category look-up shows; "" when it shows
 // nothing or no category of that name.
-std::string dw_category(CREATEDISCOUNTWIN& w, const char* name) {
+std::string dw_category(CREATEDISCOUNTWIN& w, const rt::Symbol& name) {
     const std::string shown = rt::upper(dw_text(w, name));
     if (shown.empty()) return "";
     return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATCD()));
@@ -195,17 +202,17 @@ std::string dw_category(CREATEDISCOUNTWIN& w, const char* name) {
 
 masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
     masters::DiscountChoices c;
-    const std::string op = dw_text(w, "MCMBUPDATE"), dim = dw_text(w, "MCMBUPDATE1");
+    const std::string op = dw_text(w, DW::ODCMCMBUPDATE()), dim = dw_text(w, DW::ODCMCMBUPDATE1());
     c.operation = op == "U" ? 'U' : 'C';
     c.dimension = dim.empty() ? 'C' : dim[0];
-    c.category = dw_category(w, "MPDCATNAME");
-    c.group = dw_text(w, "MMDGPCODE");
-    c.customer = dw_text(w, "MMDCUCODE");
-    c.filter_category = dw_category(w, "MPDCATNAME1");
-    c.filter_group = dw_text(w, "MMDGPCODE1");
-    c.filter_customer = dw_text(w, "MMDCUCODE1");
-    c.threshold = dw_number(w, "MHAVINGDISC");
-    c.change = dw_number(w, "MCHANGEDISC");
+    c.category = dw_category(w, DW::ODCMPDCATNAME());
+    c.group = dw_text(w, DW::ODCMMDGPCODE());
+    c.customer = dw_text(w, DW::ODCMMDCUCODE());
+    c.filter_category = dw_category(w, DW::ODCMPDCATNAME1());
+    c.filter_group = dw_text(w, DW::ODCMMDGPCODE1());
+    c.filter_customer = dw_text(w, DW::ODCMMDCUCODE1());
+    c.threshold = dw_number(w, DW::ODCMHAVINGDISC());
+    c.change = dw_number(w, DW::ODCMCHANGEDISC());
     return c;
 }
 
@@ -277,13 +284,13 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
     for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::ODCSC_OPTION(), CREATEDISCOUNTWIN::Ctl::ODCSC_DISCOUNTFOR(),
                                 CREATEDISCOUNTWIN::Ctl::ODCSC_HAVINGDISC(), CREATEDISCOUNTWIN::Ctl::ODCSC_CHANGEDISC()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), large);
-    for (const char* m : {"MMDGPCODE", "MMDCUCODE", "MMDGPCODE1", "MMDCUCODE1"})
+    for (const rt::Symbol& m : {DW::ODCMMDGPCODE(), DW::ODCMMDCUCODE(), DW::ODCMMDGPCODE1(), DW::ODCMMDCUCODE1()})
         rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
-    for (const char* m : {"MGPNAME", "MGPNAME1"})
+    for (const rt::Symbol& m : {DW::ODCMGPNAME(), DW::ODCMGPNAME1()})
         rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER30()));
-    rt::assign(dw_control(*this, "MHAVINGDISC"), dbf::msg::FIELDSPEC(),
+    rt::assign(dw_control(*this, DW::ODCMHAVINGDISC()), dbf::msg::FIELDSPEC(),
                DBFSERVER::spec(names::core::cls::NUMERIC6_2()));
-    rt::assign(dw_control(*this, "MCHANGEDISC"), dbf::msg::FIELDSPEC(),
+    rt::assign(dw_control(*this, DW::ODCMCHANGEDISC()), dbf::msg::FIELDSPEC(),
                DBFSERVER::spec(names::core::cls::NUMERIC7_2()));
     finish(kWindow, a);
     return Value();
@@ -299,8 +306,9 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
         for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));
         return Value(out);
     };
-    rt::send(dw_control(*this, "MCMBUPDATE"), gui::msg::FILLUSING(), {pairs({{"Create", "C"}, {"Update", "U"}})});
-    rt::send(dw_control(*this, "MCMBUPDATE1"), gui::msg::FILLUSING(),
+    rt::send(dw_control(*this, DW::ODCMCMBUPDATE()), gui::msg::FILLUSING(),
+             {pairs({{"Create", "C"}, {"Update", "U"}})});
+    rt::send(dw_control(*this, DW::ODCMCMBUPDATE1()), gui::msg::FILLUSING(),
              {pairs({{"Category", "C"}, {"Group", "G"}, {"Party", "P"}})});
     // A look-up whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
@@ -308,21 +316,25 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
         if (list.is_symbol() && rt::is_class(list.symbol_value()))
             rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), args);
     };
-    for (const char* box : {"", "1"}) {
-        const std::string n(box);
-        const Value code = dw_control(*this, ("MMDCUCODE" + n).c_str());
+    // The look-ups of the discount's own box and of the filter's box.
+    struct Box {
+        lookup_name customer_code, customer_name, group_code, category_name;
+    };
+    for (const Box& box : {Box{&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, &DW::ODCMMDGPCODE, &DW::ODCMPDCATNAME},
+                           Box{&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, &DW::ODCMMDGPCODE1, &DW::ODCMPDCATNAME1}}) {
+        const Value code = dw_control(*this, box.customer_code());
         create_list(code, {});
-        create_list(dw_control(*this, ("MMDCUNAME" + n).c_str()),
+        create_list(dw_control(*this, box.customer_name()),
                     {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
-        create_list(dw_control(*this, ("MMDGPCODE" + n).c_str()), {});
-        create_list(dw_control(*this, ("MPDCATNAME" + n).c_str()), {});
+        create_list(dw_control(*this, box.group_code()), {});
+        create_list(dw_control(*this, box.category_name()), {});
     }
-    rt::send(dw_control(*this, "MCMBUPDATE"), gui::msg::SETFOCUS());
-    dw_set(*this, "MCMBUPDATE", Value("C"));
-    dw_set(*this, "MCMBUPDATE1", Value("C"));
+    rt::send(dw_control(*this, DW::ODCMCMBUPDATE()), gui::msg::SETFOCUS());
+    dw_set(*this, DW::ODCMCMBUPDATE(), Value("C"));
+    dw_set(*this, DW::ODCMCMBUPDATE1(), Value("C"));
     ENABLEDISABLECONTROL({Value("C")});
     OARRSERVER = Value(rt::create(names::admin_masters_windows::cls::DISCSERVER()));
-    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), ::ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(dw_control(*this, DW::ODCDISCOUNTLISTBROWSER()), ::ui::TBBROWSER::Msg::USEWITHFS(),
              {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -341,28 +353,28 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!alive() || !f || f->gotfocus) return r;
     const std::string name(f->NAMESYM().name());
     struct Partner {
-        const char* lost;
-        const char* partner;
+        lookup_name lost;  // its control (the event names it without the "ODC")
+        lookup_name partner;
         const char* order;
         const char* key_field;
         const char* field;
         Value* table;
     };
     const Partner partners[] = {
-        {"MMDCUCODE", "MMDCUNAME", "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
-        {"MMDCUNAME", "MMDCUCODE", "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
-        {"MMDCUCODE1", "MMDCUNAME1", "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
-        {"MMDCUNAME1", "MMDCUCODE1", "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
-        {"MMDGPCODE", "MGPNAME", "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
-        {"MMDGPCODE1", "MGPNAME1", "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
+        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
+        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
+        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
+        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
+        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
+        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
     };
     for (const Partner& p : partners) {
-        if (name != p.lost) continue;
-        std::string typed = dw_text(*this, p.lost);
+        if (name != p.lost().view().substr(3)) continue;
+        std::string typed = dw_text(*this, p.lost());
         if (typed.empty()) break;
         if (std::string(p.order) == "CU_NM") typed = rt::upper(typed);
         const std::string found = dw_lookup(*p.table, p.order, typed, rt::Symbol(p.key_field), rt::Symbol(p.field));
-        if (!found.empty()) dw_set(*this, p.partner, Value(found));
+        if (!found.empty()) dw_set(*this, p.partner(), Value(found));
         break;
     }
     return r;
@@ -373,40 +385,40 @@ Value CREATEDISCOUNTWIN::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (alive() && c && c->NAMESYM() == names::admin_masters_windows::control::MCMBUPDATE1())
-        ENABLEDISABLECONTROL({dw_value(*this, "MCMBUPDATE1")});
+        ENABLEDISABLECONTROL({dw_value(*this, DW::ODCMCMBUPDATE1())});
     return r;
 }
 
 Value CREATEDISCOUNTWIN::ENABLEDISABLECONTROL(rt::Args a) {
     const std::string dim = a.size() > 0 ? rt::alltrim(rt::string_or_empty(a[0])) : "";
     if (dim != "C" && dim != "G" && dim != "P") return Value();
-    auto able = [&](const char* name, bool on) {
+    auto able = [&](const rt::Symbol& name, bool on) {
         rt::send(dw_control(*this, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     };
-    auto off_and_clear = [&](const char* name) {
+    auto off_and_clear = [&](const rt::Symbol& name) {
         able(name, false);
         dw_set(*this, name, Value(""));
     };
-    able("MPDCATNAME", dim == "C");
-    able("MMDGPCODE", dim == "G");
-    able("MMDCUCODE", dim == "P");
-    able("MMDCUNAME", dim == "P");
+    able(DW::ODCMPDCATNAME(), dim == "C");
+    able(DW::ODCMMDGPCODE(), dim == "G");
+    able(DW::ODCMMDCUCODE(), dim == "P");
+    able(DW::ODCMMDCUNAME(), dim == "P");
     if (dim == "C") {
-        off_and_clear("MPDCATNAME1");
-        able("MMDGPCODE1", true);
-        able("MMDCUCODE1", true);
-        able("MMDCUNAME1", true);
+        off_and_clear(DW::ODCMPDCATNAME1());
+        able(DW::ODCMMDGPCODE1(), true);
+        able(DW::ODCMMDCUCODE1(), true);
+        able(DW::ODCMMDCUNAME1(), true);
     } else if (dim == "G") {
-        able("MPDCATNAME1", true);
-        off_and_clear("MMDGPCODE1");
-        dw_set(*this, "MGPNAME1", Value(""));
-        able("MMDCUCODE1", true);
-        able("MMDCUNAME1", true);
+        able(DW::ODCMPDCATNAME1(), true);
+        off_and_clear(DW::ODCMMDGPCODE1());
+        dw_set(*this, DW::ODCMGPNAME1(), Value(""));
+        able(DW::ODCMMDCUCODE1(), true);
+        able(DW::ODCMMDCUNAME1(), true);
     } else {
-        able("MPDCATNAME1", true);
-        able("MMDGPCODE1", true);
-        off_and_clear("MMDCUCODE1");
-        off_and_clear("MMDCUNAME1");
+        able(DW::ODCMPDCATNAME1(), true);
+        able(DW::ODCMMDGPCODE1(), true);
+        off_and_clear(DW::ODCMMDCUCODE1());
+        off_and_clear(DW::ODCMMDCUNAME1());
     }
     return Value();
 }
@@ -439,7 +451,7 @@ Value CREATEDISCOUNTWIN::PBSHOW() {
         rows->UPDATEDATA({Value("All Enteries Cash/Credit"), r.get(1), r.get(2), r.get(3), r.get(4), r.get(5),
                           r.get(6), r.get(7), r.get(8), r.get(9)});
     }
-    const Value grid = dw_control(*this, "DISCOUNTLISTBROWSER");
+    const Value grid = dw_control(*this, DW::ODCDISCOUNTLISTBROWSER());
     rt::send(grid, gui::msg::REFRESH());
     rt::send(OARRSERVER, dbf::msg::GOTOP());
     return Value(true);

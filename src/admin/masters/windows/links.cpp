@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "admin/masters/links.h"
+#include "admin/masters/windows/links.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -128,6 +129,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace links_win {
 
+// A control of the form, by its window's constant.
+using lw_Name = const rt::Symbol& (*)();
+
 // What tells the customers' link windows from the suppliers'.
 struct lw_Party {
     masters::LinkParty party;
@@ -145,11 +149,11 @@ struct lw_Party {
     const char* link_caption;
     // The form's members: the branch code and name lookups, the service's
     // code and name.
-    const char* code_edit;
-    const char* name_edit;
-    const char* service_code;
-    const char* service_name;
-    const char* labels[2];
+    lw_Name code_edit;
+    lw_Name name_edit;
+    lw_Name service_code;
+    lw_Name service_name;
+    lw_Name labels[2];
     const char* empty_code;  // the record check's message
     // The mapping list is not left while a row lacks its branch code
     // (this text); nullptr: such a row changes nothing.
@@ -172,11 +176,11 @@ const lw_Party kCustomers{masters::LinkParty::Customer,
                           "CHANGECUCODEWINDOW",
                           "CULINKBROWSER",
                           "Customer Link List",
-                          "ODCMNEWCUCD",
-                          "ODCMNEWCUNAME",
-                          "ODCMCUCD",
-                          "ODCMCUNAME",
-                          {"ODCTXTNEWCUCD", "ODCTXTNEWCUCD1"},
+                          &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUCD,
+                          &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUNAME,
+                          &CHANGECUCODEWINDOW::Ctl::ODCMCUCD,
+                          &CHANGECUCODEWINDOW::Ctl::ODCMCUNAME,
+                          {&CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD, &CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD1},
                           "Empty Customer Code",
                           nullptr,
                           CHANGECUCODEWINDOW_decl::kWindow,
@@ -196,11 +200,11 @@ const lw_Party kSuppliers{masters::LinkParty::Supplier,
                           "CHANGESUCODEWINDOW",
                           "SULINKBROWSER",
                           "Supplier Link List",
-                          "ODCMNEWSUCD",
-                          "ODCMNEWSUNAME",
-                          "ODCMSUCD",
-                          "ODCMSUNAME",
-                          {"ODCTXTNEWSUCD", "ODCTXTNEWSUCD1"},
+                          &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
+                          &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
+                          &CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
+                          &CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
+                          {&CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
                           "Empty Supplier Code",
                           "Specify Branch Supplier Code for All Suppliers",
                           CHANGESUCODEWINDOW_decl::kWindow,
@@ -221,11 +225,11 @@ const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
                             "CCHANGESUCODEWINDOW",
                             "CSULINKBROWSER",
                             "Supplier Link List",
-                            "ODCMNEWSUCD",
-                            "ODCMNEWSUNAME",
-                            "ODCMSUCD",
-                            "ODCMSUNAME",
-                            {"ODCTXTNEWSUCD", "ODCTXTNEWSUCD1"},
+                            &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
+                            &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
+                            &CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
+                            &CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
+                            {&CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
                             "Empty Supplier Code",
                             "Specify Branch Supplier Code for All Suppliers",
                             CCHANGESUCODEWINDOW_decl::kWindow,
@@ -400,11 +404,11 @@ const rt::Class& SULINKBROWSER::static_class() {
 
 namespace links_win {
 
-Value lw_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value lw_get(rt::Object& w, const char* member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
-void lw_put(rt::Object& w, const char* member, const Value& v) { rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v); }
+Value lw_ctl(rt::Object& w, lw_Name member) { return ui::control(w, member()); }
+Value lw_get(rt::Object& w, lw_Name member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
+void lw_put(rt::Object& w, lw_Name member, const Value& v) { rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v); }
 // The control's name: its member without the "ODC" in front.
-rt::Symbol lw_name(const char* member) { return rt::Symbol(member + 3); }
+rt::Symbol lw_name(lw_Name member) { return rt::Symbol(member().view().substr(3)); }
 
 }  // namespace links_win
 
@@ -414,7 +418,7 @@ Value LinkForm::INIT(rt::Args a) {
     const lw_Party& p = party();
     begin(p.form, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
+    for (lw_Name n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
     finish(p.form, a);
     return Value();
 }
@@ -463,7 +467,7 @@ Value LinkForm::TBREAD(rt::Args a) {
     lw_put(*this, p.code_edit, Value(code));
     lw_put(*this, p.name_edit,
            Value(tables::held_field(masters_, p.order, code, rt::Symbol(p.code_field), rt::Symbol(p.name_field))));
-    for (const char* n : {p.code_edit, p.name_edit})
+    for (lw_Name n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
 }

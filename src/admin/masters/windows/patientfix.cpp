@@ -113,11 +113,15 @@ constexpr ui::WindowDecl kWindow{"UpdatePatient", {0, 0, 276, 188}, "Update Pati
 
 namespace patientfix_win {
 
-Value pw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-std::string pw_text(rt::Object& w, const char* name) {
+using PW = UPDATEPATIENT::Ctl;
+// A control of the window, by its member's constant (ODC... ).
+Value pw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
+std::string pw_text(rt::Object& w, const rt::Symbol& name) {
     return rt::rtrim(rt::string_or_text(rt::access(pw_control(w, name), gui::msg::VALUE())));
 }
-void pw_set(rt::Object& w, const char* name, const Value& v) { rt::assign(pw_control(w, name), gui::msg::VALUE(), v); }
+void pw_set(rt::Object& w, const rt::Symbol& name, const Value& v) {
+    rt::assign(pw_control(w, name), gui::msg::VALUE(), v);
+}
 void pw_close(Value& t) {
     if (auto* s = tables::table_of(t)) s->CLOSE();
     t = Value();
@@ -157,11 +161,13 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
         const Value label = rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::HYPERLABEL());
         if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
     }
-    rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER1()));
-    rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::NUMERIC5()));
-    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
+    rt::assign(pw_control(*this, PW::ODCMSHSSR()), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::core::cls::CHARACTER1()));
+    rt::assign(pw_control(*this, PW::ODCMSHINVNO()), dbf::msg::FIELDSPEC(),
+               DBFSERVER::spec(names::core::cls::NUMERIC5()));
+    for (const rt::Symbol& m : {PW::ODCMPATIENTOLD(), PW::ODCMPATIENTNEW(), PW::ODCMDOCTOROLD(), PW::ODCMDOCTORNEW()})
         rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER40()));
-    for (const char* m : {"MREGNOOLD", "MREGNONEW"})
+    for (const rt::Symbol& m : {PW::ODCMREGNOOLD(), PW::ODCMREGNONEW()})
         rt::assign(pw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER20()));
     finish(kWindow, a);
     return Value();
@@ -173,20 +179,23 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), Value("PT_CD"), true));
     DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), Value("DT_CD"), true));
     ACCOUNT = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SC"), true));
-    pw_set(*this, "MSHSSR", Value(" "));
-    pw_set(*this, "MSHINVNO", Value(0));
-    for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})
+    pw_set(*this, PW::ODCMSHSSR(), Value(" "));
+    pw_set(*this, PW::ODCMSHINVNO(), Value(0));
+    for (const rt::Symbol& m : {PW::ODCMPATIENTOLD(), PW::ODCMPATIENTNEW(), PW::ODCMDOCTOROLD(), PW::ODCMDOCTORNEW()})
         pw_set(*this, m, Value(std::string(40, ' ')));
-    for (const char* m : {"MREGNOOLD", "MREGNONEW"}) pw_set(*this, m, Value(std::string(20, ' ')));
+    for (const rt::Symbol& m : {PW::ODCMREGNOOLD(), PW::ODCMREGNONEW()}) pw_set(*this, m, Value(std::string(20, ' ')));
     // Each registration number shares the patient list of its own column.
-    for (const char* col : {"OLD", "NEW"}) {
-        const std::string c(col);
-        const Value patient = pw_control(*this, ("MPATIENT" + c).c_str());
+    struct Column {
+        const rt::Symbol &patient, &reg_no, &doctor;
+    };
+    for (const Column& col : {Column{PW::ODCMPATIENTOLD(), PW::ODCMREGNOOLD(), PW::ODCMDOCTOROLD()},
+                              Column{PW::ODCMPATIENTNEW(), PW::ODCMREGNONEW(), PW::ODCMDOCTORNEW()}}) {
+        const Value patient = pw_control(*this, col.patient);
         pw_create_list(patient, {});
-        const Value reg = pw_control(*this, ("MREGNO" + c).c_str());
+        const Value reg = pw_control(*this, col.reg_no);
         pw_create_list(reg, {rt::access(patient, ui::TBTABLEBARRAYSLE::Msg::TBTABLE())});
         rt::assign(reg, ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
-        pw_create_list(pw_control(*this, ("MDOCTOR" + c).c_str()), {Value(), Value(), Value(true)});
+        pw_create_list(pw_control(*this, col.doctor), {Value(), Value(), Value(true)});
     }
     // The card accounts: a blank entry, then the accounts of the setting's
     // schedule in name order.
@@ -203,9 +212,9 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
                 Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(names::util::field::ACNAME())))),
                                 Value(rt::alltrim(rt::string_or_empty(ac->get(names::admin::field::ACISNO()))))}));
     }
-    for (const char* m : {"MPOSTACNAMEOLD", "MPOSTACNAMENEW"})
+    for (const rt::Symbol& m : {PW::ODCMPOSTACNAMEOLD(), PW::ODCMPOSTACNAMENEW()})
         rt::send(pw_control(*this, m), gui::msg::FILLUSING(), {Value(entries)});
-    rt::send(pw_control(*this, "MSHSSR"), gui::msg::SETFOCUS());
+    rt::send(pw_control(*this, PW::ODCMSHSSR()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -218,12 +227,12 @@ Value UPDATEPATIENT::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 std::string UPDATEPATIENT::series() {
-    const std::string s = rt::string_or_text(rt::access(pw_control(*this, "MSHSSR"), gui::msg::VALUE()));
+    const std::string s = rt::string_or_text(rt::access(pw_control(*this, PW::ODCMSHSSR()), gui::msg::VALUE()));
     return s.empty() ? " " : s.substr(0, 1);
 }
 
 long UPDATEPATIENT::number() {
-    const Value v = rt::access(pw_control(*this, "MSHINVNO"), gui::msg::VALUE());
+    const Value v = rt::access(pw_control(*this, PW::ODCMSHINVNO()), gui::msg::VALUE());
     return v.is_number() ? static_cast<long>(v.number_value()) : std::atol(rt::string_or_text(v).c_str());
 }
 
@@ -232,20 +241,20 @@ Value UPDATEPATIENT::TBVALID_MSHINVNO(rt::Args a) {
     const masters::InvoicePatient v = masters::load_invoice(series(), number());
     if (!v.found) return Value(true);
     loaded_ = v;
-    pw_set(*this, "MPATIENTOLD", Value(v.patient));
-    pw_set(*this, "MREGNOOLD", Value(v.reg_no));
-    pw_set(*this, "MDOCTOROLD", Value(v.doctor));
-    pw_set(*this, "MPOSTACNAMEOLD", Value(v.card_account));
-    pw_set(*this, "MPOSTACNAMENEW", Value(v.card_account));
+    pw_set(*this, PW::ODCMPATIENTOLD(), Value(v.patient));
+    pw_set(*this, PW::ODCMREGNOOLD(), Value(v.reg_no));
+    pw_set(*this, PW::ODCMDOCTOROLD(), Value(v.doctor));
+    pw_set(*this, PW::ODCMPOSTACNAMEOLD(), Value(v.card_account));
+    pw_set(*this, PW::ODCMPOSTACNAMENEW(), Value(v.card_account));
     PPTCD = TPTNAME = v.patient;
     MSHDATE = v.date;
     MOLDDTCD = v.doctor_code;
     TREGNO = v.reg_no;
     PDTCD = v.doctor;
     PPOSTAC = v.card_account;
-    pw_set(*this, "MPATIENTNEW", Value(v.patient));
-    pw_set(*this, "MREGNONEW", Value(v.reg_no));
-    pw_set(*this, "MDOCTORNEW", Value(v.doctor));
+    pw_set(*this, PW::ODCMPATIENTNEW(), Value(v.patient));
+    pw_set(*this, PW::ODCMREGNONEW(), Value(v.reg_no));
+    pw_set(*this, PW::ODCMDOCTORNEW(), Value(v.doctor));
     return Value(true);
 }
 
@@ -263,10 +272,11 @@ Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
     }
     const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTCD()))) : std::string();
     if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
-        pw_set(*this, "MREGNONEW", p->get(C_DOCTOR::Fld::REGNO()));
+        pw_set(*this, PW::ODCMREGNONEW(), p->get(C_DOCTOR::Fld::REGNO()));
         return Value(true);
     }
-    if (name == rt::alltrim(TPTNAME) && pw_text(*this, "MREGNONEW").empty()) pw_set(*this, "MREGNONEW", Value(TREGNO));
+    if (name == rt::alltrim(TPTNAME) && pw_text(*this, PW::ODCMREGNONEW()).empty())
+        pw_set(*this, PW::ODCMREGNONEW(), Value(TREGNO));
     return Value(true);
 }
 
@@ -274,12 +284,12 @@ Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
     if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
     const std::string reg = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
     if (reg.empty() || reg == "Walk_In") return Value(true);
-    const Value server = rt::access(pw_control(*this, "MREGNONEW"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value server = rt::access(pw_control(*this, PW::ODCMREGNONEW()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
     const std::string name = rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value("PTNAME")})));
     if (rt::alltrim(name).empty()) return Value(true);
-    pw_set(*this, "MPATIENTNEW", Value(name));
-    return TBSLEVALID_MPATIENTNEW({Value(rt::upper(name)), pw_control(*this, "MPATIENTNEW"), Value(false)});
+    pw_set(*this, PW::ODCMPATIENTNEW(), Value(name));
+    return TBSLEVALID_MPATIENTNEW({Value(rt::upper(name)), pw_control(*this, PW::ODCMPATIENTNEW()), Value(false)});
 }
 
 Value UPDATEPATIENT::PBCHANGE() {
@@ -288,10 +298,10 @@ Value UPDATEPATIENT::PBCHANGE() {
     c.series = series();
     c.number = number();
     c.old = loaded_;
-    c.patient = pw_text(*this, "MPATIENTNEW");
-    c.reg_no = pw_text(*this, "MREGNONEW");
-    c.doctor = pw_text(*this, "MDOCTORNEW");
-    c.card_account = rt::alltrim(pw_text(*this, "MPOSTACNAMENEW"));
+    c.patient = pw_text(*this, PW::ODCMPATIENTNEW());
+    c.reg_no = pw_text(*this, PW::ODCMREGNONEW());
+    c.doctor = pw_text(*this, PW::ODCMDOCTORNEW());
+    c.card_account = rt::alltrim(pw_text(*this, PW::ODCMPOSTACNAMENEW()));
     const masters::PatientCorrection r = masters::correct_invoice(c);
     // A correction refused has said why; the window stays for another try.
     if (!r.written) return Value(true);
