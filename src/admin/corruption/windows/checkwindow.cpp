@@ -25,6 +25,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
@@ -76,8 +77,13 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CheckCorruptionWindow", {0, 0, 377, 210}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kBold[] = {"ODCSC_FILENAME",   "OCCPBSELECT",     "OCCPBSELECTALL",    "OCCPBINVERTALL",
-                                 "OCCPBDESELECTALL", "OCCPBBROWSEDATA", "OCCCHECKCORRUPTION"};
+// A control, by its window's constant.
+using ControlName = const rt::Symbol& (*)();
+const ControlName kBold[] = {
+    &CHECKCORRUPTIONWINDOW::Ctl::ODCSC_FILENAME,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECT,
+    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
+    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,  &CHECKCORRUPTIONWINDOW::Ctl::OCCPBBROWSEDATA,
+    &CHECKCORRUPTIONWINDOW::Ctl::OCCCHECKCORRUPTION};
 
 // The field rows' structure: {name, type, length, decimals}, then the
 // column's caption and width.
@@ -141,8 +147,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "RemoveCorruptionWindow", {0, 0, 378, 224}, "Remove Corruption", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kButtons[] = {"OCCPBSELECT", "OCCPBSELECTALL", "OCCPBINVERTALL", "OCCPBDESELECTALL",
-                                    "OCCREMOVECORRUPTION"};
+using ControlName = const rt::Symbol& (*)();
+const ControlName kButtons[] = {&REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECT, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,
+                                &REMOVECORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
+                                &REMOVECORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,
+                                &REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
 
 }  // namespace REMOVECORRUPTIONWINDOW_decl
 
@@ -201,8 +210,8 @@ namespace checkwindow_cpp {
 
 using namespace CHECKCORRUPTIONWINDOW_decl;
 
-gui::BBROWSER* grid_of(rt::Object& w, const char* member) {
-    const Value g = ui::control(w, rt::Symbol(member));
+gui::BBROWSER* grid_of(rt::Object& w, const rt::Symbol& member) {
+    const Value g = ui::control(w, member);
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -242,8 +251,8 @@ using namespace checkwindow_cpp;
 Value CHECKCORRUPTIONWINDOW::INIT(rt::Args a) {
     begin(CHECKCORRUPTIONWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b : CHECKCORRUPTIONWINDOW_decl::kBold)
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (CHECKCORRUPTIONWINDOW_decl::ControlName b : CHECKCORRUPTIONWINDOW_decl::kBold)
+        rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold);
     finish(CHECKCORRUPTIONWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -256,7 +265,7 @@ Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     }
     FIELDLISTARR = Value(rt::Array());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), FIELDLISTARR}));
-    if (gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER")) {
+    if (gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())) {
         rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
         rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (const FieldColumn& c : kFieldColumns)
@@ -292,7 +301,8 @@ bool CHECKCORRUPTIONWINDOW::TBSLEVALID_MFILENAME(rt::Args) {
         // still show it (the removal window is modal).
         if (DBFSERVER* old = table()) old->CLOSE();
         OSERVER = Value();
-        const rt::Class* cls = rt::find_class(rt::Symbol(name));
+        // A name typed in the edit: looked up only when it can be a class's.
+        const rt::Class* cls = rt::is_plain_name(name) ? rt::find_class(rt::Symbol(name)) : nullptr;
         if (cls && cls->is(DBFSERVER::static_class())) {
             rt::Ref<rt::Object> made = rt::try_create(rt::Symbol(name));
             OSERVER = made ? Value(made) : Value();
@@ -323,14 +333,15 @@ bool CHECKCORRUPTIONWINDOW::TBSLEVALID_MFILENAME(rt::Args) {
         }
         FIELDLISTARR = Value(rows);
     }
-    if (gui::BARRAYSERVER* s = array_server(grid_of(*this, "ODCFIELDSBROWSER")))
+    if (gui::BARRAYSERVER* s = array_server(grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())))
         rt::send(*s, gui::msg::USE(), {FIELDLISTARR});
-    if (gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER")) rt::send(*g, gui::msg::REFRESH());
+    if (gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER()))
+        rt::send(*g, gui::msg::REFRESH());
     return true;
 }
 
 void CHECKCORRUPTIONWINDOW::set_flags(int how) {
-    gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER");
+    gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER());
     if (!g || !FIELDLISTARR.is_array()) return;
     const int column = g->current_column();
     if (column >= kChkEmpty && column <= kChrAsNum) {
@@ -549,15 +560,15 @@ const rt::Class& CHECKCORRUPTIONWINDOW::static_class() {
 Value REMOVECORRUPTIONWINDOW::INIT(rt::Args a) {
     begin(REMOVECORRUPTIONWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b : REMOVECORRUPTIONWINDOW_decl::kButtons)
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (REMOVECORRUPTIONWINDOW_decl::ControlName b : REMOVECORRUPTIONWINDOW_decl::kButtons)
+        rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold);
     finish(REMOVECORRUPTIONWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     const Value& arg = a[1];
-    gui::BBROWSER* g = grid_of(*this, "ODCCORRUPTEDDATABROWSER");
+    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     if (arg.is_array() && !arg.array_value().empty() && g) {
         const rt::Array given = arg.array_value();
         if (given.get(1).is_array()) {
@@ -605,8 +616,8 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                 t->go_top();
                 rt::send(*g, dbf::msg::GOTOP());
             }
-            for (const char* b : REMOVECORRUPTIONWINDOW_decl::kButtons)
-                rt::send(ui::control(*this, rt::Symbol(b)), gui::msg::HIDE());
+            for (REMOVECORRUPTIONWINDOW_decl::ControlName b : REMOVECORRUPTIONWINDOW_decl::kButtons)
+                rt::send(ui::control(*this, b()), gui::msg::HIDE());
         }
     }
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -614,7 +625,7 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
 
 void REMOVECORRUPTIONWINDOW::set_all(int how) {
     if (!CORRUPTEDDATAARR.is_array()) return;
-    gui::BBROWSER* g = grid_of(*this, "ODCCORRUPTEDDATABROWSER");
+    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     rt::Array rows = CORRUPTEDDATAARR.array_value();
     auto change = [&](size_t i) {
         rt::Array row = rows.get(i).array_value();
@@ -649,7 +660,7 @@ bool REMOVECORRUPTIONWINDOW::PBDESELECTALL() {
 
 bool REMOVECORRUPTIONWINDOW::REMOVECORRUPTION() {
     rt::Ref<REMOVECORRUPTIONWINDOW> keep(this);
-    gui::BBROWSER* g = grid_of(*this, "ODCCORRUPTEDDATABROWSER");
+    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     gui::BARRAYSERVER* s = array_server(g);
     if (!s || s->last_rec() == 0) {
         util::ui().info_box(GOMAINWINDOW, "Remove Corruption", "No Corruption to Remove");

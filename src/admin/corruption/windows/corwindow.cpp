@@ -184,9 +184,11 @@ using namespace corwindow_cpp;
 Value CORWINDOW::INIT(rt::Args a) {
     begin(CORWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b :
-         {"OCCPBFILES", "OCCPBSELECT", "OCCPBEXIT", "OCCPBOK", "OCCPBDESELECTALL", "OCCPBINVERTALL", "OCCPBSELECTALL"})
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& b :
+         {CORWINDOW::Ctl::OCCPBFILES(), CORWINDOW::Ctl::OCCPBSELECT(), CORWINDOW::Ctl::OCCPBEXIT(),
+          CORWINDOW::Ctl::OCCPBOK(), CORWINDOW::Ctl::OCCPBDESELECTALL(), CORWINDOW::Ctl::OCCPBINVERTALL(),
+          CORWINDOW::Ctl::OCCPBSELECTALL()})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(CORWINDOW_decl::kWindow, a);
     return Value();
 }

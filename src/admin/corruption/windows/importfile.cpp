@@ -119,8 +119,9 @@ bool import_file(const std::string& source_typed, const std::string& folder_type
 Value IMPORTFILEWIN::INIT(rt::Args a) {
     begin(IMPORTFILEWIN_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"OCCPBEXIT", "OCCPBCOPY", "ODCFIXEDTEXT6", "ODCFIXEDTEXT7"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m : {IMPORTFILEWIN::Ctl::OCCPBEXIT(), IMPORTFILEWIN::Ctl::OCCPBCOPY(),
+                                IMPORTFILEWIN::Ctl::ODCFIXEDTEXT6(), IMPORTFILEWIN::Ctl::ODCFIXEDTEXT7()})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(IMPORTFILEWIN_decl::kWindow, a);
     return Value();
 }

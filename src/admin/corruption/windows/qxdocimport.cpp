@@ -24,6 +24,10 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "ui/core/names.value.h"
 #include "ui/dialogs/selection.names.h"
 #include "ui/formdecl.h"
@@ -100,19 +104,19 @@ void map_products(List& list) {
 }
 
 // A master the list's name columns read, opened read-only in its code order.
-Value name_master(const char* cls, const char* order) {
-    return Value(tables::open_checked(rt::Symbol(cls), Value(order), true));
+Value name_master(const rt::Symbol& cls, const char* order) {
+    return Value(tables::open_checked(cls, Value(order), true));
 }
 
 // The list's server, a view over the documents' headers in number order,
 // with the masters its name columns read; bound to the grid with the
 // columns. FALSE when the headers could not be opened.
-bool bind_documents(ui::TBTABLE& list, const char* view, const char* order,
-                    std::initializer_list<std::pair<const char*, Value*>> masters,
+bool bind_documents(ui::TBTABLE& list, const rt::Symbol& view, const char* order,
+                    std::initializer_list<std::pair<const rt::Symbol*, Value*>> masters,
                     std::span<const ui::ColumnDecl> columns) {
-    rt::Ref<DBFSERVER> s = tables::open_checked(rt::Symbol(view), Value(order));
+    rt::Ref<DBFSERVER> s = tables::open_checked(view, Value(order));
     if (!s || !s->used()) return false;
-    for (const auto& [field, master] : masters) rt::assign(Value(s), rt::Symbol(field), *master);
+    for (const auto& [member, master] : masters) rt::assign(Value(s), *member, *master);
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), Value(s), columns);
     s->go_top();
     return true;
@@ -192,10 +196,12 @@ Value SALESINVOICEBROWSER::DESTROY(rt::Args a) {
 
 
 Value PERFORMAHDRBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master("C_PATMST", "PT_CD");
-    ODOCTORTBL = name_master("C_DOCTOR", "DT_CD");
-    bind_documents(*this, "PERFORMAHDR_PATIENT", "SH_NO", {{"PATMSTTBL", &PATMSTTBL}, {"ODOCTOR", &ODOCTORTBL}},
-                   PERFORMAHDRBROWSER_decl::kColumns);
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    ODOCTORTBL = name_master(names::tables_qx_masters::cls::C_DOCTOR(), "DT_CD");
+    bind_documents(
+        *this, names::tables_second_edition_sales::cls::PERFORMAHDR_PATIENT(), "SH_NO",
+        {{&PERFORMAHDR_PATIENT::Msg::PATMSTTBL(), &PATMSTTBL}, {&PERFORMAHDR_PATIENT::Msg::ODOCTOR(), &ODOCTORTBL}},
+        PERFORMAHDRBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Performa Invoice List");
 }
 
@@ -221,8 +227,9 @@ Value PERFORMAHDRBROWSER::DESTROY(rt::Args a) {
 }
 
 Value SALESRETURNBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master("C_PATMST", "PT_CD");
-    bind_documents(*this, "SRHDR_PAT", "SR_NO", {{"PTMSTTBL", &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    bind_documents(*this, names::tables_second_edition_sales::cls::SRHDR_PAT(), "SR_NO",
+                   {{&SRHDR_PAT::Msg::PTMSTTBL(), &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Sales Return List");
 }
 
