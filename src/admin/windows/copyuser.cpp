@@ -83,12 +83,13 @@ namespace copyuser_cpp {
 void give_looks(rt::Object& w) {
     Value small = ui::bold_font(8, "MS Sans Serif"), big = ui::bold_font(10, "MS Sans Serif"),
           blue = gui::make_color(gui::rgb(0, 0, 160));
-    for (const char* t : {"ODCTXTURNAME", "ODCSC_URCODE", "ODCTXTPASSWORD", "ODCSC_COPYSTR"}) {
-        Value c = ui::control(w, rt::Symbol(t));
+    using C = COPYUSERWIN::Ctl;
+    for (const rt::Symbol& t : {C::ODCTXTURNAME(), C::ODCSC_URCODE(), C::ODCTXTPASSWORD(), C::ODCSC_COPYSTR()}) {
+        Value c = ui::control(w, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
-        rt::assign(c, gui::msg::FONT(), std::string(t) == "ODCSC_COPYSTR" ? big : small);
+        rt::assign(c, gui::msg::FONT(), t == C::ODCSC_COPYSTR() ? big : small);
     }
-    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"}) rt::assign(ui::control(w, rt::Symbol(b)), gui::msg::FONT(), small);
+    for (const rt::Symbol& b : {C::OCCPBCOPY(), C::OCCPBEXIT()}) rt::assign(ui::control(w, b), gui::msg::FONT(), small);
 }
 
 }  // namespace copyuser_cpp
@@ -140,13 +141,13 @@ Value COPYUSERWIN::SHOW(rt::Args a) {
 
 bool COPYUSERWIN::PBCOPY() {
     rt::Ref<COPYUSERWIN> keep(this);
-    auto text = [this](const char* m) {
-        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTVALUE()));
+    auto text = [this](const rt::Symbol& m) {
+        return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
     Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
     auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
     auto* users = dynamic_cast<DBFSERVER*>(USERTBL.object_value());
-    const std::string name = text("ODCMURNAME"), code = rt::padr(text("ODCMURCODE"), 5);
+    const std::string name = text(Ctl::ODCMURNAME()), code = rt::padr(text(Ctl::ODCMURCODE()), 5);
     if (rt::alltrim(name).empty()) {
         util::error_box("Empty User Name", Value(this));
     } else if (by_code && by_code->seek(Value(code), false)) {
@@ -159,10 +160,12 @@ bool COPYUSERWIN::PBCOPY() {
         if (users->APPEND(Value())) {
             users->put(names::ui_framework::field::URNAME(), Value(name));
             users->put(PROBACT::Fld::URCODE(), Value(code));
-            users->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
-            for (const char* f : {"URSUPER", "URMENUHIDE", "URLOCKDATE", "URLOCKDAYS", "URSSR", "URSSRP", "URMACHINE",
-                                  "URADDRESS1", "URADDRESS2", "URSTATION", "URPHONE", "URDESIG", "URSHOWEXP"})
-                if (found) users->put(rt::Symbol(f), by_code->get(rt::Symbol(f)));
+            users->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8)))));
+            using U = USERSERVER::Fld;
+            for (const rt::Symbol& f : {U::URSUPER(), U::URMENUHIDE(), U::URLOCKDATE(), U::URLOCKDAYS(), U::URSSR(),
+                                        U::URSSRP(), U::URMACHINE(), U::URADDRESS1(), U::URADDRESS2(), U::URSTATION(),
+                                        U::URPHONE(), U::URDESIG(), U::URSHOWEXP()})
+                if (found) users->put(f, by_code->get(f));
             users->COMMITANDUNLOCK();
             MURCODE = Value(code);
             COPYUSERRIGHT();

@@ -7,6 +7,7 @@
 #include "admin/users.names.h"
 #include "admin/windows/names.setting.h"
 #include "admin/windows/names.upper.h"
+#include "admin/windows/usermaster.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
@@ -157,18 +158,18 @@ Value open_rights() {
     return m;
 }
 
-void send_each(rt::Object& w, std::initializer_list<const char*> members, rt::Symbol what) {
-    for (const char* m : members) rt::send(ui::control(w, rt::Symbol(m)), what);
+void send_each(rt::Object& w, std::initializer_list<rt::Symbol> members, rt::Symbol what) {
+    for (const rt::Symbol& m : members) rt::send(ui::control(w, m), what);
 }
 
 }  // namespace
 
-Value WINUSERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value WINUSERWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-std::string WINUSERWINDOW::text(const char* member) {
+Value WINUSERWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value WINUSERWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+std::string WINUSERWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::TEXTVALUE()));
 }
-void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void WINUSERWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
 Value WINUSERWINDOW::INIT(rt::Args a) {
     begin(WINUSERWINDOW_decl::kWindow, a);
@@ -198,8 +199,8 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     LLOCKOVERRIDE = true;
     Value users = server_value();
     if (users.is_object() && !rt::is_true(rt::access(users, USERSERVER::Msg::USEURSSR())))
-        send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, gui::msg::HIDE());
-    Value list = ctl("ODCMUMCOPYNAME");
+        send_each(*this, {Ctl::ODCMURSSRP(), Ctl::ODCTXTURSSRP()}, gui::msg::HIDE());
+    Value list = ctl(Ctl::ODCMUMCOPYNAME());
     Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
         for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
@@ -211,7 +212,7 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
         }
         rt::send(t, dbf::msg::CLOSE());
     }
-    Value soft = ctl("ODCMURSOFTCODE");
+    Value soft = ctl(Ctl::ODCMURSOFTCODE());
     rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
     rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
     return r;
@@ -219,12 +220,12 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
 
 Value WINUSERWINDOW::TBINIT(rt::Args) {
     ui::blank_fields(*this, WINUSERWINDOW_decl::kFields);
-    put("ODCMURPASSWORD", Value(""));
-    put("ODCMRETYPEPWD", Value(""));
-    put("ODCMUMCOPYNAME", Value(std::string(25, ' ')));
-    put("ODCMURSOFTCODE", Value(std::string(2, ' ')));
-    rt::send(ctl("ODCMURCODE"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMURNAME"), gui::msg::SETFOCUS());
+    put(Ctl::ODCMURPASSWORD(), Value(""));
+    put(Ctl::ODCMRETYPEPWD(), Value(""));
+    put(Ctl::ODCMUMCOPYNAME(), Value(std::string(25, ' ')));
+    put(Ctl::ODCMURSOFTCODE(), Value(std::string(2, ' ')));
+    rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::ENABLE());
+    rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -232,66 +233,67 @@ Value WINUSERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, WINUSERWINDOW_decl::kFields, s);
     const std::string clear = rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value("URPASSWORD")})));
-    put("ODCMURPASSWORD", Value(clear));
-    put("ODCMRETYPEPWD", Value(clear));
-    put("ODCMURSOFTCODE", rt::send(s, dbf::msg::FIELDGET(), {Value("URSOFTCODE")}));
-    rt::send(ctl("ODCMURCODE"), gui::msg::DISABLE());
-    rt::send(ctl("ODCMURNAME"), gui::msg::SETFOCUS());
+    put(Ctl::ODCMURPASSWORD(), Value(clear));
+    put(Ctl::ODCMRETYPEPWD(), Value(clear));
+    put(Ctl::ODCMURSOFTCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value("URSOFTCODE")}));
+    rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::DISABLE());
+    rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
-    if (built_in(text("ODCMURCODE"))) {
-        put("ODCMURSUPER", Value(true));
-        rt::send(ctl("ODCMURSUPER"), gui::msg::DISABLE());
-        rt::send(ctl("ODCMURNAME"), gui::msg::DISABLE());
-        put("ODCMURMACHINE", Value(std::string(15, ' ')));
-        rt::send(ctl("ODCMURMACHINE"), gui::msg::DISABLE());
+    if (built_in(text(Ctl::ODCMURCODE()))) {
+        put(Ctl::ODCMURSUPER(), Value(true));
+        rt::send(ctl(Ctl::ODCMURSUPER()), gui::msg::DISABLE());
+        rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::DISABLE());
+        put(Ctl::ODCMURMACHINE(), Value(std::string(15, ' ')));
+        rt::send(ctl(Ctl::ODCMURMACHINE()), gui::msg::DISABLE());
     } else {
-        rt::send(ctl("ODCMURNAME"), gui::msg::ENABLE());
+        rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::ENABLE());
         rt::Symbol state = built_in(signed_in()) ? gui::msg::ENABLE() : gui::msg::DISABLE();
-        send_each(*this, {"ODCMURSUPER", "ODCMURMACHINE"}, state);
+        send_each(*this, {Ctl::ODCMURSUPER(), Ctl::ODCMURMACHINE()}, state);
     }
-    rt::send(ctl("OCCPBDEFPRINTERCONST"), LVIEWMODE || LDELETEMODE ? gui::msg::DISABLE() : gui::msg::ENABLE());
-    send_each(*this, {"ODCMUMCOPYNAME", "ODCSC_COPYNAME"}, LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(Ctl::OCCPBDEFPRINTERCONST()), LVIEWMODE || LDELETEMODE ? gui::msg::DISABLE() : gui::msg::ENABLE());
+    send_each(*this, {Ctl::ODCMUMCOPYNAME(), Ctl::ODCSC_COPYNAME()}, LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
     send_each(
-        *this, {"ODCMURSOFTCODE", "ODCSC_PACKTYPE"},
+        *this, {Ctl::ODCMURSOFTCODE(), Ctl::ODCSC_PACKTYPE()},
         core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value WINUSERWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? "ODCMURNAME" : "ODCMURADDRESS1"), gui::msg::SETFOCUS());
+    rt::send(ctl(LAPPENDMODE ? Ctl::ODCMURNAME() : Ctl::ODCMURADDRESS1()), gui::msg::SETFOCUS());
     return Value();
 }
 
 bool WINUSERWINDOW::TBVALID_MURCODE(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl("ODCMURCODE"), server_value(), Value("UR_CD"), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURCODE()), server_value(), Value("UR_CD"), Value(true));
 }
 
 bool WINUSERWINDOW::TBVALID_MURNAME(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl("ODCMURNAME"), server_value(), Value("UR_NM"), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURNAME()), server_value(), Value("UR_NM"), Value(true));
 }
 
 Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
-    auto refuse = [this](const char* member, const char* message) {
+    auto refuse = [this](const rt::Symbol& member, const char* message) {
         rt::send(ctl(member), gui::msg::SETFOCUS());
         return Value(message);
     };
-    if (rt::alltrim(text("ODCMURNAME")).empty()) return refuse("ODCMURNAME", "Empty User Name");
-    if (rt::alltrim(text("ODCMURCODE")).empty()) return refuse("ODCMURCODE", "Empty User Code");
-    Value copy = get("ODCMUMCOPYNAME");
+    if (rt::alltrim(text(Ctl::ODCMURNAME())).empty()) return refuse(Ctl::ODCMURNAME(), "Empty User Name");
+    if (rt::alltrim(text(Ctl::ODCMURCODE())).empty()) return refuse(Ctl::ODCMURCODE(), "Empty User Code");
+    Value copy = get(Ctl::ODCMUMCOPYNAME());
     if (LAPPENDMODE && rt::alltrim(rt::string_or_empty(copy)).empty() && signed_in() != "ADMIN")
-        return refuse("ODCMUMCOPYNAME", "Empty User");
-    if (rt::alltrim(text("ODCMURPASSWORD")).empty()) return refuse("ODCMURPASSWORD", "Empty Password Not Allowed");
-    if (rt::rtrim(text("ODCMURPASSWORD")) != rt::rtrim(text("ODCMRETYPEPWD"))) {
-        put("ODCMRETYPEPWD", Value(""));
-        return refuse("ODCMURPASSWORD", "Password Unmatched.");
+        return refuse(Ctl::ODCMUMCOPYNAME(), "Empty User");
+    if (rt::alltrim(text(Ctl::ODCMURPASSWORD())).empty())
+        return refuse(Ctl::ODCMURPASSWORD(), "Empty Password Not Allowed");
+    if (rt::rtrim(text(Ctl::ODCMURPASSWORD())) != rt::rtrim(text(Ctl::ODCMRETYPEPWD()))) {
+        put(Ctl::ODCMRETYPEPWD(), Value(""));
+        return refuse(Ctl::ODCMURPASSWORD(), "Password Unmatched.");
     }
-    Value lock = get("ODCMURLOCKDATE");
-    if (get("ODCMURLOCKDAYS").number_value() != 0 && (!lock.is_date() || lock.date_value() == 0))
-        return refuse("ODCMURLOCKDATE", "Enter Lock Date also.");
+    Value lock = get(Ctl::ODCMURLOCKDATE());
+    if (get(Ctl::ODCMURLOCKDAYS()).number_value() != 0 && (!lock.is_date() || lock.date_value() == 0))
+        return refuse(Ctl::ODCMURLOCKDATE(), "Enter Lock Date also.");
     return Value("");
 }
 
@@ -299,17 +301,17 @@ Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
+             {Value(USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8))))});
     rt::send(s, dbf::msg::FIELDPUT(),
              {Value(USERSERVER::Fld::URSOFTCODE()),
-              Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
+              Value(rt::padr(rt::alltrim(rt::string_or_empty(get(Ctl::ODCMURSOFTCODE()))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
 }
 
 bool WINUSERWINDOW::COPYUSERRIGHT() {
-    const std::string from = ENCRYPT(Value(rt::padr(rt::string_or_empty(get("ODCMUMCOPYNAME")), 5)));
-    const std::string to = ENCRYPT(Value(rt::padr(text("ODCMURCODE"), 5)));
+    const std::string from = ENCRYPT(Value(rt::padr(rt::string_or_empty(get(Ctl::ODCMUMCOPYNAME())), 5)));
+    const std::string to = ENCRYPT(Value(rt::padr(text(Ctl::ODCMURCODE()), 5)));
     Value m = open_rights();
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
@@ -340,10 +342,10 @@ bool WINUSERWINDOW::PBDEFPRINTERCONST() {
     if (!rt::is_true(rt::send(*this, ui::TBFORM::Msg::TBVALID(), {Value(false)}))) return true;
     if (!rt::is_class(names::admin_windows::upper::DEFPRINTERCONSTWINDOW())) return true;
     rt::Ref<rt::Object> dlg =
-        rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text("ODCMURCODE"))});
+        rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text(Ctl::ODCMURCODE()))});
     if (rt::is_true(rt::send(*dlg, gui::msg::SHOW()))) {
         rt::try_send(Value(this), names::ui_framework::msg::DISABLECANCELBUTTON());
-        rt::send(ctl("ODCMURCODE"), gui::msg::DISABLE());
+        rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::DISABLE());
     }
     return true;
 }

@@ -29,8 +29,8 @@ public:
     bool COPYUSERRIGHT();
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
 };
