@@ -130,10 +130,11 @@ Value BALANCEVALIDATION::POSTINIT(rt::Args) {
 Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
     const Value c = a[1];
     if (!c.is_object() || !OPARAMWIN.is_object()) return Value();
-    auto box = [&](const char* name) {
-        return rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    auto box = [&](const rt::Symbol& name) {
+        return rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(name)});
     };
-    const Value bal = box("MCHECKBAL"), adj = box("MUPDATEADJQTY");
+    using P = validation_windows::BALANCEVALIDATION::Msg;
+    const Value bal = box(P::MCHECKBAL()), adj = box(P::MUPDATEADJQTY());
     auto toggle = [&](const Value& clicked, const Value& other) {
         const bool ticked = rt::is_true(rt::access(clicked, ::gui::CHECKBOX::Msg::CHECKED()));
         if (ticked) {
@@ -156,14 +157,15 @@ Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
             const Value code = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::RETURNVALUE());
             MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
         }
-        auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        auto flag = [&](const rt::Symbol& name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        flag("MCHECKBHNO", MCHECKBHNO);
-        flag("MCHECKDBHNO", MCHECKDBHNO);
-        flag("MCHECKBAL", MCHECKBAL);
-        flag("MUPDATEADJQTY", MUPDATEADJQTY);
+        using P = validation_windows::BALANCEVALIDATION::Msg;
+        flag(P::MCHECKBHNO(), MCHECKBHNO);
+        flag(P::MCHECKDBHNO(), MCHECKDBHNO);
+        flag(P::MCHECKBAL(), MCHECKBAL);
+        flag(P::MUPDATEADJQTY(), MUPDATEADJQTY);
     }
     if (!MCHECKBHNO && !MCHECKDBHNO && !MCHECKBAL && !MUPDATEADJQTY) {
         util::ui().error_box(GOMAINWINDOW, "Please Select Atleast One");
