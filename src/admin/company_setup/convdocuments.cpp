@@ -50,7 +50,11 @@
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
@@ -68,19 +72,19 @@ namespace convdocuments_cpp {
 Value working_date() { return core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()); }
 
 // Copies the named fields of the old row into the target's current row.
-void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<const char*> fields, ConversionReport& r) {
-    for (const char* f : fields) {
+void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<rt::Symbol> fields, ConversionReport& r) {
+    for (const rt::Symbol& f : fields) {
         const Value v = old.get(f, &r);
-        if (!v.is_nil()) t.put(rt::Symbol(f), v);
+        if (!v.is_nil()) t.put(f, v);
     }
 }
 
 // The quantity rule of a line: the scheme quantities when either is above
 // zero, else the whole quantity and no free quantity.
 std::pair<Value, Value> quantities(OldTable& old, ConversionReport& r) {
-    const Value base = old.get("SCHBASEQTY", &r), free = old.get("SCHFREEQTY", &r);
+    const Value base = old.get(C_NCDTL::Fld::SCHBASEQTY(), &r), free = old.get(C_NCDTL::Fld::SCHFREEQTY(), &r);
     if (number(base) > 0 || number(free) > 0) return {base, free};
-    return {old.get("TOTQTY1", &r), Value()};
+    return {old.get(::names::admin_company_setup::field::TOTQTY1(), &r), Value()};
 }
 
 // The number in characters 2 to 7 of an invoice number text ("A000123").
@@ -157,13 +161,14 @@ bool UPDATEDATAINKNSALEORDER() {
                     }
                     const RowWrite row;
                     headers->put(POHDR::Fld::ORDSR(), Value("G"));
-                    same_names(
-                        old, *headers,
-                        {"ORDSSR", "ORDSEQNO", "DOCNAME", "ORDDATE", "REFNO", "REFDATE", "ADDR1", "ADDR2", "RATEFLAG",
-                         "AL1TYPE", "AL1DESC", "AL1AMT", "AL1RSPER", "AL2TYPE", "AL2DESC", "AL2AMT", "AL2RSPER"},
-                        r);
-                    put_given(*headers, POHDR::Fld::ORDCUCODE(), old.get("CUCD", &r));
-                    put_given(*headers, POHDR::Fld::URCODE(), old.get("URCD", &r));
+                    using F = POHDR::Fld;
+                    same_names(old, *headers,
+                               {F::ORDSSR(), F::ORDSEQNO(), F::DOCNAME(), F::ORDDATE(), F::REFNO(), F::REFDATE(),
+                                F::ADDR1(), F::ADDR2(), F::RATEFLAG(), F::AL1TYPE(), F::AL1DESC(), F::AL1AMT(),
+                                F::AL1RSPER(), F::AL2TYPE(), F::AL2DESC(), F::AL2AMT(), F::AL2RSPER()},
+                               r);
+                    put_given(*headers, POHDR::Fld::ORDCUCODE(), old.get(C_ORDHDR::Fld::CUCD(), &r));
+                    put_given(*headers, POHDR::Fld::URCODE(), old.get(C_ORDHDR::Fld::URCD(), &r));
                     headers->put(POHDR::Fld::ORDLOCCODE(), default_location());
                     headers->put(POHDR::Fld::ORDTIME(), Value(tables::time_hhmm()));
                     headers->put(POHDR::Fld::ORDCASELOT(), Value(true));
@@ -184,24 +189,26 @@ bool UPDATEDATAINKNSALEORDER() {
                         return;
                     }
                     const RowWrite row;
-                    const Value qty = old.get("QTY1", &r);
+                    const Value qty = old.get(C_ORDDTL::Fld::QTY1(), &r);
                     lines->put(PORDER::Fld::POORDSR(), Value("G"));
-                    put_given(*lines, PORDER::Fld::POORDSSR(), old.get("ORDSSR", &r));
-                    put_given(*lines, PORDER::Fld::POSEQNO(), old.get("ORDSEQNO", &r));
-                    put_given(*lines, PORDER::Fld::PODATE(), old.get("ORDDATE", &r));
-                    put_given(*lines, PORDER::Fld::POCUCODE(), old.get("CUCD", &r));
-                    put_given(*lines, PORDER::Fld::POPDCODE(), old.get("PDCD", &r));
+                    put_given(*lines, PORDER::Fld::POORDSSR(), old.get(C_ORDDTL::Fld::ORDSSR(), &r));
+                    put_given(*lines, PORDER::Fld::POSEQNO(), old.get(C_ORDDTL::Fld::ORDSEQNO(), &r));
+                    put_given(*lines, PORDER::Fld::PODATE(), old.get(C_ORDDTL::Fld::ORDDATE(), &r));
+                    put_given(*lines, PORDER::Fld::POCUCODE(), old.get(C_ORDDTL::Fld::CUCD(), &r));
+                    put_given(*lines, PORDER::Fld::POPDCODE(), old.get(C_ORDDTL::Fld::PDCD(), &r));
                     for (const rt::Symbol& f : {PORDER::Fld::POORDQTY(), PORDER::Fld::POCASES(), PORDER::Fld::POQTY3()})
                         put_given(*lines, f, qty);
-                    lines->put(PORDER::Fld::PODUEQTY(), rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
-                    put_given(*lines, PORDER::Fld::POISEQNO(), old.get("ORDISEQNO", &r));
-                    put_given(*lines, PORDER::Fld::PORATE(), old.get("RATE", &r));
-                    const std::string key =
-                        "G" + rt::string_or_empty(old.get("ORDSSR", &r)) + tables::six_digits(old.get("ORDSEQNO", &r));
+                    lines->put(PORDER::Fld::PODUEQTY(),
+                               rt::is_true(old.get(C_ORDDTL::Fld::SUPPLIED(), &r)) ? Value(0) : qty);
+                    put_given(*lines, PORDER::Fld::POISEQNO(), old.get(C_ORDDTL::Fld::ORDISEQNO(), &r));
+                    put_given(*lines, PORDER::Fld::PORATE(), old.get(C_ORDDTL::Fld::RATE(), &r));
+                    const std::string key = "G" + rt::string_or_empty(old.get(C_ORDDTL::Fld::ORDSSR(), &r)) +
+                                            tables::six_digits(old.get(C_ORDDTL::Fld::ORDSEQNO(), &r));
                     lines->put(PORDER::Fld::POORDNO(),
                                headers->seek(Value(key), false) ? headers->get(POHDR::Fld::REFNO()) : Value(""));
                     if (products &&
-                        products->seek(Value(rt::padr(rt::string_or_empty(old.get("PDCD", &r)), 12)), false)) {
+                        products->seek(Value(rt::padr(rt::string_or_empty(old.get(C_ORDDTL::Fld::PDCD(), &r)), 12)),
+                                       false)) {
                         lines->put(PORDER::Fld::POTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
                         lines->put(PORDER::Fld::POBOXSIZE(), products->get(PRODUCT::Fld::PDBOXSIZE()));
                     }
@@ -248,16 +255,16 @@ bool UPDATEDATAINKNPACKING() {
                         return;
                     }
                     const RowWrite row;
-                    put_given(*headers, PKHDR::Fld::PHSERIES(), old.get("PKSSR", &r));
+                    put_given(*headers, PKHDR::Fld::PHSERIES(), old.get(C_SPKHDR::Fld::PKSSR(), &r));
                     headers->put(PKHDR::Fld::PHLOCCODE(), default_location());
-                    put_given(*headers, PKHDR::Fld::PHSEQNO(), old.get("PKSEQNO", &r));
-                    put_given(*headers, PKHDR::Fld::PHDATE(), old.get("PKDATE", &r));
-                    const Value chalan_date = old.get("CHALANDT", &r);
+                    put_given(*headers, PKHDR::Fld::PHSEQNO(), old.get(C_SPKHDR::Fld::PKSEQNO(), &r));
+                    put_given(*headers, PKHDR::Fld::PHDATE(), old.get(C_SPKHDR::Fld::PKDATE(), &r));
+                    const Value chalan_date = old.get(C_SPKHDR::Fld::CHALANDT(), &r);
                     headers->put(PKHDR::Fld::PHREMARKS(),
-                                 Value("ChallanNo:" + trimmed(old.get("CHALANNO", &r)) + ";ChallanDt:" +
+                                 Value("ChallanNo:" + trimmed(old.get(C_SPKHDR::Fld::CHALANNO(), &r)) + ";ChallanDt:" +
                                        (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
-                    put_given(*headers, PKHDR::Fld::PHSTOCKIST(), old.get("CUCD", &r));
-                    put_given(*headers, PKHDR::Fld::PHURCODE(), old.get("URCD", &r));
+                    put_given(*headers, PKHDR::Fld::PHSTOCKIST(), old.get(C_SPKHDR::Fld::CUCD(), &r));
+                    put_given(*headers, PKHDR::Fld::PHURCODE(), old.get(C_SPKHDR::Fld::URCD(), &r));
                     headers->put(PKHDR::Fld::PHTIME(), Value(tables::time_hhmm()));
                     headers->put(PKHDR::Fld::PHPRINTED(), Value(false));
                     headers->put(PKHDR::Fld::PHCASHCR(), Value("R"));
@@ -276,9 +283,11 @@ bool UPDATEDATAINKNPACKING() {
             old.each(
                 [&] {
                     ++r.read;
-                    const Value code = old.get("PDCD", &r), batch_no = old.get("BHNO", &r);
-                    const Value series = old.get("PKSSR", &r), slip = old.get("PKSEQNO", &r);
-                    const Value invoice = old.get("SISEQNO", &r);
+                    const Value code = old.get(C_SPKDTL::Fld::PDCD(), &r),
+                                batch_no = old.get(C_SPKDTL::Fld::BHNO(), &r);
+                    const Value series = old.get(C_SPKDTL::Fld::PKSSR(), &r),
+                                slip = old.get(C_SPKDTL::Fld::PKSEQNO(), &r);
+                    const Value invoice = old.get(C_SPKDTL::Fld::SISEQNO(), &r);
                     const bool invoiced = !trimmed(invoice).empty();
                     // The next line number of the packing lines.
                     rt::send(*packing, dbf::msg::GOBOTTOM());
@@ -299,23 +308,24 @@ bool UPDATEDATAINKNPACKING() {
                     const RowWrite row;
                     put_given(*packing, PACKING::Fld::PKSERIES(), series);
                     put_given(*packing, PACKING::Fld::PKSEQNO(), slip);
-                    put_given(*packing, PACKING::Fld::PKDATE(), old.get("PKDATE", &r));
+                    put_given(*packing, PACKING::Fld::PKDATE(), old.get(C_SPKDTL::Fld::PKDATE(), &r));
                     packing->put(PACKING::Fld::PKISEQNO(), Value(line_no));
-                    put_given(*packing, PACKING::Fld::PKPART(), old.get("CHALANNO", &r));
-                    put_given(*packing, PACKING::Fld::PKSTOCKIST(), old.get("CUCD", &r));
+                    put_given(*packing, PACKING::Fld::PKPART(), old.get(C_SPKDTL::Fld::CHALANNO(), &r));
+                    put_given(*packing, PACKING::Fld::PKSTOCKIST(), old.get(C_SPKDTL::Fld::CUCD(), &r));
                     put_given(*packing, PACKING::Fld::PKPDCODE(), code);
                     put_given(*packing, PACKING::Fld::PKBHNO(), batch_no);
                     put_given(*packing, PACKING::Fld::PKQTY(), qty);
                     put_given(*packing, PACKING::Fld::PKFREEQTY(), free);
-                    put_given(*packing, PACKING::Fld::PKTXSEQNO(), old.get("TXCD", &r));
-                    packing->put(PACKING::Fld::PKBOXSIZE(), Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
-                    put_given(*packing, PACKING::Fld::PKRATE(), old.get("RATE", &r));
-                    put_given(*packing, PACKING::Fld::PKDISCOUNT(), old.get("DISCRT", &r));
-                    put_given(*packing, PACKING::Fld::PKDISCTPR(), old.get("NETDISCRT", &r));
-                    put_given(*packing, PACKING::Fld::PKDISCTYPE(), old.get("DISCTYPE", &r));
-                    put_given(*packing, PACKING::Fld::PKSDISCOUN(), old.get("SDISCRT", &r));
-                    put_given(*packing, PACKING::Fld::PKSDISCTYP(), old.get("SDISCTYPE", &r));
-                    put_given(*packing, PACKING::Fld::PKLOTDISC(), old.get("LOTDISC", &r));
+                    put_given(*packing, PACKING::Fld::PKTXSEQNO(), old.get(C_SPKDTL::Fld::TXCD(), &r));
+                    packing->put(PACKING::Fld::PKBOXSIZE(),
+                                 Value(tables::at_least_one(old.get(C_SPKDTL::Fld::CONVFACTOR(), &r))));
+                    put_given(*packing, PACKING::Fld::PKRATE(), old.get(C_SPKDTL::Fld::RATE(), &r));
+                    put_given(*packing, PACKING::Fld::PKDISCOUNT(), old.get(C_SPKDTL::Fld::DISCRT(), &r));
+                    put_given(*packing, PACKING::Fld::PKDISCTPR(), old.get(C_SPKDTL::Fld::NETDISCRT(), &r));
+                    put_given(*packing, PACKING::Fld::PKDISCTYPE(), old.get(C_SPKDTL::Fld::DISCTYPE(), &r));
+                    put_given(*packing, PACKING::Fld::PKSDISCOUN(), old.get(C_SPKDTL::Fld::SDISCRT(), &r));
+                    put_given(*packing, PACKING::Fld::PKSDISCTYP(), old.get(C_SPKDTL::Fld::SDISCTYPE(), &r));
+                    put_given(*packing, PACKING::Fld::PKLOTDISC(), old.get(C_SPKDTL::Fld::LOTDISC(), &r));
                     if (invoiced) {
                         packing->put(PACKING::Fld::PKSTSR(), Value("C"));
                         packing->put(PACKING::Fld::PKSTSEQNO(), number_in(invoice));
@@ -337,22 +347,22 @@ bool UPDATEDATAINKNPACKING() {
                         put_given(*stock, STOCK::Fld::STCHSEQNO(), slip);
                     }
                     stock->put(STOCK::Fld::STLOCCODE(), default_location());
-                    put_given(*stock, STOCK::Fld::STDATE(), old.get("PKDATE", &r));
+                    put_given(*stock, STOCK::Fld::STDATE(), old.get(C_SPKDTL::Fld::PKDATE(), &r));
                     stock->put(STOCK::Fld::STOSEQNO(), Value(line_no));
                     put_given(*stock, STOCK::Fld::STPDCODE(), code);
                     put_given(*stock, STOCK::Fld::STBHNO(), batch_no);
-                    put_given(*stock, STOCK::Fld::STRATE(), old.get("RATE", &r));
+                    put_given(*stock, STOCK::Fld::STRATE(), old.get(C_SPKDTL::Fld::RATE(), &r));
                     put_given(*stock, STOCK::Fld::STQTYIN(), qty);
                     put_given(*stock, STOCK::Fld::STFREEQTY(), free);
-                    put_given(*stock, STOCK::Fld::STTXSEQNO(), old.get("TXCD", &r));
+                    put_given(*stock, STOCK::Fld::STTXSEQNO(), old.get(C_SPKDTL::Fld::TXCD(), &r));
                     stock->put(STOCK::Fld::STBOXSIZE(), Value(1));
-                    put_given(*stock, STOCK::Fld::STDISCOUNT(), old.get("DISCRT", &r));
-                    put_given(*stock, STOCK::Fld::STDISCTPR(), old.get("NETDISCRT", &r));
-                    put_given(*stock, STOCK::Fld::STDISCTYPE(), old.get("DISCTYPE", &r));
-                    put_given(*stock, STOCK::Fld::STSDISCTYP(), old.get("SDISCTYPE", &r));
-                    put_given(*stock, STOCK::Fld::STSDISCOUN(), old.get("SDISCRT", &r));
-                    put_given(*stock, STOCK::Fld::STLOTDISC(), old.get("LOTDISC", &r));
-                    put_given(*stock, STOCK::Fld::STSTOCKIST(), old.get("CUCD", &r));
+                    put_given(*stock, STOCK::Fld::STDISCOUNT(), old.get(C_SPKDTL::Fld::DISCRT(), &r));
+                    put_given(*stock, STOCK::Fld::STDISCTPR(), old.get(C_SPKDTL::Fld::NETDISCRT(), &r));
+                    put_given(*stock, STOCK::Fld::STDISCTYPE(), old.get(C_SPKDTL::Fld::DISCTYPE(), &r));
+                    put_given(*stock, STOCK::Fld::STSDISCTYP(), old.get(C_SPKDTL::Fld::SDISCTYPE(), &r));
+                    put_given(*stock, STOCK::Fld::STSDISCOUN(), old.get(C_SPKDTL::Fld::SDISCRT(), &r));
+                    put_given(*stock, STOCK::Fld::STLOTDISC(), old.get(C_SPKDTL::Fld::LOTDISC(), &r));
+                    put_given(*stock, STOCK::Fld::STSTOCKIST(), old.get(C_SPKDTL::Fld::CUCD(), &r));
                     put_given(*stock, STOCK::Fld::STMRP(), mrp);
                     put_given(*stock, STOCK::Fld::STLOTNO(), lot);
                     stock->COMMITANDUNLOCK();
@@ -454,27 +464,27 @@ bool UPDATEDATAINKNINVOICE() {
             return;
         }
         const RowWrite row;
-        const Value mode = old.get("PYMTMODE", &r), net = old.get("NETAMT", &r);
+        const Value mode = old.get(C_INVHDR::Fld::PYMTMODE(), &r), net = old.get(C_INVHDR::Fld::NETAMT(), &r);
         memos->put(names::tables::field::SILOCCODE(), default_location());
-        put_given(*memos, names::tables::field::SISERIES(), old.get("SISSR", &r));
-        put_given(*memos, names::tables_kn_documents::field::SINO(), old.get("SISEQNO", &r));
-        put_given(*memos, names::admin_company_setup::field::SIDATE(), old.get("SIDATE", &r));
+        put_given(*memos, names::tables::field::SISERIES(), old.get(C_INVHDR::Fld::SISSR(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SINO(), old.get(C_INVHDR::Fld::SISEQNO(), &r));
+        put_given(*memos, names::admin_company_setup::field::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
         put_given(*memos, names::tables_kn_documents::field::SICASHCR(), mode);
         memos->put(names::tables_kn_documents::field::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
-        put_given(*memos, names::admin_company_setup::field::SIDDBANK(), old.get("BANKNM", &r));
-        put_given(*memos, names::admin_company_setup::field::SIDDNO(), old.get("CHEQUENO", &r));
-        put_given(*memos, names::admin_company_setup::field::SIDDDT(), old.get("CHEQUEDT", &r));
-        put_given(*memos, names::tables_kn_documents::field::SISTOCKIST(), old.get("CUCD", &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDBANK(), old.get(C_INVHDR::Fld::BANKNM(), &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDNO(), old.get(C_INVHDR::Fld::CHEQUENO(), &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDDT(), old.get(C_INVHDR::Fld::CHEQUEDT(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SISTOCKIST(), old.get(C_INVHDR::Fld::CUCD(), &r));
         put_given(*memos, names::tables_kn_documents::field::SINETAMT(), net);
-        put_given(*memos, names::accounts::field::SIDUEDATE(), old.get("DUEDT", &r));
-        put_given(*memos, names::tables_kn_documents::field::SITXSEQNO(), old.get("TXCD", &r));
-        put_given(*memos, names::tables_kn_documents::field::SIOTHADJ(), old.get("OTHADJ", &r));
-        put_given(*memos, names::tables_kn_documents::field::SIDISCTPR(), old.get("DISCRT", &r));
-        put_given(*memos, names::admin_company_setup::field::SIURCODE(), old.get("URCD", &r));
+        put_given(*memos, names::accounts::field::SIDUEDATE(), old.get(C_INVHDR::Fld::DUEDT(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SITXSEQNO(), old.get(C_INVHDR::Fld::TXCD(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SIOTHADJ(), old.get(C_INVHDR::Fld::OTHADJ(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SIDISCTPR(), old.get(C_INVHDR::Fld::DISCRT(), &r));
+        put_given(*memos, names::admin_company_setup::field::SIURCODE(), old.get(C_INVHDR::Fld::URCD(), &r));
         memos->put(names::admin_company_setup::field::SITIME(), Value(tables::time_hhmm()));
-        put_given(*memos, names::admin_company_setup::field::SIPRINTED(), old.get("PRINTED", &r));
-        put_given(*memos, names::admin_company_setup::field::SICRDRSR(), old.get("SRETSR", &r));
-        put_given(*memos, names::admin_company_setup::field::SICRDRNO(), old.get("SRETSEQNO", &r));
+        put_given(*memos, names::admin_company_setup::field::SIPRINTED(), old.get(C_INVHDR::Fld::PRINTED(), &r));
+        put_given(*memos, names::admin_company_setup::field::SICRDRSR(), old.get(C_INVHDR::Fld::SRETSR(), &r));
+        put_given(*memos, names::admin_company_setup::field::SICRDRNO(), old.get(C_INVHDR::Fld::SRETSEQNO(), &r));
         memos->COMMITANDUNLOCK();
         r.written(old.recno(), row, "CMHDR");
     }, r);

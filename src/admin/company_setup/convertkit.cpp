@@ -471,14 +471,14 @@ OldTable::OldTable(rt::Ref<DBFSERVER> by_class) : t_(std::move(by_class)) {
 
 OldTable::~OldTable() { close(); }
 
-bool OldTable::has(const std::string& field) const { return fields_.count(rt::upper(field)) > 0; }
+bool OldTable::has(const rt::Symbol& field) const { return fields_.count(field.name()) > 0; }
 
-Value OldTable::get(const char* field, ConversionReport* report) {
+Value OldTable::get(const rt::Symbol& field, ConversionReport* report) {
     if (!has(field)) {
-        if (report && missing_.insert(field).second) report->note(std::string("the old table has no field ") + field);
+        if (report && missing_.insert(field.name()).second) report->note("the old table has no field " + field.name());
         return Value();
     }
-    return t_->get(rt::Symbol(field));
+    return t_->get(field);
 }
 
 bool OldTable::each(const std::function<void()>& body, ConversionReport& report) {

@@ -172,10 +172,10 @@ public:
     bool is_open() const { return t_ != nullptr; }
     DBFSERVER& table() { return *t_; }
     // Whether the old layout has the field.
-    bool has(const std::string& field) const;
+    bool has(const rt::Symbol& field) const;
     // A field of the current row; NIL when the layout lacks it (named once
     // in the report).
-    rt::Value get(const char* field, ConversionReport* report = nullptr);
+    rt::Value get(const rt::Symbol& field, ConversionReport* report = nullptr);
     // The rows from the first in record order, the body on each; the
     // table keeps its order for the look-ups after it. A move that failed
     // ends the walk: FALSE, and the report's `broken` says where (the

@@ -20,6 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -33,11 +34,21 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/names.setting.h"
+#include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/discount.names.h"
+#include "tables/qx-masters/groups.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/product.names.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "tables/qx-masters/taxvat.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -49,8 +60,8 @@ namespace convmasters_cpp {
 // An old field and the field of the target it goes to; an optional one is
 // copied only when the old layout has it.
 struct Map {
-    const char* from;
-    const char* to;
+    rt::Symbol from;
+    rt::Symbol to;
     bool optional = false;
 };
 
@@ -58,7 +69,7 @@ void copy(OldTable& old, DBFSERVER& target, const std::vector<Map>& map, Convers
     for (const Map& m : map) {
         if (m.optional && !old.has(m.from)) continue;
         const Value v = old.get(m.from, &r);
-        if (!v.is_nil() && target.ISFIELDEXIST(Value(m.to))) target.put(rt::Symbol(m.to), v);
+        if (!v.is_nil() && target.ISFIELDEXIST(Value(m.to))) target.put(m.to, v);
     }
 }
 
@@ -92,7 +103,7 @@ struct Master {
 };
 
 // The key functions of a one-field code.
-void keyed(Master& m, const char* old_field, rt::Symbol target_field) {
+void keyed(Master& m, rt::Symbol old_field, rt::Symbol target_field) {
     m.old_key = [old_field](OldTable& o, ConversionReport& r) { return trimmed(o.get(old_field, &r)); };
     m.target_key = [target_field](DBFSERVER& t) { return trimmed(t.get(target_field)); };
 }
@@ -241,14 +252,23 @@ using namespace convmasters_cpp;
 
 bool UPDATEDATAINNEWGROUP() {
     Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", ::names::tables_common::cls::GROUP());
-    keyed(m, "GPCD", GROUP::Fld::GPCODE());
+    keyed(m, C_GROUP::Fld::GPCD(), GROUP::Fld::GPCODE());
     m.first_wins = true;
     m.status = "Appending in Group Please Wait.....";
-    m.map = {{"GPCD", "GPCODE"},         {"GPNAME", "GPNAME"},   {"SHORTNAME", "SHORTNAME"},
-             {"ADRESS1", "ADRESS1"},     {"ADRESS2", "ADRESS2"}, {"STATE", "STATE"},
-             {"TXSCD", "TXSCD"},         {"TXPCD", "TXPCD"},     {"LT", "LT"},
-             {"LTRT", "LTRT"},           {"SUPCD", "SUPCD"},     {"LTILESSBY", "LTILESSBY"},
-             {"LTELESSBY", "LTELESSBY"}, {"MARGIN", "MARGIN"}};
+    m.map = {{C_GROUP::Fld::GPCD(), GROUP::Fld::GPCODE()},
+             {C_GROUP::Fld::GPNAME(), GROUP::Fld::GPNAME()},
+             {C_GROUP::Fld::SHORTNAME(), GROUP::Fld::SHORTNAME()},
+             {C_GROUP::Fld::ADRESS1(), GROUP::Fld::ADRESS1()},
+             {C_GROUP::Fld::ADRESS2(), GROUP::Fld::ADRESS2()},
+             {C_GROUP::Fld::STATE(), GROUP::Fld::STATE()},
+             {C_GROUP::Fld::TXSCD(), GROUP::Fld::TXSCD()},
+             {C_GROUP::Fld::TXPCD(), GROUP::Fld::TXPCD()},
+             {C_GROUP::Fld::LT(), GROUP::Fld::LT()},
+             {C_GROUP::Fld::LTRT(), GROUP::Fld::LTRT()},
+             {C_GROUP::Fld::SUPCD(), GROUP::Fld::SUPCD()},
+             {C_GROUP::Fld::LTILESSBY(), GROUP::Fld::LTILESSBY()},
+             {C_GROUP::Fld::LTELESSBY(), GROUP::Fld::LTELESSBY()},
+             {C_GROUP::Fld::MARGIN(), GROUP::Fld::MARGIN()}};
     return run_master(m);
 }
 
@@ -257,37 +277,37 @@ bool UPDATEDATAINNEWPRODUCT() {
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
     Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", IDETAIL::Msg::PRODUCT(), true);
-    keyed(m, "PDCD", CRDRARRAY::Msg::PDCODE());
+    keyed(m, C_PD1MST::Fld::PDCD(), CRDRARRAY::Msg::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
-    m.map = {{"PDCD", "PDCODE"},
-             {"PDNAME", "PDNAME"},
-             {"PACKING", "PDPACKING"},
-             {"PDCATCD", "PDCATCD"},
-             {"GPCD", "PDGPCODE"},
-             {"GENCD", "PDGENCODE"},
-             {"UDF1", "UDF1"},
-             {"UDF2", "UDF2"},
-             {"TXSCD", "PDSTXSEQNO"},
-             {"TXPCD", "PDPTXSEQNO"},
-             {"SHID", "PDSHELFID"},
-             {"CONVFACTOR", "PDLOWUNIT"},
-             {"LT", "LT"},
-             {"LTRT", "LTRT"},
-             {"OPQTY1", "PDOPQTY"},
-             {"OPQTY2", "PDOPQTY2"},
-             {"CURQTY1", "PDCURQTY"},
-             {"CURQTY2", "PDCURQTY2"},
-             {"ADJQTY1", "ADJQTY1"},
-             {"ADJQTY2", "ADJQTY2"},
-             {"MINLEVEL", "PDMINSTOCK"},
-             {"MAXLEVEL", "PDMAXSTOCK"},
-             {"DISDATE", "PDDISDT"},
-             {"UNITCD", "UNITCD"},
-             {"UNITPUR", "UNITPUR"},
-             {"SCHEDULE", "SCHEDULE"},
-             {"LOTNO", "LOTNO"},
-             {"RECONDATE", "RECONDATE", true}};
+    m.map = {{C_PD1MST::Fld::PDCD(), PRODUCT::Fld::PDCODE()},
+             {C_PD1MST::Fld::PDNAME(), PRODUCT::Fld::PDNAME()},
+             {C_PD1MST::Fld::PACKING(), PRODUCT::Fld::PDPACKING()},
+             {C_PD1MST::Fld::PDCATCD(), PRODUCT::Fld::PDCATCD()},
+             {C_PD1MST::Fld::GPCD(), PRODUCT::Fld::PDGPCODE()},
+             {C_PD1MST::Fld::GENCD(), PRODUCT::Fld::PDGENCODE()},
+             {C_PD1MST::Fld::UDF1(), PRODUCT::Fld::UDF1()},
+             {C_PD1MST::Fld::UDF2(), PRODUCT::Fld::UDF2()},
+             {C_PD1MST::Fld::TXSCD(), PRODUCT::Fld::PDSTXSEQNO()},
+             {C_PD1MST::Fld::TXPCD(), PRODUCT::Fld::PDPTXSEQNO()},
+             {C_PD1MST::Fld::SHID(), PRODUCT::Fld::PDSHELFID()},
+             {C_PD1MST::Fld::CONVFACTOR(), PRODUCT::Fld::PDLOWUNIT()},
+             {C_PD1MST::Fld::LT(), PRODUCT::Fld::LT()},
+             {C_PD1MST::Fld::LTRT(), PRODUCT::Fld::LTRT()},
+             {C_PD1MST::Fld::OPQTY1(), PRODUCT::Fld::PDOPQTY()},
+             {C_PD1MST::Fld::OPQTY2(), PRODUCT::Fld::PDOPQTY2()},
+             {C_PD1MST::Fld::CURQTY1(), PRODUCT::Fld::PDCURQTY()},
+             {C_PD1MST::Fld::CURQTY2(), PRODUCT::Fld::PDCURQTY2()},
+             {C_PD1MST::Fld::ADJQTY1(), PRODUCT::Fld::ADJQTY1()},
+             {C_PD1MST::Fld::ADJQTY2(), PRODUCT::Fld::ADJQTY2()},
+             {C_PD1MST::Fld::MINLEVEL(), PRODUCT::Fld::PDMINSTOCK()},
+             {C_PD1MST::Fld::MAXLEVEL(), PRODUCT::Fld::PDMAXSTOCK()},
+             {C_PD1MST::Fld::DISDATE(), PRODUCT::Fld::PDDISDT()},
+             {C_PD1MST::Fld::UNITCD(), PRODUCT::Fld::UNITCD()},
+             {C_PD1MST::Fld::UNITPUR(), PRODUCT::Fld::UNITPUR()},
+             {C_PD1MST::Fld::SCHEDULE(), PRODUCT::Fld::SCHEDULE()},
+             {C_PD1MST::Fld::LOTNO(), PRODUCT::Fld::LOTNO()},
+             {C_PD1MST::Fld::RECONDATE(), PRODUCT::Fld::RECONDATE(), true}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put(PRODUCT::Fld::PDBOXSIZE(), Value(1)); };
     return run_master(m);
 }
@@ -297,40 +317,41 @@ bool UPDATEDATAINNEWBATCH() {
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
-        return "product " + trimmed(o.get("PDCD", &r)) + " batch " + trimmed(o.get("BHNO", &r));
+        return "product " + trimmed(o.get(C_BATCH::Fld::PDCD(), &r)) + " batch " +
+               trimmed(o.get(C_BATCH::Fld::BHNO(), &r));
     };
     m.target_key = [](DBFSERVER& t) {
         return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " +
                trimmed(t.get(::names::admin_company_setup::field::BHNO()));
     };
-    m.map = {{"BHNO", "BHNO"},
-             {"PDCD", "BHPDCODE"},
-             {"EXPIRY", "BHEXPIRY"},
-             {"MFGDATE", "BHMFG"},
-             {"LT", "LT"},
-             {"LTRT", "LTRT"},
-             {"MRP", "BHMRP"},
-             {"TPR", "BHTPR"},
-             {"PURRT", "BHPPRICE"},
-             {"PURRTINCTX", "PURRTINCTX"},
-             {"NETRT", "BHNPRICE"},
-             {"SALRT", "BHSPRICE"},
-             {"VATPERUNIT", "VATPERUNIT"},
-             {"WSALRT", "BHIPRICE"},
-             {"TRADERT", "BHTPRICE"},
-             {"OPQTY1", "BHOPQTY"},
-             {"OPQTY2", "BHOPQTY2"},
-             {"CURQTY1", "BHCURQTY"},
-             {"CURQTY2", "BHCURQTY2"},
-             {"ADJQTY1", "ADJQTY1"},
-             {"ADJQTY2", "ADJQTY2"},
-             {"OPFRQTY", "BHOPFRQTY"},
-             {"CURFRQTY", "BHCURFRQTY"},
-             {"LOTNO", "LOTNO"},
-             {"EXDUTY", "BHEXDUTY", true}};
+    m.map = {{C_BATCH::Fld::BHNO(), BATCH::Fld::BHNO()},
+             {C_BATCH::Fld::PDCD(), BATCH::Fld::BHPDCODE()},
+             {C_BATCH::Fld::EXPIRY(), BATCH::Fld::BHEXPIRY()},
+             {C_BATCH::Fld::MFGDATE(), BATCH::Fld::BHMFG()},
+             {C_BATCH::Fld::LT(), BATCH::Fld::LT()},
+             {C_BATCH::Fld::LTRT(), BATCH::Fld::LTRT()},
+             {C_BATCH::Fld::MRP(), BATCH::Fld::BHMRP()},
+             {C_BATCH::Fld::TPR(), BATCH::Fld::BHTPR()},
+             {C_BATCH::Fld::PURRT(), BATCH::Fld::BHPPRICE()},
+             {C_BATCH::Fld::PURRTINCTX(), BATCH::Fld::PURRTINCTX()},
+             {C_BATCH::Fld::NETRT(), BATCH::Fld::BHNPRICE()},
+             {C_BATCH::Fld::SALRT(), BATCH::Fld::BHSPRICE()},
+             {C_BATCH::Fld::VATPERUNIT(), BATCH::Fld::VATPERUNIT()},
+             {::names::admin_company_setup::field::WSALRT(), BATCH::Fld::BHIPRICE()},
+             {C_BATCH::Fld::TRADERT(), BATCH::Fld::BHTPRICE()},
+             {C_BATCH::Fld::OPQTY1(), BATCH::Fld::BHOPQTY()},
+             {C_BATCH::Fld::OPQTY2(), BATCH::Fld::BHOPQTY2()},
+             {C_BATCH::Fld::CURQTY1(), BATCH::Fld::BHCURQTY()},
+             {C_BATCH::Fld::CURQTY2(), BATCH::Fld::BHCURQTY2()},
+             {C_BATCH::Fld::ADJQTY1(), BATCH::Fld::ADJQTY1()},
+             {C_BATCH::Fld::ADJQTY2(), BATCH::Fld::ADJQTY2()},
+             {C_BATCH::Fld::OPFRQTY(), BATCH::Fld::BHOPFRQTY()},
+             {C_BATCH::Fld::CURFRQTY(), BATCH::Fld::BHCURFRQTY()},
+             {C_BATCH::Fld::LOTNO(), BATCH::Fld::LOTNO()},
+             {C_BATCH::Fld::EXDUTY(), BATCH::Fld::BHEXDUTY(), true}};
     rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), "PD_CD");
     m.more = [&products](OldTable& old, DBFSERVER& t, ConversionReport& r) {
-        const Value code = old.get("PDCD", &r);
+        const Value code = old.get(C_BATCH::Fld::PDCD(), &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
             t.put(BATCH::Fld::BHBOXSIZE(), Value(tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE()))));
             t.put(BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
@@ -348,10 +369,10 @@ bool UPDATEDATAINNEWGENMAST() {
     Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
     m.fresh_file = "GENMAST.dbf";
     m.layout = kGenericLayout;
-    keyed(m, "GENCD", GENMAST::Fld::GENCODE());
+    keyed(m, C_GENMST::Fld::GENCD(), GENMAST::Fld::GENCODE());
     m.first_wins = true;
     m.status = "Appending in Genmast Please Wait.....";
-    m.map = {{"GENCD", "GENCODE"}, {"GENNAME", "GENNAME"}};
+    m.map = {{C_GENMST::Fld::GENCD(), GENMAST::Fld::GENCODE()}, {C_GENMST::Fld::GENNAME(), GENMAST::Fld::GENNAME()}};
     return run_master(m);
 }
 
@@ -359,39 +380,41 @@ bool UPDATEDATAINNEWTAX() {
     Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", TXSUM::Fld::TAXTYPE(), true);
     m.fresh_file = "TAXTYPE.dbf";
     m.layout = kTaxLayout;
-    keyed(m, "TXCD", TAXTYPE::Fld::TXSEQNO());
+    keyed(m, C_TAXMST::Fld::TXCD(), TAXTYPE::Fld::TXSEQNO());
     m.status = "Appending in Tax Please Wait.....";
-    m.map = {{"TXCD", "TXSEQNO"},
-             {"DESC", "TXDESC"},
-             {"CATEGORY", "TXFLAG"},
-             {"POSTAC", "TXPOSTAC"},
-             {"TAXAC", "TXTAXAC"},
-             {"TAXRT", "TXRSTRATE"},
-             {"SCRATE", "TXSCHRG"},
-             {"SCAC", "TXSCHAC"},
-             {"ABTRATE", "TXABTRATE"},
-             {"ABATERT", "TXABATERT"},
-             {"ABTFLAG", "TXABTFLAG"},
-             {"ABTDESC", "TXABTDESC"},
-             {"MRPFLAG", "TXMRPFLAG"},
-             {"LTEFLAG", "TXLTEFLAG"},
-             {"FQTYFLAG", "TXFQTYFLAG"},
-             {"ICFQFLAG", "TXICFQFLAG"},
-             {"FQGVFLAG", "TXFQGVFLAG"},
-             {"TXINCL", "TXINCLINRT"},
-             {"TXINCLLTE", "TXINCLLTE"},
-             {"ABATERT", "ABATERT"},
-             {"PROMORT", "TXPROMORT"},
-             {"TXCSTFLAG", "TXCSTFLAG"},
-             {"TXFORM", "TXFORM"},
-             {"TXITEMDESC", "TXITEMDESC", true},
-             {"TXSCHNO", "TXSCHNO", true},
-             {"TXSCHSRNO", "TXSCHSRNO", true},
-             {"TXVATINCL", "TXVATINCL", true}};
+    m.map = {{C_TAXMST::Fld::TXCD(), TAXTYPE::Fld::TXSEQNO()},
+             {C_TAXMST::Fld::DESC(), TAXTYPE::Fld::TXDESC()},
+             {C_TAXMST::Fld::CATEGORY(), TAXTYPE::Fld::TXFLAG()},
+             {C_TAXMST::Fld::POSTAC(), TAXTYPE::Fld::TXPOSTAC()},
+             {C_TAXMST::Fld::TAXAC(), TAXTYPE::Fld::TXTAXAC()},
+             {C_TAXMST::Fld::TAXRT(), TAXTYPE::Fld::TXRSTRATE()},
+             {C_TAXMST::Fld::SCRATE(), TAXTYPE::Fld::TXSCHRG()},
+             {C_TAXMST::Fld::SCAC(), TAXTYPE::Fld::TXSCHAC()},
+             {C_TAXMST::Fld::ABTRATE(), TAXTYPE::Fld::TXABTRATE()},
+             {C_TAXMST::Fld::ABATERT(), TAXTYPE::Fld::TXABATERT()},
+             {C_TAXMST::Fld::ABTFLAG(), TAXTYPE::Fld::TXABTFLAG()},
+             {C_TAXMST::Fld::ABTDESC(), TAXTYPE::Fld::TXABTDESC()},
+             {C_TAXMST::Fld::MRPFLAG(), TAXTYPE::Fld::TXMRPFLAG()},
+             {C_TAXMST::Fld::LTEFLAG(), TAXTYPE::Fld::TXLTEFLAG()},
+             {C_TAXMST::Fld::FQTYFLAG(), TAXTYPE::Fld::TXFQTYFLAG()},
+             {C_TAXMST::Fld::ICFQFLAG(), TAXTYPE::Fld::TXICFQFLAG()},
+             {C_TAXMST::Fld::FQGVFLAG(), TAXTYPE::Fld::TXFQGVFLAG()},
+             {C_TAXMST::Fld::TXINCL(), ::names::admin_company_setup::field::TXINCLINRT()},
+             {C_TAXMST::Fld::TXINCLLTE(), TAXTYPE::Fld::TXINCLLTE()},
+             {C_TAXMST::Fld::ABATERT(), TAXTYPE::Fld::ABATERT()},
+             {C_TAXMST::Fld::PROMORT(), TAXTYPE::Fld::TXPROMORT()},
+             {C_TAXMST::Fld::TXCSTFLAG(), TAXTYPE::Fld::TXCSTFLAG()},
+             {C_TAXMST::Fld::TXFORM(), TAXTYPE::Fld::TXFORM()},
+             {C_TAXMST::Fld::TXITEMDESC(), TAXTYPE::Fld::TXITEMDESC(), true},
+             {C_TAXMST::Fld::TXSCHNO(), TAXTYPE::Fld::TXSCHNO(), true},
+             {C_TAXMST::Fld::TXSCHSRNO(), TAXTYPE::Fld::TXSCHSRNO(), true},
+             {C_TAXMST::Fld::TXVATINCL(), TAXTYPE::Fld::TXVATINCL(), true}};
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         // Tax before discount: always without the old flag, and whenever VAT is included.
-        const bool before = !old.has("BEFOREDS") || (old.has("TXVATINCL") && rt::is_true(old.get("TXVATINCL", &r))) ||
-                            rt::is_true(old.get("BEFOREDS", &r));
+        const bool before =
+            !old.has(C_TAXMST::Fld::BEFOREDS()) ||
+            (old.has(C_TAXMST::Fld::TXVATINCL()) && rt::is_true(old.get(C_TAXMST::Fld::TXVATINCL(), &r))) ||
+            rt::is_true(old.get(C_TAXMST::Fld::BEFOREDS(), &r));
         t.put(TAXTYPE::Fld::TXBEFOREDS(), Value(before));
     };
     return run_master(m);
@@ -399,11 +422,13 @@ bool UPDATEDATAINNEWTAX() {
 
 bool UPDATEDATAINPDCAT() {
     Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::admin::upper::CATMST());
-    keyed(m, "PDCATCD", ::names::admin::field::PDCATCD());
+    keyed(m, CATMST::Fld::PDCATCD(), ::names::admin::field::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";
-    m.map = {{"PDCATCD", "PDCATCD"}, {"PDCATNAME", "PDCATNAME"},   {"TXSCD", "TXSCD"},
-             {"TXPCD", "TXPCD"},     {"PDCATCOLOR", "PDCATCOLOR"}, {"ALLOWCSALE", "ALLOWCSALE"}};
+    m.map = {
+        {CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATCD()},       {CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATNAME()},
+        {CATMST::Fld::TXSCD(), CATMST::Fld::TXSCD()},           {CATMST::Fld::TXPCD(), CATMST::Fld::TXPCD()},
+        {CATMST::Fld::PDCATCOLOR(), CATMST::Fld::PDCATCOLOR()}, {CATMST::Fld::ALLOWCSALE(), CATMST::Fld::ALLOWCSALE()}};
     return run_master(m);
 }
 
@@ -411,15 +436,28 @@ bool UPDATEDATAINNEWCUSTOMER() {
     Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
     m.fresh_file = "Customer.dbf";
     m.layout = kCustomerLayout;
-    keyed(m, "CUCD", CUDLTBL::Fld::CUCODE());
+    keyed(m, C_CUMST::Fld::CUCD(), CUDLTBL::Fld::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
     m.old_by_class = old_party(names::tables_qx_masters::cls::C_CUMST(), "C_CUMST.Dbf");
-    m.map = {
-        {"CUCD", "CUCODE"},          {"CUNAME", "CUNAME"},     {"ADDRESS1", "CUADDRESS1"}, {"ADDRESS2", "CUADDRESS2"},
-        {"ADDRESS3", "CUADDRESS3"},  {"STATION", "CUSTATION"}, {"PHONE", "CUPHONE"},       {"ACISNO", "CUACISNO"},
-        {"CREDITDAY", "CUCREDITDY"}, {"DLNO", "CUDLNO"},       {"PAGERNO", "PAGERNO"},     {"MOBILENO", "CUMOBILE"},
-        {"EMAIL", "CUEMAIL"},        {"CUSTATUS", "CUSTATUS"}, {"CSTNO", "CUCSTNO"},       {"STNO", "CUSTNO"},
-        {"STDT", "CUSTDT"},          {"RNDOFF", "RNDOFF"},     {"CUDAY", "CUDAY"}};
+    m.map = {{C_CUMST::Fld::CUCD(), CUSTOMER::Fld::CUCODE()},
+             {C_CUMST::Fld::CUNAME(), CUSTOMER::Fld::CUNAME()},
+             {C_CUMST::Fld::ADDRESS1(), CUSTOMER::Fld::CUADDRESS1()},
+             {C_CUMST::Fld::ADDRESS2(), CUSTOMER::Fld::CUADDRESS2()},
+             {C_CUMST::Fld::ADDRESS3(), CUSTOMER::Fld::CUADDRESS3()},
+             {C_CUMST::Fld::STATION(), CUSTOMER::Fld::CUSTATION()},
+             {C_CUMST::Fld::PHONE(), CUSTOMER::Fld::CUPHONE()},
+             {C_CUMST::Fld::ACISNO(), CUSTOMER::Fld::CUACISNO()},
+             {C_CUMST::Fld::CREDITDAY(), CUSTOMER::Fld::CUCREDITDY()},
+             {C_CUMST::Fld::DLNO(), CUSTOMER::Fld::CUDLNO()},
+             {C_CUMST::Fld::PAGERNO(), CUSTOMER::Fld::PAGERNO()},
+             {C_CUMST::Fld::MOBILENO(), CUSTOMER::Fld::CUMOBILE()},
+             {C_CUMST::Fld::EMAIL(), CUSTOMER::Fld::CUEMAIL()},
+             {C_CUMST::Fld::CUSTATUS(), CUSTOMER::Fld::CUSTATUS()},
+             {C_CUMST::Fld::CSTNO(), CUSTOMER::Fld::CUCSTNO()},
+             {C_CUMST::Fld::STNO(), CUSTOMER::Fld::CUSTNO()},
+             {C_CUMST::Fld::STDT(), CUSTOMER::Fld::CUSTDT()},
+             {C_CUMST::Fld::RNDOFF(), CUSTOMER::Fld::RNDOFF()},
+             {C_CUMST::Fld::CUDAY(), CUSTOMER::Fld::CUDAY()}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
         t.put(CUSTOMER::Fld::CUSCISNO(), Value(9));
         t.put(CUSTOMER::Fld::CUSRT(), Value("S"));
@@ -431,16 +469,30 @@ bool UPDATEDATAINNEWSUPPLIER() {
     Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
     m.fresh_file = "Supplier.dbf";
     m.layout = kSupplierLayout;
-    keyed(m, "SUPCD", SUPPLIER::Fld::SUCODE());
+    keyed(m, C_SUPMST::Fld::SUPCD(), SUPPLIER::Fld::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";
     m.old_by_class = old_party(names::tables_qx_masters::cls::C_SUPMST(), "C_SUPMST.Dbf");
     // The supplier's name is the old print name.
-    m.map = {
-        {"SUPCD", "SUCODE"},         {"SUPNAME", "SUNAME"},     {"ADDRESS1", "SUADDRESS1"}, {"ADDRESS2", "SUADDRESS2"},
-        {"ADDRESS3", "SUADDRESS3"},  {"STATION", "SUSTATION"},  {"PHONE", "SUPHONE"},       {"ACISNO", "SUACISNO"},
-        {"CREDITDAY", "SUCREDITDY"}, {"DLNO", "SUDLNO"},        {"PAGERNO", "PAGERNO"},     {"MOBILENO", "SUMOBILE"},
-        {"EMAIL", "SUEMAIL"},        {"SUPSTATUS", "SUSTATUS"}, {"CSTNO", "SUCSTNO"},       {"STNO", "SUSTNO"},
-        {"STDT", "SUSTDT"},          {"RNDOFF", "RNDOFF"},      {"SUPNAME", "SUPNAME"},     {"SUPDAY", "SUPDAY"}};
+    m.map = {{C_SUPMST::Fld::SUPCD(), SUPPLIER::Fld::SUCODE()},
+             {C_SUPMST::Fld::SUPNAME(), SUPPLIER::Fld::SUNAME()},
+             {C_SUPMST::Fld::ADDRESS1(), SUPPLIER::Fld::SUADDRESS1()},
+             {C_SUPMST::Fld::ADDRESS2(), SUPPLIER::Fld::SUADDRESS2()},
+             {C_SUPMST::Fld::ADDRESS3(), SUPPLIER::Fld::SUADDRESS3()},
+             {C_SUPMST::Fld::STATION(), SUPPLIER::Fld::SUSTATION()},
+             {C_SUPMST::Fld::PHONE(), SUPPLIER::Fld::SUPHONE()},
+             {C_SUPMST::Fld::ACISNO(), SUPPLIER::Fld::SUACISNO()},
+             {C_SUPMST::Fld::CREDITDAY(), SUPPLIER::Fld::SUCREDITDY()},
+             {C_SUPMST::Fld::DLNO(), SUPPLIER::Fld::SUDLNO()},
+             {C_SUPMST::Fld::PAGERNO(), SUPPLIER::Fld::PAGERNO()},
+             {C_SUPMST::Fld::MOBILENO(), SUPPLIER::Fld::SUMOBILE()},
+             {C_SUPMST::Fld::EMAIL(), SUPPLIER::Fld::SUEMAIL()},
+             {C_SUPMST::Fld::SUPSTATUS(), SUPPLIER::Fld::SUSTATUS()},
+             {C_SUPMST::Fld::CSTNO(), SUPPLIER::Fld::SUCSTNO()},
+             {C_SUPMST::Fld::STNO(), SUPPLIER::Fld::SUSTNO()},
+             {C_SUPMST::Fld::STDT(), SUPPLIER::Fld::SUSTDT()},
+             {C_SUPMST::Fld::RNDOFF(), SUPPLIER::Fld::RNDOFF()},
+             {C_SUPMST::Fld::SUPNAME(), SUPPLIER::Fld::SUPNAME()},
+             {C_SUPMST::Fld::SUPDAY(), SUPPLIER::Fld::SUPDAY()}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put(SUPPLIER::Fld::SUSCISNO(), Value(10)); };
     return run_master(m);
 }
@@ -452,51 +504,56 @@ bool ADDDATATOCOUNTER() {
     }
     if (!in_company("C_Counter.DBF")) return true;
     Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
-    m.map = {{"SEQNO", "SEQNO"},   {"SDATE", "SDATE"}, {"PTNAME", "PTNAME"}, {"URCD", "URCD"},
-             {"SSEQNO", "SSEQNO"}, {"CTIME", "CTIME"}, {"PMTRCD", "PMTRCD"}, {"DUEAMT", "DUEAMT"}};
+    m.map = {{C_COUNT::Fld::SEQNO(), C_COUNT::Fld::SEQNO()},   {C_COUNT::Fld::SDATE(), C_COUNT::Fld::SDATE()},
+             {C_COUNT::Fld::PTNAME(), C_COUNT::Fld::PTNAME()}, {C_COUNT::Fld::URCD(), C_COUNT::Fld::URCD()},
+             {C_COUNT::Fld::SSEQNO(), C_COUNT::Fld::SSEQNO()}, {C_COUNT::Fld::CTIME(), C_COUNT::Fld::CTIME()},
+             {C_COUNT::Fld::PMTRCD(), C_COUNT::Fld::PMTRCD()}, {C_COUNT::Fld::DUEAMT(), C_COUNT::Fld::DUEAMT()}};
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWPERFORMA() {
     Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", ::names::tables_second_edition_sales::cls::PERDTL());
     m.status = "Appending in Performa Please Wait.....";
-    m.map = {{"STSR", "STSR"},
-             {"STSEQSR", "STSEQSR"},
-             {"STISEQNO", "STISEQNO"},
-             {"STISEQSR", "STISEQSR"},
-             {"STOSEQNO", "STOSEQNO"},
-             {"STDATE", "STDATE"},
-             {"PDCD", "PDCD"},
-             {"BHNO", "BHNO"},
-             {"TOTQTY1", "TOTQTY1"},
-             {"TOTQTY2", "TOTQTY2"},
-             {"SCHBASEQTY", "SCHBASEQTY"},
-             {"SCHFREEQTY", "SCHFREEQTY"},
-             {"TXCD", "TXCD"},
-             {"CONVFACTOR", "CONVFACTOR"},
-             {"EXPIRY", "EXPIRY"},
-             {"RATE", "RATE"},
-             {"TPR", "TPR"},
-             {"NETRT", "NETRT"},
-             {"NETRTINCTX", "NETRTINCTX"},
-             {"LT", "LT"},
-             {"LTRT", "LTRT"},
-             {"DISCRT", "DISCRT"},
-             {"CDISCBASIS", "CDISCBASIS"},
-             {"NDISCBASIS", "NDISCBASIS"}};
+    m.map = {{PERDTL::Fld::STSR(), PERDTL::Fld::STSR()},
+             {PERDTL::Fld::STSEQSR(), PERDTL::Fld::STSEQSR()},
+             {PERDTL::Fld::STISEQNO(), PERDTL::Fld::STISEQNO()},
+             {PERDTL::Fld::STISEQSR(), PERDTL::Fld::STISEQSR()},
+             {PERDTL::Fld::STOSEQNO(), PERDTL::Fld::STOSEQNO()},
+             {PERDTL::Fld::STDATE(), PERDTL::Fld::STDATE()},
+             {::names::admin_company_setup::field::PDCD(), PERDTL::Fld::PDCD()},
+             {::names::admin_company_setup::field::BHNO(), PERDTL::Fld::BHNO()},
+             {::names::admin_company_setup::field::TOTQTY1(), PERDTL::Fld::TOTQTY1()},
+             {PERDTL::Fld::TOTQTY2(), PERDTL::Fld::TOTQTY2()},
+             {PERDTL::Fld::SCHBASEQTY(), PERDTL::Fld::SCHBASEQTY()},
+             {PERDTL::Fld::SCHFREEQTY(), PERDTL::Fld::SCHFREEQTY()},
+             {PERDTL::Fld::TXCD(), PERDTL::Fld::TXCD()},
+             {::names::admin_company_setup::field::CONVFACTOR(), PERDTL::Fld::CONVFACTOR()},
+             {PERDTL::Fld::EXPIRY(), PERDTL::Fld::EXPIRY()},
+             {::names::admin_company_setup::field::RATE(), PERDTL::Fld::RATE()},
+             {PERDTL::Fld::TPR(), PERDTL::Fld::TPR()},
+             {PERDTL::Fld::NETRT(), PERDTL::Fld::NETRT()},
+             {PERDTL::Fld::NETRTINCTX(), PERDTL::Fld::NETRTINCTX()},
+             {PERDTL::Fld::LT(), PERDTL::Fld::LT()},
+             {PERDTL::Fld::LTRT(), PERDTL::Fld::LTRT()},
+             {::names::admin_company_setup::field::DISCRT(), PERDTL::Fld::DISCRT()},
+             {PERDTL::Fld::CDISCBASIS(), PERDTL::Fld::CDISCBASIS()},
+             {PERDTL::Fld::NDISCBASIS(), PERDTL::Fld::NDISCBASIS()}};
     // The fields the settings give the table.
-    if (tables::sys_flag(::names::tables::setting::EDITDISCTYPE())) m.map.push_back({"DISCTYPE", "DISCTYPE"});
-    m.map.push_back({"NETDISCRT", "NETDISCRT"});
+    if (tables::sys_flag(::names::tables::setting::EDITDISCTYPE()))
+        m.map.push_back({::names::admin_company_setup::field::DISCTYPE(), PERDTL::Fld::DISCTYPE()});
+    m.map.push_back({PERDTL::Fld::NETDISCRT(), PERDTL::Fld::NETDISCRT()});
     if (tables::sys_flag(::names::tables::setting::EDITSCHDISC())) {
-        m.map.push_back({"SDISCRT", "SDISCRT"});
-        m.map.push_back({"SDISCTYPE", "SDISCTYPE"});
+        m.map.push_back({PERDTL::Fld::SDISCRT(), PERDTL::Fld::SDISCRT()});
+        m.map.push_back({PERDTL::Fld::SDISCTYPE(), PERDTL::Fld::SDISCTYPE()});
     }
-    if (tables::sys_flag(::names::tables::setting::EDITLOTDISC())) m.map.push_back({"LOTDISC", "LOTDISC"});
-    m.map.push_back({"LOTNO", "LOTNO"});
-    if (tables::sys_int(::names::core::setting::EXTRAFWIDTH(), 0) > 0) m.map.push_back({"PART", "PART"});
+    if (tables::sys_flag(::names::tables::setting::EDITLOTDISC()))
+        m.map.push_back({PERDTL::Fld::LOTDISC(), PERDTL::Fld::LOTDISC()});
+    m.map.push_back({PERDTL::Fld::LOTNO(), PERDTL::Fld::LOTNO()});
+    if (tables::sys_int(::names::core::setting::EXTRAFWIDTH(), 0) > 0)
+        m.map.push_back({::names::admin_company_setup::field::PART(), PERDTL::Fld::PART()});
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
-        const Value no = old.get("STSEQNO", &r);
+        const Value no = old.get(PERDTL::Fld::STSEQNO(), &r);
         t.put(EXSTOCK::Fld::STSEQNO(),
               Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
     };
@@ -508,8 +565,11 @@ bool UPDATEDATAINKNDISCOUNT() {
     m.status = "Appending in Discount Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_DICMST());
-    m.map = {
-        {"GPCD", "MDGPCODE"}, {"CUCD", "MDCUCODE"}, {"CASH", "MDCASH"}, {"CREDIT", "MDCREDIT"}, {"LESS", "MDLESS"}};
+    m.map = {{C_DICMST::Fld::GPCD(), DISCMAS::Fld::MDGPCODE()},
+             {C_DICMST::Fld::CUCD(), DISCMAS::Fld::MDCUCODE()},
+             {C_DICMST::Fld::CASH(), DISCMAS::Fld::MDCASH()},
+             {C_DICMST::Fld::CREDIT(), DISCMAS::Fld::MDCREDIT()},
+             {C_DICMST::Fld::LESS(), DISCMAS::Fld::MDLESS()}};
     return run_master(m);
 }
 
@@ -518,7 +578,10 @@ bool UPDATEDATAINKNSCHEME() {
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_CSCHMS());
-    m.map = {{"PDCD", "SMPDCODE"}, {"IDATE", "SMIDATE"}, {"BASEQTY", "SMBASEQTY"}, {"FREEQTY", "SMFREEQTY"}};
+    m.map = {{::names::admin_company_setup::field::PDCD(), SCHMAS::Fld::SMPDCODE()},
+             {C_SCHMST::Fld::IDATE(), SCHMAS::Fld::SMIDATE()},
+             {C_SCHMST::Fld::BASEQTY(), SCHMAS::Fld::SMBASEQTY()},
+             {C_SCHMST::Fld::FREEQTY(), SCHMAS::Fld::SMFREEQTY()}};
     m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
         t.put(SCHMAS::Fld::SMSR(), Value("S"));
         t.put(SCHMAS::Fld::SMCATEGORY(), Value("ABC"));

@@ -135,7 +135,7 @@ bool UPDATEDATAINKNSRETURN() {
         if (old.is_open())
             old.each(
                 [&] {
-                    const std::string series = note_series(trimmed(old.get("SRETSERIES", &r)));
+                    const std::string series = note_series(trimmed(old.get(C_RETHDR::Fld::SRETSERIES(), &r)));
                     if (series.empty()) return;
                     ++r.read;
                     if (!headers->APPEND(Value())) {
@@ -143,28 +143,29 @@ bool UPDATEDATAINKNSRETURN() {
                         return;
                     }
                     const RowWrite row;
-                    put_given(*headers, CRDRHDR::Fld::CHSSR(), old.get("SRETSSR", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHSSR(), old.get(C_RETHDR::Fld::SRETSSR(), &r));
                     headers->put(CRDRHDR::Fld::CHSERIES(), Value(series));
-                    put_given(*headers, CRDRHDR::Fld::CHSEQNO(), old.get("SRETSEQNO", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHDATE(), old.get("SRETDATE", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREFNO(), old.get("REFNO", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREFDATE(), old.get("REFDATE", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREPLDATE(), old.get("REPLDATE", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHPOSTING(), old.get("POSTAC", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHADJ(), old.get("ADJ", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHSTOCKIST(), old.get("CUCD", &r));
-                    const Value invoice = old.get("SISEQNO", &r);
+                    put_given(*headers, CRDRHDR::Fld::CHSEQNO(), old.get(C_RETHDR::Fld::SRETSEQNO(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHDATE(), old.get(C_RETHDR::Fld::SRETDATE(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREFNO(), old.get(C_RETHDR::Fld::REFNO(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREFDATE(), old.get(C_RETHDR::Fld::REFDATE(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREPLDATE(), old.get(C_RETHDR::Fld::REPLDATE(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHPOSTING(), old.get(C_RETHDR::Fld::POSTAC(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHADJ(), old.get(C_RETHDR::Fld::ADJ(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHSTOCKIST(), old.get(C_RETHDR::Fld::CUCD(), &r));
+                    const Value invoice = old.get(C_RETHDR::Fld::SISEQNO(), &r);
                     if (number(invoice) != 0) {
-                        put_given(*headers, CRDRHDR::Fld::CHSICMSERI(), old.get("SISSR", &r));
+                        put_given(*headers, CRDRHDR::Fld::CHSICMSERI(), old.get(C_RETHDR::Fld::SISSR(), &r));
                         headers->put(CRDRHDR::Fld::CHSICMSR(), Value("C"));
                         headers->put(CRDRHDR::Fld::CHSICMNO(), invoice);
                     }
-                    put_given(*headers, CRDRHDR::Fld::CHNETAMT(), old.get("NETAMT", &r));
-                    put_given(*headers, CRDRHDR::Fld::CHURCODE(), old.get("URCD", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHNETAMT(), old.get(C_RETHDR::Fld::NETAMT(), &r));
+                    put_given(*headers, CRDRHDR::Fld::CHURCODE(), old.get(C_RETHDR::Fld::URCD(), &r));
                     headers->put(CRDRHDR::Fld::CHTIME(), Value(tables::time_hhmm()));
                     headers->put(CRDRHDR::Fld::CHPRINTED(), Value(false));
                     headers->put(CRDRHDR::Fld::CHLOCCODE(), default_location());
-                    put_given(*headers, CRDRHDR::Fld::CHREPLBAL(), old.get("REPLBALMAT", &r));
+                    put_given(*headers, CRDRHDR::Fld::CHREPLBAL(),
+                              old.get(::names::admin_company_setup::field::REPLBALMAT(), &r));
                     headers->put(CRDRHDR::Fld::CHMODIFYDT(),
                                  core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
                     headers->put(CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));

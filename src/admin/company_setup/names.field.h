@@ -31,5 +31,7 @@ inline const rt::Symbol& SIPRINTED() { return "SIPRINTED"_sym; }
 inline const rt::Symbol& SICRDRSR() { return "SICRDRSR"_sym; }
 inline const rt::Symbol& SICRDRNO() { return "SICRDRNO"_sym; }
 inline const rt::Symbol& REPLBALMAT() { return "REPLBALMAT"_sym; }
+inline const rt::Symbol& WSALRT() { return "WSALRT"_sym; }
+inline const rt::Symbol& TXINCLINRT() { return "TXINCLINRT"_sym; }
 
 }  // namespace names::admin_company_setup::field
