@@ -6,7 +6,6 @@
 
 namespace names::admin_closing::msg {
 
-inline const rt::Symbol& DELETED() { return "DELETED"_sym; }
 inline const rt::Symbol& PACLOSINGFILELIST() { return "PACLOSINGFILELIST"_sym; }
 
 }  // namespace names::admin_closing::msg
