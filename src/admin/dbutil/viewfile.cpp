@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "admin/dbutil/entry.h"
-#include "admin/dbutil/names.msg.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -269,7 +269,7 @@ void link_relations(const std::vector<rt::Array>& entries) {
             for (const rt::Array& c : entries) {
                 if (entry_file(c) != child) continue;
                 row.at(1) = entry_table(c);
-                rt::send(entry_table(e), names::admin_dbutil::msg::SETRELATION(), {entry_table(c), row.get(3)});
+                rt::send(entry_table(e), DBSERVER::Msg::SETRELATION(), {entry_table(c), row.get(3)});
                 break;
             }
         }

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/filesystem.names.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/event.h"
@@ -112,8 +113,8 @@ Value DBUBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 Value DBUBROWSER::TBREMOVE(rt::Args) {
     DBSERVER* s = dbutil::table_server(table_);
     if (!s || !s->used() || s->rows_eof()) return Value(false);
-    if (rt::is_true(rt::send(table_, names::admin_dbutil_windows::msg::DELETED())))
-        rt::send(table_, names::admin_dbutil_windows::msg::RECALL());
+    if (rt::is_true(rt::send(table_, DBSERVER::Msg::DELETED())))
+        rt::send(table_, DBSERVER::Msg::RECALL());
     else
         rt::send(table_, dbf::msg::DELETE());
     rt::send(*grid(), gui::msg::REFRESH());
@@ -151,7 +152,7 @@ Value DBUBROWSER::DBULOCATE(rt::Args) {
         s->on_error(e);
         return Value(true);
     }
-    if (!rt::is_true(rt::send(table_, names::admin_dbutil_windows::msg::LOCATE(), {cond})))
+    if (!rt::is_true(rt::send(table_, DBSERVER::Msg::LOCATE(), {cond})))
         util::ui().error_box(GOMAINWINDOW, "Not Found");
     return Value(true);
 }

@@ -12,7 +12,9 @@
 #include "admin/dbutil/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/commondlg.names.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
@@ -74,7 +76,7 @@ std::vector<std::string> names_of(gui::BARRAYSERVER& s) {
 }  // namespace
 
 ui::TBBROWSER* DATASTRUWINDOW::grid() {
-    Value g = ui::control(*this, ::names::admin_dbutil_windows::control::ODCSTRUCTUREBROWSER());
+    Value g = ui::control(*this, DATASTRUWINDOW::Ctl::ODCSTRUCTUREBROWSER());
     return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -178,7 +180,7 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
     if (!ev || !g || !s || (ev->EDITMODE != 5 && ev->EDITMODE != 7)) return Value(true);
     auto* cell = ev->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(ev->EDITCELL.object_value()) : nullptr;
     if (!cell) return Value(true);
-    const Value c = rt::send(*g, ::names::admin_dbutil_windows::msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
+    const Value c = rt::send(*g, gui::BBROWSER::Msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
     auto* col = c.is_object() ? dynamic_cast<gui::BDATACOLUMN*>(c.object_value()) : nullptr;
     if (!col) return Value(true);
     if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME() && ev->EDITMODE == 7) {
@@ -242,7 +244,7 @@ bool DATASTRUWINDOW::PBOK() {
     const std::string proposed = rt::string_or_empty(MFILENAME);
     rt::Ref<rt::Object> d = rt::create(::names::platform_gui::cls::SAVEASDIALOG(),
                                        {Value(this), Value(proposed.empty() ? std::string("*.DBF") : proposed)});
-    rt::assign(Value(d), ::names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
+    rt::assign(Value(d), gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value("*.DBF")}), Value(rt::Array{Value("Database Files")})});
     rt::send(*d, gui::msg::SHOW());
     const std::string file = rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));

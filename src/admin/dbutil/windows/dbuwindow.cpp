@@ -11,9 +11,11 @@
 #include "admin/dbutil/windows/names.cls.h"
 #include "admin/dbutil/windows/names.control.h"
 #include "admin/dbutil/windows/names.msg.h"
+#include "admin/dbutil/windows/utilitywin.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/commondlg.h"
+#include "platform/gui/commondlg.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -123,7 +125,7 @@ Value DBUWINDOW::INIT(rt::Args a) {
 }
 
 gui::TREEVIEW* DBUWINDOW::tree() {
-    Value c = ui::control(*this, names::admin_dbutil_windows::control::ODCFILELIST());
+    Value c = ui::control(*this, DBUWINDOW::Ctl::ODCFILELIST());
     return c.is_object() ? dynamic_cast<gui::TREEVIEW*>(c.object_value()) : nullptr;
 }
 
@@ -200,7 +202,7 @@ std::string DBUWINDOW::ask_file(bool save, const char* pattern, const char* desc
     rt::Ref<rt::Object> d =
         rt::create(save ? names::platform_gui::cls::SAVEASDIALOG() : names::platform_gui::cls::OPENDIALOG(),
                    {Value(this), Value(pattern)});
-    rt::assign(Value(d), names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
+    rt::assign(Value(d), gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value(pattern)}), Value(rt::Array{Value(description)})});
     rt::send(*d, gui::msg::SHOW());
     return rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));
@@ -291,7 +293,7 @@ bool DBUWINDOW::utility(const char* code) {
     rt::Ref<rt::Object> d = rt::create(names::admin_dbutil_windows::cls::UTILITYWINDOW(), {Value(this)});
     const std::string c = code;
     if (c != "R") {
-        Value prompt = ui::control(*d, names::admin_dbutil_windows::control::ODCTXTCOPYFILE());
+        Value prompt = ui::control(*d, UTILITYWINDOW::Ctl::ODCTXTCOPYFILE());
         rt::assign(prompt, gui::msg::CAPTION(),
                    Value(c == "C" ? "Copy " + alias + ".DBF To..." : "Append to " + alias + ".DBF From..."));
     }

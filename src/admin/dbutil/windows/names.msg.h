@@ -6,12 +6,7 @@
 
 namespace names::admin_dbutil_windows::msg {
 
-inline const rt::Symbol& DELETED() { return "DELETED"_sym; }
-inline const rt::Symbol& LOCATE() { return "LOCATE"_sym; }
-inline const rt::Symbol& RECALL() { return "RECALL"_sym; }
-inline const rt::Symbol& GETOPENCOLUMN() { return "GETOPENCOLUMN"_sym; }
 inline const rt::Symbol& FILTERDESC() { return "FILTERDESC"_sym; }
-inline const rt::Symbol& INITIALDIRECTORY() { return "INITIALDIRECTORY"_sym; }
 inline const rt::Symbol& DBUSHOW() { return "DBUSHOW"_sym; }
 
 }  // namespace names::admin_dbutil_windows::msg

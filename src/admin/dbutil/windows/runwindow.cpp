@@ -1,6 +1,7 @@
 #include "admin/dbutil/windows/runwindow.h"
 
 #include "admin/dbutil/windows/names.control.h"
+#include "admin/dbutil/windows/runwindow.names.h"
 #include "core/globalconst.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -39,7 +40,7 @@ bool RUNWINDOW::PBOK() {
         util::ui().error_box(Value(this), kSupervisorOnly);
         return true;
     }
-    Value edit = ui::control(*this, names::admin_dbutil_windows::control::ODCRUNCOMMAND());
+    Value edit = ui::control(*this, RUNWINDOW::Ctl::ODCRUNCOMMAND());
     const std::string text = rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE()));
     auto run = std::make_unique<dbutil::CommandRun>();
     if (!run->start(text)) {
@@ -52,7 +53,7 @@ bool RUNWINDOW::PBOK() {
 }
 
 void RUNWINDOW::collect() {
-    Value out = ui::control(*this, names::admin_dbutil_windows::control::ODCOUTPUT());
+    Value out = ui::control(*this, RUNWINDOW::Ctl::ODCOUTPUT());
     std::string shown = rt::string_or_empty(rt::access(out, gui::msg::TEXTVALUE()));
     bool more = false;
     for (auto it = runs_.begin(); it != runs_.end();) {

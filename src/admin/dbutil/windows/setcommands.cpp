@@ -84,8 +84,8 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
         set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "With File");
         show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), false);
-        Value list = ui::control(*this, names::admin_dbutil_windows::control::ODCRELATIONWITH());
-        Value tag = ui::control(*this, names::admin_dbutil_windows::control::ODCTAGNAME());
+        Value list = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
+        Value tag = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME());
         if (list.is_object() && tag.is_object()) {
             const Value at = rt::access(tag, gui::msg::ORIGIN());
             const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), names::core::msg::WIDTH());
@@ -122,17 +122,16 @@ bool SETCOMMANDSWINDOW::PBOK() {
     rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
     if (entry.empty()) return PBCANCEL();
     const std::string code = rt::string_or_empty(CFLAG);
-    const std::string expression = ui::control_text(*this, names::admin_dbutil_windows::control::ODCEXPRESSION());
+    const std::string expression = ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION());
     Value owner = rt::access(Value(this), gui::msg::OWNER());
     auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
     if (code == "I") {
-        dbutil::create_tag(entry, ui::control_text(*this, names::admin_dbutil_windows::control::ODCTAGNAME()),
-                           expression);
+        dbutil::create_tag(entry, ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME()), expression);
         if (dbu) dbu->FILLLISTVIEW(Value(entry));
     } else if (code == "F") {
         dbutil::set_filter(entry, expression);
     } else if (code == "R") {
-        Value list = ui::control(*this, names::admin_dbutil_windows::control::ODCRELATIONWITH());
+        Value list = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
         const Value chosen = list.is_object() ? rt::access(list, gui::msg::VALUE()) : Value();
         rt::Array child;
         if (chosen.is_number() && chosen.as_int() >= 1 && static_cast<size_t>(chosen.as_int()) <= others_.size())

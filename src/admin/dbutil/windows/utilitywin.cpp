@@ -132,25 +132,22 @@ Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 bool UTILITYWINDOW::PBOK() {
     dbutil::Pass pass;
     pass.all = scope_of(*this) != "N";
-    pass.next = std::strtol(
-        rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCNEXTREC())).c_str(), nullptr, 10);
-    pass.for_text = ui::control_text(*this, names::admin_dbutil_windows::control::ODCFORCONDITION());
-    pass.while_text = ui::control_text(*this, names::admin_dbutil_windows::control::ODCWHILECONDITION());
+    pass.next =
+        std::strtol(rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCNEXTREC())).c_str(), nullptr, 10);
+    pass.for_text = ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFORCONDITION());
+    pass.while_text = ui::control_text(*this, UTILITYWINDOW::Ctl::ODCWHILECONDITION());
     const std::string code = rt::string_or_empty(LFLAG);
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     if (code == "C") {
-        dbutil::copy_records(
-            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFILENAME())), pass);
+        dbutil::copy_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFILENAME())), pass);
     } else if (code == "A") {
-        dbutil::append_records(
-            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFILENAME())), pass);
+        dbutil::append_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFILENAME())), pass);
     } else if (code == "R") {
         Value list = ctl(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST());
         const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
-        dbutil::replace_records(
-            OSERVER, rt::alltrim(ui::control_text(*this, names::admin_dbutil_windows::control::ODCFIELDLIST())),
-            type.empty() ? 'C' : type[0],
-            ui::control_text(*this, names::admin_dbutil_windows::control::ODCREPLACEWITH()), pass);
+        dbutil::replace_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST())),
+                                type.empty() ? 'C' : type[0],
+                                ui::control_text(*this, UTILITYWINDOW::Ctl::ODCREPLACEWITH()), pass);
     }
     rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
     return PBCANCEL();
