@@ -158,7 +158,7 @@ Value open_rights() {
     return m;
 }
 
-void send_each(rt::Object& w, std::initializer_list<rt::Symbol> members, rt::Symbol what) {
+void send_to_controls(rt::Object& w, std::initializer_list<rt::Symbol> members, rt::Symbol what) {
     for (const rt::Symbol& m : members) rt::send(ui::control(w, m), what);
 }
 
@@ -199,7 +199,7 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     LLOCKOVERRIDE = true;
     Value users = server_value();
     if (users.is_object() && !rt::is_true(rt::access(users, USERSERVER::Msg::USEURSSR())))
-        send_each(*this, {Ctl::ODCMURSSRP(), Ctl::ODCTXTURSSRP()}, gui::msg::HIDE());
+        send_to_controls(*this, {Ctl::ODCMURSSRP(), Ctl::ODCTXTURSSRP()}, gui::msg::HIDE());
     Value list = ctl(Ctl::ODCMUMCOPYNAME());
     Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
@@ -251,11 +251,12 @@ Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
     } else {
         rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::ENABLE());
         rt::Symbol state = built_in(signed_in()) ? gui::msg::ENABLE() : gui::msg::DISABLE();
-        send_each(*this, {Ctl::ODCMURSUPER(), Ctl::ODCMURMACHINE()}, state);
+        send_to_controls(*this, {Ctl::ODCMURSUPER(), Ctl::ODCMURMACHINE()}, state);
     }
     rt::send(ctl(Ctl::OCCPBDEFPRINTERCONST()), LVIEWMODE || LDELETEMODE ? gui::msg::DISABLE() : gui::msg::ENABLE());
-    send_each(*this, {Ctl::ODCMUMCOPYNAME(), Ctl::ODCSC_COPYNAME()}, LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
-    send_each(
+    send_to_controls(*this, {Ctl::ODCMUMCOPYNAME(), Ctl::ODCSC_COPYNAME()},
+                     LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
+    send_to_controls(
         *this, {Ctl::ODCMURSOFTCODE(), Ctl::ODCSC_PACKTYPE()},
         core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
