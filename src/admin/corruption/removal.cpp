@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -21,7 +22,9 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table,
     if (!sel || !rt::is_instance_of(*sel, names::platform_gui::cls::BARRAYSERVER()))
         throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "The selection is not a list of records");
     const std::string cls = rt::alltrim(table);
-    rt::Ref<rt::Object> made = cls.empty() ? rt::Ref<rt::Object>() : rt::try_create(rt::Symbol(cls));
+    // The name comes from the check window's edit: only a plain name is
+    // looked up as a class.
+    rt::Ref<rt::Object> made = rt::is_plain_name(cls) ? rt::try_create(rt::Symbol(cls)) : rt::Ref<rt::Object>();
     auto* t = dynamic_cast<DBFSERVER*>(made.get());
     if (!t) throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "No table class: " + cls);
     Removed out;

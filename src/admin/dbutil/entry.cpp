@@ -12,6 +12,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -49,7 +50,7 @@ Value open_table(const std::string& file, const std::string& alias) {
     const std::string name = rt::alltrim(alias);
     // Only a class built on the data-server base counts: a file named like
     // a window or any other class is a plain table.
-    const rt::Class* cls = name.empty() ? nullptr : rt::find_class(rt::Symbol(name));
+    const rt::Class* cls = rt::is_plain_name(name) ? rt::find_class(rt::Symbol(name)) : nullptr;
     if (cls && cls->creatable() && cls->is(DBFSERVER::static_class())) {
         Value args[9] = {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(), Value(folder_of(file))};
         table = Value(cls->create(rt::Args(args, 9)));
