@@ -6,6 +6,7 @@
 
 #include "admin/masters/links.h"
 #include "admin/masters/windows/links.names.h"
+#include "admin/masters/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -14,6 +15,8 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -135,17 +138,17 @@ using lw_Name = const rt::Symbol& (*)();
 // What tells the customers' link windows from the suppliers'.
 struct lw_Party {
     masters::LinkParty party;
-    const char* table;       // the masters, by code in `order`, by name in `name_order`
+    lw_Name table;  // the masters, by code in `order`, by name in `name_order`
     const char* order;
     const char* name_order;
-    const char* code_field;  // the master's code, name and service code
-    const char* name_field;
-    const char* link_field;
-    const char* rows;        // the import job's rows and the message it goes on by
+    lw_Name code_field;  // the master's code, name and service code
+    lw_Name name_field;
+    lw_Name link_field;
+    const char* rows;  // the import job's rows and the message it goes on by
     const char* go_on;
-    const char* rows_class;  // the mapping rows' server, the form, the link list
-    const char* form_class;
-    const char* link_list;
+    lw_Name rows_class;  // the mapping rows' server, the form, the link list
+    lw_Name form_class;
+    lw_Name link_list;
     const char* link_caption;
     // The form's members: the branch code and name lookups, the service's
     // code and name.
@@ -164,17 +167,17 @@ struct lw_Party {
 };
 
 const lw_Party kCustomers{masters::LinkParty::Customer,
-                          "CUSTOMER",
+                          &names::tables_common::cls::CUSTOMER,
                           "CU_CD",
                           "CU_NM",
-                          "CUCODE",
-                          "CUNAME",
-                          "ECUST",
+                          &CUSTOMER::Fld::CUCODE,
+                          &CUSTOMER::Fld::CUNAME,
+                          &CUSTOMER::Fld::ECUST,
                           "MCUARRAY",
                           "RUN",
-                          "EXCUSTLIST",
-                          "CHANGECUCODEWINDOW",
-                          "CULINKBROWSER",
+                          &names::admin_masters_windows::cls::EXCUSTLIST,
+                          &names::admin_masters_windows::cls::CHANGECUCODEWINDOW,
+                          &names::admin_masters_windows::cls::CULINKBROWSER,
                           "Customer Link List",
                           &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUCD,
                           &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUNAME,
@@ -188,17 +191,17 @@ const lw_Party kCustomers{masters::LinkParty::Customer,
                           CULINKBROWSER_decl::kColumns};
 
 const lw_Party kSuppliers{masters::LinkParty::Supplier,
-                          "SUPPLIER",
+                          &names::tables_common::cls::SUPPLIER,
                           "SU_CD",
                           "SU_NM",
-                          "SUCODE",
-                          "SUNAME",
-                          "ESUP",
+                          &SUPPLIER::Fld::SUCODE,
+                          &SUPPLIER::Fld::SUNAME,
+                          &SUPPLIER::Fld::ESUP,
                           "MSUARRAY",
                           "IMPORTSTART",
-                          "EXSUPLIST",
-                          "CHANGESUCODEWINDOW",
-                          "SULINKBROWSER",
+                          &names::admin_masters_windows::cls::EXSUPLIST,
+                          &names::admin_masters_windows::cls::CHANGESUCODEWINDOW,
+                          &names::admin_masters_windows::cls::SULINKBROWSER,
                           "Supplier Link List",
                           &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
                           &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
@@ -213,17 +216,17 @@ const lw_Party kSuppliers{masters::LinkParty::Supplier,
 
 // The second edition's copy of the suppliers' windows.
 const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
-                            "SUPPLIER",
+                            &names::tables_common::cls::SUPPLIER,
                             "SU_CD",
                             "SU_NM",
-                            "SUCODE",
-                            "SUNAME",
-                            "ESUP",
+                            &SUPPLIER::Fld::SUCODE,
+                            &SUPPLIER::Fld::SUNAME,
+                            &SUPPLIER::Fld::ESUP,
                             "MSUARRAY",
                             "IMPORTSTART",
-                            "CEXSUPLIST",
-                            "CCHANGESUCODEWINDOW",
-                            "CSULINKBROWSER",
+                            &names::admin_masters_windows::cls::CEXSUPLIST,
+                            &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW,
+                            &names::admin_masters_windows::cls::CSULINKBROWSER,
                             "Supplier Link List",
                             &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
                             &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
@@ -241,7 +244,7 @@ const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
 Value lw_rows_init(gui::BARRAYSERVER& s, const lw_Party& p) {
     rt::Array structure;
     for (const auto& [name, width] : {std::pair{p.link_field, 20}, {p.code_field, 7}, {p.name_field, 40}})
-        structure.add(Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)}));
+        structure.add(Value(rt::Array{Value(name().name()), Value("C"), Value(width), Value(0)}));
     return s.gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
 }
 
@@ -277,10 +280,9 @@ namespace masters_windows {
 
 Value LinkMappingList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
-    TBWINDOWSYM = Value(rt::Symbol(p.form_class));
+    TBWINDOWSYM = Value(p.form_class());
     // The fourth argument is the import job, whose rows these are.
-    return ui::open_over_opener_rows(*this, a, rt::Symbol(p.rows_class), p.mapping_columns, rt::Symbol(p.rows),
-                                     OPIIMPORT);
+    return ui::open_over_opener_rows(*this, a, p.rows_class(), p.mapping_columns, rt::Symbol(p.rows), OPIIMPORT);
 }
 
 Value LinkMappingList::TBEXIT_(rt::Args a) {
@@ -347,10 +349,9 @@ namespace masters_windows {
 
 Value LinkList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
-    Value server(
-        tables::open_table(rt::Symbol(p.table), {Value(), Value(), Value(READONLY), Value(), Value(p.order)}));
+    Value server(tables::open_table(p.table(), {Value(), Value(), Value(READONLY), Value(), Value(p.order)}));
     rt::assign(Value(this), gui::msg::CAPTION(), Value(p.link_caption));
-    TBWINDOWSYM = Value(rt::Symbol(p.form_class));
+    TBWINDOWSYM = Value(p.form_class());
     DBLIBSTYLE = true;
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.link_columns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
@@ -364,13 +365,13 @@ Value LinkList::TBREMOVE_(rt::Args) {
     const lw_Party& p = party();
     DBFSERVER* t = tables::table_of(server());
     if (!t || !t->used() || t->eof()) return Value(false);
-    const std::string code = rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(p.link_field))));
+    const std::string code = rt::rtrim(rt::string_or_empty(t->get(p.link_field())));
     if (code.empty()) return Value(false);
-    const std::string name = rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(p.name_field))));
+    const std::string name = rt::rtrim(rt::string_or_empty(t->get(p.name_field())));
     if (!util::ui().yes_no_box(Value(this), p.link_caption, "Remove the Ombrel code " + code + " from " + name + "?"))
         return Value(false);
     if (!t->RECLOCK(Value())) return Value(false);
-    t->put(rt::Symbol(p.link_field), Value(""));
+    t->put(p.link_field(), Value(""));
     t->COMMITANDUNLOCK();
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);
@@ -425,7 +426,7 @@ Value LinkForm::INIT(rt::Args a) {
 
 Value LinkForm::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
-    masters_ = Value(tables::open_checked(rt::Symbol(p.table), Value(p.order), true));
+    masters_ = Value(tables::open_checked(p.table(), Value(p.order), true));
     // The name lookup shares the code lookup's list; a lookup whose list is
     // not part of the program works as a plain edit, the partner kept by
     // the form itself.
@@ -452,21 +453,20 @@ Value LinkForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 bool LinkForm::link_mode() {
     const rt::Object* list = TBMASTERBROWSER.is_object() ? TBMASTERBROWSER.object_value() : nullptr;
-    return list && list->rt_class().is(rt::Symbol(party().link_list));
+    return list && list->rt_class().is(party().link_list());
 }
 
 Value LinkForm::TBREAD(rt::Args a) {
     const lw_Party& p = party();
     Value s = server_value();
-    auto field = [&](const char* f) { return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})); };
+    auto field = [&](lw_Name f) { return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f().name())})); };
     // From the link list the row is the master itself: its service code
     // and its own code (the service's name is not kept).
     lw_put(*this, p.service_code, Value(field(p.link_field)));
     lw_put(*this, p.service_name, Value(""));
     const std::string code = field(p.code_field);
     lw_put(*this, p.code_edit, Value(code));
-    lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, p.order, code, rt::Symbol(p.code_field), rt::Symbol(p.name_field))));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field(), p.name_field())));
     for (lw_Name n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
@@ -475,16 +475,14 @@ Value LinkForm::TBREAD(rt::Args a) {
 Value LinkForm::code_to_name() {
     const lw_Party& p = party();
     const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
-    lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, p.order, code, rt::Symbol(p.code_field), rt::Symbol(p.name_field))));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field(), p.name_field())));
     return Value(true);
 }
 
 Value LinkForm::name_to_code() {
     const lw_Party& p = party();
     const std::string name = rt::upper(rt::string_or_text(lw_get(*this, p.name_edit)));
-    const std::string code =
-        tables::held_field(masters_, p.name_order, name, rt::Symbol(p.name_field), rt::Symbol(p.code_field));
+    const std::string code = tables::held_field(masters_, p.name_order, name, p.name_field(), p.code_field());
     if (!code.empty()) lw_put(*this, p.code_edit, Value(code));
     return Value(true);
 }
@@ -504,8 +502,8 @@ Value LinkForm::TBUPDATE(rt::Args a) {
     // by the mapping list's leaving.
     if (!link_mode()) {
         Value s = server_value();
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.code_field), lw_get(*this, p.code_edit)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.name_field), lw_get(*this, p.name_edit)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.code_field().name()), lw_get(*this, p.code_edit)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(p.name_field().name()), lw_get(*this, p.name_edit)});
     }
     return ui::TBFORM::TBUPDATE(a);
 }
