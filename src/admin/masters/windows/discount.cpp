@@ -23,7 +23,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -356,24 +358,24 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
         lookup_name lost;  // its control (the event names it without the "ODC")
         lookup_name partner;
         const char* order;
-        const char* key_field;
-        const char* field;
+        lookup_name key_field;
+        lookup_name field;
         Value* table;
     };
     const Partner partners[] = {
-        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
-        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
-        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
-        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
-        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
-        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
+        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, "CU_CD", &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME, &CUSTTBL},
+        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, "CU_NM", &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE, &CUSTTBL},
+        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, "CU_CD", &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME, &CUSTTBL},
+        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, "CU_NM", &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE, &CUSTTBL},
+        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, "GP_CD", &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
+        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, "GP_CD", &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
     };
     for (const Partner& p : partners) {
         if (name != p.lost().view().substr(3)) continue;
         std::string typed = dw_text(*this, p.lost());
         if (typed.empty()) break;
         if (std::string(p.order) == "CU_NM") typed = rt::upper(typed);
-        const std::string found = dw_lookup(*p.table, p.order, typed, rt::Symbol(p.key_field), rt::Symbol(p.field));
+        const std::string found = dw_lookup(*p.table, p.order, typed, p.key_field(), p.field());
         if (!found.empty()) dw_set(*this, p.partner(), Value(found));
         break;
     }

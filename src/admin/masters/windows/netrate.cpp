@@ -54,11 +54,11 @@ Value UPDNETRATE::SHOW(rt::Args a) {
 }
 
 bool UPDNETRATE::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MALL = rt::is_true(get("MALL"));
-    MZERO = rt::is_true(get("MZERO"));
+    MALL = rt::is_true(get(Msg::MALL()));
+    MZERO = rt::is_true(get(Msg::MZERO()));
     const masters::NetRates r = masters::update_net_rates(MALL, MZERO);
     // A run refused or undone has said why and changed nothing.
     if (r.written) util::ui().info_box(window, "Information", "Completed\r\n" + netrate_cpp::changes_text(r));

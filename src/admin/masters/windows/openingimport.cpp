@@ -181,10 +181,10 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
 }
 
 bool IMPPDBAL::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* f) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    auto get = [&](const rt::Symbol& f) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
-    MCOMPANY = rt::alltrim(rt::string_or_empty(get("MCOMPANY")));
+    MCOMPANY = rt::alltrim(rt::string_or_empty(get(Msg::MCOMPANY())));
     if (MCOMPANY.empty()) {
         util::ui().error_box(window, "Select Source Company");
         const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
@@ -193,8 +193,9 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     }
     // OK may come before the list lost the focus: the source is checked here too.
     if (!check_source(window)) return false;
-    MZEROBALANCE = rt::is_true(get("MZEROBALANCE"));
-    if (tables::sys_text(names::tables::setting::STOCKCTRL()) == "3") MNEGATIVEBAL = rt::is_true(get("MNEGATIVEBAL"));
+    MZEROBALANCE = rt::is_true(get(Msg::MZEROBALANCE()));
+    if (tables::sys_text(names::tables::setting::STOCKCTRL()) == "3")
+        MNEGATIVEBAL = rt::is_true(get(Msg::MNEGATIVEBAL()));
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance",
                                  "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to "
