@@ -4,6 +4,7 @@
 #include "admin/windows/companybrowser.h"
 #include "admin/windows/names.cls.h"
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/names.upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -50,9 +51,9 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
 namespace {
 
 // The settings the two edits make before the base's PREINIT.
-void configure(ui::TBTABLESLE& e, const char* spec, const char* search, const char* ret) {
+void configure(ui::TBTABLESLE& e, const rt::Symbol& spec, const char* search, const char* ret) {
     e.TBTABLESYM = Value(names::admin_windows::cls::COMPANYSLEBROWSER());
-    rt::assign(Value(&e), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(spec))));
+    rt::assign(Value(&e), dbf::msg::FIELDSPEC(), Value(rt::create(spec)));
     e.set_index_order(Value(search));
     e.TBINDEXORDFORRETURNVAL = Value(ret);
 }
@@ -60,12 +61,12 @@ void configure(ui::TBTABLESLE& e, const char* spec, const char* search, const ch
 }  // namespace
 
 Value ECOMPANYNAMESLE::PREINIT(rt::Args) {
-    configure(*this, "CHARACTER50", "CO_NM", "CO_SR");
+    configure(*this, names::core::cls::CHARACTER50(), "CO_NM", "CO_SR");
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }
 
 Value ECOMPANYCODESLE::PREINIT(rt::Args) {
-    configure(*this, "CHARACTER5", "CO_SR", "CO_NM");
+    configure(*this, names::core::cls::CHARACTER5(), "CO_SR", "CO_NM");
     CALLWINDOW = false;
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }

@@ -3,6 +3,7 @@
 #include "admin/users.h"
 #include "admin/windows/loginwindow.h"
 #include "admin/windows/passwords.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -102,8 +103,8 @@ std::string edit_text(rt::Object& w, rt::Symbol edit) {
     return rt::string_or_empty(rt::access(ui::control(w, edit), gui::msg::TEXTVALUE()));
 }
 
-void limit(rt::Object& w, rt::Symbol edit, const char* spec) {
-    rt::assign(ui::control(w, edit), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(spec))));
+void limit(rt::Object& w, rt::Symbol edit, const rt::Symbol& spec) {
+    rt::assign(ui::control(w, edit), dbf::msg::FIELDSPEC(), Value(rt::create(spec)));
 }
 
 void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), gui::msg::SETFOCUS()); }
@@ -120,7 +121,7 @@ Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
                 {::CHANGEPASSWORDWINDOW::Ctl::OCCPBOK(), ::CHANGEPASSWORDWINDOW::Ctl::OCCPBCANCEL()}, "MS Sans Serif");
     for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
                          ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
-        limit(*this, e, "CHARACTER8");
+        limit(*this, e, names::core::cls::CHARACTER8());
     finish(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -181,8 +182,8 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
     begin(USERPASSWORDWIN_decl::kWindow, a);
     style_texts(*this, {::USERPASSWORDWIN::Ctl::ODCTXTPASSWORD(), ::USERPASSWORDWIN::Ctl::ODCTXTURNAME()},
                 {::USERPASSWORDWIN::Ctl::OCCPBOK(), ::USERPASSWORDWIN::Ctl::OCCPBCANCEL()}, "Microsoft Sans Serif");
-    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME(), "CHARACTER25");
-    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD(), "CHARACTER8");
+    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME(), names::core::cls::CHARACTER25());
+    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD(), names::core::cls::CHARACTER8());
     finish(USERPASSWORDWIN_decl::kWindow, a);
     return Value();
 }
