@@ -18,19 +18,15 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -276,8 +272,8 @@ bool UPDATEDATAINNEWPRODUCT() {
     // The products a company holds already stay as they are: an old product
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
-    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", IDETAIL::Msg::PRODUCT(), true);
-    keyed(m, C_PD1MST::Fld::PDCD(), CRDRARRAY::Msg::PDCODE());
+    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", ::names::tables_common::cls::PRODUCT(), true);
+    keyed(m, C_PD1MST::Fld::PDCD(), PRODUCT::Fld::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
     m.map = {{C_PD1MST::Fld::PDCD(), PRODUCT::Fld::PDCODE()},
@@ -313,7 +309,7 @@ bool UPDATEDATAINNEWPRODUCT() {
 }
 
 bool UPDATEDATAINNEWBATCH() {
-    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", INV_DTL::Fld::BATCH());
+    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", ::names::tables_common::cls::BATCH());
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
@@ -321,8 +317,7 @@ bool UPDATEDATAINNEWBATCH() {
                trimmed(o.get(C_BATCH::Fld::BHNO(), &r));
     };
     m.target_key = [](DBFSERVER& t) {
-        return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " +
-               trimmed(t.get(::names::admin_company_setup::field::BHNO()));
+        return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " + trimmed(t.get(BATCH::Fld::BHNO()));
     };
     m.map = {{C_BATCH::Fld::BHNO(), BATCH::Fld::BHNO()},
              {C_BATCH::Fld::PDCD(), BATCH::Fld::BHPDCODE()},
@@ -377,7 +372,7 @@ bool UPDATEDATAINNEWGENMAST() {
 }
 
 bool UPDATEDATAINNEWTAX() {
-    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", TXSUM::Fld::TAXTYPE(), true);
+    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_common::cls::TAXTYPE(), true);
     m.fresh_file = "TAXTYPE.dbf";
     m.layout = kTaxLayout;
     keyed(m, C_TAXMST::Fld::TXCD(), TAXTYPE::Fld::TXSEQNO());
