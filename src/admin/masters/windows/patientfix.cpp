@@ -148,17 +148,17 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
           UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME1()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     // The help contexts of the edits' and the buttons' hyperlabels.
-    for (auto [m, context] : {std::pair{"ODCMSHSSR", "Sales Invoice-Invoice No"},
-                              {"ODCMSHINVNO", "Sales Invoice-Invoice No"},
-                              {"ODCMPATIENTOLD", "Sales Invoice-Patient Name"},
-                              {"ODCMPATIENTNEW", "Sales Invoice-Patient Name"},
-                              {"ODCMREGNOOLD", "Registration No"},
-                              {"ODCMREGNONEW", "Registration No"},
-                              {"ODCMDOCTOROLD", "Sales Invoice-Doctor Name"},
-                              {"ODCMDOCTORNEW", "Sales Invoice-Doctor Name"},
-                              {"OCCPBCHANGE", "Change"},
-                              {"OCCDESTROY", "Cancel"}}) {
-        const Value label = rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::HYPERLABEL());
+    for (auto [m, context] : {std::pair<const rt::Symbol&, const char*>{PW::ODCMSHSSR(), "Sales Invoice-Invoice No"},
+                              {PW::ODCMSHINVNO(), "Sales Invoice-Invoice No"},
+                              {PW::ODCMPATIENTOLD(), "Sales Invoice-Patient Name"},
+                              {PW::ODCMPATIENTNEW(), "Sales Invoice-Patient Name"},
+                              {PW::ODCMREGNOOLD(), "Registration No"},
+                              {PW::ODCMREGNONEW(), "Registration No"},
+                              {PW::ODCMDOCTOROLD(), "Sales Invoice-Doctor Name"},
+                              {PW::ODCMDOCTORNEW(), "Sales Invoice-Doctor Name"},
+                              {PW::OCCPBCHANGE(), "Change"},
+                              {PW::OCCDESTROY(), "Cancel"}}) {
+        const Value label = rt::access(ui::control(*this, m), gui::msg::HYPERLABEL());
         if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
     }
     rt::assign(pw_control(*this, PW::ODCMSHSSR()), dbf::msg::FIELDSPEC(),
