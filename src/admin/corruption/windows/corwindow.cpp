@@ -17,9 +17,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/names.cls.h"
@@ -72,35 +76,35 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 // One table of the file list.
 struct Table {
-    const char* name;
+    const rt::Symbol& (*cls)();  // the table's class; its name is the table's
     bool prefixed;
     const char* order;
     const char* status;
 };
 constexpr Table kTables[] = {
-    {"PRODUCT", true, "PD_CD", "Checking Corruption in Product , Please Wait...."},
-    {"BATCH", true, "BH_PB", "Checking Corruption in Batch , Please Wait...."},
-    {"CUSTOMER", true, "CU_CD", "Checking Corruption in Customer , Please Wait...."},
-    {"SUPPLIER", true, "SU_CD", "Checking Corruption in Supplier , Please Wait...."},
-    {"STOCK", true, "ST_NO", "Checking Corruption in Stock , Please Wait...."},
-    {"CRDRDTL", true, "CD_NO", "Checking Corruption in CrdrDtl , Please Wait...."},
-    {"CR2DTL", true, "CD2_NO", "Checking Corruption in Cr2Dtl , Please Wait...."},
-    {"CRDRHDR", true, "CH_NO", "Checking Corruption in Crdrhdr , Please Wait...."},
-    {"CR2HDR", true, "CH2_NO", "Checking Corruption in Cr2hdr , Please Wait...."},
-    {"CMHDR", true, "CM_NO", "Checking Corruption in cmhdr , Please Wait...."},
-    {"SIHDR", true, "SI_NO", "Checking Corruption in Sihdr , Please Wait...."},
-    {"TOHDR", true, "TO_NO", "Checking Corruption in Tohdr, Please Wait...."},
-    {"SI2HDR", true, "S2_NO", "Checking Corruption in Si2hdr , Please Wait...."},
-    {"PIHDR", true, "PI_NO", "Checking Corruption in Pihdr , Please Wait...."},
-    {"TIHDR", true, "TI_NO", "Checking Corruption in Tihdr , Please Wait...."},
-    {"PKHDR", true, "PH_NO", "Checking Corruption in Pkhdr , Please Wait...."},
-    {"PACKING", true, "PK_NO", "Checking Corruption in Packing , Please Wait...."},
-    {"CHLNHDR", true, "LH_NO", "Checking Corruption in Chlnhdr , Please Wait...."},
-    {"ACCOUNT", false, "AC_SR", "Checking Corruption in Account , Please Wait...."},
-    {"GRLEDGER", false, "GL_SR", "Checking Corruption in Grledger , Please Wait...."},
-    {"VHEADER", false, "VH_SR", "Checking Corruption in Vheader , Please Wait...."},
-    {"GLPART", false, "GP_SR", "Checking Corruption in GlPart , Please Wait...."},
-    {"LINK", false, "LINK_SR", "Checking Corruption in Link , Please Wait...."},
+    {&names::tables_common::cls::PRODUCT, true, "PD_CD", "Checking Corruption in Product , Please Wait...."},
+    {&names::tables_common::cls::BATCH, true, "BH_PB", "Checking Corruption in Batch , Please Wait...."},
+    {&names::tables_common::cls::CUSTOMER, true, "CU_CD", "Checking Corruption in Customer , Please Wait...."},
+    {&names::tables_common::cls::SUPPLIER, true, "SU_CD", "Checking Corruption in Supplier , Please Wait...."},
+    {&names::tables_kn_stock::cls::STOCK, true, "ST_NO", "Checking Corruption in Stock , Please Wait...."},
+    {&names::tables_kn_stock::cls::CRDRDTL, true, "CD_NO", "Checking Corruption in CrdrDtl , Please Wait...."},
+    {&names::tables_kn_stock::cls::CR2DTL, true, "CD2_NO", "Checking Corruption in Cr2Dtl , Please Wait...."},
+    {&names::tables_kn_stock::cls::CRDRHDR, true, "CH_NO", "Checking Corruption in Crdrhdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::CR2HDR, true, "CH2_NO", "Checking Corruption in Cr2hdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::CMHDR, true, "CM_NO", "Checking Corruption in cmhdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::SIHDR, true, "SI_NO", "Checking Corruption in Sihdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::TOHDR, true, "TO_NO", "Checking Corruption in Tohdr, Please Wait...."},
+    {&names::tables_kn_documents::cls::SI2HDR, true, "S2_NO", "Checking Corruption in Si2hdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::PIHDR, true, "PI_NO", "Checking Corruption in Pihdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::TIHDR, true, "TI_NO", "Checking Corruption in Tihdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::PKHDR, true, "PH_NO", "Checking Corruption in Pkhdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::PACKING, true, "PK_NO", "Checking Corruption in Packing , Please Wait...."},
+    {&names::tables_kn_stock::cls::CHLNHDR, true, "LH_NO", "Checking Corruption in Chlnhdr , Please Wait...."},
+    {&names::tables_accounts::cls::ACCOUNT, false, "AC_SR", "Checking Corruption in Account , Please Wait...."},
+    {&names::tables_accounts::cls::GRLEDGER, false, "GL_SR", "Checking Corruption in Grledger , Please Wait...."},
+    {&names::tables_accounts::cls::VHEADER, false, "VH_SR", "Checking Corruption in Vheader , Please Wait...."},
+    {&names::tables_accounts::cls::GLPART, false, "GP_SR", "Checking Corruption in GlPart , Please Wait...."},
+    {&names::tables_accounts::cls::LINK, false, "LINK_SR", "Checking Corruption in Link , Please Wait...."},
 };
 constexpr size_t kCount = sizeof kTables / sizeof kTables[0];
 
@@ -197,7 +201,7 @@ Value CORWINDOW::POSTINIT(rt::Args a) {
     TABLES = rt::Array();
     for (const Table& t : kTables) {
         rt::Ref<DBFSERVER> s = tables::open_table(
-            rt::Symbol(t.name), {Value(), Value(), Value(), Value(), Value(t.order), Value(), Value(), Value(true)});
+            t.cls(), {Value(), Value(), Value(), Value(), Value(t.order), Value(), Value(), Value(true)});
         if (s && s->used()) s->go_top();
         TABLES.add(s ? Value(s) : Value());
     }
@@ -215,8 +219,8 @@ bool CORWINDOW::PBFILES() {
     rt::Array shown, rows;
     for (const Table& t : kTables) {
         const std::string p = t.prefixed ? prefix : std::string();
-        shown.add(Value(rt::Array{Value(p + t.name)}));
-        rows.add(Value(rt::Array{Value(t.name), Value(true), Value(p)}));
+        shown.add(Value(rt::Array{Value(p + t.cls().name())}));
+        rows.add(Value(rt::Array{Value(t.cls().name()), Value(true), Value(p)}));
     }
     // The list opens at this window's right edge.
     int width = 0;
@@ -232,7 +236,7 @@ bool CORWINDOW::PBFILES() {
         if (!rt::is_true(row.get(2))) continue;
         const std::string name = rt::alltrim(rt::string_or_empty(row.get(1)));
         for (size_t i = 0; i < kCount; ++i) {
-            if (name != kTables[i].name) continue;
+            if (name != kTables[i].cls().name()) continue;
             DBFSERVER* t = table_at(TABLES, i);
             if (!t) break;
             status(kTables[i].status);
@@ -329,7 +333,7 @@ bool CORWINDOW::PBOK() {
         const std::string name = rt::alltrim(rt::string_or_empty(row.get(2)));
         const long record = static_cast<long>(tables::num(row.get(6)));
         for (size_t i = 0; i < kCount; ++i) {
-            if (name != kTables[i].name) continue;
+            if (name != kTables[i].cls().name()) continue;
             DBFSERVER* t = table_at(TABLES, i);
             // A move that failed leaves the table on another record, which
             // must not be the one marked deleted.
