@@ -100,7 +100,7 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
 bool mark_date_pending(const Value& date) {
     auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), "PP_SR");
     if (!due->used()) return true;
-    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
+    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");

@@ -66,7 +66,8 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
         accounts::RunScope run;
         // A link an earlier run added but was killed before it keyed.
         if (links->used())
-            accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '), {"LINKGLSR", "LINKGLVN", "LINKGLIS"});
+            accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '),
+                                        {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()});
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);
                  !headers->eof() && fr_day(headers->get(RCHDR::Fld::RHDATE())) <= to; headers->skip(1)) {

@@ -27,8 +27,13 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/postdue.names.h"
 #include "tables/kit/values.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
@@ -56,9 +61,9 @@ std::string six(const Value& no) {
     return rt::padl(t, 6, '0');
 }
 
-rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
@@ -165,14 +170,14 @@ using namespace ledgerpost_cpp;
 std::string first_serial() { return std::string{static_cast<char>(128), static_cast<char>(129)}; }
 
 int drop_unkeyed_rows(DBFSERVER& t, const char* order, const std::string& blank_key,
-                      const std::vector<const char*>& key_fields) {
+                      const std::vector<rt::Symbol>& key_fields) {
     if (!t.used()) return 0;
     tables::accounts::KeepOrder keep(t, true);
     t.lib_setorder(Value(order));
     std::vector<long> rows;
     for (t.seek(Value(blank_key), true); !t.eof(); t.skip(1)) {
         std::string key;
-        for (const char* f : key_fields) key += field_text(t, rt::Symbol(f));
+        for (const rt::Symbol& f : key_fields) key += field_text(t, f);
         if (!rt::alltrim(key).empty()) break;
         rows.push_back(t.recno());
     }
@@ -189,15 +194,27 @@ int drop_unkeyed_rows(DBFSERVER& t, const char* order, const std::string& blank_
 
 int drop_unkeyed_rows_on_opening() {
     struct Keyed {
-        const char* cls;
+        rt::Symbol cls;
         const char* file;
         const char* order;
         size_t length;
-        std::vector<const char*> fields;
+        std::vector<rt::Symbol> fields;
     };
-    const Keyed tables[] = {{"LINK", "LINK.DBF", "LINK_SR", 11, {"LINKGLSR", "LINKGLVN", "LINKGLIS"}},
-                            {"VHEADER", "VHEADER.DBF", "VH_SR", 9, {"VHVTSERIES", "VHNO"}},
-                            {"POSTDUE", "POSTDUE.DBF", "PP_SR", 9, {"PPSR", "PPDATE"}}};
+    const Keyed tables[] = {{names::tables_accounts::cls::LINK(),
+                             "LINK.DBF",
+                             "LINK_SR",
+                             11,
+                             {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()}},
+                            {names::tables_accounts::cls::VHEADER(),
+                             "VHEADER.DBF",
+                             "VH_SR",
+                             9,
+                             {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()}},
+                            {names::tables_common::cls::POSTDUE(),
+                             "POSTDUE.DBF",
+                             "PP_SR",
+                             9,
+                             {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()}}};
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
@@ -300,8 +317,8 @@ VoucherLock::~VoucherLock() {
 // ---- LedgerSession -------------------------------------------------------------------------
 
 LedgerSession::LedgerSession() {
-    auto accounts = open_table("ACCOUNT", "AC_SR");
-    auto ledger = open_table("GRLEDGER", "GL_SR");
+    auto accounts = open_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    auto ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     accounts_value_ = Value(accounts.get());
     ledger_value_ = Value(ledger.get());
     accounts_ = dynamic_cast<ACCOUNT*>(accounts.get());
@@ -324,7 +341,7 @@ bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->use
 
 DBFSERVER* LedgerSession::headers() {
     if (headers_ && headers_->used()) return headers_;
-    auto h = open_table("VHEADER", "VH_SR");
+    auto h = open_table(names::tables_accounts::cls::VHEADER(), "VH_SR");
     headers_value_ = Value(h.get());
     headers_ = h && h->used() ? h.get() : nullptr;
     return headers_;

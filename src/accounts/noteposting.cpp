@@ -16,10 +16,13 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
@@ -28,21 +31,32 @@ using rt::Value;
 
 namespace noteposting_cpp {
 
-rt::Ref<DBFSERVER> open_note_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_note_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 int32_t np_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The tables and the party of a note letter.
 struct NoteKind {
     int kind;
-    const char *headers, *by_date, *by_number, *lines, *line_order, *parties, *party_order, *party_account;
+    rt::Symbol headers;
+    const char *by_date, *by_number;
+    rt::Symbol lines;
+    const char* line_order;
+    rt::Symbol parties;
+    const char* party_order;
+    rt::Symbol party_account;
 };
 NoteKind kind_of(const std::string& letter) {
     const int kind = letter == "o" ? 1 : letter == "m" ? 3 : 4;
-    if (letter == "t") return {kind, "CR2HDR", "CH2_DT", "CH2_NO", "CR2DTL", "CD2_NO", "SUPPLIER", "SU_CD", "SUACISNO"};
-    return {kind, "CRDRHDR", "CH_DT", "CH_NO", "CRDRDTL", "CD_NO", "CUSTOMER", "CU_CD", "CUACISNO"};
+    namespace stock = names::tables_kn_stock::cls;
+    namespace common = names::tables_common::cls;
+    if (letter == "t")
+        return {kind,    stock::CR2HDR(),          "CH2_DT", "CH2_NO", stock::CR2DTL(), "CD2_NO", common::SUPPLIER(),
+                "SU_CD", SUPPLIER::Fld::SUACISNO()};
+    return {kind,    stock::CRDRHDR(),         "CH_DT", "CH_NO", stock::CRDRDTL(), "CD_NO", common::CUSTOMER(),
+            "CU_CD", CUSTOMER::Fld::CUACISNO()};
 }
 
 }  // namespace noteposting_cpp
@@ -83,8 +97,8 @@ bool repost_notes(NoteReposting& req) {
     auto headers = open_note_table(k.headers, k.by_date);
     auto lines = open_note_table(k.lines, k.line_order);
     auto parties = open_note_table(k.parties, k.party_order);
-    auto taxes = open_note_table("TAXTYPE", "TX_NO");
-    auto batches = open_note_table("BATCH", "BH_PB");
+    auto taxes = open_note_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto batches = open_note_table(names::tables_common::cls::BATCH(), "BH_PB");
     const double eps = util::epsilon();
     if (headers->used() && lines->used() && taxes->used()) {
         accounts::RunScope run;
@@ -111,8 +125,8 @@ bool repost_notes(NoteReposting& req) {
                 progress(window, "Posting  No. " + s + rt::padl(tables::number_text(Value(no)), 6));
                 Value party = headers->get(CR2HDR::Fld::CHSTOCKIST());
                 if (parties->used() && parties->seek(party, false) &&
-                    !tables::trimmed(*parties, rt::Symbol(k.party_account)).empty())
-                    party = parties->get(rt::Symbol(k.party_account));
+                    !tables::trimmed(*parties, k.party_account).empty())
+                    party = parties->get(k.party_account);
                 const long record = headers->recno();
                 headers->lib_setorder(Value(k.by_number));
                 accounts::NoteDocument d;

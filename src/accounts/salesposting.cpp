@@ -579,7 +579,7 @@ void SHPOSTING::post_day(Value day) {
 void SHPOSTING::mark_day(const Value& day, const char* status) {
     auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");
     if (!due->used()) return;
-    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
+    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");

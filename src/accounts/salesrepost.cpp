@@ -19,14 +19,18 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
@@ -40,24 +44,26 @@ using tables::accounts::round2;
 
 namespace salesrepost_cpp {
 
-rt::Ref<DBFSERVER> open_repost_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 struct KindTables {
-    const char *table, *by_date, *by_number;
+    rt::Symbol table;
+    const char *by_date, *by_number;
 };
 KindTables tables_of(const std::string& kind) {
-    if (kind == "S") return {"SIHDR", "SI_DT", "SI_NO"};
-    if (kind == "A") return {"SI2HDR", "S2_DT", "S2_NO"};
-    if (kind == "C") return {"CMHDR", "CM_DT", "CM_NO"};
-    return {"TOHDR", "TO_DT", "TO_NO"};
+    namespace cls = names::tables_kn_documents::cls;
+    if (kind == "S") return {cls::SIHDR(), "SI_DT", "SI_NO"};
+    if (kind == "A") return {cls::SI2HDR(), "S2_DT", "S2_NO"};
+    if (kind == "C") return {cls::CMHDR(), "CM_DT", "CM_NO"};
+    return {cls::TOHDR(), "TO_DT", "TO_NO"};
 }
 
 int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-double rp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string rp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double rp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string rp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string rp_six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 
 }  // namespace salesrepost_cpp
@@ -100,12 +106,12 @@ bool repost_sales(SalesReposting& req) {
 
     const KindTables kt = tables_of(MSR);
     auto headers = open_repost_table(kt.table, MINVICENO ? kt.by_number : kt.by_date);
-    auto stock = open_repost_table("STOCK", "St_no");
-    auto taxes = open_repost_table("TAXTYPE", "TX_NO");
-    auto batches = open_repost_table("BATCH", "BH_PB");
-    auto customers = open_repost_table("CUSTOMER", "CU_CD");
-    auto note_headers = open_repost_table("CRDRHDR", "CH_NO");
-    auto note_lines = open_repost_table("CRDRDTL", "CD_SINO");
+    auto stock = open_repost_table(names::tables_kn_stock::cls::STOCK(), "St_no");
+    auto taxes = open_repost_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    auto batches = open_repost_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto customers = open_repost_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
+    auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
+    auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
     std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {
@@ -113,7 +119,7 @@ bool repost_sales(SalesReposting& req) {
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
             DBFSERVER& h = *headers;
-            const int64_t no = static_cast<int64_t>(rp_num(h, "SINO"));
+            const int64_t no = static_cast<int64_t>(rp_num(h, names::tables_kn_documents::field::SINO()));
             if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(names::trade::field::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
                 DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
@@ -121,19 +127,19 @@ bool repost_sales(SalesReposting& req) {
             }
             ts->INITWITHZERO();
             core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
-            std::string customer = rp_text(h, "SISTOCKIST");
+            std::string customer = rp_text(h, names::tables_kn_documents::field::SISTOCKIST());
             if (customers->used() && customers->seek(h.get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
-                !rt::alltrim(rp_text(*customers, "CUACISNO")).empty())
-                customer = rp_text(*customers, "CUACISNO");
+                !rt::alltrim(rp_text(*customers, CUSTOMER::Fld::CUACISNO())).empty())
+                customer = rp_text(*customers, CUSTOMER::Fld::CUACISNO());
             const Value date = h.get(C_INVHDR::Fld::SIDATE());
             const std::string key = MSR + s + rp_six(no);
-            for (stock->seek(Value(key), true);
-                 !stock->eof() && rp_text(*stock, "STSR") == MSR &&
-                 rp_num(*stock, "STSEQNO") == static_cast<double>(no) && rp_text(*stock, "STSERIES") == s;
+            for (stock->seek(Value(key), true); !stock->eof() && rp_text(*stock, STOCK::Fld::STSR()) == MSR &&
+                                                rp_num(*stock, STOCK::Fld::STSEQNO()) == static_cast<double>(no) &&
+                                                rp_text(*stock, STOCK::Fld::STSERIES()) == s;
                  stock->skip(1)) {
                 rt::send(*stock, STOCK::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
-                if (rp_day(stock->get(STOCK::Fld::STDATE())) != rp_day(date) && rp_num(*stock, "STOSEQNO") == 0 &&
-                    stock->RECLOCK(Value())) {
+                if (rp_day(stock->get(STOCK::Fld::STDATE())) != rp_day(date) &&
+                    rp_num(*stock, STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
                     stock->put(STOCK::Fld::STDATE(), date);
                     stock->COMMITANDUNLOCK();
                 }
@@ -143,14 +149,16 @@ bool repost_sales(SalesReposting& req) {
                 notes->tax_feed({Value(ts), Value(note_headers), Value(taxes), Value(batches), Value(MSR), Value(no),
                                  Value(info), Value(2), Value(), Value(s)},
                                 rows);
-            const SaleDocumentTotals t = ts->finish(rp_num(h, "SIHDRDISC"));
+            const SaleDocumentTotals t = ts->finish(rp_num(h, names::tables_kn_documents::field::SIHDRDISC()));
             const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
-            double net = round2(t.after_discount + t.tax + t.surcharge + t.additional - rp_num(h, "SICASHDISCAMT") -
-                                rp_num(h, "SIFREIGHT") + (octroi_in ? 1 : -1) * rp_num(h, "SIOCTROI"));
+            double net = round2(t.after_discount + t.tax + t.surcharge + t.additional -
+                                rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT()) -
+                                rp_num(h, names::tables_kn_documents::field::SIFREIGHT()) +
+                                (octroi_in ? 1 : -1) * rp_num(h, names::tables_kn_documents::field::SIOCTROI()));
             double round_off = 0;
             const Value from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
             if (tables::sys_flag(names::trade::setting::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
-                const double x = net + rp_num(h, "SIOTHADJ");
+                const double x = net + rp_num(h, names::tables_kn_documents::field::SIOTHADJ());
                 round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
             }
@@ -160,18 +168,21 @@ bool repost_sales(SalesReposting& req) {
             }
             std::string cash_account = tables::global_text(names::settings::setting::CASH());
             if (tables::sys_flag(names::accounts::setting::POSTINSPAC()) &&
-                !rt::alltrim(rp_text(h, "SISPCODE")).empty())
+                !rt::alltrim(rp_text(h, names::tables_kn_documents::field::SISPCODE())).empty())
                 cash_account = GETSPACCODE(h.get(names::tables_kn_documents::field::SISPCODE()));
             accounts::SaleInvoice inv;
             inv.taxes = Value(taxes);
             inv.kind = MSR, inv.series = s, inv.customer = customer;
-            inv.cash_credit = rt::alltrim(rp_text(h, "SICASHCR"));
+            inv.cash_credit = rt::alltrim(rp_text(h, names::tables_kn_documents::field::SICASHCR()));
             inv.cash_account = cash_account;
             inv.number = static_cast<long>(no), inv.date = date,
             inv.due_date = h.get(names::accounts::field::SIDUEDATE());
-            inv.net = net, inv.cash = rp_num(h, "SICASHAMT"), inv.round_off = round_off;
-            inv.freight = rp_num(h, "SIFREIGHT"), inv.octroi = rp_num(h, "SIOCTROI");
-            inv.other = rp_num(h, "SIOTHADJ"), inv.cash_discount = rp_num(h, "SICASHDISCAMT");
+            inv.net = net, inv.cash = rp_num(h, names::tables_kn_documents::field::SICASHAMT()),
+            inv.round_off = round_off;
+            inv.freight = rp_num(h, names::tables_kn_documents::field::SIFREIGHT()),
+            inv.octroi = rp_num(h, names::tables_kn_documents::field::SIOCTROI());
+            inv.other = rp_num(h, names::tables_kn_documents::field::SIOTHADJ()),
+            inv.cash_discount = rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT());
             inv.invoice_discount = round2(t.gross - t.after_discount);
             inv.note_rows = rows;
             accounts::post_sale_invoice(*ts, inv);
@@ -181,13 +192,13 @@ bool repost_sales(SalesReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             if (MINVICENO) {
                 if (headers->seek(Value(s + rp_six(MINVICENO)), true) &&
-                    static_cast<int64_t>(rp_num(*headers, "SINO")) == MINVICENO)
+                    static_cast<int64_t>(rp_num(*headers, names::tables_kn_documents::field::SINO())) == MINVICENO)
                     post_one(s);
                 continue;
             }
             for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
                  !headers->eof() && rp_day(headers->get(CASHDTL::Msg::SIDATE())) <= rp_day(LDATE); headers->skip(1)) {
-                if (rp_text(*headers, "SISERIES") != s) continue;
+                if (rp_text(*headers, names::tables::field::SISERIES()) != s) continue;
                 DELETEGLVOUCHER(Value(prefix + MSR + s),
                                 Value(rt::dtos(rp_day(headers->get(CASHDTL::Msg::SIDATE()))).substr(2)));
                 post_one(s);

@@ -92,7 +92,7 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
 
 int drop_blank(DBFSERVER& h) {
     h.refresh();
-    return drop_unkeyed_rows(h, "VH_SR", std::string(9, ' '), {"VHVTSERIES", "VHNO"});
+    return drop_unkeyed_rows(h, "VH_SR", std::string(9, ' '), {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
 }
 
 }  // namespace accounts::headers

@@ -19,6 +19,9 @@
 #include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/existingtable.h"
@@ -47,16 +50,16 @@ struct Refused : std::runtime_error {
 struct Tables {
     std::vector<rt::Ref<DBFSERVER>> all;
     // The table as it stands; null when its file is not there.
-    DBFSERVER* find(const char* cls, const char* order) {
+    DBFSERVER* find(const rt::Symbol& cls, const char* order) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, file);
         if (!t) return nullptr;
         all.push_back(t);
         return t.get();
     }
-    DBFSERVER& open(const char* cls, const char* order) {
+    DBFSERVER& open(const rt::Symbol& cls, const char* order) {
         DBFSERVER* t = find(cls, order);
-        if (!t) throw Refused(std::string("The table ") + cls + " could not be opened: nothing was changed.");
+        if (!t) throw Refused("The table " + cls.name() + " could not be opened: nothing was changed.");
         return *t;
     }
     ~Tables() {
@@ -64,10 +67,10 @@ struct Tables {
     }
 };
 
-std::string txt(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
-double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-int32_t day(DBFSERVER& t, const char* f) {
-    const Value v = t.get(rt::Symbol(f));
+std::string txt(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
+double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+int32_t day(DBFSERVER& t, const rt::Symbol& f) {
+    const Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 std::string amount_text(double a, const char* picture = "#########.##") { return ACTTRANS(Value(a), Value(picture)); }
@@ -109,7 +112,7 @@ struct Run {
         t.COMMITANDUNLOCK();
         rt::fault_step("account validation");
     }
-    bool closing_stock(DBFSERVER& a) { return std::fabs(num(a, "ACSCISNO") - closing_schedule) < 0.5; }
+    bool closing_stock(DBFSERVER& a) { return std::fabs(num(a, ACCOUNT::Fld::ACSCISNO()) - closing_schedule) < 0.5; }
     bool small(long long p) const { return std::llabs(p) < eps; }
 };
 
@@ -122,23 +125,26 @@ long long opening_balances(Run& r) {
     long long total = 0;
     l.lib_setorder(Value("GL_AC"));
     for (a.go_top(); !a.eof(); a.skip(1)) {
-        const std::string code = code7(txt(a, "ACISNO"));
-        if (num(a, "ACCREDITDY") != 0) {
+        const std::string code = code7(txt(a, ACCOUNT::Fld::ACISNO()));
+        if (num(a, ACCOUNT::Fld::ACCREDITDY()) != 0) {
             long long sum = 0;
-            for (l.seek(Value(code), true); !l.eof() && txt(l, "GLACISNO") == code && day(l, "GLDATE") < r.year_start;
+            for (l.seek(Value(code), true); !l.eof() && txt(l, GRLEDGER::Fld::GLACISNO()) == code &&
+                                            day(l, GRLEDGER::Fld::GLDATE()) < r.year_start;
                  l.skip(1))
-                if (is_opening_bill(txt(l, "GLVTSERIES"), txt(l, "GLVHNO"))) sum += paise(num(l, "GLAMOUNT"));
-            if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, "ACOPBAL"))) > r.eps) {
-                r.detail("Inconsistency removed in Op. Bal. of " + txt(a, "ACNAME"));
+                if (is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
+                    sum += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
+            if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, ACCOUNT::Fld::ACOPBAL()))) > r.eps) {
+                r.detail("Inconsistency removed in Op. Bal. of " + txt(a, ACCOUNT::Fld::ACNAME()));
                 r.write(a, "An account", {{ACCOUNT::Fld::ACOPBAL(), Value(rupees(sum))}});
             }
         }
-        const long long opening = paise(num(a, "ACOPBAL"));
+        const long long opening = paise(num(a, ACCOUNT::Fld::ACOPBAL()));
         if (opening == 0) continue;
         if (!r.closing_stock(a))
             total += opening;
         else
-            r.detail("Op.Bal. in Closing Stock A/c :" + txt(a, "ACISNO") + " " + rt::alltrim(txt(a, "ACNAME")));
+            r.detail("Op.Bal. in Closing Stock A/c :" + txt(a, ACCOUNT::Fld::ACISNO()) + " " +
+                     rt::alltrim(txt(a, ACCOUNT::Fld::ACNAME())));
     }
     l.lib_setorder(Value("GL_SR"));
     return total;
@@ -168,10 +174,11 @@ void book_difference(Run& r, long long total) {
                 area->recall();
                 r.log.put_all(a, {{ACCOUNT::Fld::ACOPBAL(), Value(0.0)}, {ACCOUNT::Fld::ACCURBAL(), Value(0.0)}});
             }
-            r.log.put_all(a, {{names::util::field::ACNAME(), name},
-                              {names::admin::field::ACPNAME(), name},
-                              {ACCOUNT::Fld::ACOPBAL(), Value(rupees(paise(num(a, "ACOPBAL")) - total))},
-                              {ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(num(a, "ACCURBAL")) - total))}});
+            r.log.put_all(a,
+                          {{names::util::field::ACNAME(), name},
+                           {names::admin::field::ACPNAME(), name},
+                           {ACCOUNT::Fld::ACOPBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACOPBAL())) - total))},
+                           {ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACCURBAL())) - total))}});
             a.COMMITANDUNLOCK();
         } else {
             if (!r.log.append(a)) throw Refused("The difference account could not be added: nothing was changed.");
@@ -186,13 +193,13 @@ void book_difference(Run& r, long long total) {
         rt::fault_step("account validation");
     }
     if (!a.seek(Value(code), false)) return;
-    if (r.small(paise(num(a, "ACOPBAL")))) {
+    if (r.small(paise(num(a, ACCOUNT::Fld::ACOPBAL())))) {
         r.lock(a, "The difference account");
         r.log.remove(a);
         a.COMMITANDUNLOCK();
         r.detail("No Difference in Opening Balance");
     } else {
-        r.detail("Difference in Opening Balance Rs." + amount_text(num(a, "ACOPBAL")));
+        r.detail("Difference in Opening Balance Rs." + amount_text(num(a, ACCOUNT::Fld::ACOPBAL())));
     }
 }
 
@@ -214,20 +221,20 @@ bool unbalanced_vouchers(Run& r) {
         if (std::llabs(cur.sum) >= r.eps) {
             list.lines.push_back("Difference In " + cur.key + " Dtd " + rt::dtoc(cur.date) + " Rs." +
                                  rt::alltrim(amount_text(rupees(cur.sum))));
-        } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, "VHAMOUNT")) != cur.positive) {
+        } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, VHEADER::Fld::VHAMOUNT())) != cur.positive) {
             r.write(*v, "A voucher header", {{VHEADER::Fld::VHAMOUNT(), Value(rupees(cur.positive))}});
         }
     };
     l.lib_setorder(Value("GL_SR"));
     for (l.go_top(); !l.eof(); l.skip(1)) {
-        const std::string series = txt(l, "GLVTSERIES"), number = txt(l, "GLVHNO");
+        const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO());
         if (series == "CB " || number.empty() || static_cast<unsigned char>(number[0]) <= ' ') continue;
         const std::string key = series + number;
         if (key != cur.key) {
             close();
-            cur = Voucher{key, day(l, "GLDATE"), 0, 0};
+            cur = Voucher{key, day(l, GRLEDGER::Fld::GLDATE()), 0, 0};
         }
-        const long long amount = paise(num(l, "GLAMOUNT"));
+        const long long amount = paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
         cur.sum += amount;
         if (amount > 0) cur.positive += amount;
     }
@@ -239,11 +246,13 @@ bool unbalanced_vouchers(Run& r) {
 // Deletes the current ledger line with its narration.
 void delete_line(Run& r) {
     DBFSERVER& l = *r.ledger;
-    const std::string series = txt(l, "GLVTSERIES"), number = txt(l, "GLVHNO"), item = txt(l, "GLISNO");
+    const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO()),
+                      item = txt(l, GRLEDGER::Fld::GLISNO());
     auto remove_texts = [&](DBFSERVER& p, const std::string& it) {
         std::vector<long> rows;
         for (p.seek(Value(series + number + it), true);
-             !p.eof() && txt(p, "GPVTSERIES") == series && txt(p, "GPVHNO") == number && txt(p, "GPISNO") == it;
+             !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number &&
+             txt(p, GLPART::Fld::GPISNO()) == it;
              p.skip(1))
             rows.push_back(p.recno());
         for (long row : rows) {
@@ -259,8 +268,9 @@ void delete_line(Run& r) {
         // The voucher's own text goes with its last line text.
         bool line_text_left = false;
         for (p.seek(Value(series + number), true);
-             !p.eof() && txt(p, "GPVTSERIES") == series && txt(p, "GPVHNO") == number; p.skip(1))
-            if (txt(p, "GPISNO") != "  ") {
+             !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number;
+             p.skip(1))
+            if (txt(p, GLPART::Fld::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
             }
@@ -285,9 +295,9 @@ void cash_book(Run& r) {
     };
     std::vector<Line> lines;
     l.lib_setorder(Value("GL_SR"));
-    for (l.seek(Value("CB "), true); !l.eof() && txt(l, "GLVTSERIES") == "CB "; l.skip(1))
-        lines.push_back({l.recno(), txt(l, "GLVHNO"), code7(txt(l, "GLACISNO")) == r.cash, paise(num(l, "GLAMOUNT")),
-                         day(l, "GLDATE")});
+    for (l.seek(Value("CB "), true); !l.eof() && txt(l, GRLEDGER::Fld::GLVTSERIES()) == "CB "; l.skip(1))
+        lines.push_back({l.recno(), txt(l, GRLEDGER::Fld::GLVHNO()), code7(txt(l, GRLEDGER::Fld::GLACISNO())) == r.cash,
+                         paise(num(l, GRLEDGER::Fld::GLAMOUNT())), day(l, GRLEDGER::Fld::GLDATE())});
     auto remove = [&](const Line& x) {
         l.go_to(x.recno);
         r.detail("Correction done in Cashbook dtd" + rt::dtoc(x.date) + " Rs." +
@@ -323,14 +333,14 @@ long long recompute_balances(Run& r) {
     std::map<std::string, long long> moved;
     l.lib_setorder(Value("GL_AC"));
     for (l.go_top(); !l.eof(); l.skip(1))
-        if (!is_opening_bill(txt(l, "GLVTSERIES"), txt(l, "GLVHNO")))
-            moved[code7(txt(l, "GLACISNO"))] += paise(num(l, "GLAMOUNT"));
+        if (!is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
+            moved[code7(txt(l, GRLEDGER::Fld::GLACISNO()))] += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
     long long difference = 0;
     for (a.go_top(); !a.eof(); a.skip(1)) {
         if (r.closing_stock(a)) continue;
-        auto it = moved.find(code7(txt(a, "ACISNO")));
-        const long long want = paise(num(a, "ACOPBAL")) + (it == moved.end() ? 0 : it->second);
-        if (paise(num(a, "ACREPBAL")) != want)
+        auto it = moved.find(code7(txt(a, ACCOUNT::Fld::ACISNO())));
+        const long long want = paise(num(a, ACCOUNT::Fld::ACOPBAL())) + (it == moved.end() ? 0 : it->second);
+        if (paise(num(a, ACCOUNT::Fld::ACREPBAL())) != want)
             r.write(a, "An account", {{ACCOUNT::Fld::ACREPBAL(), Value(rupees(want))}});
         difference += want;
     }
@@ -346,13 +356,13 @@ void account_codes(Run& r) {
     std::set<std::string> missing_codes, closing_codes;
     l.lib_setorder(Value("GL_AC"));
     for (l.go_top(); !l.eof(); l.skip(1)) {
-        const std::string code = txt(l, "GLACISNO");
-        const std::string voucher = txt(l, "GLVTSERIES") + "-" + txt(l, "GLVHNO");
+        const std::string code = txt(l, GRLEDGER::Fld::GLACISNO());
+        const std::string voucher = txt(l, GRLEDGER::Fld::GLVTSERIES()) + "-" + txt(l, GRLEDGER::Fld::GLVHNO());
         if (a.seek(Value(code7(code)), false)) {
             if (!r.closing_stock(a)) continue;
-            r.detail("V. No. " + voucher + " Contains Closing Stock A/c:" + txt(a, "ACISNO"));
+            r.detail("V. No. " + voucher + " Contains Closing Stock A/c:" + txt(a, ACCOUNT::Fld::ACISNO()));
             if (closing_codes.insert(code7(code)).second)
-                closing.lines.push_back(txt(a, "ACISNO") + "-" + txt(a, "ACNAME"));
+                closing.lines.push_back(txt(a, ACCOUNT::Fld::ACISNO()) + "-" + txt(a, ACCOUNT::Fld::ACNAME()));
         } else {
             r.detail(code + " not found in A/c file. Voucher No.:" + voucher);
             if (missing_codes.insert(code7(code)).second) missing.lines.push_back(code + " in Voucher No.:" + voucher);
@@ -374,17 +384,18 @@ void match_balances(Run& r, long long difference) {
         "List of Accounts having Same Account Code", "Merge these Accounts or contact MRWL", {}};
     std::string previous_code, previous_line;
     for (a.go_top(); !a.eof(); a.skip(1)) {
-        const std::string code = txt(a, "ACISNO");
-        const std::string line = code + " " + txt(a, "ACNAME");
+        const std::string code = txt(a, ACCOUNT::Fld::ACISNO());
+        const std::string line = code + " " + txt(a, ACCOUNT::Fld::ACNAME());
         if (!previous_code.empty() && code == previous_code) {
             same.lines.push_back(line);
             same.lines.push_back(previous_line);
         }
         previous_code = code, previous_line = line;
         if (r.closing_stock(a)) continue;
-        const double current = num(a, "ACCURBAL"), recomputed = num(a, "ACREPBAL");
+        const double current = num(a, ACCOUNT::Fld::ACCURBAL()), recomputed = num(a, ACCOUNT::Fld::ACREPBAL());
         if (paise(current) == paise(recomputed)) continue;
-        corrected.lines.push_back(code + "-" + txt(a, "ACNAME") + amount_text(current) + amount_text(recomputed));
+        corrected.lines.push_back(code + "-" + txt(a, ACCOUNT::Fld::ACNAME()) + amount_text(current) +
+                                  amount_text(recomputed));
         r.write(a, "An account", {{ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(recomputed)))}});
     }
     Run::show(corrected);
@@ -421,7 +432,7 @@ void balance_part(Run& r) {
 
 void link_part(Run& r, long first) {
     DBFSERVER& l = *r.ledger;
-    DBFSERVER& links = r.open.open("LINK", "LINK_SR");
+    DBFSERVER& links = r.open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
     const std::string title = "Reposting Payments Against Bills, Links and  Adjustments";
     util::ui().status_text("Updating Payments Please Wait...");
     // Then the window's own text, on the one status bar the windows share.
@@ -430,7 +441,7 @@ void link_part(Run& r, long first) {
     // The totals every line is to have, from the links whose lines are there.
     std::map<std::string, std::pair<long long, long long>> totals;  // key: GLLINK, GLLINKED
     l.lib_setorder(Value("GL_SR"));
-    auto line_key = [](DBFSERVER& t, const char* sr, const char* vn, const char* is) {
+    auto line_key = [](DBFSERVER& t, const rt::Symbol& sr, const rt::Symbol& vn, const rt::Symbol& is) {
         return rt::padr(txt(t, sr), 3).substr(0, 3) + rt::padr(txt(t, vn), 6).substr(0, 6) +
                rt::padr(txt(t, is), 2).substr(0, 2);
     };
@@ -441,19 +452,21 @@ void link_part(Run& r, long first) {
     long count = 0;
     for (links.go_top(); !links.eof(); links.skip(1)) ++count;
     for (links.go_top(); !links.eof(); links.skip(1)) {
-        if (rt::alltrim(txt(links, "LINKEDGLSR")).empty()) continue;
-        const std::string sr = txt(links, "LINKGLSR");
+        if (rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
+        const std::string sr = txt(links, LINK::Fld::LINKGLSR());
         const bool cheque = sr == "Rp " || sr == "Ip ";
-        const std::string first_key = line_key(links, "LINKGLSR", "LINKGLVN", "LINKGLIS");
-        const std::string second_key = line_key(links, "LINKEDGLSR", "LINKEDGLVN", "LINKEDGLIS");
-        const long long amount = paise(num(links, "LINKAMOUNT"));
+        const std::string first_key =
+            line_key(links, LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS());
+        const std::string second_key =
+            line_key(links, LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), LINK::Fld::LINKEDGLIS());
+        const long long amount = paise(num(links, LINK::Fld::LINKAMOUNT()));
         std::string account;
         const bool matched = l.seek(Value(cheque ? second_key : first_key), false);
-        if (matched) account = code7(txt(l, "GLACISNO"));
+        if (matched) account = code7(txt(l, GRLEDGER::Fld::GLACISNO()));
         bool keep = true;
         if (!matched) {
             keep = cheque;
-        } else if (l.seek(Value(second_key), false) && code7(txt(l, "GLACISNO")) == account) {
+        } else if (l.seek(Value(second_key), false) && code7(txt(l, GRLEDGER::Fld::GLACISNO())) == account) {
             totals[second_key].second -= amount;
             if (!cheque) totals[first_key].first += amount;
         } else {
@@ -480,13 +493,14 @@ void link_part(Run& r, long first) {
     };
     std::vector<Line> lines;
     for (links.go_top(); !links.eof(); links.skip(1)) {
-        if (!rt::alltrim(txt(links, "LINKEDGLSR")).empty()) continue;
-        const std::string series = rt::padr(txt(links, "LINKGLSR"), 3).substr(0, 3);
-        const std::string number = rt::padr(txt(links, "LINKGLVN"), 6).substr(0, 6);
-        const std::string item = rt::padr(txt(links, "LINKEDGLIS"), 2).substr(0, 2);
+        if (!rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
+        const std::string series = rt::padr(txt(links, LINK::Fld::LINKGLSR()), 3).substr(0, 3);
+        const std::string number = rt::padr(txt(links, LINK::Fld::LINKGLVN()), 6).substr(0, 6);
+        const std::string item = rt::padr(txt(links, LINK::Fld::LINKEDGLIS()), 2).substr(0, 2);
         if (l.seek(Value(series + number + item), false)) continue;
-        lines.push_back({series, number, item, txt(links, "LINKEDGLVN"), number, paise(num(links, "LINKAMOUNT")),
-                         series + number + rt::padr(txt(links, "LINKGLIS"), 2).substr(0, 2)});
+        lines.push_back({series, number, item, txt(links, LINK::Fld::LINKEDGLVN()), number,
+                         paise(num(links, LINK::Fld::LINKAMOUNT())),
+                         series + number + rt::padr(txt(links, LINK::Fld::LINKGLIS()), 2).substr(0, 2)});
     }
     for (const Line& x : lines) {
         Value date;
@@ -508,10 +522,11 @@ void link_part(Run& r, long first) {
     // Every line's totals written where they differ.
     l.lib_setorder(Value(0));
     for (l.go_top(); !l.eof(); l.skip(1)) {
-        auto it = totals.find(line_key(l, "GLVTSERIES", "GLVHNO", "GLISNO"));
+        auto it = totals.find(line_key(l, BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), BLEDGER::Fld::GLISNO()));
         const long long link = it == totals.end() ? 0 : it->second.first;
         const long long linked = it == totals.end() ? 0 : it->second.second;
-        if (paise(num(l, "GLLINK")) == link && paise(num(l, "GLLINKED")) == linked) continue;
+        if (paise(num(l, GRLEDGER::Fld::GLLINK())) == link && paise(num(l, GRLEDGER::Fld::GLLINKED())) == linked)
+            continue;
         r.write(l, "A ledger line",
                 {{BLEDGER::Fld::GLLINK(), Value(rupees(link))}, {BLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
     }
@@ -532,10 +547,10 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held()) throw Refused(lock.refusal());
     Run r(log, progress);
-    r.accounts = &r.open.open("ACCOUNT", "AC_SR");
-    r.ledger = &r.open.open("GRLEDGER", "GL_SR");
-    r.vouchers = r.open.find("VHEADER", "VH_SR");
-    r.narrations = r.open.find("GLPART", "GP_SR");
+    r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    r.vouchers = r.open.find(names::tables_accounts::cls::VHEADER(), "VH_SR");
+    r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), "GP_SR");
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
     r.cash = code7(rt::alltrim(
         rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::settings::setting::CASH(), Value("CASH")))));

@@ -399,7 +399,8 @@ int finish_cut_short_conversions() {
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
     // A header its claim added but never keyed.
-    accounts::drop_unkeyed_rows(*t.vouchers, "VH_SR", std::string(9, ' '), {"VHVTSERIES", "VHNO"});
+    accounts::drop_unkeyed_rows(*t.vouchers, "VH_SR", std::string(9, ' '),
+                                {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
     for (long rec : cut) {
         h.go_to(rec);
         // A row its converter still holds is being converted now.

@@ -15,7 +15,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -26,14 +28,14 @@ using tables::accounts::round2;
 
 namespace pdcrepost_cpp {
 
-rt::Ref<DBFSERVER> open_repost_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 struct RepostTables {
     std::vector<rt::Ref<DBFSERVER>> all;
-    DBFSERVER* open(const char* cls, const char* order) {
+    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
         all.push_back(open_repost_table(cls, order));
         return all.back() && all.back()->used() ? all.back().get() : nullptr;
     }
@@ -43,8 +45,8 @@ struct RepostTables {
     }
 };
 
-double rp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string rp_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double rp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string rp_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string six(const std::string& no) { return rt::padl(rt::alltrim(no), 6, '0'); }
 std::string six(double no) { return rt::padl(tables::number_text(Value(no)), 6, '0'); }
@@ -74,11 +76,11 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     if (!maintenance.ready("Repost PDC")) return false;
     say("Please Wait ...");
     RepostTables open;
-    DBFSERVER* headers = open.open("PDCHDR", "PDC_DT");
-    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
-    DBFSERVER* links = open.open("LINK", "LINK_SR");
-    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
-    DBFSERVER* vouchers = open.open("VHEADER", "VH_SR");
+    DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_DT");
+    DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    DBFSERVER* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
+    DBFSERVER* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* vouchers = open.open(names::tables_accounts::cls::VHEADER(), "VH_SR");
     std::string refused;
     if (!headers || !lines || !links || !ledger || !vouchers) refused = "The cheque tables could not be opened.";
     accounts::bank::UndoLog& log = maintenance.log();
@@ -88,10 +90,13 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             // First pass: the cheques of the range by date.
             for (headers->seek(Value(rt::dtos(from)), true);
                  !headers->eof() && rp_day(headers->get(PDCHDR::Fld::PDCDATE())) <= to; headers->skip(1)) {
-                if (!vouchers->seek(Value(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO")), false)) {
+                if (!vouchers->seek(
+                        Value(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR()) + rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO())),
+                        false)) {
                     const bool any = rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) ||
-                                     !rt::alltrim(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO") +
-                                                  rp_txt(*headers, "PDCGLISNO"))
+                                     !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR()) +
+                                                  rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO()) +
+                                                  rp_txt(*headers, PDCHDR::Fld::PDCGLISNO()))
                                           .empty();
                     if (any) {
                         lock_or_refuse(*headers, "A cheque");
@@ -103,22 +108,25 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                     }
                 }
                 if (rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT()))) continue;
-                const std::string series = rp_txt(*headers, "PDCSR");
+                const std::string series = rp_txt(*headers, PDCHDR::Fld::PDCSR());
                 const int factor = accounts::bank::side_factor(series);
-                const std::string key = series + six(rp_num(*headers, "PDCSEQNO"));
+                const std::string key = series + six(rp_num(*headers, PDCHDR::Fld::PDCSEQNO()));
                 say("Posting PDC No. " + key.substr(3));
                 for (lines->seek(Value(key), true);
-                     !lines->eof() && rp_txt(*lines, "PD2SR") + six(rp_num(*lines, "PD2SEQNO")) == key;
+                     !lines->eof() &&
+                     rp_txt(*lines, PDCDTL::Fld::PD2SR()) + six(rp_num(*lines, PDCDTL::Fld::PD2SEQNO())) == key;
                      lines->skip(1)) {
-                    const std::string item = rp_txt(*lines, "PD2ISNO");
+                    const std::string item = rp_txt(*lines, PDCDTL::Fld::PD2ISNO());
                     if (links->seek(Value(key + item), false)) continue;
                     std::string ref;
-                    if (ledger->seek(Value(rp_txt(*lines, "PD2BILLSR") + rp_txt(*lines, "PD2GLVHNO") +
-                                           rp_txt(*lines, "PD2GLISNO")),
-                                     false))
-                        ref = rt::alltrim(rp_txt(*ledger, "GLREFVNO"));
-                    const double settled =
-                        rp_num(*lines, "PD2AMTRECD") + rp_num(*lines, "PD2REBATE") - rp_num(*lines, "PD2INTR");
+                    if (ledger->seek(
+                            Value(rp_txt(*lines, PDCDTL::Fld::PD2BILLSR()) + rp_txt(*lines, PDCDTL::Fld::PD2GLVHNO()) +
+                                  rp_txt(*lines, PDCDTL::Fld::PD2GLISNO())),
+                            false))
+                        ref = rt::alltrim(rp_txt(*ledger, GRLEDGER::Fld::GLREFVNO()));
+                    const double settled = rp_num(*lines, PDCDTL::Fld::PD2AMTRECD()) +
+                                           rp_num(*lines, PDCDTL::Fld::PD2REBATE()) -
+                                           rp_num(*lines, PDCDTL::Fld::PD2INTR());
                     if (!log.append(*links)) throw pdcrepost_cpp::Refused{"A bill link could not be added: nothing was changed."};
                     links->put(LINK::Fld::LINKGLSR(), Value(series));
                     links->put(LINK::Fld::LINKGLVN(), Value(key.substr(3)));
@@ -138,14 +146,14 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             headers->lib_setorder(Value("PDC_NO"));
             links->lib_setorder(Value(0));
             for (links->go_top(); !links->eof(); links->skip(1)) {
-                const std::string sr = rp_txt(*links, "LINKGLSR");
+                const std::string sr = rp_txt(*links, LINK::Fld::LINKGLSR());
                 if (rt::alltrim(sr) != "Rp" && rt::alltrim(sr) != "Ip") continue;
-                const std::string key = sr + six(rp_txt(*links, "LINKGLVN"));
+                const std::string key = sr + six(rp_txt(*links, LINK::Fld::LINKGLVN()));
                 if (headers->seek(Value(key), false)) {
-                    const bool converted = !rt::alltrim(rp_txt(*headers, "PDCGLVTSR")).empty() &&
-                                           !rt::alltrim(rp_txt(*headers, "PDCGLVHNO")).empty() &&
-                                           !rt::alltrim(rp_txt(*headers, "PDCGLISNO")).empty();
-                    if (!lines->seek(Value(key + rp_txt(*links, "LINKGLIS")), false) || converted)
+                    const bool converted = !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR())).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO())).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLISNO())).empty();
+                    if (!lines->seek(Value(key + rp_txt(*links, LINK::Fld::LINKGLIS())), false) || converted)
                         gone_links.push_back(links->recno());
                 } else {
                     gone_cheques.insert(key);
@@ -160,7 +168,8 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             }
             for (const std::string& key : gone_cheques) {
                 for (lines->seek(Value(key), true);
-                     !lines->eof() && rp_txt(*lines, "PD2SR") + six(rp_num(*lines, "PD2SEQNO")) == key;
+                     !lines->eof() &&
+                     rp_txt(*lines, PDCDTL::Fld::PD2SR()) + six(rp_num(*lines, PDCDTL::Fld::PD2SEQNO())) == key;
                      lines->seek(Value(key), true)) {
                     lock_or_refuse(*lines, "A cheque line");
                     log.remove(*lines);

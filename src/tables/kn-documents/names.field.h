@@ -20,6 +20,10 @@ inline const rt::Symbol& SIOTHADJ() { return "SIOTHADJ"_sym; }
 inline const rt::Symbol& SISPCODE() { return "SISPCODE"_sym; }
 inline const rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
 inline const rt::Symbol& SITXSEQNO() { return "SITXSEQNO"_sym; }
+inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
+inline const rt::Symbol& SICASHDISCAMT() { return "SICASHDISCAMT"_sym; }
+inline const rt::Symbol& SIFREIGHT() { return "SIFREIGHT"_sym; }
+inline const rt::Symbol& SIOCTROI() { return "SIOCTROI"_sym; }
 inline const rt::Symbol& CMCASHAMT() { return "CMCASHAMT"_sym; }
 inline const rt::Symbol& CMCASHCR() { return "CMCASHCR"_sym; }
 inline const rt::Symbol& CMCASHDT() { return "CMCASHDT"_sym; }
