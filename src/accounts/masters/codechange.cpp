@@ -11,8 +11,13 @@
 #include "core/maintlock.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
@@ -27,8 +32,8 @@ namespace codechange_cpp {
 // company lacks stays null and its step changes nothing.
 class Tables {
 public:
-    DBFSERVER* open(const char* cls) {
-        rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+    DBFSERVER* open(const rt::Symbol& cls) {
+        rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (!t || !t->used()) return nullptr;
         held_.push_back(t);
         return t.get();
@@ -51,7 +56,7 @@ using namespace codechange_cpp;
 
 bool account_exists(const std::string& code) {
     Tables t;
-    DBFSERVER* a = t.open("ACCOUNT");
+    DBFSERVER* a = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!a || rt::alltrim(code).empty()) return false;
     a->lib_setorder(Value("AC_SR"));
     return a->seek(Value(code7(code)), false);
@@ -72,7 +77,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     core::MaintenanceLock lock(merge ? "Account Code Merge" : "Account Code Change");
     if (!lock.held_or_said()) return false;
     Tables t;
-    DBFSERVER* accounts = t.open("ACCOUNT");
+    DBFSERVER* accounts = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!accounts) {
         util::ui().error_box(owner, "Cannot open the chart of accounts");
         return false;
@@ -94,33 +99,34 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     Rewrite run;
     const Value from(old_code), to(new_code);
     struct Step {
-        const char* cls;
-        const char* field;
+        const rt::Symbol& cls;
+        const rt::Symbol& field;
         const char* order;
         const char* text;
     };
-    static constexpr Step kSteps[] = {
-        {"VNTYPE", "VTACISNO", nullptr, "Changing Account Code in Voucher Type"},
-        {"GRLEDGER", "GLACISNO", "GL_AC", "Changing Account Code in GrLedger"},
-        {"VHEADER", "VHACISNO", nullptr, "Changing Account Code in Voucher"},
-        {"IHEADER", "IHACISNO", nullptr, "Changing Account Code in Interest Calc."},
-        {"INTCRDR", "ACISNO", "INVNO", "Changing Account Code in Interest Debit Note"},
-        {"BKDETAIL", "BDACISNO", nullptr, "Changing Account Code in Book Dtl"},
-        {"BKTYPE", "BKACISNO", nullptr, "Changing Account Code in Book Type"},
-        {"PDCHDR", "PDCACISNO", nullptr, "Changing Account Code in PDCHDR"},
+    namespace tbl = names::tables_accounts::cls;
+    const Step kSteps[] = {
+        {tbl::VNTYPE(), VNTYPE::Fld::VTACISNO(), nullptr, "Changing Account Code in Voucher Type"},
+        {tbl::GRLEDGER(), GRLEDGER::Fld::GLACISNO(), "GL_AC", "Changing Account Code in GrLedger"},
+        {tbl::VHEADER(), VHEADER::Fld::VHACISNO(), nullptr, "Changing Account Code in Voucher"},
+        {tbl::IHEADER(), IHEADER::Fld::IHACISNO(), nullptr, "Changing Account Code in Interest Calc."},
+        {tbl::INTCRDR(), INTCRDR::Fld::ACISNO(), "INVNO", "Changing Account Code in Interest Debit Note"},
+        {tbl::BKDETAIL(), BKDETAIL::Fld::BDACISNO(), nullptr, "Changing Account Code in Book Dtl"},
+        {tbl::BKTYPE(), BKTYPE::Fld::BKACISNO(), nullptr, "Changing Account Code in Book Type"},
+        {tbl::PDCHDR(), PDCHDR::Fld::PDCACISNO(), nullptr, "Changing Account Code in PDCHDR"},
     };
     long n = 0;
     for (const Step& s : kSteps) {
         run.step(++n, 10, s.text);
         if (DBFSERVER* table = t.open(s.cls))
-            plan_code_change(run, *table, rt::Symbol(s.field), from, to, s.order ? Value(s.order) : Value());
+            plan_code_change(run, *table, s.field, from, to, s.order ? Value(s.order) : Value());
     }
 
     // The account adjustments: links made to the account itself carry its
     // code in the linked voucher number (six characters).
     run.step(9, 10, "Changing Account Code in Link");
     std::vector<std::tuple<std::string, std::string, std::string>> linking;
-    if (DBFSERVER* links = t.open("LINK")) {
+    if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         links->lib_setorder(Value(0));
         for (links->go_top(); !links->eof(); links->skip(1)) {
             if (!rt::alltrim(tables::field_text(*links, LINK::Fld::LINKEDGLSR())).empty() ||
@@ -144,8 +150,8 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     // so that a stop after the rewrite never leaves a summary naming the
     // old code.
     if (!linking.empty())
-        if (DBFSERVER* links = t.open("LINK"))
-            if (DBFSERVER* summary = t.open("GLLINK")) {
+        if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK()))
+            if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK())) {
                 links->lib_setorder(Value("LINK_SR"));
                 summary->lib_setorder(Value("GL_LKNO"));
                 std::set<std::string> done;
@@ -171,7 +177,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
 
     // The address details follow the account, unless the surviving account
     // of a merge has its own.
-    if (DBFSERVER* addresses = t.open("ACADDRES")) {
+    if (DBFSERVER* addresses = t.open(names::tables_accounts::cls::ACADDRES())) {
         addresses->lib_setorder(Value("ACADD_SR"));
         if (!(merge && addresses->seek(to, false)))
             plan_code_change(run, *addresses, names::admin::field::ACISNO(), from, to, Value("ACADD_SR"));
@@ -203,7 +209,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
 
 bool schedule_exists(long number) {
     Tables t;
-    DBFSERVER* s = t.open("SCHEDULE");
+    DBFSERVER* s = t.open(names::tables_accounts::cls::SCHEDULE());
     if (!s) return false;
     s->lib_setorder(Value("SC_SR"));
     return s->seek(Value(static_cast<double>(number)), false);
@@ -218,8 +224,8 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
     core::MaintenanceLock lock("Schedule No. Change");
     if (!lock.held_or_said()) return false;
     Tables t;
-    DBFSERVER* schedules = t.open("SCHEDULE");
-    DBFSERVER* accounts = t.open("ACCOUNT");
+    DBFSERVER* schedules = t.open(names::tables_accounts::cls::SCHEDULE());
+    DBFSERVER* accounts = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!schedules || !accounts) {
         util::ui().error_box(owner, "Cannot open the schedules");
         return false;

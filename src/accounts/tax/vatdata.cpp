@@ -8,6 +8,7 @@
 #include "accounts/names.field.h"
 #include "accounts/names.fn.h"
 #include "accounts/tax/names.field.h"
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -27,9 +28,11 @@
 #include "settings/knparam.names.h"
 #include "settings/names.cls.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
@@ -43,7 +46,9 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
@@ -77,7 +82,7 @@ constexpr const char* kVatClasses = "SV0/SV1/SV2/SV3/SV4/";
 constexpr const char* kReferredClasses = "SV1/SV2/SV3/SV4/SM1/SM2/SM3/SM4/SV0/SM0/";
 
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string text(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
 std::string trim(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(text(t, f)); }
 std::string six(const Value& n) { return tables::six_digits(n); }
@@ -87,8 +92,8 @@ bool in_list(const std::string& list, const std::string& code) {
     return !code.empty() && list.find(code) != std::string::npos;
 }
 
-rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
-    const Value t = trade::vat_source(cls, order);
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
+    const Value t = trade::vat_source(cls.name().c_str(), order);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
 void close(rt::Ref<DBFSERVER>& t) {
@@ -177,7 +182,9 @@ PartyFields supplier_fields() {
 
 struct PartyTables {
     rt::Ref<DBFSERVER> accounts, addresses;
-    PartyTables() : accounts(source("ACCOUNT", "AC_SR")), addresses(source("ACADDRES", "ACADD_SR")) {}
+    PartyTables()
+        : accounts(source(::names::tables_accounts::cls::ACCOUNT(), "AC_SR")),
+          addresses(source(::names::tables_accounts::cls::ACADDRES(), "ACADD_SR")) {}
     ~PartyTables() {
         close(accounts);
         close(addresses);
@@ -343,10 +350,13 @@ namespace vatdata_sales_cpp {
 
 struct Kind {
     char letter;
-    const char *table, *order;
+    const rt::Symbol& table;
+    const char* order;
 };
-constexpr Kind kKinds[] = {
-    {'C', "CMHDR", "CM_DT"}, {'S', "SIHDR", "SI_DT"}, {'A', "SI2HDR", "S2_DT"}, {'O', "TOHDR", "TO_DT"}};
+const Kind kKinds[] = {{'C', ::names::tables_kn_documents::cls::CMHDR(), "CM_DT"},
+                       {'S', ::names::tables_kn_documents::cls::SIHDR(), "SI_DT"},
+                       {'A', ::names::tables_kn_documents::cls::SI2HDR(), "S2_DT"},
+                       {'O', ::names::tables_kn_documents::cls::TOHDR(), "TO_DT"}};
 
 struct SaleGroup {
     rt::Ref<DBFSERVER> note_headers, note_lines, stock, taxes, customers, batches, split;
@@ -354,13 +364,14 @@ struct SaleGroup {
     Value info;
     std::string alias;
     SaleGroup() {
-        note_headers = source("CRDRHDR", "CH_NO");
-        note_lines = source("CRDRDTL", "CD_SINO");
-        stock = source("STOCK", "ST_NO");
-        taxes = source("TAXTYPE", "TX_NO");
-        customers = source("CUSTOMER", "CU_CD");
-        batches = source("BATCH", "BH_PB");
-        if (tables::kn_flag(::names::trade::setting::DBLINVOPT())) split = source("VINVHDR", nullptr);
+        note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
+        note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
+        stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        customers = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+        batches = source(::names::tables_common::cls::BATCH(), "BH_PB");
+        if (tables::kn_flag(::names::trade::setting::DBLINVOPT()))
+            split = source(::names::tables_kn_documents::cls::VINVHDR(), nullptr);
         info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
         if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
     }
@@ -392,7 +403,7 @@ bool UPDVATSIDATA(rt::Args a) {
             SaleGroup g;
             const std::string pcomp = current_principal();
             if (run.multi()) {
-                auto pc = source("PCOMPANY", "PC_CD");
+                auto pc = source(::names::admin::cls::PCOMPANY(), "PC_CD");
                 if (seek_code(pc.get(), PCOMPANY::Fld::PCCODE(), codes[first].substr(0, 1)))
                     g.alias = trim(*pc, PCOMPANY::Fld::PCALIAS());
                 close(pc);
@@ -426,19 +437,21 @@ bool UPDVATSIDATA(rt::Args a) {
                         DBFSERVER* v = g.split.get();
                         if (v && v->seek(Value(pcomp + key), false)) {
                             vat_no = v->get(VINVHDR::Fld::VIHVATNO()), mrp_no = v->get(VINVHDR::Fld::VIHMRPNO());
-                            vat_amount = num(*v, "VIHVATAMT"), mrp_amount = num(*v, "VIHMRPAMT");
+                            vat_amount = num(*v, VINVHDR::Fld::VIHVATAMT()),
+                            mrp_amount = num(*v, VINVHDR::Fld::VIHMRPAMT());
                             vat_part = tables::num(vat_no) != 0 && vat_amount != 0;
                             mrp_part = tables::num(mrp_no) != 0 && mrp_amount != 0;
                             vat_list = trim(*v, VINVHDR::Fld::VIHTXSEQNO());
                         }
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
-                        double base = num(h, "SINETAMT"), other = num(h, "SIOTHADJ");
+                        double base = num(h, names::tables_kn_documents::field::SINETAMT()),
+                               other = num(h, names::tables_kn_documents::field::SIOTHADJ());
                         const double header_discount =
                             tables::num(rt::access(h, ::names::tables_kn_stock::msg::SIHDRDISC()));
-                        std::string cash_credit = letter == 'C'
-                                                      ? (num(h, "SICASHAMT") > 0 ? "C" : "R")
-                                                      : trim(h, ::names::tables_kn_documents::field::SICASHCR());
+                        std::string cash_credit =
+                            letter == 'C' ? (num(h, names::tables_kn_documents::field::SICASHAMT()) > 0 ? "C" : "R")
+                                          : trim(h, ::names::tables_kn_documents::field::SICASHCR());
                         std::string part_letter(1, letter);
                         Value part_no = no;
                         if (split_on && pass == 1) {
@@ -454,7 +467,7 @@ bool UPDVATSIDATA(rt::Args a) {
                         DBFSERVER& st = *g.stock;
                         for (st.seek(Value(key), false);
                              !st.eof() && text(st, STOCK::Fld::STSR()) == std::string(1, letter) &&
-                             text(st, STOCK::Fld::STSERIES()) == s && num(st, "STSEQNO") == tables::num(no);
+                             text(st, STOCK::Fld::STSERIES()) == s && num(st, STOCK::Fld::STSEQNO()) == tables::num(no);
                              st.skip(1)) {
                             if (split_on && in_vat_list(vat_list, st, STOCK::Fld::STTXSEQNO()) != (pass == 1)) continue;
                             rt::send(
@@ -464,7 +477,8 @@ bool UPDVATSIDATA(rt::Args a) {
                         if (DBFSERVER* nl = g.note_lines.get()) {
                             for (nl->seek(Value(key), false);
                                  !nl->eof() && text(*nl, CRDRDTL::Fld::CDSICMSR()) == std::string(1, letter) &&
-                                 text(*nl, CRDRDTL::Fld::CDSICMSERI()) == s && num(*nl, "CDSICMNO") == tables::num(no);
+                                 text(*nl, CRDRDTL::Fld::CDSICMSERI()) == s &&
+                                 num(*nl, CRDRDTL::Fld::CDSICMNO()) == tables::num(no);
                                  nl->skip(1)) {
                                 const std::string type = trim(*nl, CRDRDTL::Fld::CDTYPE());
                                 const bool on_account = type == "C" || type == "D";
@@ -493,7 +507,8 @@ bool UPDVATSIDATA(rt::Args a) {
                             double rate = 0;
                             std::string seqno = code;
                             if (seek_code(g.taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)) {
-                                rate = num(*g.taxes, "TXRSTRATE") + num(*g.taxes, "TXABTRATE");
+                                rate =
+                                    num(*g.taxes, TAXTYPE::Fld::TXRSTRATE()) + num(*g.taxes, TAXTYPE::Fld::TXABTRATE());
                                 seqno = text(*g.taxes, TAXTYPE::Fld::TXSEQNO());
                             }
                             const double value = in_list(kVatClasses, seqno.substr(0, 3) + "/") && seqno.size() >= 3
@@ -559,10 +574,13 @@ bool UPDVATPIDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source("TAXTYPE", "TX_NO"), stock = source("STOCK", "ST_NO");
-            auto batches = source("BATCH", "BH_PB"), types = source("PURMAS", "PM_NM");
-            auto note_headers = source("CR2HDR", "CH2_NO"), note_lines = source("CR2DTL", "CD2_SINO");
-            auto suppliers = source("SUPPLIER", "SU_CD");
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO"),
+                 stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+            auto batches = source(::names::tables_common::cls::BATCH(), "BH_PB"),
+                 types = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
+            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), "CH2_NO"),
+                 note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_SINO");
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), "SU_CD");
             const std::string pcomp = current_principal();
             rt::Ref<PITAXSYSTEM> engine =
                 taxes ? rt::ref_cast<PITAXSYSTEM>(rt::create(::names::trade::cls::PITAXSYSTEM(), {Value(taxes)}))
@@ -572,13 +590,15 @@ bool UPDVATPIDATA(rt::Args a) {
                 const char letter = codes[c][1];
                 if (letter != 'P' && letter != 'I') continue;
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
-                auto headers = source(letter == 'P' ? "PIHDR" : "TIHDR", letter == 'P' ? "PI_DT" : "TI_DT");
+                auto headers = source(letter == 'P' ? ::names::tables_kn_documents::cls::PIHDR()
+                                                    : ::names::tables_kn_documents::cls::TIHDR(),
+                                      letter == 'P' ? "PI_DT" : "TI_DT");
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(PIHDR::Fld::PIDATE())) <= to;
                      h.skip(1)) {
                     if (text(h, PIHDR::Fld::PISERIES()) != s) continue;
-                    if (num(h, "PINETAMT") == 0) continue;
+                    if (num(h, PIHDR::Fld::PINETAMT()) == 0) continue;
                     if (letter == 'I' && !rt::is_true(h.get(PIHDR::Fld::PIPOSTING())) && !include) continue;
                     const int32_t date = day_of(h.get(PIHDR::Fld::PIDATE()));
                     const Party party =
@@ -594,29 +614,29 @@ bool UPDVATPIDATA(rt::Args a) {
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
                     for (st.seek(Value(key), false);
-                         !st.eof() && text(st, STOCK::Fld::STSR()) == l && num(st, "STSEQNO") == tables::num(no) &&
-                         text(st, STOCK::Fld::STSERIES()) == s;
+                         !st.eof() && text(st, STOCK::Fld::STSR()) == l &&
+                         num(st, STOCK::Fld::STSEQNO()) == tables::num(no) && text(st, STOCK::Fld::STSERIES()) == s;
                          st.skip(1)) {
-                        const double box = std::max(1.0, num(st, "STBOXSIZE"));
+                        const double box = std::max(1.0, num(st, STOCK::Fld::STBOXSIZE()));
                         const Value line(&st);
                         std::vector<Value> p(34);
                         p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get(STOCK::Fld::STTXSEQNO());
                         p[3] = st.get(STOCK::Fld::STQTYIN()), p[4] = st.get(EXSTOCK::Fld::STFREEQTY());
-                        p[5] = Value(num(st, "STRATE") / box);
-                        p[6] = Value(num(st, "STEXTDON") / (undivided ? 1 : box));
+                        p[5] = Value(num(st, STOCK::Fld::STRATE()) / box);
+                        p[6] = Value(num(st, STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
                         p[7] = st.get(STOCK::Fld::STDISCOUNT());
                         p[8] = Value(trade::GETDISCTYPE(line)), p[9] = Value(trade::GETSCHDISC(line));
                         p[10] = Value(trade::GETSDISCTYPE(line)), p[11] = Value(trade::GETLOTDISC(line));
-                        p[18] = Value(num(st, "STDISCTPR") / box);
+                        p[18] = Value(num(st, STOCK::Fld::STDISCTPR()) / box);
                         p[28] = st.get(STOCK::Fld::STPDCODE()), p[29] = st.get(STOCK::Fld::STBHNO());
                         p[32] = info, p[33] = Value(1);
                         engine->PCALCAMTTX(rt::Args(p));
                     }
                     if (letter == 'P')
                         if (DBFSERVER* nl = note_lines.get())
-                            for (nl->seek(Value(key), false);
-                                 !nl->eof() && text(*nl, CR2DTL::Fld::CDSICMSR()) == l &&
-                                 num(*nl, "CDSICMNO") == tables::num(no) && text(*nl, CR2DTL::Fld::CDSICMSERI()) == s;
+                            for (nl->seek(Value(key), false); !nl->eof() && text(*nl, CR2DTL::Fld::CDSICMSR()) == l &&
+                                                              num(*nl, CR2DTL::Fld::CDSICMNO()) == tables::num(no) &&
+                                                              text(*nl, CR2DTL::Fld::CDSICMSERI()) == s;
                                  nl->skip(1)) {
                                 if (trim(*nl, CR2DTL::Fld::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(note_lines), note_headers ? Value(note_headers) : Value(),
@@ -624,7 +644,8 @@ bool UPDVATPIDATA(rt::Args a) {
                                                       Value()});
                             }
                     const Value header_discount = h.get(PIHDR::Fld::PIDISCOUNT());
-                    engine->finish(tables::num(header_discount), num(h, "PIFREIGHT"), num(h, "PIOTHADJ"));
+                    engine->finish(tables::num(header_discount), num(h, PIHDR::Fld::PIFREIGHT()),
+                                   num(h, PIHDR::Fld::PIOTHADJ()));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<TaxRow> rows;
                     for (uint32_t n = 1; n <= engine->TAXITEMCOUNT; ++n) {
@@ -632,9 +653,10 @@ bool UPDVATPIDATA(rt::Args a) {
                         if (!it) continue;
                         engine->set_curitemno(n);
                         const std::string code = rt::string_or_empty(it->TAXCD);
-                        const double rate = seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)
-                                                ? num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE")
-                                                : 0;
+                        const double rate =
+                            seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)
+                                ? num(*taxes, TAXTYPE::Fld::TXABTRATE()) + num(*taxes, TAXTYPE::Fld::TXRSTRATE())
+                                : 0;
                         double goods = it->PIGAMT - it->CDVAL - it->PIHDAMT;
                         double tax = it->PITXAMT;
                         const double sc = it->PISCAMT;
@@ -680,7 +702,7 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.number = six(no);
                     rec.date = h.get(PIHDR::Fld::PIDATE());
                     rec.party = party;
-                    rec.amount = num(h, "PINETAMT");
+                    rec.amount = num(h, PIHDR::Fld::PINETAMT());
                     rec.cash_credit = rt::is_true(h.get(PIHDR::Fld::PICASH())) ? "C" : "R";
                     rec.ref_no = rec.inv_no = h.get(PIHDR::Fld::PIINVNO());
                     rec.ref_date = rec.inv_date = h.get(PIHDR::Fld::PIINVDATE());
@@ -709,7 +731,7 @@ bool UPDVATPIDATA(rt::Args a) {
 
 bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     const std::string k = rt::string_or_empty(kinds);
-    auto t = source("TAXTYPE", nullptr);
+    auto t = source(::names::tables_common::cls::TAXTYPE(), nullptr);
     if (!t) return true;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string flag = text(*t, TAXTYPE::Fld::TXFLAG());
@@ -745,9 +767,11 @@ bool UPDVATCRDRDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source("TAXTYPE", "TX_NO"), customers = source("CUSTOMER", "CU_CD");
-            auto suppliers = source("SUPPLIER", "SU_CD"), batches = source("BATCH", "BH_PB");
-            auto types = source("PURMAS", "PM_NM");
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO"),
+                 customers = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), "SU_CD"),
+                 batches = source(::names::tables_common::cls::BATCH(), "BH_PB");
+            auto types = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
             const std::string pcomp = current_principal();
             const Value batch_value = batches ? Value(batches) : Value();
             for (size_t c = first; taxes && c < last; ++c) {
@@ -755,8 +779,12 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 if (letter != 'o' && letter != 'm' && letter != 't') continue;
                 const bool returns = letter == 't';
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
-                auto headers = source(returns ? "CR2HDR" : "CRDRHDR", returns ? "CH2_DT" : "CH_DT");
-                auto lines = source(returns ? "CR2DTL" : "CRDRDTL", returns ? "CD2_NO" : "CD_NO");
+                auto headers =
+                    source(returns ? ::names::tables_kn_stock::cls::CR2HDR() : ::names::tables_kn_stock::cls::CRDRHDR(),
+                           returns ? "CH2_DT" : "CH_DT");
+                auto lines =
+                    source(returns ? ::names::tables_kn_stock::cls::CR2DTL() : ::names::tables_kn_stock::cls::CRDRDTL(),
+                           returns ? "CD2_NO" : "CD_NO");
                 if (!headers || !lines) {
                     close(headers);
                     close(lines);
@@ -768,7 +796,7 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get(CR2HDR::Fld::CHDATE())) <= to;
                      h.skip(1)) {
-                    const double net = num(h, "CHNETAMT");
+                    const double net = num(h, CR2HDR::Fld::CHNETAMT());
                     if (net == 0 || !rt::is_true(h.get(CR2HDR::Fld::CHPOSTING())) ||
                         text(h, CR2HDR::Fld::CHSERIES()) != l || text(h, CR2HDR::Fld::CHSSR()) != s)
                         continue;
@@ -791,8 +819,8 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     std::vector<Referred> referred;
                     DBFSERVER& d = *lines;
                     for (d.seek(Value(l + s + six(no)), false);
-                         !d.eof() && text(d, CR2DTL::Fld::CDSERIES()) == l && num(d, "CDSEQNO") == tables::num(no) &&
-                         text(d, CR2DTL::Fld::CDSSR()) == s;
+                         !d.eof() && text(d, CR2DTL::Fld::CDSERIES()) == l &&
+                         num(d, CR2DTL::Fld::CDSEQNO()) == tables::num(no) && text(d, CR2DTL::Fld::CDSSR()) == s;
                          d.skip(1)) {
                         const std::string type = trim(d, CR2DTL::Fld::CDTYPE()),
                                           method = trim(d, CR2DTL::Fld::CDTXMETHOD());
@@ -826,7 +854,7 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                     }
                                 }
                             if (!found) continue;
-                            const double amount = std::fabs(num(d, "CDAMOUNT"));
+                            const double amount = std::fabs(num(d, CR2DTL::Fld::CDAMOUNT()));
                             if (by_post)
                                 goods = taxable = amount, post_account = account, tax_account = std::string(7, ' ');
                             else
@@ -834,7 +862,7 @@ bool UPDVATCRDRDATA(rt::Args a) {
                         }
                         double rate = 0;
                         if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
-                            rate = num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE");
+                            rate = num(*taxes, TAXTYPE::Fld::TXABTRATE()) + num(*taxes, TAXTYPE::Fld::TXRSTRATE());
                         if (nonzero(goods))
                             allocate(ledger, text(d, CR2DTL::Fld::CDPOSTAC()), goods,
                                      text(d, CR2DTL::Fld::CDTXSEQNO()));
@@ -967,7 +995,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
         if (k == 0 && tables::kn_flag(::names::trade::setting::DBLINVOPT())) {
             // The series under which the VAT and MRP parts of split
             // invoices are written.
-            auto series = source("SERIES", "SR_SR");
+            auto series = source(::names::tables_kn_masters::cls::SERIES(), "SR_SR");
             if (series)
                 for (series->go_top(); !series->eof(); series->skip(1))
                     for (char p : principals) {

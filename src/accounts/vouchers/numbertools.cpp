@@ -40,8 +40,8 @@ namespace numbertools_cpp {
 
 class Tables {
 public:
-    DBFSERVER* open(const char* cls) {
-        rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+    DBFSERVER* open(const rt::Symbol& cls) {
+        rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (!t || !t->used()) return nullptr;
         held_.push_back(t);
         return t.get();
@@ -95,7 +95,7 @@ rt::Value series_filter(const rt::Value& headers, const std::string& series) {
 
 bool voucher_exists(const std::string& series, const std::string& number) {
     Tables t;
-    DBFSERVER* h = t.open("VHEADER");
+    DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER());
     if (!h) return false;
     h->lib_setorder(Value("VH_SR"));
     return h->seek(Value(series_key(series) + normal_number(number)), false);
@@ -104,7 +104,7 @@ bool voucher_exists(const std::string& series, const std::string& number) {
 bool number_free(const std::string& series, const std::string& number) {
     if (voucher_exists(series, number)) return false;
     Tables t;
-    DBFSERVER* l = t.open("GRLEDGER");
+    DBFSERVER* l = t.open(names::tables_accounts::cls::GRLEDGER());
     if (!l) return true;
     l->lib_setorder(Value("GL_SR"));
     l->seek(Value(series_key(series) + normal_number(number)), true);
@@ -125,8 +125,8 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
         return false;
     }
     Tables t;
-    DBFSERVER* headers = t.open("VHEADER");
-    DBFSERVER* ledger = t.open("GRLEDGER");
+    DBFSERVER* headers = t.open(names::tables_accounts::cls::VHEADER());
+    DBFSERVER* ledger = t.open(names::tables_accounts::cls::GRLEDGER());
     if (!headers || !ledger) {
         util::ui().error_box(owner, "Cannot open the vouchers");
         return false;
@@ -139,13 +139,13 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     run.step(2, 2, "Changing Voucher No. in GrLedger");
     each_of_voucher(*ledger, "GL_SR", BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o,
                     [&] { run.change(*ledger, GRLEDGER::Fld::GLVHNO(), to); });
-    if (DBFSERVER* parts = t.open("GLPART"))
+    if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
         each_of_voucher(*parts, "GP_SR", GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
                         [&] { run.change(*parts, GLPART::Fld::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
     // summaries of the lines follow.
     std::set<Key> summaries;
-    if (DBFSERVER* links = t.open("LINK")) {
+    if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         each_of_voucher(*links, "LINK_SR", LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), s, o,
                         [&] { run.change(*links, LINK::Fld::LINKGLVN(), to); });
         each_of_voucher(*links, "LINKD_SR", LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), s, o, [&] {
@@ -155,7 +155,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
             summaries.insert({lsr, lsr == s && lno == o ? w : lno, field_text(*links, LINK::Fld::LINKGLIS())});
         });
     }
-    if (DBFSERVER* summary = t.open("GLLINK"))
+    if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
         each_of_voucher(*summary, "GL_LKNO", GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), s, o,
                         [&] { run.change(*summary, GLLINK::Fld::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
@@ -254,7 +254,7 @@ std::vector<std::string> missing_voucher_numbers(const std::string& series_in, c
     long last = from;
     bool from_seen = false;
     Tables t;
-    if (DBFSERVER* h = t.open("VHEADER")) {
+    if (DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER())) {
         h->lib_setorder(Value("VH_SR"));
         for (h->seek(Value(s), true); !h->eof() && field_text(*h, VHEADER::Fld::VHVTSERIES()) == s; h->skip(1)) {
             const long n = number_at_start(field_text(*h, VHEADER::Fld::VHNO()));
@@ -280,8 +280,8 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     }
     const std::string s = series_key(series_in);
     Tables t;
-    DBFSERVER* ledger = t.open("GRLEDGER");
-    DBFSERVER* headers = t.open("VHEADER");
+    DBFSERVER* ledger = t.open(names::tables_accounts::cls::GRLEDGER());
+    DBFSERVER* headers = t.open(names::tables_accounts::cls::VHEADER());
     if (!ledger || !headers) {
         util::ui().error_box(owner, "Cannot open the vouchers");
         return false;
@@ -371,16 +371,18 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
     plan(*ledger, GRLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
-    if (DBFSERVER* parts = t.open("GLPART")) plan(*parts, GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), nullptr);
+    if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
+        plan(*parts, GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), nullptr);
     run.step(4, 5, "ReSequencing Voucher No. in Link");
     std::set<long> link_rows;
-    DBFSERVER* links = t.open("LINK");
+    DBFSERVER* links = t.open(names::tables_accounts::cls::LINK());
     if (links) {
         plan(*links, LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), &link_rows);
         plan(*links, LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), &link_rows);
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
-    if (DBFSERVER* summary = t.open("GLLINK")) plan(*summary, GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), nullptr);
+    if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
+        plan(*summary, GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), nullptr);
     if (!run.apply(progress)) return false;
     run.commit();
     // The packed summaries of the lines whose links changed name the new
