@@ -10,13 +10,6 @@ inline const rt::Symbol& SIDUEDATE() { return "SIDUEDATE"_sym; }
 inline const rt::Symbol& SIMTRDATE() { return "SIMTRDATE"_sym; }
 inline const rt::Symbol& SIPERMITNO() { return "SIPERMITNO"_sym; }
 inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
-inline const rt::Symbol& CASHRECD() { return "CASHRECD"_sym; }
-inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
-inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
-inline const rt::Symbol& CDPOSTAC() { return "CDPOSTAC"_sym; }
 inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
-inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
-inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
 
 }  // namespace names::accounts::field

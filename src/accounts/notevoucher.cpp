@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.field.h"
 #include "accounts/names.setting.h"
 #include "accounts/purchasevoucher.h"
 #include "admin/names.setting.h"
@@ -18,7 +17,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/common/names.msg.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
@@ -131,8 +129,8 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
         if (tables::field_text(*lines, CR2DTL::Fld::CDSERIES()) != d.letter ||
-            tables::num(lines->get(CNDTLLP::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
-            tables::field_text(*lines, CNDTLLP::Fld::CDSSR()) != d.series)
+            tables::num(lines->get(CR2DTL::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
+            tables::field_text(*lines, CR2DTL::Fld::CDSSR()) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
@@ -148,7 +146,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         const bool tax_method = tables::field_text(*lines, CR2DTL::Fld::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
-            account = lines->get(names::accounts::field::CDPOSTAC());
+            account = lines->get(CR2DTL::Fld::CDPOSTAC());
         } else if (tax_method) {
             account = taxes ? taxes->get(TAXTYPE::Fld::TXPOSTAC()) : Value("");
             tax_ac = taxes ? taxes->get(TAXTYPE::Fld::TXTAXAC()) : Value("");

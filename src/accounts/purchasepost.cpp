@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.field.h"
 #include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -14,11 +13,11 @@
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
@@ -166,8 +165,8 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     const std::string key = kind + sr + N;
     DBFSERVER& stock = t.stock;
     for (stock.seek(Value(key), true);
-         !stock.eof() && field_text(stock, EXSTOCK::Fld::STSR()) == kind &&
-         field_text(stock, EXSTOCK::Fld::STSEQSR()) == sr && tables::num(stock.get(EXSTOCK::Fld::STSEQNO())) == n;
+         !stock.eof() && field_text(stock, C_STOCK::Fld::STSR()) == kind &&
+         field_text(stock, C_STOCK::Fld::STSEQSR()) == sr && tables::num(stock.get(C_STOCK::Fld::STSEQNO())) == n;
          stock.skip(1), ++read.lines)
         ts.purchase_line(
             {Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, C_STOCK::Msg::PCALCARR(), {Value(1)})});
@@ -175,14 +174,14 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     DBFSERVER* returns = t.returns;
     if (!returns || !returns->used()) return;
     ReturnRunning running;
-    for (returns->seek(Value(key), false); !returns->eof() && field_text(*returns, CNDTLLP::Fld::CDINVSTSR()) == kind &&
-                                           field_text(*returns, names::accounts::field::CDINVSSR()) == sr &&
-                                           tables::num(returns->get(names::accounts::field::CDINVNO())) == n;
+    for (returns->seek(Value(key), false); !returns->eof() && field_text(*returns, C_CNDTL::Fld::CDINVSTSR()) == kind &&
+                                           field_text(*returns, C_CNDTL::Fld::CDINVSSR()) == sr &&
+                                           tables::num(returns->get(C_CNDTL::Fld::CDINVNO())) == n;
          returns->skip(1)) {
-        const std::string own = field_text(*returns, CNDTLLP::Fld::CNSERIES()) +
-                                field_text(*returns, CNDTLLP::Fld::CDSSR()) +
-                                six(static_cast<long>(tables::num(returns->get(CNDTLLP::Fld::CDSEQNO())))) +
-                                field_text(*returns, CNDTLLP::Fld::CDISEQNO());
+        const std::string own = field_text(*returns, C_CNDTL::Fld::CNSERIES()) +
+                                field_text(*returns, C_CNDTL::Fld::CDSSR()) +
+                                six(static_cast<long>(tables::num(returns->get(C_CNDTL::Fld::CDSEQNO())))) +
+                                field_text(*returns, C_CNDTL::Fld::CDISEQNO());
         stock.seek(Value(own), true);
         ++read.returns;
         ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),

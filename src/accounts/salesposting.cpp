@@ -4,10 +4,8 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.field.h"
 #include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
@@ -19,29 +17,20 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/common/batch.names.h"
-#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/stockval.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
-#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
@@ -129,7 +118,7 @@ void SHPOSTING::set_up(bool invoice) {
     DBFSERVER& h = invoice ? *invoices_ : *returns_;
     const std::string series = sp_text(h, invoice ? C_SIHDR::Fld::SHSSR() : C_SRHDR::Fld::SRSSR());
     const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? C_SIHDR::Fld::SHINVNO() : C_SRHDR::Fld::SRNO()));
-    const Value date = h.get(invoice ? SVHDR::Fld::SHDATE() : C_RCDTL::Fld::SRDATE());
+    const Value date = h.get(invoice ? C_SIHDR::Fld::SHDATE() : C_SRHDR::Fld::SRDATE());
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
                sp_dmy(date);
@@ -169,16 +158,16 @@ void SHPOSTING::cash_run(const std::string& series, int64_t number) {
 bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found) {
     DBFSERVER& s = *stock_;
     for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
-        if (skip_marked && sp_text(s, names::trade_inquiryqx::field::STISEQSR()) == "x") continue;
-        const Value code = s.get(EXINVDTL::Fld::TXCD());
+        if (skip_marked && sp_text(s, C_STOCK::Fld::STISEQSR()) == "x") continue;
+        const Value code = s.get(C_STOCK::Fld::TXCD());
         taxes_->seek(code, false);
         const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
         const long n = ts.sale_line(
-            {Value(taxes_), Value(batches_), code, Value(1), s.get(names::accounts::field::TOTQTY1()),
-             s.get(names::accounts::field::TOTQTY2()), s.get(names::accounts::field::CONVFACTOR()),
-             s.get(EXSTOCK::Fld::NETRT()), s.get(names::accounts::field::PDCD()), s.get(names::accounts::field::BHNO()),
-             Value(), included ? s.get(BATCH::Fld::LT()) : Value(), Value(), s.get(EXSTOCK::Fld::NETDISCRT())},
+            {Value(taxes_), Value(batches_), code, Value(1), s.get(C_STOCK::Fld::TOTQTY1()),
+             s.get(C_STOCK::Fld::TOTQTY2()), s.get(C_STOCK::Fld::CONVFACTOR()), s.get(C_STOCK::Fld::NETRT()),
+             s.get(C_STOCK::Fld::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
+             included ? s.get(C_STOCK::Fld::LT()) : Value(), Value(), s.get(C_STOCK::Fld::NETDISCRT())},
             included, &v);
         if (n <= 0) return false;
         total = round2(total + (found ? std::fabs(v.value) : v.value));
@@ -233,7 +222,7 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
                                 bool invoice) {
     const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
     if (std::fabs(discount) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(C_NCHDR::Fld::DISCAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(names::accounts::setting::DISCAC())).empty()) {
             refuse("Message", "Discount A/c is not specified in System Parameters.");
             return false;
         }
@@ -292,9 +281,10 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     const std::string series = sp_text(h, C_SIHDR::Fld::SHSSR());
     const int64_t no = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SHINVNO()));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(SVHDR::Fld::SHDATE());
+    const Value date = h.get(C_SIHDR::Fld::SHDATE());
     std::string own_disc = sp_text(h, C_SIHDR::Fld::DISCAC());
-    if (own_disc == tables::sys_text(C_NCHDR::Fld::DISCAC()) || rt::alltrim(own_disc).empty()) own_disc.clear();
+    if (own_disc == tables::sys_text(names::accounts::setting::DISCAC()) || rt::alltrim(own_disc).empty())
+        own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
     // leaves them so, and the day voucher still balances.
@@ -319,7 +309,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         const int64_t rno = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SRNO()));
         if (!rt::alltrim(rsr).empty() && !feed(*return_taxsys_, rsr + rssr + sp_pad6(rno), false, returned, &adjusts))
             return fail();
-        const double cash = sp_num(h, names::accounts::field::CASHRECD());
+        const double cash = sp_num(h, C_SIHDR::Fld::CASHRECD());
         if (cash != 0) {
             main_[0].amount = round2(main_[0].amount - cash);
             if (!sp_bill_by_bill()) cash_run(series, no);
@@ -345,7 +335,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         const int dec = whole ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double net = sp_num(h, names::trade::field::NETAMT());
+        double net = sp_num(h, C_SIHDR::Fld::NETAMT());
         const double stored_round = sp_num(h, C_SIHDR::Fld::RNDDIFF());
         if (cash != 0 && cash != rnet && std::fabs(stored_round + cash - rnet) > 0 &&
             std::fabs(stored_round + cash - rnet) <= 0.1) {
@@ -353,11 +343,11 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             other += adj;
             if (h.RECLOCK(Value())) {
                 if (whole) {
-                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + stored_round + adj));
-                    h.put(C_NCHDR::Fld::RNDDIFF(), Value(-adj));
+                    h.put(C_SIHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + stored_round + adj));
+                    h.put(C_SIHDR::Fld::RNDDIFF(), Value(-adj));
                 } else {
-                    h.put(EXINVHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + adj));
-                    h.put(INTCRDR::Fld::NETAMT(), Value(sp_num(h, names::trade::field::NETAMT()) + adj));
+                    h.put(C_SIHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + adj));
+                    h.put(C_SIHDR::Fld::NETAMT(), Value(sp_num(h, C_SIHDR::Fld::NETAMT()) + adj));
                 }
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
@@ -367,9 +357,9 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             const double new_net = trade::round_to(sales - discount + other, dec);
             if (h.RECLOCK(Value())) {
                 if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
-                    h.put(CATMST::Fld::DISCOUNT(), Value(round2(sp_num(h, C_SIHDR::Fld::DISCOUNT()) + rnet - cash)));
-                h.put(INTCRDR::Fld::NETAMT(), Value(new_net));
-                h.put(C_NCHDR::Fld::RNDDIFF(), Value(roff));
+                    h.put(C_SIHDR::Fld::DISCOUNT(), Value(round2(sp_num(h, C_SIHDR::Fld::DISCOUNT()) + rnet - cash)));
+                h.put(C_SIHDR::Fld::NETAMT(), Value(new_net));
+                h.put(C_SIHDR::Fld::RNDDIFF(), Value(roff));
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
             }
@@ -378,11 +368,11 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         if (!header_accounts(discount, roff, other, own_disc, true)) return fail();
         const double unpaid = net - cash;
         if (std::fabs(unpaid) >= sp_eps()) {
-            std::string account = sp_text(h, names::trade::field::POSTAC());
+            std::string account = sp_text(h, C_SIHDR::Fld::POSTAC());
             std::string name = rt::alltrim(sp_text(h, C_SIHDR::Fld::PATIENT()));
             if (rt::alltrim(account).empty() && patients_ &&
                 patients_->seek(Value(sp_text(h, C_SIHDR::Fld::PATIENT()).substr(0, 5)), false)) {
-                account = sp_text(*patients_, names::admin::field::ACISNO());
+                account = sp_text(*patients_, C_PATMST::Fld::ACISNO());
                 name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
             }
             if (rt::alltrim(account).empty()) {
@@ -425,14 +415,14 @@ bool SHPOSTING::post_return() {
     const std::string series = sp_text(h, C_SRHDR::Fld::SRSSR());
     const int64_t no = static_cast<int64_t>(sp_num(h, C_SRHDR::Fld::SRNO()));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(C_RCDTL::Fld::SRDATE());
+    const Value date = h.get(C_SRHDR::Fld::SRDATE());
     const std::string flag = rt::alltrim(sp_text(h, C_SRHDR::Fld::POSTFLAG()));
     set_up(false);
     auto fail = [&] {
         broken_ = true;
         return true;
     };
-    if (sp_text(h, names::admin::field::SRSERIES()) == "R" && !flag.empty() &&
+    if (sp_text(h, C_SRHDR::Fld::SRSERIES()) == "R" && !flag.empty() &&
         std::string("CA").find(flag) != std::string::npos) {
         taxsys_->INITWITHZERO();
         double lines = 0;
@@ -449,14 +439,14 @@ bool SHPOSTING::post_return() {
         const int dec = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double cash = sp_num(h, names::accounts::field::CASHRECD());
-        if (std::fabs(sp_num(h, names::trade::field::NETAMT()) - rnet) >= sp_eps() && h.RECLOCK(Value())) {
+        double cash = sp_num(h, C_SRHDR::Fld::CASHRECD());
+        if (std::fabs(sp_num(h, C_SRHDR::Fld::NETAMT()) - rnet) >= sp_eps() && h.RECLOCK(Value())) {
             if (flag == "C") {
-                h.put(names::accounts::field::CASHRECD(), Value(rnet));
+                h.put(C_SRHDR::Fld::CASHRECD(), Value(rnet));
                 cash = rnet;
             }
-            h.put(INTCRDR::Fld::NETAMT(), Value(rnet));
-            h.put(C_NCHDR::Fld::RNDDIFF(), Value(roff));
+            h.put(C_SRHDR::Fld::NETAMT(), Value(rnet));
+            h.put(C_SRHDR::Fld::RNDDIFF(), Value(roff));
             h.COMMITANDUNLOCK();
             tables::accounts::step_done("document corrected");
         }
@@ -467,7 +457,7 @@ bool SHPOSTING::post_return() {
             main_[0].amount = round2(main_[0].amount + cash);
             std::string account, name = rt::alltrim(sp_text(h, C_SRHDR::Fld::PATIENT()));
             if (patients_ && patients_->seek(Value(sp_text(h, C_SRHDR::Fld::PATIENT()).substr(0, 5)), false)) {
-                account = sp_text(*patients_, names::admin::field::ACISNO());
+                account = sp_text(*patients_, C_PATMST::Fld::ACISNO());
                 name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
             }
             const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient"));
@@ -547,7 +537,7 @@ void SHPOSTING::post_day(Value day) {
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
-    while (!invoices_->eof() && sp_day(invoices_->get(SVHDR::Fld::SHDATE())) == sp_day(day)) {
+    while (!invoices_->eof() && sp_day(invoices_->get(C_SIHDR::Fld::SHDATE())) == sp_day(day)) {
         const std::string series = sp_text(*invoices_, C_SIHDR::Fld::SHSSR());
         // By day, the bill vouchers of the series on this day go before
         // its first invoice is added: every time, so that a removal cut
@@ -567,7 +557,7 @@ void SHPOSTING::post_day(Value day) {
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
-    while (!broken_ && !returns_->eof() && sp_day(returns_->get(C_RCDTL::Fld::SRDATE())) == sp_day(day)) {
+    while (!broken_ && !returns_->eof() && sp_day(returns_->get(C_SRHDR::Fld::SRDATE())) == sp_day(day)) {
         post_return();
         returns_->skip(1);
     }
