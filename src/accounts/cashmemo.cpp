@@ -27,6 +27,7 @@
 #include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -36,10 +37,14 @@
 #include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.setting.h"
@@ -64,8 +69,8 @@ NetQuestion& question_hook() {
 }
 
 int32_t cm_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-double cm_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string cm_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double cm_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string cm_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 bool cm_has(const std::string& account) { return !rt::alltrim(account).empty(); }
 std::string cm_str(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 std::string cm_date_text(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
@@ -129,7 +134,7 @@ struct CashMemoRun {
     }
     // The next memo of the run's series from the current row on.
     void settle() {
-        while (!memos->eof() && cm_text(*memos, "SISERIES") != series) memos->skip(1);
+        while (!memos->eof() && cm_text(*memos, names::tables::field::SISERIES()) != series) memos->skip(1);
     }
     void next() {
         memos->skip(1);
@@ -193,8 +198,9 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     });
     each_item([&](const SITAXSYSITEM& it) {
         if (!taxes->seek(it.TAXCD, false)) return;
-        const std::pair<const char*, const char*> returns[] = {
-            {"TXRPOSTAC", "Sales Return"}, {"TXEPOSTAC", "Expiry Return"}, {"TXBPOSTAC", "Breakage Return"}};
+        const std::pair<rt::Symbol, const char*> returns[] = {{TAXTYPE::Fld::TXRPOSTAC(), "Sales Return"},
+                                                              {TAXTYPE::Fld::TXEPOSTAC(), "Expiry Return"},
+                                                              {TAXTYPE::Fld::TXBPOSTAC(), "Breakage Return"}};
         for (const auto& [field, narration] : returns) {
             const std::string ac = cm_text(*taxes, field);
             if (cm_has(ac)) fixed(ac, narration);
@@ -214,42 +220,47 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     size_t insert_at = lines.size();
     int note_serial = 254;
     const std::string day_prefix =
-        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, "SINO"))), 6).substr(0, 2);
+        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, names::tables_kn_documents::field::SINO()))), 6)
+            .substr(0, 2);
 
     const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
     const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     const bool rounding = tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
-    for (; !memos->eof() && cm_day(memos->get(CASHDTL::Msg::SIDATE())) == day && cm_text(*memos, "SISERIES") == series;
+    for (; !memos->eof() && cm_day(memos->get(CASHDTL::Msg::SIDATE())) == day &&
+           cm_text(*memos, names::tables::field::SISERIES()) == series;
          memos->skip(1)) {
-        const int64_t no = static_cast<int64_t>(cm_num(*memos, "SINO"));
-        if (at_counter(counter.get(), no) || cm_text(*memos, "SISTOCKIST") == "CANCL  ") continue;
+        const int64_t no = static_cast<int64_t>(cm_num(*memos, names::tables_kn_documents::field::SINO()));
+        if (at_counter(counter.get(), no) ||
+            cm_text(*memos, names::tables_kn_documents::field::SISTOCKIST()) == "CANCL  ")
+            continue;
         say("Posting Cash Memo No. " + series + rt::padr(std::to_string(no), 6));
         ts->INITWITHZERO();
-        const double header_discount = header ? header->SIHDRDISC() : cm_num(*memos, "SIHDRDISC");
+        const double header_discount =
+            header ? header->SIHDRDISC() : cm_num(*memos, names::tables_kn_documents::field::SIHDRDISC());
         double discounts = 0;
         // The salesperson's account and the customer's.
         std::string person;
-        const std::string sp_code = cm_text(*memos, "SISPCODE");
+        const std::string sp_code = cm_text(*memos, names::tables_kn_documents::field::SISPCODE());
         for (const Salesperson& p : people)
             if (p.code == sp_code) {
                 person = p.account;
                 break;
             }
-        std::string customer = cm_text(*memos, "SISTOCKIST");
+        std::string customer = cm_text(*memos, names::tables_kn_documents::field::SISTOCKIST());
         if (customers->used() && customers->seek(memos->get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
-            cm_has(cm_text(*customers, "CUACISNO")))
-            customer = cm_text(*customers, "CUACISNO");
+            cm_has(cm_text(*customers, CUSTOMER::Fld::CUACISNO())))
+            customer = cm_text(*customers, CUSTOMER::Fld::CUACISNO());
         // The stock lines into the tax items; each line takes the memo's date.
         const Value date = memos->get(CASHDTL::Msg::SIDATE());
         const std::string key = "C" + series + rt::padl(std::to_string(no), 6, '0');
-        for (stock->seek(Value(key), true);
-             !stock->eof() && cm_text(*stock, "STSR") == "C" && static_cast<int64_t>(cm_num(*stock, "STSEQNO")) == no &&
-             cm_text(*stock, "STSERIES") == series;
+        for (stock->seek(Value(key), true); !stock->eof() && cm_text(*stock, STOCK::Fld::STSR()) == "C" &&
+                                            static_cast<int64_t>(cm_num(*stock, STOCK::Fld::STSEQNO())) == no &&
+                                            cm_text(*stock, STOCK::Fld::STSERIES()) == series;
              stock->skip(1)) {
             rt::send(*stock, PACKING::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
-            if (cm_day(stock->get(EXSTOCK::Fld::STDATE())) != day && cm_num(*stock, "STOSEQNO") == 0 &&
+            if (cm_day(stock->get(EXSTOCK::Fld::STDATE())) != day && cm_num(*stock, STOCK::Fld::STOSEQNO()) == 0 &&
                 stock->RECLOCK(Value())) {
                 stock->put(EXSTOCK::Fld::STDATE(), date);
                 stock->COMMITANDUNLOCK();
@@ -309,8 +320,9 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         // The stored net checked (and, re-posting, corrected) against the items.
         const double round_off = net.check(*memos, totals, repost, single_date);
-        const double net_amt = cm_num(*memos, "SINETAMT"), other = cm_num(*memos, "SIOTHADJ");
-        const double cash = cm_num(*memos, "SICASHAMT");
+        const double net_amt = cm_num(*memos, names::tables_kn_documents::field::SINETAMT()),
+                     other = cm_num(*memos, names::tables_kn_documents::field::SIOTHADJ());
+        const double cash = cm_num(*memos, names::tables_kn_documents::field::SICASHAMT());
         const std::string number_text = rt::padl(std::to_string(no), 6, '0');
         if (cash != 0) {
             if (person.empty()) {
@@ -337,15 +349,16 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
                 vat->seek(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + "C" + series + number_text),
                           false)) {
                 std::string parts;
-                auto part = [&](const char* title, const char* mark, const char* no_f, const char* amount_f) {
+                auto part = [&](const char* title, const char* mark, const rt::Symbol& no_f,
+                                const rt::Symbol& amount_f) {
                     const double n = cm_num(*vat, no_f), a = cm_num(*vat, amount_f);
                     if (n != 0 && a != 0)
                         parts += std::string(title) + mark + series +
                                  rt::padl(std::to_string(static_cast<int64_t>(n)), 6, '0') +
                                  " Amount: " + rt::alltrim(rt::transform(Value(a), "9999999.99")) + " ";
                 };
-                part("VAT Invoice No. ", "V", "VIHVATNO", "VIHVATAMT");
-                part("MRP Invoice No. ", "M", "VIHMRPNO", "VIHMRPAMT");
+                part("VAT Invoice No. ", "V", VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
+                part("MRP Invoice No. ", "M", VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
                 if (!parts.empty()) l.narration = parts + "Under Vouhcer No. " + bill;
             }
             if (invoice_discount != 0)
@@ -367,10 +380,12 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         if (cm_has(disc_ac) && std::fabs(discounts) >= eps) add(disc_ac, -round2(discounts));
         if (cm_has(oth_ac) && other != 0) add(oth_ac, other);
-        const double freight = cm_num(*memos, "SIFREIGHT"), octroi = cm_num(*memos, "SIOCTROI");
+        const double freight = cm_num(*memos, names::tables_kn_documents::field::SIFREIGHT()),
+                     octroi = cm_num(*memos, names::tables_kn_documents::field::SIOCTROI());
         if (cm_has(freight_ac) && freight != 0) add(freight_ac, -freight);
         if (cm_has(oct_ac) && octroi != 0) add(oct_ac, octroi_in ? octroi : -octroi);
-        const double cash_discount = header ? header->SICASHDISCAMT() : cm_num(*memos, "SICASHDISCAMT");
+        const double cash_discount =
+            header ? header->SICASHDISCAMT() : cm_num(*memos, names::tables_kn_documents::field::SICASHDISCAMT());
         if (std::fabs(cash_discount) >= eps) {
             if (!cm_has(cdisc_ac)) {
                 core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of Cash Discount in SYSTEM PARAMETER");
@@ -406,19 +421,23 @@ NetQuestionScope::~NetQuestionScope() { question_hook() = std::move(previous_); 
 double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost, bool single_date) {
     const double eps = util::epsilon();
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
-    const double cash_discount = header ? header->SICASHDISCAMT() : cm_num(memo, "SICASHDISCAMT");
-    const double octroi = tables::kn_flag(names::accounts::setting::PACKINGOCTROI()) ? 0 : cm_num(memo, "SIOCTROI");
+    const double cash_discount =
+        header ? header->SICASHDISCAMT() : cm_num(memo, names::tables_kn_documents::field::SICASHDISCAMT());
+    const double octroi = tables::kn_flag(names::accounts::setting::PACKINGOCTROI())
+                              ? 0
+                              : cm_num(memo, names::tables_kn_documents::field::SIOCTROI());
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
-    double net = round2(items - cash_discount - (cm_num(memo, "SIFREIGHT") + octroi));
+    double net =
+        round2(items - cash_discount - (cm_num(memo, names::tables_kn_documents::field::SIFREIGHT()) + octroi));
     double round_off = 0;
     const int32_t day = cm_day(memo.get(C_INVHDR::Fld::SIDATE()));
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     if (tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from)) {
-        const double s = net + cm_num(memo, "SIOTHADJ");
+        const double s = net + cm_num(memo, names::tables_kn_documents::field::SIOTHADJ());
         round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
     }
-    const double stored = cm_num(memo, "SINETAMT");
+    const double stored = cm_num(memo, names::tables_kn_documents::field::SINETAMT());
     const double diff = round2(stored - net);
     if (std::fabs(diff) <= eps) return round_off;
     const std::string caption = "Diff. in bill amount of Invoice(s) dated " + cm_date_text(day);
@@ -445,10 +464,11 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     }
     if (!memo.RECLOCK(Value())) return round_off;
     if (answer_ == "O") {
-        memo.put(names::tables_kn_documents::field::SIOTHADJ(), Value(round2(cm_num(memo, "SIOTHADJ") + diff)));
+        memo.put(names::tables_kn_documents::field::SIOTHADJ(),
+                 Value(round2(cm_num(memo, names::tables_kn_documents::field::SIOTHADJ()) + diff)));
     } else if (answer_ == "C") {
-        const double other = cm_num(memo, "SIOTHADJ");
-        if (std::fabs(stored + other - cm_num(memo, "SICASHAMT")) < eps)
+        const double other = cm_num(memo, names::tables_kn_documents::field::SIOTHADJ());
+        if (std::fabs(stored + other - cm_num(memo, names::tables_kn_documents::field::SICASHAMT())) < eps)
             memo.put(names::tables_kn_documents::field::SICASHAMT(), Value(round2(net + other)));
     }
     memo.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
@@ -616,9 +636,10 @@ bool cash_memo_post(rt::Args a) {
         auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), nullptr);
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
-                if (cm_has(cm_text(*people, "SPACISNO")))
-                    run.people.push_back({cm_text(*people, "SPCODE"), cm_text(*people, "SPACISNO"),
-                                          static_cast<int>(cm_num(*people, "SPCREDITDY"))});
+                if (cm_has(cm_text(*people, SPMAS::Fld::SPACISNO())))
+                    run.people.push_back({cm_text(*people, SPMAS::Fld::SPCODE()),
+                                          cm_text(*people, SPMAS::Fld::SPACISNO()),
+                                          static_cast<int>(cm_num(*people, SPMAS::Fld::SPCREDITDY()))});
             people->CLOSE();
         }
     }
@@ -654,7 +675,8 @@ bool cash_memo_post(rt::Args a) {
                     current = ++from;
                 }
                 while (!run.memos->eof() && cm_day(run.memos->get(CASHDTL::Msg::SIDATE())) <= upto) {
-                    if (at_counter(run.counter.get(), static_cast<int64_t>(cm_num(*run.memos, "SINO")))) {
+                    if (at_counter(run.counter.get(), static_cast<int64_t>(cm_num(
+                                                          *run.memos, names::tables_kn_documents::field::SINO())))) {
                         run.next();
                         continue;
                     }

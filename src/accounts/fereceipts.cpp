@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
@@ -20,6 +21,7 @@
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -38,8 +40,8 @@ rt::Ref<DBFSERVER> open_receipt_server(const rt::Symbol& cls, const char* order)
     return rt::ref_cast<DBFSERVER>(
         rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
-std::string fr_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
-double fr_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string fr_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
+double fr_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 int32_t fr_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string fr_date(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
 std::string amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2)); }
@@ -71,31 +73,34 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);
                  !headers->eof() && fr_day(headers->get(RCHDR::Fld::RHDATE())) <= to; headers->skip(1)) {
-                const double entry = fr_num(*headers, "RHSEQNO");
-                const std::string cash_ac = fr_text(*headers, "RHCASHAC");
+                const double entry = fr_num(*headers, RCHDR::Fld::RHSEQNO());
+                const std::string cash_ac = fr_text(*headers, RCHDR::Fld::RHCASHAC());
                 for (lines->seek(headers->get(RCHDR::Fld::RHSEQNO()), false);
-                     !lines->eof() && fr_num(*lines, "RD1SEQNO") == entry; lines->skip(1)) {
-                    const std::string sr = fr_text(*lines, "RD1SR");
-                    const std::string V = sr + five(fr_num(*lines, "RD1RCPTNO"));
+                     !lines->eof() && fr_num(*lines, RCDTL1::Fld::RD1SEQNO()) == entry; lines->skip(1)) {
+                    const std::string sr = fr_text(*lines, RCDTL1::Fld::RD1SR());
+                    const std::string V = sr + five(fr_num(*lines, RCDTL1::Fld::RD1RCPTNO()));
                     p.update(0, 0,
-                             "Posting Receipt No. " + six_z(entry) + "/" + sr + six_z(fr_num(*lines, "RD1RCPTNO")),
+                             "Posting Receipt No. " + six_z(entry) + "/" + sr +
+                                 six_z(fr_num(*lines, RCDTL1::Fld::RD1RCPTNO())),
                              true);
-                    const std::string type = rt::alltrim(fr_text(*lines, "RD1TYPE"));
-                    std::string party = fr_text(*lines, "RD1CUCODE");
+                    const std::string type = rt::alltrim(fr_text(*lines, RCDTL1::Fld::RD1TYPE()));
+                    std::string party = fr_text(*lines, RCDTL1::Fld::RD1CUCODE());
                     if (type != "O" && customers->used() &&
                         customers->seek(lines->get(RCDTL1::Fld::RD1CUCODE()), false))
-                        party = fr_text(*customers, "CUACISNO");
+                        party = fr_text(*customers, CUSTOMER::Fld::CUACISNO());
                     std::string name;
                     if (accounts->used() && accounts->seek(Value(rt::padr(party, 7)), false))
-                        name = rt::alltrim(fr_text(*accounts, "ACNAME"));
+                        name = rt::alltrim(fr_text(*accounts, ACCOUNT::Fld::ACNAME()));
                     double got = 0, rebates = 0, interests = 0;
                     int32_t first_bill = 0, last_bill = 0;
                     std::string list;
                     if ((type == "B" || type == "S") && bills->used()) {
                         for (bills->seek(Value(V), false);
-                             !bills->eof() && fr_text(*bills, "RD2SR") + five(fr_num(*bills, "RD2RCPTNO")) == V;
+                             !bills->eof() &&
+                             fr_text(*bills, RCDTL2::Fld::RD2SR()) + five(fr_num(*bills, RCDTL2::Fld::RD2RCPTNO())) ==
+                                 V;
                              bills->skip(1)) {
-                            std::string bill_sr = fr_text(*bills, "RD2BILLSR");
+                            std::string bill_sr = fr_text(*bills, RCDTL2::Fld::RD2BILLSR());
                             const std::string two = rt::alltrim(bill_sr);
                             if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && two.size() == 2) {
                                 std::string changed;
@@ -111,23 +116,24 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                                     bill_sr = changed;
                                 }
                             }
-                            const std::string bill_line =
-                                bill_sr + fr_text(*bills, "RD2GLVHNO") + fr_text(*bills, "RD2GLISNO");
+                            const std::string bill_line = bill_sr + fr_text(*bills, RCDTL2::Fld::RD2GLVHNO()) +
+                                                          fr_text(*bills, RCDTL2::Fld::RD2GLISNO());
                             const bool found = ledger->seek(Value(bill_line), false);
                             if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
                                 bills->RECLOCK(Value())) {
                                 bills->put(RCDTL2::Fld::RD2AMTRECD(), ledger->get(GRLEDGER::Fld::GLLINKED()));
                                 bills->COMMITANDUNLOCK();
                             }
-                            const double amt = fr_num(*bills, "RD2AMTRECD"), reb = fr_num(*bills, "RD2REBATE"),
-                                         intr = fr_num(*bills, "RD2INTR");
+                            const double amt = fr_num(*bills, RCDTL2::Fld::RD2AMTRECD()),
+                                         reb = fr_num(*bills, RCDTL2::Fld::RD2REBATE()),
+                                         intr = fr_num(*bills, RCDTL2::Fld::RD2INTR());
                             got += amt, rebates += reb, interests += intr;
                             const int32_t day = found ? fr_day(ledger->get(GRLEDGER::Fld::GLDATE())) : 0;
                             if (day && (!first_bill || day < first_bill)) first_bill = day;
                             if (day > last_bill) last_bill = day;
-                            double number = fr_num(*bills, "RD2BILLNO");
+                            double number = fr_num(*bills, RCDTL2::Fld::RD2BILLNO());
                             if (number == 0 && found) {
-                                if (!rt::alltrim(fr_text(*ledger, "GLREFVNO")).empty())
+                                if (!rt::alltrim(fr_text(*ledger, GRLEDGER::Fld::GLREFVNO())).empty())
                                     number = tables::num(RVAL(ledger->get(GRLEDGER::Fld::GLREFVNO())));
                                 if (number == 0) number = tables::num(RVAL(ledger->get(GRLEDGER::Fld::GLVHNO())));
                             }
@@ -140,12 +146,14 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             const std::string payer = "Rc " + V + first_serial;
                             if (links->used()) {
                                 for (links->seek(Value(payer), false);
-                                     !links->eof() && fr_text(*links, "LINKGLSR") + fr_text(*links, "LINKGLVN") +
-                                                              fr_text(*links, "LINKGLIS") ==
+                                     !links->eof() && fr_text(*links, LINK::Fld::LINKGLSR()) +
+                                                              fr_text(*links, LINK::Fld::LINKGLVN()) +
+                                                              fr_text(*links, LINK::Fld::LINKGLIS()) ==
                                                           payer;
                                      links->skip(1))
-                                    linked = linked || fr_text(*links, "LINKEDGLSR") + fr_text(*links, "LINKEDGLVN") +
-                                                               fr_text(*links, "LINKEDGLIS") ==
+                                    linked = linked || fr_text(*links, LINK::Fld::LINKEDGLSR()) +
+                                                               fr_text(*links, LINK::Fld::LINKEDGLVN()) +
+                                                               fr_text(*links, LINK::Fld::LINKEDGLIS()) ==
                                                            bill_line;
                                 if (!linked && links->APPEND(Value())) {
                                     tables::accounts::step_done("link added");
@@ -165,8 +173,8 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     if (rt::alltrim(cash_ac) == rt::alltrim(cash)) {
                         said = "Cash received against ";
                     } else {
-                        const std::string cheque = rt::alltrim(fr_text(*lines, "RD1CHQNO"));
-                        const std::string bank = rt::alltrim(fr_text(*lines, "RD1BANK"));
+                        const std::string cheque = rt::alltrim(fr_text(*lines, RCDTL1::Fld::RD1CHQNO()));
+                        const std::string bank = rt::alltrim(fr_text(*lines, RCDTL1::Fld::RD1BANK()));
                         said = cheque.empty() ? (bank.empty() ? "" : "Bank ")
                                               : "Cheque No. " + cheque + " Dt." +
                                                     fr_date(fr_day(lines->get(RCDTL1::Fld::RD1CHQDT()))) + " of ";
@@ -175,12 +183,13 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     if (type == "B") said += " Bill Nos. " + list;
                     if (type == "O") said += " on A/c.";
                     if (type == "S") said += " Statement Dated " + fr_date(first_bill) + " to " + fr_date(last_bill);
-                    const double recd = fr_num(*lines, "RD1AMTRECD"), reb = fr_num(*lines, "RD1REBATE"),
-                                 intr = fr_num(*lines, "RD1INTR");
+                    const double recd = fr_num(*lines, RCDTL1::Fld::RD1AMTRECD()),
+                                 reb = fr_num(*lines, RCDTL1::Fld::RD1REBATE()),
+                                 intr = fr_num(*lines, RCDTL1::Fld::RD1INTR());
                     std::string party_text = said;
                     if (reb != 0) party_text += "(Rebate Allowed " + amount12(reb) + ")";
                     if (intr != 0) party_text += "(Interest Charged " + amount12(intr) + ")";
-                    const std::string remark = rt::alltrim(fr_text(*lines, "RD1REMARK"));
+                    const std::string remark = rt::alltrim(fr_text(*lines, RCDTL1::Fld::RD1REMARK()));
                     if (!remark.empty()) party_text += " " + remark;
                     rt::Array codes{Value(party)}, amounts{Value(recd + reb - intr)}, texts{Value(party_text)};
                     if (reb != 0) {

@@ -6,7 +6,6 @@
 #include "accounts/names.setting.h"
 #include "accounts/purchasevoucher.h"
 #include "admin/names.setting.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "platform/gui/messages.h"
@@ -106,7 +105,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     Value diff_ac;
     if (!rt::alltrim(d.type_name).empty()) {
         auto types = rt::ref_cast<DBFSERVER>(
-            rt::create(names::admin::upper::PURMAS(),
+            rt::create(names::tables_kn_documents::cls::PURMAS(),
                        {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
         if (types->used()) {
             Value info = rt::send(*types, names::tables_common::msg::GETPMINFO(), {Value(d.type_name)});

@@ -22,6 +22,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -45,8 +46,8 @@ rt::Ref<DBFSERVER> open_pp_table(const rt::Symbol& cls, const char* order) {
         cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string pp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string pp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 
 // A direct run goes up to the current company's end date (the financial
 // year's end when no company is open).
@@ -109,8 +110,8 @@ bool repost_purchases(PurchaseReposting& req) {
             auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxes)}));
             for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
                  !headers->eof() && pp_day(headers->get(PIHDR::Fld::PIDATE())) <= pp_day(LDATE); headers->skip(1)) {
-                if (pp_text(*headers, "PISERIES") != s) continue;
-                const double no = pp_num(*headers, "PISEQNO");
+                if (pp_text(*headers, PIHDR::Fld::PISERIES()) != s) continue;
+                const double no = pp_num(*headers, PIHDR::Fld::PISEQNO());
                 const std::string shown = "Posting " +
                                           std::string(purchase ? "Purchase Invoice" : "Transfer in Document") +
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
@@ -123,24 +124,25 @@ bool repost_purchases(PurchaseReposting& req) {
                 const bool undivided =
                     rt::string_or_empty(rt::access(info, names::tables_common::msg::MTDFLAG())) == "A";
                 const std::string key = MSR + s + rt::padl(std::to_string(static_cast<long>(no)), 6, '0');
-                for (stock->seek(Value(key), true); !stock->eof() && pp_text(*stock, "STSR") == MSR &&
-                                                    pp_num(*stock, "STSEQNO") == no && pp_text(*stock, "STSERIES") == s;
+                for (stock->seek(Value(key), true);
+                     !stock->eof() && pp_text(*stock, STOCK::Fld::STSR()) == MSR &&
+                     pp_num(*stock, STOCK::Fld::STSEQNO()) == no && pp_text(*stock, STOCK::Fld::STSERIES()) == s;
                      stock->skip(1)) {
-                    if (pp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
+                    if (pp_num(*stock, STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
                         stock->put(STOCK::Fld::STDATE(), headers->get(PIHDR::Fld::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
-                    const double box = std::max(1.0, pp_num(*stock, "STBOXSIZE"));
+                    const double box = std::max(1.0, pp_num(*stock, STOCK::Fld::STBOXSIZE()));
                     const Value line(stock.get());
                     std::vector<Value> a(34);
                     a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get(STOCK::Fld::STTXSEQNO());
                     a[3] = stock->get(STOCK::Fld::STQTYIN()), a[4] = stock->get(STOCK::Fld::STFREEQTY());
-                    a[5] = Value(pp_num(*stock, "STRATE") / box);
-                    a[6] = Value(pp_num(*stock, "STEXTDON") / (undivided ? 1 : box));
+                    a[5] = Value(pp_num(*stock, STOCK::Fld::STRATE()) / box);
+                    a[6] = Value(pp_num(*stock, STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
                     a[7] = stock->get(STOCK::Fld::STDISCOUNT());
                     a[8] = Value(trade::GETDISCTYPE(line)), a[9] = Value(trade::GETSCHDISC(line));
                     a[10] = Value(trade::GETSDISCTYPE(line)), a[11] = Value(trade::GETLOTDISC(line));
-                    a[18] = Value(pp_num(*stock, "STDISCTPR") / box);
+                    a[18] = Value(pp_num(*stock, STOCK::Fld::STDISCTPR()) / box);
                     a[28] = stock->get(STOCK::Fld::STPDCODE()), a[29] = stock->get(STOCK::Fld::STBHNO());
                     a[32] = info, a[33] = Value(1);
                     ts->PCALCAMTTX(rt::Args(a));
@@ -153,17 +155,20 @@ bool repost_purchases(PurchaseReposting& req) {
                                         rows);
                 std::string supplier;
                 if (suppliers->used() && suppliers->seek(headers->get(PIHDR::Fld::PISPCD()), false))
-                    supplier = pp_text(*suppliers, "SUACISNO");
+                    supplier = pp_text(*suppliers, SUPPLIER::Fld::SUACISNO());
                 accounts::PurchaseDocument d;
                 d.taxes = Value(taxes), d.purchase_type = info;
                 d.letter = MSR, d.series = s, d.supplier = supplier;
                 d.number = static_cast<long>(no), d.date = headers->get(PIHDR::Fld::PIDATE());
                 d.cash = rt::is_true(headers->get(PIHDR::Fld::PICASH()));
                 d.posting = purchase || rt::is_true(headers->get(PIHDR::Fld::PIPOSTING()));
-                d.bill_no = pp_text(*headers, "PIINVNO"), d.bill_date = headers->get(PIHDR::Fld::PIINVDATE());
-                d.net = pp_num(*headers, "PINETAMT"), d.tax = pp_num(*headers, "PITAXAMT");
-                d.header_discount = pp_num(*headers, "PIDISCOUNT"), d.due_date = headers->get(PIHDR::Fld::PIDUEDATE());
-                d.freight = pp_num(*headers, "PIFREIGHT"), d.other = pp_num(*headers, "PIOTHADJ");
+                d.bill_no = pp_text(*headers, PIHDR::Fld::PIINVNO()),
+                d.bill_date = headers->get(PIHDR::Fld::PIINVDATE());
+                d.net = pp_num(*headers, PIHDR::Fld::PINETAMT()), d.tax = pp_num(*headers, PIHDR::Fld::PITAXAMT());
+                d.header_discount = pp_num(*headers, PIHDR::Fld::PIDISCOUNT()),
+                d.due_date = headers->get(PIHDR::Fld::PIDUEDATE());
+                d.freight = pp_num(*headers, PIHDR::Fld::PIFREIGHT()),
+                d.other = pp_num(*headers, PIHDR::Fld::PIOTHADJ());
                 d.note_rows = rows;
                 accounts::post_purchase_document(*ts, d);
             }

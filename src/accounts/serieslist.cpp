@@ -2,13 +2,13 @@
 
 #include "admin/names.field.h"
 #include "admin/names.setting.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
 #include "tables/names.setting.h"
 
@@ -35,7 +35,7 @@ bool wanted(const std::string& letter, const std::string& kind) {
 
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
     auto master = rt::ref_cast<DBFSERVER>(
-        rt::create(names::admin::upper::SERIES(),
+        rt::create(names::tables_kn_masters::cls::SERIES(),
                    {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {

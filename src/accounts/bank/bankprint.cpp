@@ -23,7 +23,6 @@
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -84,7 +83,7 @@ void BANKRECONCILEREPORT::open_servers() {
         if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
     }
     if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
-        OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+        OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                             {Value(), Value(true), Value(true), Value(), Value("AC_NM")}));
         if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
     }

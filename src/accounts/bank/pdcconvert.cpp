@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
@@ -40,8 +41,8 @@ rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const char* order) {
 }
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
-double pc_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string pc_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double pc_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string pc_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pc_two(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 std::string pc_amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2)); }
 
@@ -68,28 +69,29 @@ struct PcTables {
 
 std::string pc_party_name(PcTables& t, const std::string& code) {
     if (!pc_usable(t.accounts) || !t.accounts->seek(Value(rt::padr(code, 7)), false)) return {};
-    return rt::alltrim(pc_txt(*t.accounts, "ACNAME"));
+    return rt::alltrim(pc_txt(*t.accounts, ACCOUNT::Fld::ACNAME()));
 }
 
 // The voucher's narration: the cheque, its date and its bank.
 std::string pc_header_narration(DBFSERVER& h) {
     const Value d = h.get(PDCHDR::Fld::PDCDATE());
-    return "Cheque No. " + rt::alltrim(pc_txt(h, "PDCCHQNO")) + " Dt." +
+    return "Cheque No. " + rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCCHQNO())) + " Dt." +
            rt::dtoc(d.is_date() ? d.date_value() : 0, rt::settings().date_format) + " of " +
-           rt::alltrim(pc_txt(h, "PDCBANK"));
+           rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCBANK()));
 }
 
 // The bank line's narration: the voucher's, with the bills the cheque pays.
 std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_series, long entry) {
     std::string tail;
-    if (pc_txt(h, "PDCTYPE") == "B") {
+    if (pc_txt(h, PDCHDR::Fld::PDCTYPE()) == "B") {
         std::string bills;
         DBFSERVER& d = *t.details;
         for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
-             !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry &&
-             rt::alltrim(pc_txt(d, "PD2SR")) == rt::alltrim(pdc_series);
+             !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
+             rt::alltrim(pc_txt(d, PDCDTL::Fld::PD2SR())) == rt::alltrim(pdc_series);
              d.skip(1))
-            bills += pc_txt(d, "PD2BILLSR") + "-" + tables::six_digits(d.get(PDCDTL::Fld::PD2BILLNO())) + ",";
+            bills +=
+                pc_txt(d, PDCDTL::Fld::PD2BILLSR()) + "-" + tables::six_digits(d.get(PDCDTL::Fld::PD2BILLNO())) + ",";
         if (!bills.empty()) bills.pop_back();
         tail = " bill nos. " + bills;
     } else {
@@ -117,8 +119,11 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
     DBFSERVER& k = *t.links;
     k.lib_setorder(Value("LINK_SR"));
     for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
-         !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry && pc_txt(d, "PD2SR") == pdc_series; d.skip(1)) {
-        const std::string key = pc_txt(d, "PD2SR") + accounts::pdc::entry_text(entry) + pc_txt(d, "PD2ISNO");
+         !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
+         pc_txt(d, PDCDTL::Fld::PD2SR()) == pdc_series;
+         d.skip(1)) {
+        const std::string key =
+            pc_txt(d, PDCDTL::Fld::PD2SR()) + accounts::pdc::entry_text(entry) + pc_txt(d, PDCDTL::Fld::PD2ISNO());
         if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
         k.put(LINK::Fld::LINKGLSR(), Value(series));
         k.put(LINK::Fld::LINKGLVN(), Value(number));
@@ -129,8 +134,10 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
     double total = 0;
     const std::string line = series + number + party_item;
     for (k.seek(Value(line), false);
-         !k.eof() && pc_txt(k, "LINKGLSR") + pc_txt(k, "LINKGLVN") + pc_txt(k, "LINKGLIS") == line; k.skip(1))
-        total += pc_num(k, "LINKAMOUNT");
+         !k.eof() &&
+         pc_txt(k, LINK::Fld::LINKGLSR()) + pc_txt(k, LINK::Fld::LINKGLVN()) + pc_txt(k, LINK::Fld::LINKGLIS()) == line;
+         k.skip(1))
+        total += pc_num(k, LINK::Fld::LINKAMOUNT());
     gl.lib_setorder(Value("GL_SR"));
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
         gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(total)));
@@ -162,8 +169,8 @@ void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string&
 
 bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& number) {
     gl.lib_setorder(Value("GL_SR"));
-    return gl.seek(Value(series + number), true) && pc_txt(gl, "GLVTSERIES") == series &&
-           pc_txt(gl, "GLVHNO") == number;
+    return gl.seek(Value(series + number), true) && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // The voucher number made this cheque's: under the lock of the whole
@@ -198,8 +205,8 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
 void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
     vh.lib_setorder(Value("VH_SR"));
-    if (vh.seek(Value(series + number), false) && rt::rtrim(pc_txt(vh, "VHREFVNO")) == rt::rtrim(reference) &&
-        vh.RECLOCK(Value())) {
+    if (vh.seek(Value(series + number), false) &&
+        rt::rtrim(pc_txt(vh, VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference) && vh.RECLOCK(Value())) {
         vh.delete_record();
         vh.COMMITANDUNLOCK();
     }
@@ -215,11 +222,11 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
     const bool clearing = factor < 0;
     const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
     const std::string party_item = pc_two(128, 129);
-    const double A = clearing ? row.amount : pc_num(h, "PDCAMTRECD");
-    const double R = pc_num(h, "PDCREBATE"), I = pc_num(h, "PDCINTR");
-    const std::string party = pc_txt(h, "PDCACISNO");
-    const std::string cheque = pc_txt(h, "PDCCHQNO");
-    const long entry = static_cast<long>(pc_num(h, "PDCSEQNO"));
+    const double A = clearing ? row.amount : pc_num(h, PDCHDR::Fld::PDCAMTRECD());
+    const double R = pc_num(h, PDCHDR::Fld::PDCREBATE()), I = pc_num(h, PDCHDR::Fld::PDCINTR());
+    const std::string party = pc_txt(h, PDCHDR::Fld::PDCACISNO());
+    const std::string cheque = pc_txt(h, PDCHDR::Fld::PDCCHQNO());
+    const long entry = static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()));
 
     const std::string H = pc_header_narration(h);
     std::string L = pc_line_narration(t, h, s.pdc_series, entry);
@@ -259,15 +266,15 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
     }
     std::string error;
     if (!session.post(v, &error)) {
-        pc_unclaim(t, series, number, pc_txt(h, "PDCSR") + "-" + entry_text(entry));
+        pc_unclaim(t, series, number, pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry));
         pc_clear_voucher_name(h);
         h.COMMITANDUNLOCK();
         return error.empty() ? "the voucher was refused" : error;
     }
     tables::accounts::step_done("pdc posted");
-    pc_write_header(t, series, number, s.date, pc_txt(h, "PDCSR") + "-" + entry_text(entry), A + R - I, H);
+    pc_write_header(t, series, number, s.date, pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry), A + R - I, H);
     tables::accounts::step_done("pdc header");
-    pc_move_links(t, session.ledger(), pc_txt(h, "PDCSR"), entry, series, number, party_item);
+    pc_move_links(t, session.ledger(), pc_txt(h, PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
     pc_mark_presented(h, clearing, A, s.date);
     tables::accounts::step_done("pdc presented");
     return {};
@@ -340,7 +347,8 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             continue;
         }
         h.refresh();
-        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) || !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
+        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) ||
+            !rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCGLVHNO())).empty()) {
             h.unlock();
             out.problems.push_back(which + ": the cheque was converted already");
             continue;
@@ -348,7 +356,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
         // The row names its voucher before anything of the voucher is
         // written, then the number is claimed by the voucher's header.
         const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
-        const std::string reference = pc_txt(h, "PDCSR") + "-" + entry_text(row.entry);
+        const std::string reference = pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
         long n = 0;
         for (int tries = 0; tries < 100 && reserve; ++tries) {
             n = reserve();
@@ -387,7 +395,7 @@ int finish_cut_short_conversions() {
     headers->lib_setorder(Value(0));
     for (headers->go_top(); !headers->eof(); headers->skip(1))
         if (!rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) &&
-            !rt::alltrim(pc_txt(*headers, "PDCGLVHNO")).empty())
+            !rt::alltrim(pc_txt(*headers, PDCHDR::Fld::PDCGLVHNO())).empty())
             cut.push_back(headers->recno());
     headers->CLOSE();
     if (cut.empty()) return 0;
@@ -406,8 +414,8 @@ int finish_cut_short_conversions() {
         // A row its converter still holds is being converted now.
         if (!h.rlock_current()) continue;
         h.refresh();
-        const std::string series = pc_txt(h, "PDCGLVTSR"), number = pc_txt(h, "PDCGLVHNO"),
-                          party_item = pc_txt(h, "PDCGLISNO");
+        const std::string series = pc_txt(h, PDCHDR::Fld::PDCGLVTSR()), number = pc_txt(h, PDCHDR::Fld::PDCGLVHNO()),
+                          party_item = pc_txt(h, PDCHDR::Fld::PDCGLISNO());
         if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) || rt::alltrim(number).empty()) {
             h.unlock();
             continue;
@@ -415,7 +423,8 @@ int finish_cut_short_conversions() {
         const bool written = pc_has_lines(gl, series, number);
         if (!written) {
             pc_unclaim(t, series, number,
-                       pc_txt(h, "PDCSR") + "-" + entry_text(static_cast<long>(pc_num(h, "PDCSEQNO"))));
+                       pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" +
+                           entry_text(static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()))));
             pc_clear_voucher_name(h);
             h.COMMITANDUNLOCK();
             ++done;
@@ -423,12 +432,14 @@ int finish_cut_short_conversions() {
         }
         double bank = 0, party = 0;
         Value date = gl.get(GRLEDGER::Fld::GLDATE());
-        for (; !gl.eof() && pc_txt(gl, "GLVTSERIES") == series && pc_txt(gl, "GLVHNO") == number; gl.skip(1)) {
-            if (pc_txt(gl, "GLISNO") == pc_two(128, 128)) bank = pc_num(gl, "GLAMOUNT");
-            if (pc_txt(gl, "GLISNO") == party_item) party = pc_num(gl, "GLAMOUNT");
+        for (; !gl.eof() && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
+               pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
+             gl.skip(1)) {
+            if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == pc_two(128, 128)) bank = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
+            if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == party_item) party = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
         }
-        const std::string pdc_series = pc_txt(h, "PDCSR");
-        const long entry = static_cast<long>(pc_num(h, "PDCSEQNO"));
+        const std::string pdc_series = pc_txt(h, PDCHDR::Fld::PDCSR());
+        const long entry = static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()));
         pc_write_header(t, series, number, date, pdc_series + "-" + entry_text(entry), party, pc_header_narration(h));
         pc_move_links(t, gl, pdc_series, entry, series, number, party_item);
         pc_mark_presented(h, side_factor(pdc_series) < 0, std::fabs(bank), date);

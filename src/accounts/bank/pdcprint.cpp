@@ -10,6 +10,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
@@ -24,8 +25,8 @@ namespace pdcprint_cpp {
 DBFSERVER* pp_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string pp_date(const Value& v) { return rt::dtoc(pp_day(v), rt::settings().date_format); }
-double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string pp_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string pp_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pp_amount(double v, int width) { return rt::str(Value(v), width, 2); }
 rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const char* order) {
     auto t = rt::ref_cast<DBFSERVER>(
@@ -89,7 +90,9 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     return r;
 }
 
-bool PDCREPORT::belongs(DBFSERVER& h) const { return rt::alltrim(pp_txt(h, "PDCSR")) == rt::alltrim(MPDCSR); }
+bool PDCREPORT::belongs(DBFSERVER& h) const {
+    return rt::alltrim(pp_txt(h, PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
+}
 
 bool PDCREPORT::in_period(DBFSERVER& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
@@ -107,31 +110,33 @@ void PDCREPORT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party)
     std::string name;
     if (DBFSERVER* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);
-        if (!a->eof()) name = pp_txt(*a, "ACNAME");
+        if (!a->eof()) name = pp_txt(*a, ACCOUNT::Fld::ACNAME());
     }
     const Value n(static_cast<double>(serial_));
-    rows.add({n, LSHOWPARAM ? h.get(PDCHDR::Fld::PDCSEQNO()) : n, h.get(PDCHDR::Fld::PDCDATE()),
-              h.get(PDCHDR::Fld::PDCCHQNO()), h.get(PDCHDR::Fld::PDCCHQDT()), h.get(PDCHDR::Fld::PDCBANK()),
-              Value(name), h.get(PDCHDR::Fld::PDCAMTRECD()),
-              Value(pp_txt(h, "PDCGLVTSR") + "-" + rt::padl(pp_txt(h, "PDCGLVHNO"), 6, '0'))});
+    rows.add(
+        {n, LSHOWPARAM ? h.get(PDCHDR::Fld::PDCSEQNO()) : n, h.get(PDCHDR::Fld::PDCDATE()),
+         h.get(PDCHDR::Fld::PDCCHQNO()), h.get(PDCHDR::Fld::PDCCHQDT()), h.get(PDCHDR::Fld::PDCBANK()), Value(name),
+         h.get(PDCHDR::Fld::PDCAMTRECD()),
+         Value(pp_txt(h, PDCHDR::Fld::PDCGLVTSR()) + "-" + rt::padl(pp_txt(h, PDCHDR::Fld::PDCGLVHNO()), 6, '0'))});
     ++serial_;
     if (LSHOWPARAM) print_bills(rows, h);
 }
 
 void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     if (!bills_ || !bills_->used()) return;
-    const long entry = static_cast<long>(pp_num(h, "PDCSEQNO"));
-    const std::string sr = pp_txt(h, "PDCSR");
+    const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
+    const std::string sr = pp_txt(h, PDCHDR::Fld::PDCSR());
     if (!bills_->seek(Value(sr + rt::padl(std::to_string(entry), 6, '0')), true) || !LPRINTDTL) return;
     rows.text(rt::padr("Bill No.", 9) + rt::padr("Bill Dt.", 10) + rt::padl("Amount", 10) + rt::padl("Due Amt.", 10) +
               rt::padl("Amt.Rcd", 10) + rt::padl("Rebate", 7) + rt::padl("Interest", 8));
     double sums[5] = {0, 0, 0, 0, 0};
-    const char* fields[5] = {"PD2BILLAMT", "PD2DUEAMT", "PD2AMTRECD", "PD2REBATE", "PD2INTR"};
+    const rt::Symbol fields[5] = {PDCDTL::Fld::PD2BILLAMT(), PDCDTL::Fld::PD2DUEAMT(), PDCDTL::Fld::PD2AMTRECD(),
+                                  PDCDTL::Fld::PD2REBATE(), PDCDTL::Fld::PD2INTR()};
     const int widths[5] = {10, 10, 10, 7, 8};
-    for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, "PD2SR")) == rt::alltrim(sr) &&
-           static_cast<long>(pp_num(*bills_, "PD2SEQNO")) == entry;
+    for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, PDCDTL::Fld::PD2SR())) == rt::alltrim(sr) &&
+           static_cast<long>(pp_num(*bills_, PDCDTL::Fld::PD2SEQNO())) == entry;
          bills_->skip(1)) {
-        std::string line = rt::padr(pp_txt(*bills_, "PD2BILLSR") +
+        std::string line = rt::padr(pp_txt(*bills_, PDCDTL::Fld::PD2BILLSR()) +
                                         rt::padl(tables::number_text(bills_->get(PDCDTL::Fld::PD2BILLNO())), 6, '0'),
                                     9) +
                            rt::padr(pp_date(bills_->get(PDCDTL::Fld::PD2BILLDT())), 10);
@@ -191,7 +196,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
         const int32_t upto = pp_day(DATEUPTO);
         for (; !h.eof() && (upto == 0 || pp_day(h.get(PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going(); h.skip(1)) {
             if (!belongs(h)) continue;
-            const long entry = static_cast<long>(pp_num(h, "PDCSEQNO"));
+            const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
             bool marked = false;
             for (const Value& r : PDCARRAY)
                 marked = marked || (r.is_array() && static_cast<long>(tables::num(r.array_value().get(3))) == entry &&
@@ -210,11 +215,11 @@ void PDCREPORT::produce(reports::Rows& rows) {
             if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
             const Value code = r.array_value().get(1);
             if (!a || !a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) continue;
-            const std::string acisno = pp_txt(*a, "ACISNO");
+            const std::string acisno = pp_txt(*a, ACCOUNT::Fld::ACISNO());
             bool first = true;
-            for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, "PDCACISNO") == acisno; h.skip(1)) {
+            for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, PDCHDR::Fld::PDCACISNO()) == acisno; h.skip(1)) {
                 if (!in_period(h) || !belongs(h)) continue;
-                if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, "ACNAME")));
+                if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, ACCOUNT::Fld::ACNAME())));
                 first = false;
                 print_cheque(rows, h, false);
             }

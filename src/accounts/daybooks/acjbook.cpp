@@ -28,7 +28,6 @@
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -229,7 +228,7 @@ void Walk::run() {
     }
     headers_ = rt::ref_cast<VHEADER>(tables::open_table(names::tables_accounts::cls::VHEADER(),
                                                         {Value(), Value(true), Value(true), Value(), Value("VH_SR")}));
-    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(names::util::upper::ACCOUNT(),
+    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                                          {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     ledger_ = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                                         {Value(), Value(true), Value(true), Value(), Value("GL_DT")}));

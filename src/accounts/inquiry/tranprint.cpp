@@ -11,12 +11,12 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "trade/names.var.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 using accounts::inquiry::TranQuery;
 using rt::Value;
@@ -77,7 +77,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     q.credit1 = tables::num(val("ODCMCREDITAMT1")), q.credit2 = tables::num(val("ODCMCREDITAMT2"));
     q.narration = rt::string_or_text(val("ODCMNARRATION"));
     query = q;
-    accounts = rt::access(w, ::names::util::upper::ACCOUNT());
+    accounts = rt::access(w, ::names::tables_accounts::cls::ACCOUNT());
     const Value grid = ctl("ODCTRANSACTIONDETAIL");
     ledger = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     line_rows = Value();

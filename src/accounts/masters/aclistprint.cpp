@@ -14,7 +14,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -54,7 +53,7 @@ const reports::ReportDecl* ACLISTREPORT::declared_report() const {
 
 void ACLISTREPORT::open_accounts() {
     if (OACCOUNT.is_object()) return;
-    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true)}));
+    OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(), {Value(), Value(), Value(true)}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -17,7 +18,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -100,7 +100,7 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     rt::Ref<DBFSERVER> suppliers =
         customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(), "SU_CD", file) : nullptr;
     rt::Ref<DBFSERVER> addresses =
-        suppliers ? tables::open_as_it_stands(names::util::upper::ACADDRES(), "ACADD_SR", file) : nullptr;
+        suppliers ? tables::open_as_it_stands(names::tables_accounts::cls::ACADDRES(), "ACADD_SR", file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&customers, &suppliers, &addresses}) tables::close_table(*t);
         util::ui().status_text("");

@@ -18,7 +18,6 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -249,8 +248,8 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
 Value DEPPRINT::START(rt::Args) {
     rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_accounts::cls::DEPDTL(),
                                                   {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
-    rt::Ref<DBFSERVER> accounts =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                     {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     REPONAME = "Depreciation Chart";
     CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true)}));
     reports::Rows rows(*this);

@@ -15,10 +15,10 @@
 #include "settings/names.setting.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -38,15 +38,15 @@ const std::string& vat_payable_code() {
 }
 
 bool vat_payable_exists() {
-    rt::Ref<DBFSERVER> a =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                              {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     const bool found = a && a->seek(Value(vat_payable_code()), false);
     if (a) a->CLOSE();
     return found;
 }
 
 bool add_vat_payable_account() {
-    rt::Ref<DBFSERVER> a = tables::open_table(names::util::upper::ACCOUNT(),
+    rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                               {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
     if (!a) return false;
     const bool added = a->APPEND(Value());

@@ -28,7 +28,6 @@
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -128,7 +127,7 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     AccountList out;
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
                                                       {Value(), Value(true), Value(true), Value(), Value("SC_SR")});
-    rt::Ref<DBFSERVER> a = tables::open_table(::names::util::upper::ACCOUNT(),
+    rt::Ref<DBFSERVER> a = tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                               {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
     if (!a) return out;
     auto add = [&] {
@@ -170,7 +169,7 @@ std::string FORMTDS16AREPORT::list_text(DBFSERVER& a) {
 
 void FORMTDS16AREPORT::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
-    OACCOUNT = Value(tables::open_table(::names::util::upper::ACCOUNT(),
+    OACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
@@ -247,7 +246,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     rt::Ref<DBFSERVER> entries =
         tables::open_table(::names::tables_accounts::cls::TDSDTL(),
                            {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                                                       {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;

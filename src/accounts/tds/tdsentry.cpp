@@ -6,11 +6,11 @@
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numberturn.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 
@@ -38,7 +38,8 @@ TdsAmounts calculate(double amount, double tds_percent, double edu_percent, doub
 }
 
 std::string journal_series() {
-    rt::Ref<DBFSERVER> types = tables::open_table(names::admin::upper::VNTYPE(), {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> types =
+        tables::open_table(names::tables_accounts::cls::VNTYPE(), {Value(), Value(true), Value(true)});
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {

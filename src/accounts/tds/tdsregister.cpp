@@ -19,7 +19,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 class TDSDTL;
 
@@ -182,9 +181,9 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::sort(entries.begin(), entries.end(),
               [](const Entry& x, const Entry& y) { return x.key != y.key ? x.key < y.key : x.recno < y.recno; });
 
-    rt::Ref<DBFSERVER> accounts =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
-    rt::Ref<DBFSERVER> addresses = tables::open_table(names::util::upper::ACADDRES(),
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                     {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(names::tables_accounts::cls::ACADDRES(),
                                                       {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
     struct Challan {
         std::string bank, bsr, challan;

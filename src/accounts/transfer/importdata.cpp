@@ -6,13 +6,12 @@
 #include "accounts/bank/undolog.h"
 #include "accounts/names.msg.h"
 #include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.upper.h"
 #include "core/names.var.h"
 #include "core/silentrepairs.h"
 #include "core/ui.h"
@@ -37,7 +36,6 @@
 #include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -231,7 +229,7 @@ std::string company_folder(const std::string& code, std::string* found_code) {
         ~Restore() { rt::settings().default_dir = folder; }
     } restore{kept};
     rt::settings().default_dir = with_backslash(program);
-    rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
+    rt::Ref<rt::Object> made = rt::try_create(names::admin::cls::COMPANY());
     auto* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
@@ -340,7 +338,7 @@ bool run_import(ImportRequest& r) {
         if (kind == "I") import_vat_credit(r);
         if (kind == "K") import_bank_lines(r);
         if (kind == "D")
-            import_named_rows(r, Value(names::util::upper::ACADDRES()), Value("ACADD_SR"),
+            import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), Value("ACADD_SR"),
                               Value(names::admin::field::ACISNO()));
         if (kind == "E")
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
@@ -399,8 +397,8 @@ namespace accounts::transfer {
 bool import_accounts(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     if (t.missing) {
         tables_missing();
@@ -466,9 +464,9 @@ bool import_schedules(ImportRequest& r) {
 bool import_voucher_types(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::admin::upper::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::admin::upper::VNTYPE(), "VT_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -506,8 +504,8 @@ bool import_voucher_types(ImportRequest& r) {
 bool import_narrations(ImportRequest& r) {
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), "SP_VAP");
-    DBFSERVER* vt = t.current(names::admin::upper::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), "SP_VAP");
     if (t.missing) {
         tables_missing();
@@ -567,13 +565,13 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
 bool import_day_books(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::admin::upper::BKTYPE(), "BK_SR");
-    DBFSERVER* src_cols = t.source(r.folder, names::admin::upper::BKDETAIL(), "BD_SR");
-    DBFSERVER* vt = t.current(names::admin::upper::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), "BK_SR");
+    DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), "BD_SR");
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* cur = t.current(names::admin::upper::BKTYPE(), "BK_SR");
-    DBFSERVER* cols = t.current(names::admin::upper::BKDETAIL(), "BD_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::BKTYPE(), "BK_SR");
+    DBFSERVER* cols = t.current(names::tables_accounts::cls::BKDETAIL(), "BD_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -583,7 +581,7 @@ bool import_day_books(ImportRequest& r) {
             const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
                               type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
-                if (differs(*cur, *src, {names::admin::field::BKNAME(), names::admin::upper::BKTYPE()}))
+                if (differs(*cur, *src, {names::admin::field::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
                     r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, names::admin::field::BKNAME())));
                 continue;
             }
@@ -597,7 +595,7 @@ bool import_day_books(ImportRequest& r) {
             w.append(*cur);
             copy_fields(
                 w, *cur, *src,
-                {BKTYPE::Fld::BKISNO(), names::admin::field::BKNAME(), names::admin::upper::BKTYPE(),
+                {BKTYPE::Fld::BKISNO(), names::admin::field::BKNAME(), names::tables_accounts::cls::BKTYPE(),
                  BKTYPE::Fld::BKACISNO(), BKTYPE::Fld::BKVTSERIES(), BKTYPE::Fld::BKDRAMT(), BKTYPE::Fld::BKCRAMT(),
                  BKTYPE::Fld::BKPAGESKIP(), BKTYPE::Fld::BKWBLOCK(), BKTYPE::Fld::BKPRNDATE(), BKTYPE::Fld::BKPRNVNO(),
                  BKTYPE::Fld::BKPRNREFNO(), BKTYPE::Fld::BKPRNACNM(), BKTYPE::Fld::BKPRNACST(),
@@ -691,9 +689,9 @@ bool import_bank_lines(ImportRequest& r) {
 
 bool import_opening_balances(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* cur = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -771,7 +769,7 @@ bool import_pending_bills(ImportRequest& r) {
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
     DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
-    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
     if (t.missing) {
@@ -933,10 +931,10 @@ bool carry_outstanding(ImportRequest& r) {
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
     DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
     DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_AC");
-    DBFSERVER* src_ac = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src_ac = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
     if (t.missing) {
         tables_missing();

@@ -1,18 +1,17 @@
 #include "accounts/transfer/opbaldiff.h"
 
 #include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -34,7 +33,7 @@ namespace accounts::transfer {
 
 std::string company_folder(const std::string& code) {
     if (rt::alltrim(code).empty()) return {};
-    rt::Ref<rt::Object> o = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(true), Value(true)});
+    rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)});
     auto* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
@@ -52,8 +51,8 @@ std::string company_folder(const std::string& code) {
 std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder) {
     std::vector<OpeningDifference> out;
     if (last_year_folder.empty()) return out;
-    rt::Ref<DBFSERVER> current =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> current = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                    {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     rt::Ref<DBFSERVER> groups = open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, "SC_SR");
     rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, nullptr);
     if (current && groups && old) {
@@ -76,7 +75,7 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
 }
 
 int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::util::upper::ACCOUNT(),
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                                      {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
     if (!accounts) return 0;
     int updated = 0;

@@ -7,10 +7,8 @@
 #include <memory>
 #include <set>
 
-#include "accounts/daybooks/detailserver.names.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
-#include "accounts/vouchers/linkserver.names.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
@@ -32,7 +30,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -68,7 +65,7 @@ bool folder_exists(const std::string& folder) {
     return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string txt(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
+std::string txt(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 void say(const TransferChoice& c, const std::string& text) {
@@ -171,8 +168,8 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
         return out;
     }
-    auto ledger = tables::open_checked(LINKBROWSERSERVER::Msg::GRLEDGER(), Value("GL_DT"), true);
-    auto parts = tables::open_checked(BLEDGER::Fld::GLPART(), Value("GP_SR"), true);
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_DT"), true);
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), Value("GP_SR"), true);
     auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"), true);
     if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
         out.error = "The voucher tables cannot be opened: nothing was exported.";
@@ -187,20 +184,24 @@ ExportResult export_vouchers(const TransferChoice& c) {
         OutFile vh(*headers, file_in(c.folder, kHeaderFile));
         auto copy_parts = [&](const std::string& key) {
             for (parts->seek(Value(key), true);
-                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key.substr(0, 9); parts->skip(1))
+                 !parts->eof() &&
+                 txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key.substr(0, 9);
+                 parts->skip(1))
                 gp.copy();
         };
-        const bool by_headers = headers->seek(Value(S), true) && txt(*headers, "VHVTSERIES") == S;
+        const bool by_headers = headers->seek(Value(S), true) && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S;
         if (by_headers) {
             ledger->lib_setorder(Value("GL_SR"));
-            for (; !headers->eof() && txt(*headers, "VHVTSERIES") == S; headers->skip(1)) {
+            for (; !headers->eof() && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S; headers->skip(1)) {
                 const int32_t d = day_of(headers->get(VHEADER::Fld::VHDATE()));
                 if (d < c.from || d > c.to) continue;
-                const std::string key = S + txt(*headers, "VHNO");
+                const std::string key = S + txt(*headers, VHEADER::Fld::VHNO());
                 vh.copy();
                 copy_parts(key + "  ");
-                if (ledger->seek(Value(key), false) && (c.include || rt::alltrim(txt(*ledger, "GLEXPORTED")).empty()))
-                    for (; !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key;
+                if (ledger->seek(Value(key), false) &&
+                    (c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty()))
+                    for (; !ledger->eof() &&
+                           txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
                          ledger->skip(1))
                         gl.copy();
             }
@@ -210,13 +211,13 @@ ExportResult export_vouchers(const TransferChoice& c) {
             std::set<std::string> narrated;
             ledger->seek(Value(S + rt::dtos(c.from)), true);
             auto in_range = [&] {
-                return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S &&
+                return !ledger->eof() && txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) == S &&
                        day_of(ledger->get(GRLEDGER::Fld::GLDATE())) <= c.to;
             };
             while (in_range()) {
-                const std::string no = txt(*ledger, "GLVHNO");
-                const bool take = c.include || rt::alltrim(txt(*ledger, "GLEXPORTED")).empty();
-                for (; in_range() && txt(*ledger, "GLVHNO") == no; ledger->skip(1))
+                const std::string no = txt(*ledger, GRLEDGER::Fld::GLVHNO());
+                const bool take = c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty();
+                for (; in_range() && txt(*ledger, GRLEDGER::Fld::GLVHNO()) == no; ledger->skip(1))
                     if (take) gl.copy();
                 if (take && narrated.insert(no).second) {
                     const long at = ledger->recno();
@@ -275,11 +276,11 @@ ImportResult import_vouchers(const TransferChoice& c) {
         return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
-    auto accounts = tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR"));
-    auto schedules = tables::open_checked(DAYBOOKDETAILSERVER::Msg::SCHEDULE(), Value("SC_SR"));
-    auto ledger = tables::open_checked(LINKBROWSERSERVER::Msg::GRLEDGER(), Value("GL_SR"));
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR"));
+    auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), Value("SC_SR"));
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_SR"));
     auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"));
-    auto parts = tables::open_checked(BLEDGER::Fld::GLPART(), Value("GP_SR"));
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), Value("GP_SR"));
     auto close_all = [&] {
         for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
     };
@@ -291,7 +292,8 @@ ImportResult import_vouchers(const TransferChoice& c) {
         }
     say(c, "Please Wait... Importing Data from " + shown_folder(c.folder));
     auto held = [&](const std::string& no) {
-        return ledger->seek(Value(S + no), true) && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == S + no;
+        return ledger->seek(Value(S + no), true) &&
+               txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == S + no;
     };
 
     // What the run does, voucher by voucher.
@@ -357,17 +359,21 @@ ImportResult import_vouchers(const TransferChoice& c) {
                 p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
             ledger->lib_setorder(Value("GL_SR"));
             for (ledger->seek(Value(key), true);
-                 !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key; ledger->skip(1)) {
-                taken_back[txt(*ledger, "GLACISNO")] += tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+                 !ledger->eof() &&
+                 txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
+                 ledger->skip(1)) {
+                taken_back[txt(*ledger, GRLEDGER::Fld::GLACISNO())] +=
+                    tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
                 run.remove(*ledger);
             }
             for (parts->seek(Value(key), true);
-                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key; parts->skip(1))
+                 !parts->eof() && txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key;
+                 parts->skip(1))
                 run.remove(*parts);
         } else if (p.header) {
             for (parts->seek(Value(key + "  "), true);
-                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key &&
-                 txt(*parts, "GPISNO") == "  ";
+                 !parts->eof() && txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key &&
+                 txt(*parts, GLPART::Fld::GPISNO()) == "  ";
                  parts->skip(1))
                 run.remove(*parts);
         }

@@ -7,7 +7,6 @@
 #include "accounts/daybooks/acjbook.names.h"
 #include "accounts/names.value.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -49,7 +48,7 @@ namespace accounts::vouchers {
 
 VoucherType VNTYPENAME(const std::string& series) {
     VoucherType t;
-    auto types = tables::open_table(::names::admin::upper::VNTYPE(),
+    auto types = tables::open_table(::names::tables_accounts::cls::VNTYPE(),
                                     {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {

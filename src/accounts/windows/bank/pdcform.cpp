@@ -47,7 +47,6 @@
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.setting.h"
@@ -506,7 +505,7 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
         return;
     }
     if (!LPREPBLARRAY) return;
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                                             {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
     rt::Array rows;
     if (ledger) {
@@ -521,7 +520,7 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
 void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
     auto lines = tables::open_table(names::tables_accounts::cls::PDCDTL(),
                                     {Value(), Value(), Value(true), Value(), Value("PD2_NO")});
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                                             {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
     if (!lines || !ledger) return;
     const double entry = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());

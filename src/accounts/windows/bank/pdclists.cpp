@@ -17,7 +17,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -50,11 +49,11 @@ namespace pdclists_cpp {
 Value cheque_server(bool read_only, const std::string& series) {
     Value cheques(tables::open_table(names::tables_accounts::cls::PDCHDRDETAIL(),
                                      {Value(), Value(), Value(read_only), Value(), Value("PDC_NO")}));
-    Value accounts(
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    Value accounts(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                      {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
     if (!cheques.is_object()) return cheques;
     if (accounts.is_object()) {
-        rt::assign(cheques, names::util::upper::ACCOUNT(), accounts);
+        rt::assign(cheques, names::tables_accounts::cls::ACCOUNT(), accounts);
         rt::send(cheques, DBSERVER::Msg::SETRELATION(), {accounts, Value("PDCACISNO")});
     }
     rt::assign(cheques, dbf::msg::ORDERTOPSCOPE(), Value(series));

@@ -45,7 +45,6 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -212,15 +211,15 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
     TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, "ODCRECEIPTBROWSER");
     ISRECEIPTBROWSER = true;
-    ACCOUNT_ = Value(
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
-    GRLEDGER_ = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    ACCOUNT_ = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                        {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+    GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
     for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) {
         Value view(tables::open_table(names::tables_accounts::cls::ACGRLEDGER(),
                                       {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
         if (!view.is_object()) continue;
-        rt::assign(view, names::util::upper::ACCOUNT(), ACCOUNT_);
+        rt::assign(view, names::tables_accounts::cls::ACCOUNT(), ACCOUNT_);
         Value g = cashbookwindows_cpp::ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
         for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",

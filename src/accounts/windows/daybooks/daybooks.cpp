@@ -10,7 +10,6 @@
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.fn.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -43,7 +42,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -354,13 +352,13 @@ Value DAYBOOKWINDOW::INIT(rt::Args a) {
 }
 
 Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = Value(rt::create(names::util::upper::ACCOUNT()));
+    ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
     if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(Value("AC_SR"));
     SCHEDULE = Value(rt::create(names::tables_accounts::cls::SCHEDULE()));
     if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(Value("SC_SR"));
     columns_ = Value(rt::create(names::accounts_daybooks::cls::DAYBOOKDETAILSERVER()));
     if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(Value("BD_SR"));
-    rt::assign(columns_, names::util::upper::ACCOUNT(), ACCOUNT);
+    rt::assign(columns_, names::tables_accounts::cls::ACCOUNT(), ACCOUNT);
     rt::assign(columns_, ::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULE);
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
@@ -792,7 +790,7 @@ Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKWINDOW());
     Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), Value("BK_NM")});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Day Books"));
-    Value s(rt::create(names::admin::upper::BKTYPE(), {Value(), Value(), Value(READONLY)}));
+    Value s(rt::create(names::tables_accounts::cls::BKTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
     const int width = std::min(
         250,

@@ -37,7 +37,6 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 namespace ex = accounts::expenses;
@@ -76,7 +75,7 @@ void account_lists(rt::Object& w, const char* code, const char* name) {
 // The account name of a code, read from a table of its own.
 std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
-    Value a(tables::open_table(names::util::upper::ACCOUNT(),
+    Value a(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     auto* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
@@ -114,10 +113,10 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
     if (!templates.is_object())
         templates = Value(tables::open_table(names::tables_accounts::cls::DLYHDRDETAIL(),
                                              {Value(), Value(true), Value(READONLY), Value(), Value("DLY_NO")}));
-    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+    OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (templates.is_object()) {
-        rt::assign(templates, names::util::upper::ACCOUNT(), OACCOUNT);
+        rt::assign(templates, names::tables_accounts::cls::ACCOUNT(), OACCOUNT);
         if (OACCOUNT.is_object())
             rt::send(templates, DBSERVER::Msg::SETRELATION(), {OACCOUNT, Value(DLYEXHDR::Fld::DLYACISNO())});
         rt::send(templates, dbf::msg::GOTOP());

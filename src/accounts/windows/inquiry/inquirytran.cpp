@@ -8,7 +8,6 @@
 #include "accounts/windows/inquiry/names.field.h"
 #include "accounts/windows/names.control.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -35,16 +34,15 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/rtcall.h"
 #include "util/words.h"
 
@@ -402,7 +400,8 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
         rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER80())));
     // The voucher types, a blank entry first.
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
-    if (rt::Ref<DBFSERVER> vn = tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> vn =
+            tables::open_table(::names::tables_accounts::cls::VNTYPE(), {Value(), Value(), Value(true)})) {
         for (vn->go_top(); !vn->eof(); vn->skip(1))
             types.add(Value(rt::Array{vn->get(VNTYPE::Fld::VTNAME()), vn->get(VNTYPE::Fld::VTSERIES())}));
         vn->CLOSE();
@@ -417,8 +416,8 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     using namespace INQUIRETRANWINDOW_decl;
     ui::TBDATAWINDOW::POSTINIT(a);
     STABLE = false;
-    ACCOUNT = Value(
-        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                       {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
     for (const char* m : {"ODCTRANSACTIONDETAIL", "ODCBALANCEDETAIL"})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
             for (const char* s : {"COLUMNMOVEABLE", "COLUMNRESIZEABLE", "CAPTIONCLICK", "ROWRESIZEABLE"})
@@ -429,7 +428,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     // window closes the ledger, not the grid.
     if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL"))
         rt::assign(Value(g), ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
-    ledger_ = Value(tables::open_table(::names::ui_lookups::upper::GRLEDGER(), {Value(), Value(), Value(true)}));
+    ledger_ = Value(tables::open_table(::names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
         rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
         rt::send(ledger_, dbf::msg::SETORDER(), {Value("GL_DV")});

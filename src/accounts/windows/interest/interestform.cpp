@@ -25,6 +25,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -38,7 +39,6 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -419,7 +419,7 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
-    Value fresh(tables::open_table(::names::util::upper::ACCOUNT(),
+    Value fresh(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                    {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     interestform_cpp::put(*this, "ODCMPLACE",
                           Value(field_at(fresh, get(*this, "ODCMIHACISNO"), ::names::util::field::ACSTATION())));

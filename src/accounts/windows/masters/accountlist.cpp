@@ -12,12 +12,12 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -45,13 +45,13 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     UNLOCKSECURITY = false;
     Value server = a[2];
     if (server.is_nil()) {
-        server = Value(tables::open_table(names::util::upper::ACCOUNT(),
+        server = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                           {Value(), Value(), Value(READONLY), Value(), Value("AC_NM")}));
         if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     }
-    ACADD = Value(tables::open_table(names::util::upper::ACADDRES(),
+    ACADD = Value(tables::open_table(names::tables_accounts::cls::ACADDRES(),
                                      {Value(), Value(), Value(READONLY), Value(), Value("ACADD_SR")}));
-    if (server.is_object()) rt::assign(server, names::util::upper::ACADDRES(), ACADD);
+    if (server.is_object()) rt::assign(server, names::tables_accounts::cls::ACADDRES(), ACADD);
     Value extra = a[3];
     std::string tag = "AC_NM";
     if (extra.is_nil())

@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kit/byname.h"
 #include "ui/classdef.h"
@@ -25,7 +26,6 @@
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -185,7 +185,7 @@ constexpr ui::FieldsDecl kFields{"ACADDRES", kBindings};
 Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACADDRESSWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Address Information"));
-    Value rows(tables::open_table(names::util::upper::ACADDRES(),
+    Value rows(tables::open_table(names::tables_accounts::cls::ACADDRES(),
                                   {Value(), Value(true), Value(READONLY), Value(), Value("ACADD_SR")}));
     if (ui::TBBROWSER* g = grid(); g && rows.is_object())
         ui::use_columns(Value(g), rows, ACADDRESSBROWSER_decl::kColumns);

@@ -3,7 +3,6 @@
 
 #include "accounts/windows/masters/names.cls.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -21,7 +20,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -115,8 +113,8 @@ Value NARRATIONWINDOW::INIT(rt::Args a) {
 }
 
 Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = open_in(names::util::upper::ACCOUNT(), "AC_SR");
-    VNTYPE = open_in(names::admin::upper::VNTYPE(), "VT_SR");
+    ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), "VT_SR");
     Value r = ui::TBFORM::POSTINIT(a);
     share_list(*this, "ODCMSPACISNO", "ODCMSPACNAME");
     share_list(*this, "ODCMSPVTSERIES", "ODCMSPVTNAME");

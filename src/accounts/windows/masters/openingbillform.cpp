@@ -7,7 +7,6 @@
 #include "accounts/names.var.h"
 #include "accounts/windows/masters/openingbills.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
@@ -25,6 +24,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
@@ -33,7 +33,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -99,7 +98,7 @@ long number_of(const Value& v) {
 
 rt::Ref<DBFSERVER> own_ledger() {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(names::ui_lookups::upper::GRLEDGER(),
+        rt::create(names::tables_accounts::cls::GRLEDGER(),
                    {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
 }
 
@@ -278,7 +277,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         return Value("Empty Bill Series");
     }
     if (auto types = rt::ref_cast<DBFSERVER>(
-            rt::create(names::admin::upper::VNTYPE(),
+            rt::create(names::tables_accounts::cls::VNTYPE(),
                        {Value(), Value(), Value(), Value(), Value("VT_SR"), Value(), Value(), Value(true)}));
         types && types->used()) {
         types->lib_setorder(Value("VT_SR"));

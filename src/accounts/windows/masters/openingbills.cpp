@@ -22,6 +22,7 @@
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -30,11 +31,9 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 #include "util/words.h"
 
@@ -110,7 +109,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     if (rt::alltrim(MACISNO).empty()) MACISNO.clear();
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::BILLBYBILLOPBALWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Opening Balance as on " + caption_day()));
-    Value bills(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    Value bills(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                    {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         ui::use_columns(Value(g), bills, kColumns);
@@ -122,8 +121,8 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     BROWSERPOS = kOverToolbar - 7;
     PACISNO.clear();
-    ACCOUNT = Value(
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+    ACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                       {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
     if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(Value("AC_SR"));
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});

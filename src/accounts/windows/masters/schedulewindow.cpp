@@ -21,7 +21,6 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -127,8 +126,8 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace accounts::masters {
 
 bool schedule_has_accounts(int32_t schedule) {
-    rt::Ref<DBFSERVER> accounts =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SC")});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                     {Value(), Value(), Value(true), Value(), Value("AC_SC")});
     if (!accounts || !accounts->used()) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
     const bool found =

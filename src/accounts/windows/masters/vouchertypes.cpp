@@ -7,7 +7,6 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
@@ -27,7 +27,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -187,7 +186,7 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
 }
 
 Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = Value(rt::create(names::util::upper::ACCOUNT()));
+    ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
     if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED()))) rt::send(ACCOUNT, dbf::msg::SETORDER(), {Value("AC_SR")});
     Value r = ui::TBFORM::POSTINIT(a);
     // The account name edit shares the code edit's pick list (when the
@@ -395,8 +394,9 @@ const rt::Class& VNTYPEWINDOW::static_class() {
 Value VNTYPEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::VNTYPEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Types Browser"));
-    Value s =
-        a[2].is_object() ? a[2] : Value(rt::create(names::admin::upper::VNTYPE(), {Value(), Value(), Value(READONLY)}));
+    Value s = a[2].is_object()
+                  ? a[2]
+                  : Value(rt::create(names::tables_accounts::cls::VNTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, VNTYPEBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }

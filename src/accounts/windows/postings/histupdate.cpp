@@ -6,11 +6,11 @@
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/postings/histupdate.names.h"
 #include "accounts/windows/postings/names.cls.h"
+#include "admin/names.cls.h"
 #include "core/appid.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
-#include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -70,7 +70,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
 
 bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
-    OCOMPANY = Value(rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)}));
+    OCOMPANY = Value(rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(), Value(true)}));
     if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
     const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (lookup.is_object() && OCOMPANY.is_object() &&

@@ -28,12 +28,10 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -307,9 +305,9 @@ Value DEPWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     // Charts stay editable whatever the data lock date.
     LLOCKOVERRIDE = true;
-    ACCOUNTTBL = Value(tables::open_table(names::util::upper::ACCOUNT(),
+    ACCOUNTTBL = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                           {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    GRLEDGER = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    GRLEDGER = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                         {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
     Value lines(
         rt::create(names::tables_accounts::cls::DEPDTLSERVER(), {Value(), Value(), Value(), Value(), Value("DPD_NO")}));

@@ -24,7 +24,6 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -143,7 +142,7 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
 Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
     Value accounts(tables::open_table(names::tables_accounts::cls::FBTAC(),
                                       {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
-    OACCOUNT = Value(tables::open_table(names::util::upper::ACCOUNT(),
+    OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTACWINDOW());

@@ -19,6 +19,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -147,7 +148,7 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
         rt::assign(GOSYSCONST, names::accounts_windows::setting::CLEANTAX(), Value(false));
         call_if_there(names::trade::fn::SAVEKNCONST());
     }
-    OTAXTYPE = Value(tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO")));
+    OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure()), ATAXARRAY}));
     const Value grid = grid_of(*this);

@@ -29,7 +29,6 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -246,7 +245,7 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, kFields, s);
     std::string name;
     if (rt::Ref<DBFSERVER> accounts = tables::open_table(
-            names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
+            names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
         if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
             name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
         accounts->CLOSE();

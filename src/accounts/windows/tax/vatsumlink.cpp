@@ -36,7 +36,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -157,8 +156,8 @@ Value VATSUMLINKWIN::INIT(rt::Args a) {
 }
 
 Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
-    OACCOUNT = Value(
-        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value(1)}));
+    OACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                        {Value(), Value(true), Value(true), Value(), Value(1)}));
     OGLPART = Value(tables::open_table(::names::tables_accounts::cls::GLPART(),
                                        {Value(), Value(true), Value(true), Value(), Value(1)}));
     GLHDR = Value(tables::open_table(::names::tables_accounts::cls::GLHDR(),

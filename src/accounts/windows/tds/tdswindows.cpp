@@ -38,7 +38,6 @@
 #include "util/helpers.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -677,7 +676,7 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
 
 Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    ACADDRESS = Value(tables::open_table(::names::util::upper::ACADDRES(),
+    ACADDRESS = Value(tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                                          {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
     pair_lists(*this, "ODCMPARTYAC", "ODCMPARTYACNAME", true);
     LLOCKOVERRIDE = true;

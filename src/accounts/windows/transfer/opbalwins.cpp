@@ -6,11 +6,11 @@
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/opbalwins.names.h"
 #include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.upper.h"
 #include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
@@ -319,8 +319,8 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
     std::string folder, isno;
     auto companies =
-        tables::open_table(::names::core::upper::COMPANY(), {Value(), Value(), Value(true), Value(), Value("CO_SR"),
-                                                             Value(), Value(), Value(true), Value(program_folder())});
+        tables::open_table(::names::admin::cls::COMPANY(), {Value(), Value(), Value(true), Value(), Value("CO_SR"),
+                                                            Value(), Value(), Value(true), Value(program_folder())});
     if (companies && companies->seek(Value(picked), false)) {
         isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));

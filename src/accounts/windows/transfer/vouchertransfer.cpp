@@ -3,12 +3,12 @@
 #include "accounts/names.setting.h"
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/vouchertransfer.names.h"
-#include "admin/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "trade/names.msg.h"
@@ -119,7 +119,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {
     Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
-    auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value(), true);
+    auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value(), true);
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
         for (types->go_top(); !types->eof(); types->skip(1))

@@ -2,12 +2,10 @@
 
 #include "accounts/names.var.h"
 #include "accounts/vouchers/chequereturn.h"
-#include "accounts/windows/bank/pdcvoucher.names.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -32,11 +30,9 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -73,9 +69,9 @@ Value CHEQUERETURN::INIT(rt::Args a) {
 }
 
 Value CHEQUERETURN::POSTINIT(rt::Args a) {
-    GRLEDGER_ = Value(tables::open_checked(names::ui_lookups::upper::GRLEDGER(), Value("GL_AC")));
-    ACCOUNT_ = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SR")));
-    LINK_ = Value(tables::open_checked(PDCVOUCHER::Msg::LINK(), Value("LINK_SR")));
+    GRLEDGER_ = Value(tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_AC")));
+    ACCOUNT_ = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR")));
+    LINK_ = Value(tables::open_checked(names::tables_accounts::cls::LINK(), Value("LINK_SR")));
     VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR")));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
@@ -220,7 +216,7 @@ bool CHEQUERETURN::VALIDVTSERIES() {
         cr_stored(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
-    if (auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value("VT_SR"), true)) {
+    if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value("VT_SR"), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
             VTMAC = tables::field_text(*types, VNTYPE::Fld::VTACISNO());
             VTDRMAC = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));

@@ -7,7 +7,6 @@
 #include "accounts/names.var.h"
 #include "accounts/vouchers/billlinks.h"
 #include "accounts/vouchers/names.cls.h"
-#include "accounts/windows/bank/pdcvoucher.names.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/vouchers/links.names.h"
@@ -29,6 +28,7 @@
 #include "reports/names.msg.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -39,7 +39,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -329,7 +328,7 @@ Value LINKBROWSER::INIT(rt::Args a) {
     LENTRYFLAG = a[7].is_logical() ? a[7].logical_value() : true;
     OLINKADJWINDOW = a[8];
     LALLOWACCOUNT = a[9].is_logical() ? a[9].logical_value() : true;
-    GRLEDGER_ = Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+    GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(true), Value(false), Value(), Value("GL_SR")}));
     if (DBFSERVER* l = ledger()) l->go_top();
     // Opened writable: the entry form saves through the list's own table.
@@ -338,7 +337,7 @@ Value LINKBROWSER::INIT(rt::Args a) {
                            {Value(), Value(true), Value(false), Value(), Value(LENTRYFLAG ? "LINK_SR" : "LINKD_SR")}));
     if (DBFSERVER* t = links()) {
         t->go_top();
-        rt::assign(LINKTBL, names::ui_lookups::upper::GRLEDGER(), GRLEDGER_);
+        rt::assign(LINKTBL, names::tables_accounts::cls::GRLEDGER(), GRLEDGER_);
     }
     MACISNO = std::string(7, ' ');
     MDATE = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
@@ -435,7 +434,7 @@ Value LINKBROWSER::TBREMOVE_(rt::Args a) {
         const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLIS());
-        auto cheques = tables::open_checked(PDCVOUCHER::Msg::PDCDTL(), Value("PD2_SR"), true);
+        auto cheques = tables::open_checked(names::tables_accounts::cls::PDCDTL(), Value("PD2_SR"), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {
@@ -815,7 +814,7 @@ Value DUELISTBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Unadusted Voucher List"));
     Value bills = a[2].is_object()
                       ? a[2]
-                      : Value(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
+                      : Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                                  {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object())
         ui::use_columns(Value(g), bills, DUELISTBROWSER_decl::kColumns);

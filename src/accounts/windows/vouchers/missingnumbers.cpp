@@ -4,7 +4,6 @@
 
 #include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/vouchers/missingnumbers.names.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
@@ -16,6 +15,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
@@ -110,7 +110,8 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
                    Value(rt::create(names::core::cls::CHARACTER6())));
     // One entry per voucher type in name order.
     Value combo = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
-    if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::admin::upper::VNTYPE()); types && types->used()) {
+    if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
+        types && types->used()) {
         types->lib_setorder(Value("VT_NM"));
         for (types->go_top(); !types->eof(); types->skip(1))
             rt::send(combo, names::tables_common::msg::ADDITEM(),

@@ -2,13 +2,13 @@
 
 #include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/codechange.names.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
@@ -28,7 +28,7 @@ Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
 }
 
 bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
-    rt::Ref<DBFSERVER> types = tables::table_by_name(names::admin::upper::VNTYPE());
+    rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
     if (!types || !types->used()) return true;
     types->lib_setorder(Value("VT_NM"));
     for (types->go_top(); !types->eof(); types->skip(1))

@@ -15,7 +15,6 @@
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlist.names.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -44,6 +43,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -57,13 +57,11 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -285,10 +283,10 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
         throw rt::Error::make(rt::EG_ARG, "VOUCHERWINDOW", "The voucher form opens only from the voucher list");
     CREATELOGENTRY = true;
     rt::assign(GOGLOBALCONST, ::names::accounts_windows::setting::FLAGG(), Value(true));
-    ACCOUNT = Value(
-        tables::open_table(::names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), Value("AC_SR")}));
-    VNTYPE = Value(
-        tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(), Value(), Value("VT_SR")}));
+    ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                       {Value(), Value(), Value(), Value(), Value("AC_SR")}));
+    VNTYPE = Value(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
+                                      {Value(), Value(), Value(), Value(), Value("VT_SR")}));
     MSTDPART = std::string(80, ' ');
     MACISNO = std::string(7, ' ');
     MACDRFLAG = MACEDIT = true;
@@ -324,8 +322,8 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     grid_size(true);
     const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
     put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
-    Value types(
-        tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(), Value(), Value("VT_NM")}));
+    Value types(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
+                                   {Value(), Value(), Value(), Value(), Value("VT_NM")}));
     // The lookups' lists, where the program has them.
     if (rt::is_class(::names::accounts_windows_masters::cls::VNTYPEBROWSER()) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
@@ -412,7 +410,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         if (!rt::alltrim(v.master_ref).empty()) put("ODCMVHMREFVNO", REFVALUE(Value(v.master_ref)));
         auto* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
-        auto ledger = tables::open_table(::names::ui_lookups::upper::GRLEDGER(),
+        auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(), Value(true), Value(), Value("GL_SR")});
         for (const auto& l : v.lines) {
             std::string lname;
