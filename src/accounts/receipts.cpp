@@ -99,7 +99,7 @@ bool RCPOST(const Value& number) {
                 returned += tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
         }
     returned = round2(returned);
-    auto num = [&](const char* f) { return tables::num(headers->get(rt::Symbol(f))); };
+    auto num = [&](const rt::Symbol& f) { return tables::num(headers->get(f)); };
     const Value day = headers->get(C_RCHDR::Fld::RCDATE());
     const std::string dated =
         "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
@@ -114,14 +114,17 @@ bool RCPOST(const Value& number) {
     const std::string rebate_ac = tables::sys_text(names::settings::setting::REBATEAC()),
                       interest_ac = tables::sys_text(names::settings::setting::INTRAC());
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
-    line(headers->get(C_RCHDR::Fld::CASHBANKAC()), -(num("CASHRECD") - num("AMTREFUND")), line_text);
-    line(headers->get(C_RCHDR::Fld::ACISNO()), num("TOTAMT") + returned + num("ADVAMT"), line_text);
+    line(headers->get(C_RCHDR::Fld::CASHBANKAC()), -(num(C_RCHDR::Fld::CASHRECD()) - num(C_RCHDR::Fld::AMTREFUND())),
+         line_text);
+    line(headers->get(C_RCHDR::Fld::ACISNO()), num(C_RCHDR::Fld::TOTAMT()) + returned + num(C_RCHDR::Fld::ADVAMT()),
+         line_text);
     const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
     if (both) {
-        if (num("REBATE") != 0) line(Value(rebate_ac), -num("REBATE"), line_text);
-        if (num("INTEREST") != 0) line(Value(interest_ac), num("INTEREST"), line_text);
-    } else if (!rt::alltrim(rebate_ac).empty() && round2(num("INTEREST") - num("REBATE")) != 0) {
-        line(Value(rebate_ac), num("INTEREST") - num("REBATE"), line_text);
+        if (num(C_RCHDR::Fld::REBATE()) != 0) line(Value(rebate_ac), -num(C_RCHDR::Fld::REBATE()), line_text);
+        if (num(C_RCHDR::Fld::INTEREST()) != 0) line(Value(interest_ac), num(C_RCHDR::Fld::INTEREST()), line_text);
+    } else if (!rt::alltrim(rebate_ac).empty() &&
+               round2(num(C_RCHDR::Fld::INTEREST()) - num(C_RCHDR::Fld::REBATE())) != 0) {
+        line(Value(rebate_ac), num(C_RCHDR::Fld::INTEREST()) - num(C_RCHDR::Fld::REBATE()), line_text);
     }
     LEDGERPOST({Value("rC "), Value(R), day, Value(codes), Value(amounts), Value(dated), Value(""), Value(),
                 Value(narrations)});

@@ -7,6 +7,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.setting.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/names.value.h"
 #include "platform/runtime/convert.h"
@@ -59,13 +61,13 @@ const reports::ReportDecl kStatement{
 
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-int32_t setting_date(const char* name) { return date_of(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
+int32_t setting_date(const rt::Symbol& name) { return date_of(core::setting(GOGLOBALCONST, name)); }
 
 DBFSERVER* table(const Value& v) { return dynamic_cast<DBFSERVER*>(v.object_value()); }
 
-std::string font_code(TBWINREPORT& r, const char* code) {
-    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+std::string font_code(TBWINREPORT& r, const rt::Symbol& code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), code)) return {};
+    return rt::string_or_empty(rt::access(r.FONT, code));
 }
 
 }  // namespace bankprint_cpp
@@ -122,8 +124,9 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
             name = rt::rtrim(rt::string_or_empty(accounts->get(names::admin::field::ACPNAME())));
             station = rt::string_or_empty(accounts->get(names::util::field::ACSTATION()));
         }
-        const std::string who = "For : " + font_code(*this, "EXP_COMP") + name +
-                                (rt::alltrim(station).empty() ? "" : ",") + station + font_code(*this, "EXP_C_OFF");
+        const std::string who = "For : " + font_code(*this, core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
+                                (rt::alltrim(station).empty() ? "" : ",") + station +
+                                font_code(*this, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
         HEADLINE.add(Value(rt::Array{Value(rt::Array{Value(who), Value(PAGEWIDTH - 32), Value(1)}),
                                      // The period at the right of the line; centred in the whole
                                      // width it would run past the page's end.
@@ -183,7 +186,8 @@ void BANKRECONCILEREPORT::SUMMARYLINE(reports::Rows& rows, const Value& word, co
 }
 
 bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
-    const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO), start = setting_date("STARTFY");
+    const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO),
+                  start = setting_date(names::core::setting::STARTFY());
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
@@ -232,7 +236,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
 }
 
 bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
-    const int32_t upto = date_of(DATEUPTO), since = setting_date("SDATE");
+    const int32_t upto = date_of(DATEUPTO), since = setting_date(names::core::setting::SDATE());
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     // The balances are summed in paise.

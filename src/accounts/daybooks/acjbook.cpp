@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globaltable.names.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -43,9 +44,9 @@ double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
 
-std::string font_code(TBWINREPORT& r, const char* code) {
-    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+std::string font_code(TBWINREPORT& r, const rt::Symbol& code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), code)) return {};
+    return rt::string_or_empty(rt::access(r.FONT, code));
 }
 
 std::string month_of(int32_t day) {
@@ -219,8 +220,10 @@ void Walk::run() {
     r_.REPONAME = rt::rtrim(r_.MBKNAME) + " (From " + rt::dtoc(from) + " Upto " + rt::dtoc(upto_) + ")";
     if (r_.HEADLINE.size() == 1) {
         const int n = std::max<int>(0, (r_.PAGEWIDTH - static_cast<int>(r_.MACNAME.size())) / 2);
-        const std::string name =
-            font_code(r_, "UL") + font_code(r_, "DS") + r_.MACNAME + font_code(r_, "DS_OFF") + font_code(r_, "UL_OFF");
+        const std::string name = font_code(r_, core::FONTCONSTCLASS::Msg::UL()) +
+                                 font_code(r_, core::FONTCONSTCLASS::Msg::DS()) + r_.MACNAME +
+                                 font_code(r_, core::FONTCONSTCLASS::Msg::DS_OFF()) +
+                                 font_code(r_, core::FONTCONSTCLASS::Msg::UL_OFF());
         r_.HEADLINE = rt::Array{Value(rt::Array{Value(rt::Array{Value(std::string(n, ' ')), Value(n)}),
                                                 Value(rt::Array{Value(name), Value(static_cast<int>(r_.MACNAME.size())),
                                                                 Value(), Value(names::reports::value::FONTNORMALUL())}),

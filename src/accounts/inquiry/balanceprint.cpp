@@ -4,6 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
 
 using rt::Value;
 
@@ -23,16 +24,16 @@ namespace accounts::inquiry {
 PrintLists print_lists(const Value& accounts) {
     PrintLists out;
     if (!accounts.is_object()) return out;
-    auto field = [&](const char* name) { return rt::send(accounts, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}); };
+    auto field = [&](const rt::Symbol& name) { return rt::send(accounts, dbf::msg::FIELDGET(), {Value(name)}); };
     rt::send(accounts, dbf::msg::SUSPENDNOTIFICATION());
     rt::send(accounts, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(accounts, dbf::msg::EOF_()))) {
-        const std::string station = rt::string_or_empty(field("ACSTATION"));
-        std::string name = rt::alltrim(rt::left(rt::string_or_empty(field("ACPNAME")), 30));
+        const std::string station = rt::string_or_empty(field(ACCOUNT::Fld::ACSTATION()));
+        std::string name = rt::alltrim(rt::left(rt::string_or_empty(field(ACCOUNT::Fld::ACPNAME())), 30));
         if (!rt::alltrim(station).empty()) name += "," + station;
         out.names.add(Value(rt::Array{Value(name)}));
-        out.accounts.add(
-            Value(rt::Array{field("ACISNO"), Value(true), field("ACOPBAL"), field("ACCURBAL"), field("ACNAME")}));
+        out.accounts.add(Value(rt::Array{field(ACCOUNT::Fld::ACISNO()), Value(true), field(ACCOUNT::Fld::ACOPBAL()),
+                                         field(ACCOUNT::Fld::ACCURBAL()), field(ACCOUNT::Fld::ACNAME())}));
         rt::send(accounts, dbf::msg::SKIP(), {Value(1)});
     }
     rt::send(accounts, dbf::msg::RESETNOTIFICATION());

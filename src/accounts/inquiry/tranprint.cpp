@@ -2,6 +2,7 @@
 
 #include "accounts/names.var.h"
 #include "core/dbfserver.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -31,9 +32,9 @@ bool voucher_given(const std::string& type, const std::string& no) {
     return !rt::alltrim(type).empty() && !rt::alltrim(no).empty();
 }
 std::string trimmed(double v) { return rt::alltrim(rt::str(Value(v), 15, 2)); }
-std::string font_code(const Value& font, const char* code) {
+std::string font_code(const Value& font, const rt::Symbol& code) {
     if (!font.is_object()) return "";
-    return rt::string_or_empty(rt::access(font, rt::Symbol(code)));
+    return rt::string_or_empty(rt::access(font, code));
 }
 Value field_of(const Value& server, const char* name) {
     return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
@@ -120,7 +121,8 @@ void INQUIRETRANPRINT::prepare() {
     LPRINTLINE = false;
     HEADLINE = rt::Array();
     decl_.columns.clear();
-    const std::string on = font_code(FONT, "COMPRESS"), off = font_code(FONT, "COMP_OFF");
+    const std::string on = font_code(FONT, core::FONTCONSTCLASS::Msg::COMPRESS()),
+                      off = font_code(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF());
     if (opt == 1) {
         desc_caption_ = q.one_account
                             ? (rt::alltrim(q.narration).empty() ? "Narration" : "")

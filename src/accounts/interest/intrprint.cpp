@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -59,9 +60,9 @@ const reports::ReportDecl kWide = declare(true);
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 double interest_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
-std::string font_code(TBWINREPORT& r, const char* code) {
-    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+std::string font_code(TBWINREPORT& r, const rt::Symbol& code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), code)) return {};
+    return rt::string_or_empty(rt::access(r.FONT, code));
 }
 
 }  // namespace intrprint_cpp
@@ -135,10 +136,11 @@ Value INTRREPORT::START(rt::Args) {
     const std::string name =
         found ? rt::alltrim(ACCOUNTNAME(head->get(IHEADER::Fld::IHACISNO()), &station)) : std::string();
     const std::string where = rt::alltrim(rt::string_or_empty(station));
-    HEADLINE.add(Value(rt::Array{Value(
-        rt::Array{Value(font_code(*this, "EXP_COMP") + name +
-                        (where.empty() ? "" : "," + rt::string_or_empty(station)) + font_code(*this, "EXP_C_OFF")),
-                  Value(PAGEWIDTH), Value(), Value(names::reports::value::FONTLARGE())})}));
+    HEADLINE.add(
+        Value(rt::Array{Value(rt::Array{Value(font_code(*this, core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
+                                              (where.empty() ? "" : "," + rt::string_or_empty(station)) +
+                                              font_code(*this, core::FONTCONSTCLASS::Msg::EXP_C_OFF())),
+                                        Value(PAGEWIDTH), Value(), Value(names::reports::value::FONTLARGE())})}));
     reports::start(*this, *declared_report());
     return Value(true);
 }
@@ -157,10 +159,11 @@ void INTRREPORT::produce(reports::Rows& rows) {
     if (!wide()) {
         const Value rate = head->get(IHEADER::Fld::IHRATE());
         const bool annual = rt::string_or_empty(head->get(IHEADER::Fld::IHBASIS())) == "A";
-        rows.text(font_code(*this, "NLQ_ON") + std::string(5, ' ') + " " + "Rate of Interest :" + " " +
-                  rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") + " " + std::string(3, ' ') +
-                  " " + "Total Interest :" + " " +
-                  ACTTRANS(head->get(IHEADER::Fld::IHINTEREST()), Value("999999999.99")) + font_code(*this, "NLQ_OFF"));
+        rows.text(font_code(*this, core::FONTCONSTCLASS::Msg::NLQ_ON()) + std::string(5, ' ') + " " +
+                  "Rate of Interest :" + " " + rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") +
+                  " " + std::string(3, ' ') + " " + "Total Interest :" + " " +
+                  ACTTRANS(head->get(IHEADER::Fld::IHINTEREST()), Value("999999999.99")) +
+                  font_code(*this, core::FONTCONSTCLASS::Msg::NLQ_OFF()));
     }
     rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     rt::send(*this, TBWINREPORT::Msg::QOUTROW());

@@ -76,7 +76,7 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
     auto* accounts = dynamic_cast<DBFSERVER*>(OACCOUNT.object_value());
     if (!accounts || !accounts->used()) return;
     rows_ = &rows;
-    auto text = [&](const char* f) { return accounts->get(rt::Symbol(f)); };
+    auto text = [&](const rt::Symbol& f) { return accounts->get(f); };
     if (MORDER == 3) {
         accounts->lib_setorder(Value("AC_SC"));
         rt::Ref<DBFSERVER> schedules = tables::open_table(names::tables_accounts::cls::SCHEDULE(),
@@ -100,11 +100,12 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
                 const int32_t number = ACLISTREPORT_decl::whole(schedules->get(SCHEDULE::Fld::SCISNO()));
                 const bool sheet = rt::string_or_empty(schedules->get(SCHEDULE::Fld::SCCODE())) == "B";
                 accounts->seek(Value(rt::padl(std::to_string(number), 3, '0')), true);
-                for (int32_t serial = 1;
-                     rows.going() && !accounts->eof() && ACLISTREPORT_decl::whole(text("ACSCISNO")) == number;
+                for (int32_t serial = 1; rows.going() && !accounts->eof() &&
+                                         ACLISTREPORT_decl::whole(text(ACCOUNT::Fld::ACSCISNO())) == number;
                      ++serial, accounts->skip(1))
-                    DETAILLINE({Value(serial), text("ACISNO"), text("ACPNAME"), sheet ? text("ACSTATION") : Value(),
-                                sheet ? text("ACCREDITDY") : Value()});
+                    DETAILLINE({Value(serial), text(ACCOUNT::Fld::ACISNO()), text(ACCOUNT::Fld::ACPNAME()),
+                                sheet ? text(ACCOUNT::Fld::ACSTATION()) : Value(),
+                                sheet ? text(ACCOUNT::Fld::ACCREDITDY()) : Value()});
                 if (MSCNUMBER != 0) break;
                 schedules->skip(1);
             }
@@ -114,8 +115,9 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
         accounts->lib_setorder(Value(MORDER == 2 ? 2 : 1));
         accounts->go_top();
         for (int32_t serial = 1; !accounts->eof() && rows.going(); ++serial, accounts->skip(1))
-            DETAILLINE({Value(serial), text("ACISNO"), text("ACPNAME"), text("ACSTATION"), text("ACCREDITDY"),
-                        Value(std::to_string(ACLISTREPORT_decl::whole(text("ACSCISNO"))))});
+            DETAILLINE({Value(serial), text(ACCOUNT::Fld::ACISNO()), text(ACCOUNT::Fld::ACPNAME()),
+                        text(ACCOUNT::Fld::ACSTATION()), text(ACCOUNT::Fld::ACCREDITDY()),
+                        Value(std::to_string(ACLISTREPORT_decl::whole(text(ACCOUNT::Fld::ACSCISNO()))))});
     }
     rows_ = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.setting.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -38,7 +39,7 @@ struct DepColumn {
     DepShown shown;
     const char* picture;
     bool total;
-    const char* field;  // the DEPDTL field of a row's value
+    const rt::Symbol& (*field)();  // the DEPDTL field of a row's value
 };
 
 constexpr const char* kDepYearEnd = nullptr;
@@ -72,7 +73,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDOPBAL"},
+     &DEPDTL::Fld::DPDOPBAL},
     {&DEPPRINT::ADDCOL,
      "ADDCOL",
      {"GROSS", "Addition", "Dur. The", "Year/Adj"},
@@ -82,7 +83,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "9999999999.99",
      true,
-     "DPDDR"},
+     &DEPDTL::Fld::DPDDR},
     {&DEPPRINT::DEDUCTCOL,
      "DEDUCTCOL",
      {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
@@ -92,7 +93,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "9999999999.99",
      true,
-     "DPDCR"},
+     &DEPDTL::Fld::DPDCR},
     {&DEPPRINT::ASONCOL,
      "ASONCOL",
      {"", "As On ", "", kDepYearEnd},
@@ -102,7 +103,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDBALAMT"},
+     &DEPDTL::Fld::DPDBALAMT},
     {&DEPPRINT::ITDEPCOL1,
      "ITDEPCOL1",
      {"", "I.T.", "Depr. Upto", "@"},
@@ -112,7 +113,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDDPOPBAL"},
+     &DEPDTL::Fld::DPDDPOPBAL},
     {&DEPPRINT::ITDEPCOL2,
      "ITDEPCOL2",
      {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
@@ -122,7 +123,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999999.99",
      true,
-     "DPDDPPROV"},
+     &DEPDTL::Fld::DPDDPPROV},
     {&DEPPRINT::DEDADJCOL,
      "DEDADJCOL",
      {"", "Deduction", "Adujst.", ""},
@@ -132,7 +133,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDDEDADJ"},
+     &DEPDTL::Fld::DPDDEDADJ},
     {&DEPPRINT::TOTALCOL,
      "TOTALCOL",
      {"", "Total", "Dep.Upto", kDepYearEnd},
@@ -142,7 +143,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDTDPAMT"},
+     &DEPDTL::Fld::DPDTDPAMT},
     {&DEPPRINT::WDVCOL1,
      "WDVCOL1",
      {"NET", "WDV As On", kDepYearEnd, ""},
@@ -152,7 +153,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDCURBAL"},
+     &DEPDTL::Fld::DPDCURBAL},
     {&DEPPRINT::WDVCOL2,
      "WDVCOL2",
      {"BLOCK", "WDV As On", kDepYearEnd, ""},
@@ -162,7 +163,7 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     "DPDLCURBAL"},
+     &DEPDTL::Fld::DPDLCURBAL},
     {&DEPPRINT::RATECOL,
      "RATECOL",
      {"", "Rate", "", ""},
@@ -172,11 +173,11 @@ const DepColumn kDepColumns[] = {
      DepShown::BlankZero,
      "999.99",
      false,
-     "DPDDPRATE"},
+     &DEPDTL::Fld::DPDDPRATE},
 };
 
-std::string dpp_setting_text(const char* name, int shift) {
-    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(name));
+std::string dpp_setting_text(const rt::Symbol& name, int shift) {
+    const Value d = core::setting(GOGLOBALCONST, name);
     return rt::dtoc(d.is_date() ? d.date_value() + shift : 0);
 }
 
@@ -209,7 +210,8 @@ Value DEPPRINT::EXPOSE(rt::Args a) {
 
 Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
-    const std::string end = dpp_setting_text("ENDFY", 0), before = dpp_setting_text("STARTFY", -1);
+    const std::string end = dpp_setting_text(names::core::setting::ENDFY(), 0),
+                      before = dpp_setting_text(names::core::setting::STARTFY(), -1);
     captions_.clear();
     captions_.reserve(std::size(kDepColumns));
     decl_.columns.clear();
@@ -265,8 +267,7 @@ Value DEPPRINT::START(rt::Args) {
             if (accounts && accounts->seek(lines->get(DEPDTL::Fld::DPDACISNO()), false))
                 particular = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACPNAME()));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
-            for (size_t i = 2; i < std::size(kDepColumns); ++i)
-                values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));
+            for (size_t i = 2; i < std::size(kDepColumns); ++i) values.push_back(lines->get(kDepColumns[i].field()));
             rows.add(values);
         }
     }

@@ -6,6 +6,7 @@
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -85,9 +86,9 @@ const reports::ReportDecl kRegister{
     .compressed = true,
 };
 
-std::string font_code(TBWINREPORT& r, const char* code) {
-    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
-    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+std::string font_code(TBWINREPORT& r, const rt::Symbol& code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), code)) return {};
+    return rt::string_or_empty(rt::access(r.FONT, code));
 }
 
 // One entry of the period as the register prints it.
@@ -218,11 +219,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
 
     const Value normal(names::reports::value::FONTNORMAL());
     rt::send(*this, TBWINREPORT::Msg::QOUTROW(),
-             {Value(font_code(*this, "UL") + rt::padc("Challan Details", PAGEWIDTH) + font_code(*this, "UL_OFF")),
+             {Value(font_code(*this, core::FONTCONSTCLASS::Msg::UL()) + rt::padc("Challan Details", PAGEWIDTH) +
+                    font_code(*this, core::FONTCONSTCLASS::Msg::UL_OFF())),
               Value(PAGEWIDTH), Value(3), normal});
     rt::send(*this, TBWINREPORT::Msg::QOUTROW());
     rt::send(*this, TBWINREPORT::Msg::QOUTROW());
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(font_code(*this, "COMPRESS"))});
+    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(font_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()))});
 
     struct Cell {
         int width, alignment;

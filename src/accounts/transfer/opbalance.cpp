@@ -55,8 +55,8 @@ double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 int whole(DBFSERVER& t, rt::Symbol f) { return static_cast<int>(std::lround(num(t, f))); }
 double opening_round2(double v) { return std::round(v * 100) / 100; }
 
-int setting_int(const char* name, int dflt) {
-    const Value v = core::setting(GOGLOBALCONST, rt::Symbol(name));
+int setting_int(const rt::Symbol& name, int dflt) {
+    const Value v = core::setting(GOGLOBALCONST, name);
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : dflt;
 }
 std::string suspense_account() {
@@ -127,7 +127,8 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
     DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
     if (!t.ok) return out;
-    const int opstk = setting_int("OPSTKSNO", 14), clstk = setting_int("CLSTKSNO", 15);
+    const int opstk = setting_int(names::settings::setting::OPSTKSNO(), 14),
+              clstk = setting_int(names::settings::setting::CLSTKSNO(), 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
     auto right = [&](OpBalRow& r) {
         r.no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
@@ -229,7 +230,7 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
     DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR"));
     if (!t.ok) return out;
     status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
-    const int opstk = setting_int("OPSTKSNO", 14);
+    const int opstk = setting_int(names::settings::setting::OPSTKSNO(), 14);
     const std::string last_day = rt::dtos(start_of_year() - 1);
     auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
         if (whole(a, ACCOUNT::Fld::ACSCISNO()) != opstk) return false;

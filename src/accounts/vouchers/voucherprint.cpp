@@ -9,6 +9,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/printcodes.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -100,7 +101,7 @@ std::vector<std::string> wrapped(const std::string& text, size_t width) {
     return out;
 }
 
-std::string code(TBWINREPORT& r, const char* name) { return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name))); }
+std::string code(TBWINREPORT& r, const rt::Symbol& name) { return rt::string_or_empty(rt::access(r.FONT, name)); }
 
 }  // namespace voucherprint_cpp
 
@@ -282,8 +283,10 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
         date.is_date() && date.date_value() ? rt::dtoc(date.date_value(), rt::settings().date_format) : std::string();
     rt::Array head;
     // The name centred in 39 between the printer's codes, centred in 79.
-    const std::string title = std::string(20, ' ') + code(*this, "DS") + code(*this, "EXP") + rt::padc(type_name, 39) +
-                              code(*this, "EXP_OFF") + code(*this, "DS_OFF");
+    const std::string title = std::string(20, ' ') + code(*this, core::FONTCONSTCLASS::Msg::DS()) +
+                              code(*this, core::FONTCONSTCLASS::Msg::EXP()) + rt::padc(type_name, 39) +
+                              code(*this, core::FONTCONSTCLASS::Msg::EXP_OFF()) +
+                              code(*this, core::FONTCONSTCLASS::Msg::DS_OFF());
     head.add(Value(rt::Array{Value(title), Value(79), Value(1), Value("FONTLARGE")}));
     head.add(Value(""));
     head.add(Value(rt::Array{
@@ -321,8 +324,9 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
             if (MPRNEPART) {
                 for (const std::string& l : wrapped(ledger->GLNARRATION(), 132))
                     if (!rt::alltrim(l).empty())
-                        QOUTROW({Value(code(*this, "COMPRESS") + rt::padr(l, 132) + code(*this, "COMP_OFF")), Value(79),
-                                 Value(1), Value("FONTSMALL")});
+                        QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + rt::padr(l, 132) +
+                                       code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+                                 Value(79), Value(1), Value("FONTSMALL")});
             }
             if (MPRINTADJ && !adjustments_done) {
                 adjustments_done = true;
@@ -368,8 +372,9 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
                 QOUTROW({Value(std::string(9, ' ')), Value(9)});
                 QQOUTROW({Value(" : "), Value(3)});
             }
-            QQOUTROW({Value(code(*this, "COMPRESS") + parts[k] + code(*this, "COMP_OFF")), Value(67), Value(1),
-                      Value("FONTSMALL")});
+            QQOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + parts[k] +
+                            code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+                      Value(67), Value(1), Value("FONTSMALL")});
         }
         QOUTROW({});
     }
@@ -379,8 +384,9 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     std::string words = "[RUPEES " + rt::upper(rt::alltrim(AMTW(Value(std::max(debits, credits))))) + " ONLY]";
     if (std::fabs(debits - credits) >= tables::accounts::epsilon()) words = "** Unbalanced Voucher ** " + words;
     if (words.size() > 79)
-        QOUTROW({Value(code(*this, "COMPRESS") + words + code(*this, "COMP_OFF")), Value(79), Value(1),
-                 Value("FONTSMALL")});
+        QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + words +
+                       code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+                 Value(79), Value(1), Value("FONTSMALL")});
     else
         QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
     QOUTHZLINE({});
