@@ -18,6 +18,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "util/ui.h"
@@ -136,6 +137,10 @@ bool decode(const std::string& text, std::vector<Entry>& entries) {
         std::string kind, recno, before, after;
         if (!r.next(kind) || kind.size() != 1 || !r.next(e.cls) || !r.next(recno) || !r.next(e.field) ||
             !r.next(e.series) || !r.next(e.number) || !r.next(before) || !r.next(after))
+            return false;
+        // The journal is a file: a class or field it names that is no plain
+        // name was not written here, and the whole journal is not trusted.
+        if ((!e.cls.empty() && !rt::is_plain_name(e.cls)) || (!e.field.empty() && !rt::is_plain_name(e.field)))
             return false;
         e.kind = kind[0];
         e.recno = std::atol(recno.c_str());

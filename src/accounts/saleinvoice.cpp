@@ -21,6 +21,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-documents/vinvhdr.names.h"
 #include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
@@ -188,14 +189,14 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         if (vat->used() &&
             vat->seek(Value(principal + inv.kind + inv.series + number), false)) {
             const std::string letter = inv.kind == "C" ? inv.series : std::string();
-            auto part = [&](const char* title, const char* mark, const char* no, const char* amount) {
-                const double n = tables::num(vat->get(rt::Symbol(no))), a = tables::num(vat->get(rt::Symbol(amount)));
+            auto part = [&](const char* title, const char* mark, const rt::Symbol& no, const rt::Symbol& amount) {
+                const double n = tables::num(vat->get(no)), a = tables::num(vat->get(amount));
                 if (n != 0 && a != 0)
                     narration += std::string(title) + mark + letter + number6(static_cast<long>(n)) +
                                  " Amount: " + amount_text(a) + " ";
             };
-            part("VAT Invoice No. ", "V", "VIHVATNO", "VIHVATAMT");
-            part("MRP Invoice No. ", "M", "VIHMRPNO", "VIHMRPAMT");
+            part("VAT Invoice No. ", "V", VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
+            part("MRP Invoice No. ", "M", VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
         }
         if (vat->used()) vat->CLOSE();
         if (narration.empty())

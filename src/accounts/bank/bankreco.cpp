@@ -136,9 +136,10 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
             bank.put(BLEDGER::Fld::GLISNO(), Value(serial));
         }
         if (!bank.RECLOCK(Value())) continue;
-        for (const char* f :
-             {"GLDATE", "GLACISNO", "GLAMOUNT", "GLREFVNO", "GLLINK", "GLLINKED", "GLDUEDATE", "GLEXPORTED"})
-            bank.put(rt::Symbol(f), ledger->get(rt::Symbol(f)));
+        using F = BLEDGER::Fld;
+        for (const rt::Symbol& f : {F::GLDATE(), F::GLACISNO(), F::GLAMOUNT(), F::GLREFVNO(), F::GLLINK(),
+                                    F::GLLINKED(), F::GLDUEDATE(), F::GLEXPORTED()})
+            bank.put(f, ledger->get(f));
         bank.put(BLEDGER::Fld::GLPART(), Value(ledger->GLNARRATION()));
         bank.COMMITANDUNLOCK();
         ++count.written;

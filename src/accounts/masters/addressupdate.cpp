@@ -24,17 +24,25 @@ using rt::Value;
 
 namespace addressupdate_cpp {
 
+using FieldOf = const rt::Symbol& (*)();
+
 // The address fields in the order of ACADDRESSPOSTNEW's arguments after
 // the code, and the party masters' fields that fill them.
-constexpr const char* kAddressFields[] = {"ACADDRESS1", "ACADDRESS2", "ACADDRESS3", "ACPERSON", "ACSTATION",
-                                          "ACPINCODE",  "ACPHONE1",   "ACPHONE2",   "ACMOBILE", "ACFAX",
-                                          "ACLOCNAME",  "ACTIN",      "ACTINDT",    "ACCSTNO"};
-constexpr const char* kCustomerFields[] = {"CUADDRESS1", "CUADDRESS2", "CUADDRESS3", "CUPERSON", "CUSTATION",
-                                           "CUPINCODE",  "CUPHONE",    "CURESPHONE", "CUMOBILE", "CUFAX",
-                                           "CULOCALITY", "CUSTNO",     "CUSTDT",     "CUCSTNO"};
-constexpr const char* kSupplierFields[] = {"SUADDRESS1", "SUADDRESS2", "SUADDRESS3", "SUPERSON", "SUSTATION",
-                                           "SUPINCODE",  "SUPHONE",    "SURESPHONE", "SUMOBILE", "SUFAX",
-                                           "SULOCALITY", "SUSTNO",     "SUSTDT",     "SUCSTNO"};
+constexpr FieldOf kAddressFields[] = {
+    &ACADDRES::Fld::ACADDRESS1, &ACADDRES::Fld::ACADDRESS2, &ACADDRES::Fld::ACADDRESS3, &ACADDRES::Fld::ACPERSON,
+    &ACADDRES::Fld::ACSTATION,  &ACADDRES::Fld::ACPINCODE,  &ACADDRES::Fld::ACPHONE1,   &ACADDRES::Fld::ACPHONE2,
+    &ACADDRES::Fld::ACMOBILE,   &ACADDRES::Fld::ACFAX,      &ACADDRES::Fld::ACLOCNAME,  &ACADDRES::Fld::ACTIN,
+    &ACADDRES::Fld::ACTINDT,    &ACADDRES::Fld::ACCSTNO};
+constexpr FieldOf kCustomerFields[] = {
+    &CUSTOMER::Fld::CUADDRESS1, &CUSTOMER::Fld::CUADDRESS2, &CUSTOMER::Fld::CUADDRESS3, &CUSTOMER::Fld::CUPERSON,
+    &CUSTOMER::Fld::CUSTATION,  &CUSTOMER::Fld::CUPINCODE,  &CUSTOMER::Fld::CUPHONE,    &CUSTOMER::Fld::CURESPHONE,
+    &CUSTOMER::Fld::CUMOBILE,   &CUSTOMER::Fld::CUFAX,      &CUSTOMER::Fld::CULOCALITY, &CUSTOMER::Fld::CUSTNO,
+    &CUSTOMER::Fld::CUSTDT,     &CUSTOMER::Fld::CUCSTNO};
+constexpr FieldOf kSupplierFields[] = {
+    &SUPPLIER::Fld::SUADDRESS1, &SUPPLIER::Fld::SUADDRESS2, &SUPPLIER::Fld::SUADDRESS3, &SUPPLIER::Fld::SUPERSON,
+    &SUPPLIER::Fld::SUSTATION,  &SUPPLIER::Fld::SUPINCODE,  &SUPPLIER::Fld::SUPHONE,    &SUPPLIER::Fld::SURESPHONE,
+    &SUPPLIER::Fld::SUMOBILE,   &SUPPLIER::Fld::SUFAX,      &SUPPLIER::Fld::SULOCALITY, &SUPPLIER::Fld::SUSTNO,
+    &SUPPLIER::Fld::SUSTDT,     &SUPPLIER::Fld::SUCSTNO};
 
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -44,7 +52,7 @@ std::string key_of(const Value& code) { return rt::padr(rt::string_or_empty(code
 
 // One master's parties into the address table.
 void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, bool overwrite,
-                  const rt::Symbol& code_field, const rt::Symbol& name_field, const char* const (&fields)[14],
+                  const rt::Symbol& code_field, const rt::Symbol& name_field, const FieldOf (&fields)[14],
                   const std::string& what) {
     for (parties.go_top(); !parties.eof(); parties.skip(1)) {
         const Value code = parties.get(code_field);
@@ -53,7 +61,7 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
             continue;
         util::ui().status_text("Updating " + what + " " + tables::field_text(parties, name_field));
         std::vector<Value> values;
-        for (const char* f : fields) values.push_back(parties.get(rt::Symbol(f)));
+        for (FieldOf f : fields) values.push_back(parties.get(f()));
         if (!ACADDRESSPOSTNEW(addresses, code, values, &log))
             throw Refused("The address of " + rt::alltrim(rt::string_or_empty(code)) +
                           " could not be written: nothing was changed.");
@@ -69,12 +77,12 @@ bool ACADDRESSPOSTNEW(DBFSERVER& addresses, const Value& code, const std::vector
     std::vector<std::pair<rt::Symbol, Value>> row;
     if (!addresses.seek(Value(key_of(code)), false)) {
         if (log ? !log->append(addresses) : !addresses.APPEND(Value())) return false;
-        row.push_back({names::admin::field::ACISNO(), Value(rt::rtrim(rt::string_or_empty(code)))});
+        row.push_back({ACADDRES::Fld::ACISNO(), Value(rt::rtrim(rt::string_or_empty(code)))});
     } else if (!addresses.RECLOCK(Value())) {
         return false;
     }
     for (size_t i = 0; i < std::size(kAddressFields); ++i)
-        row.push_back({rt::Symbol(kAddressFields[i]), i < fields.size() ? fields[i] : Value()});
+        row.push_back({kAddressFields[i](), i < fields.size() ? fields[i] : Value()});
     if (log) {
         log->put_all(addresses, row);
     } else {

@@ -4,10 +4,16 @@
 // killed part way is undone when the company is opened again.
 #include "accounts/masters/codechange.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "accounts/codechange_testkit.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/tooltrials.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
 
 using namespace accountstest;
 namespace cm = accounts::masters;
@@ -117,6 +123,33 @@ TEST_F(AccountCodes, AChangeOrMergeKilledPartWayIsUndone) {
             EXPECT_EQ(dump_all(), before) << merge << " " << writes;
             EXPECT_EQ(faults(), "");
         }
+}
+
+TEST_F(AccountCodes, AJournalNamingATableOrFieldThatIsNoPlainNameIsNotFollowed) {
+    const std::string before = dump_all();
+    ASSERT_TRUE(killed_after(4, [] { cm::change_account_code("C1", "K01", false, nullptr); }));
+    const std::string cut = dump_all();
+    ASSERT_NE(cut, before);
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.back() != '/') folder += '/';
+    const std::string path = folder + "REWRITE.JNL";
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"8:GRLEDGER\n", "14:GRLEDGER;QUIT\n"}, {"8:GLACISNO\n", "13:GLACISNO()\n"}}) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        std::string hostile = text;
+        for (size_t at = hostile.find(from); at != std::string::npos; at = hostile.find(from, at + to.size()))
+            hostile.replace(at, from.size(), to);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << hostile;
+        // Nothing the journal tells of is followed, and it is not kept.
+        EXPECT_EQ(accounts::undo_cut_short_rewrites(), 0) << to;
+        EXPECT_EQ(dump_all(), cut) << to;
+        EXPECT_FALSE(std::filesystem::exists(path)) << to;
+    }
 }
 
 class ScheduleNumbers : public CodeChangeFixture {
