@@ -15,5 +15,15 @@ inline const rt::Symbol& ATTECHEDSERVER() { return "ATTECHEDSERVER"_sym; }
 inline const rt::Symbol& VHTBL() { return "VHTBL"_sym; }
 inline const rt::Symbol& ACCTBL() { return "ACCTBL"_sym; }
 inline const rt::Symbol& GRTBL() { return "GRTBL"_sym; }
+inline const rt::Symbol& CARGO1() { return "CARGO1"_sym; }
+inline const rt::Symbol& CARGO2() { return "CARGO2"_sym; }
+inline const rt::Symbol& CARGO3() { return "CARGO3"_sym; }
+inline const rt::Symbol& CARGO4() { return "CARGO4"_sym; }
+inline const rt::Symbol& CARGO5() { return "CARGO5"_sym; }
+inline const rt::Symbol& CARGO6() { return "CARGO6"_sym; }
+inline const rt::Symbol& CARGO7() { return "CARGO7"_sym; }
+inline const rt::Symbol& CARGO8() { return "CARGO8"_sym; }
+inline const rt::Symbol& CARGO9() { return "CARGO9"_sym; }
+inline const rt::Symbol& CARGO10() { return "CARGO10"_sym; }
 
 }  // namespace names::accounts::var

@@ -1,5 +1,6 @@
 #include "accounts/bank/pdcprint.h"
 
+#include "accounts/bank/pdcprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -77,16 +78,18 @@ void PDCREPORT::take(const accounts::bank::ChequeListRequest& q) {
 Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     PRINTDT = pp_day(DATEFROM) != pp_day(DATEUPTO);
     const Value r = TBWINREPORT::DEFINECOLUMNS(a);
-    for (auto [field, name] : std::initializer_list<std::pair<Value*, const char*>>{{&SRNOCOL, "SRNOCOL"},
-                                                                                    {&SNOCOL, "SNOCOL"},
-                                                                                    {&ENTDTCOL, "ENTDTCOL"},
-                                                                                    {&CHQNOCOL, "CHQNOCOL"},
-                                                                                    {&CHQDTCOL, "CHQDTCOL"},
-                                                                                    {&BANKCOL, "BANKCOL"},
-                                                                                    {&ACNAMECOL, "ACNAMECOL"},
-                                                                                    {&CHQAMTCOL, "CHQAMTCOL"},
-                                                                                    {&VHNOCOL, "VHNOCOL"}})
-        *field = GETCOLUMN(Value(rt::Symbol(name)));
+    using Msg = PDCREPORT::Msg;
+    for (auto [field, name] :
+         std::initializer_list<std::pair<Value*, const rt::Symbol& (*)()>>{{&SRNOCOL, &Msg::SRNOCOL},
+                                                                           {&SNOCOL, &Msg::SNOCOL},
+                                                                           {&ENTDTCOL, &Msg::ENTDTCOL},
+                                                                           {&CHQNOCOL, &Msg::CHQNOCOL},
+                                                                           {&CHQDTCOL, &Msg::CHQDTCOL},
+                                                                           {&BANKCOL, &Msg::BANKCOL},
+                                                                           {&ACNAMECOL, &Msg::ACNAMECOL},
+                                                                           {&CHQAMTCOL, &Msg::CHQAMTCOL},
+                                                                           {&VHNOCOL, &Msg::VHNOCOL}})
+        *field = GETCOLUMN(Value(name()));
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
@@ -132,14 +133,14 @@ void CASHBOOKREPORT::take(const CashBookPrintRequest& q) {
 }
 
 void CASHBOOKREPORT::open_tables() {
-    auto open = [](const char* cls, const char* order) {
-        Value t(rt::create(rt::Symbol(cls),
-                           {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+    auto open = [](const rt::Symbol& cls, const char* order) {
+        Value t(
+            rt::create(cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
         if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
         return t;
     };
-    if (!OACCOUNT.is_object()) OACCOUNT = open("ACCOUNT", "AC_SR");
-    if (!OGRLEDGER.is_object()) OGRLEDGER = open("GRLEDGER", "GL_AC");
+    if (!OACCOUNT.is_object()) OACCOUNT = open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    if (!OGRLEDGER.is_object()) OGRLEDGER = open(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
 }
 
 Value CASHBOOKREPORT::DESTROY(rt::Args a) {

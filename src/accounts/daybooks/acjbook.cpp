@@ -4,11 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "accounts/daybooks/acjbook.names.h"
 #include "accounts/names.value.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -513,34 +515,31 @@ void ACJBOOKREPORT::take(const accounts::daybooks::DayBookRequest& q) {
 
 Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
     rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
-    auto add = [this](const char* name, const Value& caption, const char* spec, int alignment, const char* font,
-                      const Value& picture, bool total, const Value& role, int extra) {
-        const Value args[] = {Value(rt::Symbol(name)),
-                              caption,
-                              core::make_field_spec(spec),
-                              Value(),
-                              Value(alignment),
-                              Value(rt::Symbol(font)),
-                              picture,
-                              Value(true),
-                              Value(total),
-                              Value(),
-                              role,
-                              extra > 0 ? Value(extra) : Value()};
+    auto add = [this](const rt::Symbol& name, const Value& caption, const Value& spec, int alignment,
+                      const rt::Symbol& font, const Value& picture, bool total, const Value& role, int extra) {
+        const Value args[] = {Value(name),      caption,     spec,    Value(),
+                              Value(alignment), Value(font), picture, Value(true),
+                              Value(total),     Value(),     role,    extra > 0 ? Value(extra) : Value()};
         return rt::send(*this, TBWINREPORT::Msg::ADDCOLUMN(), rt::Args(args, 12));
     };
     const Value amount_picture("@Z #########.##");
     if (!cash_book())
-        DATECOL = add("DATECOL", Value("Date"), "CHARACTERFS(6)", 1, "FONTSMALL", Value(), false,
-                      Value(names::accounts::value::CAP()), 3);
-    VHNOCOL = add("VHNOCOL", Value("V.No."), "CHARACTERFS(15)", 1, "FONTSMALL", Value(), false,
-                  Value(names::reports::value::COL()), 0);
-    DESCCOL = add("DESCCOL", Value("Particulars"), cash_book() ? "CHARACTERFS(72)" : "CHARACTERFS(56)", 1,
-                  "FONTCONTINUE", Value(), false, Value(GLOBALTABLE::Fld::NO()), 0);
-    DRAMTCOL =
-        add("DRAMTCOL", Value(MBKDRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
-    CRAMTCOL =
-        add("CRAMTCOL", Value(MBKCRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
+        DATECOL = add(ACJBOOKREPORT::Msg::DATECOL(), Value("Date"),
+                      core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(6)}), 1,
+                      names::reports::value::FONTSMALL(), Value(), false, Value(names::accounts::value::CAP()), 3);
+    VHNOCOL = add(ACJBOOKREPORT::Msg::VHNOCOL(), Value("V.No."),
+                  core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(15)}), 1,
+                  names::reports::value::FONTSMALL(), Value(), false, Value(names::reports::value::COL()), 0);
+    DESCCOL = add(ACJBOOKREPORT::Msg::DESCCOL(), Value("Particulars"),
+                  cash_book() ? core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(72)})
+                              : core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(56)}),
+                  1, names::reports::value::FONTCONTINUE(), Value(), false, Value(GLOBALTABLE::Fld::NO()), 0);
+    DRAMTCOL = add(ACJBOOKREPORT::Msg::DRAMTCOL(), Value(MBKDRAMT),
+                   core::make_field_spec(names::core::cls::NUMERICFS(), {Value(20), Value(2)}), 2,
+                   names::reports::value::FONTCONTINUE(), amount_picture, true, Value(61), 0);
+    CRAMTCOL = add(ACJBOOKREPORT::Msg::CRAMTCOL(), Value(MBKCRAMT),
+                   core::make_field_spec(names::core::cls::NUMERICFS(), {Value(20), Value(2)}), 2,
+                   names::reports::value::FONTCONTINUE(), amount_picture, true, Value(61), 0);
     return Value(true);
 }
 

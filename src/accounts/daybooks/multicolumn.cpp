@@ -658,9 +658,11 @@ Value MULTICOLUMNREPORT::START(rt::Args a) {
     if (!w) return Value(false);
     // What the book's code blocks keep during the run, gone after it.
     rt::dyn::PrivateFrame run_variables;
-    for (const char* name : {"CARGO1", "CARGO2", "CARGO3", "CARGO4", "CARGO5", "CARGO6", "CARGO7", "CARGO8", "CARGO9",
-                             "CARGO10", "VHTBL", "ACCTBL", "GRTBL"})
-        run_variables.declare(rt::Symbol(name));
+    namespace var = names::accounts::var;
+    for (const rt::Symbol& name :
+         {var::CARGO1(), var::CARGO2(), var::CARGO3(), var::CARGO4(), var::CARGO5(), var::CARGO6(), var::CARGO7(),
+          var::CARGO8(), var::CARGO9(), var::CARGO10(), var::VHTBL(), var::ACCTBL(), var::GRTBL()})
+        run_variables.declare(name);
     LPRINTLINE = false;
     const auto shown = [](const Value& d) { return d.is_date() ? rt::dtoc(d.date_value()) : std::string(); };
     REPONAME = rt::alltrim(w->MBKNAME) + " (From " + shown(DATEFROM) + " Upto " + shown(DATEUPTO) + ")";

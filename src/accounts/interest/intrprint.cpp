@@ -11,6 +11,7 @@
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
@@ -57,7 +58,7 @@ reports::ReportDecl declare(bool wide) {
 const reports::ReportDecl kNarrow = declare(false);
 const reports::ReportDecl kWide = declare(true);
 
-DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+DBFSERVER* interest_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 double interest_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 std::string font_code(TBWINREPORT& r, const rt::Symbol& code) {
@@ -85,18 +86,18 @@ const rt::Class& INTRAMTCOL::static_class() {
 const reports::ReportDecl* INTRREPORT::declared_report() const { return wide() ? &kWide : &kNarrow; }
 
 void INTRREPORT::open_tables() {
-    auto open = [](Value& slot, const char* cls, const char* order) {
-        if (server_of(slot) && server_of(slot)->used()) return;
-        slot = Value(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)}));
+    auto open = [](Value& slot, const rt::Symbol& cls, const char* order) {
+        if (interest_table(slot) && interest_table(slot)->used()) return;
+        slot = Value(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order)}));
         if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
     };
-    open(OIHEADER, "IHEADER", "IH_SR");
-    open(OIDETAIL, "IDETAIL", "ID_SR");
+    open(OIHEADER, names::tables_accounts::cls::IHEADER(), "IH_SR");
+    open(OIDETAIL, names::tables_accounts::cls::IDETAIL(), "ID_SR");
 }
 
 void INTRREPORT::close_tables() {
     for (Value* slot : {&OIDETAIL, &OIHEADER})
-        if (DBFSERVER* t = server_of(*slot)) {
+        if (DBFSERVER* t = interest_table(*slot)) {
             if (t->used()) t->CLOSE();
             *slot = Value();
         }
@@ -126,7 +127,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
 Value INTRREPORT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
-    DBFSERVER* head = server_of(OIHEADER);
+    DBFSERVER* head = interest_table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
     const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
     const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
@@ -146,8 +147,8 @@ Value INTRREPORT::START(rt::Args) {
 }
 
 void INTRREPORT::produce(reports::Rows& rows) {
-    DBFSERVER* head = server_of(OIHEADER);
-    auto* lines = dynamic_cast<IDETAIL*>(server_of(OIDETAIL));
+    DBFSERVER* head = interest_table(OIHEADER);
+    auto* lines = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
     while (lines && !lines->eof() &&
@@ -170,8 +171,8 @@ void INTRREPORT::produce(reports::Rows& rows) {
 }
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {
-    auto* l = dynamic_cast<IDETAIL*>(server_of(OIDETAIL));
-    DBFSERVER* head = server_of(OIHEADER);
+    auto* l = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
+    DBFSERVER* head = interest_table(OIHEADER);
     if (!l || !head) return;
     const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "accounts/tax/names.msg.h"
 #include "accounts/tax/vatdata.h"
+#include "admin/names.cls.h"
 #include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
@@ -16,6 +18,8 @@
 #include "settings/knconst.names.h"
 #include "settings/names.field.h"
 #include "settings/names.setting.h"
+#include "tables/accounts/names.msg.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
@@ -24,6 +28,7 @@
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -36,10 +41,9 @@ namespace reportlookups_cpp {
 // One table opened for one lookup and closed when the lookup ends.
 class Opened {
 public:
-    Opened(const char* cls, const char* order, const Value& prefix = {})
+    Opened(const rt::Symbol& cls, const char* order, const Value& prefix = {})
         : t_(tables::open_table(
-              rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), *order ? Value(order) : Value(), prefix})) {
-    }
+              cls, {Value(), Value(true), Value(true), Value(), *order ? Value(order) : Value(), prefix})) {}
     ~Opened() { tables::close_table(t_); }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
@@ -61,7 +65,7 @@ private:
 bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); }
 
 Value tax_field(const Value& tax_type, rt::Symbol field) {
-    Opened t("TAXTYPE", "TX_NO");
+    Opened t(::names::tables_common::cls::TAXTYPE(), "TX_NO");
     return t.at(tax_type, field);
 }
 
@@ -100,12 +104,12 @@ namespace accounts::taxlookups {
 using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
-    Opened t("CUSTOMER", "CU_CD");
+    Opened t(::names::tables_common::cls::CUSTOMER(), "CU_CD");
     return rt::string_or_empty(t.at(code, CUSTOMER::Fld::CUSTNO()));
 }
 
 std::string supplier_tin(const Value& code) {
-    Opened t("SUPPLIER", "SU_CD");
+    Opened t(::names::tables_common::cls::SUPPLIER(), "SU_CD");
     return rt::string_or_empty(t.at(code, SUPPLIER::Fld::SUSTNO()));
 }
 
@@ -130,7 +134,7 @@ double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_
 
 bool print_alias(const Value& principal, std::string& alias) {
     if (!tables::sys_flag(::names::util::setting::MULTIPCOMP())) return false;
-    Opened t("PCOMPANY", "PC_CD");
+    Opened t(::names::admin::cls::PCOMPANY(), "PC_CD");
     if (!t || !t->seek(principal, false)) return false;
     alias = rt::string_or_empty(t->get(PCOMPANY::Fld::PCALIAS()));
     return true;
@@ -138,7 +142,7 @@ bool print_alias(const Value& principal, std::string& alias) {
 
 rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     rt::Array out;
-    Opened t("TAXTYPE", "");
+    Opened t(::names::tables_common::cls::TAXTYPE(), "");
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string code = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
@@ -160,7 +164,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
                                          : nullptr;
     if (!classes) return 0;
     const bool current = rt::alltrim(principal) == "1";
-    Opened stock("STOCK", "ST_NO", current ? Value() : Value(principal));
+    Opened stock(::names::tables_kn_stock::cls::STOCK(), "ST_NO", current ? Value() : Value(principal));
     if (!stock) return 0;
     const std::string no = rt::padl(rt::alltrim(rt::string_or_text(number)), 6, '0');
     double total = 0;
@@ -188,7 +192,7 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         const std::string alias = rt::string_or_empty(pair.get(2));
         if (multi) make_current(code);
         const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(rt::string_or_empty(code)) + ")"));
-        Opened t("TAXTYPE", "", multi ? Value(code) : Value());
+        Opened t(::names::tables_common::cls::TAXTYPE(), "", multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const std::string flag = rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG()));
@@ -217,63 +221,63 @@ void tax_type_lists(rt::Array (&lists)[6]) {
 
 void add_report_lookups(const rt::Class& report_class) {
     rt::Class& c = const_cast<rt::Class&>(report_class);
-    auto add = [&](const char* name, rt::MethodFn fn) {
-        if (!c.find_method(rt::Symbol(name))) c.add_method(rt::Symbol(name), std::move(fn));
+    auto add = [&](const rt::Symbol& name, rt::MethodFn fn) {
+        if (!c.find_method(name)) c.add_method(name, std::move(fn));
     };
-    add("GETCUTIN", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETCUTIN(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, Value(customer_tin(a[0])));
         return Value(true);
     });
-    add("GETSUTIN", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETSUTIN(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, Value(supplier_tin(a[0])));
         return Value(true);
     });
-    add("GETTXITEM", [](rt::Object&, rt::Args a) {
+    add(::names::tables_accounts::msg::GETTXITEM(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, Value(item_description(a[0])));
         return Value(true);
     });
-    add("GETTXRATE", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTXRATE(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, Value(rate(a[0])));
         rt::store(a, 2, Value(item_description(a[0])));
         return Value(true);
     });
-    add("GETTXSCH", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTXSCH(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, schedule_no(a[0]));
         return Value(true);
     });
-    add("GETTXSCHSRNO", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTXSCHSRNO(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, schedule_serial(a[0]));
         return Value(true);
     });
-    add("GETSCRATE", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETSCRATE(), [](rt::Object&, rt::Args a) {
         rt::store(a, 1, Value(surcharge_rate(a[0])));
         return Value(true);
     });
-    add("CODETOPRINT", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::CODETOPRINT(), [](rt::Object&, rt::Args a) {
         std::string alias;
         if (!print_alias(a[0], alias)) return Value(false);
         rt::store(a, 1, Value(alias));
         return Value(true);
     });
-    add("GETTAXAC", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTAXAC(), [](rt::Object&, rt::Args a) {
         // The rows go into the array the caller gave (arrays are shared).
         rt::Array rows = a[1].is_array() ? a[1].array_value() : rt::Array();
         GETTAXAC(a[0], rows);
         rt::store(a, 1, Value(rows));
         return Value(true);
     });
-    add("TAXELEARRAY", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::TAXELEARRAY(), [](rt::Object&, rt::Args a) {
         rt::store(a, 2, Value(rate_rows(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))));
         return Value(true);
     });
-    add("GETTOTINVQTY", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTOTINVQTY(), [](rt::Object&, rt::Args a) {
         const double before = tables::num(a[4]);
         rt::store(a, 4,
                   Value(before + invoice_quantity(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), a[2],
                                                   rt::string_or_empty(a[3]), rt::string_or_empty(a[5]))));
         return Value(true);
     });
-    add("GETTAXTYPEARRVAT", [](rt::Object&, rt::Args a) {
+    add(::names::accounts_tax::msg::GETTAXTYPEARRVAT(), [](rt::Object&, rt::Args a) {
         rt::Array lists[6];
         tax_type_lists(lists);
         for (size_t i = 0; i < 6; ++i) rt::store(a, i, Value(lists[i]));

@@ -15,6 +15,7 @@
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
@@ -26,6 +27,7 @@
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -45,8 +47,18 @@ namespace taxcodes_tax_cpp {
 const char* const kComposition = "PC0/PC1/PC2/PC3/PC4/SC0/SC1/SC2/SC3/SC4";
 
 // The tables that carry tax codes, in the order they are opened.
-const char* const kTables[] = {"TAXTYPE", "STOCK",   "PRODUCT", "CMHDR",  "SIHDR", "SI2HDR", "TOHDR",
-                               "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2", "BATCH", "EXBATCH"};
+// The tables a tax code is carried into, by class.
+const std::vector<rt::Symbol>& tax_tables() {
+    static const std::vector<rt::Symbol> tables{
+        names::tables_common::cls::TAXTYPE(),      names::tables_kn_stock::cls::STOCK(),
+        names::tables_common::cls::PRODUCT(),      names::tables_kn_documents::cls::CMHDR(),
+        names::tables_kn_documents::cls::SIHDR(),  names::tables_kn_documents::cls::SI2HDR(),
+        names::tables_kn_documents::cls::TOHDR(),  names::tables_kn_stock::cls::PACKING(),
+        names::tables_kn_stock::cls::CRDRDTL(),    names::tables_kn_stock::cls::CR2DTL(),
+        names::tables_kn_documents::cls::SVDTL2(), names::tables_common::cls::BATCH(),
+        names::tables_common::cls::EXBATCH()};
+    return tables;
+}
 
 std::vector<std::string> principal_codes() {
     std::vector<std::string> out;
@@ -63,12 +75,12 @@ std::vector<std::string> principal_codes() {
 // A table of the principal's files whichever principal is current: the
 // principal argument alone is not taken while the main principal is current,
 // so the current principal is switched for the opening only.
-rt::Ref<DBFSERVER> open_for(const char* cls, const std::string& principal, const Value& order = Value()) {
+rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const std::string& principal, const Value& order = Value()) {
     const bool switch_current = GOKNCONST.is_object();
     const Value was = switch_current ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
     if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
-    auto t = tables::open_table(rt::Symbol(cls),
-                                {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
+    auto t =
+        tables::open_table(cls, {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
     if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
     return t;
 }
@@ -86,7 +98,7 @@ struct PrincipalTables {
     bool complete = false;
 
     explicit PrincipalTables(const std::string& principal) {
-        for (const char* cls : kTables) {
+        for (const rt::Symbol& cls : tax_tables()) {
             open.push_back(open_for(cls, principal));
             if (!open.back()) return;
         }
@@ -95,10 +107,10 @@ struct PrincipalTables {
     ~PrincipalTables() {
         for (auto& t : open) tables::close_table(t);
     }
-    DBFSERVER& operator[](const char* cls) {
+    DBFSERVER& operator[](const rt::Symbol& cls) {
         for (size_t i = 0; i < open.size(); ++i)
-            if (std::string(kTables[i]) == cls) return *open[i];
-        throw std::logic_error(cls);
+            if (tax_tables()[i] == cls) return *open[i];
+        throw std::logic_error(cls.name());
     }
 };
 
@@ -135,7 +147,7 @@ void plan_field(accounts::Rewrite& run, DBFSERVER& t, const rt::Symbol& field, c
 namespace accounts {
 
 int GETI(const std::string& code, const std::string& principal) {
-    auto t = taxcodes_tax_cpp::open_for("TAXTYPE", principal, Value("TX_NO"));
+    auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, Value("TX_NO"));
     if (!t) return 0;
     int result = 0;
     if (t->seek(Value(code + "  "), false)) {
@@ -154,7 +166,7 @@ rt::Array GETTAXARRAY() {
     using namespace taxcodes_tax_cpp;
     rt::Array rows;
     for (const std::string& principal : principal_codes()) {
-        auto t = open_for("TAXTYPE", principal);
+        auto t = open_for(names::tables_common::cls::TAXTYPE(), principal);
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const std::string stored = tables::field_text(*t, TAXTYPE::Fld::TXSEQNO());
@@ -196,27 +208,27 @@ bool TAXCLEANUP() {
     using namespace taxcodes_tax_cpp;
     struct Use {
         const char* suffix;
-        const char* table;
+        rt::Symbol table;
         rt::Symbol field;
     };
     static const Use uses[] = {
-        {" In Stock", "STOCK", STOCK::Fld::STTXSEQNO()},
-        {" In Product", "PRODUCT", PRODUCT::Fld::PDSTXSEQNO()},
-        {" In Product", "PRODUCT", PRODUCT::Fld::PDPTXSEQNO()},
-        {" In Batch", "BATCH", BATCH::Fld::BHSTXSEQNO()},
-        {" In Batch", "BATCH", BATCH::Fld::BHPTXSEQNO()},
-        {" In ExBatch", "EXBATCH", BATCH::Fld::BHSTXSEQNO()},
-        {" In ExBatch", "EXBATCH", BATCH::Fld::BHPTXSEQNO()},
-        {" In Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Packing Slip", "PACKING", PACKING::Fld::PKTXSEQNO()},
-        {" In Stock Valuation", "SVDTL2", SVDTL2::Fld::SV2TXSEQNO()},
-        {" In Credit Debit Note ", "CRDRDTL", CRDRDTL::Fld::CDTXSEQNO()},
-        {" In Credit Debit Note ", "CR2DTL", CR2DTL::Fld::CDTXSEQNO()},
-        {" In TaxType ", "TAXTYPE", TAXTYPE::Fld::TXCSTSEQNO()},
-        {" In Tax Type ", "TAXTYPE", TAXTYPE::Fld::TXNTSEQNO()},
+        {" In Stock", names::tables_kn_stock::cls::STOCK(), STOCK::Fld::STTXSEQNO()},
+        {" In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDSTXSEQNO()},
+        {" In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDPTXSEQNO()},
+        {" In Batch", names::tables_common::cls::BATCH(), BATCH::Fld::BHSTXSEQNO()},
+        {" In Batch", names::tables_common::cls::BATCH(), BATCH::Fld::BHPTXSEQNO()},
+        {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
+        {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::CMHDR(), names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SIHDR(), names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SI2HDR(), names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::TOHDR(), names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
+        {" In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), SVDTL2::Fld::SV2TXSEQNO()},
+        {" In Credit Debit Note ", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},
+        {" In Credit Debit Note ", names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Fld::CDTXSEQNO()},
+        {" In TaxType ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXCSTSEQNO()},
+        {" In Tax Type ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXNTSEQNO()},
     };
     util::ui().run_progress(GOMAINWINDOW, "", false, [&](util::Progress& progress) {
         progress.update(1, 15, "Checking Tax Type. . .", false);
@@ -224,9 +236,9 @@ bool TAXCLEANUP() {
             PrincipalTables open(principal);
             // A table that did not open would make every tax type look unused.
             if (!open.complete) continue;
-            DBFSERVER& taxes = open["TAXTYPE"];
+            DBFSERVER& taxes = open[names::tables_common::cls::TAXTYPE()];
             for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
-                const std::string code = tables::field_text(taxes, "TXSEQNO"_sym);
+                const std::string code = tables::field_text(taxes, TAXTYPE::Fld::TXSEQNO());
                 tables::send_status("Checking TaxType " + code);
                 const long at = taxes.recno();
                 bool found = false;
@@ -281,32 +293,36 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
 
     struct Step {
         const char* text;
-        const char* table;
+        rt::Symbol table;
         rt::Symbol field;
     };
     static const Step steps[] = {
-        {"Changing TaxType In Product", "PRODUCT", PRODUCT::Fld::PDSTXSEQNO()},
-        {"Changing TaxType In Product", "PRODUCT", PRODUCT::Fld::PDPTXSEQNO()},
-        {"Changing TaxType In Product", "BATCH", BATCH::Fld::BHSTXSEQNO()},
-        {"Changing TaxType In Product", "BATCH", BATCH::Fld::BHPTXSEQNO()},
-        {"Changing TaxType In Product", "EXBATCH", BATCH::Fld::BHSTXSEQNO()},
-        {"Changing TaxType In Product", "EXBATCH", BATCH::Fld::BHPTXSEQNO()},
-        {"Changing TaxType In Whole Sale Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {"Changing TaxType In Distribution Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {"Changing TaxType In Third Type Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {"Changing TaxType In Transfer Out Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
-        {"Changing TaxType In Packing Slip", "PACKING", PACKING::Fld::PKTXSEQNO()},
-        {"Changing TaxType In Stock", "STOCK", STOCK::Fld::STTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", CRDRDTL::Fld::CDTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", CR2DTL::Fld::CDTXSEQNO()},
-        {"Changing TaxType In Stock Valuation", "SVDTL2", SVDTL2::Fld::SV2TXSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXCSTSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXNTSEQNO()},
-        {"Changing TaxType In Tax ", "TAXTYPE", TAXTYPE::Fld::TXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDPTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), BATCH::Fld::BHPTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
+        {"Changing TaxType In Whole Sale Invoice", names::tables_kn_documents::cls::CMHDR(),
+         names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Distribution Invoice", names::tables_kn_documents::cls::SIHDR(),
+         names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Third Type Invoice", names::tables_kn_documents::cls::SI2HDR(),
+         names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Transfer Out Invoice", names::tables_kn_documents::cls::TOHDR(),
+         names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
+        {"Changing TaxType In Stock", names::tables_kn_stock::cls::STOCK(), STOCK::Fld::STTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), SVDTL2::Fld::SV2TXSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXCSTSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXNTSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXSEQNO()},
     };
     for (const std::string& principal : principals) {
-        std::vector<std::pair<std::string, DBFSERVER*>> open;
-        for (const char* cls : kTables) {
+        std::vector<std::pair<rt::Symbol, DBFSERVER*>> open;
+        for (const rt::Symbol& cls : tax_tables()) {
             DBFSERVER* t = keep(open_for(cls, principal));
             if (!t) all_open = false;
             open.push_back({cls, t});
