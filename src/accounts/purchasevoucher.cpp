@@ -18,6 +18,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "trade/purchase.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -81,11 +82,12 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
     const double eps = util::epsilon();
     const PurchaseDocumentTotals t = ts.finish(d.header_discount, d.freight, d.other);
     const double computed_tax = t.central_tax + t.local_tax + t.surcharge + t.additional;
-    auto type_ac = [&](const char* name) {
-        return d.purchase_type.is_object() ? rt::access(d.purchase_type, rt::Symbol(name)) : Value("");
+    auto type_ac = [&](const rt::Symbol& name) {
+        return d.purchase_type.is_object() ? rt::access(d.purchase_type, name) : Value("");
     };
-    const Value taxdiff_ac = type_ac("MTXDIFFAC"), disc_ac = type_ac("MDISCAC"), freight_ac = type_ac("MFREIGHTAC"),
-                othadj_ac = type_ac("MOTHADJAC"), diff_ac = type_ac("MDIFFAC");
+    const Value taxdiff_ac = type_ac(PMINFO::Msg::MTXDIFFAC()), disc_ac = type_ac(PMINFO::Msg::MDISCAC()),
+                freight_ac = type_ac(PMINFO::Msg::MFREIGHTAC()), othadj_ac = type_ac(PMINFO::Msg::MOTHADJAC()),
+                diff_ac = type_ac(PMINFO::Msg::MDIFFAC());
     DBFSERVER* taxes = tables::table_of(d.taxes);
     double diff = d.tax != 0 ? d.tax - computed_tax : 0;
     double total = 0;

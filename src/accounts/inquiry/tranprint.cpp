@@ -1,5 +1,6 @@
 #include "accounts/inquiry/tranprint.h"
 
+#include "accounts/inquiry/names.control.h"
 #include "accounts/names.var.h"
 #include "core/dbfserver.h"
 #include "core/printcodes.names.h"
@@ -36,8 +37,8 @@ std::string font_code(const Value& font, const rt::Symbol& code) {
     if (!font.is_object()) return "";
     return rt::string_or_empty(rt::access(font, code));
 }
-Value field_of(const Value& server, const char* name) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
+Value field_of(const Value& server, const rt::Symbol& name) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(name)});
 }
 
 // The wrapped 40-character lines of a description.
@@ -55,31 +56,32 @@ using namespace tranprint_cpp;
 Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     OITW = a[0];
     const Value w = OITW;
-    auto ctl = [&](const char* name) { return rt::access(w, rt::Symbol(name)); };
-    auto val = [&](const char* name) {
+    auto ctl = [&](const rt::Symbol& name) { return rt::access(w, name); };
+    auto val = [&](const rt::Symbol& name) {
         const Value c = ctl(name);
         return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
     };
+    namespace control = ::names::accounts_inquiry::control;
     TranQuery q;
     q.option = static_cast<int>(tables::num(rt::access(w, ::names::accounts::var::BROWSEROPT())));
     q.one_account = rt::is_true(rt::access(w, ::names::accounts::var::LFORONEACCOUNT()));
-    q.account_name = rt::string_or_text(val("ODCMACNAME"));
-    q.opening_text = rt::string_or_text(val("ODCMOPBAL"));
-    q.current_text = rt::string_or_text(val("ODCMCURBAL"));
-    auto day = [&](const char* n) {
+    q.account_name = rt::string_or_text(val(control::ODCMACNAME()));
+    q.opening_text = rt::string_or_text(val(control::ODCMOPBAL()));
+    q.current_text = rt::string_or_text(val(control::ODCMCURBAL()));
+    auto day = [&](const rt::Symbol& n) {
         const Value v = val(n);
         return v.is_date() ? v.date_value() : 0;
     };
-    q.date1 = day("ODCMDATE1"), q.date2 = day("ODCMDATE2");
-    q.vtype1 = rt::string_or_text(val("ODCMVTYPE1")), q.vno1 = rt::string_or_text(val("ODCMVNO1"));
-    q.vtype2 = rt::string_or_text(val("ODCMVTYPE2")), q.vno2 = rt::string_or_text(val("ODCMVNO2"));
-    q.ref1 = rt::string_or_text(val("ODCMREFVNO1")), q.ref2 = rt::string_or_text(val("ODCMREFVNO2"));
-    q.debit1 = tables::num(val("ODCMDEBITAMT1")), q.debit2 = tables::num(val("ODCMDEBITAMT2"));
-    q.credit1 = tables::num(val("ODCMCREDITAMT1")), q.credit2 = tables::num(val("ODCMCREDITAMT2"));
-    q.narration = rt::string_or_text(val("ODCMNARRATION"));
+    q.date1 = day(control::ODCMDATE1()), q.date2 = day(control::ODCMDATE2());
+    q.vtype1 = rt::string_or_text(val(control::ODCMVTYPE1())), q.vno1 = rt::string_or_text(val(control::ODCMVNO1()));
+    q.vtype2 = rt::string_or_text(val(control::ODCMVTYPE2())), q.vno2 = rt::string_or_text(val(control::ODCMVNO2()));
+    q.ref1 = rt::string_or_text(val(control::ODCMREFVNO1())), q.ref2 = rt::string_or_text(val(control::ODCMREFVNO2()));
+    q.debit1 = tables::num(val(control::ODCMDEBITAMT1())), q.debit2 = tables::num(val(control::ODCMDEBITAMT2()));
+    q.credit1 = tables::num(val(control::ODCMCREDITAMT1())), q.credit2 = tables::num(val(control::ODCMCREDITAMT2()));
+    q.narration = rt::string_or_text(val(control::ODCMNARRATION()));
     query = q;
     accounts = rt::access(w, ::names::tables_accounts::cls::ACCOUNT());
-    const Value grid = ctl("ODCTRANSACTIONDETAIL");
+    const Value grid = ctl(control::ODCTRANSACTIONDETAIL());
     ledger = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     line_rows = Value();
     if (ledger.is_object() && rt::is_access(*ledger.object_value(), ::names::accounts::var::ATTECHEDSERVER())) {
@@ -88,7 +90,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     }
     summary.clear();
     if (q.option != 1) {
-        const Value browser = ctl("CURRENTBROWSER");
+        const Value browser = ctl(control::CURRENTBROWSER());
         const Value s = browser.is_object() ? rt::access(browser, gui::msg::SERVER()) : Value();
         if (s.is_object()) {
             rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
@@ -97,7 +99,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
                  rt::send(s, dbf::msg::SKIP())) {
                 std::array<std::string, 5> row;
                 for (int k = 0; k < 5; ++k)
-                    row[k] = rt::string_or_text(field_of(s, ("COL" + std::to_string(k + 1)).c_str()));
+                    row[k] = rt::string_or_text(field_of(s, rt::Symbol("COL" + std::to_string(k + 1))));
                 summary.push_back(row);
             }
             rt::send(s, dbf::msg::GOTO(), {at});
@@ -106,7 +108,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     }
     current_account_name.clear();
     if (!q.one_account && q.option == 2 && ledger.is_object())
-        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, "GLACISNO")));
+        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, BLEDGER::Fld::GLACISNO())));
     prepare();
     return TBWINREPORT::EXPOSE({Value(REPONAME)});
 }
