@@ -178,18 +178,20 @@ double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 }  // namespace ACCOUNTWINDOW_decl
 
-Value ACCOUNTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value ACCOUNTWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-std::string ACCOUNTWINDOW::text(const char* member) {
+Value ACCOUNTWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value ACCOUNTWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+std::string ACCOUNTWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::TEXTVALUE()));
 }
-void ACCOUNTWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-void ACCOUNTWINDOW::enable(const char* member, bool on) {
+void ACCOUNTWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void ACCOUNTWINDOW::enable(const rt::Symbol& member, bool on) {
     rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-std::string ACCOUNTWINDOW::upper_name() { return rt::upper(rt::string_or_empty(get("ODCMACNAME"))); }
+std::string ACCOUNTWINDOW::upper_name() {
+    return rt::upper(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME())));
+}
 
-bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const char* member) {
+bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object()) return true;
     if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
@@ -216,17 +218,22 @@ bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, co
 
 Value ACCOUNTWINDOW::INIT(rt::Args a) {
     begin(ACCOUNTWINDOW_decl::kWindow, a);
-    rt::assign(ctl("ODCTXTLINE"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"ODCSC_ACISNO", "ODCSC_ACNAME", "ODCSC_ACSTATION", "ODCSC_ACOPBAL", "ODCSC_ACSCISNO",
-                          "ODCSC_ACCREDITDY", "ODCSC_ACPNAME", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+    for (const rt::Symbol& m :
+         {ACCOUNTWINDOW::Ctl::ODCSC_ACISNO(), ACCOUNTWINDOW::Ctl::ODCSC_ACNAME(), ACCOUNTWINDOW::Ctl::ODCSC_ACSTATION(),
+          ACCOUNTWINDOW::Ctl::ODCSC_ACOPBAL(), ACCOUNTWINDOW::Ctl::ODCSC_ACSCISNO(),
+          ACCOUNTWINDOW::Ctl::ODCSC_ACCREDITDY(), ACCOUNTWINDOW::Ctl::ODCSC_ACPNAME(),
+          ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR(), ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::send(ctl("ODCMCRDRFLAG"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("C")}),
-                              Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("D")})})});
+    rt::send(ctl(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("C")}),
+                              Value(rt::Array{ctl(ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("D")})})});
     ui::give_field_specs(*this, ACCOUNTWINDOW_decl::kFields);
-    rt::assign(ctl("ODCMACOPBAL"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC15_2())));
-    rt::assign(ctl("ODCMCRDRFLAG"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER1())));
+    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCMACOPBAL()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::NUMERIC15_2())));
+    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::CHARACTER1())));
     finish(ACCOUNTWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -236,7 +243,7 @@ Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
                                         {Value(), Value(), Value(), Value(), Value("SC_SR")}));
     Value r = ui::TBFORM::POSTINIT(a);
     PALLOWALL = LLOCKOVERRIDE;
-    Value lookup = ctl("ODCMACSCISNAME");
+    Value lookup = ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME());
     rt::send(lookup, ::names::reports::msg::CREATETABLE());
     const Value closing = core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0));
     rt::assign(lookup, ui::TBBROWSER::Msg::TBFILTER(),
@@ -245,37 +252,37 @@ Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value ACCOUNTWINDOW::TBINIT(rt::Args a) {
-    enable("ODCMACISNO", true);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), true);
     const int width = static_cast<int>(ACCOUNTWINDOW_decl::number(
         core::setting(GOGLOBALCONST, ::names::settings::setting::PARTYNAMEWIDTH(), Value(30))));
-    put("ODCMACISNO", Value(std::string(7, ' ')));
-    put("ODCMACNAME", Value(std::string(width > 0 ? width : 30, ' ')));
-    put("ODCMACSTATION", Value(std::string(20, ' ')));
-    put("ODCMACOPBAL", Value(0));
-    put("ODCMACSCISNO", Value(0));
-    put("ODCMACSCISNAME", Value(std::string(30, ' ')));
-    put("ODCMACCREDITDY", Value(0));
-    put("ODCMACPNAME", Value(std::string(80, ' ')));
-    put("ODCMCRDRFLAG", Value("C"));
-    enable("ODCMACSTATION", false);
-    enable("ODCMACCREDITDY", false);
+    put(ACCOUNTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACNAME(), Value(std::string(width > 0 ? width : 30, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), Value(std::string(20, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(0));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(30, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), Value(0));
+    put(ACCOUNTWINDOW::Ctl::ODCMACPNAME(), Value(std::string(80, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value("C"));
+    enable(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), false);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), false);
     MSCCODE = "T";
     return ui::TBFORM::TBINIT(a);
 }
 
 Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
-    enable("ODCMACISNO", false);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     Value s = server_value();
     ui::read_fields(*this, ACCOUNTWINDOW_decl::kFields, s);
     const double opening = ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL")}));
-    put("ODCMACOPBAL", Value(std::fabs(opening)));
-    put("ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
+    put(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(std::fabs(opening)));
+    put(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
     const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value("ACSCISNO")});
     MSCCODE = " ";
-    put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
     if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
         if (t->seek(sc, false)) {
-            put("ODCMACSCISNAME", t->get(::SCHEDULE::Fld::SCNAME()));
+            put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), t->get(::SCHEDULE::Fld::SCNAME()));
             MSCCODE = rt::string_or_empty(t->get(::SCHEDULE::Fld::SCCODE()));
         }
     }
@@ -299,31 +306,35 @@ Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
         ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER(), Value(false))) ||
         ACCOUNTWINDOW_decl::truthy(
             core::setting(GOGLOBALCONST, ::names::accounts_windows::setting::EDITACOPBAL(), Value(false)));
-    enable("ODCMACOPBAL", may_edit);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), may_edit);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value ACCOUNTWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMACNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(ACCOUNTWINDOW::Ctl::ODCMACNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value ACCOUNTWINDOW::TBFORMLOAD(rt::Args) {
     TBTOOLBARENABLE({Value(ui::TBFORM::Msg::TBCANCEL())});
     if (LAPPENDMODE) return Value(true);
-    if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return Value(false);
-    return Value(claim_key("ACNM", upper_name(), "ODCMACNAME"));
+    if (!claim_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())),
+                   ACCOUNTWINDOW::Ctl::ODCMACISNO()))
+        return Value(false);
+    return Value(claim_key("ACNM", upper_name(), ACCOUNTWINDOW::Ctl::ODCMACNAME()));
 }
 
 Value ACCOUNTWINDOW::TBFORMUNLOAD(rt::Args a) {
-    if (!release_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), a[0])) return Value(false);
+    if (!release_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())), a[0])) return Value(false);
     return Value(release_key("ACNM", upper_name(), a[0]));
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
     if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("AC_SR"), Value(true))) return false;
-    if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return false;
-    if (rt::alltrim(text("ODCMACNAME")).empty())
+    if (!claim_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())),
+                   ACCOUNTWINDOW::Ctl::ODCMACISNO()))
+        return false;
+    if (rt::alltrim(text(ACCOUNTWINDOW::Ctl::ODCMACNAME())).empty())
         TBTOOLBARDISABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
     else
         TBTOOLBARENABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
@@ -333,32 +344,34 @@ bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
 bool ACCOUNTWINDOW::TBVALID_MACNAME(rt::Args a) {
     if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("AC_NM"), Value(true)))
         return false;
-    if (!claim_key("ACNM", upper_name(), "ODCMACNAME")) return false;
+    if (!claim_key("ACNM", upper_name(), ACCOUNTWINDOW::Ctl::ODCMACNAME())) return false;
     GENACISNO();
-    if (rt::alltrim(rt::string_or_empty(get("ODCMACPNAME"))).empty())
-        put("ODCMACPNAME", Value(rt::padr(rt::proper(rt::string_or_empty(get("ODCMACNAME"))), 80)));
+    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()))).empty())
+        put(ACCOUNTWINDOW::Ctl::ODCMACPNAME(),
+            Value(rt::padr(rt::proper(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME()))), 80)));
     return true;
 }
 
 bool ACCOUNTWINDOW::GENACISNO() {
-    if (!LAPPENDMODE || !rt::alltrim(rt::string_or_empty(get("ODCMACISNO"))).empty()) return true;
-    put("ODCMACISNO", Value(accounts::masters::initials_code(rt::string_or_empty(get("ODCMACNAME")))));
+    if (!LAPPENDMODE || !rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty()) return true;
+    put(ACCOUNTWINDOW::Ctl::ODCMACISNO(),
+        Value(accounts::masters::initials_code(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME())))));
     return true;
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
     const double closing =
         ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0)));
-    const Value sc = get("ODCMACSCISNO");
+    const Value sc = get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO());
     const double n = ACCOUNTWINDOW_decl::number(sc);
     std::string refusal;
     if (n == closing) {
         refusal = "Can't Create Account Under This Schedule ";
     } else if (n == 0) {
-        put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
         return true;
     } else if (CHECKCODE(SCHEDULE, Value("SC_SR"), Value(n), Value(true))) {
-        put("ODCMACSCISNAME", rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCNAME")}));
+        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCNAME")}));
         MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCCODE")}));
         VALIDSCHEDULE();
         return true;
@@ -366,15 +379,15 @@ bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
         refusal = "Schedule Code Doesn't Exist";
     }
     util::ui().error_box(Value(this), refusal);
-    put("ODCMACSCISNO", Value(0));
-    put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
+    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
     return false;
 }
 
 bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
-    Value picked = rt::access(ctl("ODCMACSCISNAME"), ::names::accounts::var::TBSERVER());
+    Value picked = rt::access(ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME()), ::names::accounts::var::TBSERVER());
     if (picked.is_object()) {
-        put("ODCMACSCISNO", rt::send(picked, dbf::msg::FIELDGET(), {Value("SCISNO")}));
+        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), rt::send(picked, dbf::msg::FIELDGET(), {Value("SCISNO")}));
         MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value("SCCODE")}));
     }
     VALIDSCHEDULE();
@@ -383,16 +396,20 @@ bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
 
 bool ACCOUNTWINDOW::VALIDSCHEDULE() {
     const bool sheet = MSCCODE == "B";
-    enable("ODCMACSTATION", sheet);
-    enable("ODCMACCREDITDY", sheet);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), sheet);
+    enable(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), sheet);
     return true;
 }
 
 Value ACCOUNTWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get("ODCMACISNO"))).empty()) return Value("Empty Account CODE");
-    if (!TBVALID_MACISNO({get("ODCMACISNO"), ctl("ODCMACISNO"), Value(false)})) return Value("INVALID_NOMESSAGE");
-    if (rt::alltrim(rt::string_or_empty(get("ODCMACNAME"))).empty()) return Value("Empty Account Name");
-    if (ACCOUNTWINDOW_decl::number(get("ODCMACSCISNO")) == 0) return Value("Empty Account Group/Schedule");
+    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty())
+        return Value("Empty Account CODE");
+    if (!TBVALID_MACISNO({get(ACCOUNTWINDOW::Ctl::ODCMACISNO()), ctl(ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)}))
+        return Value("INVALID_NOMESSAGE");
+    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME()))).empty())
+        return Value("Empty Account Name");
+    if (ACCOUNTWINDOW_decl::number(get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO())) == 0)
+        return Value("Empty Account Group/Schedule");
     return Value("");
 }
 
@@ -400,20 +417,21 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
     auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("ACISNO", get("ODCMACISNO"));
-    write("ACNAME", get("ODCMACNAME"));
-    write("ACSTATION", get("ODCMACSTATION"));
-    write("ACSCISNO", get("ODCMACSCISNO"));
-    const double opening = accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get("ODCMACOPBAL")),
-                                                             rt::string_or_empty(get("ODCMCRDRFLAG")));
+    write("ACISNO", get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
+    write("ACNAME", get(ACCOUNTWINDOW::Ctl::ODCMACNAME()));
+    write("ACSTATION", get(ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
+    write("ACSCISNO", get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
+    const double opening =
+        accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
+                                          rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
     write("ACCURBAL", Value(accounts::masters::moved_current(ACCOUNTWINDOW_decl::number(field("ACCURBAL")),
                                                              ACCOUNTWINDOW_decl::number(field("ACOPBAL")), opening)));
     write("ACOPBAL", Value(opening));
-    write("ACCREDITDY", get("ODCMACCREDITDY"));
-    write("ACPNAME", get("ODCMACPNAME"));
+    write("ACCREDITDY", get(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
+    write("ACPNAME", get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
     rt::send(s, dbf::msg::COMMIT());
     Value r = ui::TBFORM::TBUPDATE(a);
-    if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable("ODCMACISNO", false);
+    if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     return r;
 }
 
@@ -455,12 +473,13 @@ Value ACCOUNTWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 bool ACCOUNTWINDOW::PBADDRESSDTL() {
     if (!rt::is_class(::names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
     Value list(rt::create(::names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
-    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(), {Value(this), get("ODCMACISNO"), Value(false)});
+    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(),
+             {Value(this), get(ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)});
     return true;
 }
 
 bool ACCOUNTWINDOW::PBOPENINGBAL() {
-    const std::string code = rt::string_or_empty(get("ODCMACISNO"));
+    const std::string code = rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
     if (rt::alltrim(code).empty() || LAPPENDMODE || LDELETEMODE || LVIEWMODE) return true;
     if (!rt::is_class(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER())) return true;
     Value list(rt::create(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER(),

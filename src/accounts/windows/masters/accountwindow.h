@@ -51,14 +51,14 @@ public:
     std::string GLOBALSRSR() { return "ACSR"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
-    void enable(const char* member, bool on);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    void enable(const rt::Symbol& member, bool on);
     // Registers (or, with release, gives up) the code and the name in the
     // number table; TRUE without one.
-    bool claim_key(const char* series, const std::string& value, const char* member);
+    bool claim_key(const char* series, const std::string& value, const rt::Symbol& member);
     bool release_key(const char* series, const std::string& value, const rt::Value& saved);
     std::string upper_name();
     // The values this form holds in the number table, by series.

@@ -228,7 +228,7 @@ const rt::Class& ACADDRESSBROWSER::static_class() {
 
 // ---- the form ----------------------------------------------------------------------------
 
-Value ACADDRESSWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value ACADDRESSWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 ACADDRESSBROWSER* ACADDRESSWINDOW::list() {
     return TBMASTERBROWSER.is_object() ? dynamic_cast<ACADDRESSBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr;
@@ -239,7 +239,7 @@ Value ACADDRESSWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
     return Value();
@@ -249,10 +249,10 @@ Value ACADDRESSWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     ACADDRESSBROWSER* l = list();
     // Opened from the account list the row is shown only.
-    if (l && l->LFROMBROWSER) rt::send(ctl("ODCALLCONTROLGROUP"), gui::msg::DISABLE());
-    rt::send(ctl("ODCMACISNO"), gui::msg::DISABLE());
-    rt::send(ctl("ODCMACNAME"), gui::msg::DISABLE());
-    for (const char* m : {"ODCMACSTATION", "ODCMACLOCNAME"}) {
+    if (l && l->LFROMBROWSER) rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCALLCONTROLGROUP()), gui::msg::DISABLE());
+    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::DISABLE());
+    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::DISABLE());
+    for (const rt::Symbol& m : {ACADDRESSWINDOW::Ctl::ODCMACSTATION(), ACADDRESSWINDOW::Ctl::ODCMACLOCNAME()}) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
@@ -269,8 +269,8 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
     ui::blank_fields(*this, kFields);
     ACADDRESSBROWSER* l = list();
     const std::string code = l ? l->MACISNO : std::string(7, ' ');
-    rt::assign(ctl("ODCMACISNO"), gui::msg::VALUE(), Value(code));
-    rt::assign(ctl("ODCMACNAME"), gui::msg::VALUE(), Value(ACCOUNTNAME(Value(code))));
+    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::VALUE(), Value(code));
+    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(ACCOUNTNAME(Value(code))));
     // The station the opener shows: the account list's row, or the account
     // form's station edit.
     Value station;
@@ -285,8 +285,8 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
             if (edit.is_object()) station = rt::access(edit, gui::msg::VALUE());
         }
     }
-    if (station.is_string()) rt::assign(ctl("ODCMACSTATION"), gui::msg::VALUE(), station);
-    rt::send(ctl("ODCMACPERSON"), gui::msg::SETFOCUS());
+    if (station.is_string()) rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACSTATION()), gui::msg::VALUE(), station);
+    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -296,10 +296,10 @@ Value ACADDRESSWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, kFields, s);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())});
     const std::string name = ACCOUNTNAME(code);
-    rt::assign(ctl("ODCMACNAME"), gui::msg::VALUE(), Value(name));
+    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(name));
     if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACPERSON())}))).empty())
-        rt::assign(ctl("ODCMACPERSON"), gui::msg::VALUE(), Value(name));
-    rt::send(ctl("ODCMACPERSON"), gui::msg::SETFOCUS());
+        rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::VALUE(), Value(name));
+    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
     return Value();
 }
 

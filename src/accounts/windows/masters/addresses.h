@@ -41,6 +41,6 @@ public:
     rt::Value TBCANCEL_(rt::Args a);
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     ACADDRESSBROWSER* list();
 };

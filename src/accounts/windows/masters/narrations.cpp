@@ -2,6 +2,7 @@
 #include "accounts/windows/masters/narrations.h"
 
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/narrations.names.h"
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -76,26 +77,26 @@ void close_kept(Value& t) {
 
 // Creates the code edit's pick list and lets the name edit share it, when
 // the program has the list class.
-void share_list(rt::Object& form, const char* code_edit, const char* name_edit) {
-    auto* code = ui::as<ui::TBTABLESLE>(ui::control(form, rt::Symbol(code_edit)));
+void share_list(rt::Object& form, const rt::Symbol& code_edit, const rt::Symbol& name_edit) {
+    auto* code = ui::as<ui::TBTABLESLE>(ui::control(form, code_edit));
     if (!code || !code->TBTABLESYM.is_symbol() || !rt::is_class(code->TBTABLESYM.symbol_value())) return;
     rt::send(Value(code), names::reports::msg::CREATETABLE());
-    rt::send(ui::control(form, rt::Symbol(name_edit)), names::reports::msg::CREATETABLE(), {code->OTABLE});
+    rt::send(ui::control(form, name_edit), names::reports::msg::CREATETABLE(), {code->OTABLE});
 }
 
 }  // namespace narration_parts
 
 using namespace narration_parts;
 
-Value NARRATIONWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value NARRATIONWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string NARRATIONWINDOW::text(const char* member) {
+std::string NARRATIONWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
-void NARRATIONWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void NARRATIONWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
-Value NARRATIONWINDOW::picked(const char* edit, rt::Symbol field) {
+Value NARRATIONWINDOW::picked(const rt::Symbol& edit, rt::Symbol field) {
     auto* e = ui::as<ui::TBTABLESLE>(ctl(edit));
     if (!e || rt::alltrim(text(edit)).empty() || e->at_end()) return Value(std::string());
     return rt::send(e->OSERVER, dbf::msg::FIELDGET(), {Value(field)});
@@ -104,8 +105,10 @@ Value NARRATIONWINDOW::picked(const char* edit, rt::Symbol field) {
 Value NARRATIONWINDOW::INIT(rt::Args a) {
     begin(nw::kWindow, a);
     const Value lines = ui::bold_font(8, "MS Sans Serif"), labels = ui::bold_font();
-    for (const char* m : {"ODCTXTLINE1", "ODCTXTLINE"}) rt::assign(ctl(m), gui::msg::FONT(), lines);
-    for (const char* m : {"ODCSC_SPVTSERIES", "ODCSC_SPPART", "ODCSC_SPACISNO"})
+    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCTXTLINE1(), NARRATIONWINDOW::Ctl::ODCTXTLINE()})
+        rt::assign(ctl(m), gui::msg::FONT(), lines);
+    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCSC_SPVTSERIES(), NARRATIONWINDOW::Ctl::ODCSC_SPPART(),
+                                NARRATIONWINDOW::Ctl::ODCSC_SPACISNO()})
         rt::assign(ctl(m), gui::msg::FONT(), labels);
     ui::give_field_specs(*this, nw::kFields);
     finish(nw::kWindow, a);
@@ -116,62 +119,69 @@ Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
     ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), "VT_SR");
     Value r = ui::TBFORM::POSTINIT(a);
-    share_list(*this, "ODCMSPACISNO", "ODCMSPACNAME");
-    share_list(*this, "ODCMSPVTSERIES", "ODCMSPVTNAME");
+    share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPACISNO(), NARRATIONWINDOW::Ctl::ODCMSPACNAME());
+    share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), NARRATIONWINDOW::Ctl::ODCMSPVTNAME());
     return r;
 }
 
 Value NARRATIONWINDOW::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCMSPVTSERIES", "ODCMSPVTNAME", "ODCMSPACISNO", "ODCMSPACNAME"})
+    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+                                NARRATIONWINDOW::Ctl::ODCMSPACISNO(), NARRATIONWINDOW::Ctl::ODCMSPACNAME()})
         put(m, Value(std::string()));
-    put("ODCMSPPART", Value(std::string(80, ' ')));
+    put(NARRATIONWINDOW::Ctl::ODCMSPPART(), Value(std::string(80, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value NARRATIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, nw::kFields, server_value());
-    put("ODCMSPACNAME", Value(name_of(ACCOUNT, text("ODCMSPACISNO"), names::util::field::ACNAME())));
-    put("ODCMSPVTNAME", Value(name_of(VNTYPE, text("ODCMSPVTSERIES"), names::admin::field::VTNAME())));
+    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
+        Value(name_of(ACCOUNT, text(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), names::util::field::ACNAME())));
+    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+        Value(name_of(VNTYPE, text(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), names::admin::field::VTNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value NARRATIONWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMSPPART"), gui::msg::SETFOCUS());
+    rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTSERIES(rt::Args) {
-    put("ODCMSPVTNAME", picked("ODCMSPVTSERIES", names::admin::field::VTNAME()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+        picked(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), names::admin::field::VTNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTNAME(rt::Args) {
-    put("ODCMSPVTSERIES", picked("ODCMSPVTNAME", names::admin::field::VTSERIES()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(),
+        picked(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), names::admin::field::VTSERIES()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACISNO(rt::Args) {
-    put("ODCMSPACNAME", picked("ODCMSPACISNO", names::util::field::ACNAME()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
+        picked(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), names::util::field::ACNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACNAME(rt::Args) {
-    put("ODCMSPACISNO", picked("ODCMSPACNAME", names::admin::field::ACISNO()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPACISNO(),
+        picked(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), names::admin::field::ACISNO()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBVALIDATERECORD(rt::Args) {
-    auto empty = [&](const char* m) { return rt::alltrim(text(m)).empty(); };
-    if (empty("ODCMSPPART")) {
-        rt::send(ctl("ODCMSPPART"), gui::msg::SETFOCUS());
+    auto empty = [&](const rt::Symbol& m) { return rt::alltrim(text(m)).empty(); };
+    if (empty(NARRATIONWINDOW::Ctl::ODCMSPPART())) {
+        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
         return Value("Empty Narration Not allowed");
     }
-    if (!empty("ODCMSPACISNO") && empty("ODCMSPACNAME")) {
-        rt::send(ctl("ODCMSPACISNO"), gui::msg::SETFOCUS());
+    if (!empty(NARRATIONWINDOW::Ctl::ODCMSPACISNO()) && empty(NARRATIONWINDOW::Ctl::ODCMSPACNAME())) {
+        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), gui::msg::SETFOCUS());
         return Value("Invalid Account");
     }
-    if (!empty("ODCMSPVTSERIES") && empty("ODCMSPVTNAME")) {
-        rt::send(ctl("ODCMSPVTSERIES"), gui::msg::SETFOCUS());
+    if (!empty(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()) && empty(NARRATIONWINDOW::Ctl::ODCMSPVTNAME())) {
+        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), gui::msg::SETFOCUS());
         return Value("Invalid Series");
     }
     return Value("");

@@ -30,11 +30,11 @@ public:
     rt::Value TBSLEVALID_MSPACNAME(rt::Args a);
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     // The field of the row the lookup edit's list stands on ("" at its end).
-    rt::Value picked(const char* edit, rt::Symbol field);
+    rt::Value picked(const rt::Symbol& edit, rt::Symbol field);
 };
 
 class NARRATIONBROWSER : public ui::TBTABLE {

@@ -5,6 +5,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/masters/openingbills.h"
 #include "accounts/names.var.h"
+#include "accounts/windows/masters/openingbillform.names.h"
 #include "accounts/windows/masters/openingbills.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -106,7 +107,7 @@ rt::Ref<DBFSERVER> own_ledger() {
 
 using namespace openingbillform_cpp;
 
-Value BILLBYBILLOPBALWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value BILLBYBILLOPBALWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 BILLBYBILLOPBALBROWSER* BILLBYBILLOPBALWINDOW::list() {
     return TBMASTERBROWSER.is_object() ? dynamic_cast<BILLBYBILLOPBALBROWSER*>(TBMASTERBROWSER.object_value())
@@ -116,14 +117,17 @@ BILLBYBILLOPBALBROWSER* BILLBYBILLOPBALWINDOW::list() {
 Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
     begin(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* m : {"ODCSC_GLVTSERIES", "ODCSC_GLDATE", "ODCSC_GLAMOUNT", "ODCSC_GLDUEDATE", "ODCSC_REFVNO",
-                          "ODCSC_GLNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+    for (const rt::Symbol& m :
+         {BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLVTSERIES(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDATE(),
+          BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLAMOUNT(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDUEDATE(),
+          BILLBYBILLOPBALWINDOW::Ctl::ODCSC_REFVNO(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLNARRATION(),
+          BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR(), BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::send(ctl("ODCMCRDRFLAG"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("Cr")}),
-                              Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("Dr")})})});
+    rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
+                              Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
     ui::give_field_specs(*this, BILLBYBILLOPBALWINDOW_decl::kFields);
-    rt::assign(ctl("ODCMGLVHNO"), names::platform_gui::msg::PICTURE(), Value("99999"));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), names::platform_gui::msg::PICTURE(), Value("99999"));
     // The server only when one is given: the list's ledger.
     finish(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     return Value();
@@ -137,31 +141,33 @@ Value BILLBYBILLOPBALWINDOW::POSTINIT(rt::Args a) {
     DENDFY = last ? Value::date(last) : Value::empty_date();
     DLOCKDATE = Value::empty_date();
     // The pick lists, when the program has them.
-    for (const char* m : {"ODCMGLVTSERIES", "ODCMVDTLPART"}) {
+    for (const rt::Symbol& m :
+         {BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES(), BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()}) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
             rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     }
-    const Value series_edit = ctl("ODCMGLVTSERIES");
+    const Value series_edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     auto* series = series_edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(series_edit.object_value()) : nullptr;
     if (series && series->OTABLE.is_object())
-        rt::assign(ctl("ODCMGLVTSERIES"), ui::TBBROWSER::Msg::TBFILTER(), Value("VTSERIES!='CB '"));
+        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), ui::TBBROWSER::Msg::TBFILTER(),
+                   Value("VTSERIES!='CB '"));
     return r;
 }
 
 Value BILLBYBILLOPBALWINDOW::TBINIT(rt::Args) {
-    rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value("   "));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value("   "));
     FIRSTCHAROFGLVHNO = " ";
-    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
-    rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(0.0));
-    rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value("Dr"));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(0.0));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value("Dr"));
     const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
-    rt::assign(ctl("ODCMGLDATE"), gui::msg::VALUE(),
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE(),
                start.is_date() && start.date_value() > 0 ? Value::date(start.date_value() - 1) : Value::empty_date());
-    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), Value::empty_date());
-    rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(""));
-    rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(), Value(std::string(10, ' ')));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(), Value::empty_date());
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(""));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(), Value(std::string(10, ' ')));
     MGLISNO = accounts::first_opening_item();
     read_key_.clear();
     read_record_ = 0;
@@ -175,16 +181,17 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     const std::string series = tables::field_text(*bill, GRLEDGER::Fld::GLVTSERIES());
     const std::string number = rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLVHNO()), 6);
     const double amount = tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT()));
-    rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value(series));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
-    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(),
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(),
                Value(static_cast<int32_t>(openingbillform_cpp::number_of(Value(number.substr(1))))));
-    rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
-    rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(std::fabs(amount)));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
     ui::read_fields(*this, BILLBYBILLOPBALWINDOW_decl::kFields, s);
-    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), bill->get(GRLEDGER::Fld::GLDUEDATE()));
-    rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(bill->GLNARRATION()));
-    rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(),
+               bill->get(GRLEDGER::Fld::GLDUEDATE()));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(bill->GLNARRATION()));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
                Value(rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLREFVNO()), 10).substr(0, 10)));
     MGLISNO = tables::field_text(*bill, GRLEDGER::Fld::GLISNO());
     read_key_ = series + number + MGLISNO;
@@ -194,23 +201,25 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
 
 Value BILLBYBILLOPBALWINDOW::TBFORMAT(rt::Args) {
     PGLVTSERIES = series();
-    rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+    rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
     return Value();
 }
 
 std::string BILLBYBILLOPBALWINDOW::series() {
-    return rt::padr(rt::upper(rt::string_or_empty(rt::access(ctl("ODCMGLVTSERIES"), gui::msg::VALUE()))), 3)
+    return rt::padr(rt::upper(rt::string_or_empty(
+                        rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE()))),
+                    3)
         .substr(0, 3);
 }
 
 std::string BILLBYBILLOPBALWINDOW::voucher_number() {
     return (FIRSTCHAROFGLVHNO.empty() ? std::string(" ") : FIRSTCHAROFGLVHNO) +
-           five_digits(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
+           five_digits(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
 }
 
 bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
-    const Value edit = ctl("ODCMGLVTSERIES");
+    const Value edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     const Value types = rt::access(edit, names::accounts::var::TBSERVER());
     auto* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
     if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
@@ -218,10 +227,11 @@ bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
         util::ui().error_box(Value(this), "Empty Bill Series");
         return false;
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE()))).empty())
-        rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(),
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))
+            .empty())
+        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(),
                    Value(rt::rtrim(tables::field_text(*t, VNTYPE::Fld::VTSTDPART()))));
-    if (value != PGLVTSERIES) rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
+    if (value != PGLVTSERIES) rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
     PGLVTSERIES = value;
     return true;
 }
@@ -257,23 +267,27 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     } else {
         MGLISNO = accounts::first_opening_item();
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE()))).empty())
-        rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))
+            .empty())
+        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
                    Value(rt::padr(rt::alltrim(s) + "0" + five_digits(a[0]), 10).substr(0, 10)));
     return true;
 }
 
 Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string s = series();
-    const long number = openingbillform_cpp::number_of(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
+    const long number =
+        openingbillform_cpp::number_of(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
     if (rt::alltrim(s).empty() || number == 0) {
-        rt::send(ctl(rt::alltrim(s).empty() ? "ODCMGLVTSERIES" : "ODCMGLVHNO"), gui::msg::SETFOCUS());
+        rt::send(ctl(rt::alltrim(s).empty() ? BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()
+                                            : BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()),
+                 gui::msg::SETFOCUS());
         return Value("Empty Voucher/Bill No");
     }
     // The series must be a voucher type's, never the cash book's, also when
     // its lookup was passed over.
     if (s == "CB ") {
-        rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+        rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
         return Value("Empty Bill Series");
     }
     if (auto types = rt::ref_cast<DBFSERVER>(
@@ -284,16 +298,17 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         const bool known = types->seek(Value(s), false);
         types->CLOSE();
         if (!known) {
-            rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+            rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
             return Value("Empty Bill Series");
         }
     }
-    const double amount = std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE())));
+    const double amount =
+        std::fabs(tables::num(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE())));
     if (amount < tables::accounts::epsilon()) {
-        rt::send(ctl("ODCMGLAMOUNT"), gui::msg::SETFOCUS());
+        rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::SETFOCUS());
         return Value("Empty Amount");
     }
-    const int32_t day = rt::date_or_zero(rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE()));
+    const int32_t day = rt::date_or_zero(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE()));
     const int32_t last = accounts::last_opening_day();
     if (day == 0 || (last && day > last)) return Value("Invalid date");
     // A bill that links settle keeps its key, and its amount covers them.
@@ -306,7 +321,8 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         if (std::fabs(linked) >= tables::accounts::epsilon()) {
             if (s + voucher_number() + MGLISNO != read_key_)
                 return Value("Bill Already Adjusted, Bill No. can not be changed");
-            const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
+            const bool debit = rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()),
+                                                              gui::msg::VALUE())) == "Dr";
             const double open = (debit ? -amount : amount) + linked;
             if ((debit && open > tables::accounts::epsilon() / 2) ||
                 (!debit && open < -tables::accounts::epsilon() / 2))
@@ -324,13 +340,14 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     BILLBYBILLOPBALBROWSER* l = list();
     if (!bill) return ui::TBFORM::TBUPDATE(a);
     if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT())));
-    const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
-    const double amount =
-        tables::accounts::round2(std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE()))));
+    const bool debit =
+        rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE())) == "Dr";
+    const double amount = tables::accounts::round2(
+        std::fabs(tables::num(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE()))));
     const double signed_amount = debit ? -amount : amount;
     const std::string sr = series(), number = voucher_number();
-    const Value bill_date = rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE());
-    const Value due = rt::access(ctl("ODCMGLDUEDATE"), gui::msg::VALUE());
+    const Value bill_date = rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE());
+    const Value due = rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE());
     const std::string code = l ? l->account_code() : tables::field_text(*bill, GRLEDGER::Fld::GLACISNO());
     // A bill given another series or number leaves no narration under its
     // old key, where another bill could find it.
@@ -342,8 +359,8 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     bill->put(GRLEDGER::Fld::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
     bill->put(GRLEDGER::Fld::GLACISNO(), Value(code));
     bill->put(GRLEDGER::Fld::GLISNO(), Value(MGLISNO));
-    bill->put(GRLEDGER::Fld::GLREFVNO(),
-              Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE())))));
+    bill->put(GRLEDGER::Fld::GLREFVNO(), Value(rt::rtrim(rt::string_or_empty(rt::access(
+                                             ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))));
     Value r = ui::TBFORM::TBUPDATE(a);
     // Another station may have stored a bill under the same item number
     // meanwhile: the later of the two moves on. The narration follows
@@ -354,7 +371,8 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
         if (!item.empty()) MGLISNO = item;
         rt::send(s, dbf::msg::GOTO(), {Value(static_cast<int32_t>(record))});
     }
-    bill->SET_GLNARRATION(Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE())))));
+    bill->SET_GLNARRATION(Value(rt::rtrim(
+        rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))));
     // The account's opening balance follows its bills at once.
     accounts::settle_opening_balance(code);
     read_key_ = sr + number + MGLISNO;

@@ -38,7 +38,7 @@ public:
     std::string voucher_number();
 
 private:
-    rt::Value ctl(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
     // The list the form lies over (null when opened otherwise).
     class BILLBYBILLOPBALBROWSER* list();
     // A bill of the series and number other than the one read: its item

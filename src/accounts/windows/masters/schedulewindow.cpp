@@ -172,12 +172,14 @@ Value SCHEDULEBROWSERWS::POSTINIT(rt::Args a) {
 
 // ---- SCHEDULEWINDOW -----------------------------------------------------------------------
 
-Value SCHEDULEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value SCHEDULEWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void SCHEDULEWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-std::string SCHEDULEWINDOW::upper_name() { return rt::upper(rt::string_or_empty(get("ODCMSCNAME"))); }
+Value SCHEDULEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value SCHEDULEWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void SCHEDULEWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string SCHEDULEWINDOW::upper_name() {
+    return rt::upper(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCNAME())));
+}
 
-bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const char* member) {
+bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object()) return true;
     if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, ctl(member)})))
@@ -203,10 +205,10 @@ bool SCHEDULEWINDOW::release_key(const char* series, const Value& value, const V
 
 Value SCHEDULEWINDOW::INIT(rt::Args a) {
     begin(SCHEDULEWINDOW_decl::kWindow, a);
-    rt::send(ctl("ODCMSCCODE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl("OCCMSCCODEB"), Value("B")}),
-                              Value(rt::Array{ctl("OCCMSCCODEP"), Value("P")}),
-                              Value(rt::Array{ctl("OCCMSCCODET"), Value("T")})})});
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCCODE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODEB()), Value("B")}),
+                              Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODEP()), Value("P")}),
+                              Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODET()), Value("T")})})});
     // Every schedule as it stands when the form is made.
     rt::Array masters;
     if (rt::Ref<DBFSERVER> all =
@@ -217,9 +219,9 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
                                         all->get(SCHEDULE::Fld::SCISNO())}));
         all->CLOSE();
     }
-    rt::send(ctl("ODCMSCMISNAME"), gui::msg::FILLUSING(), {Value(masters)});
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()), gui::msg::FILLUSING(), {Value(masters)});
     ui::give_field_specs(*this, SCHEDULEWINDOW_decl::kFields);
-    rt::assign(ctl("ODCMSCMISNO"), names::platform_gui::msg::PICTURE(), Value("999"));
+    rt::assign(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()), names::platform_gui::msg::PICTURE(), Value("999"));
     finish(SCHEDULEWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -231,56 +233,57 @@ Value SCHEDULEWINDOW::POSTINIT(rt::Args a) {
         LLOCKOVERRIDE = true;
     rt::Array natures;
     for (const auto& n : SCHEDULEWINDOW_decl::kNatures) natures.add(Value(rt::Array{Value(n[0]), Value(n[1])}));
-    rt::send(ctl("ODCMSCBSFLAG"), gui::msg::FILLUSING(), {Value(natures)});
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::FILLUSING(), {Value(natures)});
     return r;
 }
 
 Value SCHEDULEWINDOW::TBINIT(rt::Args a) {
-    put("ODCMSCISNO", Value(0));
-    rt::send(ctl("ODCMSCISNO"), gui::msg::ENABLE());
-    put("ODCMSCNAME", Value(std::string(40, ' ')));
-    put("ODCMSCCODE", Value("B"));
-    put("ODCMSCGLFLAG", Value(true));
-    put("ODCMSCSDFLAG", Value(false));
-    put("ODCMSCMISNO", Value(0));
-    put("ODCMSCMISNAME", Value(0));
-    put("ODCMSCBSFLAG", Value("B"));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(0));
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::ENABLE());
+    put(SCHEDULEWINDOW::Ctl::ODCMSCNAME(), Value(std::string(40, ' ')));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCCODE(), Value("B"));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG(), Value(true));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG(), Value(false));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(0));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG(), Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value SCHEDULEWINDOW::TBREAD(rt::Args a) {
-    rt::send(ctl("ODCMSCISNO"), gui::msg::DISABLE());
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, SCHEDULEWINDOW_decl::kFields, s);
-    put("ODCMSCMISNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("SCMISNO")}));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), rt::send(s, dbf::msg::FIELDGET(), {Value("SCMISNO")}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value SCHEDULEWINDOW::TBFORMAT(rt::Args a) {
-    rt::send(ctl("ODCMSCNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value SCHEDULEWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMSCNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value SCHEDULEWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!claim_key("SCCD", get("ODCMSCISNO"), "ODCMSCISNO")) return Value(false);
-    return Value(claim_key("SCNM", Value(upper_name()), "ODCMSCNAME"));
+    if (!claim_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), SCHEDULEWINDOW::Ctl::ODCMSCISNO()))
+        return Value(false);
+    return Value(claim_key("SCNM", Value(upper_name()), SCHEDULEWINDOW::Ctl::ODCMSCNAME()));
 }
 
 Value SCHEDULEWINDOW::TBFORMUNLOAD(rt::Args a) {
-    if (!release_key("SCCD", get("ODCMSCISNO"), a[0])) return Value(false);
+    if (!release_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), a[0])) return Value(false);
     return Value(release_key("SCNM", Value(upper_name()), a[0]));
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
     if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("SC_NM"), Value(true)))
         return false;
-    if (!claim_key("SCNM", Value(upper_name()), "ODCMSCNAME")) return false;
+    if (!claim_key("SCNM", Value(upper_name()), SCHEDULEWINDOW::Ctl::ODCMSCNAME())) return false;
     if (LAPPENDMODE) {
         Value next(0);
         if (rt::Ref<DBFSERVER> all =
@@ -298,18 +301,18 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
         // SCISNO holds three digits: past 999 no number is offered, and the
         // user types a free one.
         const double proposed = SCHEDULEWINDOW_decl::number(next);
-        put("ODCMSCISNO", Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
+        put(SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
     }
     return true;
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCISNO(rt::Args a) {
     if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("SC_SR"), Value(true))) return false;
-    return claim_key("SCCD", get("ODCMSCISNO"), "ODCMSCISNO");
+    return claim_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), SCHEDULEWINDOW::Ctl::ODCMSCISNO());
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
-    const double master = SCHEDULEWINDOW_decl::number(get("ODCMSCMISNO"));
+    const double master = SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
     if (master != 0) {
         bool found = false;
         if (rt::Ref<DBFSERVER> all =
@@ -319,35 +322,36 @@ bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
             all->CLOSE();
         }
         if (found) {
-            put("ODCMSCMISNAME", Value(master));
+            put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(master));
             return true;
         }
         util::ui().error_box(Value(this), "Master Schedule Code Doesn't Exist");
-        put("ODCMSCMISNO", Value(0));
+        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
     }
-    put("ODCMSCMISNAME", Value(""));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
     return true;
 }
 
 Value SCHEDULEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCMSCMISNAME").object_value())
-        put("ODCMSCMISNO", get("ODCMSCMISNAME"));
+    if (ce && ce->control.is_object() &&
+        ce->control.object_value() == ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()).object_value())
+        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()));
     return r;
 }
 
 Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get("ODCMSCNAME"))).empty()) return Value("Empty Name");
-    const double own = SCHEDULEWINDOW_decl::number(get("ODCMSCISNO"));
+    if (rt::alltrim(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCNAME()))).empty()) return Value("Empty Name");
+    const double own = SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
     if (own == 0) return Value("Empty Schedule No");
-    if (own == SCHEDULEWINDOW_decl::number(get("ODCMSCMISNO"))) {
-        put("ODCMSCMISNO", Value(0));
-        put("ODCMSCMISNAME", Value(""));
+    if (own == SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()))) {
+        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
+        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
         return Value("Master Schedule and Schedule Could not be same ");
     }
-    if (rt::alltrim(rt::string_or_empty(get("ODCMSCBSFLAG"))).empty()) {
-        rt::send(ctl("ODCMSCBSFLAG"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()))).empty()) {
+        rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::SETFOCUS());
         return Value("Specify Nature OF Schedule");
     }
     return Value("");
@@ -356,13 +360,13 @@ Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value SCHEDULEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("SCISNO", get("ODCMSCISNO"));
+    write("SCISNO", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
     write("SCNAME", Value(upper_name()));
-    write("SCCODE", get("ODCMSCCODE"));
-    write("SCGLFLAG", get("ODCMSCGLFLAG"));
-    write("SCSDFLAG", get("ODCMSCSDFLAG"));
-    write("SCMISNO", get("ODCMSCMISNO"));
-    write("SCBSFLAG", get("ODCMSCBSFLAG"));
+    write("SCCODE", get(SCHEDULEWINDOW::Ctl::ODCMSCCODE()));
+    write("SCGLFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG()));
+    write("SCSDFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG()));
+    write("SCMISNO", get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
+    write("SCBSFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()));
     // Stored and unlocked here, so that the schedule is in the table when
     // the form closes.
     return ui::TBFORM::TBUPDATE(a);

@@ -55,10 +55,10 @@ public:
     std::string GLOBALSRSR() { return "SCCD"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
-    bool claim_key(const char* series, const rt::Value& value, const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    bool claim_key(const char* series, const rt::Value& value, const rt::Symbol& member);
     bool release_key(const char* series, const rt::Value& value, const rt::Value& saved);
     std::string upper_name();
     // The values this form holds in the number table, by series.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/stations.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -74,9 +75,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace sw = STATIONWINDOW_decl;
 
-Value STATIONWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value STATIONWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string STATIONWINDOW::text(const char* member) {
+std::string STATIONWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
@@ -86,12 +87,12 @@ Value STATIONWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : sw::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::RadioButton ||
             c.kind == gui::ControlKind::GroupBox)
-            rt::assign(ctl(c.member), gui::msg::FONT(), bold);
-    rt::send(ctl("ODCMSNOCTTYPE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl("OCCMPERCENT"), Value("P")}),
-                              Value(rt::Array{ctl("OCCMRSQTL"), Value("R")})})});
+            rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    rt::send(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMPERCENT()), Value("P")}),
+                              Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMRSQTL()), Value("R")})})});
     ui::give_field_specs(*this, sw::kFields);
-    rt::assign(ctl("ODCMSNSTDCODE"), names::platform_gui::msg::PICTURE(), Value("9999999"));
+    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNSTDCODE()), names::platform_gui::msg::PICTURE(), Value("9999999"));
     finish(sw::kWindow, a);
     return Value();
 }
@@ -100,21 +101,22 @@ Value STATIONWINDOW::POSTINIT(rt::Args a) {
     // Stations are kept whatever the lock date.
     LLOCKOVERRIDE = true;
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const char* m : {"ODCMSNARNAME", "ODCMSNRGNAME"})
+    for (const rt::Symbol& m : {STATIONWINDOW::Ctl::ODCMSNARNAME(), STATIONWINDOW::Ctl::ODCMSNRGNAME()})
         rt::send(ctl(m), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
 bool STATIONWINDOW::VALIDOCT(const Value& rate) {
     const bool on = rate.is_number() && rate.number_value() > 0;
-    for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
+    for (const rt::Symbol& m :
+         {STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), STATIONWINDOW::Ctl::OCCMPERCENT(), STATIONWINDOW::Ctl::OCCMRSQTL()})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
 
 Value STATIONWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, sw::kFields);
-    rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value("P"));
+    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(), Value("P"));
     VALIDOCT(Value(0));
     return ui::TBFORM::TBINIT(a);
 }
@@ -123,10 +125,12 @@ Value STATIONWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, sw::kFields, s);
     const std::string kind = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTTYPE())}));
-    rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value(kind == "P" || kind == "%" ? "P" : "R"));
+    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(),
+               Value(kind == "P" || kind == "%" ? "P" : "R"));
     const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTRT())});
     const bool on = rate.is_number() && rate.number_value() != 0;
-    for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
+    for (const rt::Symbol& m :
+         {STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), STATIONWINDOW::Ctl::OCCMPERCENT(), STATIONWINDOW::Ctl::OCCMRSQTL()})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return ui::TBFORM::TBREAD(a);
 }
@@ -134,17 +138,19 @@ Value STATIONWINDOW::TBREAD(rt::Args a) {
 Value STATIONWINDOW::TBVALID_MSNOCTRTKEYPRESS(rt::Args a) { return Value(VALIDOCT(a[0])); }
 
 Value STATIONWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? "ODCMSNNAME" : "ODCMSNARNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(LAPPENDMODE ? STATIONWINDOW::Ctl::ODCMSNNAME() : STATIONWINDOW::Ctl::ODCMSNARNAME()),
+             gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value STATIONWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(keys_.claim(*this, GLOBALSR(), rt::upper(text("ODCMSNNAME")), ctl("ODCMSNNAME")));
+    return Value(keys_.claim(*this, GLOBALSR(), rt::upper(text(STATIONWINDOW::Ctl::ODCMSNNAME())),
+                             ctl(STATIONWINDOW::Ctl::ODCMSNNAME())));
 }
 
 Value STATIONWINDOW::TBFORMUNLOAD(rt::Args a) {
-    keys_.release(*this, {{GLOBALSR(), rt::upper(text("ODCMSNNAME"))}}, rt::is_true(a[0]));
+    keys_.release(*this, {{GLOBALSR(), rt::upper(text(STATIONWINDOW::Ctl::ODCMSNNAME()))}}, rt::is_true(a[0]));
     return Value(true);
 }
 
@@ -155,9 +161,10 @@ Value STATIONWINDOW::TBVALID_MSNNAME(rt::Args a) {
 }
 
 Value STATIONWINDOW::TBVALIDATERECORD(rt::Args) {
-    static const std::pair<const char*, const char*> rules[] = {{"ODCMSNNAME", "Blank Station Name"},
-                                                                {"ODCMSNARNAME", "Blank Area Name"},
-                                                                {"ODCMSNRGNAME", "Blank Region Name"}};
+    static const std::pair<rt::Symbol, const char*> rules[] = {
+        {STATIONWINDOW::Ctl::ODCMSNNAME(), "Blank Station Name"},
+        {STATIONWINDOW::Ctl::ODCMSNARNAME(), "Blank Area Name"},
+        {STATIONWINDOW::Ctl::ODCMSNRGNAME(), "Blank Region Name"}};
     for (const auto& [member, message] : rules) {
         if (!rt::alltrim(text(member)).empty()) continue;
         rt::send(ctl(member), gui::msg::SETFOCUS());
@@ -169,7 +176,8 @@ Value STATIONWINDOW::TBVALIDATERECORD(rt::Args) {
 Value STATIONWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, sw::kFields, s);
-    const std::string kind = rt::string_or_empty(rt::access(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE()));
+    const std::string kind =
+        rt::string_or_empty(rt::access(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE()));
     rt::send(s, dbf::msg::FIELDPUT(), {Value(STATION::Fld::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
     return ui::TBFORM::TBUPDATE(a);
 }

@@ -28,8 +28,8 @@ public:
     std::string GLOBALSR() const { return "SNNM"; }
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     accounts_windows::HeldKeys keys_;
 };
 

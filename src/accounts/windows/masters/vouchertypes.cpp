@@ -5,6 +5,7 @@
 
 #include "accounts/masters/masternames.h"
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/vouchertypes.names.h"
 #include "accounts/windows/names.control.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -149,15 +150,15 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace vw = VNTYPEWINDOW_decl;
 
-Value VNTYPEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value VNTYPEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string VNTYPEWINDOW::text(const char* member) {
+std::string VNTYPEWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
-void VNTYPEWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void VNTYPEWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
-void VNTYPEWINDOW::enable(const char* member, bool on) {
+void VNTYPEWINDOW::enable(const rt::Symbol& member, bool on) {
     rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
@@ -168,19 +169,20 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
         const bool captioned_box = c.kind == gui::ControlKind::GroupBox && *c.text;
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::CheckBox ||
             c.kind == gui::ControlKind::RadioButton || captioned_box)
-            rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+            rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     }
-    rt::assign(ctl("ODCTXTLINE"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    rt::send(ctl("ODCMVTRVTYPE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl("OCCMVTRVTYPEC"), Value("C")}),
-                              Value(rt::Array{ctl("OCCMVTRVTYPEN"), Value("N")})})});
+    rt::assign(ctl(VNTYPEWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(VNTYPEWINDOW::Ctl::OCCMVTRVTYPEC()), Value("C")}),
+                              Value(rt::Array{ctl(VNTYPEWINDOW::Ctl::OCCMVTRVTYPEN()), Value("N")})})});
     ui::give_field_specs(*this, vw::kFields);
     // The hidden fields are kept and written back as they are stored.
-    for (const char* m : {"ODCMVTSTDEPART", "ODCMVTPARTCONT", "ODCSC_VTSTDEPART"}) {
+    for (const rt::Symbol& m : {VNTYPEWINDOW::Ctl::ODCMVTSTDEPART(), VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(),
+                                VNTYPEWINDOW::Ctl::ODCSC_VTSTDEPART()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
-    rt::assign(ctl("ODCMVTWBLOCK"), ::gui::EDIT::Msg::FOCUSSELECT(), Value(2));
+    rt::assign(ctl(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), ::gui::EDIT::Msg::FOCUSSELECT(), Value(2));
     finish(vw::kWindow, a);
     return Value();
 }
@@ -191,33 +193,33 @@ Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     // The account name edit shares the code edit's pick list (when the
     // program has the account list).
-    if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl("ODCMVTACISNO"), names::reports::msg::CREATETABLE());
-        rt::send(ctl("ODCMVTACNAME"), names::reports::msg::CREATETABLE(), {code->OTABLE});
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()), names::reports::msg::CREATETABLE());
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
 
 Value VNTYPEWINDOW::TBINIT(rt::Args a) {
-    enable("ODCMVTSERIES", true);
+    enable(VNTYPEWINDOW::Ctl::ODCMVTSERIES(), true);
     ui::blank_fields(*this, vw::kFields);
-    put("ODCMVTACNAME", Value(std::string(30, ' ')));
-    put("ODCMVTACDRCRFL", Value(true));
-    put("ODCMVTACEDITFL", Value(false));
-    put("ODCMVTPARTCONT", Value(false));
-    put("ODCMVTPRNPART", Value(true));
-    put("ODCMVTPRNEPART", Value(false));
-    put("ODCMVTCREDITDY", Value(0));
-    put("ODCMVTRVPROMPT", Value(rt::padr("Ref.V.No", 10)));
-    put("ODCMVTRVTYPE", Value("C"));
-    put("ODCMVTRVDEC", Value(0));
-    enable("ODCGPMASTERAC", false);
+    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(std::string(30, ' ')));
+    put(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), Value(true));
+    put(VNTYPEWINDOW::Ctl::ODCMVTACEDITFL(), Value(false));
+    put(VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(), Value(false));
+    put(VNTYPEWINDOW::Ctl::ODCMVTPRNPART(), Value(true));
+    put(VNTYPEWINDOW::Ctl::ODCMVTPRNEPART(), Value(false));
+    put(VNTYPEWINDOW::Ctl::ODCMVTCREDITDY(), Value(0));
+    put(VNTYPEWINDOW::Ctl::ODCMVTRVPROMPT(), Value(rt::padr("Ref.V.No", 10)));
+    put(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE(), Value("C"));
+    put(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), Value(0));
+    enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
     return ui::TBFORM::TBINIT(a);
 }
 
 Value VNTYPEWINDOW::TBREAD(rt::Args a) {
-    enable("ODCMVTSERIES", false);
+    enable(VNTYPEWINDOW::Ctl::ODCMVTSERIES(), false);
     const Value s = server_value();
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
@@ -227,26 +229,27 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
         if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
             name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
     }
-    put("ODCMVTACNAME", Value(name));
-    enable("ODCGPMASTERAC", !rt::alltrim(text("ODCMVTACISNO")).empty());
+    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(name));
+    enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), !rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value VNTYPEWINDOW::TBFORMAT(rt::Args a) {
-    enable("ODCMVTACDRCRFL", true);
-    enable("ODCMVTRVDEC", text("ODCMVTRVTYPE") != "C");
-    rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+    enable(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), true);
+    enable(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
+    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
     CHECKVHTRANS();
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value VNTYPEWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 bool VNTYPEWINDOW::CHECKVHTRANS() {
-    if (!LAPPENDMODE && VTTRANSEXIST(Value(text("ODCMVTSERIES")))) enable("ODCMVTACDRCRFL", false);
+    if (!LAPPENDMODE && VTTRANSEXIST(Value(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()))))
+        enable(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), false);
     return true;
 }
 
@@ -256,12 +259,17 @@ bool VNTYPEWINDOW::VTTRANSEXIST(const Value& series) {
 
 Value VNTYPEWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!keys_.claim(*this, GLOBALSRSR(), text("ODCMVTSERIES"), ctl("ODCMVTSERIES"))) return Value(false);
-    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text("ODCMVTNAME")), ctl("ODCMVTNAME")));
+    if (!keys_.claim(*this, GLOBALSRSR(), text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()),
+                     ctl(VNTYPEWINDOW::Ctl::ODCMVTSERIES())))
+        return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())),
+                             ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME())));
 }
 
 Value VNTYPEWINDOW::TBFORMUNLOAD(rt::Args a) {
-    keys_.release(*this, {{GLOBALSRSR(), text("ODCMVTSERIES")}, {GLOBALSRNM(), rt::upper(text("ODCMVTNAME"))}},
+    keys_.release(*this,
+                  {{GLOBALSRSR(), text(VNTYPEWINDOW::Ctl::ODCMVTSERIES())},
+                   {GLOBALSRNM(), rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME()))}},
                   rt::is_true(a[0]));
     return Value(true);
 }
@@ -277,39 +285,41 @@ Value VNTYPEWINDOW::TBVALID_MVTSERIES(rt::Args a) {
     return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
 }
 
-void VNTYPEWINDOW::master_account_left(const char* edit) {
+void VNTYPEWINDOW::master_account_left(const rt::Symbol& edit) {
     if (rt::alltrim(text(edit)).empty()) {
-        enable("ODCGPMASTERAC", false);
+        enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
     } else {
-        enable("ODCGPMASTERAC", true);
+        enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), true);
         CHECKVHTRANS();
     }
 }
 
 Value VNTYPEWINDOW::TBSLEVALID_MVTACISNO(rt::Args) {
-    auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
-    const bool empty = rt::alltrim(text("ODCMVTACISNO")).empty();
-    put("ODCMVTACNAME", !empty && code && !code->at_end()
-                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
-                            : Value(std::string()));
-    master_account_left("ODCMVTACISNO");
+    auto* code = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
+    const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty();
+    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(),
+        !empty && code && !code->at_end()
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
+            : Value(std::string()));
+    master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACISNO());
     return Value(true);
 }
 
 Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
-    auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACNAME"));
-    const bool empty = rt::alltrim(text("ODCMVTACNAME")).empty();
-    put("ODCMVTACISNO", !empty && name && !name->at_end()
-                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
-                            : Value(std::string(7, ' ')));
-    master_account_left("ODCMVTACNAME");
+    auto* name = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACNAME()));
+    const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty();
+    put(VNTYPEWINDOW::Ctl::ODCMVTACISNO(),
+        !empty && name && !name->at_end()
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
+            : Value(std::string(7, ' ')));
+    master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACNAME());
     return Value(true);
 }
 
 // A code block that does not compile is refused where it is typed and at
 // OK, with what the compiler found.
 std::string VNTYPEWINDOW::code_block_refusal(const std::string& block) {
-    const std::string fault = tables::type_block_fault(text("ODCMVTSERIES"), block);
+    const std::string fault = tables::type_block_fault(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()), block);
     if (fault.empty()) return std::string();
     return "Invalid Value in Code Block Field\r\nA code block must compile: " + fault;
 }
@@ -324,21 +334,22 @@ Value VNTYPEWINDOW::TBVALID_MVTWBLOCK(rt::Args a) {
 }
 
 Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(text("ODCMVTNAME")).empty()) {
-        rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())).empty()) {
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }
-    if (rt::alltrim(text("ODCMVTSERIES")).empty()) {
-        rt::send(ctl("ODCMVTSERIES"), gui::msg::SETFOCUS());
+    if (rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES())).empty()) {
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTSERIES()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Series");
     }
-    if (!rt::alltrim(text("ODCMVTACISNO")).empty() && rt::alltrim(text("ODCMVTACNAME")).empty()) {
-        rt::send(ctl("ODCMVTACISNO"), gui::msg::SETFOCUS());
+    if (!rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty() &&
+        rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty()) {
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()), gui::msg::SETFOCUS());
         return Value("Invalid Master Account");
     }
-    const std::string block = text("ODCMVTWBLOCK");
+    const std::string block = text(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK());
     if (std::string why = code_block_refusal(block); !why.empty()) {
-        rt::send(ctl("ODCMVTWBLOCK"), gui::msg::SETFOCUS());
+        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), gui::msg::SETFOCUS());
         // Told once: the field itself has just refused this text.
         return Value(refused_block_ == block ? std::string("INVALID_NOMESSAGE") : why);
     }
@@ -348,7 +359,8 @@ Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, vw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::admin::field::VTNAME()), Value(rt::upper(text("ODCMVTNAME")))});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::admin::field::VTNAME()), Value(rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())))});
     // Stored, committed and unlocked by the time the form goes on.
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -374,7 +386,7 @@ Value VNTYPEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
         c && (c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEC() ||
               c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEN()))
-        enable("ODCMVTRVDEC", text("ODCMVTRVTYPE") != "C");
+        enable(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
     return r;
 }
 

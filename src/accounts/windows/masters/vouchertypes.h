@@ -48,16 +48,16 @@ public:
     std::string GLOBALSRNM() const { return "VTNM"; }
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
     // The refusal of a Code Block text, "" when it compiles or is empty.
     std::string code_block_refusal(const std::string& block);
     // The Code Block text its field refused last, if it did.
     std::optional<std::string> refused_block_;
-    void put(const char* member, const rt::Value& v);
-    void enable(const char* member, bool on);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    void enable(const rt::Symbol& member, bool on);
     // The master-account box after the account edit was left.
-    void master_account_left(const char* edit);
+    void master_account_left(const rt::Symbol& edit);
     accounts_windows::HeldKeys keys_;
 };
 

@@ -500,10 +500,10 @@ const rt::Class& LINKBROWSER::static_class() {
 
 // ---- LINKWINDOW ----------------------------------------------------------------------------
 
-Value LINKWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value LINKWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void LINKWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-double LINKWINDOW::amount(const char* member) { return number_of(get(member)); }
+Value LINKWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value LINKWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void LINKWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+double LINKWINDOW::amount(const rt::Symbol& member) { return number_of(get(member)); }
 
 LINKBROWSER* LINKWINDOW::list() {
     return TBMASTERBROWSER.is_object() ? dynamic_cast<LINKBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr;
@@ -513,7 +513,7 @@ Value LINKWINDOW::INIT(rt::Args a) {
     begin(LINKWINDOW_decl::kWindow, a);
     for (const ui::ControlDecl& c : LINKWINDOW_decl::kControls)
         if (c.kind == gui::ControlKind::Text)
-            rt::assign(ctl(c.member), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+            rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
     ui::give_field_specs(*this, LINKWINDOW_decl::kFields);
     finish(LINKWINDOW_decl::kWindow, a);
     return Value();
@@ -525,13 +525,14 @@ Value LINKWINDOW::POSTINIT(rt::Args a) {
     // The form has no date of its own: the data lock does not stop it.
     LLOCKOVERRIDE = true;
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const char* hidden : {"ODCMLINKEDSR", "ODCMLINKEDVN", "ODCMLINKEDIS", "ODCMAVAILABLEAMT"})
+    for (const rt::Symbol& hidden : {LINKWINDOW::Ctl::ODCMLINKEDSR(), LINKWINDOW::Ctl::ODCMLINKEDVN(),
+                                     LINKWINDOW::Ctl::ODCMLINKEDIS(), LINKWINDOW::Ctl::ODCMAVAILABLEAMT()})
         rt::send(ctl(hidden), gui::msg::HIDE());
     LINKBROWSER* l = list();
     LALLOWACCOUNT = l ? l->LALLOWACCOUNT : true;
-    Value bill = ctl("ODCMLINKEDNUMBER");
+    Value bill = ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER());
     rt::try_send(bill, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
-    Value account = ctl("ODCMLINKEDACISNO");
+    Value account = ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO());
     if (LALLOWACCOUNT && rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER()))
         rt::try_send(account, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     if (!LALLOWACCOUNT) rt::send(account, gui::msg::DISABLE());
@@ -545,66 +546,67 @@ Value LINKWINDOW::SHOWINCENTER_() {
 }
 
 Value LINKWINDOW::TBINIT(rt::Args a) {
-    put("ODCMLINKEDSR", Value(std::string(2, ' ')));
-    put("ODCMLINKEDVN", Value(std::string(6, ' ')));
-    put("ODCMLINKEDIS", Value(std::string(2, ' ')));
-    put("ODCMDRAMOUNT", Value(0.0));
-    put("ODCMCRAMOUNT", Value(0.0));
-    put("ODCMREMARK", Value(std::string(40, ' ')));
-    put("ODCMLINKEDNUMBER", Value(std::string(15, ' ')));
-    put("ODCMLINKEDACISNO", Value(std::string(7, ' ')));
-    put("ODCMAVAILABLEAMT", Value(0.0));
-    put("ODCMDUEAMT", Value(std::string()));
+    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(2, ' ')));
+    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(std::string(6, ' ')));
+    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+    put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
+    put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
+    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(std::string(40, ' ')));
+    put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
+    put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+    put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
     loaded_amount = 0;
     loaded_account = false;
     loaded_serial.clear();
-    rt::send(ctl("ODCMLINKEDNUMBER"), gui::msg::SETFOCUS());
-    rt::try_send(ctl("ODCMLINKEDNUMBER"), dbf::msg::SETFILTER());
-    if (LALLOWACCOUNT) rt::send(ctl("ODCMLINKEDACISNO"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMDRAMOUNT"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMCRAMOUNT"), gui::msg::ENABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
+    rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
+    if (LALLOWACCOUNT) rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::ENABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value LINKWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     const std::string sr = field(s, "LINKEDGLSR"), vn = field(s, "LINKEDGLVN"), is = field(s, "LINKEDGLIS");
-    put("ODCMLINKEDSR", Value(sr));
-    put("ODCMLINKEDVN", Value(vn));
-    put("ODCMLINKEDIS", Value(is));
+    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(sr));
+    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(vn));
+    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(is));
     loaded_account = rt::alltrim(sr).empty();
     loaded_serial = is;
     if (loaded_account) {
-        put("ODCMLINKEDNUMBER", Value(std::string(15, ' ')));
-        put("ODCMLINKEDACISNO", Value(rt::padr(vn, 7)));
-        rt::send(ctl("ODCMLINKEDACISNO"), gui::msg::SETFOCUS());
-        rt::try_send(ctl("ODCMLINKEDNUMBER"), dbf::msg::SETFILTER());
-        put("ODCMDUEAMT", Value(std::string()));
+        put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
+        put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(rt::padr(vn, 7)));
+        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::SETFOCUS());
+        rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
+        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
     } else {
-        put("ODCMLINKEDNUMBER", Value(rt::padr(sr + "-" + vn, 13) + is));
-        put("ODCMLINKEDACISNO", Value(std::string(7, ' ')));
-        rt::send(ctl("ODCMLINKEDNUMBER"), gui::msg::SETFOCUS());
-        rt::try_send(ctl("ODCMLINKEDNUMBER"), dbf::msg::SETFILTER(), {Value(sr), Value(vn), Value(is)});
+        put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(sr + "-" + vn, 13) + is));
+        put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
+        rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER(),
+                     {Value(sr), Value(vn), Value(is)});
         double due = 0;
         if (LINKBROWSER* l = list(); l && l->ledger())
             due = accounts::vouchers::read_line(*l->ledger(), LineKey{sr, vn, is}).available();
-        put("ODCMDUEAMT", Value(ACTTRANS(Value(due), Value(kDuePicture))));
+        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
     }
     const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(LINK::Fld::LINKAMOUNT())}));
     loaded_amount = h;
-    put("ODCMDRAMOUNT", Value(h < 0 ? -h : 0.0));
-    put("ODCMCRAMOUNT", Value(h > 0 ? h : 0.0));
-    put("ODCMREMARK", Value(field(s, "LINKREMARK")));
+    put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(h < 0 ? -h : 0.0));
+    put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(h > 0 ? h : 0.0));
+    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(field(s, "LINKREMARK")));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value LINKWINDOW::TBFORMAT(rt::Args a) {
-    PLINKEDSR = rt::string_or_empty(get("ODCMLINKEDSR"));
-    PLINKEDVN = rt::string_or_empty(get("ODCMLINKEDVN"));
-    PLINKEDIS = rt::string_or_empty(get("ODCMLINKEDIS"));
+    PLINKEDSR = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()));
+    PLINKEDVN = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDVN()));
+    PLINKEDIS = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDIS()));
     const LINKBROWSER* l = list();
     const double line = l ? l->MGLAMOUNT + l->MGLLINKED + l->MGLLINK : 0;
-    MADJAMT = r2(line - (amount("ODCMCRAMOUNT") - amount("ODCMDRAMOUNT")));
+    MADJAMT = r2(line - (amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(LINKWINDOW::Ctl::ODCMDRAMOUNT())));
     if (!LAPPENDMODE && !loaded_account && !rt::alltrim(PLINKEDSR).empty())
         choose_bill(PLINKEDSR, PLINKEDVN, PLINKEDIS);
     return ui::TBFORM::TBFORMAT(a);
@@ -616,54 +618,57 @@ void LINKWINDOW::choose_bill(const std::string& series, const std::string& numbe
     if (!ledger) return;
     const LineKey bill{rt::padr(series, 3).substr(0, 3), rt::padr(number, 6).substr(0, 6),
                        rt::padr(serial, 2).substr(0, 2)};
-    put("ODCMLINKEDSR", Value(bill.series));
-    put("ODCMLINKEDVN", Value(bill.number));
-    put("ODCMLINKEDIS", Value(bill.serial));
-    put("ODCMLINKEDNUMBER", Value(rt::padr(bill.series + "-" + bill.number, 13) + bill.serial));
+    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(bill.series));
+    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(bill.number));
+    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(bill.serial));
+    put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(bill.series + "-" + bill.number, 13) + bill.serial));
     ledger->lib_setorder(Value("GL_SR"));
     if (ledger->seek(Value(bill.text()), false) && LAPPENDMODE) {
         auto* g = dynamic_cast<GRLEDGER*>(ledger);
         const std::string narration = g ? g->GLNARRATION() : std::string();
-        put("ODCMREMARK", Value(rt::padr(narration, 40).substr(0, 40)));
+        put(LINKWINDOW::Ctl::ODCMREMARK(), Value(rt::padr(narration, 40).substr(0, 40)));
     }
-    put("ODCMLINKEDACISNO", Value(std::string(7, ' ')));
-    rt::send(ctl("ODCMLINKEDACISNO"), gui::msg::DISABLE());
+    put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::DISABLE());
     // The row's own amount against this bill counts back into its due.
     const bool same_bill = !loaded_account && bill.series == PLINKEDSR && bill.number == PLINKEDVN &&
                            bill.serial == PLINKEDIS && !LAPPENDMODE;
     const double own = same_bill ? loaded_amount : 0;
     const double due = r2(accounts::vouchers::read_line(*ledger, bill).available() + own);
-    put("ODCMDUEAMT", Value(ACTTRANS(Value(due), Value(kDuePicture))));
-    put("ODCMAVAILABLEAMT", Value(due));
+    put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
+    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(due));
     const double adj = std::fabs(MADJAMT);
     if (due < 0) {
-        const double dr =
-            LAPPENDMODE ? (MADJAMT < 0 ? -due : std::min(-due, adj)) : std::min(-due, amount("ODCMDRAMOUNT"));
-        put("ODCMDRAMOUNT", Value(dr));
-        put("ODCMCRAMOUNT", Value(0.0));
+        const double dr = LAPPENDMODE ? (MADJAMT < 0 ? -due : std::min(-due, adj))
+                                      : std::min(-due, amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()));
+        put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(dr));
+        put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
     } else {
-        const double cr =
-            LAPPENDMODE ? (MADJAMT > 0 ? due : std::min(due, adj)) : std::min(due, amount("ODCMCRAMOUNT"));
-        put("ODCMCRAMOUNT", Value(cr));
-        put("ODCMDRAMOUNT", Value(0.0));
+        const double cr = LAPPENDMODE ? (MADJAMT > 0 ? due : std::min(due, adj))
+                                      : std::min(due, amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()));
+        put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(cr));
+        put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
     }
-    rt::send(ctl("ODCMDRAMOUNT"), due < 0 ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl("ODCMCRAMOUNT"), due <= 0 ? gui::msg::DISABLE() : gui::msg::ENABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), due < 0 ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), due <= 0 ? gui::msg::DISABLE() : gui::msg::ENABLE());
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
-    const std::string shown = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDNUMBER")));
+    const std::string shown = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDNUMBER())));
     if (shown.empty()) {
         // No bill: what an earlier choice remembered does not stay.
-        put("ODCMLINKEDSR", Value(std::string(3, ' ')));
-        put("ODCMLINKEDIS", Value(std::string(2, ' ')));
-        put("ODCMAVAILABLEAMT", Value(0.0));
-        put("ODCMDUEAMT", Value(std::string()));
+        put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
+        put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+        put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
         if (!LALLOWACCOUNT) return Value(true);
-        for (const char* c : {"ODCMLINKEDACISNO", "ODCMDRAMOUNT", "ODCMCRAMOUNT"}) rt::send(ctl(c), gui::msg::ENABLE());
+        for (const rt::Symbol& c :
+             {LINKWINDOW::Ctl::ODCMLINKEDACISNO(), LINKWINDOW::Ctl::ODCMDRAMOUNT(), LINKWINDOW::Ctl::ODCMCRAMOUNT()})
+            rt::send(ctl(c), gui::msg::ENABLE());
         return Value(true);
     }
-    Value row = rt::access(a.has(1) ? a[1] : ctl("ODCMLINKEDNUMBER"), names::accounts::var::TBSERVER());
+    Value row =
+        rt::access(a.has(1) ? a[1] : ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), names::accounts::var::TBSERVER());
     DBFSERVER* t = table_of(row);
     if (!t || t->eof()) return Value(false);
     choose_bill(tables::field_text(*t, names::ui_lookups::field::GLVTSERIES()),
@@ -673,25 +678,26 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDACISNO(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDACISNO")));
+    const std::string code = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
     if (code.empty()) return Value(true);
     if (code.size() > 6) {
         core::ui().error_box(Value(this), "Length of Account Code Must be 1 to 6");
         return Value(false);
     }
-    put("ODCMLINKEDSR", Value(std::string(3, ' ')));
-    put("ODCMLINKEDVN", Value(rt::padr(code, 6)));
-    put("ODCMLINKEDIS", Value(std::string(2, ' ')));
-    put("ODCMAVAILABLEAMT", Value(0.0));
-    rt::send(ctl("ODCMDRAMOUNT"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMCRAMOUNT"), gui::msg::ENABLE());
+    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
+    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(rt::padr(code, 6)));
+    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
+    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
     return Value(true);
 }
 
 std::string LINKWINDOW::amount_check(bool debit) {
-    const double typed = amount(debit ? "ODCMDRAMOUNT" : "ODCMCRAMOUNT");
-    if (rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty() || typed == 0) return std::string();
-    return accounts::vouchers::amount_refusal(typed, amount("ODCMAVAILABLEAMT"), MADJAMT, debit);
+    const double typed = amount(debit ? LINKWINDOW::Ctl::ODCMDRAMOUNT() : LINKWINDOW::Ctl::ODCMCRAMOUNT());
+    if (rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty() || typed == 0)
+        return std::string();
+    return accounts::vouchers::amount_refusal(typed, amount(LINKWINDOW::Ctl::ODCMAVAILABLEAMT()), MADJAMT, debit);
 }
 
 Value LINKWINDOW::TBVALID_MDRAMOUNT(rt::Args) {
@@ -709,14 +715,15 @@ Value LINKWINDOW::TBVALID_MCRAMOUNT(rt::Args) {
 }
 
 Value LINKWINDOW::TBVALIDATERECORD(rt::Args) {
-    const bool bill = !rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty();
-    const std::string code = rt::alltrim(rt::string_or_empty(get("ODCMLINKEDACISNO")));
-    if (rt::alltrim(rt::string_or_empty(get("ODCMLINKEDNUMBER"))).empty() && code.empty()) {
-        rt::send(ctl("ODCMLINKEDNUMBER"), gui::msg::SETFOCUS());
+    const bool bill = !rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
+    const std::string code = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
+    if (rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()))).empty() && code.empty()) {
+        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
         return Value("Empty Voucher No");
     }
-    if (amount("ODCMDRAMOUNT") == 0 && amount("ODCMCRAMOUNT") == 0) return Value("Empty Amount");
-    if (bill && !amount_check(amount("ODCMAVAILABLEAMT") < 0).empty()) return Value("Invalid Amount");
+    if (amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()) == 0 && amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) == 0)
+        return Value("Empty Amount");
+    if (bill && !amount_check(amount(LINKWINDOW::Ctl::ODCMAVAILABLEAMT()) < 0).empty()) return Value("Invalid Amount");
     if (!bill && code.size() > 6) return Value("Length of Account Code Must be 1 to 6");
     return Value("");
 }
@@ -728,9 +735,9 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
     DBFSERVER* ledger = l ? l->ledger() : nullptr;
     if (!l || !row || !ledger) throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", "The link list is not open");
     const LineKey line{l->MGLVTSERIES, l->MGLVHNO, l->MGLISNO};
-    const double h = r2(amount("ODCMCRAMOUNT") - amount("ODCMDRAMOUNT"));
-    const std::string remark = rt::string_or_empty(get("ODCMREMARK"));
-    const bool bill = !rt::alltrim(rt::string_or_empty(get("ODCMLINKEDSR"))).empty();
+    const double h = r2(amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()));
+    const std::string remark = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMREMARK()));
+    const bool bill = !rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
     std::string error;
 
     // A stored row gives back what it did before it is written again.
@@ -753,16 +760,17 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
     }
     bool saved;
     if (bill) {
-        const LineKey b{rt::string_or_empty(get("ODCMLINKEDSR")), rt::string_or_empty(get("ODCMLINKEDVN")),
-                        rt::string_or_empty(get("ODCMLINKEDIS"))};
+        const LineKey b{rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR())),
+                        rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDVN())),
+                        rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDIS()))};
         saved = accounts::vouchers::save_bill_link(
             *row, *ledger, line, LineKey::of(Value(b.series), Value(b.number), Value(b.serial)), h, remark, &error);
     } else {
         // A changed adjustment keeps its generated line; any other row
         // takes a serial no line of the voucher uses.
         std::string serial = modifying && old.account_row ? old.serial : std::string();
-        saved = accounts::vouchers::save_account_adjustment(*row, line, rt::string_or_empty(get("ODCMLINKEDACISNO")), h,
-                                                            remark, serial, &error);
+        saved = accounts::vouchers::save_account_adjustment(
+            *row, line, rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())), h, remark, serial, &error);
     }
     if (!saved) {
         if (modifying) {

@@ -136,10 +136,10 @@ public:
     rt::Value SHOWINCENTER_();
 
     LINKBROWSER* list();
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
-    double amount(const char* member);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value get(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
+    double amount(const rt::Symbol& member);
     // Chooses the bill of the given key in the form as the bill lookup does
     // (a key of series, voucher number and serial; its due counted with
     // what the loaded row held against it).

@@ -249,30 +249,35 @@ bool plain_key() {
 
 using namespace voucherform_cpp;
 
-Value VOUCHERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value VOUCHERWINDOW::value(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void VOUCHERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-Value VOUCHERWINDOW::lines() { return rt::access(ctl("ODCVOUCHERDETAILBROWSER"), gui::msg::SERVER()); }
-std::string VOUCHERWINDOW::series() {
-    return rt::padr(rt::alltrim(rt::string_or_empty(value("ODCMVHVTSERIES"))), 3).substr(0, 3);
+Value VOUCHERWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value VOUCHERWINDOW::value(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void VOUCHERWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value VOUCHERWINDOW::lines() {
+    return rt::access(ctl(VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER()), gui::msg::SERVER());
 }
-std::string VOUCHERWINDOW::number_text() { return accounts::vouchers::six(value("ODCMVHNO")); }
+std::string VOUCHERWINDOW::series() {
+    return rt::padr(rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES()))), 3).substr(0, 3);
+}
+std::string VOUCHERWINDOW::number_text() { return accounts::vouchers::six(value(VOUCHERWINDOW::Ctl::ODCMVHNO())); }
 std::string VOUCHERWINDOW::GLOBALSR() { return series(); }
 
 Value VOUCHERWINDOW::INIT(rt::Args a) {
     using namespace VOUCHERWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* t :
-         {"ODCSC_VHDATE", "ODCSC_VHVTSERIES", "ODCSC_VHNO", "ODCSC_VHREFVNO", "ODCSC_VHREFDATE", "ODCTXTNARRATION"})
+    for (const rt::Symbol& t : {VOUCHERWINDOW::Ctl::ODCSC_VHDATE(), VOUCHERWINDOW::Ctl::ODCSC_VHVTSERIES(),
+                                VOUCHERWINDOW::Ctl::ODCSC_VHNO(), VOUCHERWINDOW::Ctl::ODCSC_VHREFVNO(),
+                                VOUCHERWINDOW::Ctl::ODCSC_VHREFDATE(), VOUCHERWINDOW::Ctl::ODCTXTNARRATION()})
         rt::assign(ctl(t), gui::msg::FONT(), bold);
     const Value sans = ui::bold_font(8, "MS Sans Serif");
-    for (const char* t : {"ODCTXTLINE1", "ODCHEADACISNO"}) rt::assign(ctl(t), gui::msg::FONT(), sans);
+    for (const rt::Symbol& t : {VOUCHERWINDOW::Ctl::ODCTXTLINE1(), VOUCHERWINDOW::Ctl::ODCHEADACISNO()})
+        rt::assign(ctl(t), gui::msg::FONT(), sans);
     ui::give_field_specs(*this, kFields);
-    rt::assign(ctl("ODCMVHNO"), ::names::platform_gui::msg::PICTURE(), Value("999999"));
-    for (const char* m : {"ODCMVHMDRAMOUNT", "ODCMVHMCRAMOUNT"})
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), ::names::platform_gui::msg::PICTURE(), Value("999999"));
+    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    rt::assign(ctl("ODCMVHMDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::platform_dbf::cls::DATEFS())));
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMDUEDATE()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::platform_dbf::cls::DATEFS())));
     finish(kWindow, a);
     return Value();
 }
@@ -296,10 +301,10 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
     MRVPICT = "@A";
     if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
-        rt::send(ctl("ODCMVHMACISNO"), gui::msg::DISABLE());
+        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), gui::msg::DISABLE());
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOW());
-    TBDETAILBROWSER = ctl("ODCVOUCHERDETAILBROWSER");
+    TBDETAILBROWSER = ctl(VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER());
     Value data(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(line_structure()), Value(rt::Array())}));
     ui::use_columns(TBDETAILBROWSER, data, kLineColumns);
     rt::send(data, dbf::msg::CREATEORDER(), {Value("GLISNO")});
@@ -314,26 +319,27 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
     if (auto* g = ui::as<gui::Element>(TBDETAILBROWSER); g) {
         const gui::Size s = g->size();
-        const int extra = ui::as<gui::Element>(ctl("ODCMVHMACISNO"))->size().height;
+        const int extra = ui::as<gui::Element>(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))->size().height;
         JVBROWSERSIZE = gui::make_dimension({s.width, s.height + extra});
     } else {
         JVBROWSERSIZE = MABROWSERSIZE;
     }
     grid_size(true);
     const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
-    put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
+    put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(rt::padr(dflt, 3)));
     Value types(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
                                    {Value(), Value(), Value(), Value(), Value("VT_NM")}));
     // The lookups' lists, where the program has them.
     if (rt::is_class(::names::accounts_windows_masters::cls::VNTYPEBROWSER()) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
-        rt::send(ctl("ODCMVHVTNAME"), ::names::reports::msg::CREATETABLE(), {Value(), types});
+        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::reports::msg::CREATETABLE(), {Value(), types});
     }
     show_type_name();
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(ctl("ODCMVHMACISNO"), ::names::reports::msg::CREATETABLE());
-        Value list = ui::get_if(ctl("ODCMVHMACISNO"), ::names::accounts_windows::var::OTABLE());
-        if (list.is_object()) rt::send(ctl("ODCMVHMACNAME"), ::names::reports::msg::CREATETABLE(), {list});
+        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::reports::msg::CREATETABLE());
+        Value list = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
+        if (list.is_object())
+            rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::reports::msg::CREATETABLE(), {list});
     }
     return Value(true);
 }
@@ -349,25 +355,25 @@ void VOUCHERWINDOW::grid_size(bool tall) {
 
 void VOUCHERWINDOW::master_edits(bool enabled) {
     const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
-    rt::send(ctl("ODCMVHMACNAME"), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl("ODCMVHMACISNO"), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 Value VOUCHERWINDOW::TBINIT(rt::Args a) {
-    rt::send(ctl("ODCMVHVTNAME"), gui::msg::ENABLE());
-    rt::send(ctl("ODCMVHNO"), gui::msg::ENABLE());
-    const Value date = value("ODCMVHDATE");
+    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::ENABLE());
+    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::ENABLE());
+    const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0) {
-        put("ODCMVHDATE", core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
-        put("ODCMVHVTSERIES",
+        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
+        put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
             Value(
                 rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES())), 3)));
         show_type_name();
     }
-    put("ODCMVHNO", Value(0));
-    put("ODCMVHREFVNO", Value(std::string(10, ' ')));
-    put("ODCMVHREFDATE", Value::empty_date());
-    put("ODCMVHDRPART", Value(""));
+    put(VOUCHERWINDOW::Ctl::ODCMVHNO(), Value(0));
+    put(VOUCHERWINDOW::Ctl::ODCMVHREFVNO(), Value(std::string(10, ' ')));
+    put(VOUCHERWINDOW::Ctl::ODCMVHREFDATE(), Value::empty_date());
+    put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(""));
     MDRAMOUNT = MCRAMOUNT = MVHAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) d->use(rt::Array());
@@ -381,33 +387,35 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
 
 Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
+    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), VOUCHERWINDOW::Ctl::ODCMVHNO()})
+        rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}));
     const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
-    put("ODCMVHNO", rt::val(no));
-    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())}));
-    put("ODCMVHVTSERIES", Value(sr));
-    put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFVNO())}));
-    put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFDATE())}));
-    put("ODCMVHDRPART", Value(rt::alltrim(rt::string_or_empty(rt::access(s, VHEADER::Msg::VHNARRATION())))));
+    put(VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(no));
+    put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())}));
+    put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(sr));
+    put(VOUCHERWINDOW::Ctl::ODCMVHREFVNO(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFVNO())}));
+    put(VOUCHERWINDOW::Ctl::ODCMVHREFDATE(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFDATE())}));
+    put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(),
+        Value(rt::alltrim(rt::string_or_empty(rt::access(s, VHEADER::Msg::VHNARRATION())))));
     show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
-    put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
+    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(std::string(10, ' '))));
     VALIDVTSERIES();
     MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHACISNO())})), 7);
-    put("ODCMVHMACISNO", Value(MACISNO));
+    put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     std::string name;
     if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
         name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
-    put("ODCMVHMACNAME", Value(name));
+    put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
     // The stored lines into the grid's rows.
     accounts::vouchers::EntryVoucher v;
     rt::Array rows;
     MVSISNO1 = NEXTISNO(Value("  "));
     if (accounts::vouchers::load_voucher(sr, no, v)) {
-        if (!rt::alltrim(v.master_ref).empty()) put("ODCMVHMREFVNO", REFVALUE(Value(v.master_ref)));
+        if (!rt::alltrim(v.master_ref).empty()) put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
         auto* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
@@ -442,8 +450,8 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
 // The type lookup shows the name of the form's series (the series is its
 // stored value): blank for a series no type of voucher entry has.
 void VOUCHERWINDOW::show_type_name() {
-    put("ODCMVHVTNAME", Value(std::string(20, ' ')));
-    const Value edit = ctl("ODCMVHVTNAME");
+    put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(20, ' ')));
+    const Value edit = ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME());
     if (auto* lookup = ui::as<ui::TBTABLESLE>(edit); lookup && lookup->OSERVER.is_object()) {
         rt::assign(edit, ::names::reports::var::RETURNVALUE(), Value(series()));
         return;
@@ -452,7 +460,7 @@ void VOUCHERWINDOW::show_type_name() {
     if (auto* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false) &&
         rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTWBLOCK()))).empty())
-        put("ODCMVHVTNAME", t->get(::names::admin::field::VTNAME()));
+        put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(::names::admin::field::VTNAME()));
 }
 
 void VOUCHERWINDOW::reference_heading() {
@@ -460,7 +468,7 @@ void VOUCHERWINDOW::reference_heading() {
     if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
         prompt = rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
-    rt::assign(ctl("ODCHEADREFNO"), gui::msg::CAPTION(), Value(prompt));
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCHEADREFNO()), gui::msg::CAPTION(), Value(prompt));
     LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
 }
 
@@ -478,23 +486,25 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     if (LAPPENDMODE) {
         MSTDPART = rt::padr(rt::string_or_empty(type("VTSTDPART")), 80);
         MACISNO = rt::padr(rt::string_or_empty(type("VTACISNO")), 7);
-        put("ODCMVHMACISNO", Value(MACISNO));
+        put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
         if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
             name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
-        put("ODCMVHMACNAME", Value(name));
-        const Value no = value("ODCMVHNO");
+        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
+        const Value no = value(VOUCHERWINDOW::Ctl::ODCMVHNO());
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
-            put("ODCMVHNO", rt::val(std::to_string(p.number)));
+            put(VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(std::to_string(p.number)));
             if (GOGLOBALTABLE.is_object())
-                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(), {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
-            if (p.last_date.is_date() && p.last_date.date_value() != 0) put("ODCMVHDATE", p.last_date);
+                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
+                         {Value(MACHINEID), ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(sr)});
+            if (p.last_date.is_date() && p.last_date.date_value() != 0)
+                put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), p.last_date);
         }
     }
-    const Value date = value("ODCMVHDATE");
+    const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0)
-        put("ODCMVHDATE", core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
+        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
     PVTSERIES = sr;
     MACDRFLAG = found && rt::is_true(type("VTACDRCRFL"));
     MACEDIT = found && rt::is_true(type("VTACEDITFL"));
@@ -511,13 +521,13 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         MRVFS = rt::is_class(rt::Symbol(cls)) ? Value(rt::create(rt::Symbol(cls)))
                                               : Value(rt::create(::names::core::cls::NUMERIC10()));
     }
-    rt::assign(ctl("ODCMVHMREFVNO"), dbf::msg::FIELDSPEC(), MRVFS);
-    rt::assign(ctl("ODCMVHMREFVNO"), ::names::platform_gui::msg::PICTURE(), Value(MRVPICT));
-    const Value ref = value("ODCMVHMREFVNO");
-    put("ODCMVHMREFVNO",
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), dbf::msg::FIELDSPEC(), MRVFS);
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), ::names::platform_gui::msg::PICTURE(), Value(MRVPICT));
+    const Value ref = value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO());
+    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(),
         REFVALUE(Value(rt::alltrim(ref.to_text()).empty() ? std::string(10, ' ')
                                                           : rt::padl(rt::alltrim(ref.to_text()), 10))));
-    if (LAPPENDMODE) put("ODCMVHDRPART", Value(rt::alltrim(MSTDPART)));
+    if (LAPPENDMODE) put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(rt::alltrim(MSTDPART)));
     if (rt::alltrim(MACISNO).empty()) {
         master_edits(false);
         grid_size(true);
@@ -530,20 +540,22 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
-    Value types = ui::get_if(ctl("ODCMVHVTNAME"), ::names::accounts::var::TBSERVER());
+    Value types = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::accounts::var::TBSERVER());
     // An empty name left as it was keeps the type the form has: the list
     // then stands on no row.
     if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
-        !rt::alltrim(rt::string_or_empty(value("ODCMVHVTNAME"))).empty())
-        put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value(::names::admin::field::VTSERIES())}));
+        !rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty())
+        put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
+            rt::send(types, dbf::msg::FIELDGET(), {Value(::names::admin::field::VTSERIES())}));
     reference_heading();
     return VALIDVTSERIES();
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMVHMACISNO"), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        put("ODCMVHMACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
         MACISNO = rt::padr(
             rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
     }
@@ -551,11 +563,11 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMVHMACNAME"), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
         MACISNO = rt::padr(
             rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
-        put("ODCMVHMACISNO", Value(MACISNO));
+        put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     }
     return true;
 }
@@ -572,9 +584,10 @@ bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
     if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
-    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                                                           {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
-                                                            value("ODCMVHNO"), ctl("ODCMVHNO")})))
+    if (GOGLOBALTABLE.is_object() &&
+        !rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
+                               value(VOUCHERWINDOW::Ctl::ODCMVHNO()), ctl(VOUCHERWINDOW::Ctl::ODCMVHNO())})))
         return false;
     SETSCOPE({Value(true)});
     return true;
@@ -584,14 +597,15 @@ Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(VALIDVTSERIES());
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(series()), value("ODCMVHNO"), ctl("ODCMVHNO")});
+                    {Value(MACHINEID), Value(false), Value(series()), value(VOUCHERWINDOW::Ctl::ODCMVHNO()),
+                     ctl(VOUCHERWINDOW::Ctl::ODCMVHNO())});
 }
 
 Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
         rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value("ODCMVHNO"), Value(rt::is_true(a[0])),
-                  Value("T")});
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value(VOUCHERWINDOW::Ctl::ODCMVHNO()),
+                  Value(rt::is_true(a[0])), Value("T")});
     return Value(true);
 }
 
@@ -647,8 +661,8 @@ void VOUCHERWINDOW::UPDATEFOOTER() {
         if (OCRCOL.is_object()) rt::assign(OCRCOL, ::names::trade::var::FOOTER(), money(side));
         // The master line stands where the lines leave the voucher: a debit
         // when the credits are the larger.
-        put("ODCMVHMDRAMOUNT", Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
-        put("ODCMVHMCRAMOUNT", Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
+        put(VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
+        put(VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT(), Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
     }
     ui::send_if(TBDETAILBROWSER, ::names::accounts_windows::msg::REDRAW(), {Value(::names::trade::var::FOOTER())});
 }
@@ -660,19 +674,20 @@ Value VOUCHERWINDOW::REFVALUE(const Value& x) {
 
 void VOUCHERWINDOW::UPDATEREFNO(const Value& ref, const Value& sign) {
     if (rt::alltrim(MACISNO).empty() || MRVTYPE != "N") return;
-    const double now = num(value("ODCMVHMREFVNO"));
-    put("ODCMVHMREFVNO", Value(now + num(sign) * tables::num(rt::val(rt::alltrim(ref.to_text())))));
+    const double now = num(value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()));
+    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), Value(now + num(sign) * tables::num(rt::val(rt::alltrim(ref.to_text())))));
 }
 
 Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
-    if (!rt::alltrim(MACISNO).empty() && rt::alltrim(rt::string_or_empty(value("ODCMVHMACISNO"))).empty())
+    if (!rt::alltrim(MACISNO).empty() &&
+        rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))).empty())
         return Value("Empty Master Account");
-    if (rt::alltrim(rt::string_or_empty(value("ODCMVHVTNAME"))).empty()) {
-        rt::send(ctl("ODCMVHVTNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty()) {
+        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }
-    if (num(value("ODCMVHNO")) == 0) {
-        rt::send(ctl("ODCMVHNO"), gui::msg::SETFOCUS());
+    if (num(value(VOUCHERWINDOW::Ctl::ODCMVHNO())) == 0) {
+        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::SETFOCUS());
         return Value("Empty Voucher No");
     }
     if (rt::is_true(a[0])) {
@@ -688,7 +703,8 @@ Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     // The header of a new voucher is checked as for OK without its lines,
     // and stays unwritten until OK writes the voucher whole.
     if (!rt::is_true(hook(ui::TBFORM::Msg::TBVALID(), {Value(false), Value("")}))) return Value(false);
-    for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
+    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), VOUCHERWINDOW::Ctl::ODCMVHNO()})
+        rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     return Value(true);
 }
@@ -704,13 +720,14 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     v.series = sr;
     v.number = no;
     v.fresh = LAPPENDMODE && APPENDRECORD;
-    v.date = value("ODCMVHDATE");
-    v.ref_no = rt::string_or_empty(value("ODCMVHREFVNO"));
-    v.ref_date = value("ODCMVHREFDATE");
-    v.narration = rt::string_or_empty(value("ODCMVHDRPART"));
-    v.master = rt::padr(rt::string_or_empty(value("ODCMVHMACISNO")), 7);
+    v.date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
+    v.ref_no = rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHREFVNO()));
+    v.ref_date = value(VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
+    v.narration = rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHDRPART()));
+    v.master = rt::padr(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHMACISNO())), 7);
     if (rt::alltrim(MACISNO).empty()) v.master = std::string(7, ' ');
-    if (!rt::alltrim(v.master).empty() && MRVTYPE == "N") v.master_ref = rt::transform(value("ODCMVHMREFVNO"), MRVPICT);
+    if (!rt::alltrim(v.master).empty() && MRVTYPE == "N")
+        v.master_ref = rt::transform(value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), MRVPICT);
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) {
         auto at = [d](const rt::Array& r, const char* f) {
             return r.get(static_cast<size_t>(d->field_index(rt::Symbol(f))));
@@ -761,7 +778,8 @@ Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
     const std::string series_list = rt::string_or_empty(hook(ui::TBFORM::Msg::GETLOGSERIES()));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
-    return ui::TBFORM::UPDATELOG({Value("VHEADER"), value("ODCMVHNO"), Value(0), Value(0), Value(amount)});
+    return ui::TBFORM::UPDATELOG(
+        {Value("VHEADER"), value(VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(0), Value(0), Value(amount)});
 }
 
 Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
@@ -801,12 +819,14 @@ Value VOUCHERWINDOW::TBREMOVE_(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? "ODCMVHVTNAME" : "ODCMVHDATE"), gui::msg::SETFOCUS());
+    rt::send(ctl(LAPPENDMODE ? VOUCHERWINDOW::Ctl::ODCMVHVTNAME() : VOUCHERWINDOW::Ctl::ODCMVHDATE()),
+             gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value VOUCHERWINDOW::TBSHOW(rt::Args a) {
-    rt::assign(ctl("ODCHEADDUEDATE"), gui::msg::CAPTION(), Value(MVTCRDAYS > 0 ? "Due Date" : "Eff.Date"));
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCHEADDUEDATE()), gui::msg::CAPTION(),
+               Value(MVTCRDAYS > 0 ? "Due Date" : "Eff.Date"));
     return ui::TBFORM::TBSHOW(a);
 }
 
@@ -838,7 +858,7 @@ Value VOUCHERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     else if (key == kF6)
         KEYF6();
     else if (key == kF10)
-        ui::send_if(ctl("ODCMVHDRPART"), ui::TBBUTTONSLE::Msg::OPENTABLE());
+        ui::send_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHDRPART()), ui::TBBUTTONSLE::Msg::OPENTABLE());
     return r;
 }
 

@@ -99,9 +99,9 @@ public:
     bool TBDETAILWINDOWATTOPONGRID() { return true; }
 
     // ---- C++ side -------------------------------------------------------------------------
-    rt::Value ctl(const char* member);
-    rt::Value value(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value value(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     rt::Value lines();
     std::string series();
     std::string number_text();

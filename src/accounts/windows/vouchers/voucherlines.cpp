@@ -9,6 +9,7 @@
 #include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/names.field.h"
 #include "accounts/windows/vouchers/voucherform.h"
+#include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlines.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -154,13 +155,16 @@ using namespace voucherlines_cpp;
 // ---- VOUCHERDETAILWINDOW ------------------------------------------------------------------
 
 VOUCHERWINDOW* VOUCHERDETAILWINDOW::header() { return ui::as<VOUCHERWINDOW>(TBMASTERWINDOW); }
-Value VOUCHERDETAILWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value VOUCHERDETAILWINDOW::value(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void VOUCHERDETAILWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value VOUCHERDETAILWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
+Value VOUCHERDETAILWINDOW::value(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void VOUCHERDETAILWINDOW::put(const rt::Symbol& member, const Value& v) {
+    rt::assign(ctl(member), gui::msg::VALUE(), v);
+}
 bool VOUCHERDETAILWINDOW::cheque_voucher() { return header() && header()->LCHQPRMPT; }
 
 Value VOUCHERDETAILWINDOW::ODCMGLREFVNO() {
-    return ctl(header() && header()->MRVTYPE == "C" ? "ODCMGLCREFVNO" : "ODCMGLNREFVNO");
+    return ctl(header() && header()->MRVTYPE == "C" ? VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()
+                                                    : VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO());
 }
 
 int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
@@ -173,14 +177,18 @@ int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
 Value VOUCHERDETAILWINDOW::INIT(rt::Args a) {
     using namespace VOUCHERDETAILWINDOW_decl;
     begin(kWindow, a);
-    rt::assign(ctl("ODCTXTLINE1"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    rt::assign(ctl("ODCMGLACISNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER7())));
-    for (const char* m : {"ODCMDRAMT", "ODCMCRAMT"})
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCTXTLINE1()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::CHARACTER7())));
+    for (const rt::Symbol& m : {VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    rt::assign(ctl("ODCMGLCREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER10())));
-    rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC10())));
-    rt::assign(ctl("ODCMGLDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create(::names::platform_dbf::cls::DATEFS())));
-    rt::send(ctl("ODCMVDTLPART"), gui::msg::HIDE());
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::CHARACTER10())));
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::core::cls::NUMERIC10())));
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), dbf::msg::FIELDSPEC(),
+               Value(rt::create(::names::platform_dbf::cls::DATEFS())));
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()), gui::msg::HIDE());
     finish(kWindow, a);
     return Value();
 }
@@ -190,18 +198,20 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
     VOUCHERWINDOW* h = header();
     if (h) {
         // The account lookups share the voucher form's lists.
-        Value list = ui::get_if(h->ctl("ODCMVHMACISNO"), ::names::accounts_windows::var::OTABLE());
+        Value list = ui::get_if(h->ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
         if (list.is_object()) {
-            rt::send(ctl("ODCMGLACISNO"), ::names::reports::msg::CREATETABLE(), {list});
-            Value names = ui::get_if(h->ctl("ODCMVHMACNAME"), ::names::accounts_windows::var::OTABLE());
-            rt::send(ctl("ODCMGLACNAME"), ::names::reports::msg::CREATETABLE(), {names.is_object() ? names : list});
+            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::reports::msg::CREATETABLE(), {list});
+            Value names =
+                ui::get_if(h->ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts_windows::var::OTABLE());
+            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::reports::msg::CREATETABLE(),
+                     {names.is_object() ? names : list});
         }
     }
     if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
-        rt::send(ctl("ODCMGLACISNO"), gui::msg::DISABLE());
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::DISABLE());
     if (cheque_voucher() && rt::is_class(::names::accounts_windows::upper::CHEQUEBROWSER())) {
-        rt::send(ctl("ODCMCHEQUELIST"), ::names::reports::msg::CREATETABLE());
-        ui::send_if(ctl("ODCMCHEQUELIST"), dbf::msg::SETFILTER());
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::reports::msg::CREATETABLE());
+        ui::send_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
     }
     return r;
 }
@@ -209,11 +219,12 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
 void VOUCHERDETAILWINDOW::SETREFVNO() {
     VOUCHERWINDOW* h = header();
     const bool character = !h || h->MRVTYPE == "C";
-    rt::send(ctl("ODCMGLCREFVNO"), character ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::send(ctl("ODCMGLNREFVNO"), character ? gui::msg::HIDE() : gui::msg::SHOW());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), character ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), character ? gui::msg::HIDE() : gui::msg::SHOW());
     if (!character) {
-        rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), h->MRVFS);
-        rt::assign(ctl("ODCMGLNREFVNO"), ::names::platform_gui::msg::PICTURE(), Value(h->MRVPICT));
+        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(), h->MRVFS);
+        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), ::names::platform_gui::msg::PICTURE(),
+                   Value(h->MRVPICT));
     }
 }
 
@@ -227,23 +238,27 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
         else
             cr = tables::accounts::round2(h->MDRAMOUNT - h->MCRAMOUNT);
     }
-    put("ODCMDRAMT", Value(dr));
-    put("ODCMCRAMT", Value(cr));
-    rt::send(ctl("ODCMDRAMT"), !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl("ODCMCRAMT"), !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put("ODCMGLACISNO", Value(std::string(7, ' ')));
-    put("ODCMGLACNAME", Value(std::string(30, ' ')));
-    rt::send(ctl("ODCMGLDUEDATE"), gui::msg::ENABLE());
-    put("ODCMGLDUEDATE", Value::empty_date());
-    put("ODCMVDTLPART", Value(""));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(dr));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(cr));
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+             !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
+             !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(""));
     SETREFVNO();
     if (h) rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(Value(std::string(10, ' '))));
     const bool cheque = cheque_voucher();
-    rt::send(ctl("ODCMCHEQUELIST"), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
     if (cheque) {
-        rt::send(ctl("ODCMCHEQUELIST"), gui::msg::ENABLE());
-        put("ODCMCHEQUELIST", Value(std::string(10, ' ')));
-        for (const char* m : {"ODCMGLCREFVNO", "ODCMGLNREFVNO"}) rt::send(ctl(m), gui::msg::HIDE());
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+        for (const rt::Symbol& m :
+             {VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
+            rt::send(ctl(m), gui::msg::HIDE());
     }
     return ui::TBFORM::TBINIT(a);
 }
@@ -252,38 +267,46 @@ Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     VOUCHERWINDOW* h = header();
     const std::string code = rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLACISNO()));
-    put("ODCMGLACISNO", Value(code));
-    put("ODCMGLACNAME", line_field(s, ::names::accounts_windows_vouchers::field::GLACNAME()));
-    rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), line_field(s, ::names::accounts_windows_vouchers::field::GLACNAME()));
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
     const double amount = line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT()));
-    put("ODCMDRAMT", Value(amount < 0 ? -amount : 0.0));
-    put("ODCMCRAMT", Value(amount < 0 ? 0.0 : amount));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(amount < 0 ? -amount : 0.0));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(amount < 0 ? 0.0 : amount));
     const bool master = h && !rt::alltrim(h->MACISNO).empty();
-    rt::send(ctl("ODCMDRAMT"), !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl("ODCMCRAMT"), !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put("ODCMVDTLPART", line_field(s, ::names::accounts_windows_vouchers::field::GLNARR()));
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+             !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
+             !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), line_field(s, ::names::accounts_windows_vouchers::field::GLNARR()));
     SETREFVNO();
     if (h)
         rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(),
                    h->REFVALUE(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO())));
-    put("ODCMGLDUEDATE", line_field(s, ::names::accounts_windows_vouchers::field::GLDUEDATE()));
-    if (cheque_voucher()) put("ODCMCHEQUELIST", line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(),
+        line_field(s, ::names::accounts_windows_vouchers::field::GLDUEDATE()));
+    if (cheque_voucher())
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(),
+            line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value VOUCHERDETAILWINDOW::TBFORMAT(rt::Args a) {
     const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
-    rt::send(ctl(codes ? "ODCMGLACISNO" : "ODCMGLACNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(codes ? VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO() : VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()),
+             gui::msg::SETFOCUS());
     const bool cheque = cheque_voucher();
-    rt::send(ctl("ODCMCHEQUELIST"), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
     if (cheque) {
-        for (const char* m : {"ODCMGLCREFVNO", "ODCMGLNREFVNO"}) rt::send(ctl(m), gui::msg::HIDE());
+        for (const rt::Symbol& m :
+             {VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
+            rt::send(ctl(m), gui::msg::HIDE());
         if (LAPPENDMODE) {
-            rt::send(ctl("ODCMCHEQUELIST"), gui::msg::ENABLE());
-            put("ODCMCHEQUELIST", Value(std::string(10, ' ')));
-            ui::send_if(ctl("ODCMCHEQUELIST"), dbf::msg::SETFILTER());
+            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
+            put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+            ui::send_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
         } else {
-            rt::send(ctl("ODCMCHEQUELIST"), gui::msg::DISABLE());
+            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::DISABLE());
         }
     } else {
         SETREFVNO();
@@ -297,9 +320,11 @@ Value VOUCHERDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!ev || ev->gotfocus || !visible()) return r;
     auto* c = ui::as<gui::Element>(ev->control);
     if (!c) return r;
-    const Value dr = ctl("ODCMDRAMT"), cr = ctl("ODCMCRAMT");
-    if (c == ui::as<gui::Element>(dr) && line_num(value("ODCMDRAMT")) > 0) put("ODCMCRAMT", Value(0.0));
-    if (c == ui::as<gui::Element>(cr) && line_num(value("ODCMCRAMT")) > 0) put("ODCMDRAMT", Value(0.0));
+    const Value dr = ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()), cr = ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT());
+    if (c == ui::as<gui::Element>(dr) && line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) > 0)
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(0.0));
+    if (c == ui::as<gui::Element>(cr) && line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) > 0)
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(0.0));
     return r;
 }
 
@@ -316,56 +341,63 @@ bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return amount_allowed("Cr
 
 void VOUCHERDETAILWINDOW::VALIDACISNO() {
     VOUCHERWINDOW* h = header();
-    const int days = credit_days(rt::string_or_empty(value("ODCMGLACISNO")));
+    const int days = credit_days(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())));
     if (days > 0) {
-        if (no_date(value("ODCMGLDUEDATE")) && h) {
-            const Value date = h->value("ODCMVHDATE");
+        if (no_date(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE())) && h) {
+            const Value date = h->value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
             if (date.is_date() && date.date_value() != 0)
-                put("ODCMGLDUEDATE", h->MVTCRDAYS > 0 ? Value::date(date.date_value() + days) : date);
+                put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(),
+                    h->MVTCRDAYS > 0 ? Value::date(date.date_value() + days) : date);
         }
-        rt::send(ctl("ODCMGLDUEDATE"), gui::msg::ENABLE());
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
     } else {
-        put("ODCMGLDUEDATE", Value::empty_date());
-        rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
     }
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMGLACISNO"), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
-        put("ODCMGLACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl("ODCMGLACNAME"), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
-        put("ODCMGLACISNO", rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    Value leaves = ui::get_if(ctl("ODCMCHEQUELIST"), ::names::accounts::var::TBSERVER());
+    Value leaves = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::accounts::var::TBSERVER());
     if (leaves.is_object())
-        put("ODCMGLCREFVNO", rt::send(leaves, dbf::msg::FIELDGET(), {Value(CHQISSUE::Fld::CHQNO())}));
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(),
+            rt::send(leaves, dbf::msg::FIELDGET(), {Value(CHQISSUE::Fld::CHQNO())}));
     return true;
 }
 
 Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
-    if (rt::alltrim(rt::string_or_empty(value("ODCMGLACISNO"))).empty()) {
-        rt::send(ctl("ODCMGLACNAME"), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()))).empty()) {
+        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), gui::msg::SETFOCUS());
         return Value("Blank A/c not allowed");
     }
-    if (line_num(value("ODCMDRAMT")) == 0 && line_num(value("ODCMCRAMT")) == 0) {
-        const bool credit =
-            rt::is_true(ui::get_if(ctl("ODCMCRAMT"), ui::TBDIALOGWINDOW::Msg::ISENABLED(), Value(true)));
-        rt::send(ctl(credit ? "ODCMCRAMT" : "ODCMDRAMT"), gui::msg::SETFOCUS());
+    if (line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) == 0 &&
+        line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) == 0) {
+        const bool credit = rt::is_true(
+            ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()), ui::TBDIALOGWINDOW::Msg::ISENABLED(), Value(true)));
+        rt::send(ctl(credit ? VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT() : VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+                 gui::msg::SETFOCUS());
         return Value("Amount not specified");
     }
     // An amount that never left its field is held to the same rules.
-    for (const auto& [member, field] : {std::pair{"ODCMDRAMT", "Debit Amount"}, std::pair{"ODCMCRAMT", "Credit Amount"}})
+    for (const auto& [member, field] : {std::pair{VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), "Debit Amount"},
+                                        std::pair{VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), "Credit Amount"}})
         if (std::string why = accounts::vouchers::amount_refusal(field, line_num(value(member))); !why.empty()) {
             rt::send(ctl(member), gui::msg::SETFOCUS());
             return Value(why);
@@ -390,14 +422,16 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
         h->take_off_line(line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT())));
         h->UPDATEREFNO(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()), Value(-1));
     }
-    const double dr = line_num(value("ODCMDRAMT")), cr = line_num(value("ODCMCRAMT"));
+    const double dr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())),
+                 cr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()));
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
-    const std::string code = rt::padr(rt::string_or_empty(value("ODCMGLACISNO")), 7);
-    std::string name = rt::string_or_empty(value("ODCMGLACNAME"));
+    const std::string code = rt::padr(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())), 7);
+    std::string name = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()));
     if (auto* acc = ui::as<DBFSERVER>(h->ACCOUNT); acc && acc->used() && acc->seek(Value(code), false))
         name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
     const bool cheque = cheque_voucher();
-    const Value ref_value = cheque ? value("ODCMCHEQUELIST") : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
+    const Value ref_value =
+        cheque ? value(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()) : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
         h->MRVTYPE == "N" && !cheque ? rt::transform(ref_value, h->MRVPICT) : rt::alltrim(ref_value.to_text());
     set_row(s, ::names::ui_lookups::field::GLVTSERIES(), Value(h->series()));
@@ -409,9 +443,9 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     set_row(s, ::names::accounts_windows_vouchers::field::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
     set_row(s, ::names::accounts_windows_vouchers::field::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
     set_row(s, ::names::accounts_windows_vouchers::field::GLNARR(),
-            Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
+            Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
     set_row(s, ::names::accounts_windows_vouchers::field::GLREFVNO(), Value(ref));
-    const Value due = value("ODCMGLDUEDATE");
+    const Value due = value(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE());
     set_row(s, ::names::accounts_windows_vouchers::field::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
     set_row(s, ::names::accounts_windows_vouchers::field::GLCHEQUE(),
             Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
@@ -472,12 +506,13 @@ void VOUCHERDETAILWINDOW::EDITNARRATION() {
         rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
     }
     rt::assign(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
-               gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
+               gui::msg::VALUE(),
+               Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
     const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
     // The strip is part of confirming the line: the line's own fields stay checked.
     set_last_control_ok(true);
     if (confirmed)
-        put("ODCMVDTLPART",
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
             Value(rt::alltrim(rt::string_or_empty(
                 rt::access(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
                            gui::msg::VALUE())))));
@@ -490,16 +525,17 @@ void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
     if (h) {
         v.series = h->series();
         v.number = h->number_text();
-        v.ref_date = h->value("ODCMVHREFDATE");
+        v.ref_date = h->value(VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
     }
-    l.account = rt::string_or_empty(value("ODCMGLACISNO"));
-    const double cr = line_num(value("ODCMCRAMT")), dr = line_num(value("ODCMDRAMT"));
+    l.account = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()));
+    const double cr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())),
+                 dr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()));
     l.amount = std::fabs(cr) > 0 ? cr : dr;
     accounts::vouchers::cheque_leaf(rt::is_true(clear), rt::string_or_empty(cheque), v, &l);
 }
 
 void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
-    rt::assign(ctl("ODCMCHEQUELIST"), ui::TBBROWSER::Msg::TBFILTER(),
+    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ui::TBBROWSER::Msg::TBFILTER(),
                Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
 }
 
@@ -519,7 +555,8 @@ void VOUCHERDETAILWINDOW::CREATEPART() {
                    tables::field_text(*links, LINK::Fld::LINKEDGLVN()) + ",";
     links->CLOSE();
     if (!rt::alltrim(against).empty())
-        put("ODCMVDTLPART", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART"))) + against));
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
+            Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()))) + against));
 }
 
 const rt::Class& VOUCHERDETAILWINDOW::static_class() {

@@ -54,9 +54,9 @@ public:
 
     // ---- C++ side -------------------------------------------------------------------------
     VOUCHERWINDOW* header();
-    rt::Value ctl(const char* member);
-    rt::Value value(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    rt::Value value(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     bool cheque_voucher();
     // The account's credit days (0 when it has none or is not found).
     int credit_days(const std::string& code);
