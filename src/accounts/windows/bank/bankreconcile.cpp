@@ -5,6 +5,7 @@
 
 #include "accounts/bank/bankreco.h"
 #include "accounts/names.var.h"
+#include "accounts/windows/bank/bankreconcile.names.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/interest/names.cls.h"
 #include "accounts/windows/names.var.h"
@@ -109,24 +110,24 @@ constexpr int kFooterRoom = 80;  // pixels between the toolbar and the grid
 
 namespace bankreconcile_cpp {
 
-Value brc_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value brc_ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-Value brc_value_of(rt::Object& w, const char* member) {
+Value brc_value_of(rt::Object& w, const rt::Symbol& member) {
     Value c = brc_ctl(w, member);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
-void brc_set_value(rt::Object& w, const char* member, const Value& v) {
+void brc_set_value(rt::Object& w, const rt::Symbol& member, const Value& v) {
     Value c = brc_ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
 
-void brc_set_text(rt::Object& w, const char* member, const std::string& text) {
+void brc_set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) {
     Value c = brc_ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
 
-void brc_enable(rt::Object& w, const char* member, bool on) {
+void brc_enable(rt::Object& w, const rt::Symbol& member, bool on) {
     Value c = brc_ctl(w, member);
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
@@ -163,8 +164,8 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     ADDOTHERCONTROLS({});
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
                                        {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
-    brc_set_value(*this, "ODCMFROMDATE", Value::date(brc_year_start()));
-    brc_set_value(*this, "ODCMTODATE", Value::date(rt::today()));
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE(), Value::date(brc_year_start()));
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE(), Value::date(rt::today()));
     if (lines.is_object()) {
         rt::assign(lines, dbf::msg::ORDERTOPSCOPE(), Value("B"));
         rt::assign(lines, dbf::msg::ORDERBOTTOMSCOPE(), Value("A"));
@@ -181,19 +182,21 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kStripTexts)
-            if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+            if (Value c = brc_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const char* m : {"ODCMACOPBAL", "ODCMBANKOPBAL", "ODCMBANKBAL", "ODCMLEDGERBAL"}) {
+    for (const rt::Symbol& m : {BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(),
+                                BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()}) {
         brc_set_value(*this, m, Value(brc_amount_text(0)));
         brc_enable(*this, m, false);
     }
     // The grid follows O&K in the tab order.
     if (ui::TBBROWSER* g = grid())
-        if (Value ok = brc_ctl(*this, "OCCPBOK"); ok.is_object())
+        if (Value ok = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK()); ok.is_object())
             if (auto* e = dynamic_cast<gui::Element*>(ok.object_value())) g->move_after(e);
     // Room for the parameter strip above the grid.
     int strip = 0;
-    for (const char* m : {"ODCGBDATE", "OCCPBINTCALC", "ODCMBANKOPBAL"})
+    for (const rt::Symbol& m : {BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC(),
+                                BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL()})
         if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value()))
             strip = std::max(strip, e->rect().bottom());
     NMARGINHEIGHT = strip + 4;
@@ -207,7 +210,8 @@ Value BANKRECONCILEBROWSER::SHOW(rt::Args a) {
     if (LFIRSTTIME) {
         ENABLETOOLBAR(false);
         LFIRSTTIME = false;
-        if (Value f = brc_ctl(*this, "ODCMFROMDATE"); f.is_object()) rt::send(f, gui::msg::SETFOCUS());
+        if (Value f = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()); f.is_object())
+            rt::send(f, gui::msg::SETFOCUS());
     }
     return r;
 }
@@ -220,7 +224,7 @@ void BANKRECONCILEBROWSER::place_footer() {
     // toolbar.
     const int top = g->rect().bottom() + 6;
     for (const char* m : kFooter)
-        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value())) {
+        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, rt::Symbol(m)).object_value())) {
             gui::Rect r = e->rect();
             e->set_rect({r.x, top, r.width, r.height});
         }
@@ -244,34 +248,40 @@ Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
-    Value edit = brc_ctl(*this, "ODCMACISNO");
+    Value edit = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO());
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(edit, names::accounts::var::TBSERVER())
                   : Value();
     if (s.is_object()) {
-        brc_set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+        brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACNAME(),
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
-    Value edit = brc_ctl(*this, "ODCMACNAME");
+    Value edit = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMACNAME());
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(edit, names::accounts::var::TBSERVER())
                   : Value();
     if (s.is_object()) {
-        brc_set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+        brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO(),
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
 
 std::string BANKRECONCILEBROWSER::account() {
-    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, "ODCMACISNO")));
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO())));
 }
-int32_t BANKRECONCILEBROWSER::from_date() { return brc_date_of(brc_value_of(*this, "ODCMFROMDATE")); }
-int32_t BANKRECONCILEBROWSER::to_date() { return brc_date_of(brc_value_of(*this, "ODCMTODATE")); }
+int32_t BANKRECONCILEBROWSER::from_date() {
+    return brc_date_of(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()));
+}
+int32_t BANKRECONCILEBROWSER::to_date() {
+    return brc_date_of(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE()));
+}
 
 bool BANKRECONCILEBROWSER::PBOK(bool update) {
     Value s = server();
@@ -336,12 +346,12 @@ void BANKRECONCILEBROWSER::CALCBALANCE() {
 
 void BANKRECONCILEBROWSER::UPDATEFOOTER() {
     // The bank's figures in the bank's view: the sign turned over.
-    brc_set_text(*this, "ODCTXTBANKBAL", "Balance as per Bank Statement:");
-    brc_set_value(*this, "ODCMBANKOPBAL", Value(brc_amount_text(BANKOPBAL * -1)));
-    brc_set_value(*this, "ODCMBANKBAL", Value(brc_amount_text(BANKBAL * -1)));
-    brc_set_text(*this, "ODCTXTLEDGERBAL", "Balance as per Account Books:");
-    brc_set_value(*this, "ODCMACOPBAL", Value(brc_amount_text(LEDGEROPBAL)));
-    brc_set_value(*this, "ODCMLEDGERBAL", Value(brc_amount_text(LEDGERBAL)));
+    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), "Balance as per Bank Statement:");
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(), Value(brc_amount_text(BANKOPBAL * -1)));
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), Value(brc_amount_text(BANKBAL * -1)));
+    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(), "Balance as per Account Books:");
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), Value(brc_amount_text(LEDGEROPBAL)));
+    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL(), Value(brc_amount_text(LEDGERBAL)));
 }
 
 Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
@@ -351,7 +361,7 @@ Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
     const bool by_voucher_date = !bank_order_;
     t->lib_setorder(Value(by_voucher_date ? "BGL_ACB" : "BGL_AC"));
     bank_order_ = by_voucher_date;
-    brc_set_text(*this, "ODCGBDATE", by_voucher_date ? "Bank Date" : "Voucher Date");
+    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), by_voucher_date ? "Bank Date" : "Voucher Date");
     SETSCOPE();
     t->refresh();
     rt::send(s, dbf::msg::GOBOTTOM());
@@ -369,16 +379,17 @@ Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
     if (owner.is_object() &&
         rt::is_method(*owner.object_value(), names::accounts_windows_bank::cls::BANKRECONCILEPRINT()))
         rt::send(owner, names::accounts_windows_bank::cls::BANKRECONCILEPRINT(),
-                 {brc_value_of(*this, "ODCMFROMDATE"), brc_value_of(*this, "ODCMTODATE"),
-                  brc_value_of(*this, "ODCMACISNO")});
+                 {brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()),
+                  brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE()),
+                  brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO())});
     return Value(true);
 }
 
 bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value());
     if (!b || !b->used()) return true;
-    brc_enable(*this, "OCCPBOK", false);
-    brc_enable(*this, "OCCPBUPDATE", false);
+    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), false);
+    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), false);
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
     accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
                                        brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
@@ -388,8 +399,8 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
                                        {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
     if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
     if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
-    brc_enable(*this, "OCCPBOK", true);
-    brc_enable(*this, "OCCPBUPDATE", true);
+    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), true);
+    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), true);
     return true;
 }
 
@@ -467,16 +478,21 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    Value group = brc_ctl(*this, "ODCMCRDRFLAG");
+    Value group = brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG());
     if (group.is_object())
         rt::send(group, gui::msg::FILLUSING(),
-                 {Value(rt::Array{Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGCR"), Value("Cr")}),
-                                  Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
+                 {Value(rt::Array{
+                     Value(rt::Array{brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
+                     Value(rt::Array{brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const char* m : {"ODCTXTVHNO", "ODCTXTDASH", "ODCTXTDATE", "ODCTXTAMOUNT", "ODCTXTREFVNO", "ODCTXTEFFDATE",
-                              "ODCTXTBDATE", "ODCTXTNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+        for (const rt::Symbol& m :
+             {BANKRECONCILEWINDOW::Ctl::ODCTXTVHNO(), BANKRECONCILEWINDOW::Ctl::ODCTXTDASH(),
+              BANKRECONCILEWINDOW::Ctl::ODCTXTDATE(), BANKRECONCILEWINDOW::Ctl::ODCTXTAMOUNT(),
+              BANKRECONCILEWINDOW::Ctl::ODCTXTREFVNO(), BANKRECONCILEWINDOW::Ctl::ODCTXTEFFDATE(),
+              BANKRECONCILEWINDOW::Ctl::ODCTXTBDATE(), BANKRECONCILEWINDOW::Ctl::ODCTXTNARRATION(),
+              BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(), BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()})
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     return Value();
@@ -501,14 +517,17 @@ BANKRECONCILEBROWSER* BANKRECONCILEWINDOW::list() {
 }
 
 double BANKRECONCILEWINDOW::signed_amount() {
-    const Value v = brc_value_of(*this, "ODCMGLAMOUNT");
+    const Value v = brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
-    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG()))) == "Dr"
+               ? amount * -1
+               : amount;
 }
 
 void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
-    const auto c = accounts::bank::contribution(signed_amount(), brc_date_of(brc_value_of(*this, "ODCMGLDATE")),
-                                                brc_date_of(brc_value_of(*this, "ODCMGLBDATE")), brc_year_start());
+    const auto c = accounts::bank::contribution(
+        signed_amount(), brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
+        brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE())), brc_year_start());
     book = c.book;
     bank = c.bank;
 }
@@ -516,7 +535,7 @@ void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
 Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     const std::string series = accounts::bank::extra_series();
-    brc_set_value(*this, "ODCMGLVTSERIES", Value(series));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
     // The next number of the bank-only lines.
     Value s = server_value();
     Value next = GENSEQNO(
@@ -529,15 +548,18 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
         })),
         Value("BGL_SR"), Value("GLVTSERIES=='" + series + " '"));
     const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
-    brc_set_value(*this, "ODCMGLVHNO", Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
-    for (const char* m : {"ODCMGLDATE", "ODCMGLDUEDATE", "ODCMGLBDATE"}) brc_set_value(*this, m, Value::date(0));
-    brc_set_value(*this, "ODCMGLAMOUNT", Value(0.0));
-    brc_set_value(*this, "ODCMCRDRFLAG", Value("Cr"));
-    brc_set_value(*this, "ODCMGLREFVNO", Value(""));
-    brc_set_value(*this, "ODCMVDTLPART", Value(""));
-    for (const char* m : kDataControls) brc_enable(*this, m, true);
-    brc_enable(*this, "ODCMGLVTSERIES", false);
-    brc_enable(*this, "ODCMGLDATE", LAPPENDMODE);
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
+                  Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
+    for (const rt::Symbol& m : {BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),
+                                BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()})
+        brc_set_value(*this, m, Value::date(0));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value("Cr"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), Value(""));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), Value(""));
+    for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), true);
+    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
+    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), LAPPENDMODE);
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -547,24 +569,24 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     auto field = [&s](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
     const std::string series = rt::string_or_empty(field("GLVTSERIES"));
     const double amount = field("GLAMOUNT").number_value();
-    brc_set_value(*this, "ODCMGLVTSERIES", Value(series));
-    brc_set_value(*this, "ODCMGLVHNO", field("GLVHNO"));
-    brc_set_value(*this, "ODCMGLDATE", field("GLDATE"));
-    brc_set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(amount)));
-    brc_set_value(*this, "ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(amount))));
-    brc_set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
-    brc_set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
-    brc_set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
-    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), field("GLVHNO"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), field("GLDATE"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(std::fabs(amount)));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(amount))));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), field("GLREFVNO"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(), field("GLDUEDATE"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field("GLBDATE"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
-        for (const char* m : kDataControls) brc_enable(*this, m, true);
-        brc_enable(*this, "ODCMGLVTSERIES", false);
-        brc_enable(*this, "ODCMGLVHNO", false);
+        for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), true);
+        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
+        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), false);
     } else {
-        for (const char* m : kDataControls) brc_enable(*this, m, false);
-        brc_enable(*this, "ODCMGLBDATE", true);
+        for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), false);
+        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), true);
     }
-    brc_enable(*this, "ODCMGLDATE", false);
+    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), false);
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -575,21 +597,22 @@ Value BANKRECONCILEWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value BANKRECONCILEWINDOW::TBSETFOCUS(rt::Args) {
-    Value c = brc_ctl(*this, LAPPENDMODE ? "ODCMGLVHNO" : "ODCMGLBDATE");
+    Value c =
+        brc_ctl(*this, LAPPENDMODE ? BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO() : BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE());
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
-    Value number = a[0].is_nil() ? brc_value_of(*this, "ODCMGLVHNO") : a[0];
+    Value number = a[0].is_nil() ? brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()) : a[0];
     if (rt::alltrim(rt::string_or_empty(number)).empty()) return false;
-    Value control = a[1].is_object() ? a[1] : brc_ctl(*this, "ODCMGLVHNO");
+    Value control = a[1].is_object() ? a[1] : brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO());
     // The key of a line is series, number and item: a line from the books
     // shares its number with the voucher's other lines on the account, so
     // the whole key is what must be free.
     Value s = server_value();
     const std::string key =
-        rt::padr(rt::string_or_empty(brc_value_of(*this, "ODCMGLVTSERIES")), 3) +
+        rt::padr(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES())), 3) +
         rt::padr(rt::string_or_empty(number), 6) +
         (LAPPENDMODE
              ? std::string("  ")
@@ -598,20 +621,21 @@ bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    Value v = a[0].is_nil() ? brc_value_of(*this, "ODCMGLAMOUNT") : a[0];
+    Value v = a[0].is_nil() ? brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT()) : a[0];
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     return amount >= 0;
 }
 
 Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string series = rt::string_or_empty(brc_value_of(*this, "ODCMGLVTSERIES"));
+    const std::string series = rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
     if (rt::alltrim(series).empty()) return Value("Blank Voucher Series");
-    const std::string number = rt::string_or_empty(brc_value_of(*this, "ODCMGLVHNO"));
+    const std::string number = rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()));
     if (rt::alltrim(number).empty() || !TBVALID_MGLVHNO({Value(number), Value(), Value(false)}))
         return Value("Blank or Invalid Voucher No.");
-    const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE")), bd = brc_date_of(brc_value_of(*this, "ODCMGLBDATE"));
+    const int32_t vd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
+                  bd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
     if (!accounts::bank::is_bank_only(series) && vd == 0) return Value("Blank Voucher Date");
-    Value v = brc_value_of(*this, "ODCMGLAMOUNT");
+    Value v = brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     if (amount <= 0) return Value("Blank Amount");
     if (vd == 0 && bd == 0) return Value("Both Voucher Date can not be Blank");
@@ -621,18 +645,19 @@ Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto put = [&s](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v}); };
-    const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE"));
-    put("GLVTSERIES", brc_value_of(*this, "ODCMGLVTSERIES"));
-    put("GLVHNO", Value(accounts::bank::stored_number(rt::string_or_empty(brc_value_of(*this, "ODCMGLVHNO")), vd,
-                                                      brc_year_start())));
-    put("GLDATE", brc_value_of(*this, "ODCMGLDATE"));
+    const int32_t vd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
+    put("GLVTSERIES", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
+    put("GLVHNO",
+        Value(accounts::bank::stored_number(
+            rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO())), vd, brc_year_start())));
+    put("GLDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
     BANKRECONCILEBROWSER* l = list();
     if (l) put("GLACISNO", Value(l->account()));
-    rt::assign(s, ::BLEDGER::Msg::GLNARRATION(), brc_value_of(*this, "ODCMVDTLPART"));
+    rt::assign(s, ::BLEDGER::Msg::GLNARRATION(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()));
     put("GLAMOUNT", Value(signed_amount()));
-    put("GLREFVNO", brc_value_of(*this, "ODCMGLREFVNO"));
-    put("GLDUEDATE", brc_value_of(*this, "ODCMGLDUEDATE"));
-    put("GLBDATE", brc_value_of(*this, "ODCMGLBDATE"));
+    put("GLREFVNO", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO()));
+    put("GLDUEDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE()));
+    put("GLBDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
     if (l) {
         double book = 0, bank = 0;
         contributions(book, bank);

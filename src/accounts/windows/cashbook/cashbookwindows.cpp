@@ -58,9 +58,11 @@ constexpr uint32_t kShown = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_READO
 constexpr uint32_t kCentred = gui::ES_CENTER;  // a centred text: the static style of the same bit
 constexpr uint32_t kUpper = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value value_of(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-void set_value(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+Value value_of(rt::Object& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const rt::Symbol& member, const Value& v) {
+    rt::assign(ctl(w, member), gui::msg::VALUE(), v);
+}
 bool is_cash(const std::string& code) {
     return rt::rtrim(code) == rt::rtrim(cb::cash_account()) && !rt::alltrim(code).empty();
 }
@@ -106,12 +108,13 @@ Value CASHBOOKBROWSER::SHOW(rt::Args) {
     if (!form) return Value(true);
     rt::send(TBWINDOW, gui::msg::SETFOCUS());
     if (MDATE.is_date() && MDATE.date_value() != 0) {
-        set_value(*form, "ODCMCBDATE", MDATE);
+        set_value(*form, CASHBOOKWINDOW::Ctl::ODCMCBDATE(), MDATE);
         form->PCBDATE = MDATE;
         form->SETSCOPE({Value(true)});
         form->ISRECEIPTBROWSER = RECEIPTFLAG;
         form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
-        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"),
+        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                             : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
                  gui::msg::SETFOCUS());
     }
     return Value(true);
@@ -194,9 +197,10 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
     const Value label = ui::bold_font(8), large = ui::bold_font(10);
     for (const ui::ControlDecl& c : kControls) {
         if (c.kind != ControlKind::Text) continue;
-        const std::string m = c.member;
-        const bool big = m == "ODCTXTCASHBOOK" || m == "ODCTXTRECEIPT" || m == "ODCTXTPAYMENT";
-        rt::assign(cashbookwindows_cpp::ctl(*this, c.member), gui::msg::FONT(), big ? large : label);
+        const rt::Symbol m(c.member);
+        const bool big = m == CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK() || m == CASHBOOKWINDOW::Ctl::ODCTXTRECEIPT() ||
+                         m == CASHBOOKWINDOW::Ctl::ODCTXTPAYMENT();
+        rt::assign(cashbookwindows_cpp::ctl(*this, m), gui::msg::FONT(), big ? large : label);
     }
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
@@ -209,13 +213,14 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
-    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, "ODCRECEIPTBROWSER");
+    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
     ISRECEIPTBROWSER = true;
     ACCOUNT_ = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                         {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
     GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
-    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) {
+    for (const rt::Symbol& grid :
+         {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()}) {
         Value view(tables::open_table(names::tables_accounts::cls::ACGRLEDGER(),
                                       {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
         if (!view.is_object()) continue;
@@ -229,30 +234,33 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
             rt::send(g, ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
     }
     ui::TBFORM::POSTINIT(a);
-    set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE(), rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
     SETSCOPE({Value(false)});
-    rt::send(cashbookwindows_cpp::ctl(*this, "ODCMCBDATE"), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value CASHBOOKWINDOW::date() {
-    const Value d = value_of(*this, "ODCMCBDATE");
+    const Value d = value_of(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE());
     return d.is_date() ? d : Value::empty_date();
 }
 
 Value CASHBOOKWINDOW::current_view() {
-    return rt::access(cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"),
+    return rt::access(cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                                       : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
                       gui::msg::SERVER());
 }
 
-void CASHBOOKWINDOW::set_title(const std::string& text) { set_value(*this, "ODCTXTCASHBOOK", Value(text)); }
+void CASHBOOKWINDOW::set_title(const std::string& text) {
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK(), Value(text));
+}
 
 Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     const Value d = a[0].is_date() ? a[0] : date();
     const bool same = PCBDATE.is_date() && d.is_date() && PCBDATE.date_value() == d.date_value();
     if (!same) {
         ISRECEIPTBROWSER = true;
-        rt::send(cashbookwindows_cpp::ctl(*this, "ODCRECEIPTBROWSER"), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()), gui::msg::SETFOCUS());
         SETSCOPE({Value(true)});
         PCBDATE = d;
     }
@@ -265,7 +273,8 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
     const std::string cash = cb::cash_account();
     for (int side = 0; side < 2; ++side) {
-        Value g = cashbookwindows_cpp::ctl(*this, side == 0 ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+        Value g = cashbookwindows_cpp::ctl(
+            *this, side == 0 ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER() : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
         Value view = rt::access(g, gui::msg::SERVER());
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
@@ -290,9 +299,9 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
 
 Value CASHBOOKWINDOW::UPDATEOPENINGCLOSING(rt::Args) {
     const cb::DayBalances b = cb::day_balances(date());
-    set_value(*this, "ODCMCBFINALBAL", Value(money(b.current)));
-    set_value(*this, "ODCMCBOPENINGBAL", Value(b.opening));
-    set_value(*this, "ODCMCBCLOSINGBAL", Value(b.closing));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL(), Value(money(b.current)));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL(), Value(b.opening));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL(), Value(b.closing));
     return Value(true);
 }
 
@@ -312,16 +321,17 @@ Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
     ISRECEIPTBROWSER = rt::string_or_empty(a[0]) == "R";
-    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+    TBDETAILBROWSER = cashbookwindows_cpp::ctl(
+        *this, ISRECEIPTBROWSER ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER() : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
     return TBSHOW({});
 }
 
 Value CASHBOOKWINDOW::TBSHOW(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(current_view().is_object() ? current_view().object_value() : nullptr);
     const bool on_line = l && l->used() && !l->eof();
-    set_value(*this, "ODCMCBREFVNO",
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBREFVNO(),
               Value(on_line ? tables::field_text(*l, GRLEDGER::Fld::GLREFVNO()) : std::string()));
-    set_value(*this, "ODCMCBNARRATION", Value(on_line ? l->GLNARRATIONDTL() : std::string()));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBNARRATION(), Value(on_line ? l->GLNARRATIONDTL() : std::string()));
     set_detail_count(DETAILCOUNT());
     return Value(true);
 }
@@ -445,7 +455,8 @@ Value CASHBOOKDETAILWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value label = ui::bold_font(8);
     for (const ui::ControlDecl& c : kControls)
-        if (c.kind == ControlKind::Text) rt::assign(cashbookwindows_cpp::ctl(*this, c.member), gui::msg::FONT(), label);
+        if (c.kind == ControlKind::Text)
+            rt::assign(cashbookwindows_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), label);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
     return Value();
@@ -459,9 +470,9 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     // The pick lists, where the program has them: the name lookup works on
     // the code lookup's list.
-    Value code = cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"),
-          name = cashbookwindows_cpp::ctl(*this, "ODCMGLACNAME"),
-          part = cashbookwindows_cpp::ctl(*this, "ODCMVDTLPART");
+    Value code = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
+          name = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME()),
+          part = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::send(name, names::reports::msg::CREATETABLE(),
@@ -485,13 +496,13 @@ void guarded(F&& f) {
 
 void show_account(rt::Object& w, DBFSERVER* a) {
     const bool found = a && a->used() && !a->eof();
-    set_value(w, "ODCMACSTATION",
+    set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(),
               Value(found ? tables::field_text(*a, names::util::field::ACSTATION()) : std::string()));
-    set_value(w, "ODCMACCURBAL",
+    set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(),
               Value(found ? ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
 }
 
-DBFSERVER* lookup_server(rt::Object& w, const char* member) {
+DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
     Value s = rt::access(cashbookwindows_cpp::ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
@@ -499,13 +510,13 @@ DBFSERVER* lookup_server(rt::Object& w, const char* member) {
 }  // namespace cashbookwindows_cpp
 
 Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
-    set_value(*this, "ODCMGLACISNO", Value(std::string(7, ' ')));
-    set_value(*this, "ODCMGLACNAME", Value(std::string(30, ' ')));
-    set_value(*this, "ODCMGLAMOUNT", Value(0.0));
-    set_value(*this, "ODCMGLREFVNO", Value(std::string(10, ' ')));
-    set_value(*this, "ODCMVDTLPART", Value("Cash"));
-    set_value(*this, "ODCMACCURBAL", Value(""));
-    set_value(*this, "ODCMACSTATION", Value(""));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(), Value(std::string(10, ' ')));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value("Cash"));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(), Value(""));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(), Value(""));
     return Value(true);
 }
 
@@ -513,14 +524,16 @@ Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
     if (!l || !l->used() || l->eof()) return Value(true);
     const std::string code = tables::field_text(*l, GRLEDGER::Fld::GLACISNO());
-    set_value(*this, "ODCMGLACISNO", Value(code));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
     const bool found = a && a->used() && a->seek(Value(code), false);
-    set_value(*this, "ODCMGLACNAME",
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
               Value(found ? tables::field_text(*a, names::util::field::ACNAME()) : std::string()));
-    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())))));
-    set_value(*this, "ODCMGLREFVNO", Value(tables::field_text(*l, GRLEDGER::Fld::GLREFVNO())));
-    set_value(*this, "ODCMVDTLPART", Value(l->GLNARRATIONDTL()));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(),
+              Value(std::fabs(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())))));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(),
+              Value(tables::field_text(*l, GRLEDGER::Fld::GLREFVNO())));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(l->GLNARRATIONDTL()));
     show_account(*this, found ? a : nullptr);
     return Value(true);
 }
@@ -532,47 +545,50 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
     if (master()) master()->set_title(caption);
     ui::TBFORM::TBFORMAT(a);
-    rt::send(cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    DBFSERVER* a = lookup_server(*this, "ODCMGLACISNO");
+    DBFSERVER* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
     if (a && is_cash(tables::field_text(*a, names::admin::field::ACISNO()))) return Value(false);
-    if (a) set_value(*this, "ODCMGLACNAME", Value(tables::field_text(*a, names::util::field::ACNAME())));
+    if (a)
+        set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
+                  Value(tables::field_text(*a, names::util::field::ACNAME())));
     show_account(*this, a);
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    DBFSERVER* a = lookup_server(*this, "ODCMGLACNAME");
+    DBFSERVER* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
     if (!a) return Value(true);
     const std::string code = tables::field_text(*a, names::admin::field::ACISNO());
-    set_value(*this, "ODCMGLACISNO", Value(code));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     if (is_cash(code)) return Value(false);
     show_account(*this, a);
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    const double amount = std::fabs(tables::num(a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0]));
+    const double amount =
+        std::fabs(tables::num(a[0].is_nil() ? value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT()) : a[0]));
     // An amount the ledger cannot hold is refused where it is typed.
     if (const std::string why = accounts::vouchers::amount_refusal(cb::kAmountField, amount); !why.empty()) {
         core::ui().error_box(self(), why);
         return Value(false);
     }
-    set_value(*this, "ODCMGLAMOUNT", Value(amount));
+    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(amount));
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     cb::EntryInput in;
-    in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
+    in.account = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
     // The side comes from the grid, never from a sign typed.
-    in.amount = std::fabs(tables::num(value_of(*this, "ODCMGLAMOUNT")));
+    in.amount = std::fabs(tables::num(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
     const std::string refusal = cb::entry_refusal(in);
     if (refusal == "Please Change Account")
-        rt::send(cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
     return Value(refusal);
 }
 
@@ -592,15 +608,15 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
     cb::EntryInput in;
     in.receipt = m->ISRECEIPTBROWSER;
-    in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
-    in.amount = std::fabs(tables::num(value_of(*this, "ODCMGLAMOUNT")));
-    in.ref = rt::string_or_empty(value_of(*this, "ODCMGLREFVNO"));
-    in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, "ODCMVDTLPART")));
+    in.account = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
+    in.amount = std::fabs(tables::num(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
+    in.ref = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO()));
+    in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART())));
     // A failure is shown here and never handed back: the form's own undo of
     // a failed write would take out the row the view stands on, which is
     // not this entry's.
     guarded([&] { cb::save_entry(m->date(), serial, in); });
-    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"})
+    for (const rt::Symbol& grid : {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
@@ -615,7 +631,7 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     const std::string serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());
     guarded([&] { cb::remove_entry(m->date(), serial); });
-    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"})
+    for (const rt::Symbol& grid : {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});

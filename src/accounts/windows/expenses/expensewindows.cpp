@@ -49,23 +49,25 @@ constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
 constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value value_of(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-void set_value(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
-void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
-void enable(rt::Object& w, const char* member, bool on) {
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+Value value_of(rt::Object& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const rt::Symbol& member, const Value& v) {
+    rt::assign(ctl(w, member), gui::msg::VALUE(), v);
+}
+void focus(rt::Object& w, const rt::Symbol& member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+void enable(rt::Object& w, const rt::Symbol& member, bool on) {
     rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 std::string six(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 6, '0'); }
 
-DBFSERVER* lookup_server(rt::Object& w, const char* member) {
+DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
     Value s = rt::access(ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
 
 // The pick lists of a code lookup and the name lookup on the same list,
 // where the program has them.
-void account_lists(rt::Object& w, const char* code, const char* name) {
+void account_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name) {
     if (!rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) return;
     rt::send(ctl(w, code), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     rt::send(ctl(w, name), names::reports::msg::CREATETABLE(),
@@ -88,7 +90,7 @@ void bold_labels(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     const Value label = ui::bold_font(8);
     for (const ui::ControlDecl& c : controls)
         if (c.kind == ControlKind::Text || c.kind == ControlKind::PushButton)
-            rt::assign(ctl(w, c.member), gui::msg::FONT(), label);
+            rt::assign(ctl(w, rt::Symbol(c.member)), gui::msg::FONT(), label);
 }
 
 }  // namespace expensewindows_cpp
@@ -234,27 +236,27 @@ Value DLYHDRWINDOW::INIT(rt::Args a) {
 }
 
 long DLYHDRWINDOW::number() {
-    return static_cast<long>(tables::num(expensewindows_cpp::value_of(*this, "ODCDLYENTRYNO")));
+    return static_cast<long>(tables::num(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())));
 }
 
 void DLYHDRWINDOW::show_total() {
     // The total is what the stored lines add up to, so a line read and left
     // unsaved never takes its amount out of it.
     PHDRAMT = ex::template_lines_total(number());
-    expensewindows_cpp::set_value(*this, "ODCDLYTOTAMT", Value(PHDRAMT));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(PHDRAMT));
 }
 
 Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYDTLWINDOW());
-    TBDETAILBROWSER = expensewindows_cpp::ctl(*this, "ODCDLYBROWSER");
+    TBDETAILBROWSER = expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYBROWSER());
     ODLYEXDTL = Value(tables::open_table(names::tables_accounts::cls::DLYEXDTL(),
                                          {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
     if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
-    rt::send(expensewindows_cpp::ctl(*this, "ODCDLYCRDR"), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});
-    expensewindows_cpp::set_value(*this, "ODCDLYCRDR", Value("C"));
-    account_lists(*this, "ODCDLYACISNO", "ODCDLYACNAME");
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
+    account_lists(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), DLYHDRWINDOW::Ctl::ODCDLYACNAME());
     return ui::TBFORM::POSTINIT(a);
 }
 
@@ -262,7 +264,7 @@ Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
-                     expensewindows_cpp::ctl(*this, "ODCDLYENTRYNO")});
+                     expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())});
 }
 
 Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -274,14 +276,15 @@ Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value DLYHDRWINDOW::TBINIT(rt::Args) {
-    expensewindows_cpp::set_value(*this, "ODCDLYENTRYNO", Value(static_cast<double>(ex::next_template_number())));
-    expensewindows_cpp::set_value(*this, "ODCDLYENTRYDATE",
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(),
+                                  Value(static_cast<double>(ex::next_template_number())));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE(),
                                   rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
-    expensewindows_cpp::set_value(*this, "ODCDLYACISNO", Value(std::string(7, ' ')));
-    expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(std::string(30, ' ')));
-    expensewindows_cpp::set_value(*this, "ODCDLYTOTAMT", Value(0.0));
-    expensewindows_cpp::set_value(*this, "ODCDLYCRDR", Value("C"));
-    expensewindows_cpp::set_value(*this, "ODCDLYREMARK", Value(std::string(255, ' ')));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(0.0));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYREMARK(), Value(std::string(255, ' ')));
     PHDRAMT = 0;
     return Value(true);
 }
@@ -291,9 +294,9 @@ Value DLYHDRWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
     const std::string code =
         rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXHDR::Fld::DLYACISNO())}));
-    expensewindows_cpp::set_value(*this, "ODCDLYACISNO", Value(code));
-    expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
-    PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, "ODCDLYTOTAMT"));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(code));
+    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(account_name(code)));
+    PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT()));
     return Value(true);
 }
 
@@ -301,37 +304,39 @@ Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     show_total();
     ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(DLYEXHDR::Fld::DLYACISNO()), expensewindows_cpp::value_of(*this, "ODCDLYACISNO")});
+    rt::send(
+        s, dbf::msg::FIELDPUT(),
+        {Value(DLYEXHDR::Fld::DLYACISNO()), expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value DLYHDRWINDOW::TBVALIDATERECORD(rt::Args) {
-    const Value d = expensewindows_cpp::value_of(*this, "ODCDLYENTRYDATE");
+    const Value d = expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
     if (!d.is_date() || d.date_value() == 0) {
-        expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
+        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
         return Value("Empty Date");
     }
-    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCDLYACISNO"))).empty()) {
-        expensewindows_cpp::focus(*this, "ODCDLYACISNO");
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO())))
+            .empty()) {
+        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO());
         return Value("Empty Account");
     }
     // A typed number of another template would join its lines to that one.
     if (APPENDRECORD && ex::template_number_used(number())) {
-        expensewindows_cpp::focus(*this, "ODCDLYENTRYNO");
+        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO());
         return Value("Duplicate Template No\r\nNot Allowed");
     }
     return Value("");
 }
 
 Value DLYHDRWINDOW::TBSETFOCUS(rt::Args) {
-    expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
+    expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBFORMAT(rt::Args a) {
-    expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
-    expensewindows_cpp::enable(*this, "ODCDLYENTRYNO", LAPPENDMODE);
+    expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
+    expensewindows_cpp::enable(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(), LAPPENDMODE);
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -347,18 +352,18 @@ Value DLYHDRWINDOW::SETSCOPE(rt::Args) {
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(""));
+        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCDLYACISNO"))
-        expensewindows_cpp::set_value(*this, "ODCDLYACNAME",
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
+        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(),
                                       Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCDLYACNAME"))
-        expensewindows_cpp::set_value(*this, "ODCDLYACISNO",
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
+        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(),
                                       Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
@@ -434,16 +439,16 @@ DLYHDRWINDOW* DLYDTLWINDOW::master() {
 }
 
 Value DLYDTLWINDOW::POSTINIT(rt::Args a) {
-    account_lists(*this, "ODCEXACISNO", "ODCEXACNAME");
+    account_lists(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), DLYDTLWINDOW::Ctl::ODCEXACNAME());
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value DLYDTLWINDOW::TBINIT(rt::Args) {
-    expensewindows_cpp::set_value(*this, "ODCEXACISNO", Value(std::string(7, ' ')));
-    expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(std::string(30, ' ')));
-    expensewindows_cpp::set_value(*this, "ODCEXAMOUNT", Value(0.0));
-    expensewindows_cpp::set_value(*this, "ODCEXREMARK", Value(std::string(80, ' ')));
-    expensewindows_cpp::focus(*this, "ODCEXACISNO");
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT(), Value(0.0));
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXREMARK(), Value(std::string(80, ' ')));
+    expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO());
     return Value(true);
 }
 
@@ -451,20 +456,22 @@ Value DLYDTLWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXDTL::Fld::EXACISNO())}));
-    expensewindows_cpp::set_value(*this, "ODCEXACISNO", Value(code));
-    expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(account_name(code)));
-    expensewindows_cpp::focus(*this, "ODCEXACISNO");
-    if (DLYHDRWINDOW* m = master()) m->PHDRAMT -= tables::num(expensewindows_cpp::value_of(*this, "ODCEXAMOUNT"));
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(code));
+    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(account_name(code)));
+    expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO());
+    if (DLYHDRWINDOW* m = master())
+        m->PHDRAMT -= tables::num(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT()));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCEXACISNO"))).empty()) {
-        expensewindows_cpp::focus(*this, "ODCEXACNAME");
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO())))
+            .empty()) {
+        expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME());
         return Value("Empty Account");
     }
-    if (std::fabs(tables::num(expensewindows_cpp::value_of(*this, "ODCEXAMOUNT"))) < 0.005) {
-        expensewindows_cpp::focus(*this, "ODCEXAMOUNT");
+    if (std::fabs(tables::num(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT()))) < 0.005) {
+        expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT());
         return Value("Invalid Amount");
     }
     return Value("");
@@ -476,7 +483,7 @@ Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
     if (m)
         rt::send(s, dbf::msg::FIELDPUT(), {Value(DLYEXDTL::Fld::EXENTRYNO()), Value(static_cast<double>(m->number()))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(DLYEXDTL::Fld::EXACISNO()), expensewindows_cpp::value_of(*this, "ODCEXACISNO")});
+             {Value(DLYEXDTL::Fld::EXACISNO()), expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO())});
     ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     Value r = ui::TBFORM::TBUPDATE(a);
     if (m) m->show_total();
@@ -497,18 +504,18 @@ Value DLYDTLWINDOW::TBCANCEL(rt::Args a) {
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(""));
+        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCEXACISNO"))
-        expensewindows_cpp::set_value(*this, "ODCEXACNAME",
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
+        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(),
                                       Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCEXACNAME"))
-        expensewindows_cpp::set_value(*this, "ODCEXACISNO",
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
+        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(),
                                       Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
@@ -596,18 +603,19 @@ Value CREATEVOUCHERWIN::INIT(rt::Args a) {
 
 Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
     if (rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
-        rt::send(expensewindows_cpp::ctl(*this, "ODCMVHVTNAME"), names::reports::msg::CREATETABLE(),
-                 {Value(), Value(), Value(true)});
+        rt::send(expensewindows_cpp::ctl(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()),
+                 names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     if (a[1].is_array() && a[1].array_value().size() > 0) MENTRYNO = tables::num(a[1].array_value().get(1));
-    rt::send(expensewindows_cpp::ctl(*this, "ODCMBASIS"), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
                               Value(rt::Array{Value("Daily"), Value("D")})})});
-    expensewindows_cpp::set_value(*this, "ODCMBASIS", Value("M"));
+    expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS(), Value("M"));
     const Value today = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     if (d.month != 0) {
-        expensewindows_cpp::set_value(*this, "ODCMDATEFROM", Value::date(rt::ymd_to_day(d.year, d.month, 1)));
-        expensewindows_cpp::set_value(*this, "ODCMDATEUPTO",
+        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(),
+                                      Value::date(rt::ymd_to_day(d.year, d.month, 1)));
+        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(),
                                       Value::date(rt::ymd_to_day(d.year, d.month, rt::days_in_month(d.year, d.month))));
     }
     enable_for_basis();
@@ -620,11 +628,13 @@ Value CREATEVOUCHERWIN::SHOW(rt::Args a) {
 }
 
 void CREATEVOUCHERWIN::enable_for_basis() {
-    const bool monthly = rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMBASIS"))) == "M";
-    expensewindows_cpp::enable(*this, "ODCMDATEFROM", !monthly);
-    expensewindows_cpp::enable(*this, "ODCMDATEUPTO", !monthly);
-    expensewindows_cpp::enable(*this, "OCCPBMONTHLIST", monthly);
-    expensewindows_cpp::enable(*this, "ODCMDAY", monthly);
+    const bool monthly =
+        rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) ==
+        "M";
+    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), !monthly);
+    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(), !monthly);
+    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::OCCPBMONTHLIST(), monthly);
+    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDAY(), monthly);
 }
 
 Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
@@ -635,8 +645,8 @@ Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCMVHVTNAME"))
-        expensewindows_cpp::set_value(*this, "ODCMVHVTSERIES",
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
+        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES(),
                                       Value(tables::field_text(*s, names::admin::field::VTSERIES())));
     return Value(true);
 }
@@ -658,8 +668,11 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
 }
 
 Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
-    const bool monthly = rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMBASIS"))) == "M";
-    const int day = static_cast<int>(tables::num(expensewindows_cpp::value_of(*this, "ODCMDAY")));
+    const bool monthly =
+        rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) ==
+        "M";
+    const int day =
+        static_cast<int>(tables::num(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDAY())));
     if (monthly && day <= 0) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Days Should Be Greater Than 0");
         return Value(false);
@@ -667,12 +680,13 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
     core::ui().status_text("Generating Voucher Please Wait.. ");
     std::vector<int32_t> dates;
     if (!monthly) {
-        const Value from = expensewindows_cpp::value_of(*this, "ODCMDATEFROM"),
-                    upto = expensewindows_cpp::value_of(*this, "ODCMDATEUPTO");
+        const Value from = expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM()),
+                    upto = expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO());
         const int32_t f = from.is_date() ? from.date_value() : 0, u = upto.is_date() ? upto.date_value() : 0;
         dates = ex::daily_dates(f, u);
         // The walk leaves "Date From" on the day after "Upto".
-        if (f != 0 && u >= f) expensewindows_cpp::set_value(*this, "ODCMDATEFROM", Value::date(u + 1));
+        if (f != 0 && u >= f)
+            expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), Value::date(u + 1));
     } else {
         std::vector<ex::Month> months;
         for (size_t i = 1; i <= MNTHRNGARRAY.size(); ++i) {
@@ -685,10 +699,11 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
         }
         dates = ex::monthly_dates(months, day);
     }
-    const double amount = tables::num(expensewindows_cpp::value_of(*this, "ODCMAMOUNT"));
+    const double amount = tables::num(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMAMOUNT()));
     const int made =
         ex::generate(static_cast<long>(MENTRYNO),
-                     rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMVHVTSERIES")), dates, amount);
+                     rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES())),
+                     dates, amount);
     core::ui().status_text("");
     if (made > 0)
         core::ui().info_box(GOMAINWINDOW, "Information", "Completed");

@@ -125,15 +125,15 @@ constexpr const char* kBold[] = {"OCCSHOWDETAILS", "OCCINQUIRE",   "OCCPBPRINT",
 
 namespace balancewindow_cpp {
 
-Value ibw_ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
-Value ibw_value(rt::Object& w, const char* m) {
+Value ibw_ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
+Value ibw_value(rt::Object& w, const rt::Symbol& m) {
     Value c = ibw_ctl(w, m);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
-void ibw_set(rt::Object& w, const char* m, const Value& v) {
+void ibw_set(rt::Object& w, const rt::Symbol& m, const Value& v) {
     if (Value c = ibw_ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
-void ibw_enable(rt::Object& w, const char* m, bool on) {
+void ibw_enable(rt::Object& w, const rt::Symbol& m, bool on) {
     if (Value c = ibw_ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 double ibw_num(const Value& v) { return tables::num(v); }
@@ -149,19 +149,19 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kBold)
-            if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+            if (Value c = ibw_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const char* m : {"ODCFTLINE1", "ODCFTLINE2"})
+    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCFTLINE1(), INQUIREBALANCEWINDOW::Ctl::ODCFTLINE2()})
         if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
     for (const char* m : kRanges)
-        if (Value c = ibw_ctl(*this, m); c.is_object())
+        if (Value c = ibw_ctl(*this, rt::Symbol(m)); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERICFS(13,2)"));
-    if (Value c = ibw_ctl(*this, "ODCMACISNO"); c.is_object()) {
+    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object()) {
         rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER7"));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
     }
-    if (Value c = ibw_ctl(*this, "ODCMSCISNO"); c.is_object()) {
+    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO()); c.is_object()) {
         rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
@@ -177,8 +177,8 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     ACCOUNTS = Value(tables::open_table(names::tables_accounts::cls::SCACCOUNT(), {}));
     if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULETBL);
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    ibw_enable(*this, "OCCINQUIRE", false);
-    Value grid = ibw_ctl(*this, "ODCACCOUNTDETAIL");
+    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
+    Value grid = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL());
     if (grid.is_object() && ACCOUNTS.is_object()) {
         ui::use_columns(grid, ACCOUNTS, kColumns);
         for (const char* s : {"COLUMNMOVE", "COLUMNRESIZE", "ROWRESIZE"})
@@ -193,40 +193,45 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
         rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     }
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
-    for (const char* m : {"ODCMACNAME", "ODCMSCNAME"})
+    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()})
         if (Value c = ibw_ctl(*this, m); c.is_object()) ui::send_if(c, names::reports::msg::CREATETABLE());
     ui::SETCONTROLSIZE(Value(this), Value(true));
     return r;
 }
 
 bool INQUIREBALANCEWINDOW::showing() {
-    Value b = ibw_ctl(*this, "OCCSHOWDETAILS");
+    Value b = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
     return b.is_object() && rt::string_or_empty(rt::access(b, gui::msg::CAPTION())) == "C&hange";
 }
 
 accounts::inquiry::BalanceQuery INQUIREBALANCEWINDOW::query() {
     accounts::inquiry::BalanceQuery q;
-    q.account = rt::string_or_empty(ibw_value(*this, "ODCMACISNO"));
-    q.dr_cur_from = ibw_num(ibw_value(*this, "ODCMDRBAL1")), q.dr_cur_to = ibw_num(ibw_value(*this, "ODCMDRBAL2"));
-    q.cr_cur_from = ibw_num(ibw_value(*this, "ODCMCRBAL1")), q.cr_cur_to = ibw_num(ibw_value(*this, "ODCMCRBAL2"));
-    q.dr_op_from = ibw_num(ibw_value(*this, "ODCMDROPBAL1")), q.dr_op_to = ibw_num(ibw_value(*this, "ODCMDROPBAL2"));
-    q.cr_op_from = ibw_num(ibw_value(*this, "ODCMCROPBAL1")), q.cr_op_to = ibw_num(ibw_value(*this, "ODCMCROPBAL2"));
-    q.schedule = static_cast<int>(ibw_num(ibw_value(*this, "ODCMSCISNO")));
-    q.station = rt::string_or_empty(ibw_value(*this, "ODCMSTATION"));
-    if (Value c = ibw_ctl(*this, "ODCMACNAME"); c.is_object())
+    q.account = rt::string_or_empty(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()));
+    q.dr_cur_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1())),
+    q.dr_cur_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2()));
+    q.cr_cur_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1())),
+    q.cr_cur_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2()));
+    q.dr_op_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1())),
+    q.dr_op_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2()));
+    q.cr_op_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1())),
+    q.cr_op_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()));
+    q.schedule = static_cast<int>(ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO())));
+    q.station = rt::string_or_empty(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()));
+    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
         q.account_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
-    if (Value c = ibw_ctl(*this, "ODCMSCNAME"); c.is_object())
+    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()); c.is_object())
         q.schedule_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     return q;
 }
 
 Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
-    Value b = ibw_ctl(*this, "OCCSHOWDETAILS");
+    Value b = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
     if (showing()) {
         ENADISCONTROLS({Value(true)});
         CLEARWINDOW({});
         if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("S&how Details"));
-        if (Value c = ibw_ctl(*this, "ODCMACNAME"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+        if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
+            rt::send(c, gui::msg::SETFOCUS());
         return Value(true);
     }
     DBFSERVER* a = tables::table_of(ACCOUNTS);
@@ -238,11 +243,11 @@ Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
     const auto t = accounts::inquiry::balance_totals(*a, q);
     UPDATEFOOTER(
         {Value(static_cast<double>(t.count)), Value(t.dr_cur), Value(t.cr_cur), Value(t.dr_op), Value(t.cr_op)});
-    if (Value g = ibw_ctl(*this, "ODCACCOUNTDETAIL"); g.is_object()) {
+    if (Value g = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()); g.is_object()) {
         ui::send_if(g, gui::msg::REFRESH());
         ui::send_if(g, dbf::msg::GOBOTTOM());
     }
-    ibw_enable(*this, "OCCINQUIRE", true);
+    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
     ENADISCONTROLS({Value(false)});
     if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("C&hange"));
     return Value(true);
@@ -256,28 +261,30 @@ bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
     const Value cols[] = {TOTNOCOL, CURDRBALCOL, CURCRBALCOL, OPDRBALCOL, OPCRBALCOL};
     for (int k = 0; k < 5; ++k)
         if (cols[k].is_object()) rt::assign(cols[k], names::trade::var::FOOTER(), Value(f[k]));
-    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), names::accounts_windows::msg::REDRAW(),
+    ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), names::accounts_windows::msg::REDRAW(),
                 {Value(names::trade::var::FOOTER())});
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::CLEARWINDOW(rt::Args) {
     using namespace INQUIREBALANCEWINDOW_decl;
-    for (const char* m : {"ODCMACNAME", "ODCMSCNAME", "ODCMSTATION"}) ibw_set(*this, m, Value(""));
-    ibw_set(*this, "ODCMSCISNO", Value(0));
-    ibw_set(*this, "ODCMACISNO", Value(std::string(7, ' ')));
-    for (const char* m : kRanges) ibw_set(*this, m, Value(0));
+    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME(),
+                                INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()})
+        ibw_set(*this, m, Value(""));
+    ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), Value(0));
+    ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    for (const char* m : kRanges) ibw_set(*this, rt::Symbol(m), Value(0));
     if (ACCOUNTS.is_object()) {
         rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
         rt::send(ACCOUNTS, dbf::msg::GOTOP());
     }
-    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), gui::msg::REFRESH());
+    ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), gui::msg::REFRESH());
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
-    for (const char* m : INQUIREBALANCEWINDOW_decl::kQueryEdits) ibw_enable(*this, m, rt::is_true(a[0]));
+    for (const char* m : INQUIREBALANCEWINDOW_decl::kQueryEdits) ibw_enable(*this, rt::Symbol(m), rt::is_true(a[0]));
     return true;
 }
 
@@ -298,7 +305,7 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
         rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACOPBAL()), pic)));
     if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMCURBAL()); c.is_object())
         rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), pic)));
-    ibw_enable(*this, "OCCINQUIRE", false);
+    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
     rt::assign(tw, gui::msg::SIZE(), rt::access(Value(this), gui::msg::SIZE()));
     rt::assign(tw, gui::msg::ORIGIN(), rt::access(Value(this), gui::msg::ORIGIN()));
     rt::send(tw, gui::msg::SHOW(), {Value(), Value(this)});
@@ -306,7 +313,7 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
 }
 
 bool INQUIREBALANCEWINDOW::INQUIRYCLOSE(rt::Args) {
-    ibw_enable(*this, "OCCINQUIRE", true);
+    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
     return true;
 }
 
@@ -320,18 +327,18 @@ Value INQUIREBALANCEWINDOW::PBPRINT(rt::Args) {
 Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})); }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
-    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMACNAME");
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME());
     if (DBFSERVER* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, "ODCMACISNO", t->get(names::admin::field::ACISNO()));
+        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(names::admin::field::ACISNO()));
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
-    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMSCNAME");
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME());
     if (DBFSERVER* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, "ODCMSCISNO", t->get(SCHEDULE::Fld::SCISNO()));
+        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), t->get(SCHEDULE::Fld::SCISNO()));
     return true;
 }
 

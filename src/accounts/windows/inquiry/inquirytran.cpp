@@ -4,6 +4,7 @@
 #include "accounts/inquiry/names.cls.h"
 #include "accounts/names.var.h"
 #include "accounts/windows/inquiry/balancewindow.names.h"
+#include "accounts/windows/inquiry/inquirytran.names.h"
 #include "accounts/windows/inquiry/names.cls.h"
 #include "accounts/windows/inquiry/names.field.h"
 #include "accounts/windows/names.control.h"
@@ -239,38 +240,38 @@ constexpr const char* kTotalPicture = "999999999999.99";
 
 namespace inquirytran_cpp {
 
-Value it_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value it_ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
-Value it_value(rt::Object& w, const char* member) {
+Value it_value(rt::Object& w, const rt::Symbol& member) {
     Value c = it_ctl(w, member);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
-void it_set(rt::Object& w, const char* member, const Value& v) {
+void it_set(rt::Object& w, const rt::Symbol& member, const Value& v) {
     Value c = it_ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
 
-void it_send(rt::Object& w, const char* member, rt::Symbol msg) {
+void it_send(rt::Object& w, const rt::Symbol& member, rt::Symbol msg) {
     Value c = it_ctl(w, member);
     if (c.is_object()) rt::send(c, msg);
 }
 
-void it_enable(rt::Object& w, const char* member, bool on) {
+void it_enable(rt::Object& w, const rt::Symbol& member, bool on) {
     it_send(w, member, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-void it_show(rt::Object& w, const char* member, bool on) {
+void it_show(rt::Object& w, const rt::Symbol& member, bool on) {
     it_send(w, member, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 
-gui::LISTBOX* it_list(rt::Object& w, const char* member) {
+gui::LISTBOX* it_list(rt::Object& w, const rt::Symbol& member) {
     Value c = it_ctl(w, member);
     return c.is_object() ? dynamic_cast<gui::LISTBOX*>(c.object_value()) : nullptr;
 }
 
 // The value of the chosen entry as stored, "!" kept.
-std::string it_choice(rt::Object& w, const char* member) {
+std::string it_choice(rt::Object& w, const rt::Symbol& member) {
     gui::LISTBOX* l = it_list(w, member);
     if (!l) return {};
     const int n = l->current();
@@ -278,7 +279,7 @@ std::string it_choice(rt::Object& w, const char* member) {
     return rt::string_or_text(l->items()[static_cast<size_t>(n - 1)].value);
 }
 
-void it_choose(rt::Object& w, const char* member, const std::string& value) {
+void it_choose(rt::Object& w, const rt::Symbol& member, const std::string& value) {
     gui::LISTBOX* l = it_list(w, member);
     if (!l) return;
     for (size_t i = 0; i < l->items().size(); ++i)
@@ -288,17 +289,17 @@ void it_choose(rt::Object& w, const char* member, const std::string& value) {
         }
 }
 
-std::string it_text(rt::Object& w, const char* member) { return rt::string_or_text(it_value(w, member)); }
+std::string it_text(rt::Object& w, const rt::Symbol& member) { return rt::string_or_text(it_value(w, member)); }
 
-double it_number(rt::Object& w, const char* member) {
+double it_number(rt::Object& w, const rt::Symbol& member) {
     Value v = it_value(w, member);
     if (v.is_number()) return v.number_value();
     return v.is_string() ? std::atof(std::string(v.string_value()).c_str()) : 0.0;
 }
 
-int32_t it_date(rt::Object& w, const char* member) { return rt::date_or_zero(it_value(w, member)); }
+int32_t it_date(rt::Object& w, const rt::Symbol& member) { return rt::date_or_zero(it_value(w, member)); }
 
-ui::TBBROWSER* it_grid(rt::Object& w, const char* member) {
+ui::TBBROWSER* it_grid(rt::Object& w, const rt::Symbol& member) {
     Value c = it_ctl(w, member);
     return c.is_object() ? dynamic_cast<ui::TBBROWSER*>(c.object_value()) : nullptr;
 }
@@ -388,15 +389,16 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
         for (const char* m : kBold)
-            if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+            if (Value c = it_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const char* m : {"ODCMVNO1", "ODCMVNO2"})
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
         if (Value c = it_ctl(*this, m); c.is_object())
             if (auto* e = dynamic_cast<gui::SINGLELINEEDIT*>(c.object_value())) e->text_limit = 6;
-    for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+                                INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
         if (Value c = it_ctl(*this, m); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    if (Value c = it_ctl(*this, "ODCMNARRATION"); c.is_object())
+    if (Value c = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCMNARRATION()); c.is_object())
         rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER80())));
     // The voucher types, a blank entry first.
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
@@ -406,7 +408,7 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
             types.add(Value(rt::Array{vn->get(VNTYPE::Fld::VTNAME()), vn->get(VNTYPE::Fld::VTSERIES())}));
         vn->CLOSE();
     }
-    for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"})
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
         if (Value c = it_ctl(*this, m); c.is_object()) rt::send(c, gui::msg::FILLUSING(), {Value(types)});
     finish(kWindow, a);
     return Value();
@@ -418,7 +420,8 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     STABLE = false;
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                        {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
-    for (const char* m : {"ODCTRANSACTIONDETAIL", "ODCBALANCEDETAIL"})
+    for (const rt::Symbol& m :
+         {INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
             for (const char* s : {"COLUMNMOVEABLE", "COLUMNRESIZEABLE", "CAPTIONCLICK", "ROWRESIZEABLE"})
                 rt::try_send(Value(g), rt::Symbol(s), {Value(false)});
@@ -426,7 +429,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
         }
     // The grid changes between the ledger and the rows of one account: the
     // window closes the ledger, not the grid.
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL"))
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
         rt::assign(Value(g), ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
     ledger_ = Value(tables::open_table(::names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
@@ -435,28 +438,31 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     }
     use_lines(ledger_);
     // Show Details stands where Change stands; one of them shows at a time.
-    if (Value sd = it_ctl(*this, "OCCSHOWDETAILS"), ch = it_ctl(*this, "OCCCHANGEPARAM");
+    if (Value sd = it_ctl(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS()),
+        ch = it_ctl(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM());
         sd.is_object() && ch.is_object())
         rt::assign(sd, gui::msg::ORIGIN(), rt::access(ch, gui::msg::ORIGIN()));
     CHANGEBROWSER(Value(true));
     UPDATEFOOTER(Value(0), Value(0), Value(0));
-    it_choose(*this, "ODCCOMPARISON1", ">=");
-    it_choose(*this, "ODCCOMPARISON2", "<=");
-    it_choose(*this, "ODCCOMPNARRATION", "$ ");
-    if (Value c = it_ctl(*this, "ODCCMBBAL"); c.is_object()) {
+    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1(), ">=");
+    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2(), "<=");
+    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION(), "$ ");
+    if (Value c = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL()); c.is_object()) {
         rt::Array sides{Value(rt::Array{Value("Credit Bal."), Value("C")}),
                         Value(rt::Array{Value("Debit Bal."), Value("D")}),
                         Value(rt::Array{Value("All Bal."), Value("A")})};
         rt::send(c, gui::msg::FILLUSING(), {Value(sides)});
-        it_choose(*this, "ODCCMBBAL", "A");
+        it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), "A");
     }
-    for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_enable(*this, m, false);
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
+        it_enable(*this, m, false);
     // Fonts and size for the screen, when the resolution setting is on.
     // The rules and the separators keep the dialog's font.
     Value dialog_font(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Shell Dlg")}));
     ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
     if (dialog_font.is_object())
-        for (const char* m : {"ODCFTLINE1", "ODCFTLINE2", "ODCFTSEP1", "ODCFTSEP2"})
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCFTLINE1(), INQUIRETRANWINDOW::Ctl::ODCFTLINE2(),
+                                    INQUIRETRANWINDOW::Ctl::ODCFTSEP1(), INQUIRETRANWINDOW::Ctl::ODCFTSEP2()})
             if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), dialog_font);
     MYWINDOWSIZE(Value(this));
     return Value(true);
@@ -464,24 +470,24 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
 
 accounts::inquiry::Query INQUIRETRANWINDOW::query() {
     accounts::inquiry::Query q;
-    q.op1 = it_choice(*this, "ODCCOMPARISON1");
-    q.op2 = it_choice(*this, "ODCCOMPARISON2");
-    q.op_narration = it_choice(*this, "ODCCOMPNARRATION");
-    q.date1 = it_date(*this, "ODCMDATE1");
-    q.date2 = it_date(*this, "ODCMDATE2");
-    q.vtype1 = it_choice(*this, "ODCMVTYPE1");
-    q.vtype2 = it_choice(*this, "ODCMVTYPE2");
+    q.op1 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1());
+    q.op2 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2());
+    q.op_narration = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION());
+    q.date1 = it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE1());
+    q.date2 = it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE2());
+    q.vtype1 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1());
+    q.vtype2 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2());
     if (rt::alltrim(q.vtype1).empty()) q.vtype1.clear();
     if (rt::alltrim(q.vtype2).empty()) q.vtype2.clear();
-    q.vno1 = it_text(*this, "ODCMVNO1");
-    q.vno2 = it_text(*this, "ODCMVNO2");
-    q.refvno1 = it_text(*this, "ODCMREFVNO1");
-    q.refvno2 = it_text(*this, "ODCMREFVNO2");
-    q.debit1 = it_number(*this, "ODCMDEBITAMT1");
-    q.debit2 = it_number(*this, "ODCMDEBITAMT2");
-    q.credit1 = it_number(*this, "ODCMCREDITAMT1");
-    q.credit2 = it_number(*this, "ODCMCREDITAMT2");
-    q.narration = it_text(*this, "ODCMNARRATION");
+    q.vno1 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1());
+    q.vno2 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2());
+    q.refvno1 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMREFVNO1());
+    q.refvno2 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMREFVNO2());
+    q.debit1 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1());
+    q.debit2 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2());
+    q.credit1 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1());
+    q.credit2 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2());
+    q.narration = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMNARRATION());
     return q;
 }
 
@@ -489,13 +495,18 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
     if (a.has(1) && a[1].is_object()) CALLINGWINDOW = a[1];
     SHOWINCENTER({});
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    it_send(*this, "ODCMACISNO", gui::msg::SETFOCUS());
+    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
     if (CALLINGWINDOW.is_object()) {
-        for (const char* m : {"ODCMDATE1", "ODCMDATE2"}) it_set(*this, m, Value::date(0));
-        for (const char* m : {"ODCMVNO1", "ODCMVNO2", "ODCMREFVNO1", "ODCMREFVNO2", "ODCMNARRATION"})
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDATE1(), INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
+            it_set(*this, m, Value::date(0));
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+                                    INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(), INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(),
+                                    INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
             it_set(*this, m, Value(""));
-        for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"}) it_choose(*this, m, "  ");
-        for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
+            it_choose(*this, m, "  ");
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+                                    INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
             it_set(*this, m, Value(0));
         SHOWDETAILS();
     } else {
@@ -528,7 +539,7 @@ Value it_line_row(GRLEDGER& l) {
 }  // namespace inquirytran_cpp
 
 GRLEDGER* INQUIRETRANWINDOW::ledger() {
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
         Value s = rt::access(Value(g), gui::msg::SERVER());
         if (auto* rows = s.is_object() ? dynamic_cast<ui::TBARRAYSERVER*>(s.object_value()) : nullptr)
             rows->POSITIONSERVER();
@@ -537,7 +548,7 @@ GRLEDGER* INQUIRETRANWINDOW::ledger() {
 }
 
 void INQUIRETRANWINDOW::use_lines(const Value& server) {
-    ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL");
+    ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
     if (!g || !server.is_object()) return;
     g->USEWITHFS({server, Value(), Value(), Value(), Value(it_line_columns())});
     TOTNOCOL = it_column(g, 1);
@@ -547,15 +558,16 @@ void INQUIRETRANWINDOW::use_lines(const Value& server) {
 
 Value INQUIRETRANWINDOW::SHOWDETAILS() {
     GRLEDGER* l = ledger();
-    it_show(*this, "OCCSHOWDETAILS", false);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
     STABLE = false;
     if (CALLINGWINDOW.is_object())
-        for (const char* m : {"ODCMACISNO", "ODCMACNAME"}) it_enable(*this, m, false);
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMACISNO(), INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
+            it_enable(*this, m, false);
     ENADISCONTROLS(Value(false));
     if (!l) return Value();
     l->GLNARRATIONOPEN(Value(), Value(), Value(false));
     l->CLEARFILTER();
-    const std::string code = it_text(*this, "ODCMACISNO");
+    const std::string code = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
     LFORONEACCOUNT = !rt::alltrim(code).empty();
     condition_ = std::make_unique<accounts::inquiry::INQUIRETRANFILTERCONDITION>(code, *l, [this] { return query(); });
     accounts::inquiry::Totals t;
@@ -575,7 +587,7 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
         l->SETFILTER(Value(condition_->filter_block()), Value());
     }
     // The cursor on the latest line, the lines before it above.
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
         rt::send(Value(g), gui::msg::REFRESH());
         rt::send(Value(g), dbf::msg::GOTOP());
         rt::send(Value(g), dbf::msg::GOBOTTOM());
@@ -587,14 +599,16 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     TBSHOW();
     if (LFORONEACCOUNT) {
         auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-        it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
-        it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMOPBAL(),
+               Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMCURBAL(),
+               Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
     }
     ENADISBUTTONS(Value(true));
-    it_enable(*this, "ODCTRANSACTIONDETAIL", true);
-    it_show(*this, "OCCCHANGEPARAM", true);
-    it_enable(*this, "OCCCHANGEBROWSER", false);
-    it_send(*this, "ODCTRANSACTIONDETAIL", gui::msg::SETFOCUS());
+    it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), true);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
+    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
+    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -603,14 +617,14 @@ Value INQUIRETRANWINDOW::TBSHOW() {
     if (!STABLE || LFORONEACCOUNT || !l) return Value();
     auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
     const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO()));
-    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
-    it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
+    it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
+    it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMCURBAL(), Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
     if (!CALLINGWINDOW.is_object()) {
         std::string name;
         if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
             name = rt::string_or_empty(accounts->get(::names::util::field::ACNAME()));
-        it_set(*this, "ODCMACISNO", Value(rt::padr(code, 7)));
-        it_set(*this, "ODCMACNAME", Value(rt::padr(name, 30)));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(rt::padr(code, 7)));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(rt::padr(name, 30)));
     }
     return Value();
 }
@@ -621,7 +635,8 @@ Value INQUIRETRANWINDOW::UPDATEFOOTER(const Value& count, const Value& debit, co
     it_footer(TOTNOCOL, Value("Total : " + rt::padr(std::to_string(n), 5)));
     it_footer(TOTDRCOL, Value(util::rtc::transform(debit, Value(kTotalPicture))));
     it_footer(TOTCRCOL, Value(util::rtc::transform(credit, Value(kTotalPicture))));
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::send(Value(g), gui::msg::REFRESH());
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+        rt::send(Value(g), gui::msg::REFRESH());
     return Value();
 }
 
@@ -631,10 +646,10 @@ Value INQUIRETRANWINDOW::CELLSELECT(rt::Args) {
 }
 
 Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
-    ui::TBBROWSER* tran = it_grid(*this, "ODCTRANSACTIONDETAIL");
-    ui::TBBROWSER* bal = it_grid(*this, "ODCBALANCEDETAIL");
+    ui::TBBROWSER* tran = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
+    ui::TBBROWSER* bal = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
     if (rt::is_true(first)) {
-        Value frame = it_ctl(*this, "ODCGROUPDETAIL");
+        Value frame = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCGROUPDETAIL());
         for (ui::TBBROWSER* g : {tran, bal})
             if (g && frame.is_object()) {
                 // The size first: a new size keeps the top edge, the origin is the bottom-left corner.
@@ -646,14 +661,14 @@ Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
     if (CURRENTBROWSER.is_object() && CURRENTBROWSER.object_value() == bal) {
         BROWSEROPT = 1;
         CURRENTBROWSER = Value(tran);
-        it_show(*this, "ODCBALANCEDETAIL", false);
-        it_show(*this, "OCCCHANGEPARAM", true);
+        it_show(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL(), false);
+        it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
         ENADISBUTTONS(Value(true));
-        it_show(*this, "OCCSHOWDETAILS", false);
-        it_enable(*this, "OCCCHANGEBROWSER", false);
+        it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
+        it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
     } else {
         CURRENTBROWSER = Value(bal);
-        it_show(*this, "ODCTRANSACTIONDETAIL", false);
+        it_show(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
         ENADISBUTTONS(Value(false));
     }
     if (CURRENTBROWSER.is_object()) {
@@ -665,36 +680,45 @@ Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
 
 Value INQUIRETRANWINDOW::ENADISCONTROLS(const Value& on) {
     const bool enable = rt::is_true(on);
-    for (const char* m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, m, enable);
+    for (const char* m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, rt::Symbol(m), enable);
     if (!enable || !CALLINGWINDOW.is_object())
-        for (const char* m : {"ODCMACISNO", "ODCMACNAME"}) it_enable(*this, m, enable);
+        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMACISNO(), INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
+            it_enable(*this, m, enable);
     if (enable) {
         // A voucher number only beside a chosen type.
-        it_enable(*this, "ODCMVNO1",
-                  !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty() || it_choice(*this, "ODCMVTYPE1").empty());
-        it_enable(*this, "ODCMVNO2",
-                  !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty() || it_choice(*this, "ODCMVTYPE2").empty());
+        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
+                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty() ||
+                      it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1()).empty());
+        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty() ||
+                      it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()).empty());
     }
     return Value();
 }
 
 Value INQUIRETRANWINDOW::CHANGEPARAM() {
-    it_show(*this, "OCCCHANGEPARAM", false);
-    it_show(*this, "OCCSHOWDETAILS", true);
-    it_enable(*this, "OCCCHANGEBROWSER", false);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), true);
+    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
     ENADISBUTTONS(Value(false));
-    it_enable(*this, "ODCTRANSACTIONDETAIL", false);
+    it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
     if (!CALLINGWINDOW.is_object()) {
-        it_set(*this, "ODCMACISNO", Value(std::string(7, ' ')));
-        it_set(*this, "ODCMACNAME", Value(std::string(30, ' ')));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(std::string(30, ' ')));
     }
-    for (const char* m : {"ODCMDATE1", "ODCMDATE2"}) it_set(*this, m, Value::date(0));
-    for (const char* m : {"ODCMVNO1", "ODCMVNO2", "ODCMREFVNO1", "ODCMREFVNO2", "ODCMNARRATION"})
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDATE1(), INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
+        it_set(*this, m, Value::date(0));
+    for (const rt::Symbol& m :
+         {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2(), INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(),
+          INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(), INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
         it_set(*this, m, Value(""));
-    for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"}) it_choose(*this, m, "  ");
-    for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
+        it_choose(*this, m, "  ");
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+                                INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
         it_set(*this, m, Value(0));
-    for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_set(*this, m, Value(0));
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
+        it_set(*this, m, Value(0));
     if (GRLEDGER* l = ledger()) {
         use_lines(ledger_);
         l->SETFILTER(Value(), Value("glvtseries=''"));
@@ -702,15 +726,16 @@ Value INQUIRETRANWINDOW::CHANGEPARAM() {
     }
     condition_.reset();
     ENADISCONTROLS(Value(true));
-    for (const char* m : {"ODCMVNO1", "ODCMVNO2"}) it_enable(*this, m, true);
+    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
+        it_enable(*this, m, true);
     UPDATEFOOTER(Value(0), Value(0), Value(0));
-    it_send(*this, "ODCMACISNO", gui::msg::SETFOCUS());
+    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
     return Value();
 }
 
 void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value& rows, int debit_col, int credit_col,
                                           double debit, double credit) {
-    ui::TBBROWSER* g = it_grid(*this, "ODCBALANCEDETAIL");
+    ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
     if (!g) return;
     Value server(rt::create(::names::accounts_windows_inquiry::cls::DAILYBALSERVER()));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(columns)});
@@ -720,9 +745,9 @@ void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value&
     rt::send(server, gui::msg::USE(), {rows});
     rt::send(server, dbf::msg::GOTOP());
     FOOTERTOTAL(Value(debit), Value(credit));
-    it_show(*this, "OCCSHOWDETAILS", false);
-    it_show(*this, "OCCCHANGEPARAM", false);
-    it_enable(*this, "OCCCHANGEBROWSER", true);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
+    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), true);
     CHANGEBROWSER(Value());
 }
 
@@ -746,14 +771,15 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
     MNARRAY = Value(rt::Array(12));
     const std::string k = rt::string_or_empty(kind);
     if (k == "B") {
-        std::string code = it_text(*this, "ODCMACISNO");
+        std::string code = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
         if (!CALLINGWINDOW.is_object()) {
             GRLEDGER* l = ledger();
             code = l && !l->eof() ? rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO())) : std::string();
         }
-        const std::string side = it_choice(*this, "ODCCMBBAL");
+        const std::string side = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL());
         const iq::Side s = side == "D" ? iq::Side::debit : side == "C" ? iq::Side::credit : iq::Side::all;
-        const iq::View v = iq::daily_balances(code, it_date(*this, "ODCMDATE1"), it_date(*this, "ODCMDATE2"), s);
+        const iq::View v = iq::daily_balances(code, it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE1()),
+                                              it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE2()), s);
         const Value rows = it_rows(v.rows);
         BALARRAY = rows.array_value();
         show_balance_rows(
@@ -800,13 +826,14 @@ Value INQUIRETRANWINDOW::FOOTERTOTAL(const Value& debit, const Value& credit) {
     it_footer(TOTALCOL, Value("Total : "));
     it_footer(TOTALDEBITCOL, debit);
     it_footer(TOTALCREDITCOL, credit);
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCBALANCEDETAIL")) rt::send(Value(g), gui::msg::REFRESH());
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()))
+        rt::send(Value(g), gui::msg::REFRESH());
     return Value();
 }
 
 Value INQUIRETRANWINDOW::PBDAILYBAL() {
     BROWSEROPT = 2;
-    it_show(*this, "ODCCMBBAL", true);
+    it_show(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), true);
     FILLBALANCE(Value("B"));
     return Value();
 }
@@ -838,7 +865,7 @@ Value INQUIRETRANWINDOW::CELLDOUBLECLICK(rt::Args) {
 namespace inquirytran_cpp {
 
 // The table the lookup edit found its account in.
-Value it_found(rt::Object& w, const char* member) {
+Value it_found(rt::Object& w, const rt::Symbol& member) {
     Value edit = it_ctl(w, member);
     return edit.is_object() && rt::is_access(*edit.object_value(), ::names::accounts::var::TBSERVER())
                ? rt::access(edit, ::names::accounts::var::TBSERVER())
@@ -848,16 +875,18 @@ Value it_found(rt::Object& w, const char* member) {
 }  // namespace inquirytran_cpp
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACNAME(rt::Args) {
-    Value server = it_found(*this, "ODCMACNAME");
+    Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME());
     if (server.is_object())
-        it_set(*this, "ODCMACISNO", rt::send(server, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(),
+               rt::send(server, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     return true;
 }
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
-    Value server = it_found(*this, "ODCMACISNO");
+    Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
     if (server.is_object())
-        it_set(*this, "ODCMACNAME", rt::send(server, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(),
+               rt::send(server, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     return true;
 }
 
@@ -871,7 +900,7 @@ Value INQUIRETRANWINDOW::PBPRINT() {
 }
 
 Value INQUIRETRANWINDOW::ENADISBUTTONS(const Value& on) {
-    for (const char* m : INQUIRETRANWINDOW_decl::kFButtons) it_enable(*this, m, rt::is_true(on));
+    for (const char* m : INQUIRETRANWINDOW_decl::kFButtons) it_enable(*this, rt::Symbol(m), rt::is_true(on));
     return Value();
 }
 
@@ -880,9 +909,11 @@ Value INQUIRETRANWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     const rt::Symbol name = ce ? ce->NAMESYM() : rt::Symbol();
     if (name == ::names::accounts_windows::control::MVTYPE1())
-        it_enable(*this, "ODCMVNO1", !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty());
+        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
+                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty());
     if (name == ::names::accounts_windows::control::MVTYPE2())
-        it_enable(*this, "ODCMVNO2", !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty());
+        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty());
     return r;
 }
 
@@ -923,7 +954,8 @@ Value INQUIRETRANWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT)) {
-        if (CURRENTBROWSER.is_object() && CURRENTBROWSER.object_value() == it_grid(*this, "ODCTRANSACTIONDETAIL"))
+        if (CURRENTBROWSER.is_object() &&
+            CURRENTBROWSER.object_value() == it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
             rt::send(*this, gui::msg::DESTROY());
         else
             CHANGEBROWSER(Value(false));
@@ -936,7 +968,8 @@ Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
     if (ACCOUNT.is_object()) rt::send(ACCOUNT, dbf::msg::CLOSE());
     ACCOUNT = Value();
     condition_.reset();
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::send(Value(g), gui::msg::USE(), {Value()});
+    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+        rt::send(Value(g), gui::msg::USE(), {Value()});
     if (ledger_.is_object()) rt::send(ledger_, dbf::msg::CLOSE());
     ledger_ = Value();
     if (CALLINGWINDOW.is_object()) {

@@ -60,9 +60,9 @@ constexpr ui::FieldsDecl kFields{"INTCRDR", kBindings};
 
 namespace intcrdrwin_cpp {
 
-Value value_of(rt::Object& w, const char* m) { return rt::access(ui::control(w, rt::Symbol(m)), gui::msg::VALUE()); }
-void set_value(rt::Object& w, const char* m, const Value& v) {
-    rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::VALUE(), v);
+Value value_of(rt::Object& w, const rt::Symbol& m) { return rt::access(ui::control(w, m), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const rt::Symbol& m, const Value& v) {
+    rt::assign(ui::control(w, m), gui::msg::VALUE(), v);
 }
 double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
@@ -81,17 +81,19 @@ Value INTCRDRWIN::POSTINIT(rt::Args a) {
     RESTPARAMSOFCLASSUSER(Value(this), Value("INTCRDR.REP"),
                           {Value(::INTCRDRWIN::Msg::MVTSERIES()), Value(::INTCRDRWIN::Msg::MVTTYPE()),
                            Value(::INTCRDRWIN::Msg::MCONDUEAMT()), Value(::INTCRDRWIN::Msg::MINTRATE())});
-    intcrdrwin_cpp::set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    intcrdrwin_cpp::set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
-    intcrdrwin_cpp::set_value(*this, "ODCMINTRATE",
+    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEFROM(),
+                              core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEUPTO(), Value::date(util::current_date()));
+    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMINTRATE(),
                               number(MINTRATE) != 0
                                   ? MINTRATE
                                   : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
-    intcrdrwin_cpp::set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
+    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT(),
+                              number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
     Value types = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
         rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
-    intcrdrwin_cpp::set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
+    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES(), MVTTYPE);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -106,8 +108,9 @@ Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value name = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())) {
         Value s = rt::access(name, names::accounts::var::TBSERVER());
-        if (s.is_object() && !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, "ODCMVHVTNAME"))).empty())
-            intcrdrwin_cpp::set_value(*this, "ODCMVHVTSERIES",
+        if (s.is_object() &&
+            !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMVHVTNAME()))).empty())
+            intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES(),
                                       rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     }
     return r;
@@ -137,13 +140,13 @@ Value INTCRDRWIN::PBSERIES(rt::Args) {
 
 bool INTCRDRWIN::CREATEDATA() {
     accounts::interest::Collection c;
-    const Value from = intcrdrwin_cpp::value_of(*this, "ODCMDATEFROM"),
-                upto = intcrdrwin_cpp::value_of(*this, "ODCMDATEUPTO");
+    const Value from = intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMDATEFROM()),
+                upto = intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMDATEUPTO());
     c.from = from.is_date() ? from.date_value() : 0;
     c.upto = upto.is_date() ? upto.date_value() : 0;
     c.series = rt::string_or_empty(MVTSERIES);
-    c.threshold = number(intcrdrwin_cpp::value_of(*this, "ODCCONDUEAMT"));
-    c.rate = number(intcrdrwin_cpp::value_of(*this, "ODCMINTRATE"));
+    c.threshold = number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT()));
+    c.rate = number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMINTRATE()));
     accounts::interest::collect(c);
     return true;
 }
@@ -151,10 +154,10 @@ bool INTCRDRWIN::CREATEDATA() {
 Value INTCRDRWIN::PBOK(rt::Args) {
     rt::Ref<INTCRDRWIN> keep(this);
     CREATEDATA();
-    MVTTYPE = Value(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, "ODCMVHVTSERIES")));
+    MVTTYPE = Value(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES())));
     SAVEPARAMSUSER(Value("INTCRDR.REP"),
-                   {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, "ODCCONDUEAMT"))),
-                    Value(number(intcrdrwin_cpp::value_of(*this, "ODCMINTRATE")))});
+                   {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT()))),
+                    Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMINTRATE())))});
     const Value series = MVTTYPE;
     rt::send(Value(this), gui::msg::DESTROY());
     Value list(rt::create(names::accounts_windows_interest::cls::INTCRDRBROWSER(), {GOMAINWINDOW}));

@@ -225,18 +225,18 @@ constexpr ui::WindowDecl kWindow{
 
 namespace interestform_cpp {
 
-Value ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
-Value get(rt::Object& w, const char* m) {
+Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
+Value get(rt::Object& w, const rt::Symbol& m) {
     Value c = ctl(w, m);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
-void put(rt::Object& w, const char* m, const Value& v) {
+void put(rt::Object& w, const rt::Symbol& m, const Value& v) {
     if (Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
-void enable(rt::Object& w, const char* m, bool on) {
+void enable(rt::Object& w, const rt::Symbol& m, bool on) {
     if (Value c = ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void focus(rt::Object& w, const char* m) {
+void focus(rt::Object& w, const rt::Symbol& m) {
     if (Value c = ctl(w, m); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
 }
 double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
@@ -244,7 +244,7 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 DBFSERVER* served(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 // The row a lookup edit's pick list stands on, when it has one.
-DBFSERVER* lookup_row(rt::Object& w, const char* m) {
+DBFSERVER* lookup_row(rt::Object& w, const rt::Symbol& m) {
     Value c = ctl(w, m);
     if (!c.is_object() || !rt::is_access(*c.object_value(), ::names::accounts::var::TBSERVER())) return nullptr;
     DBFSERVER* t = served(rt::access(c, ::names::accounts::var::TBSERVER()));
@@ -276,42 +276,47 @@ Value INTERESTCALCWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : iw::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
-            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
-    rt::send(interestform_cpp::ctl(*this, "ODCMIHBASIS"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{interestform_cpp::ctl(*this, "OCCRBMONTHLY"), Value("M")}),
-                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCRBANNUAL"), Value("A")})})});
-    rt::send(interestform_cpp::ctl(*this, "ODCMIHETYPE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{interestform_cpp::ctl(*this, "OCCCRTYPE"), Value("C")}),
-                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCDRTYPE"), Value("D")}),
-                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCALLTYPE"), Value("B")})})});
+            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCRBMONTHLY()), Value("M")}),
+                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCRBANNUAL()), Value("A")})})});
+    rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCCRTYPE()), Value("C")}),
+                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCDRTYPE()), Value("D")}),
+                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCALLTYPE()), Value("B")})})});
     ui::give_field_specs(*this, iw::kFields);
-    for (const char* m : {"ODCMIHPRODUCT", "ODCMIHINTEREST"})
+    for (const rt::Symbol& m : {INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST()})
         rt::send(interestform_cpp::ctl(*this, m), gui::msg::HIDE());
     finish(iw::kWindow, a);
     return Value();
 }
 
-int64_t INTERESTCALCWINDOW::number() { return static_cast<int64_t>(number_of(get(*this, "ODCMIHNO"))); }
+int64_t INTERESTCALCWINDOW::number() {
+    return static_cast<int64_t>(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())));
+}
 
 interest::Statement INTERESTCALCWINDOW::statement() {
     interest::Statement s;
     s.number = number();
-    s.account = rt::string_or_empty(get(*this, "ODCMIHACISNO"));
-    s.from = day_of(get(*this, "ODCMIHDATEFROM"));
-    s.upto = day_of(get(*this, "ODCMIHDATEUPTO"));
-    s.rate = number_of(get(*this, "ODCMIHRATE"));
-    s.basis = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHBASIS")));
-    s.etype = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHETYPE")));
+    s.account = rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()));
+    s.from = day_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM()));
+    s.upto = day_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO()));
+    s.rate = number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
+    s.basis = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS())));
+    s.etype = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE())));
     if (s.basis.empty()) s.basis = "M";
     if (s.etype.empty()) s.etype = "B";
     return s;
 }
 
 void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
-    interestform_cpp::put(*this, "ODCMIHPRODUCT", Value(product));
-    interestform_cpp::put(*this, "ODCMIHINTEREST", Value(interest_total));
-    interestform_cpp::put(*this, "ODCTIHPRODUCT", Value(interest::total_text(product)));
-    interestform_cpp::put(*this, "ODCTIHINTEREST", Value(interest::total_text(interest_total)));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), Value(product));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST(), Value(interest_total));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCTIHPRODUCT(), Value(interest::total_text(product)));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCTIHINTEREST(),
+                          Value(interest::total_text(interest_total)));
 }
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
@@ -328,16 +333,20 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     GRLEDGER = LBANKRECON ? open("BLEDGER", "BGL_AC") : open("GRLEDGER", "GL_AC");
     IDETAIL = open("IDETAIL", "ID_SR");
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
-    TBDETAILBROWSER = interestform_cpp::ctl(*this, "ODCINTERESTCALCDETAILBROWSER");
+    TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     // The name lookups share the list of the code lookup.
     if (rt::is_class(::names::accounts_windows_masters::cls::SCHEDULEBROWSER()))
-        rt::send(interestform_cpp::ctl(*this, "ODCMIHSCNAME"), ::names::reports::msg::CREATETABLE());
+        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()),
+                 ::names::reports::msg::CREATETABLE());
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(interestform_cpp::ctl(*this, "ODCMIHACISNO"), ::names::reports::msg::CREATETABLE());
-        rt::send(interestform_cpp::ctl(*this, "ODCMIHACNAME"), ::names::reports::msg::CREATETABLE(),
-                 {rt::access(interestform_cpp::ctl(*this, "ODCMIHACISNO"), ::names::accounts::var::TBTABLE())});
+        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                 ::names::reports::msg::CREATETABLE());
+        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()),
+                 ::names::reports::msg::CREATETABLE(),
+                 {rt::access(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                             ::names::accounts::var::TBTABLE())});
     }
     return r;
 }
@@ -354,65 +363,69 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
-    interestform_cpp::enable(*this, "ODCMIHNO", true);
+    interestform_cpp::enable(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
     Value next = GENSEQNO(
         server_value(), Value(rt::make_block([](rt::Args b) {
             return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())})) + 1);
         })),
         Value("IH_SR"));
-    interestform_cpp::put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
-    interestform_cpp::put(*this, "ODCMIHDATE", Value::date(util::current_date()));
-    interestform_cpp::put(*this, "ODCMIHBASIS", Value("M"));
-    interestform_cpp::put(*this, "ODCMIHSCISNO", Value(0));
-    interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, "ODCMIHACISNO", Value(std::string(7, ' ')));
-    interestform_cpp::put(*this, "ODCMIHACNAME", Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, "ODCMPLACE", Value(std::string()));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
     const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
-    interestform_cpp::put(*this, "ODCMIHDATEFROM", start.is_date() ? start : Value::date(util::current_date()));
-    interestform_cpp::put(*this, "ODCMIHDATEUPTO", Value::date(util::current_date()));
-    interestform_cpp::put(*this, "ODCMIHRATE", Value(0.0));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
+                          start.is_date() ? start : Value::date(util::current_date()));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE(), Value(0.0));
     show_totals(0, 0);
-    interestform_cpp::put(*this, "ODCMIHETYPE", Value("B"));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE(), Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
-    interestform_cpp::enable(*this, "ODCMIHNO", false);
+    interestform_cpp::enable(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHACISNO())});
-    interestform_cpp::put(*this, "ODCMIHACISNO", code);
-    interestform_cpp::put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                          Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
     const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHSCISNO())});
     interestform_cpp::put(
-        *this, "ODCMIHSCNAME",
+        *this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
         Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, ::SCHEDULE::Fld::SCNAME()) : std::string()));
     GETCUSTDTLS({});
-    show_totals(number_of(get(*this, "ODCMIHPRODUCT")), number_of(get(*this, "ODCMIHINTEREST")));
+    show_totals(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT())),
+                number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, iw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(IHEADER::Fld::IHACISNO()), get(*this, "ODCMIHACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(IHEADER::Fld::IHACISNO()), get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHACISNO")));
+    const std::string code = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())));
     if (code.empty()) {
-        interestform_cpp::focus(*this, "ODCMIHACISNO");
+        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Empty Account");
     }
     DBFSERVER* accounts = served(ACCOUNT);
     if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
-        interestform_cpp::focus(*this, "ODCMIHACISNO");
+        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Invalid Account");
     }
-    if (number_of(get(*this, "ODCMIHRATE")) == 0) {
-        interestform_cpp::focus(*this, "ODCMIHRATE");
+    if (number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE())) == 0) {
+        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE());
         return Value("Empty Interest Rate");
     }
     return Value("");
@@ -421,62 +434,65 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
     Value fresh(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                    {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    interestform_cpp::put(*this, "ODCMPLACE",
-                          Value(field_at(fresh, get(*this, "ODCMIHACISNO"), ::names::util::field::ACSTATION())));
+    interestform_cpp::put(
+        *this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
+        Value(field_at(fresh, get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()), ::names::util::field::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
-    const Value typed = a[0].is_nil() ? get(*this, "ODCMIHSCISNO") : a[0];
+    const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO()) : a[0];
     const double n = number_of(typed);
     if (n != 0) {
         DBFSERVER* s = served(SCHEDULE);
         if (!s || !s->seek(Value(n), false)) {
             core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
-            interestform_cpp::put(*this, "ODCMIHSCISNO", Value(0));
-            interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+            interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+            interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
             return Value(true);
         }
-        interestform_cpp::put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, ::SCHEDULE::Fld::SCNAME())));
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
+                              Value(tables::field_text(*s, ::SCHEDULE::Fld::SCNAME())));
     } else {
-        interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
     }
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME"))
-        interestform_cpp::put(*this, "ODCMIHSCISNO", s->get(::SCHEDULE::Fld::SCISNO()));
+    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), s->get(::SCHEDULE::Fld::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
-    const long n = static_cast<long>(number_of(get(*this, "ODCMIHSCISNO")));
-    Value names = interestform_cpp::ctl(*this, "ODCMIHACNAME");
+    const long n = static_cast<long>(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO())));
+    Value names = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME());
     if (names.is_object() && rt::is_assign(*names.object_value(), dbf::msg::FILTER()))
         rt::assign(names, dbf::msg::FILTER(), n == 0 ? Value() : Value("ACSCISNO==" + std::to_string(n)));
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (DBFSERVER* s = lookup_row(*this, "ODCMIHACISNO"))
-        interestform_cpp::put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, ::names::util::field::ACNAME())));
+    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                              Value(tables::field_text(*s, ::names::util::field::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
-    const Value v = a[0].is_nil() ? get(*this, "ODCMIHACNAME") : a[0];
+    const Value v = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()) : a[0];
     if (rt::alltrim(rt::string_or_empty(v)).empty()) {
-        interestform_cpp::put(*this, "ODCMPLACE", Value(std::string()));
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
-    if (DBFSERVER* s = lookup_row(*this, "ODCMIHACNAME")) {
-        interestform_cpp::put(*this, "ODCMIHACISNO", s->get(::names::admin::field::ACISNO()));
-        interestform_cpp::put(*this, "ODCMPLACE", s->get(::names::util::field::ACSTATION()));
+    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(::names::admin::field::ACISNO()));
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(::names::util::field::ACSTATION()));
     }
     return Value(true);
 }
@@ -517,8 +533,8 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
-    interestform_cpp::put(*this, "ODCIDPRODUCT", Value(std::string(buf)));
-    interestform_cpp::put(*this, "ODCIDINTEREST", Value(line_figure(line_interest)));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value(std::string(buf)));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(line_interest)));
     return ui::TBFORM::TBSHOW(a);
 }
 
@@ -571,8 +587,8 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
 Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
     if (DBFSERVER* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
     set_detail_count(0);
-    interestform_cpp::put(*this, "ODCIDPRODUCT", Value("0"));
-    interestform_cpp::put(*this, "ODCIDINTEREST", Value(line_figure(0)));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
+    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
     show_totals(0, 0);
     SETSCOPE({Value(true)});
     return Value(true);
@@ -585,8 +601,9 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
     if (!dialog) return Value(false);
     rt::send(*dialog, gui::msg::SHOW());
     if (dialog->OKPRESSED) {
-        const std::string series = rt::string_or_empty(get(*dialog, "ODCMIHSERIES"));
-        const double days = std::clamp(std::floor(number_of(get(*dialog, "ODCMIHDAYS"))), 0.0, 999.0);
+        const std::string series = rt::string_or_empty(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES()));
+        const double days =
+            std::clamp(std::floor(number_of(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
         if (DBFSERVER* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
     }
@@ -598,7 +615,8 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMAT(rt::Args a) { return ui::TBFORM::TBFORMAT(a); }
 
 Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
-    interestform_cpp::focus(*this, LAPPENDMODE ? "ODCMIHNO" : "ODCMIHDATE");
+    interestform_cpp::focus(*this,
+                            LAPPENDMODE ? INTERESTCALCWINDOW::Ctl::ODCMIHNO() : INTERESTCALCWINDOW::Ctl::ODCMIHDATE());
     return Value(true);
 }
 
@@ -606,7 +624,7 @@ Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
-                     interestform_cpp::ctl(*this, "ODCMIHNO")});
+                     interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())});
 }
 
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -617,13 +635,14 @@ Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
-    const Value typed = a[0].is_nil() ? get(*this, "ODCMIHNO") : a[0];
-    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, "ODCMIHNO"), server_value(), Value("IH_SR"), Value(true)))
+    const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()) : a[0];
+    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
+                        Value("IH_SR"), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return Value(rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                       {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)),
-                                       interestform_cpp::ctl(*this, "ODCMIHNO")})));
+                                       interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())})));
 }
 
 const rt::Class& INTERESTCALCWINDOW::static_class() {
@@ -646,7 +665,7 @@ Value INTERESTCALCDETAILWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : idw::kControls)
         if (c.kind == gui::ControlKind::Text)
-            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
+            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, idw::kFields);
     finish(idw::kWindow, a);
     return Value();
@@ -666,18 +685,20 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             for (lines->go_top(); !lines->eof(); lines->skip(1))
                 latest = std::max(latest, day_of(lines->get(::IDETAIL::Fld::IDDATE())));
             lines->go_to(at);
-            if (latest != 0) interestform_cpp::put(*this, "ODCMIDDATE", Value::date(latest));
+            if (latest != 0)
+                interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE(), Value::date(latest));
         }
-        interestform_cpp::put(*this, "ODCMIDRATE", get(*master, "ODCMIHRATE"));
+        interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE(),
+                              get(*master, INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
     }
-    interestform_cpp::put(*this, "ODCMIDAMOUNT", Value(0.0));
-    interestform_cpp::focus(*this, "ODCMIDREFVNO");
+    interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT(), Value(0.0));
+    interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, idw::kFields, server_value());
-    interestform_cpp::focus(*this, "ODCMIDREFVNO");
+    interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -687,21 +708,23 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
     if (auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value()))
         rt::send(s, dbf::msg::FIELDPUT(),
                  {Value(::IDETAIL::Fld::IDIHNO()), Value(static_cast<double>(master->number()))});
-    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(::IDETAIL::Fld::IDGLDATE()), get(*this, "ODCMIDDATE")});
+    if (LAPPENDMODE)
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(::IDETAIL::Fld::IDGLDATE()), get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (day_of(get(*this, "ODCMIDDATE")) == 0) {
-        interestform_cpp::focus(*this, "ODCMIDDATE");
+    if (day_of(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())) == 0) {
+        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE());
         return Value("Empty Date");
     }
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCMIDREFVNO"))).empty()) {
-        interestform_cpp::focus(*this, "ODCMIDREFVNO");
+    if (rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO()))).empty()) {
+        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
         return Value("Empty Ref.V.NO.");
     }
-    if (number_of(get(*this, "ODCMIDAMOUNT")) == 0) {
-        interestform_cpp::focus(*this, "ODCMIDAMOUNT");
+    if (number_of(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT())) == 0) {
+        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT());
         return Value("Empty Amount");
     }
     return Value("");
@@ -723,11 +746,12 @@ Value INTERESTDATEWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : datew::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::PushButton)
-            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
+            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     // Three digits, no more.
-    rt::assign(interestform_cpp::ctl(*this, "ODCMIHDAYS"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
-    interestform_cpp::put(*this, "ODCMIHSERIES", Value(std::string(3, ' ')));
-    interestform_cpp::put(*this, "ODCMIHDAYS", Value(0));
+    rt::assign(interestform_cpp::ctl(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec("NUMERIC3"));
+    interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
+    interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
     finish(datew::kWindow, a);
     return Value();
 }
