@@ -16,11 +16,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.control.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -92,8 +92,10 @@ Value POSTINGRANGEWINDOW::SHOW(rt::Args a) {
 
 Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        DATEFROM = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEFROM())});
-        DATEUPTO = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEUPTO())});
+        DATEFROM =
+            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEFROM())});
+        DATEUPTO =
+            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEUPTO())});
     }
     IDATE = DATEFROM, LDATE = DATEUPTO;
     if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {

@@ -6,10 +6,10 @@
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "platform/gui/messages.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -43,8 +43,8 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
 }
 
 void read_year_range(YearRange r, const Value& window) {
-    r.from = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-    r.upto = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    r.from = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+    r.upto = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
 }
 
 }  // namespace accounts_windows

@@ -13,9 +13,9 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/names.msg.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -101,7 +101,8 @@ Value BAL_VALID::SHOW(rt::Args a) {
 }
 
 bool BAL_VALID::UPDATEPARAM(const Value& window) {
-    const Value ticked = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::BAL_VALID::Msg::UPDATEBAL())});
+    const Value ticked =
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::BAL_VALID::Msg::UPDATEBAL())});
     if (!rt::is_true(ticked)) {
         core::ui().error_box(window, "Please Select Option");
         return false;

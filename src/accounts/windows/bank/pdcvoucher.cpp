@@ -34,6 +34,7 @@
 #include "tables/kit/values.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/window/names.cls.h"
@@ -92,7 +93,7 @@ Value PDCVOUCHER::control(const rt::Symbol& field) {
 
 Value PDCVOUCHER::param(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 
 Value PDCVOUCHER::SHOW(rt::Args a) {

@@ -30,11 +30,11 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
-#include "trade/names.msg.h"
 #include "trade/vatwork.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/names.upper.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -323,27 +323,29 @@ namespace dd = DAYBOOKDETAILWINDOW_decl;
 
 // ---- DAYBOOKWINDOW ---------------------------------------------------------------------
 
-Value DAYBOOKWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value DAYBOOKWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string DAYBOOKWINDOW::text(const char* member) {
+std::string DAYBOOKWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_text(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
-void DAYBOOKWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void DAYBOOKWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
-void DAYBOOKWINDOW::enable(const char* member, bool on) {
+void DAYBOOKWINDOW::enable(const rt::Symbol& member, bool on) {
     rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 Value DAYBOOKWINDOW::INIT(rt::Args a) {
     begin(dw::kWindow, a);
-    rt::send(ctl("ODCMBKTYPE"), gui::msg::FILLUSING(),
+    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Account", "A"}, {"Cash Book", "C"}, {"Journal", "J"}, {"Multi Column", "M"}, {"Others", "O"}})});
     const Value bold = ui::bold_font();
-    for (const char* m : {"ODCCOLHEADING", "ODCFIXEDTEXT15"}) rt::assign(ctl(m), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m : {DAYBOOKWINDOW::Ctl::ODCCOLHEADING(), DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15()})
+        rt::assign(ctl(m), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, dw::kFields);
     // The three report code blocks wait here between their dialog and the save.
-    for (const char* m : {"ODCMBKWPREBLOC", "ODCMBKWENDBLOC", "ODCMBKWRECBLOC"}) {
+    for (const rt::Symbol& m : {DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(),
+                                DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
@@ -366,47 +368,47 @@ Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
     TBTBWIDTH = 52;
     LEDITABLE = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKDETAILWINDOW());
-    TBDETAILBROWSER = ctl("ODCDAYBOOKDETAILBROWSER");
+    TBDETAILBROWSER = ctl(DAYBOOKWINDOW::Ctl::ODCDAYBOOKDETAILBROWSER());
     ui::use_columns(TBDETAILBROWSER, columns_, dw::kColumns);
     Value r = ui::TBFORM::POSTINIT(a);
-    if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl("ODCMBKACISNO"), names::reports::msg::CREATETABLE());
-        rt::send(ctl("ODCMBKACNAME"), names::reports::msg::CREATETABLE(), {code->OTABLE});
+        rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()), names::reports::msg::CREATETABLE());
+        rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
 
 Value DAYBOOKWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, dw::kFields);
-    put("ODCMBKTYPE", Value("A"));
-    put("ODCMBKDRAMT", Value(rt::padr("Dr. Amount", 12)));
-    put("ODCMBKCRAMT", Value(rt::padr("Cr. Amount", 12)));
-    put("ODCMBKPRNACLEN", Value(40));
-    put("ODCMBKACNAME", Value(std::string(40, ' ')));
-    enable("ODCMBKISNO", true);
-    enable("ODCMBKVTSERIES", false);
+    put(DAYBOOKWINDOW::Ctl::ODCMBKTYPE(), Value("A"));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKDRAMT(), Value(rt::padr("Dr. Amount", 12)));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKCRAMT(), Value(rt::padr("Cr. Amount", 12)));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN(), Value(40));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), Value(std::string(40, ' ')));
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKISNO(), true);
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), false);
     return ui::TBFORM::TBINIT(a);
 }
 
 Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dw::kFields, s);
-    enable("ODCMBKISNO", false);
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKISNO(), false);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKACISNO())});
-    put("ODCMBKACNAME",
+    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
         Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, names::util::field::ACNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DAYBOOKWINDOW::TBFORMAT(rt::Args a) {
     CHANGECONTROL();
-    rt::send(ctl("ODCMBKNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value DAYBOOKWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMBKNAME"), gui::msg::SETFOCUS());
+    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -415,7 +417,7 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
     // shown book's, or a new book's once its code is typed.
     DBFSERVER* c = table_of(columns_);
     if (!c || !c->used()) return Value(true);
-    Value server = columns_, code = ctl("ODCMBKISNO");
+    Value server = columns_, code = ctl(DAYBOOKWINDOW::Ctl::ODCMBKISNO());
     Value keep(rt::make_block([server, code](rt::Args) {
         const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
         return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDBKISNO())})) ==
@@ -427,20 +429,20 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
 }
 
 Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
-    const std::string type = rt::alltrim(text("ODCMBKTYPE"));
+    const std::string type = rt::alltrim(text(DAYBOOKWINDOW::Ctl::ODCMBKTYPE()));
     const bool account = !type.empty() && std::string("AC").find(type) != std::string::npos;
-    enable("ODCMBKVTSERIES", !account);
-    enable("ODCMBKACISNO", account);
-    enable("ODCMBKACNAME", account);
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), !account);
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKACISNO(), account);
+    enable(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), account);
     const bool multi = type == "M";
-    Value box = ctl("ODCMBKPAGESKIP");
+    Value box = ctl(DAYBOOKWINDOW::Ctl::ODCMBKPAGESKIP());
     rt::assign(box, gui::msg::CAPTION(), Value(multi ? "Include Other Account" : "Page Skip On Each Date"));
     Value label = rt::access(box, gui::msg::HYPERLABEL());
     if (label.is_object())
         rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(),
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
-    enable("ODCPARAMGROUP", multi);
-    for (const char* m : dw::kLayout) enable(m, multi);
+    enable(DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
+    for (const char* m : dw::kLayout) enable(rt::Symbol(m), multi);
     for (const char* b : {"ENABLEADDBUTTON", "ENABLEMODIFYBUTTON", "ENABLEREMOVEBUTTON"}) {
         std::string name = b;
         if (!multi) name.replace(0, 6, "DISABLE");
@@ -461,8 +463,8 @@ Value DAYBOOKWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e)) {
         for (const dw::DefaultHeading& h : dw::kHeadings) {
             if (c->NAMESYM() != rt::Symbol(h.box + 3)) continue;
-            if (rt::is_true(rt::access(ctl(h.box), gui::msg::VALUE())) && blank(text(h.edit)))
-                put(h.edit, Value(std::string(h.text)));
+            if (rt::is_true(rt::access(ctl(rt::Symbol(h.box)), gui::msg::VALUE())) && blank(text(rt::Symbol(h.edit))))
+                put(rt::Symbol(h.edit), Value(std::string(h.text)));
         }
     }
     return r;
@@ -480,29 +482,31 @@ Value DAYBOOKWINDOW::TBVALID_MBKNAME(rt::Args a) {
 }
 
 Value DAYBOOKWINDOW::TBSLEVALID_MBKACISNO(rt::Args) {
-    auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
-    const bool empty = blank(text("ODCMBKACISNO"));
-    put("ODCMBKACNAME", !empty && code && !code->at_end()
-                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
-                            : Value(std::string()));
+    auto* code = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
+    const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
+        !empty && code && !code->at_end()
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
+            : Value(std::string()));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBSLEVALID_MBKACNAME(rt::Args) {
-    auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACNAME"));
-    const bool empty = blank(text("ODCMBKACNAME"));
-    put("ODCMBKACISNO", !empty && name && !name->at_end()
-                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
-                            : Value(std::string(7, ' ')));
+    auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+    const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKACISNO(),
+        !empty && name && !name->at_end()
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
+            : Value(std::string(7, ' ')));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
-    std::string list = rt::rtrim(text("ODCMBKVTSERIES")) + ",";
+    std::string list = rt::rtrim(text(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES())) + ",";
     for (char& ch : list)
         if (ch == ',') ch = '/';
     trade::VoucherSeriesPicker o;
-    Value edit = ctl("ODCMBKVTSERIES");
+    Value edit = ctl(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES());
     const gui::Point at = gui::to_point(rt::access(edit, gui::msg::ORIGIN()));
     o.position = gui::make_point({at.x, at.y - 310});
     o.owner = Value(this);
@@ -511,7 +515,7 @@ Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
     if (!GETVTSERIES(list, rows, o)) return Value(false);
     for (char& ch : list)
         if (ch == '/') ch = ',';
-    put("ODCMBKVTSERIES", Value(list));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), Value(list));
     return Value(true);
 }
 
@@ -524,7 +528,7 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .caption_width = 12,
                                           .field = names::accounts_windows::control::PREBLOCK(),
                                           .field_width = 79,
-                                          .value = Value(rt::padr(text("ODCMBKWPREBLOC"), 255)),
+                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC()), 255)),
                                           .spec = spec,
                                           .kind = core::ParamKind::Edit,
                                           .extra = Value(false)},
@@ -534,7 +538,7 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .caption_width = 12,
                                           .field = names::accounts_windows::control::ENDBLOCK(),
                                           .field_width = 79,
-                                          .value = Value(rt::padr(text("ODCMBKWENDBLOC"), 255)),
+                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC()), 255)),
                                           .spec = spec,
                                           .kind = core::ParamKind::Edit,
                                           .extra = Value(false)},
@@ -544,7 +548,7 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .caption_width = 12,
                                           .field = names::accounts_windows::control::RECBLOCK(),
                                           .field_width = 79,
-                                          .value = Value(rt::padr(text("ODCMBKWRECBLOC"), 255)),
+                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()), 255)),
                                           .spec = spec,
                                           .kind = core::ParamKind::Edit,
                                           .extra = Value(false)}});
@@ -559,23 +563,28 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
 
 Value DAYBOOKWINDOW::EDITCODEBLOCKUPDATEPARAM(rt::Args a) {
     const Value dialog = a[0];
-    put("ODCMBKWPREBLOC",
-        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::PREBLOCK())}));
-    put("ODCMBKWENDBLOC",
-        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::ENDBLOCK())}));
-    put("ODCMBKWRECBLOC",
-        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_windows::control::RECBLOCK())}));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                       {Value(names::accounts_windows::control::PREBLOCK())}));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                       {Value(names::accounts_windows::control::ENDBLOCK())}));
+    put(DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                       {Value(names::accounts_windows::control::RECBLOCK())}));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!keys_.claim(*this, GLOBALSRSR(), text("ODCMBKISNO"), ctl("ODCMBKISNO"))) return Value(false);
-    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text("ODCMBKNAME")), ctl("ODCMBKNAME")));
+    if (!keys_.claim(*this, GLOBALSRSR(), text(DAYBOOKWINDOW::Ctl::ODCMBKISNO()),
+                     ctl(DAYBOOKWINDOW::Ctl::ODCMBKISNO())))
+        return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME())),
+                             ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME())));
 }
 
 Value DAYBOOKWINDOW::TBFORMUNLOAD(rt::Args a) {
-    keys_.release(*this, {{GLOBALSRSR(), text("ODCMBKISNO")}, {GLOBALSRNM(), rt::upper(text("ODCMBKNAME"))}},
+    keys_.release(*this,
+                  {{GLOBALSRSR(), text(DAYBOOKWINDOW::Ctl::ODCMBKISNO())},
+                   {GLOBALSRNM(), rt::upper(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME()))}},
                   rt::is_true(a[0]));
     return Value(true);
 }
@@ -584,15 +593,15 @@ Value DAYBOOKWINDOW::TBVALIDATERECORD(rt::Args) {
     struct Check {
         bool fails;
         const char* message;
-        const char* focus;
+        rt::Symbol focus;
     };
-    const std::string code = text("ODCMBKACISNO");
+    const std::string code = text(DAYBOOKWINDOW::Ctl::ODCMBKACISNO());
     const Check checks[] = {
-        {blank(text("ODCMBKNAME")), "Empty Book Name", "ODCMBKNAME"},
-        {blank(text("ODCMBKISNO")), "Empty Book Code", "ODCMBKISNO"},
-        {blank(text("ODCMBKTYPE")), "Empty Book Type", "ODCMBKTYPE"},
+        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME())), "Empty Book Name", DAYBOOKWINDOW::Ctl::ODCMBKNAME()},
+        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKISNO())), "Empty Book Code", DAYBOOKWINDOW::Ctl::ODCMBKISNO()},
+        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKTYPE())), "Empty Book Type", DAYBOOKWINDOW::Ctl::ODCMBKTYPE()},
         {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), names::util::field::ACNAME())),
-         "Invalid Account Code", "ODCMBKACISNO"},
+         "Invalid Account Code", DAYBOOKWINDOW::Ctl::ODCMBKACISNO()},
     };
     for (const Check& c : checks) {
         if (!c.fails) continue;
@@ -628,33 +637,36 @@ const rt::Class& DAYBOOKWINDOW::static_class() {
 
 // ---- DAYBOOKDETAILWINDOW ---------------------------------------------------------------
 
-Value DAYBOOKDETAILWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value DAYBOOKDETAILWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
-std::string DAYBOOKDETAILWINDOW::text(const char* member) {
+std::string DAYBOOKDETAILWINDOW::text(const rt::Symbol& member) {
     return rt::string_or_text(rt::access(ctl(member), gui::msg::VALUE()));
 }
 
-void DAYBOOKDETAILWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void DAYBOOKDETAILWINDOW::put(const rt::Symbol& member, const Value& v) {
+    rt::assign(ctl(member), gui::msg::VALUE(), v);
+}
 
 DAYBOOKWINDOW* DAYBOOKDETAILWINDOW::master() { return ui::as<DAYBOOKWINDOW>(TBMASTERWINDOW); }
 
 Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
     begin(dd::kWindow, a);
-    rt::send(ctl("ODCMBDTYPE"), gui::msg::FILLUSING(),
+    rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Account", "A"}, {"Schedule", "S"}, {"Code Block", "C"}})});
-    for (const char* m : {"ODCMBDDRFLAG", "ODCMBDCRFLAG"})
+    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG()})
         rt::send(ctl(m), gui::msg::FILLUSING(), {pairs({{"Yes", "Y"}, {"No", "N"}, {"In Bracket", "B"}})});
     const Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : dd::kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, dd::kFields);
-    for (const char* m : {"ODCMBDACISNO", "ODCMBDSCISNO"}) {
+    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
     // The schedule and code-block edits share the account edit's place; a
     // new column is an account column.
-    for (const char* m : {"ODCMBDSCNAME", "ODCMBDWCOND"}) rt::send(ctl(m), gui::msg::HIDE());
+    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
+        rt::send(ctl(m), gui::msg::HIDE());
     finish(dd::kWindow, a);
     return Value();
 }
@@ -662,25 +674,27 @@ Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
 Value DAYBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     DAYBOOKWINDOW* m = master();
-    if (auto* mine = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); mine && m) {
-        if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl("ODCMBKACNAME")); theirs && theirs->OTABLE.is_object())
-            rt::send(ctl("ODCMBDACNAME"), names::reports::msg::CREATETABLE(), {theirs->OTABLE});
+    if (auto* mine = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); mine && m) {
+        if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+            theirs && theirs->OTABLE.is_object())
+            rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), names::reports::msg::CREATETABLE(),
+                     {theirs->OTABLE});
     }
-    if (auto* s = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME"));
+    if (auto* s = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()));
         s && s->TBTABLESYM.is_symbol() && rt::is_class(s->TBTABLESYM.symbol_value()))
-        rt::send(ctl("ODCMBDSCNAME"), names::reports::msg::CREATETABLE());
+        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), names::reports::msg::CREATETABLE());
     return r.is_nil() ? Value(true) : r;
 }
 
 Value DAYBOOKDETAILWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, dd::kFields);
-    put("ODCMBDISNO", Value("01"));
-    put("ODCMBDTYPE", Value("A"));
-    put("ODCMBDCOLWIDTH", Value(10));
-    put("ODCMBDDRFLAG", Value("B"));
-    put("ODCMBDCRFLAG", Value("Y"));
-    put("ODCMBDACNAME", Value(std::string(40, ' ')));
-    put("ODCMBDSCNAME", Value(std::string(40, ' ')));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO(), Value("01"));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE(), Value("A"));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLWIDTH(), Value(10));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), Value("B"));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG(), Value("Y"));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), Value(std::string(40, ' ')));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), Value(std::string(40, ' ')));
     CHANGECONTROL();
     return ui::TBFORM::TBINIT(a);
 }
@@ -689,11 +703,11 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dd::kFields, s);
     DAYBOOKWINDOW* m = master();
-    put("ODCMBDACNAME",
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(),
         Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDACISNO())}),
                           names::util::field::ACNAME())
                 : std::string()));
-    put("ODCMBDSCNAME",
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
         Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDSCISNO())}),
                           ::SCHEDULE::Fld::SCNAME())
                 : std::string()));
@@ -702,11 +716,14 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value DAYBOOKDETAILWINDOW::CHANGECONTROL(rt::Args) {
-    const std::string type = rt::alltrim(text("ODCMBDTYPE"));
-    const char* shown = type == "A" ? "ODCMBDACNAME" : type == "S" ? "ODCMBDSCNAME" : "ODCMBDWCOND";
-    for (const char* m : {"ODCMBDACNAME", "ODCMBDSCNAME", "ODCMBDWCOND"})
-        rt::send(ctl(m), std::string(m) == shown ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::assign(ctl("ODCSC_BDCOLUMN"), gui::msg::CAPTION(),
+    const std::string type = rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
+    const rt::Symbol shown = type == "A"   ? DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()
+                             : type == "S" ? DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()
+                                           : DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND();
+    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
+                                DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
+        rt::send(ctl(m), m == shown ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::assign(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCSC_BDCOLUMN()), gui::msg::CAPTION(),
                Value(type == "A"   ? "Account Name"
                      : type == "S" ? "Schedule Name"
                                    : "Code Block"));
@@ -720,48 +737,53 @@ Value DAYBOOKDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
-    if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); name && !name->at_end()) {
-        put("ODCMBDACISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
-        put("ODCMBDCOLDESC", Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
-                                                                         {Value(names::util::field::ACNAME())})),
-                                            20)));
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); name && !name->at_end()) {
+        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(),
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+            Value(rt::padr(rt::string_or_empty(
+                               rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})),
+                           20)));
     }
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDSCNAME(rt::Args) {
-    if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME")); name && !name->at_end()) {
-        put("ODCMBDSCISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
-        put("ODCMBDCOLDESC", Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
-                                                                         {Value(::SCHEDULE::Fld::SCNAME())})),
-                                            20)));
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME())); name && !name->at_end()) {
+        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO(),
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
+        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+            Value(rt::padr(
+                rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCNAME())})),
+                20)));
     }
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBVALID_MBDWCOND(rt::Args) {
-    put("ODCMBDCOLDESC", Value(rt::padr(rt::alltrim(text("ODCMBDWCOND")), 20)));
+    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+        Value(rt::padr(rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())), 20)));
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl("ODCMBDISNO"), gui::msg::SETFOCUS());
+    rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string type = rt::alltrim(text("ODCMBDTYPE"));
-    const Value schedule = rt::access(ctl("ODCMBDSCISNO"), gui::msg::VALUE());
-    if (type == "A" && blank(text("ODCMBDACISNO"))) {
-        rt::send(ctl("ODCMBDACNAME"), gui::msg::SETFOCUS());
+    const std::string type = rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
+    const Value schedule = rt::access(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()), gui::msg::VALUE());
+    if (type == "A" && blank(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO()))) {
+        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), gui::msg::SETFOCUS());
         return Value("Empty Account");
     }
     if (type == "S" && (!schedule.is_number() || schedule.number_value() == 0)) {
-        rt::send(ctl("ODCMBDSCNAME"), gui::msg::SETFOCUS());
+        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), gui::msg::SETFOCUS());
         return Value("Empty Schedule");
     }
-    if (type == "C" && blank(text("ODCMBDWCOND"))) {
-        rt::send(ctl("ODCMBDWCOND"), gui::msg::SETFOCUS());
+    if (type == "C" && blank(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()))) {
+        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()), gui::msg::SETFOCUS());
         return Value("Empty Code Block");
     }
     return Value("");
@@ -771,8 +793,10 @@ Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, dd::kFields, s);
     if (DAYBOOKWINDOW* m = master())
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(BKDETAIL::Fld::BDBKISNO()), Value(m->text("ODCMBKISNO"))});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(BKDETAIL::Fld::BDWCOND()), Value(rt::alltrim(text("ODCMBDWCOND")))});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(BKDETAIL::Fld::BDBKISNO()), Value(m->text(DAYBOOKWINDOW::Ctl::ODCMBKISNO()))});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(BKDETAIL::Fld::BDWCOND()), Value(rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())))});
     return ui::TBFORM::TBUPDATE(a);
 }
 

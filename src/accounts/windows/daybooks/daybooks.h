@@ -51,12 +51,12 @@ public:
     std::string GLOBALSRNM() const { return "BKNM"; }
     bool TBDETAILWINDOWATTOP() const { return true; }
 
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
 
 private:
-    void enable(const char* member, bool on);
+    void enable(const rt::Symbol& member, bool on);
     rt::Value columns_;  // the column server (DAYBOOKDETAILSERVER)
     accounts_windows::HeldKeys keys_;
 };
@@ -80,9 +80,9 @@ public:
     rt::Value CHANGECONTROL(rt::Args a = {});
 
 private:
-    rt::Value ctl(const char* member);
-    std::string text(const char* member);
-    void put(const char* member, const rt::Value& v);
+    rt::Value ctl(const rt::Symbol& member);
+    std::string text(const rt::Symbol& member);
+    void put(const rt::Symbol& member, const rt::Value& v);
     DAYBOOKWINDOW* master();
 };
 

@@ -79,8 +79,8 @@ protected:
         return d;
     }
     DAYBOOKWINDOW& form() { return *ui::as<DAYBOOKWINDOW>(list->TBWINDOW); }
-    Value ctl(const char* member) { return form().ctl(member); }
-    std::string value(const char* member) { return rt::rtrim(form().text(member)); }
+    Value ctl(const char* member) { return form().ctl(rt::Symbol(member)); }
+    std::string value(const char* member) { return rt::rtrim(form().text(rt::Symbol(member))); }
     bool enabled(const char* member) { return ui::as<gui::Element>(ctl(member))->enabled(); }
     std::vector<std::string> boxes() {
         std::vector<std::string> out;
@@ -130,11 +130,11 @@ TEST_F(DayBookWindows, ANewBookIsCheckedAndSavedWithItsDefaults) {
     f.key(gui::VK_TAB);
     EXPECT_TRUE(boxes().empty());
     // An account code that names no account is refused; none at all passes.
-    form().put("ODCMBKACISNO", Value("ZZ"));
+    form().put(rt::Symbol("ODCMBKACISNO"), Value("ZZ"));
     f.key('O', kAlt);
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Invalid Account Code"}));
     EXPECT_EQ(stored("BKTYPE", "BKISNO"), "S1");
-    form().put("ODCMBKACISNO", Value(""));
+    form().put(rt::Symbol("ODCMBKACISNO"), Value(""));
     f.key('O', kAlt);
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(stored("BKTYPE", "BKISNO"), "S1|P1");
@@ -168,11 +168,11 @@ TEST_F(DayBookWindows, AMultiColumnBookShowsItsColumnsAndItsLayout) {
     // Ticking a print column with its heading empty gives the heading.
     f.click("MBKPRNNET");
     EXPECT_EQ(value("ODCMBKNETCD"), "Net Amount");
-    form().put("ODCMBKPARTCD", Value("Remarks"));
+    form().put(rt::Symbol("ODCMBKPARTCD"), Value("Remarks"));
     f.click("MBKPRNPART");
     EXPECT_EQ(value("ODCMBKPARTCD"), "Remarks");
     // As a journal the book keeps its layout, which is then switched off.
-    form().put("ODCMBKTYPE", Value("J"));
+    form().put(rt::Symbol("ODCMBKTYPE"), Value("J"));
     form().CHANGECONTROL();
     EXPECT_FALSE(enabled("ODCMBKPRNNET") || enabled("ODCMBKACISNO"));
     EXPECT_EQ(value("ODCMBKNETCD"), "Net Amount");
@@ -294,10 +294,10 @@ TEST_F(DayBookWindows, TheSeriesListIsChosenInTheVoucherTypesNameOrder) {
     f.key(gui::VK_TAB);
     f.set("MBKISNO", "J1");
     f.key(gui::VK_TAB);
-    form().put("ODCMBKTYPE", Value("J"));
+    form().put(rt::Symbol("ODCMBKTYPE"), Value("J"));
     form().CHANGECONTROL();
     ASSERT_TRUE(enabled("ODCMBKVTSERIES"));
-    form().put("ODCMBKVTSERIES", Value("SA ,"));
+    form().put(rt::Symbol("ODCMBKVTSERIES"), Value("SA ,"));
     // Ticked as the list holds them; the receipts added.
     std::vector<std::string> ticked;
     ui.on_select = [&ticked](const rt::Array&, const rt::Array& rows) {
@@ -338,7 +338,7 @@ TEST_F(DayBookWindows, ANewMultiColumnBookShowsTheColumnsAddedToIt) {
     f.key(gui::VK_TAB);
     f.set("MBKISNO", "P5");
     f.key(gui::VK_TAB);
-    form().put("ODCMBKTYPE", Value("M"));
+    form().put(rt::Symbol("ODCMBKTYPE"), Value("M"));
     form().CHANGECONTROL();
     auto* columns = dynamic_cast<DAYBOOKDETAILSERVER*>(rt::access(form().TBDETAILBROWSER, "SERVER"_sym).object_value());
     ASSERT_NE(columns, nullptr);

@@ -19,6 +19,7 @@
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 
@@ -70,7 +71,7 @@ Value DELETEPOSTING::POSTINIT(const Value& window) {
 
 bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     const Value from = get("MDATEFROM"), to = get("MDATEUPTO");
     if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
@@ -112,8 +113,8 @@ Value DELPOSTING::SHOW(const Value& owner) {
 }
 
 bool DELPOSTING::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-    LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+    LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     return run();
 }
 

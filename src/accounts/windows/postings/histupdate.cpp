@@ -25,6 +25,7 @@
 #include "trade/inquiry/txnquery.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -101,14 +102,16 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     // when the lookup is a plain edit).
     // An edit left blank chooses none, whatever row its list stands on.
     const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
-    const Value typed = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    const Value typed =
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (rt::alltrim(rt::string_or_text(typed)).empty())
         MCOMPANY = Value("");
     else if (lookup.is_object() && rt::is_access(*lookup.object_value(), names::reports::var::RETURNVALUE()))
         MCOMPANY = rt::access(lookup, names::reports::var::RETURNVALUE());
     else
         MCOMPANY = typed;
-    const Value days = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MNODAYS())});
+    const Value days =
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MNODAYS())});
     MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
     RESKNCONST();
     rt::assign(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(MNODAYS));

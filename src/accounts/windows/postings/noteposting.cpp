@@ -19,6 +19,7 @@
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -73,8 +74,8 @@ void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
 
 bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::NoteReposting r{.letter = MSR,
                               .from = IDATE,

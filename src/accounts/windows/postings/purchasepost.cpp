@@ -14,8 +14,8 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -49,7 +49,7 @@ Value PIPOST::SHOW(const Value& owner) {
 
 bool PIPOST::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
     MFINV = static_cast<int64_t>(tables::num(get("MFINV")));

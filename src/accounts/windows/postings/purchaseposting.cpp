@@ -14,10 +14,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -52,8 +52,8 @@ bool PURCHPOST::PBSERIES(const Value& window) {
 
 bool PURCHPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::PurchaseReposting r{.letter = MSR,
                                   .from = IDATE,

@@ -12,10 +12,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -47,8 +47,8 @@ bool SALESPOST::PBOK(rt::Args a) {
 
 bool SALESPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        LDATE = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     accounts::SalesReposting req{.kind = MSR,
                                  .from = IDATE,

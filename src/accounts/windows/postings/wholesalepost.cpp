@@ -12,8 +12,8 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -40,7 +40,7 @@ Value SIPOST::SHOW(const Value& owner) {
 
 bool SIPOST::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
     const auto last = static_cast<int64_t>(tables::num(get("MLINV")));

@@ -24,6 +24,7 @@
 #include "tables/kit/values.h"
 #include "trade/names.msg.h"
 #include "trade/names.setting.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using accounts::transfer::ImportRequest;
@@ -229,7 +230,7 @@ bool IMPORTDATA::check_source(const Value& dialog) {
 
 bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     auto get = [&](const char* f) {
-        return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+        return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
     };
     const Value chosen = get("MCOMPANY");
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {

@@ -13,6 +13,7 @@
 #include "tables/kit/byname.h"
 #include "trade/names.msg.h"
 #include "trade/names.setting.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/params.h"
 
@@ -132,7 +133,8 @@ Value FASTIMPORT::POSTINIT(const Value& dialog) {
 }
 
 bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
-    const Value series = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+    const Value series =
+        rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
     if (rt::alltrim(rt::string_or_empty(series)).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
         Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
@@ -140,17 +142,17 @@ bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
         return false;
     }
     MVTSERIES = series;
-    IDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::IDATE())});
-    LDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    IDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::IDATE())});
+    LDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     MFILENAME = Value(rt::alltrim(rt::string_or_empty(
-        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MFILENAME())}))));
+        rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MFILENAME())}))));
     if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
-        MIMPORTED = Value(
-            rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MIMPORTED())})));
+        MIMPORTED = Value(rt::is_true(
+            rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MIMPORTED())})));
         IMPORTTRANSACTION();
     } else {
-        MEXPORTED = Value(
-            rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MEXPORTED())})));
+        MEXPORTED = Value(rt::is_true(
+            rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MEXPORTED())})));
         EXPORTTRANSACTION();
     }
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));

@@ -15,6 +15,7 @@
 #include "reports/names.var.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.cls.h"
 #include "util/ui.h"
 
@@ -55,7 +56,8 @@ bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
     if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::DISPLAYVALUE()))
         shown = rt::access(edit, names::reports::var::DISPLAYVALUE());
     if (!shown.is_string())
-        shown = rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+        shown =
+            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     MSERIES = Value(rt::string_or_empty(shown));
     return RUN();
 }
