@@ -4,6 +4,7 @@
 
 #include "accounts/tax/depreciation.h"
 #include "accounts/tax/names.cls.h"
+#include "accounts/windows/tax/depreciation.names.h"
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "admin/names.field.h"
@@ -201,7 +202,7 @@ std::string depw_day(const char* setting, int shift) {
     return d.is_date() ? rt::dtoc(d.date_value() + shift) : std::string();
 }
 
-void depw_set_text(rt::Object& w, const char* m, const std::string& t) {
+void depw_set_text(rt::Object& w, const rt::Symbol& m, const std::string& t) {
     if (Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(t));
 }
 
@@ -209,7 +210,7 @@ void depw_bold(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : controls)
         if (c.kind == gui::ControlKind::Text && std::string(c.member).rfind("ODCSC_", 0) == 0)
-            rt::assign(ctl(w, c.member), gui::msg::FONT(), bold);
+            rt::assign(ctl(w, rt::Symbol(c.member)), gui::msg::FONT(), bold);
 }
 
 // The account's name in the chart form's account table; blank when unknown.
@@ -314,16 +315,16 @@ Value DEPWINDOW::POSTINIT(rt::Args a) {
     if (auto* t = dynamic_cast<DEPDTLSERVER*>(lines.object_value())) t->OACCOUNT = ACCOUNTTBL;
     if (auto* list = dynamic_cast<DEPBROWSER*>(a[3].object_value())) MSR = list->MSR;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPDETAILWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCDEPDETAILBROWSER");
+    TBDETAILBROWSER = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, DEPWINDOW_decl::kLineColumns);
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value DEPWINDOW::SETSCOPE(rt::Args a) {
-    Value g = ctl(*this, "ODCDEPDETAILBROWSER");
+    Value g = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
-        const Value key(depw_key(MSR, number(get(*this, "ODCMDPSEQNO"))));
+        const Value key(depw_key(MSR, number(get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()))));
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
         rt::send(s, dbf::msg::GOTOP());
@@ -332,14 +333,18 @@ Value DEPWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value DEPWINDOW::TBINIT(rt::Args a) {
-    put(*this, "ODCMDPSEQNO", Value(GENDEPNO(Value(MSR))));
-    enable(*this, "ODCMDPSEQNO", true);
-    put(*this, "ODCMDPDATE", Value::date(rt::today()));
-    put(*this, "ODCMDPFROMDATE", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    put(*this, "ODCMDPTODATE", core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
-    put(*this, "ODCMDEPACNAME", Value(std::string(35, ' ')));
-    for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3", "ODCMDATE4"}) depw_set_text(*this, m, "");
-    for (const char* m : {"ODCMBALAMT", "ODCMDEPTOTAMT", "ODCMCURWDV", "ODCMLASTWDV"}) put(*this, m, Value(0));
+    put(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), Value(GENDEPNO(Value(MSR))));
+    enable(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), true);
+    put(*this, DEPWINDOW::Ctl::ODCMDPDATE(), Value::date(rt::today()));
+    put(*this, DEPWINDOW::Ctl::ODCMDPFROMDATE(), core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    put(*this, DEPWINDOW::Ctl::ODCMDPTODATE(), core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), Value(std::string(35, ' ')));
+    for (const rt::Symbol& m : {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3(),
+                                DEPWINDOW::Ctl::ODCMDATE4()})
+        depw_set_text(*this, m, "");
+    for (const rt::Symbol& m : {DEPWINDOW::Ctl::ODCMBALAMT(), DEPWINDOW::Ctl::ODCMDEPTOTAMT(),
+                                DEPWINDOW::Ctl::ODCMCURWDV(), DEPWINDOW::Ctl::ODCMLASTWDV()})
+        put(*this, m, Value(0));
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -348,22 +353,24 @@ Value DEPWINDOW::TBREAD(rt::Args a) {
     MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHSR())}));
     ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
     // A saved chart keeps its number.
-    enable(*this, "ODCMDPSEQNO", false);
+    enable(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), false);
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DEPWINDOW::TBSHOW(rt::Args a) {
-    Value g = ctl(*this, "ODCDEPDETAILBROWSER");
+    Value g = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
         auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-        put(*this, "ODCMBALAMT", field("DPDBALAMT"));
-        put(*this, "ODCMDEPTOTAMT", field("DPDTDPAMT"));
-        put(*this, "ODCMCURWDV", field("DPDCURBAL"));
-        put(*this, "ODCMLASTWDV", field("DPDLCURBAL"));
-        put(*this, "ODCMDEPACNAME", rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
-        for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
-        depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
+        put(*this, DEPWINDOW::Ctl::ODCMBALAMT(), field("DPDBALAMT"));
+        put(*this, DEPWINDOW::Ctl::ODCMDEPTOTAMT(), field("DPDTDPAMT"));
+        put(*this, DEPWINDOW::Ctl::ODCMCURWDV(), field("DPDCURBAL"));
+        put(*this, DEPWINDOW::Ctl::ODCMLASTWDV(), field("DPDLCURBAL"));
+        put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
+        for (const rt::Symbol& m :
+             {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3()})
+            depw_set_text(*this, m, depw_day("ENDFY", 0));
+        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day("STARTFY", -1));
     }
     return ui::TBFORM::TBSHOW(a);
 }
@@ -379,15 +386,17 @@ Value DEPWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
         return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, "ODCMDPSEQNO"), Value(MSR)});
+                        {Value(MACHINEID), ctl(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()), Value(MSR)});
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(MSR), get(*this, "ODCMDPSEQNO"), ctl(*this, "ODCMDPSEQNO")});
+                    {Value(MACHINEID), Value(false), Value(MSR), get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()),
+                     ctl(*this, DEPWINDOW::Ctl::ODCMDPSEQNO())});
 }
 
 Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, "ODCMDPSEQNO"), a[0], Value("T")});
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()), a[0],
+                     Value("T")});
 }
 
 Value DEPWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -432,20 +441,26 @@ Value DEPDETAILWINDOW::INIT(rt::Args a) {
 
 Value DEPDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const char* m : {"ODCMASACISNO", "ODCMDPACISNO"})
+    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACISNO(), DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
         if (Value e = ctl(*this, m); has_list(e)) rt::send(e, names::reports::msg::CREATETABLE());
     // The name edits open their list on Enter.
-    for (const char* m : {"ODCMASACNAME", "ODCMDPACNAME"})
+    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACNAME(), DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
         if (Value e = ctl(*this, m); has_list(e))
             rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
 Value DEPDETAILWINDOW::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCMASACISNO", "ODCMDPACISNO"}) put(*this, m, Value(std::string(7, ' ')));
-    for (const char* m : {"ODCMASACNAME", "ODCMDPACNAME"}) put(*this, m, Value(std::string(30, ' ')));
-    for (const char* m : {"ODCMOPBAL", "ODCMADDITION", "ODCMDEDUCTION", "ODCMIT", "ODCMDEPRATE", "ODCMDEPAMT",
-                          "ODCMDEDADJ", "ODCMBALAMT", "ODCMDEPTOTAMT", "ODCMCURWDV", "ODCMLASTWDV"})
+    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACISNO(), DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
+        put(*this, m, Value(std::string(7, ' ')));
+    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACNAME(), DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
+        put(*this, m, Value(std::string(30, ' ')));
+    for (const rt::Symbol& m :
+         {DEPDETAILWINDOW::Ctl::ODCMOPBAL(), DEPDETAILWINDOW::Ctl::ODCMADDITION(),
+          DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), DEPDETAILWINDOW::Ctl::ODCMIT(), DEPDETAILWINDOW::Ctl::ODCMDEPRATE(),
+          DEPDETAILWINDOW::Ctl::ODCMDEPAMT(), DEPDETAILWINDOW::Ctl::ODCMDEDADJ(), DEPDETAILWINDOW::Ctl::ODCMBALAMT(),
+          DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), DEPDETAILWINDOW::Ctl::ODCMCURWDV(),
+          DEPDETAILWINDOW::Ctl::ODCMLASTWDV()})
         put(*this, m, Value(0));
     return ui::TBFORM::TBINIT(a);
 }
@@ -453,16 +468,20 @@ Value DEPDETAILWINDOW::TBINIT(rt::Args a) {
 Value DEPDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, DEPDETAILWINDOW_decl::kFields, server_value());
     const Value accounts = master() ? master()->ACCOUNTTBL : Value();
-    put(*this, "ODCMASACNAME", Value(depw_account_name(accounts, get(*this, "ODCMASACISNO"))));
-    put(*this, "ODCMDPACNAME", Value(depw_account_name(accounts, get(*this, "ODCMDPACISNO"))));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
+        Value(depw_account_name(accounts, get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO()))));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
+        Value(depw_account_name(accounts, get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
-    depw_set_text(*this, "ODCMDATEOP", depw_day("STARTFY", 0));
-    depw_set_text(*this, "ODCMITDATE", depw_day("STARTFY", -1));
-    for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
-    depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day("STARTFY", 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day("STARTFY", -1));
+    for (const rt::Symbol& m :
+         {DEPDETAILWINDOW::Ctl::ODCMDATE1(), DEPDETAILWINDOW::Ctl::ODCMDATE2(), DEPDETAILWINDOW::Ctl::ODCMDATE3()})
+        depw_set_text(*this, m, depw_day("ENDFY", 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day("STARTFY", -1));
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -470,33 +489,37 @@ Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     if (DEPWINDOW* m = master()) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDSR()), Value(m->MSR)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDNO()), get(*m, "ODCMDPSEQNO")});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDNO()), get(*m, DEPWINDOW::Ctl::ODCMDPSEQNO())});
     }
     ui::write_fields(*this, DEPDETAILWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMASACISNO"); s.is_object())
-        put(*this, "ODCMASACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO()); s.is_object())
+        put(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMASACNAME"); s.is_object())
-        put(*this, "ODCMASACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME()); s.is_object())
+        put(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMDPACISNO"); s.is_object())
-        put(*this, "ODCMDPACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()); s.is_object())
+        put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMDPACNAME"); s.is_object())
-        put(*this, "ODCMDPACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME()); s.is_object())
+        put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return GETACDTL({});
 }
 
@@ -509,42 +532,43 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     DEPWINDOW* m = master();
     auto* accounts = m ? tables::table_of(m->ACCOUNTTBL) : nullptr;
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, "ODCMASACISNO")));
-    const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO")));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
+    const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO())));
     auto opening = [&](const std::string& code) {
         if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
         return std::fabs(number(accounts->get(ACCOUNT::Fld::ACOPBAL())));
     };
-    put(*this, "ODCMOPBAL", Value::number(opening(asset), 2));
-    put(*this, "ODCMIT", Value::number(opening(contra), 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMOPBAL(), Value::number(opening(asset), 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMIT(), Value::number(opening(contra), 2));
     depw_calc::Movements moved;
     if (ledger && !asset.empty()) depw_calc::ledger_movements(*ledger, asset, contra, moved, 0);
-    put(*this, "ODCMADDITION", Value::number(moved.additions, 2));
-    put(*this, "ODCMDEDUCTION", Value::number(moved.deductions, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMADDITION(), Value::number(moved.additions, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), Value::number(moved.deductions, 2));
     return CALCBALAMT({});
 }
 
 Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     depw_calc::Line l;
-    l.opening = number(get(*this, "ODCMOPBAL"));
-    l.additions = number(get(*this, "ODCMADDITION"));
-    l.deductions = number(get(*this, "ODCMDEDUCTION"));
-    l.upto = number(get(*this, "ODCMIT"));
-    l.rate = number(get(*this, "ODCMDEPRATE"));
-    l.depreciation = number(get(*this, "ODCMDEPAMT"));
-    l.adjustment = number(get(*this, "ODCMDEDADJ"));
+    l.opening = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMOPBAL()));
+    l.additions = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMADDITION()));
+    l.deductions = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEDUCTION()));
+    l.upto = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMIT()));
+    l.rate = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEPRATE()));
+    l.depreciation = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEPAMT()));
+    l.adjustment = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEDADJ()));
     DEPWINDOW* m = master();
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, "ODCMASACISNO")));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
     if (ledger && !asset.empty())
-        depw_calc::calculate(l, *ledger, asset, rt::rtrim(rt::string_or_empty(get(*this, "ODCMDPACISNO"))));
+        depw_calc::calculate(l, *ledger, asset,
+                             rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
     else
         depw_calc::calculate(l, 0);
-    put(*this, "ODCMDEPAMT", Value::number(l.depreciation, 2));
-    put(*this, "ODCMBALAMT", Value::number(l.balance, 2));
-    put(*this, "ODCMDEPTOTAMT", Value::number(l.total, 2));
-    put(*this, "ODCMCURWDV", Value::number(l.wdv, 2));
-    put(*this, "ODCMLASTWDV", Value::number(l.block_wdv, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEPAMT(), Value::number(l.depreciation, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMBALAMT(), Value::number(l.balance, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), Value::number(l.total, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMCURWDV(), Value::number(l.wdv, 2));
+    put(*this, DEPDETAILWINDOW::Ctl::ODCMLASTWDV(), Value::number(l.block_wdv, 2));
     return Value(true);
 }
 

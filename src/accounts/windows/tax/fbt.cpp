@@ -131,7 +131,8 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const char* m : {"ODCTXTFBTCODE", "ODCTXTFBTCODE1", "ODCTXTFBTCODE2"})
+        for (const rt::Symbol& m : {FBTMASTWINDOW::Ctl::ODCTXTFBTCODE(), FBTMASTWINDOW::Ctl::ODCTXTFBTCODE1(),
+                                    FBTMASTWINDOW::Ctl::ODCTXTFBTCODE2()})
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     finish(kWindow, a);
@@ -146,7 +147,7 @@ Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTACWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCFBTACBROWSER");
+    TBDETAILBROWSER = ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     if (accounts.is_object()) ui::use_columns(TBDETAILBROWSER, accounts, FBTMASTWINDOW_decl::kAccountColumns);
@@ -159,16 +160,16 @@ Value FBTMASTWINDOW::TBINIT(rt::Args a) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTCODE())})) + 1);
                  })),
                  Value("FBT_CD"));
-    put(*this, "ODCFBTCODE", next.is_number() ? next : Value(1));
-    put(*this, "ODCFBTDESC", Value(std::string(40, ' ')));
-    put(*this, "ODCFBTRATE", Value(0));
-    focus(*this, "ODCFBTDESC");
+    put(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE(), next.is_number() ? next : Value(1));
+    put(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC(), Value(std::string(40, ' ')));
+    put(*this, FBTMASTWINDOW::Ctl::ODCFBTRATE(), Value(0));
+    focus(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FBTMASTWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, FBTMASTWINDOW_decl::kFields, server_value());
-    focus(*this, "ODCFBTDESC");
+    focus(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -178,44 +179,49 @@ Value FBTMASTWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
-    auto refuse = [this](const char* text, const char* m) {
+    auto refuse = [this](const char* text, const rt::Symbol& m) {
         focus(*this, m);
         return Value(text);
     };
-    if (number(get(*this, "ODCFBTCODE")) == 0) return refuse("Empty Code", "ODCFBTCODE");
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFBTDESC"))).empty())
-        return refuse("Empty Description", "ODCFBTDESC");
-    if (number(get(*this, "ODCFBTRATE")) == 0) return refuse("FBT Rate should not be Zero", "ODCFBTRATE");
+    if (number(get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())) == 0)
+        return refuse("Empty Code", FBTMASTWINDOW::Ctl::ODCFBTCODE());
+    if (rt::alltrim(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC()))).empty())
+        return refuse("Empty Description", FBTMASTWINDOW::Ctl::ODCFBTDESC());
+    if (number(get(*this, FBTMASTWINDOW::Ctl::ODCFBTRATE())) == 0)
+        return refuse("FBT Rate should not be Zero", FBTMASTWINDOW::Ctl::ODCFBTRATE());
     return Value("");
 }
 
 Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(rt::send(
-            GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-            {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, "ODCFBTCODE"), ctl(*this, "ODCFBTCODE")})))
+    if (!rt::is_true(
+            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                     {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE()),
+                      ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())})))
         return Value(false);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("FBTNM"),
-                     Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), ctl(*this, "ODCFBTDESC")});
+                     Value(rt::upper(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())))),
+                     ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())});
 }
 
 Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(rt::send(
-            GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-            {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"), get(*this, "ODCFBTCODE"), a[0], Value("T")})))
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"),
+                               get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE()), a[0], Value("T")})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
-                     Value(rt::upper(rt::string_or_empty(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
+    return rt::send(
+        GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
+         Value(rt::upper(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())))), a[0], Value("T")});
 }
 
 Value FBTMASTWINDOW::SETSCOPE(rt::Args a) {
-    Value g = ctl(*this, "ODCFBTACBROWSER");
+    Value g = ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
-        const Value key(code3(get(*this, "ODCFBTCODE")));
+        const Value key(code3(get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())));
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
         rt::send(s, dbf::msg::GOTOP());
@@ -260,32 +266,32 @@ Value FBTACWINDOW::INIT(rt::Args a) {
 
 Value FBTACWINDOW::POSTINIT(rt::Args a) {
     // The name edit shares the code edit's pick list.
-    Value code = ctl(*this, "ODCFBTACISNO");
+    Value code = ctl(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
     if (auto* e = ui::as<ui::TBTABLESLE>(code); e && has_list(code)) {
         rt::send(code, names::reports::msg::CREATETABLE());
-        rt::send(ctl(*this, "ODCFBTACNAME"), names::reports::msg::CREATETABLE(), {e->OTABLE});
+        rt::send(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), names::reports::msg::CREATETABLE(), {e->OTABLE});
     }
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value FBTACWINDOW::TBINIT(rt::Args a) {
-    put(*this, "ODCFBTACISNO", Value(std::string(7, ' ')));
-    set_return_value(ctl(*this, "ODCFBTACNAME"), Value(std::string(7, ' ')));
-    focus(*this, "ODCFBTACISNO");
+    put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), Value(std::string(7, ' ')));
+    set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), Value(std::string(7, ' ')));
+    focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FBTACWINDOW::TBREAD(rt::Args a) {
     const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTACISNO())});
-    put(*this, "ODCFBTACISNO", code);
-    set_return_value(ctl(*this, "ODCFBTACNAME"), code);
-    focus(*this, "ODCFBTACISNO");
+    put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), code);
+    set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), code);
+    focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FBTACWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(FBTAC::Fld::FBTACISNO()), get(*this, "ODCFBTACISNO")});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(FBTAC::Fld::FBTACISNO()), get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO())});
     // The head's code as its form shows it now.
     if (TBMASTERWINDOW.is_object())
         rt::send(s, dbf::msg::FIELDPUT(),
@@ -295,23 +301,23 @@ Value FBTACWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value FBTACWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFBTACISNO"))).empty() ||
-        rt::alltrim(rt::string_or_empty(return_value(ctl(*this, "ODCFBTACNAME")))).empty()) {
-        focus(*this, "ODCFBTACISNO");
+    if (rt::alltrim(rt::string_or_empty(get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()))).empty() ||
+        rt::alltrim(rt::string_or_empty(return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME())))).empty()) {
+        focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
         return Value("Empty A/c");
     }
     return Value("");
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACISNO(rt::Args a) {
-    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, "ODCFBTACISNO") : a[0])).empty())
-        set_return_value(ctl(*this, "ODCFBTACNAME"), get(*this, "ODCFBTACISNO"));
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()) : a[0])).empty())
+        set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()));
     return Value(true);
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACNAME(rt::Args a) {
-    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, "ODCFBTACNAME") : a[0])).empty())
-        put(*this, "ODCFBTACISNO", return_value(ctl(*this, "ODCFBTACNAME")));
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()) : a[0])).empty())
+        put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME())));
     return Value(true);
 }
 

@@ -13,18 +13,18 @@
 
 namespace taxforms {
 
-inline rt::Value ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
-inline rt::Value get(rt::Object& w, const char* m) {
+inline rt::Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
+inline rt::Value get(rt::Object& w, const rt::Symbol& m) {
     rt::Value c = ctl(w, m);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : rt::Value();
 }
-inline void put(rt::Object& w, const char* m, const rt::Value& v) {
+inline void put(rt::Object& w, const rt::Symbol& m, const rt::Value& v) {
     if (rt::Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
-inline void enable(rt::Object& w, const char* m, bool on) {
+inline void enable(rt::Object& w, const rt::Symbol& m, bool on) {
     if (rt::Value c = ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-inline void focus(rt::Object& w, const char* m) {
+inline void focus(rt::Object& w, const rt::Symbol& m) {
     if (rt::Value c = ctl(w, m); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
 }
 inline double number(const rt::Value& v) { return v.is_number() ? v.number_value() : 0.0; }
@@ -37,7 +37,7 @@ inline bool has_list(const rt::Value& edit) {
 }
 
 // The lookup edit's current row, when it has a pick list.
-inline rt::Value lookup_row(rt::Object& w, const char* m) {
+inline rt::Value lookup_row(rt::Object& w, const rt::Symbol& m) {
     rt::Value c = ctl(w, m);
     return c.is_object() && rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym)
                                                                               : rt::Value();

@@ -3,6 +3,7 @@
 #include "accounts/tax/vatcredit.h"
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
+#include "accounts/windows/tax/vatcredit.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -119,21 +120,21 @@ Value VATCREDITWINDOW::INIT(rt::Args a) {
 Value VATCREDITWINDOW::POSTINIT(rt::Args a) {
     rt::Array kinds;
     for (const vcw_calc::Kind& k : vcw_calc::kinds()) kinds.add(Value(rt::Array{Value(k.text), Value(k.code)}));
-    rt::send(ctl(*this, "ODCMVSTYPE"), gui::msg::FILLUSING(), {Value(kinds)});
+    rt::send(ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE()), gui::msg::FILLUSING(), {Value(kinds)});
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value VATCREDITWINDOW::TBINIT(rt::Args a) {
     const Value today = vcw_working_date();
-    put(*this, "ODCMVSDATE", today);
-    put(*this, "ODCMVSTYPE", Value("CG"));
-    put(*this, "ODCMVSDESC", Value(std::string(255, ' ')));
-    put(*this, "ODCMVSTOTALAMT", Value(0));
-    put(*this, "ODCMVSMONTHS", Value(36));
-    put(*this, "ODCMVSMONTHAMT", Value(0));
-    put(*this, "ODCMVSDATEFROM", today);
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE(), today);
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE(), Value("CG"));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDESC(), Value(std::string(255, ' ')));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT(), Value(0));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS(), Value(36));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(), Value(0));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), today);
     // Left empty, so that leaving the from-date works it out.
-    put(*this, "ODCMVSDATEUPTO", Value::empty_date());
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(), Value::empty_date());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -148,22 +149,22 @@ Value VATCREDITWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VATCREDITWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, "ODCMVSDATE");
-    if (auto* kind = dynamic_cast<gui::Element*>(ctl(*this, "ODCMVSTYPE").object_value()))
+    focus(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE());
+    if (auto* kind = dynamic_cast<gui::Element*>(ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE()).object_value()))
         kind->post(gui::CB_SETDROPPEDWIDTH, 200, 0);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
     vcw_calc::Entry e;
-    e.date = day(get(*this, "ODCMVSDATE"));
-    e.description = rt::string_or_empty(get(*this, "ODCMVSDESC"));
-    e.total = number(get(*this, "ODCMVSTOTALAMT"));
-    e.monthly = number(get(*this, "ODCMVSMONTHAMT"));
-    e.from = day(get(*this, "ODCMVSDATEFROM"));
+    e.date = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE()));
+    e.description = rt::string_or_empty(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDESC()));
+    e.total = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT()));
+    e.monthly = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT()));
+    e.from = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM()));
     const vcw_calc::Refusal r = vcw_calc::check(e);
     if (r.message.empty()) return Value("");
-    focus(*this, (std::string("ODCM") + r.field).c_str());
+    focus(*this, rt::Symbol(std::string("ODCM") + r.field));
     return Value(r.message);
 }
 
@@ -175,8 +176,9 @@ Value VATCREDITWINDOW::entry_key() {
 
 Value VATCREDITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, "ODCMVSDATE")});
+    return rt::send(
+        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE())});
 }
 
 Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -186,18 +188,21 @@ Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 void VATCREDITWINDOW::set_monthly() {
-    put(*this, "ODCMVSMONTHAMT",
-        Value::number(
-            vcw_calc::monthly_amount(number(get(*this, "ODCMVSTOTALAMT")), number(get(*this, "ODCMVSMONTHS"))), 2));
+    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(),
+        Value::number(vcw_calc::monthly_amount(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
+                                               number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))),
+                      2));
 }
 
 Value VATCREDITWINDOW::TBVALID_MVSTYPE(rt::Args) {
-    const double total = number(get(*this, "ODCMVSTOTALAMT")), months = number(get(*this, "ODCMVSMONTHS"));
+    const double total = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
+                 months = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()));
     // Whether the monthly amount still is the one worked out, as shown.
-    const bool derived = rt::round_half_away(number(get(*this, "ODCMVSMONTHAMT")), 2) ==
+    const bool derived = rt::round_half_away(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT())), 2) ==
                          rt::round_half_away(vcw_calc::monthly_amount(total, months), 2);
     if (months == 0) {
-        put(*this, "ODCMVSMONTHS", Value(vcw_calc::default_months(rt::string_or_empty(get(*this, "ODCMVSTYPE")))));
+        put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS(),
+            Value(vcw_calc::default_months(rt::string_or_empty(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE())))));
         if (derived) set_monthly();
     }
     return Value(true);
@@ -214,11 +219,13 @@ Value VATCREDITWINDOW::TBVALID_MVSTOTALAMT(rt::Args) {
 }
 
 Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
-    if (day(get(*this, "ODCMVSDATEFROM")) == 0) put(*this, "ODCMVSDATEFROM", vcw_working_date());
-    if (day(get(*this, "ODCMVSDATEUPTO")) == 0)
-        put(*this, "ODCMVSDATEUPTO",
-            Value::date(vcw_calc::range_end(day(get(*this, "ODCMVSDATEFROM")),
-                                            static_cast<int>(number(get(*this, "ODCMVSMONTHS"))))));
+    if (day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())) == 0)
+        put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), vcw_working_date());
+    if (day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO())) == 0)
+        put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(),
+            Value::date(
+                vcw_calc::range_end(day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())),
+                                    static_cast<int>(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))))));
     return Value(true);
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/tax/vatpayment.h"
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
+#include "accounts/windows/tax/vatpayment.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -189,9 +190,11 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     Value small(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
-    if (Value label = ctl(*this, "ODCSC_VHVTSERIES"); label.is_object() && small.is_object())
+    if (Value label = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCSC_VHVTSERIES()); label.is_object() && small.is_object())
         rt::assign(label, gui::msg::FONT(), small);
-    for (const char* m : {"ODCMDELAY", "ODCMVHVTSERIES", "ODCMVTSR", "ODCMVTNO"}) enable(*this, m, false);
+    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMDELAY(), VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
+                                VATPAYMENTWINDOW::Ctl::ODCMVTSR(), VATPAYMENTWINDOW::Ctl::ODCMVTNO()})
+        enable(*this, m, false);
     finish(kWindow, a);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment"));
     return Value();
@@ -200,17 +203,17 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
 Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
     // The bank's two edits open their account list on Enter; the voucher
     // type offers only the types entered through the voucher form.
-    for (const char* m : {"ODCMACISNO", "ODCMACNAME"})
+    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMACISNO(), VATPAYMENTWINDOW::Ctl::ODCMACNAME()})
         if (Value e = ctl(*this, m); has_list(e))
             rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
-    if (Value t = ctl(*this, "ODCMVHVTNAME"); t.is_object()) {
+    if (Value t = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); t.is_object()) {
         rt::assign(t, gui::msg::VALUE(), Value(std::string(20, ' ')));
         if (has_list(t)) {
             rt::send(t, names::reports::msg::CREATETABLE());
             rt::assign(t, ui::TBBROWSER::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
         }
         if (rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
-            rt::assign(t, names::reports::var::RETURNVALUE(), get(*this, "ODCMVHVTSERIES"));
+            rt::assign(t, names::reports::var::RETURNVALUE(), get(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
     }
     return ui::TBFORM::POSTINIT(a);
 }
@@ -221,21 +224,29 @@ Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPSEQNO())})) + 1);
                  })),
                  Value("VP_SR"));
-    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
     const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
-    for (const char* m : {"ODCMFROMDATE", "ODCMTODATE", "ODCMDUEDATE", "ODCMDPDATE", "ODCMINTDATE"}) put(*this, m, today);
-    for (const char* m : {"ODCMDELAY", "ODCMTAXDUE", "ODCMDPAMT", "ODCMINTPAY", "ODCMLATEFEE"}) put(*this, m, Value(0));
-    put(*this, "ODCMREMARK", Value(std::string(255, ' ')));
-    put(*this, "ODCMCHALLANNO", Value(std::string(10, ' ')));
-    put(*this, "ODCMACISNO", Value(std::string(7, ' ')));
-    for (const char* m : {"ODCMACNAME", "ODCMBRANCH", "ODCMTREASURY"}) put(*this, m, Value(std::string(30, ' ')));
-    put(*this, "ODCMVHVTSERIES", Value(std::string(3, ' ')));
-    put(*this, "ODCMVHVTNAME", Value(std::string(6, ' ')));
+    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMFROMDATE(), VATPAYMENTWINDOW::Ctl::ODCMTODATE(),
+                                VATPAYMENTWINDOW::Ctl::ODCMDUEDATE(), VATPAYMENTWINDOW::Ctl::ODCMDPDATE(),
+                                VATPAYMENTWINDOW::Ctl::ODCMINTDATE()})
+        put(*this, m, today);
+    for (const rt::Symbol& m :
+         {VATPAYMENTWINDOW::Ctl::ODCMDELAY(), VATPAYMENTWINDOW::Ctl::ODCMTAXDUE(), VATPAYMENTWINDOW::Ctl::ODCMDPAMT(),
+          VATPAYMENTWINDOW::Ctl::ODCMINTPAY(), VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()})
+        put(*this, m, Value(0));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK(), Value(std::string(255, ' ')));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO(), Value(std::string(10, ' ')));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMACNAME(), VATPAYMENTWINDOW::Ctl::ODCMBRANCH(),
+                                VATPAYMENTWINDOW::Ctl::ODCMTREASURY()})
+        put(*this, m, Value(std::string(30, ' ')));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), Value(std::string(3, ' ')));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(6, ' ')));
     // A voucher made for the entry before is neither shown nor kept.
-    put(*this, "ODCMVTSR", Value(""));
-    put(*this, "ODCMVTNO", Value(""));
-    enable(*this, "OCCPBCREATEVOUCHER", true);
-    if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(""));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(""));
+    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), true);
+    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -246,21 +257,22 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     std::string name;
     if (rt::Ref<DBFSERVER> accounts = tables::open_table(
             names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
-        if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
+        if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO())), 7)),
+                           false))
             name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
         accounts->CLOSE();
     }
-    put(*this, "ODCMACNAME", Value(name));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME(), Value(name));
     const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHVTSR())});
-    put(*this, "ODCMVHVTSERIES", series);
-    if (Value t = ctl(*this, "ODCMVHVTNAME");
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), series);
+    if (Value t = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME());
         t.is_object() && rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
         rt::assign(t, names::reports::var::RETURNVALUE(), series);
     // An entry whose voucher is made keeps it: a second voucher for the one
     // deposit would book it twice.
-    enable(*this, "OCCPBCREATEVOUCHER",
+    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(),
            rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHNO())}))).empty());
-    if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -273,16 +285,17 @@ Value VATPAYMENTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
         return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("VP")});
-    return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(false), Value("VP"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+                        {Value(MACHINEID), ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), Value("VP")});
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("VP"), get(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()),
+                     ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"),
+                     get(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
 Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -290,8 +303,9 @@ Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 void VATPAYMENTWINDOW::set_delay() {
-    put(*this, "ODCMDELAY",
-        Value(accounts::tax::delay_days(day(get(*this, "ODCMDPDATE")), day(get(*this, "ODCMDUEDATE")))));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMDELAY(),
+        Value(accounts::tax::delay_days(day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDPDATE())),
+                                        day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDUEDATE())))));
 }
 
 Value VATPAYMENTWINDOW::TBVALID_MDPDATE(rt::Args) {
@@ -305,20 +319,23 @@ Value VATPAYMENTWINDOW::TBVALID_MDUEDATE(rt::Args) {
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMACISNO"); s.is_object())
-        put(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO()); s.is_object())
+        put(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMACNAME"); s.is_object())
-        put(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME()); s.is_object())
+        put(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMVHVTNAME"); s.is_object())
-        put(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
+    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); s.is_object())
+        put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     return Value(true);
 }
 
@@ -332,21 +349,21 @@ bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
         accounts::tax::add_vat_payable_account();
     }
     accounts::tax::VatPayment p;
-    p.series = rt::string_or_empty(get(*this, "ODCMVHVTSERIES"));
-    p.bank = rt::string_or_empty(get(*this, "ODCMACISNO"));
-    p.remark = rt::rtrim(rt::string_or_empty(get(*this, "ODCMREMARK")));
-    p.from = day(get(*this, "ODCMFROMDATE"));
-    p.to = day(get(*this, "ODCMTODATE"));
-    p.due = day(get(*this, "ODCMDUEDATE"));
-    p.deposit = number(get(*this, "ODCMDPAMT"));
-    p.late_fee = number(get(*this, "ODCMLATEFEE"));
-    p.interest = number(get(*this, "ODCMINTPAY"));
+    p.series = rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
+    p.bank = rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO()));
+    p.remark = rt::rtrim(rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK())));
+    p.from = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMFROMDATE()));
+    p.to = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMTODATE()));
+    p.due = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDUEDATE()));
+    p.deposit = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDPAMT()));
+    p.late_fee = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()));
+    p.interest = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMINTPAY()));
     std::string voucher;
     if (!accounts::tax::make_vat_payment_voucher(p, voucher)) return false;
-    put(*this, "ODCMVTSR", Value(rt::padr(p.series, 3)));
-    put(*this, "ODCMVTNO", Value(voucher));
-    enable(*this, "OCCPBCREATEVOUCHER", false);
-    if (Value c = ctl(*this, "ODCMREMARK"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(rt::padr(p.series, 3)));
+    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(voucher));
+    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
+    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return true;
 }
 

@@ -338,7 +338,7 @@ using namespace taxforms;
 std::string six(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 6, '0'); }
 
 // The lookup lists of a code edit and the name edit that shares it.
-void pair_lists(rt::Object& w, const char* code, const char* name, bool enter) {
+void pair_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name, bool enter) {
     Value c = ctl(w, code), n = ctl(w, name);
     if (!has_list(c)) return;
     rt::send(c, ::names::reports::msg::CREATETABLE());
@@ -392,7 +392,8 @@ Value TDSENTRYWINDOW::INIT(rt::Args a) {
     using namespace TDSENTRYWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    for (const char* m : {"ODCMVTSR", "ODCMVTNO"}) enable(*this, m, false);
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMVTSR(), TDSENTRYWINDOW::Ctl::ODCMVTNO()})
+        enable(*this, m, false);
     finish(kWindow, a);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry"));
     return Value();
@@ -400,7 +401,8 @@ Value TDSENTRYWINDOW::INIT(rt::Args a) {
 
 Value TDSENTRYWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const auto& p : TDSENTRYWINDOW_decl::kPairs) pair_lists(*this, p.code, p.name, p.enter);
+    for (const auto& p : TDSENTRYWINDOW_decl::kPairs)
+        pair_lists(*this, rt::Symbol(p.code), rt::Symbol(p.name), p.enter);
     // The entry date is not held to the data lock: a deduction is entered
     // when its certificate comes.
     LLOCKOVERRIDE = true;
@@ -410,10 +412,12 @@ Value TDSENTRYWINDOW::POSTINIT(rt::Args a) {
 bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
     const bool yes = rt::is_true(on);
     for (const auto& p : TDSENTRYWINDOW_decl::kPairs) {
-        enable(*this, p.code, yes);
-        enable(*this, p.name, yes);
+        enable(*this, rt::Symbol(p.code), yes);
+        enable(*this, rt::Symbol(p.name), yes);
     }
-    for (const char* m : {"ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT", "ODCMAMOUNT"}) enable(*this, m, yes);
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+                                TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMAMOUNT()})
+        enable(*this, m, yes);
     return true;
 }
 
@@ -423,32 +427,41 @@ Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSSEQNO())})) + 1);
                  })),
                  Value("TDS_NO"));
-    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
-    put(*this, "ODCMDATE", today());
-    put(*this, "ODCMDEPOSITDATE", today());
-    for (const char* m : {"ODCMAMOUNT", "ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT"}) put(*this, m, Value(0));
-    put(*this, "ODCMTDSPER", Value(10.0));
-    put(*this, "ODCMEDUPER", Value(2.0));
-    put(*this, "ODCMHEDUPER", Value(1.0));
-    for (const char* m : {"ODCMPARTYAC", "ODCMTAXAC", "ODCMBANKAC"}) put(*this, m, Value(rt::space(7)));
-    for (const char* m : {"ODCMPARTYACNAME", "ODCMTAXACNAME", "ODCMBANKACNAME"}) put(*this, m, Value(rt::space(40)));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMDATE(), today());
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE(), today());
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(),
+                                TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
+        put(*this, m, Value(0));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMTDSPER(), Value(10.0));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER(), Value(2.0));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER(), Value(1.0));
+    for (const rt::Symbol& m :
+         {TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMBANKAC()})
+        put(*this, m, Value(rt::space(7)));
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME(),
+                                TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()})
+        put(*this, m, Value(rt::space(40)));
     const std::string higher =
         rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::HEDUCESSAC())), 7);
     const std::string edu =
         rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::EDUCESSAC())), 7);
-    put(*this, "ODCMSURCHARGEAC", Value(higher));
-    put(*this, "ODCMSURCHARGEACNAME", Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
-    put(*this, "ODCMEDUCESSAC", Value(edu));
-    put(*this, "ODCMEDUCESSACNAME", Value(rt::padr(ACCOUNTNAME(Value(edu)), 40)));
-    for (const char* m : {"ODCMCHEQUENO", "ODCMBSRCODE", "ODCMTRNCHLNNO", "ODCMVTNO"})
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), Value(higher));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME(), Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), Value(edu));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME(), Value(rt::padr(ACCOUNTNAME(Value(edu)), 40)));
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMCHEQUENO(), TDSENTRYWINDOW::Ctl::ODCMBSRCODE(),
+                                TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO(), TDSENTRYWINDOW::Ctl::ODCMVTNO()})
         put(*this, m, Value(rt::space(20)));
-    put(*this, "ODCMVTSR", Value(rt::space(3)));
-    put(*this, "ODCMREMARK", Value(rt::space(80)));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(rt::space(3)));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMREMARK(), Value(rt::space(80)));
     MTDSVTSR.clear();
     MTDSVHNO.clear();
     ENABLECONTROLS(Value(true));
-    for (const char* m : {"OCCPBCREATEVOUCHER", "ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER"}) enable(*this, m, true);
-    focus(*this, "ODCMDATE");
+    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), TDSENTRYWINDOW::Ctl::ODCMTDSPER(),
+                                TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
+        enable(*this, m, true);
+    focus(*this, TDSENTRYWINDOW::Ctl::ODCMDATE());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -456,21 +469,26 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     using namespace TDSENTRYWINDOW_decl;
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    for (const auto& p : kPairs) put(*this, p.name, Value(rt::padr(ACCOUNTNAME(get(*this, p.code)), 40)));
+    for (const auto& p : kPairs)
+        put(*this, rt::Symbol(p.name), Value(rt::padr(ACCOUNTNAME(get(*this, rt::Symbol(p.code))), 40)));
     MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHVTSR())}));
     MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHNO())}));
-    put(*this, "ODCMVTSR", Value(MTDSVTSR));
-    put(*this, "ODCMVTNO", Value(MTDSVHNO));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(MTDSVTSR));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(MTDSVHNO));
     const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
     ENABLECONTROLS(Value(!has_voucher));
-    enable(*this, "OCCPBCREATEVOUCHER", !has_voucher);
+    enable(*this, TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), !has_voucher);
     // The percentages are not kept: an entry read back shows its amounts
     // as stored.
-    for (const char* m :
-         {"ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER", "ODCMAMOUNT", "ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT"})
+    for (const rt::Symbol& m :
+         {TDSENTRYWINDOW::Ctl::ODCMTDSPER(), TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER(),
+          TDSENTRYWINDOW::Ctl::ODCMAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+          TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
         enable(*this, m, false);
-    for (const char* m : {"ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER"}) put(*this, m, Value(0.0));
-    focus(*this, "ODCMENTRYNO");
+    for (const rt::Symbol& m :
+         {TDSENTRYWINDOW::Ctl::ODCMTDSPER(), TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
+        put(*this, m, Value(0.0));
+    focus(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -486,16 +504,17 @@ Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
         return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TDS")});
-    return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(false), Value("TDS"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+                        {Value(MACHINEID), ctl(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()), Value("TDS")});
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("TDS"), get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()),
+                     ctl(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()),
+                     a[0], Value("T")});
 }
 
 Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -503,50 +522,53 @@ Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool TDSENTRYWINDOW::CALCULATEAMOUNT() {
-    const auto amounts = accounts::tds::calculate(number(get(*this, "ODCMAMOUNT")), number(get(*this, "ODCMTDSPER")),
-                                                  number(get(*this, "ODCMEDUPER")), number(get(*this, "ODCMHEDUPER")));
-    put(*this, "ODCMTDSAMOUNT", Value(amounts.tds));
-    put(*this, "ODCMSCHAMOUNT", Value(amounts.higher_cess));
-    put(*this, "ODCMEDUCESS", Value(amounts.edu_cess));
+    const auto amounts = accounts::tds::calculate(
+        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMAMOUNT())), number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSPER())),
+        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER())), number(get(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER())));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), Value(amounts.tds));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), Value(amounts.higher_cess));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), Value(amounts.edu_cess));
     return true;
 }
 
 Value TDSENTRYWINDOW::TBVALID_AMOUNT(rt::Args) { return Value(CALCULATEAMOUNT()); }
 
 Value TDSENTRYWINDOW::TBVALID_MEDUPER(rt::Args) {
-    put(*this, "ODCMEDUCESS",
-        Value(accounts::tds::percent_of(number(get(*this, "ODCMTDSAMOUNT")), number(get(*this, "ODCMEDUPER")))));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+        Value(accounts::tds::percent_of(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
+                                        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER())))));
     return Value(true);
 }
 
 Value TDSENTRYWINDOW::TBVALID_MHEDUPER(rt::Args) {
-    put(*this, "ODCMSCHAMOUNT",
-        Value(accounts::tds::percent_of(number(get(*this, "ODCMTDSAMOUNT")), number(get(*this, "ODCMHEDUPER")))));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(),
+        Value(accounts::tds::percent_of(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
+                                        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER())))));
     return Value(true);
 }
 
-void TDSENTRYWINDOW::code_validated(const char* code, const char* name) {
+void TDSENTRYWINDOW::code_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, code); s.is_object())
         put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
 }
 
-void TDSENTRYWINDOW::name_validated(const char* code, const char* name) {
+void TDSENTRYWINDOW::name_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, name); s.is_object())
         put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
 }
 
 bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
     accounts::tds::TdsVoucherInput in;
-    in.entry_no = static_cast<int64_t>(number(get(*this, "ODCMENTRYNO")));
-    in.date = day(get(*this, "ODCMDATE"));
-    in.party = rt::string_or_empty(get(*this, "ODCMPARTYAC"));
-    in.tax = rt::string_or_empty(get(*this, "ODCMTAXAC"));
-    in.higher_account = rt::string_or_empty(get(*this, "ODCMSURCHARGEAC"));
-    in.edu_account = rt::string_or_empty(get(*this, "ODCMEDUCESSAC"));
-    in.amount = number(get(*this, "ODCMAMOUNT"));
-    in.amounts.tds = number(get(*this, "ODCMTDSAMOUNT"));
-    in.amounts.higher_cess = number(get(*this, "ODCMSCHAMOUNT"));
-    in.amounts.edu_cess = number(get(*this, "ODCMEDUCESS"));
+    in.entry_no = static_cast<int64_t>(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO())));
+    in.date = day(get(*this, TDSENTRYWINDOW::Ctl::ODCMDATE()));
+    in.party = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMPARTYAC()));
+    in.tax = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMTAXAC()));
+    in.higher_account = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC()));
+    in.edu_account = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC()));
+    in.amount = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMAMOUNT()));
+    in.amounts.tds = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT()));
+    in.amounts.higher_cess = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()));
+    in.amounts.edu_cess = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS()));
     std::string series, number_made, error;
     const auto result = accounts::tds::make_voucher(in, series, number_made, &error);
     if (result == accounts::tds::VoucherResult::NoJournalType) {
@@ -560,22 +582,22 @@ bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
         return false;
     MTDSVTSR = series;
     MTDSVHNO = number_made;
-    put(*this, "ODCMVTSR", Value(series));
-    put(*this, "ODCMVTNO", Value(number_made));
-    enable(*this, "OCCPBCREATEVOUCHER", false);
-    focus(*this, "ODCMREMARK");
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(series));
+    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(number_made));
+    enable(*this, TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
+    focus(*this, TDSENTRYWINDOW::Ctl::ODCMREMARK());
     return true;
 }
 
 const rt::Class& TDSENTRYWINDOW::static_class() {
     using W = TDSENTRYWINDOW;
-    auto code = [](const char* c, const char* n) {
+    auto code = [](const rt::Symbol& c, const rt::Symbol& n) {
         return std::function<Value(W&, rt::Args)>([c, n](W& w, rt::Args) {
             w.code_validated(c, n);
             return Value(true);
         });
     };
-    auto name = [](const char* c, const char* n) {
+    auto name = [](const rt::Symbol& c, const rt::Symbol& n) {
         return std::function<Value(W&, rt::Args)>([c, n](W& w, rt::Args) {
             w.name_validated(c, n);
             return Value(true);
@@ -586,16 +608,25 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
             .declared()
             .method("TBVALID_MAMOUNT", &W::TBVALID_AMOUNT)
             .method("TBVALID_MTDSPER", &W::TBVALID_AMOUNT)
-            .method("TBSLEVALID_MPARTYAC", code("ODCMPARTYAC", "ODCMPARTYACNAME"))
-            .method("TBSLEVALID_MTAXAC", code("ODCMTAXAC", "ODCMTAXACNAME"))
-            .method("TBSLEVALID_MEDUCESSAC", code("ODCMEDUCESSAC", "ODCMEDUCESSACNAME"))
-            .method("TBSLEVALID_MSURCHARGEAC", code("ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME"))
-            .method("TBSLEVALID_MBANKAC", code("ODCMBANKAC", "ODCMBANKACNAME"))
-            .method("TBSLEVALID_MPARTYACNAME", name("ODCMPARTYAC", "ODCMPARTYACNAME"))
-            .method("TBSLEVALID_MTAXACNAME", name("ODCMTAXAC", "ODCMTAXACNAME"))
-            .method("TBSLEVALID_MEDUCESSACNAME", name("ODCMEDUCESSAC", "ODCMEDUCESSACNAME"))
-            .method("TBSLEVALID_MSURCHARGEACNAME", name("ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME"))
-            .method("TBSLEVALID_MBANKACNAME", name("ODCMBANKAC", "ODCMBANKACNAME"))
+            .method("TBSLEVALID_MPARTYAC",
+                    code(TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
+            .method("TBSLEVALID_MTAXAC", code(TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
+            .method("TBSLEVALID_MEDUCESSAC",
+                    code(TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
+            .method("TBSLEVALID_MSURCHARGEAC",
+                    code(TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
+            .method("TBSLEVALID_MBANKAC",
+                    code(TDSENTRYWINDOW::Ctl::ODCMBANKAC(), TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
+            .method("TBSLEVALID_MPARTYACNAME",
+                    name(TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
+            .method("TBSLEVALID_MTAXACNAME",
+                    name(TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
+            .method("TBSLEVALID_MEDUCESSACNAME",
+                    name(TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
+            .method("TBSLEVALID_MSURCHARGEACNAME",
+                    name(TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
+            .method("TBSLEVALID_MBANKACNAME",
+                    name(TDSENTRYWINDOW::Ctl::ODCMBANKAC(), TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TDS"); }))
             .build();
     return c;
@@ -668,7 +699,7 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
     using namespace TDSHDRWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    enable(*this, "ODCMPANNO", false);
+    enable(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), false);
     finish(kWindow, a);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS FORM"));
     return Value();
@@ -678,7 +709,7 @@ Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     ACADDRESS = Value(tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                                          {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
-    pair_lists(*this, "ODCMPARTYAC", "ODCMPARTYACNAME", true);
+    pair_lists(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), true);
     LLOCKOVERRIDE = true;
     return r;
 }
@@ -692,9 +723,9 @@ Value TDSHDRWINDOW::DESTROY(rt::Args a) {
 void TDSHDRWINDOW::show_pan() {
     std::string pan;
     if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
-        t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMPARTYAC")), 7)), false))
+        t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 7)), false))
         pan = rt::string_or_empty(t->get(ACADDRES::Fld::ACPAN()));
-    put(*this, "ODCMPANNO", Value(rt::padr(pan, 20)));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), Value(rt::padr(pan, 20)));
 }
 
 Value TDSHDRWINDOW::TBINIT(rt::Args a) {
@@ -703,29 +734,32 @@ Value TDSHDRWINDOW::TBINIT(rt::Args a) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})) + 1);
                  })),
                  Value("TFR_NO"));
-    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
-    put(*this, "ODCMPARTYAC", Value(rt::space(7)));
-    put(*this, "ODCMPARTYACNAME", Value(rt::space(40)));
-    for (const char* m : {"ODCMPANNO", "ODCMNATURE", "ODCMFIRST", "ODCMSECOND", "ODCMTHIRD", "ODCMFOURTH"})
+    put(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), Value(rt::space(7)));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), Value(rt::space(40)));
+    for (const rt::Symbol& m :
+         {TDSHDRWINDOW::Ctl::ODCMPANNO(), TDSHDRWINDOW::Ctl::ODCMNATURE(), TDSHDRWINDOW::Ctl::ODCMFIRST(),
+          TDSHDRWINDOW::Ctl::ODCMSECOND(), TDSHDRWINDOW::Ctl::ODCMTHIRD(), TDSHDRWINDOW::Ctl::ODCMFOURTH()})
         put(*this, m, Value(rt::space(20)));
-    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
-    put(*this, "ODCMTODATE", today());
-    put(*this, "ODCMISSUEDATE", today());
-    put(*this, "ODCMPLACE", Value(rt::space(30)));
-    put(*this, "ODCMNAME", Value(rt::space(50)));
-    put(*this, "ODCMDESIGNATION", Value(rt::space(30)));
-    enable(*this, "OCCPBCREATETDSFORM", true);
-    focus(*this, "ODCMPARTYAC");
+    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
+    put(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE(), today());
+    put(*this, TDSHDRWINDOW::Ctl::ODCMPLACE(), Value(rt::space(30)));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMNAME(), Value(rt::space(50)));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMDESIGNATION(), Value(rt::space(30)));
+    enable(*this, TDSHDRWINDOW::Ctl::OCCPBCREATETDSFORM(), true);
+    focus(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value TDSHDRWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, TDSHDRWINDOW_decl::kFields, server_value());
-    put(*this, "ODCMPARTYACNAME", Value(rt::padr(ACCOUNTNAME(get(*this, "ODCMPARTYAC")), 40)));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
+        Value(rt::padr(ACCOUNTNAME(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 40)));
     show_pan();
-    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
-    put(*this, "ODCMTODATE", today());
-    focus(*this, "ODCMPARTYAC");
+    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
+    focus(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -735,7 +769,7 @@ Value TDSHDRWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value TDSHDRWINDOW::TBDELETE(rt::Args a) {
-    accounts::tds::release_entries(static_cast<int64_t>(number(get(*this, "ODCMENTRYNO"))));
+    accounts::tds::release_entries(static_cast<int64_t>(number(get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
     return ui::TBFORM::TBDELETE(a);
 }
 
@@ -743,16 +777,17 @@ Value TDSHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
         return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TFR")});
-    return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(false), Value("TFR"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+                        {Value(MACHINEID), ctl(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()), Value("TFR")});
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("TFR"), get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()),
+                     ctl(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()),
+                     a[0], Value("T")});
 }
 
 Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -760,22 +795,25 @@ Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMPARTYAC"); s.is_object())
-        put(*this, "ODCMPARTYACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+    if (Value s = lookup_row(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC()); s.is_object())
+        put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     show_pan();
     return Value(true);
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, "ODCMPARTYACNAME"); s.is_object())
-        put(*this, "ODCMPARTYAC", rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+    if (Value s = lookup_row(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME()); s.is_object())
+        put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
     show_pan();
     return Value(true);
 }
 
 bool TDSHDRWINDOW::PBCREATETDSFORM() {
     std::vector<accounts::tds::FreeEntry> list = accounts::tds::free_entries(
-        rt::string_or_empty(get(*this, "ODCMPARTYAC")), day(get(*this, "ODCMFROMDATE")), day(get(*this, "ODCMTODATE")));
+        rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())),
+        day(get(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE())), day(get(*this, TDSHDRWINDOW::Ctl::ODCMTODATE())));
     MARRAY = rt::Array();
     MRNGARRAY = rt::Array();
     for (const auto& e : list) {
@@ -791,7 +829,7 @@ bool TDSHDRWINDOW::PBCREATETDSFORM() {
     if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
         return true;
     for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));
-    accounts::tds::link_entries(list, static_cast<int64_t>(number(get(*this, "ODCMENTRYNO"))));
+    accounts::tds::link_entries(list, static_cast<int64_t>(number(get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
     return true;
 }
 

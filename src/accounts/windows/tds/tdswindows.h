@@ -46,8 +46,8 @@ public:
     rt::Value TBVALID_MHEDUPER(rt::Args a);
     // The name edit beside a code edit takes its account's name, and the
     // code edit beside a name edit its account's code.
-    void code_validated(const char* code, const char* name);
-    void name_validated(const char* code, const char* name);
+    void code_validated(const rt::Symbol& code, const rt::Symbol& name);
+    void name_validated(const rt::Symbol& code, const rt::Symbol& name);
 };
 
 class TDSHDRBROWSER : public ui::TBTABLE {

@@ -102,12 +102,13 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
     using namespace MISSINGVOUCHERNO_decl;
     begin(kWindow, a);
     Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* c : {"OCCPBSHOW", "OCCPBCANCEL", "ODCSC_VHVTSERIES", "ODCSC_FROMVHNO", "ODCSC_UPTOVHNO",
-                          "ODCTXTTOTMISSINGNO", "ODCTXTFROMUPTO"})
-        rt::assign(ui::control(*this, rt::Symbol(c)), gui::msg::FONT(), bold);
-    for (const char* e : {"ODCMFROMVHNO", "ODCMUPTOVHNO"})
-        rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(),
-                   Value(rt::create(names::core::cls::CHARACTER6())));
+    for (const rt::Symbol& c : {MISSINGVOUCHERNO::Ctl::OCCPBSHOW(), MISSINGVOUCHERNO::Ctl::OCCPBCANCEL(),
+                                MISSINGVOUCHERNO::Ctl::ODCSC_VHVTSERIES(), MISSINGVOUCHERNO::Ctl::ODCSC_FROMVHNO(),
+                                MISSINGVOUCHERNO::Ctl::ODCSC_UPTOVHNO(), MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO(),
+                                MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
+    for (const rt::Symbol& e : {MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(), MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
+        rt::assign(ui::control(*this, e), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER6())));
     // One entry per voucher type in name order.
     Value combo = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
     if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
@@ -144,8 +145,9 @@ Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || !f->gotfocus || !alive() || !f->control.is_object()) return r;
-    for (const char* c : {"ODCMVHVTSERIES", "ODCMFROMVHNO", "ODCMUPTOVHNO"})
-        if (f->control.object_value() == ui::control(*this, rt::Symbol(c)).object_value()) shrink();
+    for (const rt::Symbol& c : {MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES(), MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(),
+                                MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
+        if (f->control.object_value() == ui::control(*this, c).object_value()) shrink();
     return r;
 }
 
@@ -157,12 +159,12 @@ bool MISSINGVOUCHERNO::PBSHOW() {
         rt::send(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::SETFOCUS());
         return false;
     }
-    auto text = [this](const char* m) {
-        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTVALUE()));
+    auto text = [this](const rt::Symbol& m) {
+        return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
     std::string range;
-    const std::vector<std::string> missing =
-        accounts::vouchers::missing_voucher_numbers(series, text("ODCMFROMVHNO"), text("ODCMUPTOVHNO"), &range);
+    const std::vector<std::string> missing = accounts::vouchers::missing_voucher_numbers(
+        series, text(MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), text(MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), &range);
     Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
     rt::send(list, names::tables_common::msg::CLEAR());
     for (const std::string& n : missing) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(n)});

@@ -19,8 +19,8 @@ using rt::Value;
 namespace nt = accounts::vouchers;
 
 Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
-    for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"}) {
-        Value edit = ui::control(*this, rt::Symbol(e));
+    for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()}) {
+        Value edit = ui::control(*this, e);
         rt::assign(edit, names::platform_gui::msg::PICTURE(), Value("999999"));
     }
     rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
