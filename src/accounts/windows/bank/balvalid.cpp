@@ -6,6 +6,7 @@
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -93,7 +94,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
                                       .field = ::BAL_VALID::Msg::UPDATEBAL(),
                                       .field_width = 1,
                                       .value = Value(false),
-                                      .spec = DBFSERVER::spec("LOGICALFS"),
+                                      .spec = DBFSERVER::spec(::names::core::cls::LOGICALFS()),
                                       .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Balance Validation"), Value(rt::Array{Value(0), Value(0)}), Value(this)});

@@ -6,6 +6,7 @@
 #include "accounts/windows/bank/chequeprint.names.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
@@ -53,7 +54,7 @@ Value PDCPRINT::EXPOSE(rt::Args a) {
 
 std::vector<core::ParamRow> PDCPRINT::request_rows() {
     if (!LSHOWPARAM) return {};
-    const Value logic = core::make_field_spec("LOGICFS");
+    const Value logic = core::make_field_spec(::names::core::cls::LOGICFS());
     return {
         {.row = 2,
          .col = 2,
@@ -80,7 +81,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .field = ::PDCPRINT::Msg::MSCNAME(),
          .field_width = 30,
          .value = Value(MSCNAME),
-         .spec = core::make_field_spec("CHARACTER40"),
+         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
          .kind = core::ParamKind::Edit,
          .actual = names::ui_lookups::cls::ESCHEDULENAMESLE(),
          .help = Value("Report Parameters, Schedule Name")},

@@ -5,6 +5,7 @@
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/yearrange.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "trade/names.msg.h"
 #include "util/context.h"
@@ -13,7 +14,7 @@ using rt::Value;
 
 Value PDCREPOST::SHOW(const Value& owner) {
     return accounts_windows::show_year_range({OPARAMWIN, IDATE, LDATE}, *this, owner, "Repost PDC ",
-                                             Value(DBFSERVER::spec("DATEFS")),
+                                             Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                                              {{.row = 2,
                                                .col = 2,
                                                .caption = "          ",

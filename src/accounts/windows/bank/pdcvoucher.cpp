@@ -13,9 +13,11 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
@@ -103,7 +105,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
     const Value caption = a[2].is_string() ? a[2] : Value(deposit() ? "PDC Deposit" : "PDC Clear");
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {owner}));
     const Value date = pv_today();
-    const Value date_spec = core::make_field_spec("DATEFS");
+    const Value date_spec = core::make_field_spec(::names::platform_dbf::cls::DATEFS());
     std::vector<core::ParamRow> rows;
     rows.push_back({.row = 1,
                     .col = 2,
@@ -128,7 +130,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::SHOWALL(),
                     .field_width = 1,
                     .value = Value(SHOWALL),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox});
     rows.push_back({.row = 3,
                     .col = 20,
@@ -151,7 +153,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .field = ::PDCVOUCHER::Msg::BANKNAME(),
                         .field_width = 27,
                         .value = Value(BANKNAME),
-                        .spec = core::make_field_spec("CHARACTER40"),
+                        .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                         .kind = core::ParamKind::Edit,
                         .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 5,
@@ -161,7 +163,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::REBATEACNAME(),
                     .field_width = 27,
                     .value = Value(REBATEACNAME),
-                    .spec = core::make_field_spec("CHARACTER40"),
+                    .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                     .kind = core::ParamKind::Edit,
                     .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 6,
@@ -171,7 +173,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::INTRACNAME(),
                     .field_width = 27,
                     .value = Value(INTRACNAME),
-                    .spec = core::make_field_spec("CHARACTER40"),
+                    .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                     .kind = core::ParamKind::Edit,
                     .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 7,
@@ -181,7 +183,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = names::admin::field::VTSERIES(),
                     .field_width = 6,
                     .value = Value(VTSERIES),
-                    .spec = core::make_field_spec("CHARACTER20"),
+                    .spec = core::make_field_spec(::names::core::cls::CHARACTER20()),
                     .kind = core::ParamKind::Edit,
                     .actual = names::ui_lookups::cls::EVNTYPECODESLE()});
     rows.push_back({.row = 7,
@@ -191,7 +193,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::VHNO(),
                     .field_width = 7,
                     .value = Value(VHNO),
-                    .spec = core::make_field_spec("NUMERIC6"),
+                    .spec = core::make_field_spec(::names::core::cls::NUMERIC6()),
                     .kind = core::ParamKind::Edit});
     rows.push_back({.row = 7,
                     .col = 35,
@@ -200,7 +202,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::PRINTPDC(),
                     .field_width = 1,
                     .value = Value(PRINTPDC),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox});
     if (!deposit())
         rows.push_back({.row = 8,
@@ -210,7 +212,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .field = ::PDCVOUCHER::Msg::LMODIFY(),
                         .field_width = 1,
                         .value = Value(LMODIFY),
-                        .spec = core::make_field_spec("LOGICFS"),
+                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                         .kind = core::ParamKind::CheckBox});
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),

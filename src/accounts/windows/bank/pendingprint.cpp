@@ -5,6 +5,7 @@
 #include "accounts/names.var.h"
 #include "accounts/windows/bank/pendingprint.names.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
@@ -49,7 +50,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .field = ::PDCLPRINT::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
-             .spec = DBFSERVER::spec("CHARACTER40"),
+             .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
              .actual = names::ui_lookups::cls::ESCHEDULENAMESLE(),
              .help = Value("Report Parameters, Schedule Name")},
             {.row = 5,

@@ -9,6 +9,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -49,7 +50,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .field = names::accounts::control::MACISNO(),
                         .field_width = 10,
                         .value = Value(CACCOUNT),
-                        .spec = core::make_field_spec("CHARACTER7"),
+                        .spec = core::make_field_spec(::names::core::cls::CHARACTER7()),
                         .kind = core::ParamKind::Edit,
                         .actual = names::ui_lookups::cls::EACCOUNTCODESLE(),
                         .help = Value("Report Parameters, Account Name")});
@@ -60,7 +61,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .field = ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 25,
                         .value = Value(""),
-                        .spec = core::make_field_spec("CHARACTER40"),
+                        .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                         .kind = core::ParamKind::Edit,
                         .actual = names::ui_lookups::cls::EACCOUNTNAMESLE(),
                         .help = Value("Report Parameters, Account Name")});
@@ -72,7 +73,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .field = names::accounts_windows_bank::control::MSUMMARYBANK(),
                     .field_width = 2,
                     .value = Value(true),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton,
                     .help = Value("Report Parameters, Report Type")});
     rows.push_back({.row = r + 1,
@@ -82,7 +83,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .field = names::accounts_windows_bank::control::MDETAILED(),
                     .field_width = 2,
                     .value = Value(false),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton,
                     .help = Value("Report Parameters, Report Type")});
     rows.push_back({.row = r,
@@ -92,7 +93,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .field = names::accounts::control::MSELECT(),
                     .field_width = 22,
                     .value = Value(NREPTYPE),
-                    .spec = core::make_field_spec("NUMERIC1"),
+                    .spec = core::make_field_spec(::names::core::cls::NUMERIC1()),
                     .kind = core::ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value(1), Value(2)}),
                     .extra_lines = 1});

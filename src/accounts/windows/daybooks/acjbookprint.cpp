@@ -3,6 +3,7 @@
 #include "accounts/daybooks/acjbook.names.h"
 #include "accounts/names.var.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -58,7 +59,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .field = ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 30,
                         .value = Value(std::string(30, ' ')),
-                        .spec = core::make_field_spec("CHARACTER40"),
+                        .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                         .kind = core::ParamKind::Edit,
                         .actual = names::ui_lookups::cls::EACCOUNTNAMESLE(),
                         .help = Value("Report Parameters, Master A/c")});
@@ -69,7 +70,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .field = ACJBOOKREPORT::Msg::PRINTSEPARATE(),
                     .field_width = 1,
                     .value = Value(PRINTSEPARATE),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Print Separate Entry")});
     if (account_book())
@@ -80,7 +81,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .field = ACJBOOKREPORT::Msg::PRINTCODESTATION(),
                         .field_width = 1,
                         .value = Value(PRINTCODESTATION),
-                        .spec = core::make_field_spec("LOGICFS"),
+                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                         .kind = core::ParamKind::CheckBox,
                         .help = Value("Report Parameters, Print Code & Station")});
     rows.push_back({.row = row++,
@@ -90,7 +91,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .field = ACJBOOKREPORT::Msg::LPRINTBLANKLINE(),
                     .field_width = 1,
                     .value = Value(true),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Print Blank Line")});
     return rows;

@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/paramrows.h"
@@ -521,7 +522,7 @@ Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
 
 Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
     rt::Ref<rt::Object> dialog = rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {Value(this)});
-    const Value spec = core::make_field_spec("CHARACTER255");
+    const Value spec = core::make_field_spec(::names::core::cls::CHARACTER255());
     core::add_param_rows(Value(dialog), {{.row = 1,
                                           .col = 2,
                                           .caption = Value("Pre Report Block"),

@@ -5,6 +5,7 @@
 #include "accounts/windows/names.control.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
@@ -59,7 +60,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                         .field = buttons[i].field,
                         .field_width = 2,
                         .value = Value(mode == static_cast<int64_t>(i + 1)),
-                        .spec = core::make_field_spec("LOGICFS"),
+                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                         .kind = core::ParamKind::RadioButton,
                         .help = Value(status)});
     rows.push_back({.row = 1,
@@ -69,7 +70,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .field = BK_PRINTCOLLINK::Msg::MBKMODE(),
                     .field_width = 50,
                     .value = Value(mode),
-                    .spec = core::make_field_spec("NUMERIC1"),
+                    .spec = core::make_field_spec(::names::core::cls::NUMERIC1()),
                     .kind = core::ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
                     .extra_lines = 1});
@@ -80,7 +81,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .field = BK_PRINTCOLLINK::Msg::MPAGEBREAK(),
                     .field_width = 2,
                     .value = Value(w && w->MPAGEBREAK),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Page Skip on Each Date")});
     return rows;

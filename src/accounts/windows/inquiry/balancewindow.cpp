@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
@@ -155,14 +156,15 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
         if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
     for (const char* m : kRanges)
         if (Value c = ibw_ctl(*this, rt::Symbol(m)); c.is_object())
-            rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERICFS(13,2)"));
+            rt::assign(c, dbf::msg::FIELDSPEC(),
+                       core::make_field_spec(::names::core::cls::NUMERICFS(), {rt::Value(13), rt::Value(2)}));
     if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object()) {
-        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER7"));
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(::names::core::cls::CHARACTER7()));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
     }
     if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO()); c.is_object()) {
-        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(::names::core::cls::NUMERIC3()));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
     }

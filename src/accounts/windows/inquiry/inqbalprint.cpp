@@ -4,6 +4,7 @@
 #include "accounts/windows/inquiry/inqbalprint.names.h"
 #include "accounts/windows/inquiry/names.upper.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -23,7 +24,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::INQBALPRINT::Msg::BAL(),
                                  .field_width = 1,
                                  .value = Value(true),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 2,
                                  .col = 15,
@@ -32,7 +33,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::INQBALPRINT::Msg::STMNT(),
                                  .field_width = 1,
                                  .value = Value(false),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 2,
                                  .col = 28,
@@ -41,7 +42,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::names::accounts_windows_inquiry::upper::LEDGER(),
                                  .field_width = 1,
                                  .value = Value(false),
-                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 1,
                                  .col = 2,
@@ -50,7 +51,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::INQBALPRINT::Msg::REPTYPE(),
                                  .field_width = 35,
                                  .value = Value("B"),
-                                 .spec = core::make_field_spec("CHARACTER1"),
+                                 .spec = core::make_field_spec(::names::core::cls::CHARACTER1()),
                                  .kind = ParamKind::RadioGroup,
                                  .extra = Value(rt::Array{Value("B"), Value("S"), Value("L")}),
                                  .extra_lines = 1}});

@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -749,7 +750,7 @@ Value INTERESTDATEWINDOW::INIT(rt::Args a) {
             rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     // Three digits, no more.
     rt::assign(interestform_cpp::ctl(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
-               core::make_field_spec("NUMERIC3"));
+               core::make_field_spec(::names::core::cls::NUMERIC3()));
     interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
     interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
     finish(datew::kWindow, a);

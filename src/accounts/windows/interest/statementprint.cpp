@@ -2,6 +2,7 @@
 
 #include "accounts/windows/interest/names.control.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 
 using rt::Value;
 
@@ -25,7 +26,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
                     .field = names::accounts_windows_interest::control::MCOL1(),
                     .field_width = 2,
                     .value = Value(NPGWIDTH == 1),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton});
     rows.push_back({.row = 2,
                     .col = 12,
@@ -34,7 +35,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
                     .field = names::accounts_windows_interest::control::MCOL2(),
                     .field_width = 2,
                     .value = Value(NPGWIDTH == 2),
-                    .spec = core::make_field_spec("LOGICFS"),
+                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton});
     rows.push_back({.row = 1,
                     .col = 2,
@@ -43,7 +44,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
                     .field = names::accounts_windows_interest::control::PGWIDTH(),
                     .field_width = 20,
                     .value = Value(NPGWIDTH),
-                    .spec = core::make_field_spec("NUMERIC1"),
+                    .spec = core::make_field_spec(::names::core::cls::NUMERIC1()),
                     .kind = core::ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value(1), Value(2)}),
                     .extra_lines = 1});

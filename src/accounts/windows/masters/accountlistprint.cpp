@@ -3,6 +3,7 @@
 #include "accounts/masters/aclistprint.names.h"
 #include "accounts/windows/masters/names.control.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.var.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
@@ -16,7 +17,7 @@ using rt::Value;
 
 std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
     using core::ParamKind;
-    auto logic = DBFSERVER::spec("LOGICFS");
+    auto logic = DBFSERVER::spec(::names::core::cls::LOGICFS());
     // The group over the three buttons follows them: it takes the buttons
     // placed before it.
     return {{.row = 2,
@@ -53,7 +54,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .field = names::accounts_windows_masters::control::SCNO(),
              .field_width = 38,
              .value = Value(1),
-             .spec = DBFSERVER::spec("NUMERIC1"),
+             .spec = DBFSERVER::spec(::names::core::cls::NUMERIC1()),
              .kind = ParamKind::RadioGroup,
              .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
              .extra_lines = 1.1},
@@ -64,7 +65,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .field = ACLISTREPORT::Msg::MSCNAME(),
              .field_width = 25,
              .value = Value(std::string(40, ' ')),
-             .spec = DBFSERVER::spec("CHARACTER40"),
+             .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
              .kind = ParamKind::Edit,
              .actual = names::ui_lookups::cls::ESCHEDULENAMESLE()}};
 }

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
@@ -74,7 +75,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .field = ::FORMTDS16A::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
-             .spec = core::make_field_spec("CHARACTER40"),
+             .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
              .kind = core::ParamKind::Edit,
              .actual = names::ui_lookups::cls::ESCHEDULENAMESLE(),
              .help = Value("Report Parameters, Schedule Name")},

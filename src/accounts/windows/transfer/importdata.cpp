@@ -6,6 +6,7 @@
 #include "accounts/windows/transfer/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/names.var.h"
 #include "core/paramrows.h"
@@ -13,6 +14,7 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
@@ -84,7 +86,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .field = ::IMPORTDATA::Msg::MCOMPANY(),
          .field_width = 40,
          .value = MCOMPANY,
-         .spec = Value(DBFSERVER::spec("CHARACTER10")),
+         .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER10())),
          .kind = core::ParamKind::ComboBox},
         {.row = 2,
          .col = 2,
@@ -93,7 +95,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .field = ::IMPORTDATA::Msg::CDIR(),
          .field_width = 40,
          .value = CDIR,
-         .spec = Value(DBFSERVER::spec("CHARACTER40")),
+         .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER40())),
          .kind = core::ParamKind::Edit},
     };
     double row = 3;
@@ -105,7 +107,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .field = ::IMPORTDATA::Msg::MSCISNO(),
                         .field_width = 40,
                         .value = MSCISNO,
-                        .spec = Value(DBFSERVER::spec("NUMERIC3")),
+                        .spec = Value(DBFSERVER::spec(::names::core::cls::NUMERIC3())),
                         .kind = core::ParamKind::ComboBox});
     } else if (kind == "I" || kind == "K") {
         const Value start = company(names::core::var::STARTDT());
@@ -116,7 +118,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .field = ::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
                         .value = Value::date(import_day(start) ? import_day(start) - 1 : 0),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
     } else if (kind == "P") {
         rows.push_back({.row = row++,
@@ -126,7 +128,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .field = ::IMPORTDATA::Msg::MVTSERIES(),
                         .field_width = 20,
                         .value = MVTSERIES,
-                        .spec = Value(DBFSERVER::spec("CHARACTER3")),
+                        .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER3())),
                         .kind = core::ParamKind::ComboBox});
         rows.push_back({.row = row,
                         .col = 2,
@@ -135,7 +137,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .field = names::accounts::setting::IDATE(),
                         .field_width = 9,
                         .value = setting(names::accounts::setting::IDATE()),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
         rows.push_back({.row = row++,
                         .col = 20,
@@ -144,7 +146,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .field = ::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
                         .value = setting(names::trade::setting::LDATE()),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
     }
     rows.push_back({.row = row,

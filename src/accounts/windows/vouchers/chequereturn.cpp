@@ -9,7 +9,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -49,7 +51,7 @@ DBFSERVER* cr_table(const Value& v) {
 
 std::string cr_text(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 
-Value cr_spec(const char* name) { return DBFSERVER::spec(name); }
+Value cr_spec(const rt::Symbol& name) { return DBFSERVER::spec(name); }
 
 // A lookup's stored value (the code behind the name shown), or its text.
 Value cr_stored(const Value& control) {
@@ -101,7 +103,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::accounts_windows::control::ZZDATEFROM(),
                                  .field_width = 9,
                                  .value = DATEFROM,
-                                 .spec = cr_spec("VALIDREPORTDATE"),
+                                 .spec = cr_spec(::names::core::upper::VALIDREPORTDATE()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 1.7,
@@ -111,7 +113,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::accounts_windows::control::ZZDATEUPTO(),
                                  .field_width = 9,
                                  .value = DATEUPTO,
-                                 .spec = cr_spec("VALIDREPORTDATE"),
+                                 .spec = cr_spec(::names::core::upper::VALIDREPORTDATE()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 3,
@@ -121,7 +123,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = ::CHEQUERETURN::Msg::BANKNAME(),
                                  .field_width = 20,
                                  .value = BANKNAME,
-                                 .spec = cr_spec("CHARACTER40"),
+                                 .spec = cr_spec(::names::core::cls::CHARACTER40()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()},
                                 {.row = 4,
@@ -131,7 +133,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::util::field::ACNAME(),
                                  .field_width = 20,
                                  .value = ACNAME,
-                                 .spec = cr_spec("CHARACTER40"),
+                                 .spec = cr_spec(::names::core::cls::CHARACTER40()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()},
                                 {.row = 5,
@@ -141,7 +143,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::admin::field::VTSERIES(),
                                  .field_width = 6,
                                  .value = VTSERIES,
-                                 .spec = cr_spec("CHARACTER3"),
+                                 .spec = cr_spec(::names::core::cls::CHARACTER3()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_lookups::cls::EVNTYPECODESLE()},
                                 {.row = 5,
@@ -151,7 +153,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = ::CHEQUERETURN::Msg::VHNO(),
                                  .field_width = 7,
                                  .value = VHNO,
-                                 .spec = cr_spec("NUMERIC6"),
+                                 .spec = cr_spec(::names::core::cls::NUMERIC6()),
                                  .kind = ParamKind::Edit},
                                 {.row = 6,
                                  .col = 2,

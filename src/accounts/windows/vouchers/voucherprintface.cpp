@@ -5,6 +5,7 @@
 #include "accounts/vouchers/voucherprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -37,7 +38,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = ::names::accounts_vouchers::control::INO(),
              .field_width = 7,
              .value = Value(from_number),
-             .spec = DBFSERVER::spec("NUMERIC6"),
+             .spec = DBFSERVER::spec(::names::core::cls::NUMERIC6()),
              .kind = ParamKind::Edit},
             {.row = 1,
              .col = 23,
@@ -46,7 +47,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = ::names::accounts_vouchers::control::LNO(),
              .field_width = 7,
              .value = Value(to_number),
-             .spec = DBFSERVER::spec("NUMERIC6"),
+             .spec = DBFSERVER::spec(::names::core::cls::NUMERIC6()),
              .kind = ParamKind::Edit},
             {.row = 2,
              .col = 2,
@@ -55,7 +56,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = ACJBOOKREPORT::Msg::MACNAME(),
              .field_width = 20,
              .value = Value(std::string(40, ' ')),
-             .spec = DBFSERVER::spec("CHARACTER40"),
+             .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
              .kind = ParamKind::Edit,
              .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()},
             {.row = 3,
@@ -65,7 +66,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = VOUCHERREPORT::Msg::PRINTRVNO(),
              .field_width = 1,
              .value = Value(false),
-             .spec = DBFSERVER::spec("LOGICFS"),
+             .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
              .kind = ParamKind::CheckBox},
             {.row = 4,
              .col = 2,
@@ -74,7 +75,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = VOUCHERREPORT::Msg::MPRINTADJ(),
              .field_width = 1,
              .value = Value(MPRINTADJ),
-             .spec = DBFSERVER::spec("LOGICFS"),
+             .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
              .kind = ParamKind::CheckBox}};
 }
 
