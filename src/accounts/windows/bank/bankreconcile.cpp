@@ -566,17 +566,17 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
 Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     Value s = server_value();
-    auto field = [&s](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-    const std::string series = rt::string_or_empty(field("GLVTSERIES"));
-    const double amount = field("GLAMOUNT").number_value();
+    auto field = [&s](const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
+    const std::string series = rt::string_or_empty(field(BLEDGER::Fld::GLVTSERIES()));
+    const double amount = field(BLEDGER::Fld::GLAMOUNT()).number_value();
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), field("GLVHNO"));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), field("GLDATE"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), field(BLEDGER::Fld::GLVHNO()));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), field(BLEDGER::Fld::GLDATE()));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(std::fabs(amount)));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(amount))));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), field("GLREFVNO"));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(), field("GLDUEDATE"));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field("GLBDATE"));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), field(BLEDGER::Fld::GLREFVNO()));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(), field(BLEDGER::Fld::GLDUEDATE()));
+    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field(BLEDGER::Fld::GLBDATE()));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
         for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), true);
@@ -644,20 +644,20 @@ Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    auto put = [&s](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v}); };
+    auto put = [&s](const rt::Symbol& f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
     const int32_t vd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
-    put("GLVTSERIES", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
-    put("GLVHNO",
+    put(BLEDGER::Fld::GLVTSERIES(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
+    put(BLEDGER::Fld::GLVHNO(),
         Value(accounts::bank::stored_number(
             rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO())), vd, brc_year_start())));
-    put("GLDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
+    put(BLEDGER::Fld::GLDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
     BANKRECONCILEBROWSER* l = list();
-    if (l) put("GLACISNO", Value(l->account()));
+    if (l) put(BLEDGER::Fld::GLACISNO(), Value(l->account()));
     rt::assign(s, ::BLEDGER::Msg::GLNARRATION(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()));
-    put("GLAMOUNT", Value(signed_amount()));
-    put("GLREFVNO", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO()));
-    put("GLDUEDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE()));
-    put("GLBDATE", brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
+    put(BLEDGER::Fld::GLAMOUNT(), Value(signed_amount()));
+    put(BLEDGER::Fld::GLREFVNO(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO()));
+    put(BLEDGER::Fld::GLDUEDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE()));
+    put(BLEDGER::Fld::GLBDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
     if (l) {
         double book = 0, bank = 0;
         contributions(book, bank);

@@ -197,8 +197,8 @@ std::string depw_key(const std::string& series, double number) {
     return rt::padr(series, 2) + rt::padl(std::to_string(static_cast<int64_t>(number)), 6, '0');
 }
 
-std::string depw_day(const char* setting, int shift) {
-    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(setting));
+std::string depw_day(const rt::Symbol& setting, int shift) {
+    const Value d = core::setting(GOGLOBALCONST, setting);
     return d.is_date() ? rt::dtoc(d.date_value() + shift) : std::string();
 }
 
@@ -369,8 +369,8 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
         put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
         for (const rt::Symbol& m :
              {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3()})
-            depw_set_text(*this, m, depw_day("ENDFY", 0));
-        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day("STARTFY", -1));
+            depw_set_text(*this, m, depw_day(::names::core::setting::ENDFY(), 0));
+        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day(::names::core::setting::STARTFY(), -1));
     }
     return ui::TBFORM::TBSHOW(a);
 }
@@ -476,12 +476,12 @@ Value DEPDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day("STARTFY", 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day("STARTFY", -1));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day(::names::core::setting::STARTFY(), 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day(::names::core::setting::STARTFY(), -1));
     for (const rt::Symbol& m :
          {DEPDETAILWINDOW::Ctl::ODCMDATE1(), DEPDETAILWINDOW::Ctl::ODCMDATE2(), DEPDETAILWINDOW::Ctl::ODCMDATE3()})
-        depw_set_text(*this, m, depw_day("ENDFY", 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day("STARTFY", -1));
+        depw_set_text(*this, m, depw_day(::names::core::setting::ENDFY(), 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day(::names::core::setting::STARTFY(), -1));
     return ui::TBFORM::TBFORMAT(a);
 }
 
