@@ -75,13 +75,14 @@ bool same_control(const Value& a, const Value& b) {
 Value CHANGECODEWINDOW::INIT(rt::Args a) {
     begin(CHANGECODEWINDOW_decl::kWindow, a);
     Value label = ui::bold_font(8, "MS Sans Serif"), blue = gui::make_color(gui::rgb(0, 0, 160));
-    for (const char* t : {"ODCTXTNAME", "ODCTXTNEWCODE", "ODCTXTOLDCODE"}) {
-        Value c = ui::control(*this, rt::Symbol(t));
+    for (const rt::Symbol& t : {CHANGECODEWINDOW::Ctl::ODCTXTNAME(), CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE(),
+                                CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()}) {
+        Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
         rt::assign(c, gui::msg::FONT(), label);
     }
-    for (const char* b : {"OCCPBCHANGE", "OCCDESTROY"})
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), label);
+    for (const rt::Symbol& b : {CHANGECODEWINDOW::Ctl::OCCPBCHANGE(), CHANGECODEWINDOW::Ctl::OCCDESTROY()})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), label);
     // The old code comes from the picker unless a subclass lets it be typed.
     rt::send(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::DISABLE());
     finish(CHANGECODEWINDOW_decl::kWindow, a);
@@ -102,8 +103,8 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()), gui::msg::CAPTION(), Value("Old " + code));
     rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE()), gui::msg::CAPTION(), Value("New " + code));
     if (a[3].is_object())
-        for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"})
-            rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), a[3]);
+        for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
+            rt::assign(ui::control(*this, e), dbf::msg::FIELDSPEC(), a[3]);
     Value combo = ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     const Value combo_spec = a[4].is_object() ? a[4] : a[3];
     if (combo_spec.is_object()) rt::assign(combo, dbf::msg::FIELDSPEC(), combo_spec);
@@ -195,8 +196,8 @@ void CHANGECODEWINDOW::clear_entries() {
         fill_combo(combo);
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));
     }
-    for (const char* e : {"ODCMOLDCODE", "ODCMNEWCODE"})
-        rt::assign(ui::control(*this, rt::Symbol(e)), gui::msg::TEXTVALUE(), Value(""));
+    for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
+        rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
 }
 
 bool CHANGECODEWINDOW::PBCHANGE() {

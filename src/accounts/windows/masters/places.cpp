@@ -2,6 +2,7 @@
 #include "accounts/windows/masters/places.h"
 
 #include "accounts/masters/masternames.h"
+#include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/places.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -39,9 +41,9 @@ constexpr NameMaster kRegion{"RG_NM", "RGNM", "ODCMRGNAME", "Blank Region Name",
 constexpr NameMaster kLocality{"LOC_NM", "LOCNM", "ODCMLOCNAME", "Blank Locality Name", nullptr};
 
 // The fixed texts of a form in bold.
-void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+void bold_labels(rt::Object& w, std::initializer_list<rt::Symbol> members) {
     const Value bold = ui::bold_font();
-    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m : members) rt::assign(ui::control(w, m), gui::msg::FONT(), bold);
 }
 
 // The options a list takes when opened on its own (not by a lookup edit):
@@ -53,11 +55,11 @@ Value list_options(const Value& given, const char* order) {
 
 // A list's set-up: its entry form, caption, own server (read-only with the
 // list) and columns, then the list base.
-Value open_list(ui::TBTABLE& list, rt::Args a, const char* form, const char* caption, const char* table,
+Value open_list(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form, const char* caption, const rt::Symbol& table,
                 const char* order, std::span<const ui::ColumnDecl> columns) {
-    list.TBWINDOWSYM = Value(rt::Symbol(form));
+    list.TBWINDOWSYM = Value(form);
     rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
-    Value s(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
+    Value s(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, columns);
     return list.ui::TBTABLE::POSTINIT({a[0], a[1], a[2], list_options(a[3], order)});
 }
@@ -189,7 +191,7 @@ const NameMaster& AREAWINDOW::master() const { return kArea; }
 
 Value AREAWINDOW::INIT(rt::Args a) {
     begin(AREAWINDOW_decl::kWindow, a);
-    bold_labels(*this, {"ODCSC_ARNAME"});
+    bold_labels(*this, {AREAWINDOW::Ctl::ODCSC_ARNAME()});
     ui::give_field_specs(*this, AREAWINDOW_decl::kFields);
     finish(AREAWINDOW_decl::kWindow, a);
     return Value();
@@ -231,7 +233,7 @@ const NameMaster& REGIONWINDOW::master() const { return kRegion; }
 
 Value REGIONWINDOW::INIT(rt::Args a) {
     begin(REGIONWINDOW_decl::kWindow, a);
-    bold_labels(*this, {"ODCSC_RGNAME"});
+    bold_labels(*this, {REGIONWINDOW::Ctl::ODCSC_RGNAME()});
     ui::give_field_specs(*this, REGIONWINDOW_decl::kFields);
     finish(REGIONWINDOW_decl::kWindow, a);
     return Value();
@@ -274,7 +276,7 @@ const NameMaster& LOCALITYWINDOW::master() const { return kLocality; }
 
 Value LOCALITYWINDOW::INIT(rt::Args a) {
     begin(LOCALITYWINDOW_decl::kWindow, a);
-    bold_labels(*this, {"ODCSC_LOCNAME", "ODCSC_LOCREMARK"});
+    bold_labels(*this, {LOCALITYWINDOW::Ctl::ODCSC_LOCNAME(), LOCALITYWINDOW::Ctl::ODCSC_LOCREMARK()});
     ui::give_field_specs(*this, LOCALITYWINDOW_decl::kFields);
     finish(LOCALITYWINDOW_decl::kWindow, a);
     return Value();
@@ -317,15 +319,18 @@ const rt::Class& LOCALITYWINDOW::static_class() {
 // ---- the lists -------------------------------------------------------------------------------
 
 Value AREABROWSER::POSTINIT(rt::Args a) {
-    return open_list(*this, a, "AREAWINDOW", "Area List", "AREA", "AR_NM", AREABROWSER_decl::kColumns);
+    return open_list(*this, a, ::names::accounts_windows_masters::cls::AREAWINDOW(), "Area List",
+                     ::names::tables_accounts::cls::AREA(), "AR_NM", AREABROWSER_decl::kColumns);
 }
 
 Value REGIONBROWSER::POSTINIT(rt::Args a) {
-    return open_list(*this, a, "REGIONWINDOW", "Region List", "REGION", "RG_NM", REGIONBROWSER_decl::kColumns);
+    return open_list(*this, a, ::names::accounts_windows_masters::cls::REGIONWINDOW(), "Region List",
+                     ::names::tables_accounts::cls::REGION(), "RG_NM", REGIONBROWSER_decl::kColumns);
 }
 
 Value LOCALITYBROWSER::POSTINIT(rt::Args a) {
-    return open_list(*this, a, "LOCALITYWINDOW", "Locality List", "LOCALITY", "LOC_NM", LOCALITYBROWSER_decl::kColumns);
+    return open_list(*this, a, ::names::accounts_windows_masters::cls::LOCALITYWINDOW(), "Locality List",
+                     ::names::tables_accounts::cls::LOCALITY(), "LOC_NM", LOCALITYBROWSER_decl::kColumns);
 }
 
 const rt::Class& AREABROWSER::static_class() {

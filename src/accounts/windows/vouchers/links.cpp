@@ -199,9 +199,9 @@ DBFSERVER* table_of(const Value& v) {
 }
 
 // A server's field as text ("" when there is no such table).
-std::string field(const Value& server, const char* name) {
+std::string field(const Value& server, const rt::Symbol& name) {
     DBFSERVER* t = table_of(server);
-    return t && !t->eof() ? tables::field_text(*t, rt::Symbol(name)) : std::string();
+    return t && !t->eof() ? tables::field_text(*t, name) : std::string();
 }
 
 }  // namespace links_cpp
@@ -569,7 +569,8 @@ Value LINKWINDOW::TBINIT(rt::Args a) {
 
 Value LINKWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
-    const std::string sr = field(s, "LINKEDGLSR"), vn = field(s, "LINKEDGLVN"), is = field(s, "LINKEDGLIS");
+    const std::string sr = field(s, LINK::Fld::LINKEDGLSR()), vn = field(s, LINK::Fld::LINKEDGLVN()),
+                      is = field(s, LINK::Fld::LINKEDGLIS());
     put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(sr));
     put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(vn));
     put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(is));
@@ -596,7 +597,7 @@ Value LINKWINDOW::TBREAD(rt::Args a) {
     loaded_amount = h;
     put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(h < 0 ? -h : 0.0));
     put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(h > 0 ? h : 0.0));
-    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(field(s, "LINKREMARK")));
+    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(field(s, LINK::Fld::LINKREMARK())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -749,11 +750,12 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         bool account_row = false;
     } old;
     if (modifying) {
-        old.account_row = rt::alltrim(field(s, "LINKEDGLSR")).empty();
-        old.bill = {field(s, "LINKEDGLSR"), field(s, "LINKEDGLVN"), field(s, "LINKEDGLIS")};
-        old.account = field(s, "LINKEDGLVN");
-        old.serial = field(s, "LINKEDGLIS");
-        old.remark = field(s, "LINKREMARK");
+        old.account_row = rt::alltrim(field(s, LINK::Fld::LINKEDGLSR())).empty();
+        old.bill = {field(s, LINK::Fld::LINKEDGLSR()), field(s, LINK::Fld::LINKEDGLVN()),
+                    field(s, LINK::Fld::LINKEDGLIS())};
+        old.account = field(s, LINK::Fld::LINKEDGLVN());
+        old.serial = field(s, LINK::Fld::LINKEDGLIS());
+        old.remark = field(s, LINK::Fld::LINKREMARK());
         old.amount = number_of(row->get(LINK::Fld::LINKAMOUNT()));
         if (!accounts::vouchers::reverse_link(*row, *ledger, &error))
             throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", error);

@@ -482,10 +482,10 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     const std::string sr = series();
     auto* t = ui::as<DBFSERVER>(VNTYPE);
     const bool found = t && t->used() && t->seek(Value(sr), false);
-    auto type = [&](const char* f) { return found ? t->get(rt::Symbol(f)) : Value(); };
+    auto type = [&](const rt::Symbol& f) { return found ? t->get(f) : Value(); };
     if (LAPPENDMODE) {
-        MSTDPART = rt::padr(rt::string_or_empty(type("VTSTDPART")), 80);
-        MACISNO = rt::padr(rt::string_or_empty(type("VTACISNO")), 7);
+        MSTDPART = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTSTDPART())), 80);
+        MACISNO = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTACISNO())), 7);
         put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
         if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
@@ -506,11 +506,11 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     if (!date.is_date() || date.date_value() == 0)
         put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
     PVTSERIES = sr;
-    MACDRFLAG = found && rt::is_true(type("VTACDRCRFL"));
-    MACEDIT = found && rt::is_true(type("VTACEDITFL"));
-    MVTCRDAYS = static_cast<int32_t>(num(type("VTCREDITDY")));
-    MRVTYPE = found ? rt::padr(rt::string_or_empty(type("VTRVTYPE")), 1).substr(0, 1) : std::string(" ");
-    MRVDEC = static_cast<int32_t>(num(type("VTRVDEC")));
+    MACDRFLAG = found && rt::is_true(type(VNTYPE::Fld::VTACDRCRFL()));
+    MACEDIT = found && rt::is_true(type(VNTYPE::Fld::VTACEDITFL()));
+    MVTCRDAYS = static_cast<int32_t>(num(type(VNTYPE::Fld::VTCREDITDY())));
+    MRVTYPE = found ? rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTRVTYPE())), 1).substr(0, 1) : std::string(" ");
+    MRVDEC = static_cast<int32_t>(num(type(VNTYPE::Fld::VTRVDEC())));
     if (MRVTYPE == "C") {
         MRVPICT = "@A";
         MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
