@@ -6,6 +6,7 @@
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.var.h"
 #include "accounts/windows/bank/pdclists.names.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
 #include "admin/names.field.h"
@@ -18,9 +19,11 @@
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -39,6 +42,7 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.cls.h"
+#include "ui/lookups/tablesle.names.h"
 #include "ui/window/names.cls.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -60,19 +64,17 @@ int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 Value pv_today() {
     return util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
 }
-bool pv_has(const Value& o, const char* name) {
-    return o.is_object() && rt::is_access(*o.object_value(), rt::Symbol(name));
-}
-Value pv_get(const Value& o, const char* name) { return pv_has(o, name) ? rt::access(o, rt::Symbol(name)) : Value(); }
-void pv_set(const Value& o, const char* name, const Value& v) {
-    if (o.is_object() && rt::is_assign(*o.object_value(), rt::Symbol(name))) rt::assign(o, rt::Symbol(name), v);
+bool pv_has(const Value& o, const rt::Symbol& name) { return o.is_object() && rt::is_access(*o.object_value(), name); }
+Value pv_get(const Value& o, const rt::Symbol& name) { return pv_has(o, name) ? rt::access(o, name) : Value(); }
+void pv_set(const Value& o, const rt::Symbol& name, const Value& v) {
+    if (o.is_object() && rt::is_assign(*o.object_value(), name)) rt::assign(o, name, v);
 }
 void pv_call(const Value& o, rt::Symbol m, rt::Args a = {}) {
     if (o.is_object() && rt::is_method(*o.object_value(), m)) rt::send(o, m, a);
 }
 // A lookup's pick list, when the program has its list class.
 void pv_create_list(const Value& lookup, const Value& list) {
-    const Value cls = pv_get(lookup, "TBTABLESYM");
+    const Value cls = pv_get(lookup, ui::TBTABLESLE::Msg::TBTABLESYM());
     if (!cls.is_symbol() || !rt::is_class(cls.symbol_value())) return;
     pv_call(lookup, names::reports::msg::CREATETABLE(), {list, Value(), Value(true)});
 }
@@ -227,7 +229,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT");
     auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     PDCHDR = Value(hdr);
-    if (hdr && acc) pv_set(PDCHDR, "ACCOUNT_", Value(acc));
+    if (hdr && acc) pv_set(PDCHDR, ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
     PDCDTL = Value(pv_open(::PDCVOUCHER::Msg::PDCDTL(), "PD2_NO"));
     LINK = Value(pv_open(::PDCVOUCHER::Msg::LINK(), "LINK_SR"));
     GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
@@ -235,13 +237,13 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
 
     const Value vt = control(names::admin::field::VTSERIES());
     pv_create_list(vt, Value());
-    pv_set(vt, "TBFILTER", Value("Empty(VTWBLOCK)"));
+    pv_set(vt, ui::TBTABLESLE::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
     const Value bank = control(::PDCVOUCHER::Msg::BANKNAME()), rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()),
                 intr = control(::PDCVOUCHER::Msg::INTRACNAME());
     if (deposit()) {
         pv_create_list(bank, Value());
-        pv_create_list(rebate, pv_get(bank, "TBTABLE"));
-        pv_create_list(intr, pv_get(bank, "TBTABLE"));
+        pv_create_list(rebate, pv_get(bank, ui::TBTABLESLE::Msg::TBTABLE()));
+        pv_create_list(intr, pv_get(bank, ui::TBTABLESLE::Msg::TBTABLE()));
     } else {
         pv_create_list(rebate, Value());
         pv_create_list(intr, Value());
@@ -255,10 +257,10 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
     if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(::PDCVOUCHER::Msg::REBATEAC());
     if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(::PDCVOUCHER::Msg::INTRAC());
-    pv_set(vt, "DISPLAYVALUE", Value("   "));
-    if (deposit()) pv_set(bank, "RETURNVALUE", Value(BANKAC));
-    pv_set(rebate, "RETURNVALUE", Value(REBATEAC));
-    pv_set(intr, "RETURNVALUE", Value(INTRAC));
+    pv_set(vt, ui::TBTABLESLE::Msg::DISPLAYVALUE(), Value("   "));
+    if (deposit()) pv_set(bank, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(BANKAC));
+    pv_set(rebate, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(REBATEAC));
+    pv_set(intr, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(INTRAC));
     MFACTOR = deposit() ? 1 : -1;
     return Value(true);
 }
@@ -267,7 +269,7 @@ Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES());
 
 bool PDCVOUCHER::VALIDVTSERIES() {
     const Value vt = control(names::admin::field::VTSERIES());
-    const Value server = pv_get(vt, "TBSERVER");
+    const Value server = pv_get(vt, ui::TBTABLESLE::Msg::TBSERVER());
     if (server.is_object()) {
         VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
         VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(names::admin::field::VTACEDITFL())}));
@@ -277,8 +279,8 @@ bool PDCVOUCHER::VALIDVTSERIES() {
         return true;
     }
     const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
-    BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
-    BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
+    BANKNAME = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    BANKAC = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::RETURNVALUE()));
     if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
         util::ui().error_box(OPARAMWINDOW, "Master A/c of Voucher type is not " + rt::alltrim(BANKNAME));
         return false;
@@ -293,7 +295,7 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
     auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR", true);
     auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), "CH_NO", true);
     if (!hdr || !hdr->used()) return;
-    if (acc && acc->used()) pv_set(Value(hdr), "ACCOUNT_", Value(acc));
+    if (acc && acc->used()) pv_set(Value(hdr), ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
     const std::string cut = rt::dtos(pv_day(cutoff));
     const std::string side = deposit() ? "Rp" : "Ip";
     for (hdr->go_top(); !hdr->eof(); hdr->skip(1)) {
@@ -323,17 +325,18 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
 
 Value PDCVOUCHER::PDCLIST(rt::Args) {
     const Value show_all_ctrl = control(::PDCVOUCHER::Msg::SHOWALL());
-    const bool show_all = show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, "CHECKED")) : SHOWALL;
+    const bool show_all =
+        show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, gui::CHECKBOX::Msg::CHECKED())) : SHOWALL;
     std::string bank;
     if (deposit())
-        bank = rt::string_or_empty(pv_get(control(::PDCVOUCHER::Msg::BANKNAME()), "RETURNVALUE"));
+        bank = rt::string_or_empty(pv_get(control(::PDCVOUCHER::Msg::BANKNAME()), ui::TBTABLESLE::Msg::RETURNVALUE()));
     else
         bank = BANKAC;
     fill_cheques(param(::PDCVOUCHER::Msg::PDCDATE()), show_all, bank);
     rt::Ref<rt::Object> w = rt::try_create(names::ui_dialogs::cls::SELECTIONWINDOW(), {OPARAMWINDOW});
     if (w) {
-        const Value size = pv_get(OPARAMWINDOW, "SIZE");
-        const Value width = size.is_object() ? pv_get(size, "WIDTH") : Value(0);
+        const Value size = pv_get(OPARAMWINDOW, gui::msg::SIZE());
+        const Value width = size.is_object() ? pv_get(size, gui::DIMENSION::Msg::WIDTH()) : Value(0);
         const rt::Array structure{Value(rt::Array{Value("PDCACNAME"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCCHQNO"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCAMTRECD"), Value("N"), Value(13), Value(2)}),
@@ -379,15 +382,15 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         LMODIFY = rt::is_true(param(::PDCVOUCHER::Msg::LMODIFY()));
     } else {
         const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
-        BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
-        BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
+        BANKNAME = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+        BANKAC = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::RETURNVALUE()));
         LMODIFY = false;
     }
     const Value rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()), intr = control(::PDCVOUCHER::Msg::INTRACNAME());
-    REBATEACNAME = rt::string_or_empty(pv_get(rebate, "DISPLAYVALUE"));
-    REBATEAC = rt::string_or_empty(pv_get(rebate, "RETURNVALUE"));
-    INTRACNAME = rt::string_or_empty(pv_get(intr, "DISPLAYVALUE"));
-    INTRAC = rt::string_or_empty(pv_get(intr, "RETURNVALUE"));
+    REBATEACNAME = rt::string_or_empty(pv_get(rebate, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    REBATEAC = rt::string_or_empty(pv_get(rebate, ui::TBTABLESLE::Msg::RETURNVALUE()));
+    INTRACNAME = rt::string_or_empty(pv_get(intr, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    INTRAC = rt::string_or_empty(pv_get(intr, ui::TBTABLESLE::Msg::RETURNVALUE()));
     SHOWALL = rt::is_true(param(::PDCVOUCHER::Msg::SHOWALL()));
     PRINTPDC = rt::is_true(param(::PDCVOUCHER::Msg::PRINTPDC()));
     VPDCDATE = param(::PDCVOUCHER::Msg::VPDCDATE());
@@ -533,7 +536,7 @@ bool PDCVOUCHER::POSTVOUCHER() {
 
 Value PDCVOUCHER::DESTROY(rt::Args) {
     if (DBFSERVER* h = pv_table(PDCHDR)) {
-        if (DBFSERVER* a = pv_table(pv_get(PDCHDR, "ACCOUNT_"))) a->CLOSE();
+        if (DBFSERVER* a = pv_table(pv_get(PDCHDR, ::names::accounts_windows_bank::var::ACCOUNT_()))) a->CLOSE();
         h->CLOSE();
     }
     for (Value* v : {&PDCDTL, &VHTBL, &GRLEDGER, &LINK})
@@ -554,20 +557,24 @@ bool OPENPDCISSUE(rt::Args a) {
         return true;
     }
     const Value l(list);
-    const Value server = pv_get(l, "SERVER");
+    const Value server = pv_get(l, gui::msg::SERVER());
     const std::string key = accounts::pdc::cheque_key("Ip ", static_cast<long>(tables::num(a[2])));
     if (server.is_object()) rt::send(server, dbf::msg::SEEK(), {Value(key)});
     if (!rt::string_or_empty(a[4]).empty() && rt::is_class(names::ui_window::cls::SEARCHCOLUMN()))
-        pv_set(l, "DETAILSEARCHCOLUMN", Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {a[4], a[5], a[6]})));
+        pv_set(l, ::names::accounts_windows_bank::var::DETAILSEARCHCOLUMN(),
+               Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {a[4], a[5], a[6]})));
     if (size_window.is_object()) {
-        const Value ws = pv_get(size_window, "SIZE"), ls = pv_get(l, "SIZE");
+        const Value ws = pv_get(size_window, gui::msg::SIZE()), ls = pv_get(l, gui::msg::SIZE());
         if (ws.is_object() && ls.is_object()) {
-            const double w = std::min(tables::num(pv_get(ws, "WIDTH")), tables::num(pv_get(ls, "WIDTH")));
-            const double h = std::max(tables::num(pv_get(ws, "HEIGHT")) / 2, 250.0);
+            const double w = std::min(tables::num(pv_get(ws, gui::DIMENSION::Msg::WIDTH())),
+                                      tables::num(pv_get(ls, gui::DIMENSION::Msg::WIDTH())));
+            const double h = std::max(tables::num(pv_get(ws, gui::DIMENSION::Msg::HEIGHT())) / 2, 250.0);
             if (rt::is_class(names::platform_gui::cls::DIMENSION()))
-                pv_set(l, "SIZE", Value(rt::create(names::platform_gui::cls::DIMENSION(), {Value(w), Value(h)})));
+                pv_set(l, gui::msg::SIZE(),
+                       Value(rt::create(names::platform_gui::cls::DIMENSION(), {Value(w), Value(h)})));
         }
-        if (const Value origin = pv_get(size_window, "ORIGIN"); origin.is_object()) pv_set(l, "ORIGIN", origin);
+        if (const Value origin = pv_get(size_window, gui::msg::ORIGIN()); origin.is_object())
+            pv_set(l, gui::msg::ORIGIN(), origin);
     }
     pv_call(l, PDCISSUEBROWSER::Msg::TBMODIFY(), {Value(true)});
     return true;
