@@ -1,6 +1,7 @@
 #include "accounts/windows/inquiry/inqbalprint.h"
 
 #include "accounts/inquiry/balanceprint.h"
+#include "accounts/inquiry/names.cls.h"
 #include "accounts/windows/inquiry/inqbalprint.names.h"
 #include "accounts/windows/inquiry/names.upper.h"
 #include "core/fieldtypes.h"
@@ -70,17 +71,17 @@ Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     REPTYPE = rt::string_or_empty(value("REPTYPE"));
     const accounts::inquiry::PrintLists lists = accounts::inquiry::print_lists(OACC);
     const Value names(lists.names), accounts(lists.accounts);
-    auto start = [&](const char* cls, rt::Args args) {
-        rt::Ref<rt::Object> r = rt::try_create(rt::Symbol(cls), {self, Value(false), Value(false)});
+    auto start = [&](const rt::Symbol& cls, rt::Args args) {
+        rt::Ref<rt::Object> r = rt::try_create(cls, {self, Value(false), Value(false)});
         OREPORT = r ? Value(r) : Value();
         if (r) rt::send(*r, gui::msg::EXPOSE(), args);
     };
     if (STMNT)
-        start("ACST", {Value(), Value(false), Value(false), accounts});
+        start(::names::accounts_windows_inquiry::upper::ACST(), {Value(), Value(false), Value(false), accounts});
     else if (LEDGER)
-        start("LEDGER", {Value(), Value(), Value(false), names, accounts});
+        start(::names::accounts_windows_inquiry::upper::LEDGER(), {Value(), Value(), Value(false), names, accounts});
     else if (BAL)
-        start("ACBAL", {accounts, Value(HEADERLINE)});
+        start(::names::accounts_inquiry::cls::ACBAL(), {accounts, Value(HEADERLINE)});
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

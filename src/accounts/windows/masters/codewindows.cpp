@@ -2,7 +2,6 @@
 
 #include "accounts/masters/codechange.h"
 #include "accounts/windows/codechange.names.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/event.h"
@@ -10,11 +9,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -23,8 +22,8 @@ namespace cm = accounts::masters;
 namespace {
 
 // Fills the combo box from a table in an order: one entry per row.
-void fill_from(const Value& combo, const char* cls, const char* order, rt::Symbol shown, rt::Symbol value) {
-    rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+void fill_from(const Value& combo, const rt::Symbol& cls, const char* order, rt::Symbol shown, rt::Symbol value) {
+    rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t || !t->used()) return;
     t->lib_setorder(Value(order));
     for (t->go_top(); !t->eof(); t->skip(1))
@@ -46,7 +45,7 @@ Value CHANGEACCOUNTCODE::POSTINIT(rt::Args a) {
 }
 
 bool CHANGEACCOUNTCODE::fill_combo(const Value& combo) {
-    fill_from(combo, "ACCOUNT", "AC_NM", names::util::field::ACNAME(), names::admin::field::ACISNO());
+    fill_from(combo, names::tables_accounts::cls::ACCOUNT(), "AC_NM", ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACISNO());
     return true;
 }
 
@@ -89,7 +88,8 @@ Value CHANGESCHEDULENO::POSTINIT(rt::Args a) {
 }
 
 bool CHANGESCHEDULENO::fill_combo(const Value& combo) {
-    fill_from(combo, "SCHEDULE", "SC_SR", SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCISNO());
+    fill_from(combo, names::tables_accounts::cls::SCHEDULE(), "SC_SR", SCHEDULE::Fld::SCNAME(),
+              SCHEDULE::Fld::SCISNO());
     return true;
 }
 
