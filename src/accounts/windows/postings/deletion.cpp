@@ -70,16 +70,16 @@ Value DELETEPOSTING::POSTINIT(const Value& window) {
 }
 
 bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const Value from = get("MDATEFROM"), to = get("MDATEUPTO");
+    const Value from = get(DELETEPOSTING::Msg::MDATEFROM()), to = get(DELETEPOSTING::Msg::MDATEUPTO());
     if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
         core::ui().error_box(GOMAINWINDOW, "Last date should be greater than From Date");
         return false;
     }
     MDATEFROM = from, MDATEUPTO = to;
-    const Value sr = get("MSR");
+    const Value sr = get(DELETEPOSTING::Msg::MSR());
     if (sr.is_string()) MSR = rt::alltrim(rt::string_or_empty(sr));
     return DELETEGRPOSTING();
 }

@@ -48,13 +48,13 @@ Value PIPOST::SHOW(const Value& owner) {
 }
 
 bool PIPOST::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
-    MFINV = static_cast<int64_t>(tables::num(get("MFINV")));
-    MLINV = static_cast<int64_t>(tables::num(get("MLINV")));
-    LRECALC = rt::is_true(get("LRECALC"));
+    MINVSSR = rt::alltrim(rt::string_or_empty(get(PIPOST::Msg::MINVSSR())));
+    MFINV = static_cast<int64_t>(tables::num(get(PIPOST::Msg::MFINV())));
+    MLINV = static_cast<int64_t>(tables::num(get(PIPOST::Msg::MLINV())));
+    LRECALC = rt::is_true(get(PIPOST::Msg::LRECALC()));
     if (MLINV < MFINV) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;

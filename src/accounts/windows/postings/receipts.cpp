@@ -59,11 +59,11 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
 }
 
 bool REPOSTINACC::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
-    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
+    const auto first = static_cast<int64_t>(tables::num(get(REPOSTINACC::Msg::MFINV())));
+    const auto last = static_cast<int64_t>(tables::num(get(REPOSTINACC::Msg::MLINV())));
     if (first > last) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;

@@ -2,6 +2,7 @@
 
 #include "accounts/wholesalepost.h"
 #include "accounts/windows/postings/periodrows.h"
+#include "accounts/windows/postings/wholesalepost.names.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
 #include "core/ui.h"
@@ -39,16 +40,16 @@ Value SIPOST::SHOW(const Value& owner) {
 }
 
 bool SIPOST::UPDATEPARAM(const Value& window) {
-    auto get = [&](const char* name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    auto get = [&](const rt::Symbol& name) {
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
-    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
+    const auto first = static_cast<int64_t>(tables::num(get(SIPOST::Msg::MFINV())));
+    const auto last = static_cast<int64_t>(tables::num(get(SIPOST::Msg::MLINV())));
     if (first > last) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;
     }
-    MINVSSR = rt::alltrim(rt::string_or_empty(get("MINVSSR")));
+    MINVSSR = rt::alltrim(rt::string_or_empty(get(SIPOST::Msg::MINVSSR())));
     MFINV = first, MLINV = last;
     RUN();
     return true;
