@@ -62,13 +62,13 @@ Value INQBALPRINT::SHOW(rt::Args a) {
 
 Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
-    auto value = [&](const char* f) {
-        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    auto value = [&](const rt::Symbol& f) {
+        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
-    BAL = rt::is_true(value("BAL"));
-    STMNT = rt::is_true(value("STMNT"));
-    LEDGER = rt::is_true(value("LEDGER"));
-    REPTYPE = rt::string_or_empty(value("REPTYPE"));
+    BAL = rt::is_true(value(INQBALPRINT::Msg::BAL()));
+    STMNT = rt::is_true(value(INQBALPRINT::Msg::STMNT()));
+    LEDGER = rt::is_true(value(INQBALPRINT::Msg::LEDGER()));
+    REPTYPE = rt::string_or_empty(value(INQBALPRINT::Msg::REPTYPE()));
     const accounts::inquiry::PrintLists lists = accounts::inquiry::print_lists(OACC);
     const Value names(lists.names), accounts(lists.accounts);
     auto start = [&](const rt::Symbol& cls, rt::Args args) {

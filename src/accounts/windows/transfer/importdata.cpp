@@ -231,10 +231,10 @@ bool IMPORTDATA::check_source(const Value& dialog) {
 }
 
 bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
-    auto get = [&](const char* f) {
-        return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+    auto get = [&](const rt::Symbol& f) {
+        return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
-    const Value chosen = get("MCOMPANY");
+    const Value chosen = get(IMPORTDATA::Msg::MCOMPANY());
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
         core::ui().error_box(dialog, "Select Source Company");
         const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
@@ -250,15 +250,15 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
         return true;
     }
     if (kind == "S" || kind == "A")
-        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get("MSCISNO")))));
+        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get(IMPORTDATA::Msg::MSCISNO())))));
     if (kind != "P") {
-        if (kind == "I" || kind == "K") FDATE = get("FDATE");
+        if (kind == "I" || kind == "K") FDATE = get(IMPORTDATA::Msg::FDATE());
         START();
         return true;
     }
-    MVTSERIES = get("MVTSERIES");
-    IDATE = get("IDATE");
-    FDATE = get("FDATE");
+    MVTSERIES = get(IMPORTDATA::Msg::MVTSERIES());
+    IDATE = get(IMPORTDATA::Msg::IDATE());
+    FDATE = get(IMPORTDATA::Msg::FDATE());
     if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
         core::ui().error_box(dialog, "Select Voucher Type");
         const Value list = control(dialog, ::IMPORTDATA::Msg::MVTSERIES());
