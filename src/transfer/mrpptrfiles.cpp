@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_set>
 #include <vector>
 
 #include "names/core/cls.h"
@@ -25,7 +24,6 @@
 #include "names/tables_second_edition_stock/cls.h"
 #include "names/transfer/VRQPRICE.h"
 #include "names/transfer/VRQRMRP.h"
-#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -73,17 +71,6 @@ std::string doc_key(const std::string& series, const Value& number) {
     return series + rt::padl(std::to_string(number.is_number() ? number.as_long() : 0), 6, '0');
 }
 
-// The dates of the live purchase headers of each document key.
-DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number, rt::Symbol date) {
-    DocumentTwins t;
-    Value order = rt::send(headers, dbf::msg::INDEXORD());
-    headers.lib_setorder(Value(0));
-    for (headers.go_top(); !headers.eof(); headers.skip(1))
-        t.add(doc_key(tables::field_text(headers, series), headers.get(number)), day(headers, date));
-    headers.lib_setorder(order);
-    return t;
-}
-
 // The tax rate of the product's sales tax type (TAXTYPE positioned on it).
 double tax_rate(DBFSERVER& taxtype) {
     if (taxtype.eof()) return 0;
@@ -107,6 +94,9 @@ struct Edition {
     rt::Symbol product;  // line field: product code
     rt::Symbol batch;    // line field: batch number
     rt::Symbol h_date, h_series, h_number;
+    rt::Symbol h_class;       // the purchase headers' class
+    const char* h_file;       // their file in the company folder, when opened as a plain table
+    const char* h_key_order;  // their order by series and number
 };
 
 // The batch key: product + batch number trimmed and padded on the left
@@ -210,8 +200,11 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                    l_free = line.field(names::tables_exchange::EORDER::field::SCHFREEQTY());
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    DocumentTwins twins = twins_of(headers, e.h_series, e.h_number, e.h_date);
-    std::unordered_set<long> taken;  // stock lines already written
+    TwinDates twins(
+        e.h_class, e.h_file ? Value(DEFAULTDIR(Value(e.h_file))) : Value(), e.h_key_order, headers,
+        [&](DBFSERVER& t) { return doc_key(tables::field_text(t, e.h_series), t.get(e.h_number)); },
+        [&](DBFSERVER& t) { return day(t, e.h_date); });
+    TakenLines taken;  // stock lines already written
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
     for (; outcome == Outcome::done && !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
@@ -219,7 +212,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const Value number = headers.get(e.h_number);
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
-        const std::vector<int32_t>* twin_dates = twins.dates(key);
+        const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
         const Value bill = e.letter == 'M' ? headers.get(names::tables_kn_documents::PIHDR::field::PIINVNO()) : Value();
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
@@ -227,10 +220,9 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                line.text(l_series) == series;
              lines->skip(1)) {
             const Value line_day = line.value(l_date);
-            if (taken.count(lines->recno()) ||
-                !DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0))
+            if (!DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0) ||
+                !taken.first(key, twin_dates, lines->recno()))
                 continue;
-            taken.insert(lines->recno());
             const std::string pd(line.text(l_product));
             const Master& m = master_of(pd);
             const Batch& b = batch_of(pd, line.text(l_batch));
@@ -339,7 +331,10 @@ Value MrpPtrExport::export_purchase() {
                            names::tables_kn_stock::STOCK::field::STBHNO(),
                            names::tables_kn_documents::PIHDR::field::PIDATE(),
                            names::tables_kn_documents::PIHDR::field::PISERIES(),
-                           names::tables_kn_documents::PIHDR::field::PISEQNO()};
+                           names::tables_kn_documents::PIHDR::field::PISEQNO(),
+                           names::tables_kn_documents::cls::PIHDR(),
+                           nullptr,
+                           "PI_NO"};
     return mrpptrfiles_detail::export_edition(
         *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), "PI_DT"); });
 }
@@ -352,7 +347,10 @@ Value MrpPtrExport::export_purchase_brask() {
                            names::tables_common::BATCH::field::BHNO(),
                            names::tables_exchange::PIHDRLP::field::PHDATE(),
                            names::tables_exchange::EXPIHDR::field::PHSSR(),
-                           names::tables_exchange::EXPIHDR::field::PHSEQNO()};
+                           names::tables_exchange::EXPIHDR::field::PHSEQNO(),
+                           names::core::cls::DBFSERVER(),
+                           "C_PIHDR.DBF",
+                           "PH_NO"};
     return mrpptrfiles_detail::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
         std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
         if (!os::is_file(file)) return nullptr;

@@ -3,7 +3,6 @@
 // invoices (stock series "I") and purchase invoices ("P").
 #include <cmath>
 #include <set>
-#include <unordered_set>
 
 #include "core/dbfserver.h"
 #include "names/core/cls.h"
@@ -182,8 +181,9 @@ bool RuralExport::export_brask() {
         }();
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        auto walk = [&](const char* file, const char* order, const char* date_f, const char* series_f,
-                        const char* number_f, const char* party_f, const char* letter, bool sales) {
+        auto walk = [&](const char* file, const char* order, const char* key_order, const char* date_f,
+                        const char* series_f, const char* number_f, const char* party_f, const char* letter,
+                        bool sales) {
             const std::string name = DEFAULTDIR(Value(file));
             if (!os::is_file(name)) return;
             auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
@@ -194,10 +194,12 @@ bool RuralExport::export_brask() {
             transfer::SourceRow head(*headers);
             const FieldRef h_series = head.field(rt::Symbol(series_f)), h_number = head.field(rt::Symbol(number_f)),
                            h_date = head.field(rt::Symbol(date_f)), h_party = head.field(rt::Symbol(party_f));
-            DocumentTwins twins;
-            std::unordered_set<long> taken;  // stock lines already written (a number and date met twice)
-            for (headers->go_top(); !headers->eof(); headers->skip(1))
-                twins.add(std::string(head.text(h_series)) + rb_key6(head.value(h_number)), head.day(h_date));
+            const rt::Symbol series_sym(series_f), number_sym(number_f);
+            TwinDates twins(
+                names::core::cls::DBFSERVER(), Value(name), key_order, *headers,
+                [&](DBFSERVER& t) { return tables::field_text(t, series_sym) + rb_key6(t.get(number_sym)); },
+                [&](DBFSERVER& t) { return rb_day(t, date_f); });
+            TakenLines taken;  // stock lines already written (a number and date met twice)
             headers->seek(Value(rt::dtos(from)), true);
             for (; !headers->eof() && head.day(h_date) <= upto; headers->skip(1)) {
                 const std::string series(head.text(h_series));
@@ -207,7 +209,7 @@ bool RuralExport::export_brask() {
                 rb_status(std::string("Generate Data For ") + (sales ? "Sales" : "Purchase") +
                           " Invoice No: " + series + rt::padl(std::to_string(number.as_long()), sales ? 6 : 5, '0') +
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
-                const std::vector<int32_t>* twin_dates = twins.dates(key);
+                const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
                 const std::string party = rt::alltrim(std::string(head.text(h_party)));
                 const std::string date_text = ddmmyyyy(h_day);
                 const std::string number_text = std::to_string(number.as_long());
@@ -217,7 +219,7 @@ bool RuralExport::export_brask() {
                        line.value(l_no).as_long() == no;
                      stock->skip(1)) {
                     if (!DocumentTwins::belongs(twin_dates, h_day, line.day(l_date)) ||
-                        !taken.insert(stock->recno()).second)
+                        !taken.first(key, twin_dates, stock->recno()))
                         continue;
                     const std::string_view pd_bytes = line.text(l_code);
                     auto pm = products.find(pd_bytes);
@@ -283,8 +285,8 @@ bool RuralExport::export_brask() {
             }
             headers->CLOSE();
         };
-        walk("C_INVHDR.DBF", "SI_DT", "SIDATE", "SISSR", "SISEQNO", "CUCD", "I", true);
-        walk("C_PIHDR.DBF", "PH_DT", "PHDATE", "PHSSR", "PHSEQNO", "SUPCD", "P", false);
+        walk("C_INVHDR.DBF", "SI_DT", "SI_NO", "SIDATE", "SISSR", "SISEQNO", "CUCD", "I", true);
+        walk("C_PIHDR.DBF", "PH_DT", "PH_NO", "PHDATE", "PHSSR", "PHSEQNO", "SUPCD", "P", false);
         f.finish();
         written = written && f.ok();
     }

@@ -8,14 +8,15 @@
 #include <functional>
 #include <sstream>
 
+#include "core/fieldtext.h"
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/indexkit.h"
-#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/obrix.h"
 #include "util/helpers.h"
 
 namespace {
@@ -187,6 +188,54 @@ TEST_F(RuralBrask, ThePeriodsFilesGoIntoTheArchive) {
               "0123|S01|P1|PARACETAMOL|10X10|15042014|9|B1|032016|10.00|0.00|0.00|15.00|0.00|P|01042014|30042014");
     EXPECT_EQ(trans[4], "COMPLETED");
     recordedkit::expect_recorded("rural-qx", {zip});
+}
+
+// The dates of a number's headers as a run asks for them: through the order
+// by number they are read when asked (a header added after the run began
+// is seen), so nothing is held for the table's other headers; without that
+// order they are gathered once at the start, with the same answers.
+TEST_F(RuralBrask, TwinDatesThroughTheOrderByNumberOrGatheredOnce) {
+    append_rows(
+        "C_INVHDR.DBF",
+        {{{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 20)}, {"CUCD", Value("C002")}},
+         {{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 10)}, {"CUCD", Value("C001")}},
+         {{"SISSR", Value("B")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 11)}, {"CUCD", Value("C001")}}});
+    make_tag("C_INVHDR.DBF", "SI_NO", "SISSR+Padl(SISEQNO,6,'0')");
+    const std::string file = dir.win() + "C_INVHDR.DBF";
+    auto day = [](int d) { return date(2014, 4, d).date_value(); };
+    auto dates_of = [](const std::vector<int32_t>* ds) {
+        std::vector<int32_t> out = ds ? *ds : std::vector<int32_t>{};
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto key_of = [](DBFSERVER& t) {
+        return core::field_text(t, "SISSR"_sym) + rt::padl(std::to_string(t.get("SISEQNO"_sym).as_long()), 6, '0');
+    };
+    auto day_of = [](DBFSERVER& t) { return t.get("SIDATE"_sym).date_value(); };
+    std::vector<int32_t> a8{day(10), day(20)};  // the dates of A/8's headers
+    int added = 25;
+    for (const char* order : {"SI_NO", "SI_XX"}) {
+        SCOPED_TRACE(order);
+        const bool by_number = std::string(order) == "SI_NO";
+        auto headers = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
+        ASSERT_TRUE(headers->used());
+        transfer::TwinDates twins("DBFSERVER"_sym, Value(file), order, *headers, key_of, day_of);
+        EXPECT_EQ(dates_of(twins.dates("A000008", day(20))), a8);
+        EXPECT_EQ(dates_of(twins.dates("B000008", day(11))), std::vector<int32_t>{day(11)});
+        EXPECT_EQ(dates_of(twins.dates("A000005", day(1))), std::vector<int32_t>{day(1)});
+        // Another station enters A/8 once more while the run goes on.
+        auto other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
+        ASSERT_TRUE(other->used());
+        add(*other,
+            {{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, added)}, {"CUCD", Value("C001")}});
+        other->commit();
+        other->CLOSE();
+        std::vector<int32_t> seen = a8;
+        a8.push_back(day(added++));
+        if (by_number) seen = a8;
+        EXPECT_EQ(dates_of(twins.dates("A000008", day(10))), seen);
+        headers->CLOSE();
+    }
 }
 
 TEST_F(RuralBrask, SharedNumbersAndHalfPaise) {

@@ -15,6 +15,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -231,6 +232,52 @@ bool DocumentTwins::belongs(const std::vector<int32_t>* ds, int32_t header_day, 
     if (!ds || ds->size() < 2) return true;
     if (std::find(ds->begin(), ds->end(), line_day) != ds->end()) return header_day == line_day;
     return header_day == *std::min_element(ds->begin(), ds->end());
+}
+
+TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const char* order, DBFSERVER& headers, KeyOf key_of,
+                     DayOf day_of)
+    : key_of_(std::move(key_of)), day_of_(std::move(day_of)) {
+    by_key_ = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, rt::Value(), rt::Value(), rt::Value(), rt::Value()}));
+    if (!by_key_ || !by_key_->used()) {
+        by_key_ = nullptr;
+        gather(headers);  // in its own order: the dates of a key are the same in any
+        return;
+    }
+    if (!vrq::order_problem(*by_key_, "", order).empty()) gather_unordered();
+}
+
+TwinDates::~TwinDates() {
+    if (by_key_) by_key_->CLOSE();
+}
+
+void TwinDates::gather(DBFSERVER& t) {
+    all_ = std::make_unique<DocumentTwins>();
+    for (t.go_top(); !t.eof(); t.skip(1)) all_->add(key_of_(t), day_of_(t));
+}
+
+void TwinDates::gather_unordered() {
+    by_key_->lib_setorder(rt::Value(0));
+    gather(*by_key_);
+}
+
+const std::vector<int32_t>* TwinDates::dates(const std::string& key, int32_t day) {
+    if (!all_) {
+        days_.clear();
+        by_key_->seek(rt::Value(key), false);
+        for (; !by_key_->eof() && key_of_(*by_key_) == key; by_key_->skip(1)) days_.push_back(day_of_(*by_key_));
+        if (std::find(days_.begin(), days_.end(), day) != days_.end()) return &days_;
+        gather_unordered();  // the order does not lead to the run's own document: trust it no more
+    }
+    return all_->dates(key);
+}
+
+bool TakenLines::first(const std::string& key, const std::vector<int32_t>* dates, long recno) {
+    if (!dates || dates->size() < 2) return true;  // a key of one document: each line is met once
+    if (key != key_) {
+        key_ = key;
+        taken_.clear();
+    }
+    return taken_.insert(recno).second;
 }
 
 namespace {

@@ -6,10 +6,12 @@
 // half-written file behind.
 #pragma once
 
+#include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -111,6 +113,55 @@ public:
 
 private:
     std::unordered_map<std::string, std::vector<int32_t>> dates_;
+};
+
+// The dates of the live documents of a key, found for each document as the
+// run meets it through the headers' order by key (series and number) on a
+// handle of its own, so that a run holds nothing for the documents of the
+// table it does not write. Where that order is missing or cannot be trusted,
+// or answers a key without the run's own document, the dates of every
+// header are gathered once instead (DocumentTwins).
+class TwinDates {
+public:
+    using KeyOf = std::function<std::string(DBFSERVER&)>;
+    using DayOf = std::function<int32_t(DBFSERVER&)>;
+    // The headers are opened once more beside the run's own (`headers`) as
+    // a table of `cls` (on `file` when one is given) in `order`, the order
+    // by key; when that handle cannot be opened, `headers` is walked whole
+    // at once and left at its end. `key_of` and `day_of` read a header's
+    // key and date.
+    TwinDates(rt::Symbol cls, const rt::Value& file, const char* order, DBFSERVER& headers, KeyOf key_of, DayOf day_of);
+    ~TwinDates();
+    TwinDates(const TwinDates&) = delete;
+    TwinDates& operator=(const TwinDates&) = delete;
+    // The dates of the key's documents, for DocumentTwins::belongs; `day` is
+    // the date of the run's own document of the key.
+    const std::vector<int32_t>* dates(const std::string& key, int32_t day);
+
+private:
+    void gather(DBFSERVER& t);
+    void gather_unordered();  // the other handle walked in the table's own order
+
+    rt::Ref<DBFSERVER> by_key_;
+    KeyOf key_of_;
+    DayOf day_of_;
+    std::vector<int32_t> days_;
+    std::unique_ptr<DocumentTwins> all_;  // the fallback: every header's date
+};
+
+// The stock lines a run has written of the documents of one key, against a
+// line met under two headers of one key and date: only those keys' lines
+// are held, and only while the run is at that key (such headers come one
+// after the other in the order by date and key).
+class TakenLines {
+public:
+    // Whether the line, of a document of the key whose documents' dates are
+    // `dates`, is met for the first time (and now taken).
+    bool first(const std::string& key, const std::vector<int32_t>* dates, long recno);
+
+private:
+    std::string key_;
+    std::unordered_set<long> taken_;
 };
 
 // The progress window of an export ("Please Wait" and its numbered steps),
