@@ -518,7 +518,8 @@ inline void second_edition(const std::string& dir, const Shape& s) {
     plain_table(dir, "C_PIHDR.DBF",
                 {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0", "BILLNO C 10 0", "BILLDT D 8 0",
                  "NETAMT N 12 2"},
-                {{"PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')"}}, [&](auto add) {
+                {{"PH_NO", "PHSSR+Padl(PHSEQNO,6,'0')"}, {"PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')"}},
+                [&](auto add) {
                     for (long k = 1; k <= s.purchases(); ++k)
                         add({{"PHSSR", Value("P")},
                              {"PHSEQNO", Value(k)},
@@ -782,7 +783,7 @@ struct Options {
 // The stamp names an opening stock other than the first one, so that a
 // larger company made before it scaled is made again.
 inline std::string company_stamp(const Shape& s) {
-    std::string stamp = std::to_string(s.invoices) + " " + std::to_string(s.per_invoice) + " 2";
+    std::string stamp = std::to_string(s.invoices) + " " + std::to_string(s.per_invoice) + " 3";
     if (opening_stock(s) != opening_stock(Shape{})) stamp += " opening " + std::to_string(opening_stock(s));
     return stamp + "\n";
 }
