@@ -49,27 +49,42 @@ struct CdxPage {
 class CdxPageTable {
 public:
     CdxPage* find(uint32_t off) const {
-        size_t i = off / cdxfmt::kPage;
-        return i < slots_.size() ? slots_[i].get() : nullptr;
+        const size_t i = off / cdxfmt::kPage;
+        const size_t g = i >> kGroupBits;
+        return g < groups_.size() && groups_[g] ? (*groups_[g])[i & kGroupMask].get() : nullptr;
     }
     CdxPage* put(std::unique_ptr<CdxPage> pg) {
-        size_t i = pg->off / cdxfmt::kPage;
-        if (i >= slots_.size()) slots_.resize(i + 1);
-        slots_[i] = std::move(pg);
-        return slots_[i].get();
+        const size_t i = pg->off / cdxfmt::kPage;
+        const size_t g = i >> kGroupBits;
+        if (g >= groups_.size()) groups_.resize(g + 1);
+        if (!groups_[g]) groups_[g] = std::make_unique<Group>();
+        std::unique_ptr<CdxPage>& slot = (*groups_[g])[i & kGroupMask];
+        slot = std::move(pg);
+        return slot.get();
     }
     void erase(uint32_t off) {
-        size_t i = off / cdxfmt::kPage;
-        if (i < slots_.size()) slots_[i].reset();
+        if (std::unique_ptr<CdxPage>* slot = slot_of(off)) slot->reset();
     }
     std::unique_ptr<CdxPage> take(uint32_t off) {
-        size_t i = off / cdxfmt::kPage;
-        return i < slots_.size() ? std::move(slots_[i]) : nullptr;
+        std::unique_ptr<CdxPage>* slot = slot_of(off);
+        return slot ? std::move(*slot) : nullptr;
     }
-    void clear() { slots_.clear(); }
+    void clear() { groups_.clear(); }
 
 private:
-    std::vector<std::unique_ptr<CdxPage>> slots_;
+    // The slots in groups of 256 pages (128 KB of the file), a group made
+    // when a page of it is first read: what the table costs follows the
+    // parts of the file a handle reads, not the file's size (a seek into a
+    // large index reads a few pages far apart).
+    static constexpr size_t kGroupBits = 8;
+    static constexpr size_t kGroupMask = (size_t(1) << kGroupBits) - 1;
+    using Group = std::array<std::unique_ptr<CdxPage>, size_t(1) << kGroupBits>;
+    std::unique_ptr<CdxPage>* slot_of(uint32_t off) {
+        const size_t i = off / cdxfmt::kPage;
+        const size_t g = i >> kGroupBits;
+        return g < groups_.size() && groups_[g] ? &(*groups_[g])[i & kGroupMask] : nullptr;
+    }
+    std::vector<std::unique_ptr<Group>> groups_;
 };
 
 // A place in the leaves of a tag: page and index (pg == nullptr: none).
