@@ -31,6 +31,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "platform/dbf/cdx.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
@@ -723,6 +724,10 @@ inline void write_index_keys(const std::string& folder) {
 // when an export's own memory rose by more than --memory-bound bytes
 // (kMemoryBound unless given) for each line it read beyond the smaller
 // run's (one whose lines stay the same, by more than a megabyte). A run given --peaks FILE adds a line for each export to it.
+// --build-memory BYTES gives the engine's index builds that much memory for
+// their keys before they sort in runs on disk (8 MB unless given; the
+// indexes are the same): what an export's output index holds while it is
+// built then stops growing with the rows sooner.
 struct Options {
     Shape shape;
     std::vector<std::string> only;
@@ -730,6 +735,7 @@ struct Options {
     int rounds = 3;
     long memory_scale = 0;
     double memory_bound = -1;
+    long build_memory = 0;
     Options(int argc, char** argv) {
         int n = 0;
         for (int i = 1; i < argc; ++i) {
@@ -740,6 +746,8 @@ struct Options {
                 memory_scale = std::max(2L, std::atol(argv[++i]));
             else if (a == "--memory-bound" && i + 1 < argc)
                 memory_bound = std::atof(argv[++i]);
+            else if (a == "--build-memory" && i + 1 < argc)
+                build_memory = std::max(4096L, std::atol(argv[++i]));
             else if (a == "--only" && i + 1 < argc)
                 only.push_back(argv[++i]);
             else if (a == "--keep" && i + 1 < argc)
@@ -756,6 +764,7 @@ struct Options {
                 shape.per_invoice = std::atol(a.c_str());
         }
         peaks_file() = peaks;
+        if (build_memory) dbf::set_cdx_build_memory(static_cast<size_t>(build_memory));
     }
     // Where the export's figures go besides the screen (--peaks).
     static std::string& peaks_file() {
@@ -829,6 +838,7 @@ inline int memory_check(const Options& opt) {
                                       std::to_string(opt.rounds), "--peaks", peaks};
         for (const std::string& o : opt.only) args.insert(args.end(), {"--only", o});
         if (!keep.empty()) args.insert(args.end(), {"--keep", keep});
+        if (opt.build_memory) args.insert(args.end(), {"--build-memory", std::to_string(opt.build_memory)});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
