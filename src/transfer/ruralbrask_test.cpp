@@ -116,6 +116,70 @@ protected:
         st->CLOSE();
     }
 
+    // The shared numbers' run: the twins of A/8 and A/9 and amounts whose
+    // decimals end in half a paisa.
+    void shared_numbers_and_half_paise(bool by_number) {
+        // Invoice A/8 begun again on the 20th: each line goes under the header
+        // of its own date, the line of the 25th (no header's date) under the
+        // earliest; A/9 entered twice on one day has its line written once.
+        append_rows(
+            "C_INVHDR.DBF",
+            {{{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 10)}, {"CUCD", Value("C001")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 20)}, {"CUCD", Value("C002")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(9)}, {"SIDATE", date(2014, 4, 12)}, {"CUCD", Value("C001")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(9)}, {"SIDATE", date(2014, 4, 12)}, {"CUCD", Value("C001")}}});
+        // Through the headers' order by number, or without it.
+        if (by_number) make_tag("C_INVHDR.DBF", "SI_NO", "SISSR+Padl(SISEQNO,6,'0')");
+        auto st = open("C_STOCK", Value(2));
+        auto line = [&](int no, int d, const char* pd, const char* bh, double q1, double q2, double conv, double rate,
+                        const char* tax) {
+            add(*st, {{"STSR", Value("I")},
+                      {"STSEQSR", Value("A")},
+                      {"STSEQNO", Value(no)},
+                      {"STDATE", date(2014, 4, d)},
+                      {"PDCD", Value(pd)},
+                      {"BHNO", Value(bh)},
+                      {"TOTQTY1", Value(q1)},
+                      {"TOTQTY2", Value(q2)},
+                      {"CONVFACTOR", Value(conv)},
+                      {"RATE", Value(rate)},
+                      {"TXCD", Value(tax)}});
+        };
+        // Amounts whose decimals end in half a paisa: a tax of 5% of 20.10 is
+        // 1.005 and of 3 x 0.70 is 0.105, held in binary just below the half;
+        // 1 loose of 8 is 0.125 units. Each is written half a paisa up.
+        line(8, 10, "P1", "B1", 1, 0, 10, 20.10, "T5");
+        line(8, 20, "P2", "B2", 2, 0, 0, 12.50, "");
+        line(8, 25, "P1", "B1", 3, 0, 10, 0.70, "T5");
+        line(9, 12, "P1", "B1", 0, 1, 8, 8.00, "T5");
+        st->CLOSE();
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+        answer_stockist("0123");
+        frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX Rural");
+        Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+        d.set("ZZDATEFROM", "01/04/2014");
+        d.set("ZZDATEUPTO", "30/04/2014");
+        d.set("PATH", dir.win());
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+                                                    "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
+                                                    "T0104141.TXT: 7 rows"});
+        ASSERT_TRUE(os::extract_zip(dir.file("R0130044.zip"), dir.file("got")).ok());
+        const std::vector<std::string> trans = lines_of(dir.file("got/R0130044/T0104141.TXT"));
+        EXPECT_EQ(trans.size(), 7u + 2u);  // the header, the records told and the trailer
+        const std::string period = "|S|01042014|30042014";
+        const std::vector<std::string> sales(trans.begin() + 1, trans.end() - 2);
+        EXPECT_EQ(sales, (std::vector<std::string>{
+                             "0123|C001|P1|PARACETAMOL|10X10|01042014|5|B1|032016|1.50|1.00|2.50|20.00|1.50" + period,
+                             "0123|C001|P1|PARACETAMOL|10X10|10042014|8|B1|032016|1.00|0.00|0.00|20.10|1.01" + period,
+                             "0123|C001|P1|PARACETAMOL|10X10|10042014|8|B1|032016|3.00|0.00|0.00|0.70|0.11" + period,
+                             "0123|C001|P1|PARACETAMOL|10X10|12042014|9|B1|032016|0.13|0.00|0.00|8.00|0.05" + period,
+                             "0123|C002|P2|COFREX||20042014|8|B2||2|0.00|0.00|12.50|0.00" + period,
+                             "0123|C002|P2|COFREX||30042014|6|B2||3|0.00|0.00|12.50|0.00" + period,
+                         }));
+        recordedkit::expect_recorded("rural-qx-shared-number", {dir.file("R0130044.zip")});
+    }
+
     // Each line of a file in the archive, unscrambled, its fields trimmed
     // and joined by "|".
     static std::vector<std::string> lines_of(const std::string& file) {
@@ -238,64 +302,9 @@ TEST_F(RuralBrask, TwinDatesThroughTheOrderByNumberOrGatheredOnce) {
     }
 }
 
-TEST_F(RuralBrask, SharedNumbersAndHalfPaise) {
-    // Invoice A/8 begun again on the 20th: each line goes under the header
-    // of its own date, the line of the 25th (no header's date) under the
-    // earliest; A/9 entered twice on one day has its line written once.
-    append_rows("C_INVHDR.DBF",
-                {{{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 10)}, {"CUCD", Value("C001")}},
-                 {{"SISSR", Value("A")}, {"SISEQNO", Value(8)}, {"SIDATE", date(2014, 4, 20)}, {"CUCD", Value("C002")}},
-                 {{"SISSR", Value("A")}, {"SISEQNO", Value(9)}, {"SIDATE", date(2014, 4, 12)}, {"CUCD", Value("C001")}},
-                 {{"SISSR", Value("A")}, {"SISEQNO", Value(9)}, {"SIDATE", date(2014, 4, 12)}, {"CUCD", Value("C001")}}});
-    auto st = open("C_STOCK", Value(2));
-    auto line = [&](int no, int d, const char* pd, const char* bh, double q1, double q2, double conv, double rate,
-                    const char* tax) {
-        add(*st, {{"STSR", Value("I")},
-                  {"STSEQSR", Value("A")},
-                  {"STSEQNO", Value(no)},
-                  {"STDATE", date(2014, 4, d)},
-                  {"PDCD", Value(pd)},
-                  {"BHNO", Value(bh)},
-                  {"TOTQTY1", Value(q1)},
-                  {"TOTQTY2", Value(q2)},
-                  {"CONVFACTOR", Value(conv)},
-                  {"RATE", Value(rate)},
-                  {"TXCD", Value(tax)}});
-    };
-    // Amounts whose decimals end in half a paisa: a tax of 5% of 20.10 is
-    // 1.005 and of 3 x 0.70 is 0.105, held in binary just below the half;
-    // 1 loose of 8 is 0.125 units. Each is written half a paisa up.
-    line(8, 10, "P1", "B1", 1, 0, 10, 20.10, "T5");
-    line(8, 20, "P2", "B2", 2, 0, 0, 12.50, "");
-    line(8, 25, "P1", "B1", 3, 0, 10, 0.70, "T5");
-    line(9, 12, "P1", "B1", 0, 1, 8, 8.00, "T5");
-    st->CLOSE();
-    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
-    answer_stockist("0123");
-    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX Rural");
-    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
-    d.set("ZZDATEFROM", "01/04/2014");
-    d.set("ZZDATEUPTO", "30/04/2014");
-    d.set("PATH", dir.win());
-    d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
-                                                "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
-                                                "T0104141.TXT: 7 rows"});
-    ASSERT_TRUE(os::extract_zip(dir.file("R0130044.zip"), dir.file("got")).ok());
-    const std::vector<std::string> trans = lines_of(dir.file("got/R0130044/T0104141.TXT"));
-    EXPECT_EQ(trans.size(), 7u + 2u);  // the header, the records told and the trailer
-    const std::string period = "|S|01042014|30042014";
-    const std::vector<std::string> sales(trans.begin() + 1, trans.end() - 2);
-    EXPECT_EQ(sales, (std::vector<std::string>{
-                         "0123|C001|P1|PARACETAMOL|10X10|01042014|5|B1|032016|1.50|1.00|2.50|20.00|1.50" + period,
-                         "0123|C001|P1|PARACETAMOL|10X10|10042014|8|B1|032016|1.00|0.00|0.00|20.10|1.01" + period,
-                         "0123|C001|P1|PARACETAMOL|10X10|10042014|8|B1|032016|3.00|0.00|0.00|0.70|0.11" + period,
-                         "0123|C001|P1|PARACETAMOL|10X10|12042014|9|B1|032016|0.13|0.00|0.00|8.00|0.05" + period,
-                         "0123|C002|P2|COFREX||20042014|8|B2||2|0.00|0.00|12.50|0.00" + period,
-                         "0123|C002|P2|COFREX||30042014|6|B2||3|0.00|0.00|12.50|0.00" + period,
-                     }));
-    recordedkit::expect_recorded("rural-qx-shared-number", {dir.file("R0130044.zip")});
-}
+TEST_F(RuralBrask, SharedNumbersAndHalfPaise) { shared_numbers_and_half_paise(false); }
+
+TEST_F(RuralBrask, SharedNumbersFoundThroughTheOrderByNumber) { shared_numbers_and_half_paise(true); }
 
 TEST_F(RuralBrask, ATableThatCannotBeReadStopsBeforeAnyFile) {
     std::filesystem::remove(dir.file("C_STOCK.DBF"));
