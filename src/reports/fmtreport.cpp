@@ -27,7 +27,6 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/second-edition-sales/nac.names.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -141,7 +140,7 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         const Value pending(PDOSFONTOFF);
         PDOSFONTON.clear();
         PDOSFONTOFF.clear();
-        base(names::trade::msg::QQOUTROW(), {pending});
+        base(TBWINREPORT::Msg::QQOUTROW(), {pending});
     }
     if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
         rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS()).as_number() <= 0)
@@ -206,12 +205,12 @@ std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, cons
 
 Value TBWINFMTREPORT::QQOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base(names::trade::msg::QQOUTROW(), rt::Args(args));
+    return base(TBWINREPORT::Msg::QQOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::QOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base(names::trade::msg::QOUTROW(), rt::Args(args));
+    return base(TBWINREPORT::Msg::QOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
@@ -425,7 +424,7 @@ void TBWINFMTREPORT::end_bar_row() {
 
 bool TBWINFMTREPORT::SKIPPAGE() {
     end_bar_row();
-    return rt::is_true(base(names::trade::msg::SKIPPAGE(), {}));
+    return rt::is_true(base(TBWINREPORT::Msg::SKIPPAGE(), {}));
 }
 
 Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {

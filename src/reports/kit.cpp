@@ -19,7 +19,6 @@
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.var.h"
 #include "util/files.h"
 
@@ -90,7 +89,7 @@ using namespace kit_cpp;
 namespace reports {
 
 Value Request::value(const rt::Symbol& field) const {
-    return rt::send(r_, names::trade::msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(r_, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(field)});
 }
 std::string Request::text(const rt::Symbol& field) const {
     const Value v = value(field);
@@ -173,10 +172,10 @@ void Rows::heading(std::string_view text) {
     // The heading and the first row under it stay on one page: when the
     // two do not fit, the page breaks before the heading.
     r_.kit_keep_together(2);
-    rt::send(r_, names::trade::msg::QOUTROW(), {Value(std::string(text))});
+    rt::send(r_, TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))});
 }
 
-void Rows::text(std::string_view text) { rt::send(r_, names::trade::msg::QOUTROW(), {Value(std::string(text))}); }
+void Rows::text(std::string_view text) { rt::send(r_, TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))}); }
 
 void Rows::totals(int level) {
     rt::send(r_, TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});

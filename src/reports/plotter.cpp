@@ -12,7 +12,6 @@
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -79,7 +78,7 @@ std::string paper_info_text(const PaperInfo& p) {
 
 Value TBPRINTER::INIT(rt::Args a) {
     OREPORT = a[0];
-    const Value device = OREPORT.is_object() ? rt::access(OREPORT, names::trade::msg::OPRINTINGDEVICE()) : Value();
+    const Value device = OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::OPRINTINGDEVICE()) : Value();
     if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr)
         border = r->paper_border();
     return gui::PRINTER::INIT({Value(reports::plotter_job_name(OREPORT)), device});

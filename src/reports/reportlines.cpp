@@ -32,7 +32,6 @@
 #include "reports/tbarray.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -343,7 +342,7 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
     // The report's face first (asked by name when the row gives none).
     const std::string asked =
         face.is_string() ? std::string()
-                         : rt::string_or_text(face.is_nil() ? rt::access(r, names::trade::msg::FONTFACE()) : face);
+                         : rt::string_or_text(face.is_nil() ? rt::access(r, TBWINREPORT::Msg::FONTFACE()) : face);
     TBREPORTTEXTLINE::Cell* cell = own.new_cell();
     if (!cell) return false;
     // The cell is made where it stays in the line.
@@ -544,7 +543,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE) {
-                    if (!face_known) face = rt::access(*this, names::trade::msg::FONTFACE());
+                    if (!face_known) face = rt::access(*this, TBWINREPORT::Msg::FONTFACE());
                     face_known = true;
                     if (!rlines::add_column_cell(OLINE, *this, *own, face))
                         WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),

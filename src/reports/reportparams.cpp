@@ -23,7 +23,6 @@
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
 
@@ -354,16 +353,19 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     return rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
 }
 
+// The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
+// report passes on; its class lies above this library, so the report's own
+// constants name them.
 rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {a[0]});
+    return rt::send(window, TBWINREPORT::Msg::GETPARAMVALUE(), {a[0]});
 }
 
 rt::Value TBWINREPORT::GETCONTROL(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, names::trade::msg::GETCONTROL(), {a[0]});
+    return rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {a[0]});
 }
 
 rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
@@ -380,8 +382,7 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok =
-        rt::send(window, names::trade::msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
+    const Value ok = rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
     // No second run while one is going; a window that stays open (the run
     // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());

@@ -39,7 +39,6 @@
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -64,7 +63,7 @@ const std::array<rt::Symbol, 16>& saved_options() {
                                                        TBWINREPORT::Msg::PRINTDATE(),
                                                        TBWINREPORT::Msg::PRINTPAGE(),
                                                        names::settings::setting::PRINTERTYPE(),
-                                                       names::trade::msg::PGMARGIN(),
+                                                       TBWINREPORT::Msg::PGMARGIN(),
                                                        TBWINREPORT::Msg::HEADERFILE(),
                                                        TBWINREPORT::Msg::FOOTERFILE(),
                                                        TBWINREPORT::Msg::DOSBASED(),
@@ -72,9 +71,9 @@ const std::array<rt::Symbol, 16>& saved_options() {
                                                        TBWINREPORT::Msg::OPTREPONAME(),
                                                        TBWINREPORT::Msg::LEFTMARGIN(),
                                                        TBWINREPORT::Msg::VALROUNDEDBY(),
-                                                       names::trade::msg::FONTFACE(),
-                                                       names::trade::msg::FONTFAMILY(),
-                                                       names::trade::msg::FONTSIZE()};
+                                                       TBWINREPORT::Msg::FONTFACE(),
+                                                       TBWINREPORT::Msg::FONTFAMILY(),
+                                                       TBWINREPORT::Msg::FONTSIZE()};
     return options;
 }
 
@@ -189,7 +188,7 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     PRINTCOMP = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTCOMP());
     PRINTDATE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTDATE());
     PRINTPAGE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTPAGE());
-    PGMARGIN = runkit::number_or(run_global(names::trade::msg::PGMARGIN()), 0);
+    PGMARGIN = runkit::number_or(run_global(TBWINREPORT::Msg::PGMARGIN()), 0);
     HEADERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::HEADERFILE()));
     FOOTERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::FOOTERFILE()));
     PRINTERTYPE = rt::string_or_empty(run_global(names::settings::setting::PRINTERTYPE()));

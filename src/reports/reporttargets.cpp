@@ -56,7 +56,6 @@
 #include "settings/names.setting.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/windowhooks.h"
@@ -606,7 +605,7 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
 rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     rt::send(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::SETUP());
-    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, ::names::trade::msg::PAPERSIZE()));
+    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERSIZE()));
     return Value(true);
 }
 

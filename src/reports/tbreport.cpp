@@ -25,7 +25,6 @@
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -138,7 +137,7 @@ bool TBREPORT::INITFROMGLOBALCONST() {
     PRINTCOMP = global_flag(TBWINREPORT::Msg::PRINTCOMP(), true);
     PRINTDATE = global_flag(TBWINREPORT::Msg::PRINTDATE(), true);
     PRINTPAGE = global_flag(TBWINREPORT::Msg::PRINTPAGE(), true);
-    PGMARGIN = global_number(::names::trade::msg::PGMARGIN(), 10);
+    PGMARGIN = global_number(TBWINREPORT::Msg::PGMARGIN(), 10);
     HEADERFILE = global_text(TBWINREPORT::Msg::HEADERFILE(), std::string(15, ' '));
     FOOTERFILE = global_text(TBWINREPORT::Msg::FOOTERFILE(), std::string(15, ' '));
     PRINTERTYPE = global_text(::names::settings::setting::PRINTERTYPE(), "D");

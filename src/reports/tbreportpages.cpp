@@ -11,7 +11,6 @@
 #include "reports/reportdef.h"
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"
-#include "trade/names.msg.h"
 #include "util/files.h"
 #include "util/words.h"
 
@@ -65,7 +64,7 @@ bool TBREPORT::CHECKPAGE(rt::Args) {
             if (PRINTPAGE) cont += " Page " + std::to_string(PAGECOUNT + 1);
             line(rt::padl(cont, std::max<int32_t>(PAGEWIDTH - 3, 0)));
         }
-        call(names::trade::msg::SKIPPAGE());
+        call(TBREPORT::Msg::SKIPPAGE());
         page_range_switch();
         call(TBREPORT::Msg::PRINTHEADING());
     }
@@ -89,7 +88,7 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
 bool TBREPORT::PAGEBREAK(rt::Args) {
     PageTestOff off(*this);
     for (const Value& f : lines_array(FOOTLINE)) QOUT({f});
-    call(names::trade::msg::SKIPPAGE());
+    call(TBREPORT::Msg::SKIPPAGE());
     page_range_switch();
     return true;
 }

@@ -19,7 +19,6 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
 
@@ -56,14 +55,17 @@ Value TBREPORT::ADDPARAM(rt::Args a) {
     return rt::send(w, names::core::msg::ADDPARAM(), a);
 }
 
+// The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
+// report passes on; its class lies above this library, so the report's own
+// constants name them.
 Value TBREPORT::GETPARAMVALUE(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, names::trade::msg::GETPARAMVALUE(), {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, TBREPORT::Msg::GETPARAMVALUE(), {a[0]}) : Value();
 }
 
 Value TBREPORT::GETCONTROL(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, names::trade::msg::GETCONTROL(), {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, TBREPORT::Msg::GETCONTROL(), {a[0]}) : Value();
 }
 
 Value TBREPORT::READPARAM(rt::Args a) {

@@ -27,7 +27,6 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/textpages.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -174,7 +173,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
         print_text_file(FOOTERFILE);
     }
     if (!ONSCREEN()) {
-        if (eject) call(names::trade::msg::SKIPPAGE());
+        if (eject) call(TBREPORT::Msg::SKIPPAGE());
         if (!no_final_line) blank_line();
         if (!PRNRESETSTR.empty()) QQOUT({Value(PRNRESETSTR)});
         if (USEZEROTEAR && !HWFEATURE)

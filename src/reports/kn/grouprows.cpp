@@ -26,7 +26,6 @@
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -137,8 +136,8 @@ namespace grouprows_cpp {
 
 Value group_edit(TBWINREPORTKN& r, bool customers) {
     const Value w = rt::access(r, TBWINREPORT::Msg::PARAMWINDOW());
-    if (!w.is_object() || !rt::is_method(*w.as_object(), names::trade::msg::GETCONTROL())) return Value();
-    return rt::send(w, names::trade::msg::GETCONTROL(),
+    if (!w.is_object() || !rt::is_method(*w.as_object(), TBWINREPORT::Msg::GETCONTROL())) return Value();
+    return rt::send(w, TBWINREPORT::Msg::GETCONTROL(),
                     {Value(customers ? TBWINREPORTKN::Msg::CUSTLISTGROUP() : TBWINREPORTKN::Msg::SUPLISTGROUP())});
 }
 

@@ -27,7 +27,6 @@
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "util/arrays.h"
 #include "util/context.h"
@@ -49,8 +48,8 @@ Value read(const Value& o, rt::Symbol name) {
 }
 // The schedule-name lookup a report may have placed in its window.
 Value schedule_edit(const Value& window) {
-    if (!window.is_object() || !rt::is_method(*window.as_object(), names::trade::msg::GETCONTROL())) return Value();
-    const Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::TBWINREPORTKN::Msg::MSCNAME())});
+    if (!window.is_object() || !rt::is_method(*window.as_object(), TBWINREPORT::Msg::GETCONTROL())) return Value();
+    const Value edit = rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {Value(::TBWINREPORTKN::Msg::MSCNAME())});
     return edit.is_object() && !rt::alltrim(rt::string_or_empty(read(edit, gui::msg::VALUE()))).empty() ? edit
                                                                                                         : Value();
 }

@@ -34,7 +34,6 @@
 #include "reports/reportfonts.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -298,7 +297,7 @@ void take_whole_cell(const Value& report, const Value& text, const Value& width,
     if (face.is_string())
         b.FONTFACE.assign(face.string_value());
     else
-        b.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
+        b.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, TBWINREPORT::Msg::FONTFACE()) : face);
     b.VALUE = value.is_nil() ? text : value;
     if (bar.is_nil())
         b.BARCHR.clear();
@@ -710,7 +709,7 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
         return Value(this);
     }
     Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
-    Value face = a[5].is_nil() ? rt::access(OREPORT, ::names::trade::msg::FONTFACE()) : a[5];
+    Value face = a[5].is_nil() ? rt::access(OREPORT, TBWINREPORT::Msg::FONTFACE()) : a[5];
     if (text.is_nil()) {
         text = Value(" ");
         width = Value(0);
@@ -744,7 +743,7 @@ bool TBREPORTTEXTBLOCK::continues_font() const { return continues(*this); }
 void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const { write_text(*this, w, OREPORT); }
 
 rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFileFields& f) {
-    return read(report, rt::access(report, ::names::trade::msg::FONTFACE()),
+    return read(report, rt::access(report, TBWINREPORT::Msg::FONTFACE()),
                 rt::access(report, TBWINREPORT::Msg::AFONTARR()), f);
 }
 
@@ -878,7 +877,7 @@ void take_read(const Value& report, TextFields& t, B& b) {
     if (t.face.is_string())
         b.FONTFACE.assign(t.face.string_value());
     else
-        b.FONTFACE = rt::string_or_text(t.face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : t.face);
+        b.FONTFACE = rt::string_or_text(t.face.is_nil() ? rt::access(report, TBWINREPORT::Msg::FONTFACE()) : t.face);
     b.BARCHR = std::move(t.bar);
 }
 
@@ -1334,7 +1333,7 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
     rt::Ref<TBREPORTTEXTLINE> line(new TBREPORTTEXTLINE);
     line->INIT({report});
     // The report's face and fonts, the same for every block of the line.
-    const Value face = rt::access(report, ::names::trade::msg::FONTFACE());
+    const Value face = rt::access(report, TBWINREPORT::Msg::FONTFACE());
     const Value fonts = rt::access(report, TBWINREPORT::Msg::AFONTARR());
     // A block's fields take a dozen characters at least: a count the line
     // cannot hold reserves no more than the line could.

@@ -24,7 +24,7 @@
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/f2options.names.h"
 #include "settings/names.setting.h"
-#include "trade/names.msg.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/windecl.h"
@@ -261,9 +261,10 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         }
         const Value face = f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFACE());
         const int size = f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE()));
-        rt::assign(font, names::trade::msg::FONTFACE(), face);
-        rt::assign(font, names::trade::msg::FONTFAMILY(), f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()));
-        rt::assign(font, names::trade::msg::FONTSIZE(), Value(size));
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE(), face);
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(),
+                   f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()));
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(size));
         rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(face)) + "," + std::to_string(size)));
     }
     f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES(),
@@ -366,12 +367,12 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
             // A font edit left empty (a DOS-only report) gives no font.
             const bool none = f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()));
             f2options_cpp::put(r, TBWINREPORT::Msg::FONTFACE(),
-                               none ? Value("") : rt::access(font, names::trade::msg::FONTFACE()));
+                               none ? Value("") : rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE()));
             f2options_cpp::put(r, TBWINREPORT::Msg::FONTFAMILY(),
-                               none ? Value() : rt::access(font, names::trade::msg::FONTFAMILY()));
+                               none ? Value() : rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY()));
             f2options_cpp::put(
                 r, TBWINREPORT::Msg::FONTSIZE(),
-                Value(none ? 0 : f2options_cpp::number(rt::access(font, names::trade::msg::FONTSIZE()))));
+                Value(none ? 0 : f2options_cpp::number(rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE()))));
         }
         if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORTKN()))
             f2options_cpp::put(
@@ -382,7 +383,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
               TBWINREPORT::Msg::PRINTPAGE(), names::settings::setting::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
               TBWINREPORT::Msg::FOOTERFILE()})
             rt::assign(GOGLOBALCONST, n, f2options_cpp::prop(r, n));
-        rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(),
+        rt::assign(GOGLOBALCONST, TBWINREPORT::Msg::PGMARGIN(),
                    Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, names::core::setting::PGMARGIN())))));
         rt::assign(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(),
                    Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));

@@ -38,7 +38,6 @@
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/selectcolumn.names.h"
-#include "trade/names.msg.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/inputbox.names.h"
 #include "ui/dialogs/names.cls.h"
@@ -600,14 +599,14 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value start = line.get(4).is_nil() ? Value(0) : scaled(line.get(4));
                 rt::send(red, TBWINFMTREPORT::Msg::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
             } else {
-                rt::send(red, names::trade::msg::QOUTROW());
+                rt::send(red, TBWINREPORT::Msg::QOUTROW());
                 for (const Value& p : pieces) {
                     rt::Array piece = p.is_array() ? p.array_value() : rt::Array();
-                    rt::send(red, names::trade::msg::QQOUTROW(),
+                    rt::send(red, TBWINREPORT::Msg::QQOUTROW(),
                              {piece.get(1), scaled(piece.get(2)), piece.get(3), piece.get(4)});
                 }
             }
-            if (pad(marker, 4)[3] == 'P') rt::send(red, names::trade::msg::SKIPPAGE());
+            if (pad(marker, 4)[3] == 'P') rt::send(red, TBWINREPORT::Msg::SKIPPAGE());
         }
         s->skip(1);
     }

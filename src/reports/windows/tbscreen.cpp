@@ -36,7 +36,6 @@
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/tbscreen.names.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
@@ -183,7 +182,7 @@ Value TBSCREEN::INIT(rt::Args a) {
     }
     bool landscape = false;
     {
-        const Value device = report_field(OREPORT, names::trade::msg::OPRINTINGDEVICE());
+        const Value device = report_field(OREPORT, TBWINREPORT::Msg::OPRINTINGDEVICE());
         if (device.is_object() && rt::is_access(*device.object_value(), ::gui::PRINTINGDEVICE::Msg::ORIENTATION()))
             landscape = number(rt::access(device, ::gui::PRINTINGDEVICE::Msg::ORIENTATION())) == 2;
     }
@@ -304,7 +303,7 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
             if (lines.is_array())
                 for (const Value& e : lines.array_value()) rt::send(e, TBREPORTHZLINE::Msg::DRAWDOSDATA(), {redirect});
         }
-        rt::send(redirect, names::trade::msg::SKIPPAGE());
+        rt::send(redirect, TBWINREPORT::Msg::SKIPPAGE());
     }
     return Value(this);
 }
