@@ -30,7 +30,6 @@
 #include "reports/pages/pageblocks.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -285,8 +284,8 @@ bool REP_REPORT::PRINTCOLUMNS() {
     return true;
 }
 
-Value REP_REPORT::QOUT(rt::Args a) { return base(names::trade::msg::QOUTROW(), a); }
-Value REP_REPORT::QQOUT(rt::Args a) { return base(names::trade::msg::QQOUTROW(), a); }
+Value REP_REPORT::QOUT(rt::Args a) { return base(TBWINREPORT::Msg::QOUTROW(), a); }
+Value REP_REPORT::QQOUT(rt::Args a) { return base(TBWINREPORT::Msg::QQOUTROW(), a); }
 
 Value REP_REPORT::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)

@@ -10,6 +10,7 @@
 #include "designer/report/tables.names.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/report/names.cls.h"
+#include "designer/windows/report/names.msg.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -20,7 +21,6 @@
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 #include "util/ui.h"
@@ -210,8 +210,8 @@ void add_report_commands(const rt::Class& main_window) {
             if (!rt::is_class(names::designer_windows_report::cls::REP_PRINT())) return Value(&m);
             rt::Ref<rt::Object> r =
                 rt::create(names::designer_windows_report::cls::REP_PRINT(), {Value(&m), Value(false), Value(false)});
-            if (rt::is_assign(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+            if (rt::is_assign(m, names::designer_windows_report::msg::CALLCLASS()))
+                rt::assign(m, names::designer_windows_report::msg::CALLCLASS(), Value(r));
             return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1]});
         });
     }
