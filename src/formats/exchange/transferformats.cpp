@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/exchange/names.msg.h"
 #include "formats/exchange/textimport.h"
 #include "formats/names.msg.h"
 #include "platform/runtime/convert.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "settings/format.names.h"
-#include "trade/names.msg.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -50,8 +50,8 @@ void add_transfer_formats_command(const rt::Class& main_window, const rt::Class&
         main.add_method(names::formats::msg::TRANSFERFORMATS(), [cls](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::formats_exchange::msg::CALLCLASS()))
+                rt::assign(m, names::formats_exchange::msg::CALLCLASS(), Value(o));
             return rt::send(*o, names::formats::msg::TRANSFERFORMATS());
         });
 }
