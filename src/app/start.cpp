@@ -108,7 +108,6 @@
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/labels/barcodecommands.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/labels/lotupdate.h"
@@ -300,7 +299,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     std::string driver = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CRDDNAME()));
     if (!driver.empty()) rt::settings().driver = driver;
     if (core::flag(GOGLOBALCONST, names::core::setting::DESKJET()))
-        rt::assign(GOGLOBALCONST, names::trade::msg::PGMARGIN(), Value(16));
+        rt::assign(GOGLOBALCONST, names::core::setting::PGMARGIN(), Value(16));
     return Value(true);
 }
 
