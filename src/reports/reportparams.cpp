@@ -354,8 +354,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
 }
 
 // The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
-// report passes on; its class lies above this library, so the report's own
-// constants name them.
+// report passes on; its class is a window, which this data library may not
+// name, so the report's own constants name them.
 rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();

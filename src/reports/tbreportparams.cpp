@@ -56,8 +56,8 @@ Value TBREPORT::ADDPARAM(rt::Args a) {
 }
 
 // The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
-// report passes on; its class lies above this library, so the report's own
-// constants name them.
+// report passes on; its class is a window, which this data library may not
+// name, so the report's own constants name them.
 Value TBREPORT::GETPARAMVALUE(rt::Args a) {
     Value w = PARAMWINDOW();
     return w.is_object() ? rt::send(w, TBREPORT::Msg::GETPARAMVALUE(), {a[0]}) : Value();
