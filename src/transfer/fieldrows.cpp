@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "core/dbfmaintain.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/FIELDSPEC.h"
+#include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/messages.h"
-#include "platform/dbf/classes.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/error.h"
@@ -121,17 +120,16 @@ OutputRow::Field OutputRow::field(rt::Symbol name) const {
     f.ref.type = a->table().fields()[f.ref.pos - 1].type;
     // The field spec FIELDPUT asks the library for, and what it does with it.
     f.spec = core::DbfServerAccess::library(t_, dbf::msg::FIELDSPEC(), {rt::Value(name)});
-    if (f.spec.is_object() &&
-        rt::string_or_name(rt::access(f.spec, names::platform_dbf::FIELDSPEC::VALTYPE())) == "N") {
+    if (f.spec.is_object() && rt::string_or_name(rt::access(f.spec, FIELDSPEC::Msg::VALTYPE())) == "N") {
         f.numeric = true;
         f.decimals = static_cast<int>(rt::access(f.spec, dbf::msg::DECIMALS()).as_number());
-        f.validate = f.spec.object_value()->rt_class().find_method(names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS());
+        f.validate = f.spec.object_value()->rt_class().find_method(FIELDSPEC::Msg::PERFORMVALIDATIONS());
         // The check of the library's own spec class, without a validation
         // block: the value's type, width and range, the same for the same
         // number.
         f.pure = f.validate &&
-                 f.validate == FIELDSPEC::static_class().find_method(names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS()) &&
-                 rt::send(f.spec, names::platform_dbf::FIELDSPEC::GETVALIDATION()).is_nil();
+                 f.validate == FIELDSPEC::static_class().find_method(FIELDSPEC::Msg::PERFORMVALIDATIONS()) &&
+                 rt::send(f.spec, FIELDSPEC::Msg::GETVALIDATION()).is_nil();
     }
     return f;
 }
@@ -357,7 +355,7 @@ bool TableRows::finish() {
     if (!t_.commit()) return false;
     dbf::WorkArea* a = t_.area();
     if (!a || a->order_count() == 0) return true;
-    return rt::is_true(core::DbfServerAccess::library(t_, names::platform_dbf::DBSERVER::REINDEX()));
+    return rt::is_true(core::DbfServerAccess::library(t_, DBSERVER::Msg::REINDEX()));
 }
 
 std::string_view TableRows::stored(const Field& f) const {

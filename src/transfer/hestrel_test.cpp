@@ -13,12 +13,12 @@
 #include <sstream>
 
 #include "core/testkit.h"
-#include "names/tables_common/TAXTYPE.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 #include "transfer/fieldrows.h"
 #include "transfer/testkit.h"
@@ -500,7 +500,7 @@ TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
     auto tx = open("TAXTYPE", Value(2), Value("TX_NO"));
     add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
     add(*tx, {{"TXSEQNO", Value("T12")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
-    transfer::SeekMemo memo(*tx, {names::tables_common::TAXTYPE::field::TXRSTRATE()});
+    transfer::SeekMemo memo(*tx, {TAXTYPE::Fld::TXRSTRATE()});
     const transfer::SeekMemo::Row& t5 = memo.find("T5", [] { return Value("T5"); });
     ASSERT_TRUE(t5.found);
     EXPECT_FALSE(t5.at_end);
@@ -524,9 +524,7 @@ TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
         if (r.at_end)
             EXPECT_TRUE(r.values.at(0).is_nil()) << code;
         else
-            EXPECT_EQ(tables::num(r.values.at(0)),
-                      tables::num(tx->get(names::tables_common::TAXTYPE::field::TXRSTRATE())))
-                << code;
+            EXPECT_EQ(tables::num(r.values.at(0)), tables::num(tx->get(TAXTYPE::Fld::TXRSTRATE()))) << code;
     }
     tx->CLOSE();
 }

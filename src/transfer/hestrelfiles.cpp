@@ -15,28 +15,27 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "names/tables/field.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_documents/SPMAS.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "trade/lastpurchase.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
@@ -130,7 +129,7 @@ Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 // The charged quantity: STQTYIN less the two-decimal fraction of
 // STFREEQTY when STQTYIN is above 0, else 0.
 Num hs_charged(DBFSERVER& st) {
-    const double in = tables::num(st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
+    const double in = tables::num(st.get(STOCK::Fld::STQTYIN()));
     if (in <= 0) return Num{0, 0};
     return hs_val(rt::access(st, ::names::tables_common::msg::STCHARGEDQTY()));
 }
@@ -257,21 +256,18 @@ bool HestrelExport::export_transaction() {
                 const std::string net = hs_num(hs_field(*header, "SINETAMT"));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
-                        tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STSEQNO())) !=
-                            tables::num(number) ||
-                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
+                    if (tables::field_text(*stock, STOCK::Fld::STSR()) != kind.letter ||
+                        tables::num(stock->get(STOCK::Fld::STSEQNO())) != tables::num(number) ||
+                        tables::field_text(*stock, STOCK::Fld::STSERIES()) != ser)
                         break;
-                    const std::string party =
-                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSTOCKIST());
+                    const std::string party = tables::field_text(*stock, STOCK::Fld::STSTOCKIST());
                     if (rt::alltrim(party).empty()) continue;
                     const int32_t day = hs_day(*stock, "STDATE");
                     const Num charged = hs_charged(*stock);
-                    const std::string code =
-                        tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STPDCODE());
+                    const std::string code = tables::field_text(*stock, STOCK::Fld::STPDCODE());
                     // The last purchase rate of a batch does not change during
                     // the run: looked up once per product and batch.
-                    const Value bh = stock->get(::names::tables_kn_stock::STOCK::field::STBHNO());
+                    const Value bh = stock->get(STOCK::Fld::STBHNO());
                     const std::string rate_key = code + "|" + rt::string_or_empty(bh);
                     auto known = rates.find(rate_key);
                     if (known == rates.end())
@@ -284,9 +280,7 @@ bool HestrelExport::export_transaction() {
                         .add(party, 20)
                         .add(salesman, 20)
                         .add(hs_num(charged), 9)
-                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(
-                                                                  ::names::tables_kn_stock::STOCK::field::STRATE())))),
-                             12)
+                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(STOCK::Fld::STRATE())))), 12)
                         .add(hs_num(hs_field(*stock, "STFREEQTY")), 11)
                         .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
                         .add(hs_num(hs_field(*stock, "STQTYOUT")), 3)
@@ -307,7 +301,7 @@ bool HestrelExport::export_transaction() {
         vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            const std::string code = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDCODE());
+            const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             Num opening = hs_field(*product, "PDOPQTY");
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, "PDDISDT");
@@ -317,25 +311,22 @@ bool HestrelExport::export_transaction() {
             double open_value = 0, close_value = 0;
             bool lines = false;
             for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) != code ||
-                    hs_day(*stock, "STDATE") > upto)
+                if (tables::field_text(*stock, STOCK::Fld::STPDCODE()) != code || hs_day(*stock, "STDATE") > upto)
                     break;
-                const std::string sr = tables::field_text(*stock, ::names::tables_kn_stock::STOCK::field::STSR());
-                const double in = tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
+                const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
+                const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, "STFREEQTY");
-                const double repl = tables::num(stock->get(::names::tables_kn_stock::STOCK::STREPLQTY()));
+                const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
                 const double moved = in + std::trunc(free.value) + repl;
-                const double unit =
-                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STRATE())) /
-                    tables::at_least_one(stock->get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
+                const double unit = tables::num(stock->get(STOCK::Fld::STRATE())) /
+                                    tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
                 if (!lines && valued.insert(code).second) {
                     // The product is valued at the batch of its first line.
-                    const Value bh = stock->get(::names::tables_kn_stock::STOCK::field::STBHNO());
+                    const Value bh = stock->get(STOCK::Fld::STBHNO());
                     if (batch->seek(Value(tables::batch_key(code, bh)), false)) {
-                        const double price =
-                            tables::num(batch->get(::names::tables_common::BATCH::field::BHPPRICE())) /
-                            tables::at_least_one(batch->get(::names::tables_common::BATCH::field::BHBOXSIZE()));
-                        const double op = tables::num(batch->get(::names::tables_common::BATCH::field::BHOPQTY()));
+                        const double price = tables::num(batch->get(BATCH::Fld::BHPPRICE())) /
+                                             tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
+                        const double op = tables::num(batch->get(BATCH::Fld::BHOPQTY()));
                         open_value = op * price;
                         close_value = (op + stock->STOCKASON(Value(code), bh, Value::date(upto))) * price;
                     }
@@ -361,11 +352,10 @@ bool HestrelExport::export_transaction() {
             }
             if (!lines && valued.insert(code).second) {
                 for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
-                    if (tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) != code) break;
-                    const double price =
-                        tables::num(batch->get(::names::tables_common::BATCH::field::BHPPRICE())) /
-                        tables::at_least_one(batch->get(::names::tables_common::BATCH::field::BHBOXSIZE()));
-                    const double op = tables::num(batch->get(::names::tables_common::BATCH::field::BHOPQTY()));
+                    if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != code) break;
+                    const double price = tables::num(batch->get(BATCH::Fld::BHPPRICE())) /
+                                         tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
+                    const double op = tables::num(batch->get(BATCH::Fld::BHOPQTY()));
                     open_value = close_value = op * price;
                     if (op > 0) break;
                 }
@@ -400,39 +390,34 @@ bool HestrelExport::export_transaction() {
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         vrq::use_order(*batch, "BATCH", "BH_PX");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name =
-                tables::field_text(*locality, ::names::tables_accounts::LOCALITY::field::LOCNAME());
+            const std::string name = tables::field_text(*locality, LOCALITY::Fld::LOCNAME());
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                if (tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CULOCALITY()) != name)
-                    continue;
+                if (tables::field_text(*customer, CUSTOMER::Fld::CULOCALITY()) != name) continue;
                 ++customers;
-                const std::string cu = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUCODE());
-                salesman = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSPCODE());
-                town = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSTATION());
+                const std::string cu = tables::field_text(*customer, CUSTOMER::Fld::CUCODE());
+                salesman = tables::field_text(*customer, CUSTOMER::Fld::CUSPCODE());
+                town = tables::field_text(*customer, CUSTOMER::Fld::CUSTATION());
                 state = station->seek(Value(rt::upper(town)), false)
-                            ? tables::field_text(*station, ::names::tables_accounts::STATION::field::SNSTATE())
+                            ? tables::field_text(*station, STATION::Fld::SNSTATE())
                             : "";
                 bool first = true;
                 for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
-                    if (tables::field_text(*porder, ::names::tables_kn_documents::PORDER::field::POCUCODE()) != cu ||
-                        hs_day(*porder, "PODATE") > upto)
+                    if (tables::field_text(*porder, PORDER::Fld::POCUCODE()) != cu || hs_day(*porder, "PODATE") > upto)
                         break;
                     if (first) ++ordering;
                     first = false;
-                    const std::string pd =
-                        tables::field_text(*porder, ::names::tables_kn_documents::PORDER::field::POPDCODE());
+                    const std::string pd = tables::field_text(*porder, PORDER::Fld::POPDCODE());
                     double price = 0;
                     for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
-                        if (tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) != pd) break;
-                        price = tables::num(batch->get(::names::tables_common::BATCH::field::BHSPRICE()));
+                        if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
+                        price = tables::num(batch->get(BATCH::Fld::BHSPRICE()));
                     }
                     ++lines;
-                    value +=
-                        price * tables::num(porder->get(::names::tables_kn_documents::PORDER::field::POORDQTY())) /
-                        tables::at_least_one(porder->get(::names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+                    value += price * tables::num(porder->get(PORDER::Fld::POORDQTY())) /
+                             tables::at_least_one(porder->get(PORDER::Fld::POBOXSIZE()));
                 }
             }
             Line l;
@@ -497,21 +482,23 @@ bool HestrelExport::export_master_data() {
         rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
         const std::string stockist = hestrel::stockist_field(stockist_code());
         auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
-        namespace CU = ::names::tables_common::CUSTOMER::field;
+        using CU = CUSTOMER::Fld;
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
         for (spmas->go_top(); !spmas->eof(); spmas->skip(1)) {
             Line l;
-            l.add(stockist, 10).add(up(*spmas, ::names::tables_kn_documents::SPMAS::field::SPCODE()), 20)
-                .add(up(*spmas, ::names::tables_kn_documents::SPMAS::field::SPNAME()), 40).add("D", 6);
+            l.add(stockist, 10)
+                .add(up(*spmas, SPMAS::Fld::SPCODE()), 20)
+                .add(up(*spmas, SPMAS::Fld::SPNAME()), 40)
+                .add("D", 6);
             team.write(l.done(false));
             files.check(team);
         }
         TextOut& routes = files.add(folder + "\\Routmast.TXT");
         progress.step(2, "Please Wait", "Genrating Route Data...");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name = up(*locality, ::names::tables_accounts::LOCALITY::field::LOCNAME());
+            const std::string name = up(*locality, LOCALITY::Fld::LOCNAME());
             Line l;
             l.add(stockist, 10).add(name, 20).add("D", 6).add("2", 2).add(name, 40);
             routes.write(l.done(false));
@@ -527,7 +514,7 @@ bool HestrelExport::export_master_data() {
             if (known == states.end())
                 known = states
                             .emplace(town, station->seek(Value(rt::upper(town)), false)
-                                               ? up(*station, ::names::tables_accounts::STATION::field::SNSTATE())
+                                               ? up(*station, STATION::Fld::SNSTATE())
                                                : std::string(20, ' '))
                             .first;
             const std::string& state = known->second;

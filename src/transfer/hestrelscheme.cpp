@@ -7,32 +7,31 @@
 #include <cstring>
 
 #include "core/dbfserver.h"
-#include "names/tables/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_masters/SCHMAS.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/trade/cls.h"
-#include "names/transfer/field.h"
-#include "names/transfer/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "transfer/fieldrows.h"
 #include "transfer/hestrelfiles.h"
+#include "transfer/names.field.h"
+#include "transfer/names.setting.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -159,7 +158,7 @@ bool HestrelExport::export_scheme() {
         // The schemes read once for the run; each line's found among them.
         const SchemeList schemes(*scheme);
         // The line's fields, found once and read in place.
-        namespace ST = names::tables_kn_stock::STOCK::field;
+        using ST = STOCK::Fld;
         SourceRow line(*stock);
         const FieldRef f_sr = line.field(ST::STSR()), f_seqno = line.field(ST::STSEQNO()),
                        f_series = line.field(ST::STSERIES()), f_pd = line.field(ST::STPDCODE()),
@@ -174,9 +173,9 @@ bool HestrelExport::export_scheme() {
         const bool plain_ledger = &lines->rt_class() == &STOCK::static_class();
         // The tax types, batches and customers the lines name, each sought
         // once for the run.
-        namespace TX = names::tables_common::TAXTYPE::field;
-        namespace BH = names::tables_common::BATCH::field;
-        namespace CU = names::tables_common::CUSTOMER::field;
+        using TX = TAXTYPE::Fld;
+        using BH = BATCH::Fld;
+        using CU = CUSTOMER::Fld;
         SeekMemo tax_types(*taxtype, {TX::TXRSTRATE()});
         SeekMemo batches(*batch, {BH::BHSPRICE(), BH::BHMRP()});
         SeekMemo customers(*customer, {CU::CUCATEGORY(), CU::CUSTNO()});
@@ -198,7 +197,7 @@ bool HestrelExport::export_scheme() {
             const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
-                const Value date = header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                const Value date = header->get(C_INVHDR::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
                 const std::string party = tables::field_text(*header, names::tables_kn_documents::field::SISTOCKIST());

@@ -5,14 +5,7 @@
 #include <memory>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQPRICE.h"
-#include "names/transfer/VRQPST.h"
-#include "names/transfer/VRQRMRP.h"
-#include "names/transfer/VRQSCU.h"
-#include "names/transfer/VRQSPD.h"
-#include "names/transfer/VRQSST.h"
+#include "core/names.cls.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -21,6 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 
@@ -38,17 +32,17 @@ struct ClosingFields {
 ClosingFields closing_fields(char letter) {
     switch (letter) {
         case 'S':
-            return {::names::transfer::VRQSST::field::STK_CODE(), ::names::transfer::VRQSST::field::CUST_CODE(), 4};
+            return {VRQSST::Fld::STK_CODE(), VRQSST::Fld::CUST_CODE(), 4};
         case 'P':
-            return {::names::transfer::VRQSPD::field::STK_CODE(), ::names::transfer::VRQSPD::field::PROD_CODE(), 4};
+            return {VRQSPD::Fld::STK_CODE(), VRQSPD::Fld::PROD_CODE(), 4};
         case 'C':
-            return {::names::transfer::VRQSCU::field::STK_CODE(), ::names::transfer::VRQSCU::field::CUST_CODE(), 4};
+            return {VRQSCU::Fld::STK_CODE(), VRQSCU::Fld::CUST_CODE(), 4};
         case 'T':
-            return {::names::transfer::VRQPST::field::STKCODE(), ::names::transfer::VRQPST::field::PRODCD(), 10};
+            return {VRQPST::Fld::STKCODE(), VRQPST::Fld::PRODCD(), 10};
         case 'D':
-            return {::names::transfer::VRQPPD::field::STKCODE(), ::names::transfer::VRQPPD::field::PRODCD(), 10};
+            return {VRQPPD::Fld::STKCODE(), VRQPPD::Fld::PRODCD(), 10};
         case 'M':
-            return {::names::transfer::VRQPRICE::field::STK_CODE(), {}, 4};
+            return {VRQPRICE::Fld::STK_CODE(), {}, 4};
         default:
             return {};
     }
@@ -109,9 +103,8 @@ bool whole_price_file(const std::string& file, bool second_edition) {
         names.push_back(name.substr(0, name.find('\0')));
     }
     auto has = [&](const rt::Symbol& n) { return std::find(names.begin(), names.end(), n.name()) != names.end(); };
-    return has(second_edition ? ::names::transfer::VRQRMRP::field::RET_CODE()
-                              : ::names::transfer::VRQPRICE::field::STK_CODE()) &&
-           has(::names::transfer::VRQPRICE::field::PROD_CODE());
+    return has(second_edition ? VRQRMRP::Fld::RET_CODE() : VRQPRICE::Fld::STK_CODE()) &&
+           has(VRQPRICE::Fld::PROD_CODE());
 }
 
 bool price_letter(char letter) { return letter == 'M' || letter == 'R'; }

@@ -5,32 +5,29 @@
 #include <set>
 #include <vector>
 
-#include "names/core/cls.h"
-#include "names/platform_runtime/fn.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_CNDTLSTOCK.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/transfer/VRQPRICE.h"
-#include "names/transfer/VRQRMRP.h"
+#include "core/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -74,8 +71,8 @@ std::string doc_key(const std::string& series, const Value& number) {
 // The tax rate of the product's sales tax type (TAXTYPE positioned on it).
 double tax_rate(DBFSERVER& taxtype) {
     if (taxtype.eof()) return 0;
-    return rt::access(taxtype, names::tables_common::TAXTYPE::CSTRATE()).number_value() +
-           rt::access(taxtype, names::tables_common::TAXTYPE::RSTRATE()).number_value();
+    return rt::access(taxtype, TAXTYPE::Msg::CSTRATE()).number_value() +
+           rt::access(taxtype, TAXTYPE::Msg::RSTRATE()).number_value();
 }
 
 }  // namespace
@@ -128,12 +125,12 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     auto batch = open_table(names::tables_common::cls::BATCH(), "BH_PB");
     if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
     Outcome outcome = Outcome::done;
-    namespace P = names::tables_common::PRODUCT::field;
-    namespace G = names::tables_common::GROUP::field;
-    namespace B = names::tables_common::BATCH::field;
-    namespace M = names::transfer::VRQPRICE::field;
-    namespace R = names::transfer::VRQRMRP::field;
-    namespace L = names::tables_exchange::EXSTOCK::field;
+    using P = PRODUCT::Fld;
+    using G = GROUP::Fld;
+    using B = BATCH::Fld;
+    using M = VRQPRICE::Fld;
+    using R = VRQRMRP::Fld;
+    using L = EXSTOCK::Fld;
 
     // What the lines name of the masters, each looked up once: the
     // product's name and packing, its group's, its sales tax type's rate,
@@ -196,8 +193,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     transfer::SourceRow line(*lines);
     const FieldRef l_sr = line.field(L::STSR()), l_no = line.field(L::STSEQNO()), l_series = line.field(e.series),
                    l_date = line.field(L::STDATE()), l_product = line.field(e.product), l_batch = line.field(e.batch),
-                   l_base = line.field(names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                   l_free = line.field(names::tables_exchange::EORDER::field::SCHFREEQTY());
+                   l_base = line.field(EORDER::Fld::SCHBASEQTY()), l_free = line.field(EORDER::Fld::SCHFREEQTY());
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
     TwinDates twins(
@@ -213,7 +209,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
         const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
-        const Value bill = e.letter == 'M' ? headers.get(names::tables_kn_documents::PIHDR::field::PIINVNO()) : Value();
+        const Value bill = e.letter == 'M' ? headers.get(PIHDR::Fld::PIINVNO()) : Value();
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
         for (; !lines->eof() && line.text(l_sr) == "P" && line.value(l_no).as_long() == number_value &&
@@ -325,13 +321,13 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
 
 Value MrpPtrExport::export_purchase() {
     static const Edition e{'M',
-                           names::tables_common::C_CNDTLSTOCK::STOCK(),
-                           names::tables_kn_stock::STOCK::field::STSERIES(),
-                           names::tables_kn_stock::STOCK::field::STPDCODE(),
-                           names::tables_kn_stock::STOCK::field::STBHNO(),
-                           names::tables_kn_documents::PIHDR::field::PIDATE(),
-                           names::tables_kn_documents::PIHDR::field::PISERIES(),
-                           names::tables_kn_documents::PIHDR::field::PISEQNO(),
+                           C_CNDTLSTOCK::Msg::STOCK(),
+                           STOCK::Fld::STSERIES(),
+                           STOCK::Fld::STPDCODE(),
+                           STOCK::Fld::STBHNO(),
+                           PIHDR::Fld::PIDATE(),
+                           PIHDR::Fld::PISERIES(),
+                           PIHDR::Fld::PISEQNO(),
                            names::tables_kn_documents::cls::PIHDR(),
                            nullptr,
                            "PI_NO"};
@@ -342,12 +338,12 @@ Value MrpPtrExport::export_purchase() {
 Value MrpPtrExport::export_purchase_brask() {
     static const Edition e{'R',
                            names::tables_second_edition_stock::cls::C_STOCK(),
-                           names::tables_exchange::EXSTOCK::field::STSEQSR(),
-                           names::tables_common::C_CNDTLSTOCK::PDCD(),
-                           names::tables_common::BATCH::field::BHNO(),
-                           names::tables_exchange::PIHDRLP::field::PHDATE(),
-                           names::tables_exchange::EXPIHDR::field::PHSSR(),
-                           names::tables_exchange::EXPIHDR::field::PHSEQNO(),
+                           EXSTOCK::Fld::STSEQSR(),
+                           C_CNDTLSTOCK::Msg::PDCD(),
+                           BATCH::Fld::BHNO(),
+                           PIHDRLP::Fld::PHDATE(),
+                           EXPIHDR::Fld::PHSSR(),
+                           EXPIHDR::Fld::PHSEQNO(),
                            names::core::cls::DBFSERVER(),
                            "C_PIHDR.DBF",
                            "PH_NO"};

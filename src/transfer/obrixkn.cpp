@@ -9,24 +9,24 @@
 #include <utility>
 
 #include "core/dbfserver.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/transfer/msg.h"
+#include "core/dbfserver.names.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
+#include "transfer/names.msg.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
@@ -136,7 +136,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 };
                 for (stock->seek(Value(pd + from_key), true); !stock->eof(); stock->skip(1)) {
                     if (ok_str(*stock, "STPDCODE") != pd || ok_day(*stock, "STDATE") > upto) break;
-                    const Value line_bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+                    const Value line_bh = stock->get(STOCK::Fld::STBHNO());
                     const bool found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
                     const std::string bh = found ? ok_str(*batch, "BHNO") : std::string();
                     last_batch = bh;
@@ -149,8 +149,8 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     }
                     const std::string sr = ok_str(*stock, "STSR");
                     const Num free_qty = ok_field(*stock, "STFREEQTY");
-                    const double in = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()));
-                    const double repl = tables::num(stock->get(names::tables_kn_stock::STOCK::STREPLQTY()));
+                    const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
+                    const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
                     const double line_qty = in + std::trunc(free_qty.value) + repl;
                     if (tables::letter_in(sr, sales_set)) {
                         if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
@@ -198,19 +198,18 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     const Num op = ok_field(*batch, "BHOPQTY");
                     if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
                 }
-                const bool gfound = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+                const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
                 Num tax;
-                if (taxtype->seek(product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), false)) {
+                if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
                     tax = ok_field(*taxtype, "TXRSTRATE");
                     const Num ic = ok_field(*taxtype, "TXABTRATE");
                     tax.add(ic.value, ic.decimals);
                 }
                 file.t1.push_back(
                     "T1|" + sales_serial(++t1_serial) + "|" +
-                    sales_text(gfound ? group->get(names::tables_common::GROUP::field::GPCODE()) : Value(""), 10) +
-                    "|" +
-                    sales_text(gfound ? group->get(names::tables_common::GROUP::field::GPNAME()) : Value(""), 30) +
-                    "|" + sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                    sales_text(gfound ? group->get(GROUP::Fld::GPCODE()) : Value(""), 10) + "|" +
+                    sales_text(gfound ? group->get(GROUP::Fld::GPNAME()) : Value(""), 30) + "|" +
+                    sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
                     sales_text(Value(packing), 10) + "|" +
                     (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
                     "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
@@ -227,17 +226,15 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
             for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                 if (ok_day(*h, "PIDATE") > upto) break;
-                const bool sfound = supplier->seek(h->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false);
-                const std::string no = tables::number_text(h->get(names::tables_kn_documents::PIHDR::field::PISEQNO()));
+                const bool sfound = supplier->seek(h->get(PIHDR::Fld::PISPCD()), false);
+                const std::string no = tables::number_text(h->get(PIHDR::Fld::PISEQNO()));
                 util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
                 progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
-                file.t3.push_back(
-                    "T3|" + sales_serial(++serial) + "|" +
-                    sales_text(h->get(names::tables_kn_documents::PIHDR::field::PISPCD()), 10) + "|" +
-                    sales_text(sfound ? supplier->get(names::tables_common::SUPPLIER::field::SUNAME()) : Value(""),
-                               30) +
-                    "|" + sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" + sales_date(ok_day(*h, "PIINVDATE"), 12) + "|" +
-                    sales_number(ok_field(*h, "PINETAMT"), 12));
+                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(PIHDR::Fld::PISPCD()), 10) +
+                                  "|" + sales_text(sfound ? supplier->get(SUPPLIER::Fld::SUNAME()) : Value(""), 30) +
+                                  "|" + sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" +
+                                  sales_date(ok_day(*h, "PIINVDATE"), 12) + "|" +
+                                  sales_number(ok_field(*h, "PINETAMT"), 12));
             }
             h->CLOSE();
         }
@@ -288,7 +285,7 @@ void ombrel_upload(const std::string& file) {
         util::ui().status_text("");
         return;
     }
-    const Value principal = tables::kn_text(names::core::DBFSERVER::PCOMP());
+    const Value principal = tables::kn_text(DBFSERVER::Msg::PCOMP());
     rt::send(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN(),
              {Value(tables::sys_text(names::tables::setting::PACKAGE())), principal,
               Value(util::multi_principal() ? "TRUE" : "FALSE"), Value("MTDFileUploads_FileUpload2010Patch"),

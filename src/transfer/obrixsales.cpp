@@ -7,27 +7,27 @@
 #include <utility>
 
 #include "core/dbfserver.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/util/setting.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -172,14 +172,12 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = obrixsales_detail::os_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
+        auto pd = obrixsales_detail::os_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
-        const bool found =
-            !pd->eof() && rt::alltrim(tables::field_text(*pd, names::tables_common::PRODUCT::field::PDCODE())) == code;
+        const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, PRODUCT::Fld::PDCODE())) == code;
         factor = found ? obrixsales_detail::os_num(*pd, "PDLOWUNIT") : 0;
-        std::string pdcode =
-            found ? tables::field_text(*pd, names::tables_common::PRODUCT::field::PDCODE()) : std::string();
+        std::string pdcode = found ? tables::field_text(*pd, PRODUCT::Fld::PDCODE()) : std::string();
         pd->CLOSE();
         if (!found) return false;
         if (factor <= 0) {
@@ -206,10 +204,10 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
-    if (auto b = obrixsales_detail::os_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB")) {
+    if (auto b = obrixsales_detail::os_table(INV_DTL::Fld::BATCH(), "BH_PB")) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
-        for (; !b->eof() && tables::field_text(*b, names::tables_common::BATCH::field::BHPDCODE()) == code &&
-               (bh.empty() || rt::alltrim(tables::field_text(*b, names::tables_common::BATCH::field::BHNO())) == bh);
+        for (; !b->eof() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&
+               (bh.empty() || rt::alltrim(tables::field_text(*b, BATCH::Fld::BHNO())) == bh);
              b->skip(1)) {
             p += obrixsales_detail::os_num(*b, "BHOPQTY");
             l += obrixsales_detail::os_num(*b, "BHOPQTY2");

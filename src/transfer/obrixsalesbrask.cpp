@@ -6,28 +6,28 @@
 #include <utility>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade/field.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/names.field.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "transfer/vrqwork.h"
@@ -98,14 +98,14 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
     auto stock = rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT"));
-    auto product = sb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_GP");
-    auto batch = sb_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    auto product = sb_table(IDETAIL::Msg::PRODUCT(), "PD_GP");
+    auto batch = sb_table(INV_DTL::Fld::BATCH(), "BH_PB");
     auto group = sb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = sb_table(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO");
+    auto taxtype = sb_table(TXSUM::Fld::TAXTYPE(), "TX_NO");
     auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
     // The opening quantities look each product up by its code on a table
     // of their own (CALCOPQTYBRASK): that order is checked once, here.
-    auto by_code = sb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
+    auto by_code = sb_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
     if (by_code) by_code->CLOSE();
     if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
@@ -144,26 +144,23 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         const std::string gcode = list.substr(0, slash);
         list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
         product->seek(Value(gcode), true);
-        for (; !product->eof() &&
-               vrq::same_group(tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()), gcode);
+        for (; !product->eof() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
              product->skip(1)) {
             const int32_t disc = sb_day(*product, "PDDISDT");
             if (disc != 0 && (disc < from || disc > upto)) continue;
-            const std::string pd = tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE());
+            const std::string pd = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             util::ui().status_text("Generate Data For Product " + pd);
-            const std::string name = tables::field_text(*product, names::tables_common::PRODUCT::field::PDNAME()),
-                              packing = tables::field_text(*product, names::tables_common::PRODUCT::field::PDPACKING()),
-                              upc = tables::field_text(*product, names::tables_common::PRODUCT::field::UPC());
+            const std::string name = tables::field_text(*product, PRODUCT::Fld::PDNAME()),
+                              packing = tables::field_text(*product, PRODUCT::Fld::PDPACKING()),
+                              upc = tables::field_text(*product, PRODUCT::Fld::UPC());
             Num f[24];
             Num opening{sb_num(*product, "PDOPQTY"), 0};
             // The period's opening: the year's opening and the movements of
             // the financial year before the period's first day.
             Num closing = opening;
             auto move = [&](Num& into) {
-                const std::string sr = tables::field_text(*stock,
-                                                          names::tables_second_edition_stock::C_STOCK::field::STSR()),
-                                  sub = tables::field_text(
-                                      *stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
+                const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
+                                  sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
                 const double factor = sb_num(*stock, "CONVFACTOR");
                 const double qty = sb_num(*stock, "TOTQTY1") + (factor != 0 ? sb_num(*stock, "TOTQTY2") / factor : 0);
                 const int dec = factor != 0 ? 2 : 0;
@@ -173,8 +170,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             };
             if (year_opening && fy_start && from > fy_start) {
                 stock->seek(Value(pd + rt::dtos(fy_start)), true);
-                for (; !stock->eof() &&
-                       tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == pd &&
+                for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
                        sb_day(*stock, "STDATE") < from;
                      stock->skip(1)) {
                     move(opening);
@@ -182,25 +178,18 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                 closing = opening;
             }
             stock->seek(Value(pd + rt::dtos(from)), true);
-            for (; !stock->eof() &&
-                   tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == pd &&
+            for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
                    sb_day(*stock, "STDATE") <= upto;
                  stock->skip(1)) {
                 batch->seek(
-                    Value(pd + rt::padl(rt::alltrim(tables::field_text(
-                                            *stock, names::tables_second_edition_stock::C_STOCK::field::BHNO())),
-                                        bh_width)),
+                    Value(pd + rt::padl(rt::alltrim(tables::field_text(*stock, C_STOCK::Fld::BHNO())), bh_width)),
                     false);
-                const std::string bh = batch->eof()
-                                           ? std::string()
-                                           : tables::field_text(*batch, names::tables_common::BATCH::field::BHNO());
+                const std::string bh = batch->eof() ? std::string() : tables::field_text(*batch, BATCH::Fld::BHNO());
                 if (written.insert(batch_id(pd, bh)).second)
                     add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, "BHEXPIRY"),
                            batch->eof() ? 0.0 : closing_of(pd, bh));
-                const std::string sr = tables::field_text(*stock,
-                                                          names::tables_second_edition_stock::C_STOCK::field::STSR()),
-                                  sub = tables::field_text(
-                                      *stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
+                const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
+                                  sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
                 auto [qty, dec] = move(closing);
                 const int field = movement_field(sr, sub);
                 if (field) f[field].add(qty, dec);
@@ -208,12 +197,11 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             }
             Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
             batch->seek(Value(pd), true);
-            for (; !batch->eof() && tables::field_text(*batch, names::tables_common::BATCH::field::BHPDCODE()) == pd;
-                 batch->skip(1)) {
+            for (; !batch->eof() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch->skip(1)) {
                 sale.value = sb_num(*batch, "BHSPRICE");
                 trade.value = sb_num(*batch, "BHTPRICE");
                 mrp.value = sb_num(*batch, "BHMRP");
-                const std::string bh = tables::field_text(*batch, names::tables_common::BATCH::field::BHNO());
+                const std::string bh = tables::field_text(*batch, BATCH::Fld::BHNO());
                 if (written.count(batch_id(pd, bh))) continue;
                 const double c = closing_of(pd, bh);
                 if (c > 0) {
@@ -221,21 +209,20 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                     add_t2(name, packing, upc, bh, sb_day(*batch, "BHEXPIRY"), c);
                 }
             }
-            group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
-            taxtype->seek(product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), false);
+            group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+            taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
             Num tax{taxtype->eof() ? 0.0 : sb_num(*taxtype, "TXRSTRATE") + sb_num(*taxtype, "TXABTRATE"), 5};
-            std::string l =
-                "T1|" + sales_serial(++t1_serial) + "|" +
-                sales_text(group->eof() ? Value("") : group->get(names::tables_common::GROUP::field::GPCODE()), 10) +
-                "|" +
-                sales_text(group->eof() ? Value("") : group->get(names::tables_common::GROUP::field::GPNAME()), 30) +
-                "|" + sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
-                sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" + sales_number(sale, 12) + "|" +
-                sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
-                sales_number(f[13], 9) + "|" + sales_number(f[14], 9) + "|" + sales_number(f[15], 8) + "|" +
-                sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" + sales_number(tax, 8) +
-                "|" + sales_number(f[20], 7) + "|" + sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" +
-                sales_number(f[23], 7) + "|" + sales_number(closing, 7);
+            std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
+                            sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPCODE()), 10) + "|" +
+                            sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPNAME()), 30) + "|" +
+                            sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                            sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                            sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
+                            sales_number(opening, 9) + "|" + sales_number(f[13], 9) + "|" + sales_number(f[14], 9) +
+                            "|" + sales_number(f[15], 8) + "|" + sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" +
+                            rt::padr("0", 12) + "|" + sales_number(tax, 8) + "|" + sales_number(f[20], 7) + "|" +
+                            sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" + sales_number(f[23], 7) + "|" +
+                            sales_number(closing, 7);
             file.t1.push_back(l);
         }
     }
@@ -256,16 +243,13 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         long serial = 0;
         h->seek(Value(rt::dtos(from)), true);
         for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
-            supplier->seek(h->get(names::tables_common::C_FDDTL::field::SUPCD()), false);
-            util::ui().status_text("Generating Invoice P" +
-                                   std::to_string(h->get(names::tables_exchange::EXPIHDR::field::PHSEQNO()).as_long()) +
+            supplier->seek(h->get(C_FDDTL::Fld::SUPCD()), false);
+            util::ui().status_text("Generating Invoice P" + std::to_string(h->get(EXPIHDR::Fld::PHSEQNO()).as_long()) +
                                    ",Please Wait....");
             file.t3.push_back(
-                "T3|" + sales_serial(++serial) + "|" +
-                sales_text(h->get(names::tables_common::C_FDDTL::field::SUPCD()), 10) + "|" +
-                sales_text(supplier->eof() ? Value("") : supplier->get(names::tables_common::SUPPLIER::field::SUNAME()),
-                           30) +
-                "|" + sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
+                "T3|" + sales_serial(++serial) + "|" + sales_text(h->get(C_FDDTL::Fld::SUPCD()), 10) + "|" +
+                sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) + "|" +
+                sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
                 sales_date(sb_day(*h, "BILLDT"), 12) + "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
         }
         h->CLOSE();

@@ -7,29 +7,22 @@
 #include <utility>
 
 #include "core/dbfserver.h"
-#include "names/platform_ado/ADOCOMMAND.h"
-#include "names/platform_ado/ADORECORDSET.h"
-#include "names/platform_ado/cls.h"
-#include "names/settings/setting.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQPRICE.h"
-#include "names/transfer/VRQPST.h"
-#include "names/transfer/VRQRMRP.h"
-#include "names/transfer/VRQSCU.h"
-#include "names/transfer/VRQSPD.h"
-#include "names/transfer/VRQSST.h"
-#include "names/transfer/cls.h"
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.names.h"
+#include "platform/ado/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.setting.h"
 #include "transfer/fieldrows.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.cls.h"
 #include "transfer/retailrow.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -69,12 +62,12 @@ void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) 
 Value retail_execute(const Value& connection, const std::string& statement, const rt::Array& parameters, int type,
                      int timeout) {
     Value cmd(rt::create(names::platform_ado::cls::ADOCOMMAND()));
-    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTIMEOUT(), Value(timeout));
-    rt::assign(cmd, names::platform_ado::ADOCOMMAND::ACTIVECONNECTION(), connection);
-    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTEXT(),
+    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTIMEOUT(), Value(timeout));
+    rt::assign(cmd, ADOCOMMAND::Msg::ACTIVECONNECTION(), connection);
+    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTEXT(),
                Value(retail_dialect() && type == 1 ? retail_dialect()(statement) : statement));
-    rt::assign(cmd, names::platform_ado::ADOCOMMAND::COMMANDTYPE(), Value(type));
-    return rt::send(cmd, names::platform_ado::ADOCOMMAND::EXECUTE(), {Value(), Value(parameters)});
+    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTYPE(), Value(type));
+    return rt::send(cmd, ADOCOMMAND::Msg::EXECUTE(), {Value(), Value(parameters)});
 }
 
 std::string retail_sales_statement() {
@@ -179,9 +172,9 @@ Value RetailSalesExport::run() {
         util::error_box("Can not Create " + trans_out.folder() + "S" + base);
         return Value(false);
     }
-    namespace SST = names::transfer::VRQSST::field;
-    namespace SPD = names::transfer::VRQSPD::field;
-    namespace SCU = names::transfer::VRQSCU::field;
+    using SST = VRQSST::Fld;
+    using SPD = VRQSPD::Fld;
+    using SCU = VRQSCU::Fld;
     TableRows t_rows(*trans), p_rows(*prod), c_rows(*cust);
     const TableRows::Field t_stk = t_rows.field(SST::STK_CODE()), t_cust = t_rows.field(SST::CUST_CODE()),
                            t_prod = t_rows.field(SST::PROD_CODE()), t_date = t_rows.field(SST::TRAN_DATE()),
@@ -213,7 +206,7 @@ Value RetailSalesExport::run() {
     const Value sold("SO"), no_price(0);
     auto append = [&lost](TableRows& t) { return t.append() || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         steps.step(4, "Please Wait", "Appending Records...");
         while (!lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
@@ -272,7 +265,7 @@ Value RetailSalesExport::run() {
                 if (!append(c_rows)) break;
                 ++n_cust;
             }
-            rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }
@@ -294,9 +287,9 @@ Value RetailSalesExport::run() {
     month_asked.month_day = first;
     month_asked.every_group = true;  // the retail database has no group list
     const std::string nothing = vrq::no_sales_text(month_asked);
-    vrq::PeriodFiles files(trans_out.folder(), {{"S" + base, names::transfer::VRQSST::field::STK_CODE()},
-                                                {"P" + base, names::transfer::VRQSPD::field::STK_CODE()},
-                                                {"C" + base, names::transfer::VRQSCU::field::STK_CODE()}});
+    vrq::PeriodFiles files(trans_out.folder(), {{"S" + base, VRQSST::Fld::STK_CODE()},
+                                                {"P" + base, VRQSPD::Fld::STK_CODE()},
+                                                {"C" + base, VRQSCU::Fld::STK_CODE()}});
     // The three files whole before any takes its name; a month without
     // sales replaces the month's files on disk that hold rows only when the
     // user says so.
@@ -345,16 +338,15 @@ Value RetailPurchaseExport::run() {
         util::error_box("Can not Create " + trans_out.folder() + "T" + base);
         return Value(false);
     }
-    namespace PST = names::transfer::VRQPST::field;
-    namespace PPD = names::transfer::VRQPPD::field;
+    using PST = VRQPST::Fld;
+    using PPD = VRQPPD::Fld;
     TableRows t_rows(*trans), m_rows(*master);
     const TableRows::Field t_stk = t_rows.field(PPD::STKCODE()), t_prod = t_rows.field(PPD::PRODCD()),
                            t_date = t_rows.field(PST::TRANDATE()), t_bill = t_rows.field(PST::BILLNO()),
                            t_batch = t_rows.field(PST::BATCHNO()), t_type = t_rows.field(PST::TRANTYPE()),
                            t_units = t_rows.field(PST::UNITS()), t_price = t_rows.field(PST::PRICE());
     const TableRows::Field m_stk = m_rows.field(PPD::STKCODE()), m_source = m_rows.field(PPD::SOURCECD()),
-                           m_prod = m_rows.field(PPD::PRODCD()),
-                           m_desc = m_rows.field(names::transfer::VRQPPD::PRODDESC());
+                           m_prod = m_rows.field(PPD::PRODCD()), m_desc = m_rows.field(VRQPPD::Msg::PRODDESC());
     Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
@@ -371,11 +363,10 @@ Value RetailPurchaseExport::run() {
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
         if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         const Value type(returns ? "R" : "P");
-        for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
-             rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT())) {
+        for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, ADORECORDSET::Msg::MOVENEXT())) {
             Value alias = retail_col(cells, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
@@ -413,8 +404,8 @@ Value RetailPurchaseExport::run() {
     trans = nullptr;
     master = nullptr;
     const std::string nothing = vrq::no_purchases_text({stockist, from.date_value(), upto.date_value()});
-    vrq::PeriodFiles files(trans_out.folder(), {{"T" + base, names::transfer::VRQPST::field::STKCODE()},
-                                                {"D" + base, names::transfer::VRQPPD::field::STKCODE()}});
+    vrq::PeriodFiles files(trans_out.folder(),
+                           {{"T" + base, VRQPST::Fld::STKCODE()}, {"D" + base, VRQPPD::Fld::STKCODE()}});
     // Both files whole before either takes its name; a period without
     // purchases replaces the files on disk that hold rows only when the
     // user says so.
@@ -454,7 +445,7 @@ Value RetailMrpPtrExport::run() {
         util::error_box("Can not Create " + out.folder() + name);
         return Value(false);
     }
-    namespace M = names::transfer::VRQPRICE::field;
+    using M = VRQPRICE::Fld;
     TableRows m_rows(*table);
     const TableRows::Field m_stk = m_rows.field(M::STK_CODE()), m_inv = m_rows.field(M::INV_NO()),
                            m_date = m_rows.field(M::INV_DATE()), m_code = m_rows.field(M::PROD_CODE()),
@@ -474,7 +465,7 @@ Value RetailMrpPtrExport::run() {
     long rows = 0;
     const Value yes("Y"), no("N");
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             Value alias = retail_col(cells, "Alias");
@@ -499,7 +490,7 @@ Value RetailMrpPtrExport::run() {
             m_rows.set(m_vat, Value(tax));
             appended = m_rows.append();
             if (appended) ++rows;
-            rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }

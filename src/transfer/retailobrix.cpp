@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "names/platform_ado/ADORECORDSET.h"
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -205,7 +205,7 @@ bool RetailObrixExport::sales() {
             sales_number(obrixretail_num(col("PURCHASERETURNQTYEXP")), 7) + "|" +
             sales_number(obrixretail_num(col("SHORTAGESTOCK")), 7) + "|" +
             sales_number(obrixretail_num(col("CLOSINGSTOCK")), 7));
-        rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+        rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
     }
     connection.close();
     util::ui().status_text("Please Wait.....");
@@ -245,7 +245,7 @@ bool RetailObrixExport::rural() {
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(cells, "Alias")));
@@ -264,7 +264,7 @@ bool RetailObrixExport::rural() {
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -276,7 +276,7 @@ bool RetailObrixExport::rural() {
         f.line(product_header());
         Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(cells, "PAlias")));
@@ -289,7 +289,7 @@ bool RetailObrixExport::rural() {
                         {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -308,7 +308,7 @@ bool RetailObrixExport::rural() {
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-            rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
+            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 const std::string& entry = entry_number(col(cells, "EntryNo"));
@@ -336,7 +336,7 @@ bool RetailObrixExport::rural() {
                      {sales ? "S" : "P", 10},
                      {p.from_text, 10},
                      {p.to_text, 10}});
-                rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
+                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
             }
             rt::send(rs, dbf::msg::CLOSE());
         }

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "names/settings/setting.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/fieldfit.h"

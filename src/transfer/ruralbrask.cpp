@@ -5,24 +5,24 @@
 #include <set>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
@@ -66,11 +66,11 @@ bool RuralExport::export_brask() {
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);
     auto customer = rb_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
-    auto product = rb_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
+    auto product = rb_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
     auto group = rb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = rb_table(names::tables_exchange::TXSUM::field::TAXTYPE(), "TX_NO");
+    auto taxtype = rb_table(TXSUM::Fld::TAXTYPE(), "TX_NO");
     auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-    auto batch = rb_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+    auto batch = rb_table(INV_DTL::Fld::BATCH(), "BH_PB");
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
@@ -96,24 +96,22 @@ bool RuralExport::export_brask() {
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
-        const Value pos =
-            rt::send(*customer, dbf::msg::FIELDPOS(), {Value(names::tables_common::CUSTOMER::field::CUADDRESS3())});
+        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value(CUSTOMER::Fld::CUADDRESS3())});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            rb_status("Generate Data For Customer " +
-                      tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUCODE()));
+            rb_status("Generate Data For Customer " + tables::field_text(*customer, CUSTOMER::Fld::CUCODE()));
             auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
             f.line({{code, 15},
-                    {v(names::tables_common::CUSTOMER::field::CUCODE()), 9},
-                    {v(names::tables_common::CUSTOMER::field::CUNAME()), 30},
-                    {v(names::tables_common::CUSTOMER::field::CUADDRESS1()), 30},
-                    {v(names::tables_common::CUSTOMER::field::CUADDRESS2()), 30},
-                    {has_add3 ? v(names::tables_common::CUSTOMER::field::CUADDRESS3()) : std::string(), 30},
-                    {v(names::tables_common::CUSTOMER::field::CUSTATION()), 15},
-                    {v(names::tables_common::CUSTOMER::field::CULOCALITY()), 20},
-                    {v(names::tables_common::CUSTOMER::field::CUPINCODE()), 7},
-                    {v(names::tables_common::CUSTOMER::field::CUPHONE()), 20},
-                    {v(names::tables_common::CUSTOMER::field::CUMOBILE()), 50},
+                    {v(CUSTOMER::Fld::CUCODE()), 9},
+                    {v(CUSTOMER::Fld::CUNAME()), 30},
+                    {v(CUSTOMER::Fld::CUADDRESS1()), 30},
+                    {v(CUSTOMER::Fld::CUADDRESS2()), 30},
+                    {has_add3 ? v(CUSTOMER::Fld::CUADDRESS3()) : std::string(), 30},
+                    {v(CUSTOMER::Fld::CUSTATION()), 15},
+                    {v(CUSTOMER::Fld::CULOCALITY()), 20},
+                    {v(CUSTOMER::Fld::CUPINCODE()), 7},
+                    {v(CUSTOMER::Fld::CUPHONE()), 20},
+                    {v(CUSTOMER::Fld::CUMOBILE()), 50},
                     {"R", 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
@@ -125,20 +123,17 @@ bool RuralExport::export_brask() {
         RuralFile f(p.product_file);
         f.line(product_header());
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            rb_status("Generate Data For Product " +
-                      tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE()));
-            group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
-            std::string gcode =
-                group->eof() ? std::string() : no_commas(group->get(names::tables_common::GROUP::field::GPCODE()));
-            std::string gname =
-                group->eof() ? std::string() : no_commas(group->get(names::tables_common::GROUP::field::GPNAME()));
+            rb_status("Generate Data For Product " + tables::field_text(*product, PRODUCT::Fld::PDCODE()));
+            group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+            std::string gcode = group->eof() ? std::string() : no_commas(group->get(GROUP::Fld::GPCODE()));
+            std::string gname = group->eof() ? std::string() : no_commas(group->get(GROUP::Fld::GPNAME()));
             f.line({{code, 15},
                     {gcode, 9},
                     {gname, 30},
-                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDCODE())), 12},
+                    {no_commas(product->get(PRODUCT::Fld::PDCODE())), 12},
                     {"", 16},
-                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME())), 12},
-                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
+                    {no_commas(product->get(PRODUCT::Fld::PDNAME())), 12},
+                    {no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
         }
@@ -152,7 +147,7 @@ bool RuralExport::export_brask() {
         const int batch_width = header[7].width;
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        namespace ST = names::tables_second_edition_stock::C_STOCK::field;
+        using ST = C_STOCK::Fld;
         transfer::SourceRow line(*stock);
         const FieldRef l_sr = line.field(ST::STSR()), l_series = line.field(ST::STSEQSR()),
                        l_no = line.field(ST::STSEQNO()), l_date = line.field(ST::STDATE()), l_code = line.field(ST::PDCD()),
@@ -227,8 +222,8 @@ bool RuralExport::export_brask() {
                         const std::string pd(pd_bytes);
                         Product m{product->seek(Value(pd), false), no_commas(Value(pd)), {}, {}};
                         if (m.found) {
-                            m.name = no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()));
-                            m.packing = no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                            m.name = no_commas(product->get(PRODUCT::Fld::PDNAME()));
+                            m.packing = no_commas(product->get(PRODUCT::Fld::PDPACKING()));
                         }
                         pm = products.emplace(pd, std::move(m)).first;
                     }

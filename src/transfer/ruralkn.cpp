@@ -6,31 +6,31 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/tables/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
+#include "trade/names.cls.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
@@ -94,19 +94,19 @@ bool RuralExport::export_kn() {
             f.line(customer_header());
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
                 util::ui().status_text("Generate Data For Customer " +
-                                       tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUCODE()));
+                                       tables::field_text(*customer, CUSTOMER::Fld::CUCODE()));
                 auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
                 f.line({{code, 15},
-                        {v(names::tables_common::CUSTOMER::field::CUCODE()), 9},
-                        {v(names::tables_common::CUSTOMER::field::CUNAME()), 30},
-                        {v(names::tables_common::CUSTOMER::field::CUADDRESS1()), 30},
-                        {v(names::tables_common::CUSTOMER::field::CUADDRESS2()), 30},
-                        {v(names::tables_common::CUSTOMER::field::CUADDRESS3()), 30},
-                        {v(names::tables_common::CUSTOMER::field::CUSTATION()), 15},
-                        {v(names::tables_common::CUSTOMER::field::CULOCALITY()), 20},
-                        {v(names::tables_common::CUSTOMER::field::CUPINCODE()), 7},
-                        {v(names::tables_common::CUSTOMER::field::CUPHONE()), 20},
-                        {v(names::tables_common::CUSTOMER::field::CUMOBILE()), 50},
+                        {v(CUSTOMER::Fld::CUCODE()), 9},
+                        {v(CUSTOMER::Fld::CUNAME()), 30},
+                        {v(CUSTOMER::Fld::CUADDRESS1()), 30},
+                        {v(CUSTOMER::Fld::CUADDRESS2()), 30},
+                        {v(CUSTOMER::Fld::CUADDRESS3()), 30},
+                        {v(CUSTOMER::Fld::CUSTATION()), 15},
+                        {v(CUSTOMER::Fld::CULOCALITY()), 20},
+                        {v(CUSTOMER::Fld::CUPINCODE()), 7},
+                        {v(CUSTOMER::Fld::CUPHONE()), 20},
+                        {v(CUSTOMER::Fld::CUMOBILE()), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -119,15 +119,15 @@ bool RuralExport::export_kn() {
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
                 util::ui().status_text("Generate Data For Product " +
-                                       tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE()));
-                const bool g = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
+                                       tables::field_text(*product, PRODUCT::Fld::PDCODE()));
+                const bool g = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
                 f.line({{code, 15},
-                        {g ? no_commas(group->get(names::tables_common::GROUP::field::GPCODE())) : std::string(), 9},
-                        {g ? no_commas(group->get(names::tables_common::GROUP::field::GPNAME())) : std::string(), 30},
-                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDCODE())), 12},
+                        {g ? no_commas(group->get(GROUP::Fld::GPCODE())) : std::string(), 9},
+                        {g ? no_commas(group->get(GROUP::Fld::GPNAME())) : std::string(), 30},
+                        {no_commas(product->get(PRODUCT::Fld::PDCODE())), 12},
                         {"", 16},
-                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME())), 12},
-                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
+                        {no_commas(product->get(PRODUCT::Fld::PDNAME())), 12},
+                        {no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
             }
@@ -164,8 +164,8 @@ bool RuralExport::export_kn() {
                 if (p == products.end()) {
                     Product m{product->seek(pd, false), {}, {}, no_commas(pd)};
                     if (m.found) {
-                        m.name = no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()));
-                        m.packing = no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                        m.name = no_commas(product->get(PRODUCT::Fld::PDNAME()));
+                        m.packing = no_commas(product->get(PRODUCT::Fld::PDPACKING()));
                     }
                     p = products.emplace(code, std::move(m)).first;
                 }
@@ -224,7 +224,7 @@ bool RuralExport::export_kn() {
                 return numbers.fixed(v.number_value(), v.decimals());
             };
             // The stock line's fields, found once and read in place.
-            namespace ST = names::tables_kn_stock::STOCK::field;
+            using ST = STOCK::Fld;
             SourceRow line(*stock);
             const FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                            l_series = line.field(ST::STSERIES()), l_pd = line.field(ST::STPDCODE()),
@@ -241,9 +241,9 @@ bool RuralExport::export_kn() {
             // Units of a stock line: the charged quantity and the replacements.
             // The ledger's own rule of the charged quantity is called directly
             // when the table is the ledger itself.
-            transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+            transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
             const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
-            const FieldRef l_repl = line.field(names::tables_kn_stock::STOCK::STREPLQTY());
+            const FieldRef l_repl = line.field(STOCK::Msg::STREPLQTY());
             auto units_of = [&]() -> std::string {
                 const Value repl = line.value(l_repl);
                 const double in = line.number(l_qty);
@@ -305,17 +305,15 @@ bool RuralExport::export_kn() {
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const int32_t date = rk_day(*h, "PIDATE");
                     if (date > upto) break;
-                    const Value number = h->get(names::tables_kn_documents::PIHDR::field::PISEQNO());
-                    const std::string ser =
-                        tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISERIES());
+                    const Value number = h->get(PIHDR::Fld::PISEQNO());
+                    const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
-                    const std::string party = tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISPCD());
+                    const std::string party = tables::field_text(*h, PIHDR::Fld::PISPCD());
                     const std::string number_digits = tables::number_text(number);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
-                    const Value method =
-                        purmas->GETPMINFO(h->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+                    const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
                     const bool by_amount =
                         method.is_object() &&
                         rt::string_or_empty(rt::access(method, names::tables_common::msg::MTDFLAG())) == "A";
@@ -360,61 +358,54 @@ bool RuralExport::export_kn() {
             // Notes: the lines of the period in the order of a tag on their
             // date (lines of one date in stored order).
             auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
-                for (const long rec :
-                     vrq::records_by_date(t, names::tables_exchange::CNDTLLP::field::CDDATE(), from, upto, false)) {
+                for (const long rec : vrq::records_by_date(t, CNDTLLP::Fld::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
                     const int32_t d = rk_day(t, "CDDATE");
-                    const std::string type = tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDTYPE());
+                    const std::string type = tables::field_text(t, CR2DTL::Fld::CDTYPE());
                     if (!tables::letter_in(type, kinds)) continue;
                     util::ui().status_text(
-                        "Generate Data For Sales Return No: " +
-                        tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
-                        tables::field_text(t, names::tables_exchange::CNDTLLP::field::CDSSR()) +
-                        tables::six_digits(t.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
-                        " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
-                    const Value pd = t.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
-                                bh = t.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
+                        "Generate Data For Sales Return No: " + tables::field_text(t, CR2DTL::Fld::CDSERIES()) +
+                        tables::field_text(t, CNDTLLP::Fld::CDSSR()) +
+                        tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
+                    const Value pd = t.get(CR2DTL::Fld::CDPDCODE()), bh = t.get(CR2DTL::Fld::CDBHNO());
                     const auto [m, b] = position(pd, bh);
                     const Value note_v(&t);
-                    const int option = trade::GETCDOPT(t.get(names::tables_kn_stock::CR2DTL::field::CDSERIES()));
-                    const double qty = DECCDQTY(t.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                                                t.get(names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
+                    const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
+                    const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));
                     auto g = [&](const char* f) { return t.get(rt::Symbol(f)); };
-                    std::vector<Value> a = {
-                        Value(taxtype),
-                        Value(batch),
-                        Value(option),
-                        g("CDTYPE"),
-                        pd,
-                        bh,
-                        g("CDDATE"),
-                        Value(qty),
-                        g("CDAMOUNT"),
-                        g("CDBASEQTY"),
-                        g("CDFREEQTY"),
-                        g("CDPRICE"),
-                        g("CDLESSBY"),
-                        g("CDDISCOUNT"),
-                        Value(trade::GETDISCTYPE(note_v)),
-                        b->found ? batch->get(names::tables_common::BATCH::field::BHEXDUTY()) : Value(0),
-                        g("CDBOXSIZE"),
-                        g("CDTXSEQNO"),
-                        g("CDTXMETHOD"),
-                        Value(trade::GETSCHDISC(note_v)),
-                        Value(trade::GETSDISCTYPE(note_v)),
-                        Value(trade::GETLOTDISC(note_v)),
-                        g("CDTAXAC"),
-                        g("CDRTTYPE"),
-                        g("CDMRP"),
-                        g("CDEXTDON"),
-                        g("CDTPR"),
-                        Value()};
+                    std::vector<Value> a = {Value(taxtype),
+                                            Value(batch),
+                                            Value(option),
+                                            g("CDTYPE"),
+                                            pd,
+                                            bh,
+                                            g("CDDATE"),
+                                            Value(qty),
+                                            g("CDAMOUNT"),
+                                            g("CDBASEQTY"),
+                                            g("CDFREEQTY"),
+                                            g("CDPRICE"),
+                                            g("CDLESSBY"),
+                                            g("CDDISCOUNT"),
+                                            Value(trade::GETDISCTYPE(note_v)),
+                                            b->found ? batch->get(BATCH::Fld::BHEXDUTY()) : Value(0),
+                                            g("CDBOXSIZE"),
+                                            g("CDTXSEQNO"),
+                                            g("CDTXMETHOD"),
+                                            Value(trade::GETSCHDISC(note_v)),
+                                            Value(trade::GETSDISCTYPE(note_v)),
+                                            Value(trade::GETLOTDISC(note_v)),
+                                            g("CDTAXAC"),
+                                            g("CDRTTYPE"),
+                                            g("CDMRP"),
+                                            g("CDEXTDON"),
+                                            g("CDTPR"),
+                                            Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
-                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), *m, d,
-                           tables::number_text(g("CDSEQNO")), *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")),
-                           number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")), numbers.fixed(tax, 3),
-                           type == "E" ? expiry_type : other_type);
+                    record(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST()), *m, d, tables::number_text(g("CDSEQNO")),
+                           *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")),
+                           number_text(g("CDPRICE")), numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

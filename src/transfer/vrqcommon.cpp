@@ -13,21 +13,9 @@
 #include <unordered_set>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.var.h"
 #include "core/tabletools.h"
-#include "names/core/cls.h"
-#include "names/core/var.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQPRICE.h"
-#include "names/transfer/VRQPST.h"
-#include "names/transfer/VRQRMRP.h"
-#include "names/transfer/VRQSCU.h"
-#include "names/transfer/VRQSPD.h"
-#include "names/transfer/VRQSST.h"
-#include "names/transfer/field.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -39,10 +27,16 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.field.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -62,11 +56,11 @@ struct FileKind {
 };
 
 std::span<const FileKind> files_of(bool sales) {
-    static const FileKind sales_files[] = {{"S", "VRQSST", names::transfer::VRQSST::field::STK_CODE()},
-                                           {"P", "VRQSPD", names::transfer::VRQSPD::field::STK_CODE()},
-                                           {"C", "VRQSCU", names::transfer::VRQSCU::field::STK_CODE()}};
-    static const FileKind purchase_files[] = {{"T", "VRQPST", names::transfer::VRQPST::field::STKCODE()},
-                                              {"D", "VRQPPD", names::transfer::VRQPPD::field::STKCODE()}};
+    static const FileKind sales_files[] = {{"S", "VRQSST", VRQSST::Fld::STK_CODE()},
+                                           {"P", "VRQSPD", VRQSPD::Fld::STK_CODE()},
+                                           {"C", "VRQSCU", VRQSCU::Fld::STK_CODE()}};
+    static const FileKind purchase_files[] = {{"T", "VRQPST", VRQPST::Fld::STKCODE()},
+                                              {"D", "VRQPPD", VRQPPD::Fld::STKCODE()}};
     if (sales) return sales_files;
     return purchase_files;
 }
@@ -471,8 +465,8 @@ std::string expiry_text(const Value& expiry) {
 }
 
 double sales_tax_of(DBFSERVER& taxtype) {
-    return tables::num(rt::access(taxtype, ::names::tables_common::TAXTYPE::CSTRATE())) +
-           tables::num(rt::access(taxtype, ::names::tables_common::TAXTYPE::RSTRATE()));
+    return tables::num(rt::access(taxtype, TAXTYPE::Msg::CSTRATE())) +
+           tables::num(rt::access(taxtype, TAXTYPE::Msg::RSTRATE()));
 }
 
 SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes)
@@ -481,19 +475,19 @@ SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string&
       suffix_(suffix),
       writes_(writes),
       out_(trans),
-      stk_(out_.field(::names::transfer::VRQPRICE::field::STK_CODE())),
-      cust_(out_.field(::names::transfer::VRQSCU::field::CUST_CODE())),
-      prod_(out_.field(::names::transfer::VRQPRICE::field::PROD_CODE())),
-      date_(out_.field(::names::transfer::VRQSST::field::TRAN_DATE())),
-      inv_(out_.field(::names::transfer::VRQSST::field::INV_NUM())),
-      batch_(out_.field(::names::transfer::VRQRMRP::field::BATCH_NUM())),
-      exp_(out_.field(::names::transfer::VRQRMRP::field::EXP_DATE())),
-      qty_(out_.field(::names::transfer::VRQSST::field::QTY())),
-      free_(out_.field(::names::transfer::VRQSST::field::FREE_UNITS())),
-      disc_(out_.field(::names::transfer::VRQSST::field::DISCOUNTS())),
-      price_(out_.field(::names::transfer::VRQSST::field::SALE_PRICE())),
-      tax_(out_.field(::names::transfer::VRQSST::field::SALE_TAX())),
-      type_(out_.field(::names::transfer::VRQSST::field::TRAN_TYPE())),
+      stk_(out_.field(VRQPRICE::Fld::STK_CODE())),
+      cust_(out_.field(VRQSCU::Fld::CUST_CODE())),
+      prod_(out_.field(VRQPRICE::Fld::PROD_CODE())),
+      date_(out_.field(VRQSST::Fld::TRAN_DATE())),
+      inv_(out_.field(VRQSST::Fld::INV_NUM())),
+      batch_(out_.field(VRQRMRP::Fld::BATCH_NUM())),
+      exp_(out_.field(VRQRMRP::Fld::EXP_DATE())),
+      qty_(out_.field(VRQSST::Fld::QTY())),
+      free_(out_.field(VRQSST::Fld::FREE_UNITS())),
+      disc_(out_.field(VRQSST::Fld::DISCOUNTS())),
+      price_(out_.field(VRQSST::Fld::SALE_PRICE())),
+      tax_(out_.field(VRQSST::Fld::SALE_TAX())),
+      type_(out_.field(VRQSST::Fld::TRAN_TYPE())),
       stockist_(r.stockist),
       sold_("SO") {}
 
@@ -553,19 +547,19 @@ bool in_groups(const std::vector<std::string>& groups, const std::string& stored
 }
 
 void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows) {
-    t.set(t.field(::names::transfer::VRQPRICE::field::STK_CODE()), Value(transfer::CLOSING_STOCKIST));
+    t.set(t.field(VRQPRICE::Fld::STK_CODE()), Value(transfer::CLOSING_STOCKIST));
     t.set(t.field(count_field), Value(sales_count_text(rows + 1)));
     if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
     if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
 }
 
-void SalesRows::close(long rows) { close_sales_file(out_, ::names::transfer::VRQSST::field::CUST_CODE(), rows); }
+void SalesRows::close(long rows) { close_sales_file(out_, VRQSST::Fld::CUST_CODE(), rows); }
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
-    namespace SPD = ::names::transfer::VRQSPD::field;
-    namespace SCU = ::names::transfer::VRQSCU::field;
-    namespace CU = ::names::tables_common::CUSTOMER::field;
+    using SPD = VRQSPD::Fld;
+    using SCU = VRQSCU::Fld;
+    using CU = CUSTOMER::Fld;
     rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix), true);
     rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix), true);
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
@@ -588,19 +582,18 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     for (const std::string& code_text : rows.products()) {
         const Value code(code_text);
         const bool found = product.seek(code, false);
-        if (!r.every_group &&
-            !(found && in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE()))))
+        if (!r.every_group && !(found && in_groups(groups, tables::field_text(product, PRODUCT::Fld::PDGPCODE()))))
             continue;
-        const Value gp = found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
+        const Value gp = found ? product.get(PRODUCT::Fld::PDGPCODE()) : Value("");
         const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
-                                 ? group.get(::names::tables_common::GROUP::field::GPNAME())
+                                 ? group.get(GROUP::Fld::GPNAME())
                                  : Value("");
         pr.set(p_stk, stockist);
         pr.set(p_comp, gp);
         pr.set(p_name, gpname);
         pr.set(p_code, code);
         pr.set(p_pname, found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
-        pr.set(p_pack, found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
+        pr.set(p_pack, found ? product.get(PRODUCT::Fld::PDPACKING()) : Value(""));
         pr.set(p_price, Value(0));
         if (!pr.append()) {
             writes.check();

@@ -1,12 +1,11 @@
 #include "transfer/vrqfiles.h"
 
 #include "core/tabledecl.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQSST.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/declare.h"
+#include "transfer/vrqfiles.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -123,8 +122,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VRQRMRP_decl
 
 std::string VRQPPD::PRODDESC() {
-    const std::string code = rt::string_or_empty(get(names::transfer::VRQPPD::field::PRODCD()));
-    const std::string desc = rt::string_or_empty(get(names::transfer::VRQPPD::PRODDESC()));
+    const std::string code = rt::string_or_empty(get(VRQPPD::Fld::PRODCD()));
+    const std::string desc = rt::string_or_empty(get(VRQPPD::Msg::PRODDESC()));
     auto part = [](const std::string& s, size_t from, size_t n) { return from < s.size() ? s.substr(from, n) : ""; };
     return part(code, 0, 5) + "-" + part(desc, 0, 20) + " " + part(desc, 31, 9);
 }
@@ -165,9 +164,9 @@ std::string sales_count_text(long n) { return rt::padl(std::to_string(n), 10); }
 std::string purchase_count_text(long n) { return rt::padl(std::to_string(n), 12); }
 
 bool put_discount(DBFSERVER& t, const rt::Value& discount) {
-    t.put(names::transfer::VRQSST::field::DISCOUNTS(), discount);
+    t.put(VRQSST::Fld::DISCOUNTS(), discount);
     if (!discount.is_number()) return true;
-    const rt::Value stored = t.get(names::transfer::VRQSST::field::DISCOUNTS());
+    const rt::Value stored = t.get(VRQSST::Fld::DISCOUNTS());
     return stored.is_number() && stored.number_value() == rt::round_half_away(discount.number_value(), 0);
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "names/transfer/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.var.h"
 
 rt::Value GCSTOCKISTSEP{""};
 

@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <mutex>
 
-#include "names/core/DBFSERVER.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/msg.h"
+#include "core/dbfserver.names.h"
+#include "core/names.msg.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -97,7 +97,7 @@ void OutputClaim::release() {
 
 bool has_all_orders(DBFSERVER& t) {
     dbf::WorkArea* area = t.area();
-    const rt::Value list = rt::access(t, names::core::DBFSERVER::INDEXLIST());
+    const rt::Value list = rt::access(t, DBFSERVER::Msg::INDEXLIST());
     if (!area) return false;
     if (!list.is_array()) return true;
     for (const rt::Value& row : list.array_value()) {

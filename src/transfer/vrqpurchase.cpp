@@ -3,24 +3,22 @@
 #include <unordered_set>
 
 #include "core/context.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/PURMAS.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQPST.h"
-#include "names/transfer/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.field.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
 
@@ -30,8 +28,8 @@ namespace vrq {
 
 namespace {
 
-namespace PPD = names::transfer::VRQPPD::field;
-namespace PST = names::transfer::VRQPST::field;
+using PPD = VRQPPD::Fld;
+using PST = VRQPST::Fld;
 
 // The purchase files of a run, held by the run alone: the transaction rows
 // and one product row for each product the lines name, in the order they
@@ -84,7 +82,7 @@ public:
         std::string desc;
         if (product_.seek(code, false))
             desc = tables::field_text(product_, names::transfer::field::PDNAME()).substr(0, 30) + " " +
-                   tables::field_text(product_, names::tables_common::PRODUCT::field::PDPACKING());
+                   tables::field_text(product_, PRODUCT::Fld::PDPACKING());
         products_.set(p_stk_, stockist_);
         products_.set(p_source_, supplier_name);
         products_.set(p_prod_, code);
@@ -137,8 +135,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     WriteWatch writes;
     long counted = 0;  // the lines of the period, whatever was written of them
     const bool ran = run_watched(writes, [&] {
-        namespace ST = names::tables_kn_stock::STOCK::field;
-        namespace CD = names::tables_kn_stock::CR2DTL::field;
+        using ST = STOCK::Fld;
+        using CD = CR2DTL::Fld;
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output("VRQPST", aside_name("T" + suffix), true);
         rt::Ref<DBFSERVER> products = output("VRQPPD", aside_name("D" + suffix), true);
@@ -160,9 +158,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             auto known = suppliers.find(key);
             if (known == suppliers.end())
                 known = suppliers
-                            .emplace(key, account->seek(code, false)
-                                              ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
-                                              : Value(""))
+                            .emplace(key, account->seek(code, false) ? account->get(ACCOUNT::Fld::ACNAME()) : Value(""))
                             .first;
             return known->second;
         };
@@ -178,34 +174,29 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  l_in = line.field(ST::STQTYIN()), l_free = line.field(ST::STFREEQTY());
         header->seek(Value(from_text), true);
         for (; !header->eof(); header->skip(1)) {
-            const Value date = header->get(names::tables_kn_documents::PIHDR::field::PIDATE());
+            const Value date = header->get(PIHDR::Fld::PIDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string series =
-                tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PISERIES());
-            const Value number = header->get(names::tables_kn_documents::PIHDR::field::PISEQNO());
+            const std::string series = tables::field_text(*header, PIHDR::Fld::PISERIES());
+            const Value number = header->get(PIHDR::Fld::PISEQNO());
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
                     [&](DBFSERVER& h) {
-                        return tables::field_text(h, names::tables_kn_documents::PIHDR::field::PISERIES()) == series &&
-                               tables::num(h.get(names::tables_kn_documents::PIHDR::field::PISEQNO())) ==
-                                   tables::num(number);
+                        return tables::field_text(h, PIHDR::Fld::PISERIES()) == series &&
+                               tables::num(h.get(PIHDR::Fld::PISEQNO())) == tables::num(number);
                     },
-                    names::tables_kn_documents::PIHDR::field::PIDATE(), date.date_value()))
+                    PIHDR::Fld::PIDATE(), date.date_value()))
                 continue;
-            const Value& supplier = supplier_of(header->get(names::tables_kn_documents::PIHDR::field::PISPCD()));
-            const std::string method =
-                rt::upper(tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+            const Value& supplier = supplier_of(header->get(PIHDR::Fld::PISPCD()));
+            const std::string method = rt::upper(tables::field_text(*header, PIHDR::Fld::PIPMNAME()));
             auto m = excise_methods.find(method);
             if (m == excise_methods.end())
                 m = excise_methods
                         .emplace(method, purmas->seek(Value(method), false) &&
-                                             tables::field_text(*purmas,
-                                                                names::tables_kn_documents::PURMAS::field::PMEXFLAG()) ==
-                                                 "E")
+                                             tables::field_text(*purmas, PURMAS::Fld::PMEXFLAG()) == "E")
                         .first;
             const bool excise = m->second;
-            const Value bill = header->get(names::tables_kn_documents::PIHDR::field::PIINVNO());
+            const Value bill = header->get(PIHDR::Fld::PIINVNO());
             const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
@@ -232,27 +223,26 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  r_qty = ret.field(CD::CDQTY()), r_price = ret.field(CD::CDPRICE());
         notes->seek(Value(from_text), true);
         for (; !notes->eof(); notes->skip(1)) {
-            const Value date = notes->get(names::tables_kn_stock::CR2HDR::field::CHDATE());
+            const Value date = notes->get(CR2HDR::Fld::CHDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
             // The table holds notes of other series too, numbered on their
             // own (a p or i note may carry a return's number): only the
             // returns to suppliers bring the return lines.
-            const std::string series = tables::field_text(*notes, names::tables_kn_stock::CR2HDR::field::CHSERIES());
+            const std::string series = tables::field_text(*notes, CR2HDR::Fld::CHSERIES());
             if (series != "t") continue;
-            const std::string sub = tables::field_text(*notes, names::tables_kn_stock::CR2HDR::field::CHSSR());
-            const Value number = notes->get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
+            const std::string sub = tables::field_text(*notes, CR2HDR::Fld::CHSSR());
+            const Value number = notes->get(CR2HDR::Fld::CHSEQNO());
             const std::string six = tables::six_digits(number);
             if (!returns.enter(
                     series + sub + six,
                     [&](DBFSERVER& h) {
-                        return tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSERIES()) == series &&
-                               tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSSR()) == sub &&
-                               tables::num(h.get(names::tables_kn_stock::CR2HDR::field::CHSEQNO())) ==
-                                   tables::num(number);
+                        return tables::field_text(h, CR2HDR::Fld::CHSERIES()) == series &&
+                               tables::field_text(h, CR2HDR::Fld::CHSSR()) == sub &&
+                               tables::num(h.get(CR2HDR::Fld::CHSEQNO())) == tables::num(number);
                     },
-                    names::tables_kn_stock::CR2HDR::field::CHDATE(), date.date_value()))
+                    CR2HDR::Fld::CHDATE(), date.date_value()))
                 continue;
-            const Value& supplier = supplier_of(notes->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
+            const Value& supplier = supplier_of(notes->get(CR2HDR::Fld::CHSTOCKIST()));
             const double no = tables::num(number);
             const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
             lines->seek(Value("t" + sub + six), false);

@@ -1,24 +1,23 @@
 // The first edition's sales month: the lines of the wholesale, distribution
 // and third-kind invoices of the month, of the chosen product groups.
 #include "core/context.h"
-#include "names/tables/field.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/transfer/VRQSST.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -66,7 +65,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
         const std::vector<std::string> groups = group_codes(r.groups);
         const std::string from_text = rt::dtos(from);
-        namespace ST = names::tables_kn_stock::STOCK::field;
+        using ST = STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
@@ -78,7 +77,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         // The charged quantity as the ledger's access gives it, worked out
         // from the line's fields read in place when the ledger is the plain
         // ledger class.
-        transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+        transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
         const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
         // The masters of the month's lines, each looked up once: a month
         // names the same products, tax types and batches line after line.
@@ -103,7 +102,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                  "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption_setting)) + "...");
             header->seek(Value(from_text), true);
             for (; !header->eof(); header->skip(1)) {
-                const Value date = header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                const Value date = header->get(C_INVHDR::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 const std::string series = tables::field_text(*header, names::tables::field::SISERIES());
                 const Value number = header->get(names::tables_kn_documents::field::SINO());
@@ -115,7 +114,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                             return tables::field_text(h, names::tables::field::SISERIES()) == series &&
                                    tables::num(h.get(names::tables_kn_documents::field::SINO())) == tables::num(number);
                         },
-                        names::tables_kn_documents::CASHDTL::SIDATE(), date.date_value()))
+                        CASHDTL::Msg::SIDATE(), date.date_value()))
                     continue;
                 const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
                 const double no = tables::num(number);
@@ -138,11 +137,9 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     auto p = products.find(code_bytes);
                     if (p == products.end()) {
                         Value code = line.value(l_code);
-                        const bool taken =
-                            r.every_group ||
-                            (product->seek(code, false) &&
-                             in_groups(groups,
-                                       tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())));
+                        const bool taken = r.every_group ||
+                                           (product->seek(code, false) &&
+                                            in_groups(groups, tables::field_text(*product, PRODUCT::Fld::PDGPCODE())));
                         p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
                     if (!p->second.taken) continue;
@@ -163,8 +160,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         Value number = line.value(l_batch);
                         const bool found =
                             batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(
-                            expiry_text(found ? batch->get(names::tables_common::BATCH::field::BHEXPIRY()) : Value()));
+                        Value expiry(expiry_text(found ? batch->get(BATCH::Fld::BHEXPIRY()) : Value()));
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
                     const double free = line.number(l_free);

@@ -2,20 +2,19 @@
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
 #include "core/context.h"
 #include "core/tabletools.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/transfer/VRQSST.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -59,7 +58,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
         rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
         rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
-        namespace ST = names::tables_second_edition_stock::C_STOCK::field;
+        using ST = C_STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
@@ -94,26 +93,21 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
-            for (const long record : records_by_date(
-                     *header, names::tables_second_edition_sales::C_INVHDR::field::SIDATE(), from, upto, by_date)) {
+            for (const long record : records_by_date(*header, C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;
-                const int32_t day =
-                    header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()).date_value();
-                const std::string series =
-                    tables::field_text(*header, names::tables_second_edition_sales::C_INVHDR::field::SISSR());
-                const Value number = header->get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO());
+                const int32_t day = header->get(C_INVHDR::Fld::SIDATE()).date_value();
+                const std::string series = tables::field_text(*header, C_INVHDR::Fld::SISSR());
+                const Value number = header->get(C_INVHDR::Fld::SISEQNO());
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
                         [&](DBFSERVER& h) {
-                            return tables::field_text(
-                                       h, names::tables_second_edition_sales::C_INVHDR::field::SISSR()) == series &&
-                                   tables::num(h.get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO())) ==
-                                       tables::num(number);
+                            return tables::field_text(h, C_INVHDR::Fld::SISSR()) == series &&
+                                   tables::num(h.get(C_INVHDR::Fld::SISEQNO())) == tables::num(number);
                         },
-                        names::tables_kn_documents::CASHDTL::SIDATE(), day))
+                        CASHDTL::Msg::SIDATE(), day))
                     continue;
-                const Value customer = header->get(names::tables_exchange::EXINVHDR::field::CUCD());
+                const Value customer = header->get(EXINVHDR::Fld::CUCD());
                 const double no = tables::num(number);
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
@@ -131,9 +125,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     auto p = products.find(code_bytes);
                     if (p == products.end()) {
                         Value code = line.value(l_code);
-                        const bool taken =
-                            product->seek(code, false) &&
-                            in_groups(groups, tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()));
+                        const bool taken = product->seek(code, false) &&
+                                           in_groups(groups, tables::field_text(*product, PRODUCT::Fld::PDGPCODE()));
                         p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
                     if (!p->second.taken) continue;
@@ -154,8 +147,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         Value number = line.value(l_batch);
                         const bool found =
                             batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(
-                            expiry_text(found ? batch->get(names::tables_common::BATCH::field::BHEXPIRY()) : Value()));
+                        Value expiry(expiry_text(found ? batch->get(BATCH::Fld::BHEXPIRY()) : Value()));
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
                     const SalesRow row{.customer = &customer,
