@@ -3,12 +3,12 @@
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
-#include "names/tables_common/PDLINK.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
@@ -147,17 +147,15 @@ LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* pr
     const std::string sup = rt::rtrim(supplier);
     rt::Ref<DBFSERVER> links = company_table(names::tables_common::cls::PDLINK());
     if (!links || sup.empty()) return out;
-    using names::tables_common::PDLINK::field::PDLMPDCODE;
-    using names::tables_common::PDLINK::field::PDLSPDCODE;
-    using names::tables_common::PDLINK::field::PDLSUPCODE;
+    using L = PDLINK::Fld;
     links->SETORDER(Value("PDL_SP"), Value());
     // Gathered first: each change rewrites links of this table.
     std::vector<std::pair<std::string, std::string>> todo;
     for (links->seek(Value(rt::padr(sup, kLinkSupplierField)), true);
-         !links->eof() && rt::rtrim(rt::string_or_text(links->get(PDLSUPCODE()))) == sup;) {
+         !links->eof() && rt::rtrim(rt::string_or_text(links->get(L::PDLSUPCODE()))) == sup;) {
         ++out.links;
-        todo.emplace_back(rt::string_or_text(links->get(PDLMPDCODE())),
-                          rt::rtrim(rt::string_or_text(links->get(PDLSPDCODE()))));
+        todo.emplace_back(rt::string_or_text(links->get(L::PDLMPDCODE())),
+                          rt::rtrim(rt::string_or_text(links->get(L::PDLSPDCODE()))));
         if (!step_on(*links)) {
             out.refused.push_back("PDLINK could not be read past record " + std::to_string(links->recno()) +
                                   ": the links after it were not walked");
