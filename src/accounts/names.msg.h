@@ -13,5 +13,6 @@ inline const rt::Symbol& UPDATEPDC() { return "UPDATEPDC"_sym; }
 inline const rt::Symbol& BAL_VALID() { return "BAL_VALID"_sym; }
 inline const rt::Symbol& UPDATERCDTL2() { return "UPDATERCDTL2"_sym; }
 inline const rt::Symbol& UPDATELINK() { return "UPDATELINK"_sym; }
+inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
 
 }  // namespace names::accounts::msg

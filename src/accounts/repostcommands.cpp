@@ -1,8 +1,8 @@
 #include "accounts/repostcommands.h"
 
+#include "accounts/names.msg.h"
 #include "accounts/purchaseposting.h"
 #include "accounts/salesrepost.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -45,8 +45,8 @@ void add_repost_commands(const rt::Class& main_window, const rt::Class& command_
             main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+                if (rt::is_access(m, names::accounts::msg::CALLCLASS()))
+                    rt::assign(m, names::accounts::msg::CALLCLASS(), Value(o));
                 rt::send(*o, name);
                 return Value(true);
             });

@@ -21,8 +21,6 @@ inline const rt::Symbol& QQOUTROW() { return "QQOUTROW"_sym; }
 inline const rt::Symbol& SKIPPAGE() { return "SKIPPAGE"_sym; }
 inline const rt::Symbol& UPDATEFORFORMAT() { return "UPDATEFORFORMAT"_sym; }
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
-inline const rt::Symbol& GETCONTROL() { return "GETCONTROL"_sym; }
-inline const rt::Symbol& GETPARAMVALUE() { return "GETPARAMVALUE"_sym; }
 inline const rt::Symbol& CRESEQUENCEBARCODE() { return "CRESEQUENCEBARCODE"_sym; }
 inline const rt::Symbol& RESEQUENCEBARCODE() { return "RESEQUENCEBARCODE"_sym; }
 

@@ -1,8 +1,8 @@
 #include "accounts/tds/commands.h"
 
+#include "accounts/tds/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/value.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -15,7 +15,7 @@ void add_tds_commands(const rt::Class& main_window) {
     main.add_method(command, [command](rt::Object& m, rt::Args) {
         rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});
         if (!r) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+        if (rt::is_access(m, names::accounts_tds::msg::CALLCLASS())) rt::assign(m, names::accounts_tds::msg::CALLCLASS(), Value(r));
         rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
         return Value(true);
     });

@@ -1,6 +1,7 @@
 #include "accounts/windows/codecommands.h"
 
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/vouchers/names.cls.h"
@@ -11,7 +12,6 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.names.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -23,7 +23,7 @@ namespace codecommands_cpp {
 Value spec(const rt::Symbol& cls) { return Value(rt::create(cls)); }
 
 void keep_called(rt::Object& main, const Value& o) {
-    if (rt::is_access(main, names::trade::msg::CALLCLASS())) rt::assign(main, names::trade::msg::CALLCLASS(), o);
+    if (rt::is_access(main, names::accounts_windows::msg::CALLCLASS())) rt::assign(main, names::accounts_windows::msg::CALLCLASS(), o);
 }
 
 // The company for this station alone: FALSE (the message shown) when

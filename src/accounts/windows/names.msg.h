@@ -15,5 +15,6 @@ inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym;
 inline const rt::Symbol& DISABLEMINBOX() { return "DISABLEMINBOX"_sym; }
 inline const rt::Symbol& REDRAW() { return "REDRAW"_sym; }
 inline const rt::Symbol& HISTORYWINDOW() { return "HISTORYWINDOW"_sym; }
+inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
 
 }  // namespace names::accounts_windows::msg

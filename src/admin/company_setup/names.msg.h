@@ -15,5 +15,6 @@ inline const rt::Symbol& UNZIPMASTERDATA() { return "UNZIPMASTERDATA"_sym; }
 inline const rt::Symbol& BRASKVATPARAMS() { return "BRASKVATPARAMS"_sym; }
 inline const rt::Symbol& CHECKDBFFORVARIFY() { return "CHECKDBFFORVARIFY"_sym; }
 inline const rt::Symbol& CREATENTX() { return "CREATENTX"_sym; }
+inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
 
 }  // namespace names::admin_company_setup::msg

@@ -14,7 +14,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "seed/register.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -86,7 +85,7 @@ void forwarder(rt::Class& main, rt::Symbol command_cls, rt::Symbol name) {
     main.add_method(name, [command_cls, name](rt::Object& m, rt::Args a) {
         rt::Ref<rt::Object> o = rt::try_create(command_cls);
         if (!o) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+        if (rt::is_access(m, names::admin_company_setup::msg::CALLCLASS())) rt::assign(m, names::admin_company_setup::msg::CALLCLASS(), Value(o));
         rt::send(*o, name, a);
         return Value(true);
     });

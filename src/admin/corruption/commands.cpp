@@ -1,7 +1,7 @@
 #include "admin/corruption/commands.h"
 
+#include "admin/corruption/names.msg.h"
 #include "platform/runtime/convert.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -16,8 +16,8 @@ void add_command(const rt::Class& main_window, const rt::Class& command_class, r
         main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
             rt::Ref<rt::Object> o = rt::try_create(cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::admin_corruption::msg::CALLCLASS()))
+                rt::assign(m, names::admin_corruption::msg::CALLCLASS(), Value(o));
             return rt::send(*o, name, a);
         });
 }

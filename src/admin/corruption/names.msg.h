@@ -15,5 +15,6 @@ inline const rt::Symbol& REMOVECORRUPTION() { return "REMOVECORRUPTION"_sym; }
 inline const rt::Symbol& CONVZUDFROMDOSTOWIN() { return "CONVZUDFROMDOSTOWIN"_sym; }
 inline const rt::Symbol& CHECKDUPCRNOTE() { return "CHECKDUPCRNOTE"_sym; }
 inline const rt::Symbol& CHECKDUPRETTOSUP() { return "CHECKDUPRETTOSUP"_sym; }
+inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
 
 }  // namespace names::admin_corruption::msg

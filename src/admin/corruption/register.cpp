@@ -16,7 +16,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/register.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -175,8 +174,8 @@ void add_corruption_commands(const rt::Class& main_window, const rt::Class& comm
             main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
                 rt::Ref<rt::Object> o = rt::try_create(cls);
                 if (!o) return Value(false);
-                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+                if (rt::is_access(m, names::admin_corruption::msg::CALLCLASS()))
+                    rt::assign(m, names::admin_corruption::msg::CALLCLASS(), Value(o));
                 return Value(rt::is_true(rt::send(*o, name, a)));
             });
 }

@@ -15,7 +15,6 @@
 #include "platform/runtime/functions.h"
 #include "tables/register.h"
 #include "tables/second-edition-sales/names.msg.h"
-#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -126,8 +125,8 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
             main.add_method(r.name, [cls, name = r.name](rt::Object& m, rt::Args a) {
                 rt::Ref<rt::Object> o = rt::try_create(cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+                if (rt::is_access(m, names::admin_validation::msg::CALLCLASS()))
+                    rt::assign(m, names::admin_validation::msg::CALLCLASS(), Value(o));
                 rt::send(*o, name, a);
                 return Value(true);
             });
@@ -138,8 +137,8 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
             if (!util::ui().ok_cancel_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value();
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHKRECPTBYINV());
             if (!o) return Value();
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::admin_validation::msg::CALLCLASS()))
+                rt::assign(m, names::admin_validation::msg::CALLCLASS(), Value(o));
             rt::send(*o, names::admin_validation::msg::CHKRECPTBYINV());
             return Value();
         });

@@ -2,12 +2,13 @@
 
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.msg.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/yearrange.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
-#include "trade/names.msg.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -35,7 +36,7 @@ bool PDCREPOST::run() {
     accounts::bank::ChequeReposting req{.from = IDATE, .to = LDATE, .owner = OPARAMWIN};
     if (OPARAMWIN.is_object())
         req.progress = [this](const std::string& text) {
-            const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+            const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                         {Value(names::accounts_windows::control::REPOST())});
             if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
                 rt::assign(line, gui::msg::CAPTION(), Value(text));
@@ -60,8 +61,8 @@ void add_cheque_repost_command(const rt::Class& main_window) {
         main.add_method(names::accounts_windows_bank::cls::PDCREPOST(), [](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(names::accounts_windows_bank::cls::PDCREPOST(), {Value(&m)});
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::accounts_windows_bank::msg::CALLCLASS()))
+                rt::assign(m, names::accounts_windows_bank::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::SHOW(), {Value(&m)});
             return Value(true);
         });

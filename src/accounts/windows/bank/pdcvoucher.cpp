@@ -6,6 +6,7 @@
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/bank/names.cls.h"
+#include "accounts/windows/bank/names.msg.h"
 #include "accounts/windows/bank/names.var.h"
 #include "accounts/windows/bank/pdclists.names.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
@@ -37,7 +38,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/form.names.h"
@@ -92,7 +92,7 @@ bool PDCVOUCHER::deposit() const { return rt::alltrim(MPDCMSR) == "Rp"; }
 
 Value PDCVOUCHER::control(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value PDCVOUCHER::param(const rt::Symbol& field) {
@@ -599,8 +599,8 @@ void add_pdc_commands(const rt::Class& main_window) {
             rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_bank::cls::PDCVOUCHER(),
                                                    {Value(&m), Value(false), Value(false)});
             if (!w) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(w));
+            if (rt::is_access(m, names::accounts_windows_bank::msg::CALLCLASS()))
+                rt::assign(m, names::accounts_windows_bank::msg::CALLCLASS(), Value(w));
             rt::send(*w, gui::msg::SHOW(), {Value(&m), Value(series), Value(caption)});
             return Value(true);
         });

@@ -6,6 +6,7 @@
 #include "accounts/names.var.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/names.control.h"
+#include "accounts/windows/bank/names.msg.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
@@ -180,7 +180,7 @@ void add_bank_commands(const rt::Class& main_window) {
         rt::Ref<rt::Object> r = rt::try_create(names::accounts_windows_bank::cls::BANKRECONCILEPRINT(),
                                                {Value(&m), Value(false), Value(false)});
         if (!r) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+        if (rt::is_access(m, names::accounts_windows_bank::msg::CALLCLASS())) rt::assign(m, names::accounts_windows_bank::msg::CALLCLASS(), Value(r));
         rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], a[2]});
         return Value(true);
     });

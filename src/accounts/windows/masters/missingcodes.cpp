@@ -1,9 +1,9 @@
 #include "accounts/windows/masters/missingcodes.h"
 
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/names.msg.h"
 #include "core/context.h"
 #include "platform/gui/messages.h"
-#include "trade/names.msg.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -49,8 +49,8 @@ void add_missing_codes_command(const rt::Class& main_window, const rt::Class& co
         main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(command_cls);
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::accounts_windows_masters::msg::CALLCLASS()))
+                rt::assign(m, names::accounts_windows_masters::msg::CALLCLASS(), Value(o));
             rt::send(*o, name);
             return Value(true);
         });

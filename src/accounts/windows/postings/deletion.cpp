@@ -15,7 +15,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
@@ -64,7 +63,7 @@ Value DELETEPOSTING::SHOW() {
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
     // The series box starts on the sales invoices.
-    const Value box = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::DELETEPOSTING::Msg::MSR())});
+    const Value box = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::DELETEPOSTING::Msg::MSR())});
     if (box.is_object()) rt::assign(box, gui::msg::VALUE(), Value("rS"));
     return Value();
 }

@@ -23,7 +23,6 @@
 #include "settings/edconst.h"
 #include "trade/inquiry/history.h"
 #include "trade/inquiry/txnquery.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -73,7 +72,7 @@ bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
     OCOMPANY = Value(rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(), Value(true)}));
     if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
-    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    const Value lookup = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (lookup.is_object() && OCOMPANY.is_object() &&
         rt::is_method(*lookup.object_value(), names::reports::msg::CREATETABLE()))
         rt::send(lookup, names::reports::msg::CREATETABLE(), {Value(), OCOMPANY});
@@ -101,7 +100,7 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     // The company chosen: the number the lookup returns (the text itself
     // when the lookup is a plain edit).
     // An edit left blank chooses none, whatever row its list stands on.
-    const Value lookup = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    const Value lookup = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     const Value typed =
         rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (rt::alltrim(rt::string_or_text(typed)).empty())

@@ -15,7 +15,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
@@ -63,7 +62,7 @@ bool CRDRREPOSTING::PBSERIES(const Value& window) {
 }
 
 void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
-    Value line = window.is_object() ? rt::send(window, names::trade::msg::GETCONTROL(),
+    Value line = window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                                {Value(names::accounts_windows::control::REPOST())})
                                     : Value();
     if (line.is_object())

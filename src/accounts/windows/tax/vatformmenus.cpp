@@ -2,6 +2,7 @@
 
 #include "accounts/tax/taxcodes.h"
 #include "accounts/windows/tax/names.cls.h"
+#include "accounts/windows/tax/names.msg.h"
 #include "accounts/windows/tax/vatformmenus.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "trade/windows/vatforms.h"
 #include "ui/dialogs/paramwin.h"
@@ -1491,8 +1491,8 @@ void add_vat_form_commands(const rt::Class& main_window, const rt::Class& comman
             main.add_method(name, [name, command_cls](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
-                if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                    rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+                if (rt::is_access(m, names::accounts_windows_tax::msg::CALLCLASS()))
+                    rt::assign(m, names::accounts_windows_tax::msg::CALLCLASS(), Value(o));
                 return rt::send(*o, name);
             });
     }

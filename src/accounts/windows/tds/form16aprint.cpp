@@ -3,6 +3,7 @@
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/windows/tds/form16aprint.names.h"
 #include "accounts/windows/tds/names.cls.h"
+#include "accounts/windows/tds/names.msg.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -19,7 +20,6 @@
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
-#include "trade/names.msg.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -165,7 +165,7 @@ void add_form16a_command(const rt::Class& main_window) {
         rt::Ref<rt::Object> r =
             rt::try_create(names::accounts_windows_tds::cls::FORMTDS16A(), {Value(&m), Value(false), Value(false)});
         if (!r) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+        if (rt::is_access(m, names::accounts_windows_tds::msg::CALLCLASS())) rt::assign(m, names::accounts_windows_tds::msg::CALLCLASS(), Value(r));
         rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
         return Value(true);
     });

@@ -4,6 +4,7 @@
 #include "accounts/transfer/importdata.h"
 #include "accounts/windows/transfer/importdata.names.h"
 #include "accounts/windows/transfer/names.cls.h"
+#include "accounts/windows/transfer/names.msg.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -24,7 +25,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -45,7 +45,7 @@ Value setting(const rt::Symbol& name) { return util::setting_of(GOGLOBALCONST, n
 Value company(const rt::Symbol& name) { return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, name) : Value(); }
 
 Value control(const Value& dialog, const rt::Symbol& field) {
-    return dialog.is_object() ? rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(field)}) : Value();
+    return dialog.is_object() ? rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)}) : Value();
 }
 
 // A table of the current company, shared in an order while the lists are
@@ -364,8 +364,8 @@ void add_import_commands(const rt::Class& main_window) {
             rt::Ref<rt::Object> r = rt::try_create(names::accounts_windows_transfer::cls::IMPORTDATA(),
                                                    {Value(&m), Value(false), Value(false)});
             if (!r) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+            if (rt::is_access(m, names::accounts_windows_transfer::msg::CALLCLASS()))
+                rt::assign(m, names::accounts_windows_transfer::msg::CALLCLASS(), Value(r));
             rt::send(*r, gui::msg::SHOW(), {Value(code), Value(caption), Value(&m)});
             return Value(true);
         });

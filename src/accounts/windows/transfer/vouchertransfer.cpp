@@ -2,6 +2,7 @@
 
 #include "accounts/names.setting.h"
 #include "accounts/windows/transfer/names.cls.h"
+#include "accounts/windows/transfer/names.msg.h"
 #include "accounts/windows/transfer/vouchertransfer.names.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -11,7 +12,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -50,7 +50,7 @@ TransferChoice FASTIMPORT::choice() {
 void FASTIMPORT::status(const std::string& text) {
     CCAPTION = Value(text);
     if (OPARAMWINDOW.is_object()) {
-        Value ctl = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::CCAPTION())});
+        Value ctl = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::CCAPTION())});
         if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
     }
     core::ui().status_text(text);
@@ -119,7 +119,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
 }
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {
-    Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+    Value combo = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
     auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value(), true);
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
@@ -137,7 +137,7 @@ bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
         rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
     if (rt::alltrim(rt::string_or_empty(series)).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
-        Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+        Value combo = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
         if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
         return false;
     }
@@ -195,8 +195,8 @@ void add_transfer_commands(const rt::Class& main_window) {
             rt::Ref<rt::Object> f = rt::try_create(names::accounts_windows_transfer::cls::FASTIMPORT(),
                                                    {Value(&m), Value(false), Value(false)});
             if (!f) return Value();
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(f));
+            if (rt::is_access(m, names::accounts_windows_transfer::msg::CALLCLASS()))
+                rt::assign(m, names::accounts_windows_transfer::msg::CALLCLASS(), Value(f));
             rt::send(*f, gui::msg::SHOW(), {Value(d), Value(cap), Value(&m)});
             return Value();
         });

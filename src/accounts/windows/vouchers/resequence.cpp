@@ -13,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.cls.h"
@@ -44,14 +43,14 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
 
 Value RESEQUENCEVOUCHERNO::POSTINIT(const Value& window) {
     // The lookup's list is built once, here.
-    Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+    Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     if (edit.is_object() && rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
         rt::try_send(edit, names::reports::msg::CREATETABLE());
     return Value(true);
 }
 
 bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
-    Value edit = rt::send(window, names::trade::msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+    Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     Value shown;
     if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::DISPLAYVALUE()))
         shown = rt::access(edit, names::reports::var::DISPLAYVALUE());

@@ -11,7 +11,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -102,9 +101,9 @@ Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
     MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
     const Value no = a[1];
     from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
-    rt::Value names[] = {Value(::names::trade::msg::FONTFACE()), Value(::names::trade::msg::FONTFAMILY()),
-                         Value(::names::trade::msg::FONTSIZE()), Value(TBWINREPORT::Msg::LEFTMARGIN()),
-                         Value(::names::trade::msg::PGMARGIN())};
+    rt::Value names[] = {Value(TBWINREPORT::Msg::FONTFACE()), Value(TBWINREPORT::Msg::FONTFAMILY()),
+                         Value(TBWINREPORT::Msg::FONTSIZE()), Value(TBWINREPORT::Msg::LEFTMARGIN()),
+                         Value(TBWINREPORT::Msg::PGMARGIN())};
     RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
     return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
 }

@@ -19,8 +19,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -107,11 +107,11 @@ Value CLOSEDATA::SHOW(rt::Args a) {
 Value CLOSEDATA::UPDATEPARAM(rt::Args) {
     if (!LREINIT) return Value();
     if (OPARAMWIN.is_object()) {
-        const Value date = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(),
+        const Value date = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
                                     {Value(closing_windows::CLOSEDATA::Msg::MCLOSINGDATE())});
         if (date.is_date()) MCLOSINGDATE = date;
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
         flag(closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(), LRECALCPRODBAL);
@@ -136,7 +136,7 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
 
 bool CLOSEDATA::SHOWMSG(rt::Args a) {
     if (!OPARAMWIN.is_object()) return true;
-    const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+    const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                 {Value(names::admin_closing_windows::control::MPROGRESS1())});
     if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(a.size() > 0 ? rt::string_or_empty(a[0]) : ""));
     return true;
@@ -162,7 +162,7 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
     // The balance validation runs report on the second line.
     run.on_balance_message = [this](const std::string& text) {
         if (!OPARAMWIN.is_object()) return;
-        const Value line = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+        const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                     {Value(names::admin_closing_windows::control::MPROGRESS2())});
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(text));
     };

@@ -27,8 +27,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -40,11 +40,11 @@ namespace importbalances_cpp {
 std::string ib_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value ib_control(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value ib_param(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 
 std::string ib_patient_word() {

@@ -20,9 +20,9 @@
 #include "settings/names.setting.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -122,10 +122,10 @@ Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
     if (running_) return Value();
     if (PWINDOW.is_object()) {
         const Value date =
-            rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(closing_windows::CCLOSEDATA::Msg::MDATE())});
+            rt::send(PWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(closing_windows::CCLOSEDATA::Msg::MDATE())});
         if (date.is_date()) MDATE = date;
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(PWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(PWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
         flag(closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE);

@@ -9,5 +9,6 @@ namespace names::admin_corruption_windows::msg {
 inline const rt::Symbol& NETUSECOMMAND() { return "NETUSECOMMAND"_sym; }
 inline const rt::Symbol& CORRUPTIONHANDLERUTILITY() { return "CORRUPTIONHANDLERUTILITY"_sym; }
 inline const rt::Symbol& CHANGEPRODUCTCODEBYLINK() { return "CHANGEPRODUCTCODEBYLINK"_sym; }
+inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
 
 }  // namespace names::admin_corruption_windows::msg

@@ -18,8 +18,8 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/params.h"
 
 using rt::Value;
@@ -64,7 +64,7 @@ bool NETUSEWIN::POSTINIT(const Value&) { return true; }
 
 bool NETUSEWIN::UPDATEPARAM(const Value& window) {
     const std::string queue = rt::alltrim(rt::string_or_empty(
-        rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())})));
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())})));
     if (!queue.empty()) {
         const std::vector<gui::PrinterSettings> known = gui::Model::get().backend().printers();
         const bool found = std::any_of(known.begin(), known.end(), [&](const gui::PrinterSettings& p) {
@@ -93,7 +93,7 @@ void add_net_use_command(const rt::Class& main_window) {
     main.add_method(names::admin_corruption_windows::msg::NETUSECOMMAND(), [](rt::Object& m, rt::Args) {
         rt::Ref<rt::Object> w = rt::try_create(names::admin_corruption_windows::cls::NETUSEWIN());
         if (!w) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(w));
+        if (rt::is_access(m, names::admin_corruption_windows::msg::CALLCLASS())) rt::assign(m, names::admin_corruption_windows::msg::CALLCLASS(), Value(w));
         return rt::send(*w, gui::msg::SHOW(), {Value("Set Net Use LPT Port"), Value(&m)});
     });
 }

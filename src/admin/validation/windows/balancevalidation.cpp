@@ -6,6 +6,7 @@
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.names.h"
 #include "admin/validation/windows/names.cls.h"
+#include "admin/validation/windows/names.msg.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -18,9 +19,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
@@ -118,7 +119,7 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
 }
 
 Value BALANCEVALIDATION::POSTINIT(rt::Args) {
-    const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+    const Value edit = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                 {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
     if (edit.is_object()) {
         rt::try_send(edit, ui::TBLISTSLE::Msg::CREATETABLE());
@@ -131,7 +132,7 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
     const Value c = a[1];
     if (!c.is_object() || !OPARAMWIN.is_object()) return Value();
     auto box = [&](const rt::Symbol& name) {
-        return rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(name)});
+        return rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
     };
     using P = validation_windows::BALANCEVALIDATION::Msg;
     const Value bal = box(P::MCHECKBAL()), adj = box(P::MUPDATEADJQTY());
@@ -151,14 +152,14 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
 
 Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
     if (OPARAMWIN.is_object()) {
-        const Value edit = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(),
+        const Value edit = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                     {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
         if (edit.is_object()) {
             const Value code = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::RETURNVALUE());
             MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
         }
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
         using P = validation_windows::BALANCEVALIDATION::Msg;
@@ -270,8 +271,8 @@ void add_balance_commands(const rt::Class& main_window) {
         main.add_method(names::admin_validation_windows::cls::BALANCEVALIDATION(), [](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation_windows::cls::BALANCEVALIDATION());
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::admin_validation_windows::msg::CALLCLASS()))
+                rt::assign(m, names::admin_validation_windows::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::SHOW(), {Value(&m)});
             return Value(true);
         });

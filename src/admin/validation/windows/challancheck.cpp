@@ -3,13 +3,13 @@
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/validation/windows/challancheck.names.h"
 #include "admin/validation/windows/names.cls.h"
+#include "admin/validation/windows/names.msg.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "reports/kit.h"
-#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -50,8 +50,8 @@ void add_challan_check_command(const rt::Class& main_window) {
         main.add_method(names::admin_validation_windows::cls::CHLNSTCHECK(), [](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation_windows::cls::CHLNSTCHECK(), {Value(&m)});
             if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
+            if (rt::is_access(m, names::admin_validation_windows::msg::CALLCLASS()))
+                rt::assign(m, names::admin_validation_windows::msg::CALLCLASS(), Value(o));
             rt::send(*o, gui::msg::EXPOSE());
             return Value(true);
         });
