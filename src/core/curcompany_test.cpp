@@ -42,7 +42,7 @@ public:
     rt::Array FIELDDESC() {
         rt::Array a;
         for (auto& c : kCompanyColumns) {
-            Value spec = std::string(c[1]) == "D" ? DBFSERVER::spec("DATEFSYY")
+            Value spec = std::string(c[1]) == "D" ? DBFSERVER::spec("DATEFSYY"_sym)
                                                    : Value(rt::create("CHARACTERFS"_sym, {Value(std::stoi(c[2]))}));
             a.add(row(c[0], c[0], spec));
         }

@@ -136,7 +136,6 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
     return (*fn)(*this, a);
 }
 
-Value DBFSERVER::spec(const char* spec_class) { return core::make_field_spec(spec_class); }
 Value DBFSERVER::spec(const rt::Symbol& spec_class, rt::Args args) { return core::make_field_spec(spec_class, args); }
 
 rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, ::names::core::msg::FIELDDESC())); }

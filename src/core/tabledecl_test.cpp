@@ -350,7 +350,6 @@ TEST_F(TableDecl, FieldSpecTexts) {
                 {"CONDITIONFS(\"C\",3)", "CONDITIONFS(C,3,0)"},
                 {"FIELDSPEC(#RATE,'N',8,2)", "FIELDSPEC(N,8,2)"}};
     for (const Good& g : good) EXPECT_EQ(dump(core::make_field_spec(g.text)), g.shape) << g.text;
-    EXPECT_EQ(dump(DBFSERVER::spec("QTYWIDTHFS(2)")), "QTYWIDTHFS(N,7,0)");
     // The same made from the class's constant and its arguments.
     EXPECT_EQ(dump(DBFSERVER::spec(names::core::cls::QTYWIDTHFS(), {Value(2)})), "QTYWIDTHFS(N,7,0)");
     EXPECT_EQ(dump(core::make_field_spec(names::core::cls::CHARACTER10())), "CHARACTER10(C,10,0)");

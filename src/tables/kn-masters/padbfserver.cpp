@@ -251,8 +251,8 @@ std::vector<Definition> definitions() {
 }
 
 Value condition_spec(const Definition& d) {
-    return DBFSERVER::spec(
-        ("CONDITIONFS('" + d.type + "'," + std::to_string(d.width) + "," + std::to_string(d.decimals) + ")").c_str());
+    return DBFSERVER::spec(names::core::cls::CONDITIONFS(), {Value(d.type), Value(static_cast<int64_t>(d.width)),
+                                                           Value(static_cast<int64_t>(d.decimals))});
 }
 
 std::string spec_type(const Value& spec) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/dbfserver.names.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -163,7 +164,7 @@ using namespace inquiry_rows_cpp;
 Value STSERVER::INIT(rt::Args) {
     int disc_len = 8, disc_dec = 2;
     // The field picture is held while it is read: it may be made for this call only.
-    const Value disc_spec = DBFSERVER::spec("STDISCOUNTFS");
+    const Value disc_spec = DBFSERVER::spec(names::core::cls::STDISCOUNTFS());
     if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr) {
         disc_len = fs->length();
         disc_dec = fs->decimals();
@@ -254,7 +255,7 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
 Value LASTTRNARRSERVER::INIT(rt::Args) {
     const bool boxes = sales_in_box();
     int disc_len = 8;
-    const Value disc_spec = DBFSERVER::spec("STDISCOUNTFS");
+    const Value disc_spec = DBFSERVER::spec(names::core::cls::STDISCOUNTFS());
     if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr)
         disc_len = fs->length();
     const rt::Array s =

@@ -8,6 +8,7 @@
 #include "admin/dbutil/windows/dbuwindow.names.h"
 #include "admin/dbutil/windows/names.msg.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/filesystem.names.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
@@ -121,7 +122,7 @@ Value DBUBROWSER::TBREMOVE(rt::Args) {
     return Value(true);
 }
 
-Value DBUBROWSER::ask(const char* caption, const char* spec) {
+Value DBUBROWSER::ask(const char* caption, const rt::Symbol& spec) {
     if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return Value();
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)});
     return rt::send(*box, gui::msg::SHOW(), {Value(), Value(caption), DBFSERVER::spec(spec), Value(), Value(true)});
@@ -129,19 +130,19 @@ Value DBUBROWSER::ask(const char* caption, const char* spec) {
 
 Value DBUBROWSER::DBUSEEK(rt::Args) {
     if (rt::send(table_, dbf::msg::INDEXORD()).as_int() == 0) return Value(true);
-    const Value v = ask("Expression", "CHARACTER40");
+    const Value v = ask("Expression", names::core::cls::CHARACTER40());
     rt::send(table_, dbf::msg::SEEK(), {Value(rt::alltrim(rt::string_or_empty(v)))});
     return Value(true);
 }
 
 Value DBUBROWSER::DBUGOTO(rt::Args) {
-    const Value v = ask("Move Record", "NUMERIC3");
+    const Value v = ask("Move Record", names::core::cls::NUMERIC3());
     rt::send(table_, dbf::msg::GOTO(), {Value(v.is_number() ? v.as_int() : int64_t{0})});
     return Value(true);
 }
 
 Value DBUBROWSER::DBULOCATE(rt::Args) {
-    const std::string text = rt::alltrim(rt::string_or_empty(ask("Expression", "CHARACTER80")));
+    const std::string text = rt::alltrim(rt::string_or_empty(ask("Expression", names::core::cls::CHARACTER80())));
     DBSERVER* s = dbutil::table_server(table_);
     if (!s || !s->used() || text.empty()) return Value(true);
     // The typed condition compiles through the restricted set.
@@ -158,7 +159,7 @@ Value DBUBROWSER::DBULOCATE(rt::Args) {
 }
 
 Value DBUBROWSER::DBUSKIP(rt::Args) {
-    const Value v = ask("Skip Records", "NUMERIC3");
+    const Value v = ask("Skip Records", names::core::cls::NUMERIC3());
     rt::send(table_, dbf::msg::SKIP(), {Value(v.is_number() ? v.as_int() : int64_t{0})});
     return Value(true);
 }

@@ -36,5 +36,5 @@ public:
 private:
     rt::Value table_;
     bool restored_ = false;
-    rt::Value ask(const char* caption, const char* spec);
+    rt::Value ask(const char* caption, const rt::Symbol& spec);
 };
