@@ -134,31 +134,20 @@ endfunction()
 # tables_windows). The folder's register function calls it, through
 # "declared_classes/<folder>.h". The same file defines each class's
 # rt_members(), the rows of the members its header marks (RT_METHOD,
-# RT_IVAR ...), and the script writes the name constants of the folder,
-# "names/<folder>.h", and of each sub-folder, "names/<folder>_<sub>.h"
-# (the classes, their marked members, the fields of the table classes'
-# declarations in the .cpp files and the names of a folder's names.list:
-# messages, functions, settings ... that no class of the house declares).
-# Those two only include the parts, "names/<id>/<part>.h": one a class, one
-# for the classes' names (cls.h), one a kind of the names list (msg.h ...),
-# which the code includes, so that a member marked in a class compiles
-# again only the files that use that class's names.
-# The files are written again when a file of the folder changes, but only
-# rewritten when their text changes; a new file is found at the next build
-# (CONFIGURE_DEPENDS). The parts are the command's byproducts, as the list
-# names/<folder>.parts that the script keeps says: the configure writes the
-# files once when there is no list yet, and a build that changes the list
-# (a class added or gone) has the next build configure again.
-# The script also writes, into the source tree where they are checked in,
-# each class header's names as members of its classes' own scopes (foo.h
-# gives foo.names.h: FOO::Msg::INIT(), FOO::Fld::CODE() ...) and a folder's
-# names of no class, one header a kind beside its names.list (names.cls.h,
-# names.msg.h ...; the parts above of those kinds only include them). They
-# are byproducts as well, as the list names/<folder>.tree says, and never
+# RT_IVAR ...). The files are written again when a file of the folder
+# changes, but only rewritten when their text changes; a new file is found
+# at the next build (CONFIGURE_DEPENDS).
+# The script also writes the folder's names, into the source tree where they
+# are checked in: each class header's names as members of its classes' own
+# scopes (foo.h gives foo.names.h: FOO::Msg::INIT(), FOO::Fld::CODE() ...)
+# and a folder's names of no class, one header a kind beside its names.list
+# (names.cls.h, names.msg.h ...), so that a member marked in a class compiles
+# again only the files that use that class's names. They are the command's
+# byproducts, as the list names/<folder>.tree that the script keeps says
+# (the configure writes the files once when there is no list yet, and a
+# build that changes the list has the next build configure again), and never
 # the script's input; scripts/name-constants --check holds the checked-in
-# copy to what the script writes. Until every library uses the owners'
-# scopes, the parts of the classes above stay beside them
-# (src/platform/runtime/README.md, "Moving the code to the owners' scopes").
+# copy to what the script writes.
 function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
   # The name headers the script writes beside the class headers are its
@@ -174,45 +163,28 @@ function(vrq_declared_classes target)
   set(_script ${PROJECT_SOURCE_DIR}/cmake/declared_classes.py)
   set(_command ${Python3_EXECUTABLE} ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
                ${_headers} ${_sources} ${_lists} ${_rows})
-  # One name header for the folder's own files and one for each sub-folder.
-  set(_names ${_out}/names/${_id}.h)
-  foreach(f ${_headers} ${_sources} ${_lists})
-    file(RELATIVE_PATH _in ${CMAKE_CURRENT_SOURCE_DIR} ${f})
-    if(_in MATCHES "^([^/]+)/")
-      string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _sub)
-      list(APPEND _names ${_out}/names/${_id}_${_sub}.h)
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES _names)
-  set(_parts_list ${_out}/names/${_id}.parts)
-  if(NOT EXISTS ${_parts_list} OR NOT EXISTS ${_out}/names/${_id}.tree)
+  # The name headers written into the source tree (checked in), as the list
+  # names/<folder>.tree says.
+  set(_tree_list ${_out}/names/${_id}.tree)
+  if(NOT EXISTS ${_tree_list})
     execute_process(COMMAND ${_command} RESULT_VARIABLE _written)
     if(NOT _written EQUAL 0)
       message(FATAL_ERROR "cmake/declared_classes.py could not write the names of ${_rel}")
     endif()
   endif()
-  file(STRINGS ${_parts_list} _parts)
-  list(TRANSFORM _parts PREPEND ${_out}/)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_parts_list})
-  # The name headers written into the source tree (checked in), as the list
-  # names/<folder>.tree says.
-  set(_tree_list ${_out}/names/${_id}.tree)
-  if(EXISTS ${_tree_list})
-    file(STRINGS ${_tree_list} _tree)
-    list(TRANSFORM _tree PREPEND ${PROJECT_SOURCE_DIR}/src/)
-    list(APPEND _parts ${_tree})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tree_list})
-  endif()
+  file(STRINGS ${_tree_list} _tree)
+  list(TRANSFORM _tree PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tree_list})
   set(_stamp ${_out}/declared_classes/${_id}.stamp)
   add_custom_command(
-    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names} ${_stamp}
-    BYPRODUCTS ${_parts}
+    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_stamp}
+    BYPRODUCTS ${_tree}
     COMMAND ${_command}
     COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
     DEPENDS ${_script} ${_headers} ${_sources} ${_lists} ${_rows}
     COMMENT "Class registration and names of ${_rel}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names})
+  target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h)
   set_source_files_properties(${_out}/declared_classes/${_id}.cpp TARGET_DIRECTORY ${target}
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${target} PUBLIC ${_out})

@@ -7,14 +7,8 @@ static_class(). For the library in folder src/<lib> the script writes
 
   <out>/declared_classes/<lib_id>.h    declares the functions below
   <out>/declared_classes/<lib_id>.cpp  defines them
-  <out>/names/<lib_id>.h               the name constants of the folder's own files
-  <out>/names/<lib_id>_<sub>.h         those of each sub-folder's files
-  <out>/names/<id>/<part>.h            the parts those two include, one a class
-                                       (its members, fields, controls, menu
-                                       numbers), one for the classes' names
-                                       (cls.h) and one a kind of the names list
-                                       (msg.h, fn.h ...)
-  <out>/names/<lib_id>.parts           the list of those parts, one a line
+  <out>/names/<lib_id>.tree            the list of the name headers it writes
+                                       into the source tree (relative to src/)
 
 with one function for the whole library, declared_classes::register_<lib_id>(),
 and one for each sub-folder, register_<lib_id>_<sub>(), that registers the
@@ -101,6 +95,7 @@ removed.
 
 import os
 import re
+import shutil
 import sys
 
 TOKEN = re.compile(
@@ -864,22 +859,12 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     return out
 
 
-def part_of(kind, cls):
-    """The part of a folder's names a constant of kind `kind` (of class
-    `cls`) is in: "cls" for the classes' own names, the class's constant for
-    its members, fields, controls and menu numbers, the kind for a names
-    list's (a listed field or control is of no class). Each part is a header of its own, names/<namespace>/<part>.h."""
-    if cls is not None and kind in ("member", "field", "control", "menu_id"):
-        return constant(cls)
-    return kind
-
-
-def name_parts(namespace, classes, fields, listed=None, named=None, where=None):
-    """The name headers of a folder, one a part (see part_of): {part: text}
-    in the order the umbrella includes them (the classes' names, each class's
-    names by class, then each kind of the names list). A member marked in a
-    class changes its class's part only. `where` (the folder relative to
-    src) goes into each header's first line."""
+def kind_parts(namespace, classes, fields, listed=None, named=None, where=None):
+    """The headers of a folder's names that no class's scope holds, one a
+    kind: {kind: text}, "cls" the classes' own names (those made with
+    RT_CLASS and those its names list gives), then each kind of the names
+    list. `where` (the folder relative to src) goes into each header's
+    first line."""
     def const(name):
         return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
 
@@ -890,48 +875,14 @@ def name_parts(namespace, classes, fields, listed=None, named=None, where=None):
                        + body + [f"\n}}  // namespace names::{namespace}::{ns}\n"])
 
     parts = {}
-    groups = name_groups(classes, fields, named)
-    # The classes made with RT_CLASS and those a names list gives share one part.
-    cls_body = [const(c) for c, _, _, _ in groups]
+    cls_body = [const(c) for c, _, _, _ in name_groups(classes, fields, named)]
     if (listed or {}).get("cls"):
         cls_body += ([f"\n// {LIST_KINDS['cls']}\n"] if cls_body else []) + [const(n) for n in listed["cls"]]
     if cls_body:
         parts["cls"] = header("the classes' names.", "cls", cls_body)
-
-    def menu_ids(c):
-        # An item's number where the menu gives its name one number only.
-        rows = (named or {}).get(c, {}).get("menu_id", [])
-        ids = {}
-        for n, i in rows:
-            ids.setdefault(n, set()).add(i)
-        return [(n, ids[n].pop()) for n in dict.fromkeys(n for n, _ in rows) if len(ids[n]) == 1]
-
-    for c, members, f, controls in groups:
-        items = menu_ids(c)
-        if not members and not f and not controls and not items:
-            continue
-        what = (("its members", members), ("its fields", f), ("its controls", controls),
-                ("its menu items' numbers", items))
-        body = [const(m) for m in members]
-        for sub, rows in (("field", f), ("control", controls)):
-            if rows:
-                body.append(f"namespace {sub} {{\n")
-                body += [const(n) for n in rows]
-                body.append(f"}}  // namespace {sub}\n")
-        if items:
-            body.append("namespace menu_id {\n")
-            body += [f"inline constexpr int {constant(n)} = {i};\n" for n, i in items]
-            body.append("}  // namespace menu_id\n")
-        part = part_of("member", c)
-        if part in parts:
-            raise ValueError(f"the class {c} has the name of a part of its folder's names ({part})")
-        parts[part] = header(f"the names of the class {c} (" + ", ".join(w for w, on in what if on) + ").", part, body)
     for kind in sorted(listed or {}):
-        if kind == "cls":
-            continue
-        if kind in parts:
-            raise ValueError(f"a class is named {kind}, as a kind of the names list is")
-        parts[kind] = header(LIST_KINDS[kind], kind, [const(n) for n in listed[kind]])
+        if kind != "cls":
+            parts[kind] = header(LIST_KINDS[kind], kind, [const(n) for n in listed[kind]])
     return parts
 
 
@@ -1045,8 +996,8 @@ def tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, na
     """{path relative to src: text} of the library's source-tree name
     headers: one a class header whose classes have names, and one a kind of
     each folder's names that no class declares (the classes' own names in
-    names.cls.h); and, for each folder, {part: path} of the parts of the
-    build's names that are such a kind's ({group: {part: path}})."""
+    names.cls.h); and, for each folder, {kind: path} of those headers
+    ({group: {kind: path}})."""
     out = {}
     kinds_of = {}
     scopes = class_scopes(by_group, fields_by_group, named_by_group)
@@ -1060,22 +1011,15 @@ def tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, na
             out[tree_name_of_header(rel)] = text
     for g in sorted(groups):
         where = lib_rel + ("/" + g if g else "")
-        parts = name_parts(group_id(ident(lib_rel), g), by_group.get(g, []), fields_by_group.get(g, {}),
+        parts = kind_parts(group_id(ident(lib_rel), g), by_group.get(g, []), fields_by_group.get(g, {}),
                            listed_by_group.get(g, {}), named_by_group.get(g, {}), where)
         into = kinds_of.setdefault(g, {})
         for p, text in parts.items():
-            if p == "cls" or p in LIST_KINDS:
-                path = tree_name_of_kind(where, p)
-                out[path] = text.replace("\n#pragma once\n", "\n// The build writes it again: change the declarations "
-                                         "or the names list, not this file.\n#pragma once\n", 1)
-                into[p] = path
+            path = tree_name_of_kind(where, p)
+            out[path] = text.replace("\n#pragma once\n", "\n// The build writes it again: change the declarations "
+                                     "or the names list, not this file.\n#pragma once\n", 1)
+            into[p] = path
     return out, kinds_of
-
-
-def forwarder_text(path):
-    """A part of the build's names that is a folder's kind: the source-tree
-    header that holds it."""
-    return f'// Written by cmake/declared_classes.py: the names are in src/{path}.\n#pragma once\n\n#include "{path}"\n'
 
 
 def stale_tree_headers(lib_dir, written):
@@ -1090,16 +1034,6 @@ def stale_tree_headers(lib_dir, written):
         dirs.sort()
         out += [os.path.join(d, f) for f in sorted(files) if is_tree_header(f) and os.path.join(d, f) not in written]
     return out
-
-
-def umbrella_text(banner, namespace, parts):
-    """The folder's name header that includes each of its parts: its users
-    may include the parts they need instead."""
-    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n']
-    if parts:
-        out.append("\n")
-        out += [f'#include "names/{namespace}/{p}.h"\n' for p in parts]
-    return "".join(out)
 
 
 def group_id(lib_id, group):
@@ -1296,37 +1230,18 @@ def main(argv):
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".h"), "".join(decl))
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".cpp"), "".join(src))
 
-    # One name header for the folder's own files and one for each sub-folder,
-    # each including its parts (names/<id>/<part>.h); a part no longer written
-    # goes, and the list of the library's parts (names/<lib_id>.parts, what
-    # the build declares it writes) is kept up to date.
-    names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, their members,\n"
-                    f"// the fields of its table classes and the controls of its windows, as constants\n"
-                    f"// (each class's and each kind's in a header of its own, included here).\n")
-    written = []
-    try:
-        tree, kinds_of = tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group)
-    except ValueError as e:
-        print(f"declared_classes.py: src/{lib_rel}: {e}", file=sys.stderr)
-        return 1
+    tree, _ = tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group)
+    # What an older build wrote into the build folder beside these (a
+    # header of the folder's names and its parts) goes, so that nothing
+    # compiles against it.
+    names_dir = os.path.join(out_dir, "names")
     for g in sorted(groups):
         nid = group_id(lib_id, g)
-        where = lib_rel + ("/" + g if g else "")
-        parts = name_parts(nid, by_group.get(g, []), fields_by_group.get(g, {}), listed_by_group.get(g, {}),
-                           named_by_group.get(g, {}), where)
-        part_dir = os.path.join(out_dir, "names", nid)
-        for p, text in parts.items():
-            # A kind of the folder's names is its source-tree header's.
-            if p in kinds_of.get(g, {}):
-                text = forwarder_text(kinds_of[g][p])
-            write_if_changed(os.path.join(part_dir, p + ".h"), text)
-            written.append(f"names/{nid}/{p}.h")
-        if os.path.isdir(part_dir):
-            for old in os.listdir(part_dir):
-                if old.endswith(".h") and old[:-2] not in parts:
-                    os.remove(os.path.join(part_dir, old))
-        write_if_changed(os.path.join(out_dir, "names", nid + ".h"), umbrella_text(names_banner.format(where), nid, parts))
-    write_if_changed(os.path.join(out_dir, "names", lib_id + ".parts"), "".join(w + "\n" for w in written))
+        for old in (os.path.join(names_dir, nid + ".h"), os.path.join(names_dir, nid + ".parts")):
+            if os.path.exists(old):
+                os.remove(old)
+        if os.path.isdir(os.path.join(names_dir, nid)):
+            shutil.rmtree(os.path.join(names_dir, nid))
     # The source-tree headers, those no longer written taken away, and their
     # list (names/<lib_id>.tree, relative to src/: what the build declares it
     # writes there).

@@ -18,19 +18,11 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "declared_clas
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testdata", "members")
 
 
-def names_of(out, nid, *trees):
-    """The text of the name header names/<nid>.h with the text of each part
-    it includes in place of its include, and of each source-tree header a
-    part includes (found in out or in one of trees), as the compiler reads
-    it."""
-    def text(rel):
-        for base in (out,) + trees:
-            if os.path.exists(os.path.join(base, rel)):
-                with open(os.path.join(base, rel), encoding="utf-8") as f:
-                    return re.sub(r'^#include "((?:names/|\w+/names\.)[^"]+)"$', lambda m: text(m.group(1)), f.read(),
-                                  flags=re.M)
-        return f'#include "{rel}"'
-    return text(f"names/{nid}.h")
+def kind_header(tree, where, kind):
+    """The text of the source-tree header of a folder's names of one kind
+    (tree/where/names.<kind>.h)."""
+    with open(os.path.join(tree, where, f"names.{kind}.h"), encoding="utf-8") as f:
+        return f.read()
 
 
 class FindsDeclarations(unittest.TestCase):
@@ -380,7 +372,7 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            header = names_of(out, "shop", root)
+            header = kind_header(root, "shop", "menu")
             # One constant an item name for the folder; a menu's numbers with
             # its class, but none for a name the menu gives two numbers.
             self.assertIn("namespace names::shop::menu {\n\n"
@@ -388,10 +380,6 @@ class WritesMembersAndNames(unittest.TestCase):
                           'inline const rt::Symbol& TBCLOSE() { return "TBCLOSE"_sym; }\n'
                           'inline const rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }\n'
                           "\n}  // namespace names::shop::menu\n", header)
-            self.assertIn("namespace names::shop::TILLMENU {\n\nnamespace menu_id {\n"
-                          "inline constexpr int TBEXIT = 3220;\n}  // namespace menu_id\n", header)
-            self.assertIn("namespace names::shop::SHORTMENU {\n\nnamespace menu_id {\n"
-                          "inline constexpr int TBADD = 3230;\n}  // namespace menu_id\n", header)
             self.assertNotIn("NOWHERE", header)
             self.assertNotIn("_FILE", header)
             # The numbers in the menu class's own scope too.
@@ -399,6 +387,7 @@ class WritesMembersAndNames(unittest.TestCase):
                 scoped = f.read()
             self.assertIn("struct TILLMENU::Ids {\n    static constexpr int TBEXIT = 3220;\n};\n", scoped)
             self.assertIn("struct SHORTMENU::Ids {\n    static constexpr int TBADD = 3230;\n};\n", scoped)
+            self.assertNotIn("NOWHERE", scoped)
 
     def test_the_command_table_gives_the_folder_its_commands(self):
         rows = textwrap.dedent("""\
@@ -422,23 +411,23 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            header = names_of(out, "app", root)
+            header = kind_header(root, "app", "command")
             self.assertIn("namespace names::app::command {\n\n"
                           'inline const rt::Symbol& TODAYREMAINDER() { return "TODAYREMAINDER"_sym; }\n'
                           'inline const rt::Symbol& CUAGBILLREP() { return "CUAGBILLREP"_sym; }\n'
                           'inline const rt::Symbol& VATFORM48() { return "VATFORM48"_sym; }\n'
                           "\n}  // namespace names::app::command\n", header)
-            self.assertIn("namespace names::app::msg {\n", header)
+            self.assertIn("namespace names::app::msg {\n", kind_header(root, "app", "msg"))
             # The row files' folder is no sub-folder with a header of its own.
-            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app", "app.h", "app.parts", "app.tree"])
+            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app.tree"])
             # The commands' header beside the rows' folder, in the source tree.
             self.assertIn("app/names.command.h\n", open(os.path.join(out, "names", "app.tree"), encoding="utf-8").read())
 
 
 class WritesNameParts(unittest.TestCase):
-    """Each class's names and each kind's are a header of their own, which
-    the folder's name header includes; a change rewrites only the parts
-    whose names change."""
+    """Each class header's names and each kind's are a header of their own
+    in the source tree; a change rewrites only the headers whose names
+    change."""
 
     TILL_H = textwrap.dedent("""\
         class TILL : public rt::Object {
@@ -468,36 +457,51 @@ class WritesNameParts(unittest.TestCase):
     def files(out):
         return sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
 
-    def test_a_member_marked_in_a_class_rewrites_that_class_part_only(self):
+    def test_a_member_marked_in_a_class_rewrites_that_class_header_only(self):
         with tempfile.TemporaryDirectory() as root:
             out = self.library(root, self.TILL_H)
+            tree = os.path.join(root, "src", "shop")
             before = self.files(out)
-            for rel in before:
-                os.utime(os.path.join(out, rel), (1, 1))
+            names = sorted(f for f in os.listdir(tree) if declared_classes.is_tree_header(f))
+            self.assertEqual(names, ["names.cls.h", "names.msg.h", "till.names.h"])
+            for path in [os.path.join(out, rel) for rel in before] + [os.path.join(tree, f) for f in names]:
+                os.utime(path, (1, 1))
             self.library(root, self.TILL_H.replace("RT_METHOD(INIT)", "RT_METHOD(INIT, CLOSE)"))
             self.assertEqual(self.files(out), before)
+            self.assertEqual(before, ["declared_classes/shop.cpp", "declared_classes/shop.h", "names/shop.tree"])
             rewritten = [rel for rel in before if os.stat(os.path.join(out, rel)).st_mtime != 1]
-            self.assertEqual(rewritten, ["declared_classes/shop.cpp", "names/shop/TILL.h"])
-            self.assertIn('CLOSE() { return "CLOSE"_sym; }', names_of(out, "shop"))
-            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+            self.assertEqual(rewritten, ["declared_classes/shop.cpp"])
+            rewritten = [f for f in names if os.stat(os.path.join(tree, f)).st_mtime != 1]
+            self.assertEqual(rewritten, ["till.names.h"])
+            with open(os.path.join(tree, "till.names.h"), encoding="utf-8") as f:
                 self.assertIn('struct TILL::Msg {\n    static const ::rt::Symbol& INIT() { return "INIT"_sym; }\n'
                               '    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }\n};\n', f.read())
 
-    def test_a_class_gone_takes_its_part_and_its_line_of_the_list_with_it(self):
+    def test_an_older_build_folders_name_headers_go(self):
+        # A build folder an older build wrote holds the folder's name header
+        # and its parts; the next run takes them away, so that no file
+        # compiles against them.
         with tempfile.TemporaryDirectory() as root:
-            out = self.library(root, self.TILL_H)
-            with open(os.path.join(out, "names", "shop.parts"), encoding="utf-8") as f:
-                self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/DRAWER.h\nnames/shop/TILL.h\n"
-                                           "names/shop/msg.h\n")
+            out = os.path.join(root, "out")
+            for rel in ("names/shop.h", "names/shop.parts", "names/shop/TILL.h", "names/shop/cls.h"):
+                os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
+                with open(os.path.join(out, rel), "w", encoding="utf-8") as f:
+                    f.write("#pragma once\n")
+            self.library(root, self.TILL_H)
+            self.assertEqual(self.files(out), ["declared_classes/shop.cpp", "declared_classes/shop.h", "names/shop.tree"])
+
+    def test_a_class_gone_takes_its_names_with_it(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.library(root, self.TILL_H)
+            with open(os.path.join(root, "src", "shop", "names.cls.h"), encoding="utf-8") as f:
+                self.assertIn("DRAWER", f.read())
             self.library(root, self.TILL_H.split("class DRAWER")[0])
-            self.assertNotIn("names/shop/DRAWER.h", self.files(out))
-            with open(os.path.join(out, "names", "shop.parts"), encoding="utf-8") as f:
-                self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/TILL.h\nnames/shop/msg.h\n")
-            self.assertNotIn("DRAWER", names_of(out, "shop", os.path.join(root, "src")))
+            with open(os.path.join(root, "src", "shop", "names.cls.h"), encoding="utf-8") as f:
+                self.assertNotIn("DRAWER", f.read())
             with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
                 self.assertNotIn("DRAWER", f.read())
             # A header whose classes are gone takes its name header with it.
-            self.library(root, "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n};\n")
+            out = self.library(root, "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n};\n")
             self.assertFalse(os.path.exists(os.path.join(root, "src", "shop", "till.names.h")))
             with open(os.path.join(out, "names", "shop.tree"), encoding="utf-8") as f:
                 self.assertEqual(f.read(), "shop/names.cls.h\nshop/names.msg.h\n")
@@ -552,30 +556,6 @@ class WritesNameParts(unittest.TestCase):
             self.assertEqual(made, ["DRAWER", "TILL", "SMALLTILL", "BIGTILL", "TILLTABS", "TILLLIST"])
             self.assertEqual(declared_classes.declared_family_classes(tills_cpp),
                              ["SMALLTILL", "TILL", "BIGTILL", "TILLTABS", "TILLLIST"])
-
-    def test_the_folder_header_and_each_part_compile_alone_and_together(self):
-        compiler = shutil.which("c++") or shutil.which("g++")
-        if not compiler:
-            self.skipTest("no C++ compiler")
-        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
-        with tempfile.TemporaryDirectory() as root:
-            out = self.library(root, self.TILL_H)
-            uses = textwrap.dedent("""\
-                const rt::Symbol* all[] = {&names::shop::cls::TILL(), &names::shop::cls::SHOPWINDOW(),
-                                           &names::shop::TILL::INIT(), &names::shop::DRAWER::CASH(),
-                                           &names::shop::msg::KICK()};
-                """)
-            cases = {"umbrella": ["names/shop.h"],
-                     "parts": ["names/shop/cls.h", "names/shop/TILL.h", "names/shop/DRAWER.h", "names/shop/msg.h"],
-                     "both": ["names/shop/TILL.h", "names/shop.h", "names/shop/msg.h"]}
-            for case, includes in cases.items():
-                with self.subTest(case):
-                    unit = os.path.join(root, case + ".cpp")
-                    with open(unit, "w", encoding="utf-8") as f:
-                        f.write("".join(f'#include "{h}"\n' for h in includes) + uses)
-                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I", out, "-I",
-                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
-                    self.assertEqual(r.returncode, 0, r.stderr)
 
     def test_each_class_names_its_own_and_a_misspelt_name_does_not_compile(self):
         # The owners' scopes that RT_CLASS declares and the build's header

@@ -1,4 +1,0 @@
-// Written by cmake/declared_classes.py: the names are in src/shop/names.cls.h.
-#pragma once
-
-#include "shop/names.cls.h"
