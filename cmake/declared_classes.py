@@ -50,18 +50,20 @@ does not compile). A member may be in several
 sets, but never both in a set and among those for all. A family is no
 run-time class: it is neither registered here nor named in a name header.
 
-Name headers. names::<lib_id>[_<sub>]::cls::FOO() is "FOO"_sym for each
-class, and for each class a family registers from its rows (the first text
-of each row of an array kClasses in a "namespace NAME_decl { ... }" of the
-folder's .cpp files, unless an RT_CLASS of the library has the name);
-names::...::FOO::INIT() for each marked member and for each row
-its registration writes by hand (an alias, a lambda: the rows of
+Name headers, written into the source tree. names::<lib_id>[_<sub>]::cls::FOO()
+is "FOO"_sym for each class, and for each class a family registers from its
+rows (the first text of each row of an array kClasses in a "namespace
+NAME_decl { ... }" of the folder's .cpp files, unless an RT_CLASS of the
+library has the name), in the folder's names.cls.h; a names list's kinds
+each in names.<kind>.h. A class's own names are members of the scopes
+RT_CLASS declares in it, in the header beside the class's (foo.h gives
+foo.names.h): FOO::Msg::INIT() for each marked member and for each row its
+registration writes by hand (an alias, a lambda: the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
-calls there that add to a ClassDef), names::...::FOO::field::CASH() for
-each field of a table class's declaration and
-names::...::FOO::control::ODCNAME() for each control of a window class's
-declaration (the NAME_decl namespaces of the folder's .cpp files,
-core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
+calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
+table class's declaration and FOO::Ctl::ODCNAME() for each control of a
+window class's declaration (the NAME_decl namespaces of the folder's .cpp
+files, core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
 compile.
 
 Headers of the tests are left out: those whose name begins with "test",
@@ -72,11 +74,11 @@ a macro is left out (it cannot be named from another file); RT_CLASS in a
 
 The menus a folder's .cpp files declare as data (ui/framework/menudecl.h:
 ui::MenuRow arrays and the ui::MenuDecl menus made of them) give the name
-header of the file's folder names::<lib_id>::menu::NAME() for each item's
+headers of the file's folder names::<lib_id>::menu::NAME() for each item's
 name (pop-ups whose name begins with an underscore left out), which the
-code that answers the item names; and names::<lib_id>::MENU::menu_id::NAME
-(a constexpr int) for each item's number where the menu class MENU gives
-that name one number. scripts/name-constants --check fails on an item that
+code that answers the item names; and MENU::Ids::NAME (a constexpr int) for
+each item's number where the menu class MENU gives that name one number.
+scripts/name-constants --check fails on an item that
 nothing answers.
 
 The main window's commands, the first column of each row of its command
@@ -87,10 +89,10 @@ sends the command share one constant.
 Usage: declared_classes.py SRC_ROOT LIB_DIR OUT_DIR FILE...
 (the folder's headers, .cpp files, names lists and row files). The files are written only when
 their text changes, so that an edit that adds or removes no name rebuilds
-nothing, and a member marked in a class rewrites its class's part only: a
-file that includes the parts it uses (scripts/name-constants adds them) is
-compiled again only when one of them changes. A part no longer written is
-removed.
+nothing, and a member marked in a class rewrites its class header's name
+header only: a file that includes the name headers it uses
+(scripts/name-constants adds them) is compiled again only when one of them
+changes. A name header no longer written is removed.
 """
 
 import os
@@ -844,8 +846,9 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     kind, class): kind "cls" (names::x::cls::FOO()), "member"
     (names::x::FOO::INIT()), "field" (names::x::FOO::field::CASH()),
     "control" (names::x::FOO::control::ODCNAME()) or that of a names list
-    (names::x::msg::KEYDOWN(), class None).
-    scripts/name-constants rewrites literals into these."""
+    (names::x::msg::KEYDOWN(), class None). The class kinds are no longer
+    written as such: scripts/name-constants reads the declarations by these
+    and writes the owners' scopes in their place (FOO::Msg::INIT())."""
     out = []
     for kind in sorted(listed or {}):
         out += [(n, f"names::{namespace}::{kind}::{constant(n)}()", kind, None) for n in listed[kind]]
