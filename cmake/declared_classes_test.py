@@ -421,7 +421,8 @@ class WritesMembersAndNames(unittest.TestCase):
             # The row files' folder is no sub-folder with a header of its own.
             self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app.tree"])
             # The commands' header beside the rows' folder, in the source tree.
-            self.assertIn("app/names.command.h\n", open(os.path.join(out, "names", "app.tree"), encoding="utf-8").read())
+            with open(os.path.join(out, "names", "app.tree"), encoding="utf-8") as f:
+                self.assertIn("app/names.command.h\n", f.read())
 
 
 class WritesNameParts(unittest.TestCase):
