@@ -31,6 +31,7 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 #include "util/seqno.h"
@@ -110,7 +111,7 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
     lines.SETORDER(Value("ST_NO"), Value());
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
     if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, "STSR"_sym) == series &&
-        tables::field_as_text(lines, "STSEQSR"_sym) == sequence_series &&
+        tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
         static_cast<long>(num(lines.get(EXSTOCK::Fld::STSEQNO()))) == number)
         return NEXTISNO(lines.get(EXSTOCK::Fld::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};

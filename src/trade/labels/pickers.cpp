@@ -17,6 +17,7 @@
 #include "tables/common/group.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
+#include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/inquiryqx/names.field.h"
@@ -211,7 +212,7 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
             // The supplier code as given, short or padded to its field.
             while (!at_end(discounts) &&
                    rt::rtrim(rt::string_or_empty(rt::access(discounts, C_FDDTL::Msg::PARTYCD()))) == supplier) {
-                const Value code = fget(discounts, "GPCD"_sym);
+                const Value code = fget(discounts, C_DISMST::Fld::GPCD());
                 bool listed = false;
                 for (const Value& r : selection)
                     if (rt::exact_equal(r.as_array().get(1), code)) listed = true;

@@ -14,6 +14,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
@@ -21,6 +22,7 @@
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/names.setting.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/scheme.names.h"
 #include "trade/inquiryqx/names.field.h"
 #include "trade/mrpamounts.h"
 #include "trade/names.setting.h"
@@ -82,21 +84,21 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     }
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
-    c.add(bcol("MRP", names::ui_picklists::field::BHMRP(), 9));
-    c.add(bcol("Mfg.Date", names::ui_picklists::field::BHMFG(), 12));
+    c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
+    c.add(bcol("Mfg.Date", BATCH::Fld::BHMFG(), 12));
     if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
-        c.add(bcol("Expiry Date", names::ui_picklists::field::BHEXPIRY(), 11));
-    c.add(bcol(lt, names::ui_picklists::field::LT(), 8, 3));
-    c.add(bcol(lt + "Rt.", names::ui_picklists::field::LTRT(), 10));
-    c.add(bcol("Sales Rate", names::ui_picklists::field::BHSPRICE(), 9));
-    c.add(bcol("Net Rate", names::ui_picklists::field::BHNPRICE(), 12));
-    c.add(bcol("Purch.Rate", names::ui_picklists::field::BHPPRICE(), 12));
-    c.add(bcol("CST Suff.", names::ui_picklists::field::BHTPR(), 10));
-    c.add(bcol("Wholesale Rate", names::ui_picklists::field::BHIPRICE(), 9));
-    c.add(bcol("Op.Qty", names::ui_picklists::field::BHOPQTY(), 10, 2));
-    c.add(bcol("Op.Loose Qty", names::ui_picklists::field::BHOPQTY2(), 10, 2));
-    c.add(bcol("Op.Free Qty", names::ui_picklists::field::BHOPFRQTY(), 10, 2));
-    c.add(bcol("Cur Free Qty", names::ui_picklists::field::BHCURFRQTY(), 10, 2));
+        c.add(bcol("Expiry Date", BATCH::Fld::BHEXPIRY(), 11));
+    c.add(bcol(lt, BATCH::Fld::LT(), 8, 3));
+    c.add(bcol(lt + "Rt.", BATCH::Fld::LTRT(), 10));
+    c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
+    c.add(bcol("Net Rate", BATCH::Fld::BHNPRICE(), 12));
+    c.add(bcol("Purch.Rate", BATCH::Fld::BHPPRICE(), 12));
+    c.add(bcol("CST Suff.", BATCH::Fld::BHTPR(), 10));
+    c.add(bcol("Wholesale Rate", BATCH::Fld::BHIPRICE(), 9));
+    c.add(bcol("Op.Qty", BATCH::Fld::BHOPQTY(), 10, 2));
+    c.add(bcol("Op.Loose Qty", BATCH::Fld::BHOPQTY2(), 10, 2));
+    c.add(bcol("Op.Free Qty", BATCH::Fld::BHOPFRQTY(), 10, 2));
+    c.add(bcol("Cur Free Qty", BATCH::Fld::BHCURFRQTY(), 10, 2));
     if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
@@ -112,16 +114,16 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("LooseQty", names::ui_lookups::field::BHCURQTY2(), 10, 2));
-    c.add(bcol("MRP", names::ui_picklists::field::BHMRP(), 9));
+    c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
     if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
-        c.add(bcol("Expiry", names::ui_picklists::field::BHEXPIRY(), 11));
-    c.add(bcol("Sales Rate", names::ui_picklists::field::BHSPRICE(), 9));
-    c.add(bcol("CST Suffered", names::ui_picklists::field::BHTPR(), 10));
-    c.add(bcol("Purch.Rate", names::ui_picklists::field::BHPPRICE(), 12));
-    c.add(bcol("VAT PerUnit", names::ui_picklists::field::VATPERUNIT(), 10));
-    c.add(bcol("Net Rate", names::ui_picklists::field::BHNPRICE(), 12));
-    c.add(bcol("Op.Qty", names::ui_picklists::field::BHOPQTY(), 10, 2));
-    c.add(bcol("OpLooseQty", names::ui_picklists::field::BHOPQTY2(), 10, 2));
+        c.add(bcol("Expiry", BATCH::Fld::BHEXPIRY(), 11));
+    c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
+    c.add(bcol("CST Suffered", BATCH::Fld::BHTPR(), 10));
+    c.add(bcol("Purch.Rate", BATCH::Fld::BHPPRICE(), 12));
+    c.add(bcol("VAT PerUnit", BATCH::Fld::VATPERUNIT(), 10));
+    c.add(bcol("Net Rate", BATCH::Fld::BHNPRICE(), 12));
+    c.add(bcol("Op.Qty", BATCH::Fld::BHOPQTY(), 10, 2));
+    c.add(bcol("OpLooseQty", BATCH::Fld::BHOPQTY2(), 10, 2));
     if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     return c;
@@ -174,7 +176,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
     DBFSERVER* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
-        rt::rtrim(rt::string_or_empty(schemes_table->get(names::ui_picklists::field::PDCD()))) ==
+        rt::rtrim(rt::string_or_empty(schemes_table->get(C_SCHMST::Fld::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {
         TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::BASEQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::FREEQTY())));

@@ -25,6 +25,8 @@
 #include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/names.field.h"
 #include "trade/names.field.h"
@@ -37,7 +39,6 @@
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.control.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.var.h"
 #include "ui/picklists/pendinglists.names.h"
 #include "ui/window/table.names.h"
@@ -119,21 +120,21 @@ rt::Value CFILTERCRDRDTLSERVER::row(const rt::Symbol& name) {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRNSEQNO() {
-    return rt::string_or_text(row(names::ui_picklists::field::STSR())) +
-           rt::string_or_text(row(names::ui_picklists::field::STSEQSR())) +
-           six_of(row(names::ui_picklists::field::STSEQNO()));
+    return rt::string_or_text(row(C_STOCK::Fld::STSR())) +
+           rt::string_or_text(row(C_STOCK::Fld::STSEQSR())) +
+           six_of(row(C_STOCK::Fld::STSEQNO()));
 }
 
 bool CFILTERCRDRDTLSERVER::note_line() {
     DBFSERVER* notes = tables::table_of(CDTBL);
     if (!notes) return false;
-    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row(names::ui_picklists::field::STISEQNO()))),
+    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row(C_STOCK::Fld::STISEQNO()))),
                        false);
 }
 
 bool CFILTERCRDRDTLSERVER::product() {
     DBFSERVER* p = tables::table_of(PD1MSTTBL);
-    return p && p->seek(row(names::ui_picklists::field::PDCD()), false);
+    return p && p->seek(row(C_STOCK::Fld::PDCD()), false);
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
@@ -142,7 +143,7 @@ std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     return "ToAdj ";
 }
 
-std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(names::ui_picklists::field::STDATE())); }
+std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(C_STOCK::Fld::STDATE())); }
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
@@ -167,8 +168,8 @@ double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
-    return rt::transform(row(names::ui_picklists::field::SCHBASEQTY()), "9999.99") + "-" +
-           rt::alltrim(rt::transform(row(names::ui_picklists::field::SCHFREEQTY()), "9999.99"));
+    return rt::transform(row(C_STOCK::Fld::SCHBASEQTY()), "9999.99") + "-" +
+           rt::alltrim(rt::transform(row(C_STOCK::Fld::SCHFREEQTY()), "9999.99"));
 }
 
 // ---- the lists' shared keys -----------------------------------------------------------------
@@ -259,9 +260,9 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
 rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
     DBFSERVER* headers = tables::table_of(CHTBL);
     if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
-        headers->seek(rt::Value(rt::string_or_text(row(names::ui_picklists::field::STSR())) +
-                                rt::string_or_text(row(names::ui_picklists::field::STSEQSR())) +
-                                six_of(row(names::ui_picklists::field::STSEQNO()))),
+        headers->seek(rt::Value(rt::string_or_text(row(C_STOCK::Fld::STSR())) +
+                                rt::string_or_text(row(C_STOCK::Fld::STSEQSR())) +
+                                six_of(row(C_STOCK::Fld::STSEQNO()))),
                       false);
         rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
                    rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(INTCRDR::Fld::NETAMT()), "9999999.99")));
@@ -275,8 +276,8 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
     rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
     send_if(method_owner(), ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL(),
-            {row(names::ui_picklists::field::STSR()), row(names::ui_picklists::field::STSEQSR()),
-             row(names::ui_picklists::field::STSEQNO()), edit});
+            {row(C_STOCK::Fld::STSR()), row(C_STOCK::Fld::STSEQSR()),
+             row(C_STOCK::Fld::STSEQNO()), edit});
     send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);
 }
@@ -310,25 +311,28 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
                                         {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
     // The purchase challans' lines name their fields LD..., the sales challans' PK....
-    const rt::Symbol& date = purchase ? names::ui_picklists::field::LDDATE() : names::ui_picklists::field::PKDATE();
-    const rt::Symbol& sr = purchase ? names::ui_picklists::field::LDSSR() : names::ui_picklists::field::PKSSR();
-    const rt::Symbol& no = purchase ? names::ui_picklists::field::LDSEQNO() : names::ui_picklists::field::PKSEQNO();
-    const rt::Symbol& line = purchase ? names::ui_picklists::field::LDISEQNO() : names::ui_picklists::field::PKISEQNO();
+    const rt::Symbol& date = purchase ? C_PKDTL::Fld::LDDATE() : C_SPKDTL::Fld::PKDATE();
+    const rt::Symbol& sr = purchase ? C_PKDTL::Fld::LDSSR() : C_SPKDTL::Fld::PKSSR();
+    const rt::Symbol& no = purchase ? C_PKDTL::Fld::LDSEQNO() : C_SPKDTL::Fld::PKSEQNO();
+    const rt::Symbol& line = purchase ? C_PKDTL::Fld::LDISEQNO() : C_SPKDTL::Fld::PKISEQNO();
+    const rt::Symbol& challan = purchase ? C_PKDTL::Fld::CHALANNO() : C_SPKDTL::Fld::CHALANNO();
+    const rt::Symbol& due1 = purchase ? C_PKDTL::Fld::PENDQTY1() : C_SPKDTL::Fld::PENDQTY1();
+    const rt::Symbol& due2 = purchase ? C_PKDTL::Fld::PENDQTY2() : C_SPKDTL::Fld::PENDQTY2();
     ABROWSERCOL = rt::Value(rt::Array{
-        pcol("Chln No.", names::ui_picklists::field::CHALANNO(), 10), pcol("Date", date, 11),
+        pcol("Chln No.", challan, 10), pcol("Date", date, 11),
         pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 25),
         pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
         pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
         pcol("Tot.Qty1", names::trade::field::TOTQTY1(), 10), pcol("Tot.Qty2", names::trade::field::TOTQTY2(), 10),
-        pcol("Due Qty1", names::ui_picklists::field::PENDQTY1(), 10),
-        pcol("Due Qty2", names::ui_picklists::field::PENDQTY2(), 10), pcol("Sr.", sr, 5), pcol("Entry No.", no, 8),
+        pcol("Due Qty1", due1, 10),
+        pcol("Due Qty2", due2, 10), pcol("Sr.", sr, 5), pcol("Entry No.", no, 8),
         pcol("S.No.", line, 6)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(580)});
 }
 
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
-    const rt::Symbol& sr = purchase_ ? names::ui_picklists::field::LDSSR() : names::ui_picklists::field::PKSSR();
-    const rt::Symbol& no = purchase_ ? names::ui_picklists::field::LDSEQNO() : names::ui_picklists::field::PKSEQNO();
+    const rt::Symbol& sr = purchase_ ? C_PKDTL::Fld::LDSSR() : C_SPKDTL::Fld::PKSSR();
+    const rt::Symbol& no = purchase_ ? C_PKDTL::Fld::LDSEQNO() : C_SPKDTL::Fld::PKSEQNO();
     send_if(edit_owner(), ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN(), {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
 }
@@ -353,7 +357,7 @@ rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
     send_if(method_owner(), ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER(),
-            {row(names::ui_picklists::field::FDSSR()), rt::Value(six_of(row(names::ui_picklists::field::FDSEQNO()))),
+            {row(C_FDDTL::Fld::FDSSR()), rt::Value(six_of(row(C_FDDTL::Fld::FDSEQNO()))),
              edit});
     send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);

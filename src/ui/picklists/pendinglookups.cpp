@@ -500,9 +500,9 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         returns->SETORDER(rt::Value("SR_PD"), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
-        while (!returns->eof() && same_code(returns->get(names::ui_picklists::field::PATIENT()), patient)) {
+        while (!returns->eof() && same_code(returns->get(C_SRHDR::Fld::PATIENT()), patient)) {
             if (rt::string_or_text(returns->get(names::admin::field::SRSERIES())) == "R") {
-                const bool pending = returns->get(names::ui_picklists::field::SHINVNO()).is_empty() &&
+                const bool pending = returns->get(C_SRHDR::Fld::SHINVNO()).is_empty() &&
                                      returns->get(C_RCDTL::Fld::RCNO()).is_empty() &&
                                      rt::string_or_text(returns->get(C_SRHDR::Fld::POSTFLAG())) == "I";
                 const bool kept = six(returns->get(DXIHDR::Fld::SRNO())) == number &&

@@ -12,6 +12,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
@@ -96,35 +97,35 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::Array cols;
     if (name_wise_) {
         cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
-        cols.add(col("Code", names::ui_picklists::field::PDCODE(), 8));
+        cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
     } else {
-        cols.add(col("Code", names::ui_picklists::field::PDCODE(), 8));
+        cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
         cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
     }
     const std::string generic = prompt(names::ui_picklists::setting::GENERICPRMPT());
     const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());
     for (const rt::Value& c :
-         {col("Packing", names::ui_picklists::field::PDPACKING(), 10),
+         {col("Packing", PRODUCT::Fld::PDPACKING(), 10),
           col("Category", names::admin::field::PDCATCD(), 10),
           col("Cur Stock", names::ui_picklists::field::CURQTY(), 10),
-          col("Shelf-Id", names::ui_picklists::field::PDSHELFID(), 15),
-          col("Company", names::ui_picklists::field::PDGPCODE(), 10),
+          col("Shelf-Id", PRODUCT::Fld::PDSHELFID(), 15),
+          col("Company", PRODUCT::Fld::PDGPCODE(), 10),
           col("Company Name", names::ui_picklists::field::PDGPNAME(), 25),
-          col(generic, names::ui_picklists::field::PDGENCODE(), 10),
+          col(generic, PRODUCT::Fld::PDGENCODE(), 10),
           col(generic + " Name", names::ui_picklists::field::PDGENNAME(), 30),
           col("Unit", names::ui_lookups::field::UNITCD(), 10),
-          col("Packed", names::ui_picklists::field::UNITPUR(), 12),
-          col("Conv.Factor", names::ui_picklists::field::PDLOWUNIT(), 10),
-          col("S.Tax", names::ui_picklists::field::PDSTXSEQNO(), 10),
-          col("P.Tax", names::ui_picklists::field::PDPTXSEQNO(), 10),
-          col(prompt(names::ui_picklists::setting::UDF1PRMPT()), names::ui_picklists::field::UDF1(), 20),
-          col(prompt(names::ui_picklists::setting::UDF2PRMPT()), names::ui_picklists::field::UDF2(), 20),
-          col(lt, names::ui_picklists::field::LT(), 5),
-          col(lt + "Rt.", names::ui_picklists::field::LTRT(), 10),
+          col("Packed", PRODUCT::Fld::UNITPUR(), 12),
+          col("Conv.Factor", PRODUCT::Fld::PDLOWUNIT(), 10),
+          col("S.Tax", PRODUCT::Fld::PDSTXSEQNO(), 10),
+          col("P.Tax", PRODUCT::Fld::PDPTXSEQNO(), 10),
+          col(prompt(names::ui_picklists::setting::UDF1PRMPT()), PRODUCT::Fld::UDF1(), 20),
+          col(prompt(names::ui_picklists::setting::UDF2PRMPT()), PRODUCT::Fld::UDF2(), 20),
+          col(lt, PRODUCT::Fld::LT(), 5),
+          col(lt + "Rt.", PRODUCT::Fld::LTRT(), 10),
           col(prompt(names::ui_picklists::setting::SCHEDULEDPRMPT()), names::tables_accounts::cls::SCHEDULE(), 10),
           col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
-          col("Min.Level", names::ui_picklists::field::PDMINSTOCK(), 10),
-          col("Max.Level", names::ui_picklists::field::PDMAXSTOCK(), 10)})
+          col("Min.Level", PRODUCT::Fld::PDMINSTOCK(), 10),
+          col("Max.Level", PRODUCT::Fld::PDMAXSTOCK(), 10)})
         cols.add(c);
     if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
         cols.add(col("Lot.No", names::ui_lookups::field::LOTNO(), 15));

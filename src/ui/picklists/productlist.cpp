@@ -29,7 +29,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.upper.h"
 #include "ui/picklists/names.var.h"
 #include "ui/picklists/productlist.names.h"
@@ -153,7 +152,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     DBFSERVER* links = tables::table_of(PDLINKTBL);
     DBFSERVER* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
-        return rt::Array{products->get(names::ui_picklists::field::PDCODE()),
+        return rt::Array{products->get(PRODUCT::Fld::PDCODE()),
                          products->get(names::trade_inquiryqx::field::PDNAME()),
                          products->get(PRODUCT::Fld::PDPACKING()), rt::Value(how)};
     };

@@ -10,11 +10,11 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/suplookup.names.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
@@ -125,7 +125,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() &&
-               rt::rtrim(rt::string_or_empty(discounts->get(names::ui_picklists::field::GPCD()))) == rt::rtrim(group)) {
+               rt::rtrim(rt::string_or_empty(discounts->get(C_DISMST::Fld::GPCD()))) == rt::rtrim(group)) {
             const std::string code = rt::string_or_empty(discounts->get(C_FDDTL::Fld::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);

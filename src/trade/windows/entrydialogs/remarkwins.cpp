@@ -16,6 +16,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.setting.h"
 #include "trade/windows/entrydialogs/names.field.h"
 #include "trade/windows/entrydialogs/remarkwins.names.h"
@@ -178,7 +179,7 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     const rt::Array columns{
         Value(rw_column(rw_batch_term(), names::accounts::field::BHNO(), bw, 1)),
         Value(rw_column("Cur Qty", names::ui_lookups::field::BHCURQTY(), 13, 2)),
-        Value(rw_column("Cur Fr Qty", "BHCURFRQTY"_sym, 13, 2)),
+        Value(rw_column("Cur Fr Qty", BATCH::Fld::BHCURFRQTY(), 13, 2)),
         Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),
         Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),
         Value(rw_column("Sold Repl Qty", names::trade_windows_entrydialogs::field::BHREPLQTY(), 13, 2)),

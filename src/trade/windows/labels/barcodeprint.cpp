@@ -261,11 +261,14 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
             rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value(kFirstEdition ? "PD_SH" : "PD_CD")});
             const Value products = PD1MSTTBL;
             rt::send(PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
-                         return Value(!rt::alltrim(rt::string_or_empty(fget(products, "PDSHELFID"_sym))).empty());
+                         return Value(!rt::alltrim(rt::string_or_empty(fget(
+                                                       products, ::names::trade_windows_labels::field::PDSHELFID())))
+                                           .empty());
                      }))});
             for (rt::send(PD1MSTTBL, dbf::msg::GOTOP()); !at_end(PD1MSTTBL);
                  rt::send(PD1MSTTBL, dbf::msg::SKIP(), {Value(1)})) {
-                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, "PDSHELFID"_sym)));
+                const std::string shelf =
+                    rt::upper(rt::string_or_empty(fget(PD1MSTTBL, ::names::trade_windows_labels::field::PDSHELFID())));
                 bool listed = false;
                 for (const Value& r : MGPCDARR)
                     if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;

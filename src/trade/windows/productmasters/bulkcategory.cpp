@@ -19,6 +19,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -162,7 +163,7 @@ Value UPDCATEGORYWIN::PBSHOW() {
     OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(uc_column("Code", ::names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
                             Value(uc_column("Product Name", ::names::formats_functions::field::PDNAME(), 40, Value(1))),
-                            Value(uc_column("Packing", "PDPACKING"_sym, 13, Value(2))),
+                            Value(uc_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};
     const Value grid = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});

@@ -21,6 +21,7 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -151,7 +152,7 @@ Value UPDUPCWIN::PBSHOW() {
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(uu_column("Code", names::trade_windows_labels::field::PDCODE(), 12, 1)),
                             Value(uu_column("Product Name", names::formats_functions::field::PDNAME(), 25, 1)),
-                            Value(uu_column("Packing", "PDPACKING"_sym, 8, 2)),
+                            Value(uu_column("Packing", PRODUCT::Fld::PDPACKING(), 8, 2)),
                             Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
                             Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
     const Value grid = ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER());

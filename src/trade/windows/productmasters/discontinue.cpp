@@ -128,7 +128,7 @@ Value DISCONTINUEWIN::PBSHOW() {
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
                             Value(dw_column("Product Name", names::formats_functions::field::PDNAME(), 40, Value(1))),
-                            Value(dw_column("Packing", "PDPACKING"_sym, 13, Value(2))),
+                            Value(dw_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(dw_column("Discontinue Date", PRODUCT::Fld::PDDISDT(), 15, Value()))};
     const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});

@@ -236,7 +236,7 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
     };
     return Value(rt::Array{col("Code", names::trade_windows_labels::field::PDCODE(), 13),
                            col("Product Name", names::formats_functions::field::PDNAME(), 40),
-                           col("Packing", "PDPACKING"_sym, 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
+                           col("Packing", PRODUCT::Fld::PDPACKING(), 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
                            col("Category/Genric Name", names::admin::field::PDCATNAME(), 25)});
 }
 
