@@ -15,7 +15,6 @@
 #include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "exchange/consolidation/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -442,7 +441,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
         out.sale_price = num(batches.get(BATCH::Fld::BHSPRICE()));
         out.tpr = num(batches.get(BATCH::Fld::BHTPR()));
         out.trade_price = num(batches.get(BATCH::Fld::BHTPRICE()));
-        out.batch_no = tables::field_as_text(batches, names::exchange_consolidation::field::BHNO());
+        out.batch_no = tables::field_as_text(batches, BATCH::Fld::BHNO());
         found = true;
     }
     batches.go_to(recno);

@@ -12,7 +12,6 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "exchange/consolidation/names.field.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/hoimport.h"
 #include "exchange/purchimport/stocklines.h"
@@ -37,6 +36,7 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -426,8 +426,8 @@ Value MappingForm::TBREAD(rt::Args a) {
     }
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, "PD_CD", own, ::names::exchange_consolidation::field::PDCODE(),
-                                    ::names::exchange_consolidation::field::PDNAME())));
+           Value(tables::held_field(products_, "PD_CD", own, PRODUCT::Fld::PDCODE(),
+                                    PRODUCT::Fld::PDNAME())));
     const Value r = ui::TBFORM::TBREAD(a);
     if (copy().focus_name) rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()), gui::msg::SETFOCUS());
     return r;
@@ -436,16 +436,16 @@ Value MappingForm::TBREAD(rt::Args a) {
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
     const std::string code = rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
-                                    ::names::exchange_consolidation::field::PDNAME())));
+           Value(tables::held_field(products_, "PD_CD", code, PRODUCT::Fld::PDCODE(),
+                                    PRODUCT::Fld::PDNAME())));
     return Value(true);
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
     const std::string name = rt::upper(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME())));
     const std::string code =
-        tables::held_field(products_, "PD_NM", name, ::names::exchange_consolidation::field::PDNAME(),
-                           ::names::exchange_consolidation::field::PDCODE());
+        tables::held_field(products_, "PD_NM", name, PRODUCT::Fld::PDNAME(),
+                           PRODUCT::Fld::PDCODE());
     if (!code.empty()) pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(code));
     return Value(true);
 }
@@ -462,8 +462,8 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
-    if (code.empty() || tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
-                                           ::names::exchange_consolidation::field::PDCODE())
+    if (code.empty() || tables::held_field(products_, "PD_CD", code, PRODUCT::Fld::PDCODE(),
+                                           PRODUCT::Fld::PDCODE())
                             .empty()) {
         rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), gui::msg::SETFOCUS());
         return Value("Empty Product Code");

@@ -6,7 +6,6 @@
 
 #include "admin/names.field.h"
 #include "core/names.setting.h"
-#include "exchange/consolidation/names.field.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -27,6 +26,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
@@ -77,9 +77,9 @@ Direction adjustment_direction(char s, char seq, double q) {
 }
 
 void position_companions(LineCompanions& c, DBFSERVER& stock) {
-    const std::string product = tables::field_as_text(stock, names::exchange_consolidation::field::PDCD());
+    const std::string product = tables::field_as_text(stock, C_STOCK::Fld::PDCD());
     c.batches.seek(Value(product + rt::padl(rt::alltrim(tables::field_as_text(
-                                                stock, names::exchange_consolidation::field::BHNO())),
+                                                stock, C_STOCK::Fld::BHNO())),
                                             batch_number_width())),
                    false);
     c.taxes.seek(stock.get(EXINVDTL::Fld::TXCD()), false);
@@ -96,7 +96,7 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
 LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded) {
     LineAmounts a;
     const double t =
-        side == "S" ? num(stock, EXSTOCK::Fld::NETRT()) : num(stock, names::exchange_consolidation::field::RATE());
+        side == "S" ? num(stock, EXSTOCK::Fld::NETRT()) : num(stock, C_STOCK::Fld::RATE());
     const double sdisc = num(stock, EXINVDTL::Fld::SDISCRT());
     a.u = rt::alltrim(tables::field_as_text(stock, EXINVDTL::Fld::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
     a.v = charged;
@@ -107,9 +107,9 @@ LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charg
 }
 
 double line_quantity(DBFSERVER& stock) {
-    return rt::round_half_away(first_unit(num(stock, names::exchange_consolidation::field::TOTQTY1()),
-                                          num(stock, names::exchange_consolidation::field::TOTQTY2()),
-                                          num(stock, names::exchange_consolidation::field::CONVFACTOR())),
+    return rt::round_half_away(first_unit(num(stock, C_STOCK::Fld::TOTQTY1()),
+                                          num(stock, C_STOCK::Fld::TOTQTY2()),
+                                          num(stock, C_STOCK::Fld::CONVFACTOR())),
                                4);
 }
 
@@ -117,9 +117,9 @@ double two_unit_quantity(double qty1, double qty2, double conversion) { return f
 
 std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, const std::string& branch,
                            const LineRow& r) {
-    const double q1 = num(stock, names::exchange_consolidation::field::TOTQTY1()),
-                 q2 = num(stock, names::exchange_consolidation::field::TOTQTY2()),
-                 conv = num(stock, names::exchange_consolidation::field::CONVFACTOR());
+    const double q1 = num(stock, C_STOCK::Fld::TOTQTY1()),
+                 q2 = num(stock, C_STOCK::Fld::TOTQTY2()),
+                 conv = num(stock, C_STOCK::Fld::CONVFACTOR());
     const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(names::settings::field::TXMRPFLAG()));
     const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(names::settings::field::TXRSTRATE());
     const LineAmounts& a = r.amounts;
@@ -128,8 +128,8 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     t1.put(T1::Fld::Z(), Value(branch));
     t1.put(T1::Fld::C(), Value(r.id));
     t1.put(T1::Fld::D(), r.date);
-    t1.put(T1::Fld::P(), stock.get(names::exchange_consolidation::field::PDCD()));
-    t1.put(T1::Fld::B(), stock.get(names::exchange_consolidation::field::BHNO()));
+    t1.put(T1::Fld::P(), stock.get(C_STOCK::Fld::PDCD()));
+    t1.put(T1::Fld::B(), stock.get(C_STOCK::Fld::BHNO()));
     t1.put(T1::Fld::M(), c.batches.get(BATCH::Fld::BHMRP()));
     t1.put(T1::Fld::X(), c.batches.get(BATCH::Fld::BHEXPIRY()));
     t1.put(T1::Fld::Q(), Value(r.direction.in));
@@ -148,15 +148,15 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     t1.put(T1::Fld::A6(), stock.get(EORDER::Fld::SCHFREEQTY()));
     t1.put(T1::Fld::A7(), stock.get(EXINVDTL::Fld::TXCD()));
     t1.put(T1::Fld::A8(), Value(conv));
-    t1.put(T1::Fld::A9(), stock.get(names::exchange_consolidation::field::RATE()));
+    t1.put(T1::Fld::A9(), stock.get(C_STOCK::Fld::RATE()));
     t1.put(T1::Fld::B1(), stock.get(CNDTLLP::Fld::TPR()));
     t1.put(T1::Fld::B2(), flag(stock.get(EXSTOCK::Fld::NETRTINCTX())));
     t1.put(T1::Fld::B3(), stock.get(BATCH::Fld::LT()));
     t1.put(T1::Fld::B4(), stock.get(BATCH::Fld::LTRT()));
-    t1.put(T1::Fld::B5(), stock.get(names::exchange_consolidation::field::DISCRT()));
-    t1.put(T1::Fld::B6(), stock.get(names::exchange_consolidation::field::CDISCBASIS()));
+    t1.put(T1::Fld::B5(), stock.get(C_STOCK::Fld::DISCRT()));
+    t1.put(T1::Fld::B6(), stock.get(C_STOCK::Fld::CDISCBASIS()));
     t1.put(T1::Fld::B7(), stock.get(EXSTOCK::Fld::NDISCBASIS()));
-    t1.put(T1::Fld::B8(), stock.get(names::exchange_consolidation::field::DISCTYPE()));
+    t1.put(T1::Fld::B8(), stock.get(C_STOCK::Fld::DISCTYPE()));
     t1.put(T1::Fld::B9(), stock.get(EXSTOCK::Fld::NETDISCRT()));
     t1.put(T1::Fld::C1(), stock.get(EXINVDTL::Fld::SDISCRT()));
     t1.put(T1::Fld::C2(), stock.get(EXINVDTL::Fld::SDISCTYPE()));
@@ -168,7 +168,7 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     t1.put(
         T1::Fld::E5(),
         Value(own ? tables::document_number_text(static_cast<long long>(num(stock, EXSTOCK::Fld::STSEQNO()))) : r.e5));
-    t1.put(T1::Fld::E6(), stock.get(names::exchange_consolidation::field::STISEQSR()));
+    t1.put(T1::Fld::E6(), stock.get(C_STOCK::Fld::STISEQSR()));
     t1.put(T1::Fld::E7(), stock.get(EXSTOCK::Fld::NETRT()));
     if (!c.products.eof()) {
         t1.put(T1::Fld::C5(), Value(name_with_packing(c.products)));
@@ -195,13 +195,13 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     r.id = document;
     r.date = to_date;
     r.direction = adjustment_direction(letter(stock, EXSTOCK::Fld::STSR()),
-                                       letter(stock, names::exchange_consolidation::field::STISEQSR()), q);
+                                       letter(stock, C_STOCK::Fld::STISEQSR()), q);
     r.amounts =
         line_amounts(stock, side,
-                     GETCHARGEQTYRETURN(num(stock, names::exchange_consolidation::field::TOTQTY1()),
-                                        num(stock, names::exchange_consolidation::field::TOTQTY2()),
+                     GETCHARGEQTYRETURN(num(stock, C_STOCK::Fld::TOTQTY1()),
+                                        num(stock, C_STOCK::Fld::TOTQTY2()),
                                         num(stock, EORDER::Fld::SCHBASEQTY()), num(stock, EORDER::Fld::SCHFREEQTY()),
-                                        num(stock, names::exchange_consolidation::field::CONVFACTOR()), side),
+                                        num(stock, C_STOCK::Fld::CONVFACTOR()), side),
                      false);
     net = r.amounts.net;
     return write_line_row(c, t1, stock, branch, r);
@@ -244,11 +244,11 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
             tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()) != sequence_series ||
             num(stock, EXSTOCK::Fld::STSEQNO()) != number)
             break;
-        if (!products.seek(stock.get(names::exchange_consolidation::field::PDCD()), false)) continue;
-        sum += first_unit(num(stock, names::exchange_consolidation::field::TOTQTY1()),
-                          num(stock, names::exchange_consolidation::field::TOTQTY2()),
+        if (!products.seek(stock.get(C_STOCK::Fld::PDCD()), false)) continue;
+        sum += first_unit(num(stock, C_STOCK::Fld::TOTQTY1()),
+                          num(stock, C_STOCK::Fld::TOTQTY2()),
                           num(products, PRODUCT::Fld::PDLOWUNIT())) *
-               num(stock, names::exchange_consolidation::field::RATE());
+               num(stock, C_STOCK::Fld::RATE());
     }
     return sum;
 }

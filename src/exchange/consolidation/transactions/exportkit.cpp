@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "exchange/consolidation/names.field.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -73,7 +72,7 @@ Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
 
 std::string name_with_packing(DBFSERVER& products) {
     const std::string s =
-        rt::alltrim(rt::string_or_text(products.get(names::exchange_consolidation::field::PDNAME()))) + "(" +
+        rt::alltrim(rt::string_or_text(products.get(PRODUCT::Fld::PDNAME()))) + "(" +
         rt::string_or_text(products.get(PRODUCT::Fld::PDPACKING())) + ")";
     return s.substr(0, std::min<size_t>(s.size(), 50));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "admin/names.field.h"
-#include "exchange/consolidation/names.field.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -29,7 +28,7 @@ double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& products, DBFSERVER& t1,
                       DBFSERVER& batches, const std::string& branch) {
-    const std::string code = rt::string_or_text(products.get(::names::exchange_consolidation::field::PDCODE()));
+    const std::string code = rt::string_or_text(products.get(PRODUCT::Fld::PDCODE()));
     const double strip = number(products.get(PRODUCT::Fld::PDLOWUNIT()));
     const Value opening = opening_date();
     const std::string product_name = name_with_packing(products);  // cut to 50

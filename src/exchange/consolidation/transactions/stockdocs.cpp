@@ -46,6 +46,7 @@
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/adjust.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/names.field.h"
 
@@ -194,10 +195,10 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
 // The stock line's charged quantity by the rule given (ordinary or return).
 double charged(DBFSERVER& st, const std::string& side,
                double (*rule)(double, double, double, double, double, const std::string&)) {
-    return rule(field_number(st, names::exchange_consolidation::field::TOTQTY1()),
-                field_number(st, names::exchange_consolidation::field::TOTQTY2()),
+    return rule(field_number(st, C_STOCK::Fld::TOTQTY1()),
+                field_number(st, C_STOCK::Fld::TOTQTY2()),
                 field_number(st, EORDER::Fld::SCHBASEQTY()), field_number(st, EORDER::Fld::SCHFREEQTY()),
-                field_number(st, names::exchange_consolidation::field::CONVFACTOR()), side);
+                field_number(st, C_STOCK::Fld::CONVFACTOR()), side);
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::strin
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction = document_direction(
-        series, first_char(tables::field_as_text(st, names::exchange_consolidation::field::STISEQSR())),
+        series, first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())),
         line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTY), true);
     r.link = link_of(t, d.supplier);
@@ -223,7 +224,7 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction = return_direction(
         first_char(tables::field_as_text(st, EXSTOCK::Fld::STSR())),
-        first_char(tables::field_as_text(st, names::exchange_consolidation::field::STISEQSR())), line_quantity(st));
+        first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
@@ -487,8 +488,8 @@ std::string EXPORT_STOCK(const Value& day) {
                  copy_fields(*m3, s, purchase_fields());
                  copy_fields(*m3, s,
                              {{M3::Fld::A2(), INTCRDR::Fld::DUEDT()},
-                              {M3::Fld::A3(), names::exchange_consolidation::field::DISCRT()},
-                              {M3::Fld::A9(), names::exchange_consolidation::field::BILLNO()},
+                              {M3::Fld::A3(), C_PIHDR::Fld::DISCRT()},
+                              {M3::Fld::A9(), C_PIHDR::Fld::BILLNO()},
                               {M3::Fld::B1(), DXIDTL::Fld::BILLDT()},
                               {M3::Fld::B2(), EXINVHDR::Fld::PYMTMODE()},
                               {M3::Fld::B3(), TDSDTL::Fld::CHEQUENO()},
