@@ -84,7 +84,7 @@ void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<rt::Symbol> f
 std::pair<Value, Value> quantities(OldTable& old, ConversionReport& r) {
     const Value base = old.get(C_NCDTL::Fld::SCHBASEQTY(), &r), free = old.get(C_NCDTL::Fld::SCHFREEQTY(), &r);
     if (number(base) > 0 || number(free) > 0) return {base, free};
-    return {old.get(::names::admin_company_setup::field::TOTQTY1(), &r), Value()};
+    return {old.get(C_SPKDTL::Fld::TOTQTY1(), &r), Value()};
 }
 
 // The number in characters 2 to 7 of an invoice number text ("A000123").
@@ -517,15 +517,15 @@ bool UPDATEDATAINKNINVOICE() {
         const bool scheme = number(base) > 0 || number(free) > 0;
         stock->put(STOCK::Fld::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
-        stock->put(STOCK::Fld::STQTYIN(), scheme ? base : o.get(names::admin_company_setup::field::TOTQTY1()));
+        stock->put(STOCK::Fld::STQTYIN(), scheme ? base : o.get(C_STOCK::Fld::TOTQTY1()));
         if (scheme) stock->put(STOCK::Fld::STFREEQTY(), free);
         const std::string invoice =
             rt::string_or_empty(o.get(EXSTOCK::Fld::STSEQSR())) + tables::six_digits(o.get(EXSTOCK::Fld::STSEQNO()));
         stock->put(STOCK::Fld::STSTOCKIST(),
                    old.table().seek(Value(invoice), false) ? old.table().get(EXINVHDR::Fld::CUCD()) : Value(""));
         if (batches &&
-            batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(names::admin_company_setup::field::PDCD())),
-                                                  o.get(names::admin_company_setup::field::BHNO()))),
+            batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(C_STOCK::Fld::PDCD())),
+                                                  o.get(C_STOCK::Fld::BHNO()))),
                           false))
             stock->put(STOCK::Fld::STMRP(), batches->get(BATCH::Fld::BHMRP()));
         stock->COMMITANDUNLOCK();

@@ -25,6 +25,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/times.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -506,22 +507,22 @@ void OldTable::close() {
 
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
     stock.put(STOCK::Fld::STSERIES(), o.get(EXSTOCK::Fld::STSEQSR()));
-    stock.put(STOCK::Fld::STRATE(), o.get(names::admin_company_setup::field::RATE()));
+    stock.put(STOCK::Fld::STRATE(), o.get(C_STOCK::Fld::RATE()));
     stock.put(EXSTOCK::Fld::STLOCCODE(), default_location());
     for (const rt::Symbol& f :
          {STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), STOCK::Fld::STEXTDON(), STOCK::Fld::STCARGO()})
         stock.put(f, o.get(f));
-    stock.put(STOCK::Fld::STPDCODE(), o.get(names::admin_company_setup::field::PDCD()));
-    stock.put(STOCK::Fld::STBHNO(), o.get(names::admin_company_setup::field::BHNO()));
+    stock.put(STOCK::Fld::STPDCODE(), o.get(C_STOCK::Fld::PDCD()));
+    stock.put(STOCK::Fld::STBHNO(), o.get(C_STOCK::Fld::BHNO()));
     stock.put(STOCK::Fld::STTXSEQNO(), o.get(EXINVDTL::Fld::TXCD()));
     stock.put(EXSTOCK::Fld::STBOXSIZE(), Value(1));
-    stock.put(STOCK::Fld::STDISCOUNT(), o.get(names::admin_company_setup::field::DISCRT()));
+    stock.put(STOCK::Fld::STDISCOUNT(), o.get(C_STOCK::Fld::DISCRT()));
     stock.put(STOCK::Fld::STDISCTPR(), o.get(EXSTOCK::Fld::NETDISCRT()));
-    stock.put(STOCK::Fld::STDISCTYPE(), o.get(names::admin_company_setup::field::DISCTYPE()));
+    stock.put(STOCK::Fld::STDISCTYPE(), o.get(C_STOCK::Fld::DISCTYPE()));
     stock.put(STOCK::Fld::STSDISCTYP(), o.get(EXINVDTL::Fld::SDISCTYPE()));
     stock.put(STOCK::Fld::STSDISCOUN(), o.get(EXINVDTL::Fld::SDISCRT()));
     stock.put(STOCK::Fld::STLOTDISC(), o.get(EXINVDTL::Fld::LOTDISC()));
-    stock.put(STOCK::Fld::STPART(), o.get(names::admin_company_setup::field::PART()));
+    stock.put(STOCK::Fld::STPART(), o.get(C_STOCK::Fld::PART()));
     stock.put(STOCK::Fld::STLOTNO(), o.get(BATCH::Fld::LOTNO()));
 }
 

@@ -515,27 +515,27 @@ bool UPDATEDATAINNEWPERFORMA() {
              {PERDTL::Fld::STISEQSR(), PERDTL::Fld::STISEQSR()},
              {PERDTL::Fld::STOSEQNO(), PERDTL::Fld::STOSEQNO()},
              {PERDTL::Fld::STDATE(), PERDTL::Fld::STDATE()},
-             {::names::admin_company_setup::field::PDCD(), PERDTL::Fld::PDCD()},
-             {::names::admin_company_setup::field::BHNO(), PERDTL::Fld::BHNO()},
-             {::names::admin_company_setup::field::TOTQTY1(), PERDTL::Fld::TOTQTY1()},
+             {PERDTL::Fld::PDCD(), PERDTL::Fld::PDCD()},
+             {PERDTL::Fld::BHNO(), PERDTL::Fld::BHNO()},
+             {PERDTL::Fld::TOTQTY1(), PERDTL::Fld::TOTQTY1()},
              {PERDTL::Fld::TOTQTY2(), PERDTL::Fld::TOTQTY2()},
              {PERDTL::Fld::SCHBASEQTY(), PERDTL::Fld::SCHBASEQTY()},
              {PERDTL::Fld::SCHFREEQTY(), PERDTL::Fld::SCHFREEQTY()},
              {PERDTL::Fld::TXCD(), PERDTL::Fld::TXCD()},
-             {::names::admin_company_setup::field::CONVFACTOR(), PERDTL::Fld::CONVFACTOR()},
+             {PERDTL::Fld::CONVFACTOR(), PERDTL::Fld::CONVFACTOR()},
              {PERDTL::Fld::EXPIRY(), PERDTL::Fld::EXPIRY()},
-             {::names::admin_company_setup::field::RATE(), PERDTL::Fld::RATE()},
+             {PERDTL::Fld::RATE(), PERDTL::Fld::RATE()},
              {PERDTL::Fld::TPR(), PERDTL::Fld::TPR()},
              {PERDTL::Fld::NETRT(), PERDTL::Fld::NETRT()},
              {PERDTL::Fld::NETRTINCTX(), PERDTL::Fld::NETRTINCTX()},
              {PERDTL::Fld::LT(), PERDTL::Fld::LT()},
              {PERDTL::Fld::LTRT(), PERDTL::Fld::LTRT()},
-             {::names::admin_company_setup::field::DISCRT(), PERDTL::Fld::DISCRT()},
+             {PERDTL::Fld::DISCRT(), PERDTL::Fld::DISCRT()},
              {PERDTL::Fld::CDISCBASIS(), PERDTL::Fld::CDISCBASIS()},
              {PERDTL::Fld::NDISCBASIS(), PERDTL::Fld::NDISCBASIS()}};
     // The fields the settings give the table.
     if (tables::sys_flag(::names::tables::setting::EDITDISCTYPE()))
-        m.map.push_back({::names::admin_company_setup::field::DISCTYPE(), PERDTL::Fld::DISCTYPE()});
+        m.map.push_back({PERDTL::Fld::DISCTYPE(), PERDTL::Fld::DISCTYPE()});
     m.map.push_back({PERDTL::Fld::NETDISCRT(), PERDTL::Fld::NETDISCRT()});
     if (tables::sys_flag(::names::tables::setting::EDITSCHDISC())) {
         m.map.push_back({PERDTL::Fld::SDISCRT(), PERDTL::Fld::SDISCRT()});
@@ -545,7 +545,7 @@ bool UPDATEDATAINNEWPERFORMA() {
         m.map.push_back({PERDTL::Fld::LOTDISC(), PERDTL::Fld::LOTDISC()});
     m.map.push_back({PERDTL::Fld::LOTNO(), PERDTL::Fld::LOTNO()});
     if (tables::sys_int(::names::core::setting::EXTRAFWIDTH(), 0) > 0)
-        m.map.push_back({::names::admin_company_setup::field::PART(), PERDTL::Fld::PART()});
+        m.map.push_back({PERDTL::Fld::PART(), PERDTL::Fld::PART()});
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value no = old.get(PERDTL::Fld::STSEQNO(), &r);
@@ -573,7 +573,7 @@ bool UPDATEDATAINKNSCHEME() {
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_CSCHMS());
-    m.map = {{::names::admin_company_setup::field::PDCD(), SCHMAS::Fld::SMPDCODE()},
+    m.map = {{C_SCHMST::Fld::PDCD(), SCHMAS::Fld::SMPDCODE()},
              {C_SCHMST::Fld::IDATE(), SCHMAS::Fld::SMIDATE()},
              {C_SCHMST::Fld::BASEQTY(), SCHMAS::Fld::SMBASEQTY()},
              {C_SCHMST::Fld::FREEQTY(), SCHMAS::Fld::SMFREEQTY()}};

@@ -213,14 +213,14 @@ bool UPDATEDATAINKNSRETURN() {
             put_given(*lines, CRDRDTL::Fld::CDLOWUNIT(), o.get(CNDTLLP::Fld::LOWUNIT()));
             put_given(*lines, CRDRDTL::Fld::CDBASEQTY(), o.get(CNDTLLP::Fld::BASEQTY()));
             put_given(*lines, CRDRDTL::Fld::CDFREEQTY(), o.get(CNDTLLP::Fld::FREEQTY()));
-            put_given(*lines, CRDRDTL::Fld::CDAMOUNT(), o.get(names::admin_company_setup::field::AMOUNT()));
-            put_given(*lines, CRDRDTL::Fld::CDPOSTAC(), o.get(names::admin_company_setup::field::POSTAC()));
+            put_given(*lines, CRDRDTL::Fld::CDAMOUNT(), o.get(C_CNDTL::Fld::AMOUNT()));
+            put_given(*lines, CRDRDTL::Fld::CDPOSTAC(), o.get(C_CNDTL::Fld::POSTAC()));
             put_given(*lines, CRDRDTL::Fld::CDTAXAC(), o.get(CNDTLLP::Fld::TAXAC()));
             put_given(*lines, CRDRDTL::Fld::CDLESSBY(), o.get(CNDTLLP::Fld::LESSBY()));
-            put_given(*lines, CRDRDTL::Fld::CDMRP(), o.get(names::admin_company_setup::field::MRP()));
+            put_given(*lines, CRDRDTL::Fld::CDMRP(), o.get(C_CNDTL::Fld::MRP()));
             put_given(*lines, CRDRDTL::Fld::CDTPR(), o.get(CNDTLLP::Fld::TPR()));
             put_given(*lines, CRDRDTL::Fld::CDSTOCKIST(), o.get(CNDTLLP::Fld::CDPARTYCD()));
-            put_given(*lines, CRDRDTL::Fld::CDREMARKS(), o.get(names::admin_company_setup::field::REMARKS()));
+            put_given(*lines, CRDRDTL::Fld::CDREMARKS(), o.get(C_CNDTL::Fld::REMARKS()));
             lines->put(CRDRDTL::Fld::CDLOCCODE(), default_location());
             lines->put(CRDRDTL::Fld::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
@@ -230,23 +230,23 @@ bool UPDATEDATAINKNSRETURN() {
                                     rt::string_or_empty(o.get(CNDTLLP::Fld::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, CRDRDTL::Fld::CDPART(), s.get(names::admin_company_setup::field::PART()));
-                put_given(*lines, CRDRDTL::Fld::CDPRICE(), s.get(names::admin_company_setup::field::RATE()));
-                put_given(*lines, CRDRDTL::Fld::CDQTY(), s.get(names::admin_company_setup::field::TOTQTY1()));
-                put_given(*lines, CRDRDTL::Fld::CDBHNO(), s.get(names::admin_company_setup::field::BHNO()));
-                put_given(*lines, CRDRDTL::Fld::CDPDCODE(), s.get(names::admin_company_setup::field::PDCD()));
+                put_given(*lines, CRDRDTL::Fld::CDPART(), s.get(C_STOCK::Fld::PART()));
+                put_given(*lines, CRDRDTL::Fld::CDPRICE(), s.get(C_STOCK::Fld::RATE()));
+                put_given(*lines, CRDRDTL::Fld::CDQTY(), s.get(C_STOCK::Fld::TOTQTY1()));
+                put_given(*lines, CRDRDTL::Fld::CDBHNO(), s.get(C_STOCK::Fld::BHNO()));
+                put_given(*lines, CRDRDTL::Fld::CDPDCODE(), s.get(C_STOCK::Fld::PDCD()));
                 put_given(*lines, CRDRDTL::Fld::CDTXSEQNO(), s.get(EXINVDTL::Fld::TXCD()));
-                put_given(*lines, CRDRDTL::Fld::CDBOXSIZE(), s.get(names::admin_company_setup::field::CONVFACTOR()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCOUNT(), s.get(names::admin_company_setup::field::DISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCTPR(), s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDBOXSIZE(), s.get(C_STOCK::Fld::CONVFACTOR()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCOUNT(), s.get(C_STOCK::Fld::DISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCTPR(), s.get(C_STOCK::Fld::DISCRT()));
                 put_given(*lines, CRDRDTL::Fld::CDLOTDISC(), s.get(EXINVDTL::Fld::LOTDISC()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCTYPE(), s.get(names::admin_company_setup::field::DISCTYPE()));
+                put_given(*lines, CRDRDTL::Fld::CDDISCTYPE(), s.get(C_STOCK::Fld::DISCTYPE()));
                 put_given(*lines, CRDRDTL::Fld::CDSDISCOUN(), s.get(EXINVDTL::Fld::SDISCRT()));
                 put_given(*lines, CRDRDTL::Fld::CDSDISCTYP(), s.get(EXINVDTL::Fld::SDISCTYPE()));
                 put_given(*lines, CRDRDTL::Fld::CDLOTNO(), s.get(BATCH::Fld::LOTNO()));
                 if (!trimmed(o.get(CNDTLLP::Fld::CDINVSTSR())).empty()) {
                     lines->put(CRDRDTL::Fld::CDSICMSR(), Value("C"));
-                    put_given(*lines, CRDRDTL::Fld::CDSICMNO(), o.get(names::admin_company_setup::field::CDINVNO()));
+                    put_given(*lines, CRDRDTL::Fld::CDSICMNO(), o.get(C_CNDTL::Fld::CDINVNO()));
                     put_given(*lines, CRDRDTL::Fld::CDSICMSERI(), s.get(EXSTOCK::Fld::STSEQSR()));
                 }
                 if (taxes && taxes->seek(s.get(EXINVDTL::Fld::TXCD()), false)) {
@@ -301,7 +301,7 @@ bool UPDATEDATAINKNSRETURN() {
             continue;
         }
         const RowWrite row;
-        const Value qty = o.get(names::admin_company_setup::field::TOTQTY1());
+        const Value qty = o.get(C_STOCK::Fld::TOTQTY1());
         stock->put(STOCK::Fld::STSR(), Value(kind->to));
         stock->put(STOCK::Fld::STQTYOUT(), qty);
         stock->put(kind->quantity(), qty);
@@ -379,7 +379,7 @@ bool UPDATEDATAINKNRECEIPT() {
                 entries->put(RCHDR::Fld::RHCASHAC(), e.get(C_RCHDR::Fld::CASHBANKAC()));
                 entries->put(RCHDR::Fld::RHREBATEAC(), rebate);
                 entries->put(RCHDR::Fld::RHINTRAC(), interest);
-                entries->put(RCHDR::Fld::RHTOTAMT(), e.get(names::admin_company_setup::field::CASHRECD()));
+                entries->put(RCHDR::Fld::RHTOTAMT(), e.get(C_RCHDR::Fld::CASHRECD()));
                 entries->put(RCHDR::Fld::RHREBATAMT(), e.get(C_RCHDR::Fld::REBATE()));
                 entries->put(RCHDR::Fld::RHINTRAMT(), e.get(C_RCHDR::Fld::INTEREST()));
                 entries->put(RCHDR::Fld::RHURCODE(), e.get(PIHDRLP::Fld::URCD()));
@@ -416,8 +416,8 @@ bool UPDATEDATAINKNRECEIPT() {
                 }
                 DBFSERVER& l = *old_lines;
                 const Value no(static_cast<double>(counter++));
-                const std::string kind = trimmed(l.get(names::admin_company_setup::field::SR()));
-                const Value amount = l.get(names::admin_company_setup::field::AMOUNT());
+                const std::string kind = trimmed(l.get(C_RCDTL::Fld::SR()));
+                const Value amount = l.get(C_RCDTL::Fld::AMOUNT());
                 if (!receipts->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the receipt line of C_RCDTL could not be appended; it stays in C_RCDTL");

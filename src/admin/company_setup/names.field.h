@@ -8,21 +8,6 @@ namespace names::admin_company_setup::field {
 
 inline const rt::Symbol& SIDATE() { return "SIDATE"_sym; }
 inline const rt::Symbol& SITIME() { return "SITIME"_sym; }
-inline const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
-inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
-inline const rt::Symbol& CASHRECD() { return "CASHRECD"_sym; }
-inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
-inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
-inline const rt::Symbol& DISCRT() { return "DISCRT"_sym; }
-inline const rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
-inline const rt::Symbol& MRP() { return "MRP"_sym; }
-inline const rt::Symbol& PART() { return "PART"_sym; }
-inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
-inline const rt::Symbol& POSTAC() { return "POSTAC"_sym; }
-inline const rt::Symbol& RATE() { return "RATE"_sym; }
-inline const rt::Symbol& REMARKS() { return "REMARKS"_sym; }
-inline const rt::Symbol& SR() { return "SR"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
 inline const rt::Symbol& SIDDBANK() { return "SIDDBANK"_sym; }
 inline const rt::Symbol& SIDDNO() { return "SIDDNO"_sym; }
 inline const rt::Symbol& SIDDDT() { return "SIDDDT"_sym; }

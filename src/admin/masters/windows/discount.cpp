@@ -429,7 +429,7 @@ Value CREATEDISCOUNTWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{col("Particular", "PART"_sym, 25),
+    return Value(rt::Array{col("Particular", ::names::admin_masters_windows::field::PART(), 25),
                            col("Old Discount", names::admin_masters_windows::field::DISCRATE(), 15),
                            col("New Discount", names::admin_masters_windows::field::NEWDISC(), 15)});
 }

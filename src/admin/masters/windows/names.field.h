@@ -8,5 +8,6 @@ namespace names::admin_masters_windows::field {
 
 inline const rt::Symbol& DISCRATE() { return "DISCRATE"_sym; }
 inline const rt::Symbol& NEWDISC() { return "NEWDISC"_sym; }
+inline const rt::Symbol& PART() { return "PART"_sym; }
 
 }  // namespace names::admin_masters_windows::field
