@@ -14,14 +14,9 @@ inline const rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
 inline const rt::Symbol& RETSSR() { return "RETSSR"_sym; }
 inline const rt::Symbol& SIPOSTING() { return "SIPOSTING"_sym; }
 inline const rt::Symbol& BILLNO() { return "BILLNO"_sym; }
-inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
 inline const rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
 inline const rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
 inline const rt::Symbol& NETAMT() { return "NETAMT"_sym; }
-inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
 inline const rt::Symbol& POSTAC() { return "POSTAC"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
-inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
-inline const rt::Symbol& TXCD() { return "TXCD"_sym; }
 
 }  // namespace names::trade::field

@@ -253,14 +253,14 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
          !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
          tables::field_text(s, C_STOCK::Fld::STSEQSR()) == series && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
          s.skip(1)) {
-        const Value code = s.get(names::trade::field::TXCD());
+        const Value code = s.get(C_STOCK::Fld::TXCD());
         taxes.seek(code, false);
         const bool included = rt::is_true(taxes.get(TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
         ts.sale_line(
-            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::trade::field::TOTQTY1()),
-             s.get(names::trade::field::TOTQTY2()), s.get(names::trade::field::CONVFACTOR()),
-             s.get(C_STOCK::Fld::NETRT()), s.get(names::trade::field::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
+            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(C_STOCK::Fld::TOTQTY1()),
+             s.get(C_STOCK::Fld::TOTQTY2()), s.get(C_STOCK::Fld::CONVFACTOR()),
+             s.get(C_STOCK::Fld::NETRT()), s.get(C_STOCK::Fld::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
              included ? s.get(C_STOCK::Fld::LT()) : Value(), Value(), s.get(C_STOCK::Fld::NETDISCRT())},
             included, &v);
         if (each) each(code, v);
@@ -619,7 +619,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                     (tax_ac.empty() || tax_ac == rt::alltrim(tables::field_text(notes, C_CNDTL::Fld::POSTAC()))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
-                const Value tx = s.get(names::trade::field::TXCD());
+                const Value tx = s.get(C_STOCK::Fld::TXCD());
                 const double rate = rate_of(*t.taxes, tx);
                 r.lines.add(tax_line(tx, value, tax, taxable, rate));
                 if (listed(rt::string_or_empty(tx))) add_to_group(groups, ref_no, ref_date, rate, value, tax, taxable);

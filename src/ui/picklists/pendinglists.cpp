@@ -29,7 +29,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/names.field.h"
-#include "trade/names.field.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -157,8 +156,8 @@ rt::Value CFILTERCRDRDTLSERVER::PACKING() {
 }
 
 std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
-    return rt::transform(row(names::trade::field::TOTQTY1()), "999999") + "+" +
-           rt::transform(row(names::trade::field::TOTQTY2()), "9999");
+    return rt::transform(row(C_STOCK::Fld::TOTQTY1()), "999999") + "+" +
+           rt::transform(row(C_STOCK::Fld::TOTQTY2()), "9999");
 }
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
@@ -316,6 +315,8 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     const rt::Symbol& no = purchase ? C_PKDTL::Fld::LDSEQNO() : C_SPKDTL::Fld::PKSEQNO();
     const rt::Symbol& line = purchase ? C_PKDTL::Fld::LDISEQNO() : C_SPKDTL::Fld::PKISEQNO();
     const rt::Symbol& challan = purchase ? C_PKDTL::Fld::CHALANNO() : C_SPKDTL::Fld::CHALANNO();
+    const rt::Symbol& total1 = purchase ? C_PKDTL::Fld::TOTQTY1() : C_SPKDTL::Fld::TOTQTY1();
+    const rt::Symbol& total2 = purchase ? C_PKDTL::Fld::TOTQTY2() : C_SPKDTL::Fld::TOTQTY2();
     const rt::Symbol& due1 = purchase ? C_PKDTL::Fld::PENDQTY1() : C_SPKDTL::Fld::PENDQTY1();
     const rt::Symbol& due2 = purchase ? C_PKDTL::Fld::PENDQTY2() : C_SPKDTL::Fld::PENDQTY2();
     ABROWSERCOL = rt::Value(rt::Array{
@@ -323,7 +324,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
         pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 25),
         pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
         pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
-        pcol("Tot.Qty1", names::trade::field::TOTQTY1(), 10), pcol("Tot.Qty2", names::trade::field::TOTQTY2(), 10),
+        pcol("Tot.Qty1", total1, 10), pcol("Tot.Qty2", total2, 10),
         pcol("Due Qty1", due1, 10),
         pcol("Due Qty2", due2, 10), pcol("Sr.", sr, 5), pcol("Entry No.", no, 8),
         pcol("S.No.", line, 6)});
