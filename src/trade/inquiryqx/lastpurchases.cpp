@@ -170,7 +170,7 @@ void walk_receipts(const ReceiptWalk& w, DBFSERVER& stock, rt::Array& rows, int&
     stock.skip(-1);
     const std::string product = rt::alltrim(w.code);
     while (!stock.bof() && count < w.limit &&
-           rt::alltrim(tables::field_text(stock, names::trade_inquiryqx::field::PDCD())) == product) {
+           rt::alltrim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == product) {
         const std::string series = tables::field_text(stock, EXSTOCK::Fld::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
         if (purchase && (!w.free_only || tables::num(stock.get(EORDER::Fld::SCHFREEQTY())) != 0)) {

@@ -28,6 +28,7 @@
 #include "tables/qx-masters/scheme.names.h"
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/names.field.h"
@@ -78,7 +79,7 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {
-            const std::string pd = rt::string_or_empty(stock.get(::names::trade_inquiryqx::field::PDCD()));
+            const std::string pd = rt::string_or_empty(stock.get(C_STOCK::Fld::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
             if (tables::field_text(stock, EXSTOCK::Fld::STSR()) == letter)
                 lines[letter + tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) +
@@ -322,7 +323,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             }
             const std::string key = letter + rt::string_or_empty(ssr) + summary_cpp::six_digits(no);
             auto line = [&] {
-                const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
+                const Value pd = stock->get(C_STOCK::Fld::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
                     (batch.empty() || rt::alltrim(rt::string_or_empty(stock->get(BATCH::Fld::BHNO()))) == batch_trim)) {
@@ -404,8 +405,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             // A return line whose stock line is missing names no product: it is passed over.
             const bool found = stock->seek(
                 Value(key + rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
-            const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
-            const std::string s = tables::field_text(*stock, ::names::trade_inquiryqx::field::STISEQSR());
+            const Value pd = stock->get(C_STOCK::Fld::PDCD());
+            const std::string s = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
                           (batch.empty() || rt::string_or_empty(stock->get(BATCH::Fld::BHNO())) == batch_trim);
             if (counts && typed) {

@@ -234,8 +234,8 @@ Value PDTRANSDTL(rt::Args a) {
                 const bool found = stock->seek(
                     Value(key + rt::string_or_empty(rt::access(*note, names::trade::field::RETISEQNO()))), false);
                 const std::string reason =
-                    found ? tables::field_text(*stock, names::trade_inquiryqx::field::STISEQSR()) : std::string();
-                if (found && tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
+                    found ? tables::field_text(*stock, C_STOCK::Fld::STISEQSR()) : std::string();
+                if (found && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO())) && side_notes &&
                     reason.size() == 1 && reasons.find(reason) != std::string::npos) {
                     const double amount = std::fabs(tables::num(note->get(names::trade_inquiryqx::field::AMOUNT())));
@@ -250,7 +250,7 @@ Value PDTRANSDTL(rt::Args a) {
                     translines_cpp::doc_key(stock->get(EXSTOCK::Fld::STSR()), stock->get(EXSTOCK::Fld::STSEQSR()),
                                             stock->get(EXSTOCK::Fld::STSEQNO()));
                 if (here != key) break;
-                if (tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
+                if (tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO()))) {
                     const double qty = tables::num(stock->get(names::trade_inquiryqx::field::TOTQTY1())) +
                                        tables::num(ADVDIV(stock->get(names::trade_inquiryqx::field::TOTQTY2()),

@@ -36,10 +36,10 @@
 #include "tables/kn-stock/stockcheck.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/names.setting.h"
-#include "trade/validation/names.field.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
 #include "util/context.h"
@@ -247,31 +247,31 @@ void second_edition_product(Run& r, const std::string& code) {
     r.second_lines.clear();
     DBFSERVER& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
-    auto ours = [&] { return text(s, ::names::trade_validation::field::PDCD()) == code; };
+    auto ours = [&] { return text(s, C_STOCK::Fld::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); s.skip(1)) {
         const std::string seqsr = text(s, EXSTOCK::Fld::STSEQSR());
-        const Value iseqsr = s.get(::names::trade_validation::field::STISEQSR());
+        const Value iseqsr = s.get(C_STOCK::Fld::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
         if (!in_year(r, date_of(s.get(EXSTOCK::Fld::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
-        line.expiry = date_of(s.get(::names::trade_validation::field::EXPIRY()));
+        line.expiry = date_of(s.get(C_STOCK::Fld::EXPIRY()));
         const Value sr = s.get(EXSTOCK::Fld::STSR());
         const std::string letter = rt::string_or_empty(sr);
         const std::string ref = text(s, EXSTOCK::Fld::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
-                line.q1 = -num(s.get(::names::trade_validation::field::TOTQTY1()));
-                line.q2 = -num(s.get(::names::trade_validation::field::TOTQTY2()));
+                line.q1 = -num(s.get(C_STOCK::Fld::TOTQTY1()));
+                line.q2 = -num(s.get(C_STOCK::Fld::TOTQTY2()));
             }
         } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
             if (!(letter == "P" && marked)) {
-                line.q1 = num(s.get(::names::trade_validation::field::TOTQTY1()));
-                line.q2 = num(s.get(::names::trade_validation::field::TOTQTY2()));
+                line.q1 = num(s.get(C_STOCK::Fld::TOTQTY1()));
+                line.q2 = num(s.get(C_STOCK::Fld::TOTQTY2()));
             }
         }
         r.second_lines[text(s, BATCH::Fld::BHNO())].push_back(line);
@@ -365,7 +365,7 @@ void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, P
 
 void one_product(Run& r) {
     DBFSERVER& pd = r.products;
-    const Value code = pd.get(::names::trade_validation::field::PDCODE());
+    const Value code = pd.get(PRODUCT::Fld::PDCODE());
     const std::string key = rt::string_or_empty(code);
     const double size = num(pd.get(PRODUCT::Fld::PDLOWUNIT()));
     ProductTotals p;
@@ -394,7 +394,7 @@ void one_product(Run& r) {
     w.always(PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
     if (num(pd.get(PRODUCT::Fld::PDPRINTORD())) == 0) {
         // The narrower form reads the name as stored, not upper-cased.
-        const std::string stored = rt::string_or_empty(pd.get(::names::trade_validation::field::PDNAME()));
+        const std::string stored = rt::string_or_empty(pd.get(PRODUCT::Fld::PDNAME()));
         const std::string name = r.narrow ? stored : rt::upper(rt::alltrim(stored));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
@@ -599,7 +599,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     std::string room;
     try {
         for (products.go_top(); !products.eof(); products.skip(1)) {
-            const Value code = products.get(::names::trade_validation::field::PDCODE());
+            const Value code = products.get(PRODUCT::Fld::PDCODE());
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);

@@ -7,12 +7,5 @@
 namespace names::trade_validation::field {
 
 inline const rt::Symbol& CDTYPE() { return "CDTYPE"_sym; }
-inline const rt::Symbol& EXPIRY() { return "EXPIRY"_sym; }
-inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
-inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
-inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
-inline const rt::Symbol& STISEQSR() { return "STISEQSR"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
-inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
 
 }  // namespace names::trade_validation::field

@@ -147,7 +147,7 @@ std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(C_STOCK::Fld::ST
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
     if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(names::ui_lookups::field::PDNAME()));
-    return rt::string_or_text(row(names::trade_inquiryqx::field::STISEQSR())) + ": " + name;
+    return rt::string_or_text(row(C_STOCK::Fld::STISEQSR())) + ": " + name;
 }
 
 rt::Value CFILTERCRDRDTLSERVER::PACKING() {
