@@ -9,7 +9,5 @@ namespace names::accounts::field {
 inline const rt::Symbol& SIDUEDATE() { return "SIDUEDATE"_sym; }
 inline const rt::Symbol& SIMTRDATE() { return "SIMTRDATE"_sym; }
 inline const rt::Symbol& SIPERMITNO() { return "SIPERMITNO"_sym; }
-inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
-inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
 
 }  // namespace names::accounts::field

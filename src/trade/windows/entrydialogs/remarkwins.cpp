@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "accounts/names.field.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
@@ -177,7 +176,7 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     };
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
-        Value(rw_column(rw_batch_term(), names::accounts::field::BHNO(), bw, 1)),
+        Value(rw_column(rw_batch_term(), BATCH::Fld::BHNO(), bw, 1)),
         Value(rw_column("Cur Qty", names::ui_lookups::field::BHCURQTY(), 13, 2)),
         Value(rw_column("Cur Fr Qty", BATCH::Fld::BHCURFRQTY(), 13, 2)),
         Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),

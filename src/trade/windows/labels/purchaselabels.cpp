@@ -1,6 +1,5 @@
 #include "trade/windows/labels/purchaselabels.h"
 
-#include "accounts/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -178,7 +177,7 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
         for (stock->go_top(); !stock->eof(); stock->skip(1))
             records.add(Value(rt::Array{
                 stock->get(kFirstEdition ? STOCK::Fld::STPDCODE() : C_STOCK::Fld::PDCD()),
-                stock->get(kFirstEdition ? STOCK::Fld::STBHNO() : names::accounts::field::BHNO()), Value(MSUPCD),
+                stock->get(kFirstEdition ? STOCK::Fld::STBHNO() : C_STOCK::Fld::BHNO()), Value(MSUPCD),
                 MPHDATE, stock->get(kFirstEdition ? STOCK::Fld::STQTYIN() : C_STOCK::Fld::TOTQTY1())}));
         stock->go_to(at);
     } else {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "accounts/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -105,7 +104,7 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
     return rt::Array{col("Upper Unit", names::ui_lookups::field::UNIT1(), 12),
-                     col("Contains", names::accounts::field::CONVFACTOR(), 10),
+                     col("Contains", C_UNIT::Fld::CONVFACTOR(), 10),
                      col("Lower Unit", names::ui_lookups::field::UNIT2(), 10),
                      col("Sell Loose", C_UNIT::Fld::SELL_LOOSE(), 10)};
 }
