@@ -9,14 +9,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/labels/names.field.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -48,7 +49,7 @@ std::string product_with_lot(DBFSERVER& products, double lot) {
     products.lib_setorder(Value("PD1_LN"));
     if (!products.seek(Value(lot), false)) return {};
     if (products.eof() || tables::num(products.get(BATCH::Fld::LOTNO())) != lot) return {};
-    return trim(tables::field_text(products, names::trade_labels::field::PDCODE()));
+    return trim(tables::field_text(products, PRODUCT::Fld::PDCODE()));
 }
 
 std::string batch_name(const std::string& code, const std::string& batch) {
@@ -61,7 +62,7 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
-    while (!stock.eof() && trim(tables::field_text(stock, names::trade_labels::field::PDCD())) == c &&
+    while (!stock.eof() && trim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == c &&
            rt::rtrim(tables::field_text(stock, BATCH::Fld::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
@@ -131,7 +132,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     const double n = lot_of_text(c.new_text);
     double own = 0;
     if (products.seek(Value(code), false) &&
-        trim(tables::field_text(products, names::trade_labels::field::PDCODE())) == code)
+        trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) == code)
         own = tables::num(products.get(BATCH::Fld::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
@@ -214,7 +215,7 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
         if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
         const std::string code = trim(rt::string_or_empty(row.array_value().get(3)));
         if (!products.seek(Value(code), false) ||
-            trim(tables::field_text(products, names::trade_labels::field::PDCODE())) != code)
+            trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) != code)
             continue;
         const double lot = tables::num(products.get(BATCH::Fld::LOTNO()));
         if (lot == 0) continue;

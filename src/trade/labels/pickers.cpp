@@ -21,7 +21,6 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/inquiryqx/names.field.h"
-#include "trade/labels/names.field.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -128,13 +127,13 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
                                        rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING()))
                                  : product_text(products);
                     list.add(Value(rt::Array{Value(text), Value(p.mark),
-                                             fget(products, names::trade_labels::field::PDCODE()),
+                                             fget(products, PRODUCT::Fld::PDCODE()),
                                              fget(products, PRODUCT::Fld::PDGPCODE())}));
                 }
             }
             skip(products);
             util::ui().status_text("Please Wait Adding " +
-                                   rt::string_or_empty(fget(products, names::trade_labels::field::PDCODE())));
+                                   rt::string_or_empty(fget(products, PRODUCT::Fld::PDCODE())));
             if (in_window_thread()) gui::pump_events();
         }
     }
