@@ -124,7 +124,7 @@ OutputRow::Field OutputRow::field(rt::Symbol name) const {
         f.numeric = true;
         f.decimals = static_cast<int>(rt::access(f.spec, dbf::msg::DECIMALS()).as_number());
         f.validate = f.spec.object_value()->rt_class().find_method(FIELDSPEC::Msg::PERFORMVALIDATIONS());
-        // The check of the library's own spec class, without a validation
+        // The check of the library's own field type, without a validation
         // block: the value's type, width and range, the same for the same
         // number.
         f.pure = f.validate &&

@@ -13,7 +13,7 @@
 
 namespace transfer {
 // The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): one
-// of the spec class given, holding its month and year; none when expiry dates are
+// of the field type given, holding its month and year; none when expiry dates are
 // kept as whole dates, so that the edit keeps its own date spec.
 rt::Value month_spec(const rt::Symbol& spec_class);
 // The first day of the month a month entry names ("MM/YYYY", "MM/YY", two
