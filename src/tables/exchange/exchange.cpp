@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -507,12 +508,14 @@ Value EXPDMST::POSTCHANGE(rt::Args) {
 
 Value EXPDMST::FIELDDESC() {
     std::span<const core::FieldDecl> product = product_field_rows();
-    std::vector<core::FieldDecl> rows(product.begin(),
-                                      product.begin() + std::min(product.size(), EXPDMST_decl::kProductColumns));
-    for (core::FieldDecl& r : rows)
-        if (std::string_view(r.symbol) == "PDOPFRQTY" || std::string_view(r.symbol) == "PDCURFRQTY")
-            r = core::FieldDecl(r.symbol, r.stored, "NUMERIC10_2", r.caption);
-    return Value(core::build_fields(rows));
+    rt::Array built = core::build_fields(product.first(std::min(product.size(), EXPDMST_decl::kProductColumns)));
+    for (const Value& r : built) {
+        rt::Array row = r.array_value();
+        const rt::Symbol field = row.get(1).symbol_value();
+        if (field == PRODUCT::Fld::PDOPFRQTY() || field == PRODUCT::Fld::PDCURFRQTY())
+            row.at(3) = core::make_field_spec(names::core::cls::NUMERIC10_2());
+    }
+    return Value(built);
 }
 
 const rt::Class& EXPDMST::static_class() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
@@ -335,15 +336,14 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
     const Value decimals = core::setting(GOGLOBALCONST, names::core::setting::PR3DECIMAL());
     const bool two = !decimals.is_number() || decimals.as_int() == 2;
-    std::vector<core::FieldDecl> out(rows.begin(), rows.end());
-    for (core::FieldDecl& f : out) {
-        const std::string_view name = f.symbol;
-        if (name == "CDAMOUNT" || name == "CDPRICE") f.spec = two ? "NUMERIC10_2" : "NUMERIC11_3";
-    }
-    rt::Array built = core::build_fields(out);
+    const rt::Symbol& amount_spec = two ? names::core::cls::NUMERIC10_2() : names::core::cls::NUMERIC11_3();
+    rt::Array built = core::build_fields(rows);
     for (const Value& r : built) {
         rt::Array row = r.array_value();
-        if (row.get(1).symbol_value() == CR2DTL::Fld::CDPART())
+        const rt::Symbol field = row.get(1).symbol_value();
+        if (field == CR2DTL::Fld::CDAMOUNT() || field == CR2DTL::Fld::CDPRICE())
+            row.at(3) = core::make_field_spec(amount_spec);
+        else if (field == CR2DTL::Fld::CDPART())
             row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT())));
     }
     return built;

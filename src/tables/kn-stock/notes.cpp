@@ -7,6 +7,7 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
@@ -358,7 +359,8 @@ rt::Array line_fields(std::span<const core::FieldDecl> rows) {
     for (const Value& r : out) {
         rt::Array row = r.array_value();
         const std::string name = rt::string_or_name(row.get(2));
-        if (name == "CDAMOUNT" || name == "CDPRICE") row.at(3) = core::make_field_spec("NUMERIC11_3");
+        if (name == "CDAMOUNT" || name == "CDPRICE")
+            row.at(3) = core::make_field_spec(::names::core::cls::NUMERIC11_3());
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -86,7 +87,9 @@ bool one_of(const std::string& s, std::initializer_list<const char*> values) {
 
 namespace second_edition {
 
-int64_t extra_field_width() { return rt::access(core::make_field_spec("PARTFS"), dbf::msg::LENGTH()).as_int(); }
+int64_t extra_field_width() {
+    return rt::access(core::make_field_spec(::names::core::cls::PARTFS()), dbf::msg::LENGTH()).as_int();
+}
 
 StockKind stock_kind(const std::string& sr, const std::string& sq) {
     using qx_stock::one_of;
