@@ -243,7 +243,7 @@ std::string write_memory_status() {
     };
     const long long objects = static_cast<long long>(rt::list_classes().size());
     std::string t = "Memory Status At " + rt::dtoc(rt::today()) + " " + rt::time_of_day() + "\r\n";
-    t += std::string(30, '-') + "\r\n";
+    t.append(30, '-').append("\r\n");
     t += line("Objects registered for clean-up :", 0);
     t += line("Registered memory roots :", 0) + "\r\n";
     t += rt::padr("Collect if required :", 50) + "\r\n";
@@ -273,7 +273,7 @@ std::string write_memory_status() {
     t += line("GlobalMemoryStatus() function(dwTotalPhys) :", total);
     t += line("GlobalMemoryStatus() function(dwAvailPhys):", avail);
     t += line("GlobalMemoryStatus() function(dwMemoryLoad):", total > 0 ? (total - avail) * 100 / total : 0);
-    t += std::string(30, '-') + "\r\n";
+    t.append(30, '-').append("\r\n");
     std::ofstream(os::resolve(name), std::ios::binary | std::ios::trunc) << t;
     return name;
 }

@@ -55,7 +55,9 @@ TEST_F(FieldClasses, EachNewObjectCarriesItsFieldsWithTheirInitialValues) {
     for (const app::FieldClassRow& c : app::field_classes()) {
         ASSERT_TRUE(rt::is_class(rt::Symbol(c.cls))) << c.cls;
         made[c.cls] = {make(rt::Symbol(c.cls)), make(rt::Symbol(c.cls))};
-        if (*c.base) EXPECT_TRUE(rt::is_instance_of(*made[c.cls].first.object_value(), rt::Symbol(c.base))) << c.cls;
+        if (*c.base) {
+            EXPECT_TRUE(rt::is_instance_of(*made[c.cls].first.object_value(), rt::Symbol(c.base))) << c.cls;
+        }
     }
     for (const app::FieldRow& f : app::field_rows()) {
         const auto& [one, two] = made.at(f.cls);

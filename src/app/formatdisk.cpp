@@ -37,8 +37,11 @@ std::string removable_drive_letters() {
 std::string format_notice(char letter) {
     const auto d = os::drive(letter);
     const std::string folder = d ? d->root : std::string("(none)");
-    return std::string("Drive ") + letter + ": is the folder " + folder +
-           " on this computer.\r\nThe disk has not been formatted: format it with the system's own disk tool.";
+    std::string out = "Drive ";
+    out += letter;
+    out.append(": is the folder ").append(folder);
+    out.append(" on this computer.\r\nThe disk has not been formatted: format it with the system's own disk tool.");
+    return out;
 }
 
 void register_format_disk() {

@@ -451,8 +451,10 @@ Value start_heading() {
     std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
-    return Value(std::string(kMaker) + "  " + std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ') +
-                 " Session : " + SESSION(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+    std::string heading(kMaker);
+    heading.append("  ").append(pad / 2, ' ').append(name).append(pad - pad / 2, ' ');
+    heading.append(" Session : ").append(SESSION(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+    return Value(heading);
 }
 
 void register_start() {

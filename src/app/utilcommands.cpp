@@ -1,5 +1,7 @@
 #include "app/utilcommands.h"
 
+#include <string_view>
+
 #include "accounts/names.cls.h"
 #include "accounts/names.setting.h"
 #include "accounts/receipts.names.h"
@@ -59,14 +61,23 @@ std::string lines(std::initializer_list<std::string> ls) {
     return out;
 }
 
+// The text after that many blanks.
+std::string indented(size_t blanks, std::string_view text) {
+    std::string out(blanks, ' ');
+    out.append(text);
+    return out;
+}
+
 std::string header(bool bank) {
-    const std::string rule(79, '_'), dashes(78, '-'), tabs10(10, '\t');
-    return lines({bank ? std::string(11, ' ') + "&_EXP &MNAME &_cEXP_OFF" : "&_EXP      &MNAME &_cEXP_OFF",
-                  std::string(11, ' ') + "&MADDRESS1",
-                  std::string(13, ' ') + "PHONE : &MPHONE1, FAX : &MTELEX",
+    const std::string rule(79, '_'), dashes(78, '-');
+    std::string reference = "REF. :BL /&_BLNO";
+    reference.append(10, '\t').append("DATE :&_LTDATE");
+    return lines({bank ? indented(11, "&_EXP &MNAME &_cEXP_OFF") : "&_EXP      &MNAME &_cEXP_OFF",
+                  indented(11, "&MADDRESS1"),
+                  indented(13, "PHONE : &MPHONE1, FAX : &MTELEX"),
                   rule,
                   " ",
-                  "REF. :BL /&_BLNO" + tabs10 + "DATE :&_LTDATE",
+                  reference,
                   " ",
                   " ",
                   "TO,",
@@ -85,7 +96,6 @@ std::string header(bool bank) {
 }
 
 std::string footer() {
-    const std::string in49(49, ' ');
     return lines({std::string(79, '_'),
                   "Drawee Address :",
                   "&_CUNAME",
@@ -108,10 +118,10 @@ std::string footer() {
                   "Thanking You,",
                   " ",
                   "Yours faithfully,",
-                  in49 + "FOR &MNAME",
+                  indented(49, "FOR &MNAME"),
                   " ",
                   " ",
-                  in49 + "&MSIGNAUTH",
+                  indented(49, "&MSIGNAUTH"),
                   " ",
                   "C.C.  : &_CUNAME, &_STATION",
                   " ",

@@ -73,8 +73,10 @@ void PDCLREPORT::take(const accounts::bank::PendingChequesRequest& q) {
 Value PDCLREPORT::START_(rt::Args a) {
     PRINTDT = day_of(DATEFROM) != day_of(DATEUPTO);
     HEADLINE = rt::Array();
-    HEADLINE.add(Value(std::string(ACCWISE ? "List OF" : "List Of") + " Pending Post Dated Cheques For " +
-                       dtoc(DATEFROM) + " UPTO " + dtoc(DATEUPTO)));
+    std::string headline = ACCWISE ? "List OF" : "List Of";
+    headline.append(" Pending Post Dated Cheques For ").append(dtoc(DATEFROM));
+    headline.append(" UPTO ").append(dtoc(DATEUPTO));
+    HEADLINE.add(Value(headline));
     return TBWINREPORT::START(a);
 }
 

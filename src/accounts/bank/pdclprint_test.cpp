@@ -79,7 +79,7 @@ TEST_F(PendingReport, ThePlainListTakesPendingChequesOfBothSidesByChequeDate) {
               "     4 CH4Rp      26/06/24 State Bank             Account C1                            300.00\n"
               "                                                                                       2600.00\n");
     // One day: no cheque-date column; by entry date the cheques entered that day.
-    EXPECT_EQ(printed(2, 2, {.by_entry_date = true}),
+    EXPECT_EQ(printed(2, 2, {.from = {}, .upto = {}, .by_entry_date = true}),
               "List Of Pending Post Dated Cheques For 02/06/2024 UPTO 02/06/2024\n"
               "Ent.No Cheque No. Bank Name & Branch     Account Name                          Amount\n"
               "     1 CH1Rp      State Bank             Account C1                           1500.00\n"
@@ -91,7 +91,7 @@ TEST_F(PendingReport, ThePlainListTakesPendingChequesOfBothSidesByChequeDate) {
 }
 
 TEST_F(PendingReport, AccountWiseTotalsEachAccountAndAllOfThem) {
-    accounts::bank::PendingChequesRequest q{.account_wise = true};
+    accounts::bank::PendingChequesRequest q{.from = {}, .upto = {}, .account_wise = true};
     for (const char* code : {"P 7", "BANK", "C1"})
         q.accounts.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
     EXPECT_EQ(printed(1, 30, q),

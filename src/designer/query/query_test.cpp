@@ -226,7 +226,8 @@ TEST_F(QueryRows, AFileThatIsNoTableOfTheProgramStopsTheReading) {
         EXPECT_EQ(e.description, "File NOTABLE is not a table of the program");
     }
     // A blank code reads nothing.
-    designer::QueryDefinition blank{.code = "  "};
+    designer::QueryDefinition blank;
+    blank.code = "  ";
     EXPECT_FALSE(designer::read_query_head(blank));
 }
 
@@ -244,7 +245,8 @@ TEST_F(QueryRows, APromptsFieldSpecIsHeldToTheFieldSpecClasses) {
         SCOPED_TRACE(c.field_class);
         products_query(c.code);
         prompt(c.code, 5, "Group", "GROUP->GPNAME", "S", "TBSingleLineEdit", c.field_class);
-        designer::QueryDefinition q{.code = c.code};
+        designer::QueryDefinition q;
+        q.code = c.code;
         ASSERT_TRUE(designer::read_query_head(q));
         designer::read_query_files(q, put);
         try {

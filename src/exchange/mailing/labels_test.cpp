@@ -254,9 +254,9 @@ TEST_F(MailingLabels, TheSecondLabelOfTwoAcrossIsCutToStayInTheLine) {
     // A margin that leaves the second label no room is refused before the run.
     r = labels({.layout = 7, .left_margin = 39, .candidates = candidates({{"A0002", true}})});
     EXPECT_FALSE(r->settings_fault().empty());
-    r = labels({.layout = 12, .across = 0});
+    r = labels({.layout = 12, .across = 0, .candidates = {}});
     EXPECT_EQ(r->settings_fault(), "No of Label Across should be at least 1");
-    r = labels({.what = "M", .layout = 12, .across = 0});
+    r = labels({.what = "M", .layout = 12, .across = 0, .candidates = {}});
     EXPECT_EQ(r->settings_fault(), "");
 }
 
@@ -335,5 +335,7 @@ TEST_F(MailingLabels, TheAddressBookListPrintsThePartiesChosenInTheirOrder) {
     EXPECT_EQ(out.find("DR. R K MEHTA"), std::string::npos);
     const std::vector<std::string> lines = lines_of(out);
     for (const std::string& l : lines)
-        if (l.find("SHREE GANESH MEDICALS") != std::string::npos) EXPECT_NE(l.find("  2."), std::string::npos) << l;
+        if (l.find("SHREE GANESH MEDICALS") != std::string::npos) {
+            EXPECT_NE(l.find("  2."), std::string::npos) << l;
+        }
 }

@@ -285,7 +285,8 @@ TEST_F(Exchange, TheExportRequestNeedsAFolder) {
     EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "OUT", .text_file = "WTCN2"}),
               fx::ExportEnd::Written);
     EXPECT_EQ(testkit::read_file(dir.file("OUT/WTCN2.PRN")), kReturnFile);
-    EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "OUT"}), fx::ExportEnd::Written);
+    EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "OUT", .text_file = ""}),
+              fx::ExportEnd::Written);
     EXPECT_TRUE(dir.exists("OUT/EXFORMAT.DBF"));
     EXPECT_TRUE(boxes().empty()) << testing::PrintToString(boxes());
     EXPECT_EQ(status_log().back(), "1:Completed");
@@ -324,7 +325,8 @@ TEST_F(Exchange, TheImportRequestIsCheckedThenCarriedOut) {
                              Refusal{table, "TARGET", 0, "error:Error:Please Specify Format Description"},
                              Refusal{dir.win() + "NOSUCH.DBF", "TARGET", target, "error:Error:File not Exist"}}) {
         ui.shown.clear();
-        EXPECT_FALSE(fx::run_import({.file = r.file, .description = r.description, .doc_type = "SI", .id = r.id}))
+        EXPECT_FALSE(
+            fx::run_import({.file = r.file, .description = r.description, .kind = "", .doc_type = "SI", .id = r.id}))
             << r.box;
         EXPECT_EQ(boxes(), Texts{r.box}) << r.file;
         EXPECT_EQ(stored(target), before);
@@ -332,13 +334,13 @@ TEST_F(Exchange, TheImportRequestIsCheckedThenCarriedOut) {
     // No to overwriting the file's own format: stopped, not completed.
     ui.shown.clear();
     ui.yes_no_answers = {false};
-    EXPECT_FALSE(fx::run_import({.file = table, .description = "TARGET", .doc_type = "SI", .id = target}));
+    EXPECT_FALSE(fx::run_import({.file = table, .description = "TARGET", .kind = "", .doc_type = "SI", .id = target}));
     EXPECT_EQ(boxes(), (Texts{"yesno:Import Format:Format allready exist\r\nDo you want to overwrite it"}));
     EXPECT_EQ(stored(target), before);
 
     ui.shown.clear();
     ui.yes_no_answers = {true};
-    EXPECT_TRUE(fx::run_import({.file = table, .description = "TARGET", .doc_type = "SI", .id = target}));
+    EXPECT_TRUE(fx::run_import({.file = table, .description = "TARGET", .kind = "", .doc_type = "SI", .id = target}));
     EXPECT_EQ(boxes().back(), "info:Information:Completed");
     EXPECT_EQ(stored(target), stored(id));
 

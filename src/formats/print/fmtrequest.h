@@ -14,14 +14,14 @@
 namespace formats {
 
 struct FormatPrintRequest {
-    std::optional<int32_t> stationery;       // 0 plain, 1 pre-printed
-    std::optional<std::string> description;  // the format's description
-    std::optional<std::string> series;       // the range's series letter
-    std::optional<rt::Value> first;          // the range of document numbers
-    std::optional<rt::Value> last;
-    std::optional<int32_t> copies;
-    std::optional<int32_t> page_width;
-    std::optional<int32_t> page_length;
+    std::optional<int32_t> stationery{};       // 0 plain, 1 pre-printed
+    std::optional<std::string> description{};  // the format's description
+    std::optional<std::string> series{};       // the range's series letter
+    std::optional<rt::Value> first{};          // the range of document numbers
+    std::optional<rt::Value> last{};
+    std::optional<int32_t> copies{};
+    std::optional<int32_t> page_width{};
+    std::optional<int32_t> page_length{};
 };
 
 }  // namespace formats

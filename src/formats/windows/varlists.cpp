@@ -646,7 +646,11 @@ constexpr List kLists[] = {
     {{"CH", nullptr}, kCh, 1}, {{"LC", nullptr}, kLc, 1},
 };
 
-void add_rule(std::vector<VarRow>& out) { out.emplace_back(std::string(30, '-'), std::string(50, '-')); }
+void add_rule(std::vector<VarRow>& out) {
+    VarRow& rule = out.emplace_back();
+    rule.first.assign(30, '-');
+    rule.second.assign(50, '-');
+}
 
 void add_blanks(std::vector<VarRow>& out, int n) {
     for (int i = 0; i < n; ++i) out.emplace_back("", "");

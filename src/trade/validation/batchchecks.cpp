@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -124,8 +125,8 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
     int merged = 0;
     // The fields, found by name once for the walk; the key made in one text.
     const BatchWalkField f_code(t, BATCH::Fld::BHPDCODE()), f_no(t, BATCH::Fld::BHNO());
-    const std::optional<BatchWalkField> f_date =
-        date_field ? std::optional<BatchWalkField>(BatchWalkField(t, *date_field)) : std::nullopt;
+    const std::unique_ptr<const BatchWalkField> f_date =
+        date_field ? std::make_unique<const BatchWalkField>(t, *date_field) : nullptr;
     std::string room, made;
     auto key_of = [&]() -> const std::string& {
         made.assign(f_code.text(room));

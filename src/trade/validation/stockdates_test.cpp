@@ -169,7 +169,7 @@ TEST_F(StockDates, EachLineFindsItsOwnInvoiceWhateverOrderTheDocumentsComeIn) {
     // missing one between two that are there.
     auto day_of = [](int n) { return n <= 28 ? date(2026, 5, n) : date(2026, 6, n - 28); };
     auto text_of = [](int n) {
-        char buf[16];
+        char buf[32];
         std::snprintf(buf, sizeof buf, "2026-%02d-%02d", n <= 28 ? 5 : 6, n <= 28 ? n : n - 28);
         return std::string(buf);
     };

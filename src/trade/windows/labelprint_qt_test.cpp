@@ -190,7 +190,7 @@ protected:
         std::string company = "SHREE GANESH MEDICALS";  // the label's company name
         int per_line = 0;                                // labels a line (0: the device's own)
         int gap = -1;                                    // the gap (-1: the device's own)
-        Value font;                                      // the report's font, when given
+        Value font{};                                    // the report's font, when given
     };
 
     // The second edition's format report with its label device set to the

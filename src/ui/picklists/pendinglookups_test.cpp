@@ -225,7 +225,9 @@ TEST_F(PendingLookups, EachKindCarriesTheMembersOfItsOwnFill) {
         for (rt::Symbol s : c->ivar_names()) ivars.push_back(s.name());
         ASSERT_GE(ivars.size(), k.ivars.size());
         EXPECT_EQ(std::vector<std::string>(ivars.end() - static_cast<long>(k.ivars.size()), ivars.end()), k.ivars);
-        if (k.ivars.empty()) EXPECT_FALSE(c->has_ivar("MRETSR"_sym));
+        if (k.ivars.empty()) {
+            EXPECT_FALSE(c->has_ivar("MRETSR"_sym));
+        }
         for (const std::string& f : fills) {
             const bool wanted = std::find(k.fills.begin(), k.fills.end(), f) != k.fills.end();
             EXPECT_EQ(c->find_method(rt::Symbol(f)) != nullptr, wanted) << f;

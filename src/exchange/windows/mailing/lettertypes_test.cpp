@@ -201,8 +201,9 @@ TEST_F(LetterTypes, AModifiedTypeKeepsItsParametersAndATypeWithLettersIsFrozen) 
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_TRUE(boxes().empty());
     auto rebuilt = testkit::columns_by_dbfread(dir.file("ABC.DBF"));
-    if (rebuilt)
+    if (rebuilt) {
         EXPECT_EQ(*rebuilt, (std::vector<std::string>{"FLMNO N 5 0", "F01 C 30 0", "F02 N 10 2", "F03 C 20 0"}));
+    }
 
     // A letter written with the type freezes it.
     auto data = rt::ref_cast<DBFSERVER>(
