@@ -35,6 +35,10 @@ class without RT_CLASS, a name marked twice for one kind) stops the build
 with the header's line; the register functions check that a class that
 marks members adds them.
 
+RT_PRIVATE(FIRST, LAST) (platform/runtime/dynvars.h) writes no row: it names
+the private variables the class's runs declare for the texts they run (a
+print's format lines), FOO::Var::FIRST() in the class's name header.
+
 Families. One C++ class may stand behind many run-time classes made from a
 table, each with some of its members. It says RT_FAMILY(FOO) in place of
 RT_CLASS; what every class of the family has is marked as above, and each
@@ -129,7 +133,11 @@ def tokens(text):
 
 
 # The member markers: the kind of row each writes.
-MARKERS = {"RT_METHOD": "method", "RT_ACCESS": "access", "RT_ASSIGN": "assign", "RT_IVAR": "ivar"}
+MARKERS = {"RT_METHOD": "method", "RT_ACCESS": "access", "RT_ASSIGN": "assign", "RT_IVAR": "ivar",
+           "RT_PRIVATE": "private"}
+# The marker that registers nothing: the private variables the class's runs
+# declare (platform/runtime/dynvars.h), named in the class's scope Var.
+PRIVATE_MARKER = "private"
 
 
 def registered_name(member):
@@ -149,6 +157,7 @@ class Declared:
         self.family = family
         self.members = []
         self.sets = {}
+        self.privates = []  # the private variables its runs declare (RT_PRIVATE)
         self.header = None  # the header that declares it, relative to src/ (collect)
 
     @property
@@ -349,6 +358,13 @@ def scan_all(text):
                                           f"(line {marks[clash]} and line {at})")
                             continue
                         marks[into] = at
+                        if k == PRIVATE_MARKER:
+                            if into is not None:
+                                errors.append(f"line {at}: RT_PRIVATE({n}) in the set {into}: a class's private "
+                                              f"variables are no member of a set")
+                            else:
+                                d.privates.append(n)
+                            continue
                         (d.members if into is None else d.sets[into]).append((k, n))
                 frames.pop()
         elif tok == ";":
@@ -903,8 +919,9 @@ def is_tree_header(path):
     """Whether a path is one of the source-tree name headers (never an input)."""
     return TREE_HEADER.search(path.replace(os.sep, "/")) is not None
 # The scopes RT_CLASS declares in every class (platform/runtime/object.h),
-# by the kind of name each holds.
-SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"))
+# by the kind of name each holds; Var, that of a class's private variables,
+# RT_PRIVATE declares in the classes that have some (platform/runtime/dynvars.h).
+SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"), ("private", "Var"))
 
 
 def tree_name_of_header(rel):
@@ -934,11 +951,12 @@ def class_scopes(by_group, fields_by_group, named_by_group):
     out = {}
     for g in sorted(by_group):
         for d in by_group[g]:
-            kinds = out.setdefault(d.name, {"member": [], "field": [], "control": [], "menu_id": []})
+            kinds = out.setdefault(d.name, {"member": [], "field": [], "control": [], "menu_id": [], "private": []})
             for _, n in d.members:
                 r = registered_name(n).upper()
                 if r not in kinds["member"]:
                     kinds["member"].append(r)
+            kinds["private"] += [n.upper() for n in d.privates if n.upper() not in kinds["private"]]
     for g in sorted(named_by_group):
         for cls, kinds in named_by_group[g].items():
             if cls not in out:
@@ -967,7 +985,8 @@ def class_header_text(rel, classes, scopes):
     for d in classes:
         kinds = scopes.get(d.name, {})
         what = [w for k, w in (("member", "its members"), ("field", "its fields"), ("control", "its controls"),
-                               ("menu_id", "its menu items' numbers")) if kinds.get(k)]
+                               ("menu_id", "its menu items' numbers"),
+                               ("private", "the private variables its runs declare (Var)")) if kinds.get(k)]
         if not what:
             continue
         body.append(f"\n// {d.name}: " + ", ".join(what) + ".\n")

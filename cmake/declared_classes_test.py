@@ -424,6 +424,13 @@ class WritesMembersAndNames(unittest.TestCase):
             with open(os.path.join(out, "names", "app.tree"), encoding="utf-8") as f:
                 self.assertIn("app/names.command.h\n", f.read())
 
+    def test_private_variables_in_a_set_or_named_twice_stop_the_build(self):
+        family = "class PICK : public rt::Object {\n    RT_FAMILY(PICK)\n    %s\n};\n"
+        self.assert_stops("pick.h", family % "RT_SET(Returns, RT_PRIVATE(FIRST))", 3,
+                          "RT_PRIVATE(FIRST) in the set Returns")
+        self.assert_stops("till.h", "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    RT_PRIVATE(A, A)\n};\n",
+                          3, "marks private A twice")
+
 
 class WritesNameParts(unittest.TestCase):
     """Each class header's names and each kind's are a header of their own
@@ -577,6 +584,45 @@ class WritesNameParts(unittest.TestCase):
                 "misspelt member": ("const rt::Symbol& s = TILL::Msg::INTI();\n", False),
                 "another class's member": ("const rt::Symbol& s = TILL::Msg::CASH();\n", False),
                 "a scope without names": ("const rt::Symbol& s = TILL::Fld::INIT();\n", False),
+            }
+            for case, (use, compiles) in cases.items():
+                with self.subTest(case):
+                    unit = os.path.join(root, "unit.cpp")
+                    with open(unit, "w", encoding="utf-8") as f:
+                        f.write(head + use)
+                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I",
+                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
+                    self.assertEqual(r.returncode == 0, compiles, r.stderr)
+
+    def test_a_runs_private_variables_are_its_classs_scope_and_register_nothing(self):
+        # DRAWER has a member CASH; TILL's runs declare a private variable
+        # of that name and one more: each spells its own, and the private
+        # variables are no member of TILL.
+        compiler = shutil.which("c++") or shutil.which("g++")
+        if not compiler:
+            self.skipTest("no C++ compiler")
+        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        till_h = ('#pragma once\n#include "platform/runtime/dynvars.h"\n#include "platform/runtime/object.h"\n' +
+                  self.TILL_H.replace("RT_METHOD(INIT)", "RT_METHOD(INIT)\n    RT_PRIVATE(CASH, TOTAL)"))
+        with tempfile.TemporaryDirectory() as root:
+            out = self.library(root, till_h)
+            with open(os.path.join(out, "declared_classes", "shop.cpp"), encoding="utf-8") as f:
+                registration = f.read()
+            self.assertIn('d.method("INIT", &::TILL::INIT);', registration)
+            self.assertNotIn("TOTAL", registration)
+            self.assertNotIn("&::TILL::CASH", registration)
+            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+                names = f.read()
+            self.assertIn('struct TILL::Var {\n    static const ::rt::Symbol& CASH() { return "CASH"_sym; }\n'
+                          '    static const ::rt::Symbol& TOTAL() { return "TOTAL"_sym; }\n};\n', names)
+            self.assertNotIn("TOTAL", names.split("struct TILL::Var")[0])
+            head = '#include "shop/till.names.h"\n'
+            cases = {
+                "its own": ("const rt::Symbol* all[] = {&TILL::Var::CASH(), &TILL::Var::TOTAL(), "
+                            "&DRAWER::Msg::CASH(), &TILL::Msg::INIT()};\n", True),
+                "a private variable as a member": ("const rt::Symbol& s = TILL::Msg::TOTAL();\n", False),
+                "another class's private variables": ("const rt::Symbol& s = DRAWER::Var::CASH();\n", False),
+                "misspelt": ("const rt::Symbol& s = TILL::Var::TOTLA();\n", False),
             }
             for case, (use, compiles) in cases.items():
                 with self.subTest(case):

@@ -9,7 +9,7 @@
 #include "formats/names.var.h"
 #include "formats/print/fmtreportac.names.h"
 #include "formats/print/fmtreportkn.h"
-#include "formats/print/fmtreportqx.names.h"
+#include "formats/print/fmtreportkn.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
@@ -95,8 +95,8 @@ bool TBWINFMTREPORTAC::update_for_format() {
         NOOFCOPIES = 1;
     }
     set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
-    set(TBWINFMTREPORTQX::Msg::FIRST(), FIRSTNO);
-    set(TBWINFMTREPORTQX::Msg::LAST(), LASTNO);
+    set(TBWINFMTREPORTKN::Var::FIRST(), FIRSTNO);
+    set(TBWINFMTREPORTKN::Var::LAST(), LASTNO);
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
     set(::names::formats::var::PREMARKS(),

@@ -9,7 +9,6 @@
 #include "core/names.setting.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportkn.names.h"
-#include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
 #include "platform/runtime/convert.h"
@@ -43,7 +42,6 @@ namespace fmtreportkn_cpp {
 const char* const kCompany[] = {"OTBR",     "MSTATION", "MNAME",  "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",
                                 "MPHONE2",  "MTELEX",   "MFAX",   "MSIGNAUTH", "MRSTNO",   "MCSTNO",    "MLICNO",
                                 "MLICNO2",  "MMOBILE",  "MEMAIL", "MRESPHONE", "MPIN"};
-const char* const kRange[] = {"FIRST", "LAST", "COPIES"};
 const char* const kPrincipal[] = {"PCOALIAS", "PREMARKS", "PADDRESS1", "PADDRESS2"};
 const char* const kSettingsObjects[] = {"GCONST", "SCONST", "CCOMPANY", "UCONST", "CPCOMPANY"};
 const char* const kAttributes[] = {
@@ -129,7 +127,9 @@ std::string default_format_description(const std::string& doc_type) {
 
 void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
-    declare(frame, kRange);
+    frame.declare(::TBWINFMTREPORTKN::Var::FIRST());
+    frame.declare(::TBWINFMTREPORTKN::Var::LAST());
+    frame.declare(gui::PRINTINGDEVICE::Msg::COPIES());
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
     frame.declare(TBREPORTTEXTLINE::Msg::OFONT());
     frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
@@ -202,8 +202,8 @@ bool TBWINFMTREPORTKN::update_for_format() {
         NOOFCOPIES = 1;
     }
     set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
-    set(TBWINFMTREPORTQX::Msg::FIRST(), FIRSTNO);
-    set(TBWINFMTREPORTQX::Msg::LAST(), LASTNO);
+    set(::TBWINFMTREPORTKN::Var::FIRST(), FIRSTNO);
+    set(::TBWINFMTREPORTKN::Var::LAST(), LASTNO);
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
     set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTKN::Msg::_ZIPBARFONT()));

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "formats/print/fmtrequest.h"
+#include "platform/runtime/dynvars.h"
 #include "reports/fmtreport.h"
 
 class TBWINFMTREPORTKN : public TBWINFMTREPORT {
@@ -28,6 +29,8 @@ class TBWINFMTREPORTKN : public TBWINFMTREPORT {
     RT_IVAR(TSTATIONARY, MPORT, MSERIES, OBLD)
     RT_METHOD(ADDDEFAULTFONTS, ADDBARFONT, STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, UPDATESYSCONST)
     RT_METHOD(RESTOREFORMATNAME, PRINTREPONAME, DEFINEFMT, CREATEFMT)
+    // The range of documents as the format lines read it (declare_format_environment).
+    RT_PRIVATE(FIRST, LAST)
 public:
     bool ASKQUESTION{true};
     bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
@@ -79,10 +82,6 @@ protected:
     // The format report's operation of that name (or its base's).
     rt::Value inherited(rt::Symbol method, rt::Args a);
 };
-
-namespace rt::dyn {
-class PrivateFrame;
-}
 
 namespace formats {
 

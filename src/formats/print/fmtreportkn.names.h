@@ -7,7 +7,7 @@
 #include "formats/print/fmtreportkn.h"
 #include "platform/runtime/symbol.h"
 
-// TBWINFMTREPORTKN: its members.
+// TBWINFMTREPORTKN: its members, the private variables its runs declare (Var).
 struct TBWINFMTREPORTKN::Msg {
     static const ::rt::Symbol& ASKQUESTION() { return "ASKQUESTION"_sym; }
     static const ::rt::Symbol& DIRECTRUN() { return "DIRECTRUN"_sym; }
@@ -45,4 +45,9 @@ struct TBWINFMTREPORTKN::Msg {
     static const ::rt::Symbol& CREATEFMT() { return "CREATEFMT"_sym; }
     static const ::rt::Symbol& _ZIPBARFONT() { return "_ZIPBARFONT"_sym; }
     static const ::rt::Symbol& UPDATEFORFORMAT() { return "UPDATEFORFORMAT"_sym; }
+};
+
+struct TBWINFMTREPORTKN::Var {
+    static const ::rt::Symbol& FIRST() { return "FIRST"_sym; }
+    static const ::rt::Symbol& LAST() { return "LAST"_sym; }
 };
