@@ -17,6 +17,7 @@
 #include "core/names.fn.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -85,7 +86,7 @@ bool counter_sales_allow_close(bool& checked) {
                      rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
         bool pending = false;
         if (rt::is_true(rt::send(tokens, dbf::msg::USED()))) {
-            rt::send(tokens, names::core::msg::PACK());
+            rt::send(tokens, DBSERVER::Msg::PACK());
             pending = super ? rt::send(tokens, dbf::msg::RECCOUNT()).number_value() > 0
                             : rt::is_true(rt::send(tokens, dbf::msg::SEEK(), {Value(rt::upper(user))}));
         }

@@ -13,6 +13,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -269,7 +270,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
 
     if (after.is_block()) rt::eval(after, {window});
     send_if_known(window, names::core::msg::INVALIDATE());
-    send_if_known(window, names::core::msg::REPAINT());
+    send_if_known(window, gui::WINDOW::Msg::REPAINT());
     if (core::flag(g, names::core::setting::DESKJET())) put(names::core::setting::PGMARGIN(), Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
         Value heading = rt::access(app, APPLICATIONID::Msg::CBHEADING());

@@ -234,7 +234,7 @@ Value COPYDB(DBFSERVER& s, rt::Args a) {
     for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
     int selected = areas.selected();
     try {
-        lib(s, names::core::msg::COPYDB(), a);
+        lib(s, DBSERVER::Msg::COPYDB(), a);
     } catch (const rt::Error&) {
     }
     for (int n = 1; n <= 254; ++n)

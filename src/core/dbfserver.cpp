@@ -138,8 +138,8 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
 
 Value DBFSERVER::spec(const rt::Symbol& spec_class, rt::Args args) { return core::make_field_spec(spec_class, args); }
 
-rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, ::names::core::msg::FIELDDESC())); }
-rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, ::names::core::msg::INDEXLIST())); }
+rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, DBFSERVER::Msg::FIELDDESC())); }
+rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, DBFSERVER::Msg::INDEXLIST())); }
 
 Value DBFSERVER::INIT(rt::Args a) {
     Value file = a[0];
@@ -390,7 +390,7 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send(*this, ::names::core::msg::POSTCHANGENEWDBF(), {Value()});
+        rt::send(*this, DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
     }
     // An index file whose making was cut short (a kill while the table was
     // made, or its first index built) is shorter than the header and root
@@ -693,7 +693,7 @@ void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
 bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
 void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
 void DBFSERVER::delete_record() { library(dbf::msg::DELETE()); }
-void DBFSERVER::pack() { library(::names::core::msg::PACK()); }
+void DBFSERVER::pack() { library(DBSERVER::Msg::PACK()); }
 
 // ---- PDBFSERVER -----------------------------------------------------------------------------
 

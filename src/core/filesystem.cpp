@@ -463,7 +463,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
                     create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
-                    if (!repair) rt::send(*rc.table, names::core::msg::POSTCHANGENEWDBF(), {p.window()});
+                    if (!repair) rt::send(*rc.table, DBFSERVER::Msg::POSTCHANGENEWDBF(), {p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);
                 }
@@ -554,7 +554,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 core::erase_file(H + ".FPT");
                             } else {
                                 if (swapped == core::SwapResult::NotRenamed) failures.push_back({H, L});
-                                if (!repair) rt::send(*t, names::core::msg::POSTCHANGE(), {old, p.window()});
+                                if (!repair) rt::send(*t, DBFSERVER::Msg::POSTCHANGE(), {old, p.window()});
                             }
                         }
                     }

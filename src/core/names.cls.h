@@ -115,7 +115,6 @@ inline const rt::Symbol& TIMEFS() { return "TIMEFS"_sym; }
 inline const rt::Symbol& MEMOFS() { return "MEMOFS"_sym; }
 inline const rt::Symbol& MEMO10() { return "MEMO10"_sym; }
 inline const rt::Symbol& LOGICALFS() { return "LOGICALFS"_sym; }
-inline const rt::Symbol& LOGICFS() { return "LOGICFS"_sym; }
 inline const rt::Symbol& NUMERIC9ZERO() { return "NUMERIC9ZERO"_sym; }
 inline const rt::Symbol& NUMERIC9COMM() { return "NUMERIC9COMM"_sym; }
 inline const rt::Symbol& NUMERIC12_2ZERO() { return "NUMERIC12_2ZERO"_sym; }

@@ -6,22 +6,13 @@
 
 namespace names::core::msg {
 
-inline const rt::Symbol& COPYDB() { return "COPYDB"_sym; }
-inline const rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
-inline const rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
-inline const rt::Symbol& PACK() { return "PACK"_sym; }
-inline const rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
-inline const rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 inline const rt::Symbol& ADDPARAM() { return "ADDPARAM"_sym; }
 inline const rt::Symbol& DRAWPARAM() { return "DRAWPARAM"_sym; }
 inline const rt::Symbol& INVALIDATE() { return "INVALIDATE"_sym; }
 inline const rt::Symbol& ISOK() { return "ISOK"_sym; }
-inline const rt::Symbol& REPAINT() { return "REPAINT"_sym; }
 inline const rt::Symbol& TBQUIT() { return "TBQUIT"_sym; }
 inline const rt::Symbol& TBVIEW() { return "TBVIEW"_sym; }
 inline const rt::Symbol& UPDATESTATUSBAR() { return "UPDATESTATUSBAR"_sym; }
 inline const rt::Symbol& UPDATEVALUE() { return "UPDATEVALUE"_sym; }
-inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
-inline const rt::Symbol& HEIGHT() { return "HEIGHT"_sym; }
 
 }  // namespace names::core::msg

@@ -21,6 +21,7 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/os/config.h"
 #include "platform/os/process.h"
 #include "platform/runtime/block.h"
@@ -50,7 +51,7 @@ gui::Size size_of(const Value& window) {
     Value d = rt::access(window, gui::msg::SIZE());
     if (!d.is_object()) return {};
     auto num = [&d](rt::Symbol n) { return static_cast<int>(rt::access(d, n).as_number(n.name().c_str())); };
-    return {num(::names::core::msg::WIDTH()), num(::names::core::msg::HEIGHT())};
+    return {num(gui::DIMENSION::Msg::WIDTH()), num(gui::DIMENSION::Msg::HEIGHT())};
 }
 
 // The year of a date value in four digits ("    " for no date).

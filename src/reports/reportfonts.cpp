@@ -61,8 +61,8 @@ gui::Size area_of(const Value& device, rt::Symbol name) {
     if (!device.is_object() || !rt::is_access(*device.object_value(), name)) return {};
     const Value box = rt::access(device, name);
     if (!box.is_object()) return {};
-    return {static_cast<int>(measure(box, names::core::msg::WIDTH())),
-            static_cast<int>(measure(box, names::core::msg::HEIGHT()))};
+    return {static_cast<int>(measure(box, gui::BOUNDINGBOX::Msg::WIDTH())),
+            static_cast<int>(measure(box, gui::BOUNDINGBOX::Msg::HEIGHT()))};
 }
 
 std::string code_of(const Value& font, rt::Symbol name) {

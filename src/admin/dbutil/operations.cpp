@@ -60,7 +60,7 @@ bool copy_records(const Value& table, const std::string& target, const Pass& pas
     }
     // The table compiles the texts before it makes the copy.
     return rt::is_true(
-        rt::send(table, names::core::msg::COPYDB(),
+        rt::send(table, DBSERVER::Msg::COPYDB(),
                  {Value(target), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
@@ -147,7 +147,7 @@ bool exclusive_run(const Value& owner, const Value& table, const std::string& al
 }  // namespace
 
 bool pack_table(const Value& owner, const Value& table, const std::string& alias) {
-    return exclusive_run(owner, table, alias, "Pack", names::core::msg::PACK());
+    return exclusive_run(owner, table, alias, "Pack", DBSERVER::Msg::PACK());
 }
 
 bool zap_table(const Value& owner, const Value& table, const std::string& alias) {

@@ -16,6 +16,7 @@
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.control.h"
 #include "exchange/windows/names.field.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -80,7 +81,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .field = exchange_windows::APPCONSOLE::Msg::GENACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(GENACCOUNT),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Account Detail")},
                                 {.row = 2,
@@ -90,7 +91,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .field = exchange_windows::APPCONSOLE::Msg::GENTAX(),
                                  .field_width = 1,
                                  .value = Value(GENTAX),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Tax Details")},
                                 {.row = 3,

@@ -104,7 +104,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                      .field = exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ(),
                                      .field_width = 1,
                                      .value = Value(COLLECTADJ),
-                                     .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                                      .kind = ParamKind::CheckBox,
                                      .help = Value("Report Parameters, Generate Master Data")}});
     core::add_param_rows(self, {{.row = 5,

@@ -9,6 +9,7 @@
 #include "core/paramrows.h"
 #include "exchange/windows/exportcsv.h"
 #include "exchange/windows/exportinv.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/os/drives.h"
@@ -144,7 +145,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .field = exchange_windows::EXPORTINV::Msg::LSENDMAIL(),
                                  .field_width = 1,
                                  .value = Value(LSENDMAIL),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Send Email")},
                                 {.row = 7,
@@ -154,7 +155,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .field = exchange_windows::EXPORTINV::Msg::LEXPORTBATCH(),
                                  .field_width = 1,
                                  .value = Value(LEXPORTBATCH),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Export Batch")}});
     DRAWPARAM({Value("Export Purchase "), Value(), Value()});

@@ -7,6 +7,7 @@
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/transfertoho.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/status.h"
@@ -60,7 +61,7 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
                                  .field = exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(COPYACCOUNT),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Account Detail")},
                                 {.row = 2,
@@ -70,7 +71,7 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
                                  .field = exchange_windows::TRANSFERTOHO::Msg::COPYTAX(),
                                  .field_width = 1,
                                  .value = Value(COPYTAX),
-                                 .spec = core::make_field_spec(names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::CheckBox,
                                  .help = Value("Report Parameters, Generate Tax Details")},
                                 {.row = 3,

@@ -266,7 +266,7 @@ std::string replace_names(const std::string& text, const std::string& old_text, 
 void DosConversion::field_pairs_of(const Value& table, const Value& old_prefix, const Value& new_prefix) {
     const std::string old_p = rt::string_or_empty(old_prefix);
     const std::string new_p = rt::string_or_empty(new_prefix);
-    Value desc = rt::access(table, names::core::msg::FIELDDESC());
+    Value desc = rt::access(table, DBFSERVER::Msg::FIELDDESC());
     if (!desc.is_array()) return;
     for (const Value& r : desc.array_value()) {
         if (!r.is_array()) continue;

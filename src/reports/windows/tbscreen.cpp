@@ -166,7 +166,7 @@ int TBSCREEN::total_pages() {
 void TBSCREEN::select_page(int n) {
     const Value ps = page_set(OREPORT);
     if (ps.is_object()) rt::assign(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
-    rt::send(*this, names::core::msg::REPAINT());
+    rt::send(*this, gui::WINDOW::Msg::REPAINT());
 }
 
 Value TBSCREEN::INIT(rt::Args a) {
@@ -311,7 +311,7 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
 Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
     const bool vertical = a[1].is_symbol() && a[1].symbol_value() == names::reports_windows::value::VSCR();
     const bool moved = surface() && rt::is_true(ui::TBDATAWINDOW::UPDATESCROLLPOS(a));
-    if (moved) rt::send(*this, names::core::msg::REPAINT());
+    if (moved) rt::send(*this, gui::WINDOW::Msg::REPAINT());
     if (vertical && !moved) {
         if (number(a[0]) < 0) {
             if (rt::is_true(PREVPAGE({})))

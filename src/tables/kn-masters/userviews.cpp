@@ -88,7 +88,7 @@ namespace tables {
 void register_user_views() {
     auto& cls = const_cast<rt::Class&>(USER::static_class());
     cls.add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::preinit);
-    cls.add_method(::names::core::msg::POSTCHANGE(), userviews_cpp::postchange);
+    cls.add_method(DBFSERVER::Msg::POSTCHANGE(), userviews_cpp::postchange);
     const_cast<rt::Class&>(URFILE::static_class())
         .add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::urfile_preinit);
     const_cast<rt::Class&>(URMENU::static_class())

@@ -152,7 +152,7 @@ rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ACOLS = rt::Array{browse_column("File Name", names::ui_picklists::field::FILENAME(), 11),
                       browse_column("Field Name", names::ui_picklists::field::FIELDNAME(), 15),
                       browse_column("Type", names::ui_picklists::field::TYPE(), 3),
-                      browse_column("Width", names::core::msg::WIDTH(), 5),
+                      browse_column("Width", names::ui_picklists::field::WIDTH(), 5),
                       browse_column("Decimals", dbf::msg::DECIMALS(), 5),
                       browse_column("Remark", names::ui_picklists::field::REMARK(), 40)};
     ADATA = rt::Array();

@@ -24,5 +24,6 @@ inline const rt::Symbol& REMARK() { return "REMARK"_sym; }
 inline const rt::Symbol& CURQTY() { return "CURQTY"_sym; }
 inline const rt::Symbol& PDGPNAME() { return "PDGPNAME"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
+inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
 
 }  // namespace names::ui_picklists::field

@@ -9,8 +9,10 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -54,7 +56,7 @@ Value PDCPRINT::EXPOSE(rt::Args a) {
 
 std::vector<core::ParamRow> PDCPRINT::request_rows() {
     if (!LSHOWPARAM) return {};
-    const Value logic = core::make_field_spec(::names::core::cls::LOGICFS());
+    const Value logic = core::make_field_spec(::names::platform_dbf::cls::LOGICFS());
     return {
         {.row = 2,
          .col = 2,
@@ -163,7 +165,7 @@ Value PDCPRINT::PBACLIST(rt::Args) {
     Value width(0);
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
         const Value size = rt::access(window, gui::msg::SIZE());
-        if (size.is_object()) width = rt::access(size, names::core::msg::WIDTH());
+        if (size.is_object()) width = rt::access(size, gui::DIMENSION::Msg::WIDTH());
     }
     const Value all(rt::make_block([](rt::Args) { return Value(true); }));
     const Value ok =

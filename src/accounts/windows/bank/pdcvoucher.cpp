@@ -132,7 +132,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::SHOWALL(),
                     .field_width = 1,
                     .value = Value(SHOWALL),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox});
     rows.push_back({.row = 3,
                     .col = 20,
@@ -204,7 +204,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .field = ::PDCVOUCHER::Msg::PRINTPDC(),
                     .field_width = 1,
                     .value = Value(PRINTPDC),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox});
     if (!deposit())
         rows.push_back({.row = 8,
@@ -214,7 +214,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .field = ::PDCVOUCHER::Msg::LMODIFY(),
                         .field_width = 1,
                         .value = Value(LMODIFY),
-                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                        .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                         .kind = core::ParamKind::CheckBox});
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),

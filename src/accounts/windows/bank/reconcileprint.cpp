@@ -13,6 +13,7 @@
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -73,7 +74,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .field = names::accounts_windows_bank::control::MSUMMARYBANK(),
                     .field_width = 2,
                     .value = Value(true),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton,
                     .help = Value("Report Parameters, Report Type")});
     rows.push_back({.row = r + 1,
@@ -83,7 +84,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .field = names::accounts_windows_bank::control::MDETAILED(),
                     .field_width = 2,
                     .value = Value(false),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton,
                     .help = Value("Report Parameters, Report Type")});
     rows.push_back({.row = r,

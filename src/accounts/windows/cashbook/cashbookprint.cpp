@@ -3,6 +3,7 @@
 #include "accounts/cashbook/cashbookprint.names.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "platform/dbf/names.cls.h"
 
 using rt::Value;
 
@@ -14,7 +15,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
              .field = CASHBOOKREPORT::Msg::PGSKIP(),
              .field_width = 1,
              .value = Value(PGSKIP),
-             .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+             .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
              .kind = core::ParamKind::CheckBox}};
 }
 

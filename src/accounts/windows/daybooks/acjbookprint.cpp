@@ -5,6 +5,7 @@
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
@@ -70,7 +71,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .field = ACJBOOKREPORT::Msg::PRINTSEPARATE(),
                     .field_width = 1,
                     .value = Value(PRINTSEPARATE),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Print Separate Entry")});
     if (account_book())
@@ -81,7 +82,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .field = ACJBOOKREPORT::Msg::PRINTCODESTATION(),
                         .field_width = 1,
                         .value = Value(PRINTCODESTATION),
-                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                        .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                         .kind = core::ParamKind::CheckBox,
                         .help = Value("Report Parameters, Print Code & Station")});
     rows.push_back({.row = row++,
@@ -91,7 +92,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .field = ACJBOOKREPORT::Msg::LPRINTBLANKLINE(),
                     .field_width = 1,
                     .value = Value(true),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Print Blank Line")});
     return rows;

@@ -7,6 +7,7 @@
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
@@ -60,7 +61,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                         .field = buttons[i].field,
                         .field_width = 2,
                         .value = Value(mode == static_cast<int64_t>(i + 1)),
-                        .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                        .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                         .kind = core::ParamKind::RadioButton,
                         .help = Value(status)});
     rows.push_back({.row = 1,
@@ -81,7 +82,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .field = BK_PRINTCOLLINK::Msg::MPAGEBREAK(),
                     .field_width = 2,
                     .value = Value(w && w->MPAGEBREAK),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::CheckBox,
                     .help = Value("Report Parameters, Page Skip on Each Date")});
     return rows;

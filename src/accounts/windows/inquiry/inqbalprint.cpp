@@ -7,6 +7,7 @@
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -25,7 +26,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::INQBALPRINT::Msg::BAL(),
                                  .field_width = 1,
                                  .value = Value(true),
-                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 2,
                                  .col = 15,
@@ -34,7 +35,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::INQBALPRINT::Msg::STMNT(),
                                  .field_width = 1,
                                  .value = Value(false),
-                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 2,
                                  .col = 28,
@@ -43,7 +44,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .field = ::names::accounts_windows_inquiry::upper::LEDGER(),
                                  .field_width = 1,
                                  .value = Value(false),
-                                 .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                                 .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                                  .kind = ParamKind::RadioButton},
                                 {.row = 1,
                                  .col = 2,

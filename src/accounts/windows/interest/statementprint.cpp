@@ -3,6 +3,7 @@
 #include "accounts/windows/interest/names.control.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "platform/dbf/names.cls.h"
 
 using rt::Value;
 
@@ -26,7 +27,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
                     .field = names::accounts_windows_interest::control::MCOL1(),
                     .field_width = 2,
                     .value = Value(NPGWIDTH == 1),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton});
     rows.push_back({.row = 2,
                     .col = 12,
@@ -35,7 +36,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
                     .field = names::accounts_windows_interest::control::MCOL2(),
                     .field_width = 2,
                     .value = Value(NPGWIDTH == 2),
-                    .spec = core::make_field_spec(::names::core::cls::LOGICFS()),
+                    .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = core::ParamKind::RadioButton});
     rows.push_back({.row = 1,
                     .col = 2,

@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.var.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
@@ -17,7 +18,7 @@ using rt::Value;
 
 std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
     using core::ParamKind;
-    auto logic = DBFSERVER::spec(::names::core::cls::LOGICFS());
+    auto logic = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS());
     // The group over the three buttons follows them: it takes the buttons
     // placed before it.
     return {{.row = 2,

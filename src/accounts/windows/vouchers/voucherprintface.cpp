@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.var.h"
@@ -65,7 +66,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = VOUCHERREPORT::Msg::PRINTRVNO(),
              .field_width = 1,
              .value = Value(false),
-             .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
+             .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
              .kind = ParamKind::CheckBox},
             {.row = 4,
              .col = 2,
@@ -74,7 +75,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .field = VOUCHERREPORT::Msg::MPRINTADJ(),
              .field_width = 1,
              .value = Value(MPRINTADJ),
-             .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
+             .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
              .kind = ParamKind::CheckBox}};
 }
 

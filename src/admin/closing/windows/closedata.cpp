@@ -52,7 +52,7 @@ private:
 
 Value CLOSEDATA::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a.size() > 0 ? a[0] : Value()}));
-    const Value logical = DBFSERVER::spec(names::core::cls::LOGICFS());
+    const Value logical = DBFSERVER::spec(names::platform_dbf::cls::LOGICFS());
     const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
     auto box = [&](double row, const char* caption, int width, const rt::Symbol& field, bool value) {

@@ -10,6 +10,7 @@
 #include "core/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/core/corecontrols.names.h"
@@ -88,8 +89,8 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         Value tag = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME());
         if (list.is_object() && tag.is_object()) {
             const Value at = rt::access(tag, gui::msg::ORIGIN());
-            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), names::core::msg::WIDTH());
-            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), names::core::msg::HEIGHT());
+            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), gui::DIMENSION::Msg::WIDTH());
+            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), gui::DIMENSION::Msg::HEIGHT());
             rt::assign(list, gui::msg::SIZE(),
                        gui::make_dimension({static_cast<int>(width.as_int()), static_cast<int>(height.as_int())}));
             rt::assign(list, gui::msg::ORIGIN(), at);

@@ -1,4 +1,5 @@
 // The address book's list, entry form and view dialog.
+#include "core/dbfserver.names.h"
 #include "exchange/windows/mailing/addressbook.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ std::string field_name(const rt::Array& row) { return rt::upper(rt::alltrim(rt::
 
 // The field rows of NAME:FIELDDESC of the server.
 rt::Array field_rows(const Value& server) {
-    Value rows = server.is_object() ? rt::access(server, names::core::msg::FIELDDESC()) : Value();
+    Value rows = server.is_object() ? rt::access(server, DBFSERVER::Msg::FIELDDESC()) : Value();
     return rows.is_array() ? rows.array_value() : rt::Array{};
 }
 
@@ -492,7 +493,7 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
             tag = "NM_NM";
         else if (col >= 1 && col <= static_cast<int>(open.size())) {
             const std::string name = rt::upper(open[static_cast<size_t>(col - 1)]->namesym.name());
-            const Value tags = rt::access(s, names::core::msg::INDEXLIST());
+            const Value tags = rt::access(s, DBFSERVER::Msg::INDEXLIST());
             if (tags.is_array() && !tags.array_value().empty())
                 for (const Value& t : tags.array_value().get(1).array_value().get(3).array_value())
                     if (rt::upper(rt::alltrim(rt::string_or_empty(t.array_value().get(1)))) == name) tag = name;

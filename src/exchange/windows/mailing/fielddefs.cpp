@@ -1,4 +1,5 @@
 // The field-definition list and form of the address book.
+#include "core/dbfserver.names.h"
 #include "exchange/windows/mailing/fielddefs.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
     rt::Ref<rt::Object> book =
         rt::create(names::tables_kn_masters::cls::NAME(),
                    {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
-    const Value rows = book ? rt::access(*book, names::core::msg::FIELDDESC()) : Value();
+    const Value rows = book ? rt::access(*book, DBFSERVER::Msg::FIELDDESC()) : Value();
     if (!rows.is_array()) return true;
     defs->lib_setorder(Value("NE_NM"));
     for (const Value& rv : rows.array_value()) {

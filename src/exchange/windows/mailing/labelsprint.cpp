@@ -9,6 +9,7 @@
 #include "exchange/mailing/labels.names.h"
 #include "exchange/windows/mailing/labelsprint.names.h"
 #include "exchange/windows/names.control.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
@@ -86,7 +87,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .field = names::exchange_windows::control::LLABEL(),
                     .field_width = 1,
                     .value = Value(OPT != "M"),
-                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
+                    .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = ParamKind::RadioButton});
     rows.push_back({.row = 1.7,
                     .col = 19,
@@ -95,7 +96,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .field = names::exchange_windows::control::LMAILLIST(),
                     .field_width = 1,
                     .value = Value(OPT == "M"),
-                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
+                    .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = ParamKind::RadioButton});
     rows.push_back({.row = 0.7,
                     .col = 2,
@@ -133,16 +134,16 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .field = MAILLABELREPORT::Msg::PRINTBKPOST(),
                     .field_width = 1,
                     .value = Value(PRINTBKPOST),
-                    .spec = DBFSERVER::spec(::names::core::cls::LOGICFS()),
+                    .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = ParamKind::CheckBox});
     rows.push_back(edit(9, "Total No.Of Lines     ", MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES,
                         names::core::cls::NUMERIC3()));
     rows.push_back(
         edit(10, "No of Label Across    ", MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS, names::core::cls::NUMERIC2()));
     rows.push_back(
-        edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, names::core::cls::NUMERIC2()));
+        edit(11, "No of Char. Per Label ", MAILLABELREPORT::Msg::WIDTH(), WIDTH, names::core::cls::NUMERIC2()));
     rows.push_back(
-        edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, names::core::cls::NUMERIC2()));
+        edit(12, "No of Lines Per Label ", MAILLABELREPORT::Msg::HEIGHT(), HEIGHT, names::core::cls::NUMERIC2()));
     rows.push_back(edit(13, "Space between Two Label ", MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE,
                         names::core::cls::NUMERIC2()));
     for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
@@ -240,8 +241,8 @@ void CSQRYPRINT::take_request(const reports::Request& q) {
     r.book_post = book_post.is_logical() ? book_post.logical_value() : PRINTBKPOST;
     r.total_lines = number(MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES);
     r.across = number(MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS);
-    r.width = number(::names::core::msg::WIDTH(), WIDTH);
-    r.height = number(::names::core::msg::HEIGHT(), HEIGHT);
+    r.width = number(MAILLABELREPORT::Msg::WIDTH(), WIDTH);
+    r.height = number(MAILLABELREPORT::Msg::HEIGHT(), HEIGHT);
     r.vertical = number(MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE);
     r.candidates = SELECTARRAY;
     take(r);
