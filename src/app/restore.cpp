@@ -30,6 +30,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -266,7 +267,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
         rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
         rt::assign(file, dbf::msg::FILTER(), Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
-        rt::assign(file, ::names::admin_dbutil_windows::msg::FILTERDESC(),
+        rt::assign(file, ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(),
                    Value(rt::Array{Value("Backup Files"), Value("All Files")}));
     }
     return ui::PARAMETERWINDOW::SHOW(a);

@@ -1,7 +1,6 @@
 #include "admin/validation/batchcheck.h"
 
 #include "admin/validation/fields.h"
-#include "admin/validation/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -148,7 +147,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.code = code;
         m.batch = batch;
         m.record = s.recno();
-        m.expiry = s.get(names::admin_validation::field::EXPIRY());
+        m.expiry = s.get(C_STOCK::Fld::EXPIRY());
         m.lt = s.get(C_STOCK::Fld::LT());
         m.ltrt = s.get(C_STOCK::Fld::LTRT());
         m.netrt = s.get(C_STOCK::Fld::NETRT());
@@ -158,7 +157,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
                tables::field_text(s, C_STOCK::Fld::BHNO()) == batch;
              s.skip(1)) {
             const std::string sr = tables::field_text(s, C_STOCK::Fld::STSR());
-            const double rate = tables::num(s.get(names::admin_validation::field::RATE()));
+            const double rate = tables::num(s.get(C_STOCK::Fld::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;

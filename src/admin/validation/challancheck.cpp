@@ -4,7 +4,6 @@
 #include <set>
 
 #include "admin/validation/fields.h"
-#include "admin/validation/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -171,7 +170,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             line_of.emplace(tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
                                 tables::field_text(d, C_PKDTL::Fld::PDCD()) +
                                 tables::field_text(d, C_PKDTL::Fld::BHNO()) +
-                                rt::str(d.get(::names::admin_validation::field::TOTQTY1()), 7),
+                                rt::str(d.get(C_PKDTL::Fld::TOTQTY1()), 7),
                             tables::field_text(d, C_PKDTL::Fld::LDISEQNO()));
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
@@ -181,7 +180,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
             auto f = line_of.find(series + number + tables::field_text(s, C_STOCK::Fld::PDCD()) +
                                   tables::field_text(s, C_STOCK::Fld::BHNO()) +
-                                  rt::str(s.get(::names::admin_validation::field::TOTQTY1()), 7));
+                                  rt::str(s.get(C_STOCK::Fld::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
             if (full != ref) w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(full)}});

@@ -13,7 +13,6 @@ inline const rt::Symbol& UPDATEPDC() { return "UPDATEPDC"_sym; }
 inline const rt::Symbol& DELETEDUPLICATEPRODUCT() { return "DELETEDUPLICATEPRODUCT"_sym; }
 inline const rt::Symbol& PHPOSTCHECK() { return "PHPOSTCHECK"_sym; }
 inline const rt::Symbol& UPDATEACSUMHO() { return "UPDATEACSUMHO"_sym; }
-inline const rt::Symbol& CHKRECPTBYINV() { return "CHKRECPTBYINV"_sym; }
 inline const rt::Symbol& BAL_VALIDUPDLINK() { return "BAL_VALIDUPDLINK"_sym; }
 inline const rt::Symbol& BAL_VALID() { return "BAL_VALID"_sym; }
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }

@@ -8,6 +8,7 @@
 #include "admin/validation/names.msg.h"
 #include "admin/validation/names.setting.h"
 #include "admin/validation/receiptlinks.h"
+#include "admin/validation/register.names.h"
 #include "admin/validation/repairs.h"
 #include "core/context.h"
 #include "platform/runtime/byref.h"
@@ -131,15 +132,15 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
                 return Value(true);
             });
     }
-    if (!main.find_method(names::admin_validation::msg::CHKRECPTBYINV()))
-        main.add_method(names::admin_validation::msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
+    if (!main.find_method(CHKRECPTBYINV::Msg::CHKRECPTBYINV()))
+        main.add_method(CHKRECPTBYINV::Msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
             // The command answers nothing, asked or not.
             if (!util::ui().ok_cancel_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value();
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHKRECPTBYINV());
             if (!o) return Value();
             if (rt::is_access(m, names::admin_validation::msg::CALLCLASS()))
                 rt::assign(m, names::admin_validation::msg::CALLCLASS(), Value(o));
-            rt::send(*o, names::admin_validation::msg::CHKRECPTBYINV());
+            rt::send(*o, CHKRECPTBYINV::Msg::CHKRECPTBYINV());
             return Value();
         });
     // The account balance validation's links part: BAL_VALID with its flags

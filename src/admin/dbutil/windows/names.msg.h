@@ -6,7 +6,6 @@
 
 namespace names::admin_dbutil_windows::msg {
 
-inline const rt::Symbol& FILTERDESC() { return "FILTERDESC"_sym; }
 inline const rt::Symbol& DBUSHOW() { return "DBUSHOW"_sym; }
 
 }  // namespace names::admin_dbutil_windows::msg

@@ -12,6 +12,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
 
@@ -83,7 +84,7 @@ Value UTILITYWINDOW::POSTINIT(rt::Args a) {
     Value file = ctl(*this, UTILITYWINDOW::Ctl::ODCFILENAME());
     if (file.is_object()) {
         rt::assign(file, dbf::msg::FILTER(), Value("*.DBF"));
-        rt::assign(file, names::admin_dbutil_windows::msg::FILTERDESC(), Value("Database Files"));
+        rt::assign(file, ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value("Database Files"));
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }

@@ -9,7 +9,6 @@
 #include "admin/masters/windows/discount.names.h"
 #include "admin/masters/windows/names.cls.h"
 #include "admin/masters/windows/names.control.h"
-#include "admin/masters/windows/names.field.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -128,19 +127,28 @@ constexpr ui::WindowDecl kWindow{"CreateDiscountWin",
 
 }  // namespace CREATEDISCOUNTWIN_decl
 
-namespace discount_cpp {
+// The rows of the discount grid's array: its fields, {name, type, width, decimals}.
+namespace DISCSERVER_decl {
 
 struct Column {
     const char* name;
     const char* type;
     int width, decimals;
 };
-constexpr Column kColumns[] = {
+constexpr Column kFields[] = {
     {"PART", "C", 25, 0},    {"CASHCR", "C", 1, 0},    {"CUCODE", "C", 7, 0},    {"CATCODE", "C", 6, 0},
     {"GPCODE", "C", 7, 0},   {"DISCRATE", "N", 13, 2}, {"TRATE", "N", 13, 2},    {"CASHDISC", "N", 13, 2},
     {"CRDISC", "N", 13, 2},  {"NEWDISC", "N", 13, 2},  {"NCUCODE", "C", 7, 0},   {"NCATCODE", "C", 6, 0},
     {"NGPCODE", "C", 7, 0},
 };
+
+}  // namespace DISCSERVER_decl
+
+namespace discount_cpp {
+
+using Column = DISCSERVER_decl::Column;
+constexpr const auto& kColumns = DISCSERVER_decl::kFields;
+
 // The order in which the columns' accesses and assigns are declared.
 constexpr const char* kPairs[] = {"CUCODE", "CATCODE",  "GPCODE", "DISCRATE", "TRATE",    "PART",   "CASHCR",
                                   "CASHDISC", "CRDISC", "NEWDISC", "NCATCODE", "NCUCODE", "NGPCODE"};
@@ -429,9 +437,9 @@ Value CREATEDISCOUNTWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{col("Particular", ::names::admin_masters_windows::field::PART(), 25),
-                           col("Old Discount", names::admin_masters_windows::field::DISCRATE(), 15),
-                           col("New Discount", names::admin_masters_windows::field::NEWDISC(), 15)});
+    return Value(rt::Array{col("Particular", DISCSERVER::Fld::PART(), 25),
+                           col("Old Discount", DISCSERVER::Fld::DISCRATE(), 15),
+                           col("New Discount", DISCSERVER::Fld::NEWDISC(), 15)});
 }
 
 Value CREATEDISCOUNTWIN::PBSHOW() {

@@ -7,10 +7,26 @@
 #include "admin/masters/windows/discount.h"
 #include "platform/runtime/symbol.h"
 
-// DISCSERVER: its members.
+// DISCSERVER: its members, its fields.
 struct DISCSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& UPDATEDATA() { return "UPDATEDATA"_sym; }
+};
+
+struct DISCSERVER::Fld {
+    static const ::rt::Symbol& PART() { return "PART"_sym; }
+    static const ::rt::Symbol& CASHCR() { return "CASHCR"_sym; }
+    static const ::rt::Symbol& CUCODE() { return "CUCODE"_sym; }
+    static const ::rt::Symbol& CATCODE() { return "CATCODE"_sym; }
+    static const ::rt::Symbol& GPCODE() { return "GPCODE"_sym; }
+    static const ::rt::Symbol& DISCRATE() { return "DISCRATE"_sym; }
+    static const ::rt::Symbol& TRATE() { return "TRATE"_sym; }
+    static const ::rt::Symbol& CASHDISC() { return "CASHDISC"_sym; }
+    static const ::rt::Symbol& CRDISC() { return "CRDISC"_sym; }
+    static const ::rt::Symbol& NEWDISC() { return "NEWDISC"_sym; }
+    static const ::rt::Symbol& NCUCODE() { return "NCUCODE"_sym; }
+    static const ::rt::Symbol& NCATCODE() { return "NCATCODE"_sym; }
+    static const ::rt::Symbol& NGPCODE() { return "NGPCODE"_sym; }
 };
 
 // CREATEDISCOUNTWIN: its members, its controls.
