@@ -21,7 +21,6 @@
 #include "app/mainwindow.names.h"
 #include "app/names.cls.h"
 #include "app/names.command.h"
-#include "app/names.field.h"
 #include "app/names.msg.h"
 #include "app/names.setting.h"
 #include "app/notify.h"
@@ -60,6 +59,7 @@
 #include "tables/kn-documents/names.setting.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/names.setting.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
@@ -591,14 +591,14 @@ bool UPDATECOUNTERDATE() {
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     for (core::Walk w(*s); w.on(); w.next()) {
-        const std::string sr = rt::alltrim(rt::string_or_empty(s->get(::names::app::field::STSR())));
-        Value no = s->get(::names::app::field::STSEQNO());
+        const std::string sr = rt::alltrim(rt::string_or_empty(s->get(C_STOCK::Fld::STSR())));
+        Value no = s->get(C_STOCK::Fld::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
                                                         : rt::string_or_empty(no));
-        Value date = s->get(::names::app::field::STDATE());
+        Value date = s->get(C_STOCK::Fld::STDATE());
         if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
             std::string d = rt::dtos(date.date_value());
-            s->put(::names::app::field::STSEQNO(),
+            s->put(C_STOCK::Fld::STSEQNO(),
                    Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }

@@ -109,7 +109,7 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
     Standing keep(lines);
     lines.SETORDER(Value("ST_NO"), Value());
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
-    if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, "STSR"_sym) == series &&
+    if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, C_STOCK::Fld::STSR()) == series &&
         tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
         static_cast<long>(num(lines.get(EXSTOCK::Fld::STSEQNO()))) == number)
         return NEXTISNO(lines.get(EXSTOCK::Fld::STISEQNO()));
