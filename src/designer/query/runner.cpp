@@ -7,7 +7,6 @@
 #include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
-#include "designer/query/names.field.h"
 #include "designer/query/tables.h"
 #include "designer/query/tables.names.h"
 #include "designer/report/names.cls.h"
@@ -213,10 +212,10 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
         d.columns.add(
-            Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(::names::designer_query::field::WIDTH()),
+            Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
                             dtl->get(dbf::msg::DECIMALS()), dtl->get(REPDTL::Fld::PRINT()),
                             dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
-        d.width += num(dtl->get(::names::designer_query::field::WIDTH()));
+        d.width += num(dtl->get(QRYDTL::Fld::WIDTH()));
         dtl->skip(1);
     }
 }
@@ -266,13 +265,13 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = compile_text(extra)->eval({});
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
-        rt::Array entry{params->get(::names::designer_query::field::ROW()),
+        rt::Array entry{params->get(QRYPARAM::Fld::ROW()),
                         params->get(QRYPARAM::Fld::COLUMN()),
                         Value(rt::trimmed_string(params->get(gui::msg::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
                         params->get(QRYPARAM::Fld::VARTYPE()),
-                        params->get(::names::designer_query::field::WIDTH()),
+                        params->get(QRYPARAM::Fld::WIDTH()),
                         initial,
                         spec_obj,
                         choices,
@@ -284,10 +283,10 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
                         Value(cls == "TBPushButton" ? std::string() : rt::alltrim(table_part(var))),
                         params->get(QRYPARAM::Fld::PARAMTYPE())};
         d.prompts.add(Value(entry));
-        max_row = std::max(max_row, num(params->get(::names::designer_query::field::ROW())));
+        max_row = std::max(max_row, num(params->get(QRYPARAM::Fld::ROW())));
         right =
             std::max(right, num(params->get(QRYPARAM::Fld::COLUMN())) + num(params->get(QRYPARAM::Fld::CAPWIDTH())) +
-                                num(params->get(::names::designer_query::field::WIDTH())));
+                                num(params->get(QRYPARAM::Fld::WIDTH())));
         if (!prompt_takes_no_value(cls)) {
             put(rt::Symbol("L" + name), initial);
             if (rt::string_or_empty(params->get(QRYPARAM::Fld::PARAMTYPE())) == "R")

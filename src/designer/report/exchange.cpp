@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/dbfserver.h"
-#include "designer/report/names.field.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "platform/dbf/table.h"
@@ -21,17 +20,20 @@ using rt::Value;
 
 namespace exchange_cpp {
 
+using FieldName = const rt::Symbol& (*)();
 struct Pair {
     const char* table;  // the definition table class
     const char* order;
     const char* file;  // its exchange file
+    FieldName client, report;  // the table's own fields of the definition's key
 };
 // Heads, columns, files, notes, parameters: the order of the export.
-constexpr Pair kPairs[] = {{"REPMAST", "Rep_CD", "EXRepMst.Dbf"},
-                           {"REPDTL", "Rep_CD", "EXRepDtl.Dbf"},
-                           {"REPFILES", "Rep_CD", "EXRepFle.Dbf"},
-                           {"REPNOTE", "Rep_No", "EXRepNte.Dbf"},
-                           {"REPPARAM", "Rep_CD", "EXRepPar.Dbf"}};
+constexpr Pair kPairs[] = {
+    {"REPMAST", "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
+    {"REPDTL", "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
+    {"REPFILES", "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
+    {"REPNOTE", "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
+    {"REPPARAM", "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
 
 rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
@@ -42,10 +44,8 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
     return t;
 }
 
-std::string row_key(DBFSERVER& t) {
-    return tables::field_text(t, ::names::designer_report::field::REPCLCODE()) +
-           tables::field_text(t, ::names::designer_report::field::REPCODE());
-}
+// The definition key of the current row of t, a table of that pair.
+std::string row_key(DBFSERVER& t, const Pair& p) { return tables::field_text(t, p.client()) + tables::field_text(t, p.report()); }
 std::string client6(std::string_view c) { return rt::padr(rt::rtrim(std::string(c)), 6).substr(0, 6); }
 
 std::vector<dbf::FieldDef> structure(DBFSERVER& t) {
@@ -92,7 +92,7 @@ std::vector<DefinitionEntry> definition_list() {
     rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
-        out.push_back({row_key(*mast), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
+        out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
                                            tables::field_text(*mast, REPMAST::Fld::REPCODE()) + "  " +
                                            tables::field_text(*mast, REPMAST::Fld::REPNAME())});
     mast->CLOSE();
@@ -117,7 +117,7 @@ bool export_definitions(const std::string& folder, const std::vector<std::string
             for (const std::string& k : keys) {
                 if (!t->seek(Value(k), false)) continue;
                 // The head is one row; the other tables hold every row of the key.
-                for (bool first = true; !t->eof() && row_key(*t) == k; first = false) {
+                for (bool first = true; !t->eof() && row_key(*t, p) == k; first = false) {
                     if (!first && std::string_view(p.table) == "REPMAST") break;
                     out->blank_record(rec.data());
                     for (size_t i = 0; i < out->field_count(); ++i) {
@@ -264,7 +264,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
             // rewritten (a rewrite can move a row within the order).
             const std::string target = code + rep;
             std::vector<long> old;
-            for (t->seek(Value(target), false); !t->eof() && row_key(*t) == target; t->skip(1))
+            for (t->seek(Value(target), false); !t->eof() && row_key(*t, kPairs[p]) == target; t->skip(1))
                 old.push_back(t->recno());
             size_t reused = 0;
             for (size_t i = g; i < end; ++i) {

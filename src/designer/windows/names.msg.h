@@ -7,8 +7,5 @@
 namespace names::designer_windows::msg {
 
 inline const rt::Symbol& EXPORTDATA() { return "EXPORTDATA"_sym; }
-inline const rt::Symbol& USEWITHFS() { return "USEWITHFS"_sym; }
-inline const rt::Symbol& TBBROWSERPRINT() { return "TBBROWSERPRINT"_sym; }
-inline const rt::Symbol& CLEARALL() { return "CLEARALL"_sym; }
 
 }  // namespace names::designer_windows::msg

@@ -6,7 +6,6 @@
 #include "core/paramrows.h"
 #include "designer/report/script.h"
 #include "designer/windows/names.control.h"
-#include "designer/windows/names.msg.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/queryprint.names.h"
 #include "platform/dbf/messages.h"
@@ -20,6 +19,8 @@
 #include "reports/names.var.h"
 #include "reports/paramkind.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/grid/browser.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -195,7 +196,7 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
     Value grid =
         rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object())
-        rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(true);
 }
 
@@ -212,7 +213,7 @@ Value QRY_PRINT::PBPRINT() {
                                                      {Value(names::designer_windows::control::MBROWSER())})
                                           : Value();
     if (grid.is_object())
-        return rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+        return rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 
@@ -263,7 +264,7 @@ Value QRY_PRINT::PBSHOWDETAILS() {
 
 void QRY_PRINT::clear_query() {
     ADATA = rt::Array();
-    rt::send(OPARAMWINDOW, names::designer_windows::msg::CLEARALL());
+    rt::send(OPARAMWINDOW, ui::TBDATAWINDOW::Msg::CLEARALL());
 }
 
 const rt::Class& QRY_PRINT::static_class() {

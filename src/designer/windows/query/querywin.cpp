@@ -19,7 +19,6 @@
 #include "designer/windows/query/querywin.names.h"
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
-#include "designer/windows/report/names.field.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"

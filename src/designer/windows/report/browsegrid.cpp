@@ -3,13 +3,13 @@
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "designer/windows/names.control.h"
-#include "designer/windows/names.msg.h"
 #include "designer/windows/report/browsegrid.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "reports/paramkind.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/grid/browser.names.h"
 
 using rt::Value;
 
@@ -35,7 +35,7 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
     Value grid =
         rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object()) {
-        rt::send(grid, names::designer_windows::msg::USEWITHFS(),
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
                  {g.server, Value(), Value(), Value(), Value(g.columns)});
         rt::try_send(grid, gui::msg::REFRESH());
     }
@@ -47,7 +47,7 @@ Value REPBROWSEGRID::PBPRINT(rt::Args) {
     if (!OPARAMWINDOW.is_object()) return Value();
     Value grid = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                           {Value(names::designer_windows::control::MBROWSER())});
-    return grid.is_object() ? rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)})
+    return grid.is_object() ? rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)})
                             : Value();
 }
 

@@ -7,7 +7,6 @@
 #include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/fieldsdetail.names.h"
-#include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.h"
 #include "designer/windows/report/reportwin.names.h"
 #include "platform/dbf/messages.h"

@@ -8,7 +8,6 @@
 #include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/filesdetail.names.h"
-#include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -296,8 +295,8 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
     for (; !dtl->eof() &&
-           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCODE()))) == rep &&
-           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCLCODE()))) == client;
+           rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCODE()))) == rep &&
+           rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCLCODE()))) == client;
          dtl->skip(1)) {
         const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;

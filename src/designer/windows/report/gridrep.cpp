@@ -8,7 +8,6 @@
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
 #include "designer/windows/names.control.h"
-#include "designer/windows/names.msg.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/report/gridrep.names.h"
 #include "designer/windows/report/runparams.h"
@@ -19,6 +18,8 @@
 #include "reports/names.var.h"
 #include "reports/paramkind.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/grid/browser.names.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -132,7 +133,7 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     }
     Value grid = control(names::designer_windows::control::MBROWSER());
     if (grid.is_object())
-        rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
 }
 
@@ -172,7 +173,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         if (clearing) {
             COLARRAY = rt::Array();
             COLCOUNT = 1;
-            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::designer_windows::msg::CLEARALL());
+            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, ui::TBDATAWINDOW::Msg::CLEARALL());
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
             rc::run_grid_definition(*this, client_);
@@ -199,7 +200,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
 
 Value GRIDREP_PRINT::PBPRINT(rt::Args) {
     Value grid = control(names::designer_windows::control::MBROWSER());
-    if (grid.is_object()) rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 

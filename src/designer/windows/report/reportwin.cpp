@@ -8,7 +8,6 @@
 #include "designer/lists.h"
 #include "designer/query/tables.names.h"
 #include "designer/report/names.cls.h"
-#include "designer/report/names.field.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "designer/windows/listkit.h"
@@ -16,7 +15,6 @@
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
-#include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -141,13 +139,13 @@ bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const V
 
 // A filter that keeps the rows of one definition: the stored codes are
 // compared with the two keys as data, never as part of an expression.
-Value definition_filter(rt::Object* server, const std::string& client, const std::string& report) {
-    return Value(rt::make_block([server, client, report](rt::Args) {
+// client_field and report_field are the server's table's own fields of the key.
+Value definition_filter(rt::Object* server, const rt::Symbol& client_field, const rt::Symbol& report_field,
+                        const std::string& client, const std::string& report) {
+    return Value(rt::make_block([server, client_field, report_field, client, report](rt::Args) {
         const Value s(server);
-        return Value(rt::padr(rt::string_or_empty(field(s, ::names::designer_windows_report::field::REPCLCODE())), 6) ==
-                         client &&
-                     rt::padr(rt::string_or_empty(field(s, ::names::designer_windows_report::field::REPCODE())), 6) ==
-                         report);
+        return Value(rt::padr(rt::string_or_empty(field(s, client_field)), 6) == client &&
+                     rt::padr(rt::string_or_empty(field(s, report_field)), 6) == report);
     }));
 }
 
@@ -264,10 +262,16 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
 Value REPORTWINDOW::SETSCOPE(rt::Args) {
     const std::string client = client_code();
     const std::string report = report_code();
-    for (const rt::Symbol& g : {files_grid(), columns_grid()}) {
-        Value s = grid_server(*this, g);
-        rt::send(s, dbf::msg::SETFILTER(), {definition_filter(s.object_value(), client, report)});
-        rt::send(ctl(*this, g), gui::msg::REFRESH());
+    // The files grid shows REPFILES, the columns grid REPDTL.
+    struct Scope {
+        rt::Symbol grid, client_field, report_field;
+    };
+    for (const Scope& g : {Scope{files_grid(), REPFILES::Fld::REPCLCODE(), REPFILES::Fld::REPCODE()},
+                           Scope{columns_grid(), REPDTL::Fld::REPCLCODE(), REPDTL::Fld::REPCODE()}}) {
+        Value s = grid_server(*this, g.grid);
+        rt::send(s, dbf::msg::SETFILTER(),
+                 {definition_filter(s.object_value(), g.client_field, g.report_field, client, report)});
+        rt::send(ctl(*this, g.grid), gui::msg::REFRESH());
         rt::send(s, dbf::msg::GOBOTTOM());
     }
     CHANGEBROWSER(Value("I"));
@@ -373,18 +377,17 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     AFIELDS = rt::Array();
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
-    auto ours = [&](DBFSERVER& t) {
-        return rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::field::REPCODE()))) ==
-                   mine_rep &&
-               rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::field::REPCLCODE()))) ==
-                   mine_client;
+    // Whether t's row is of this definition: report_field and client_field are t's own key fields.
+    auto ours = [&](DBFSERVER& t, const rt::Symbol& report_field, const rt::Symbol& client_field) {
+        return rt::alltrim(rt::string_or_empty(t.get(report_field))) == mine_rep &&
+               rt::alltrim(rt::string_or_empty(t.get(client_field))) == mine_client;
     };
     files->seek(Value(client_code() + report_code()), true);
-    for (; !files->eof() && ours(*files); files->skip(1))
+    for (; !files->eof() && ours(*files, REPFILES::Fld::REPCODE(), REPFILES::Fld::REPCLCODE()); files->skip(1))
         add_fields(rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
-    for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
-        const Value w = dtl->get(::names::designer_windows_report::field::WIDTH());
+    for (; !dtl->eof() && ours(*dtl, REPDTL::Fld::REPCODE(), REPDTL::Fld::REPCLCODE()); dtl->skip(1)) {
+        const Value w = dtl->get(REPDTL::Fld::WIDTH());
         MTOTWIDTH += w.is_number() ? static_cast<int32_t>(w.number_value()) : 0;
     }
     files->CLOSE();
@@ -451,8 +454,8 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
     while (!params->eof() &&
-           rt::string_or_empty(params->get(::names::designer_windows_report::field::REPCODE())) == report_code() &&
-           rt::string_or_empty(params->get(::names::designer_windows_report::field::REPCLCODE())) == client_code()) {
+           rt::string_or_empty(params->get(REPPARAM::Fld::REPCODE())) == report_code() &&
+           rt::string_or_empty(params->get(REPPARAM::Fld::REPCLCODE())) == client_code()) {
         delete_current(*params);
         params->skip(1);
     }
