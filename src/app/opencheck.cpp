@@ -598,8 +598,7 @@ bool UPDATECOUNTERDATE() {
         Value date = s->get(C_STOCK::Fld::STDATE());
         if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
             std::string d = rt::dtos(date.date_value());
-            s->put(C_STOCK::Fld::STSEQNO(),
-                   Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
+            s->put(C_STOCK::Fld::STSEQNO(), Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }
     }

@@ -178,9 +178,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
-            auto f = line_of.find(series + number + tables::field_text(s, C_STOCK::Fld::PDCD()) +
-                                  tables::field_text(s, C_STOCK::Fld::BHNO()) +
-                                  rt::str(s.get(C_STOCK::Fld::TOTQTY1()), 7));
+            auto f =
+                line_of.find(series + number + tables::field_text(s, C_STOCK::Fld::PDCD()) +
+                             tables::field_text(s, C_STOCK::Fld::BHNO()) + rt::str(s.get(C_STOCK::Fld::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
             if (full != ref) w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(full)}});

@@ -211,10 +211,9 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             });
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
-        d.columns.add(
-            Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
-                            dtl->get(dbf::msg::DECIMALS()), dtl->get(REPDTL::Fld::PRINT()),
-                            dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
+        d.columns.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
+                                      dtl->get(dbf::msg::DECIMALS()), dtl->get(REPDTL::Fld::PRINT()),
+                                      dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
         d.width += num(dtl->get(QRYDTL::Fld::WIDTH()));
         dtl->skip(1);
     }

@@ -28,12 +28,11 @@ struct Pair {
     FieldName client, report;  // the table's own fields of the definition's key
 };
 // Heads, columns, files, notes, parameters: the order of the export.
-constexpr Pair kPairs[] = {
-    {"REPMAST", "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
-    {"REPDTL", "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
-    {"REPFILES", "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
-    {"REPNOTE", "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
-    {"REPPARAM", "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
+constexpr Pair kPairs[] = {{"REPMAST", "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
+                           {"REPDTL", "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
+                           {"REPFILES", "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
+                           {"REPNOTE", "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
+                           {"REPPARAM", "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
 
 rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
@@ -45,7 +44,9 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
 }
 
 // The definition key of the current row of t, a table of that pair.
-std::string row_key(DBFSERVER& t, const Pair& p) { return tables::field_text(t, p.client()) + tables::field_text(t, p.report()); }
+std::string row_key(DBFSERVER& t, const Pair& p) {
+    return tables::field_text(t, p.client()) + tables::field_text(t, p.report());
+}
 std::string client6(std::string_view c) { return rt::padr(rt::rtrim(std::string(c)), 6).substr(0, 6); }
 
 std::vector<dbf::FieldDef> structure(DBFSERVER& t) {
@@ -93,8 +94,8 @@ std::vector<DefinitionEntry> definition_list() {
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
         out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
-                                           tables::field_text(*mast, REPMAST::Fld::REPCODE()) + "  " +
-                                           tables::field_text(*mast, REPMAST::Fld::REPNAME())});
+                                                      tables::field_text(*mast, REPMAST::Fld::REPCODE()) + "  " +
+                                                      tables::field_text(*mast, REPMAST::Fld::REPNAME())});
     mast->CLOSE();
     return out;
 }

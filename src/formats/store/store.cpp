@@ -1,8 +1,8 @@
-#include "core/dbfserver.names.h"
 #include "formats/store/store.h"
 
 #include <string>
 
+#include "core/dbfserver.names.h"
 #include "core/names.msg.h"
 #include "formats/names.msg.h"
 #include "formats/print/callables.h"

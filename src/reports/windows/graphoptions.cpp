@@ -20,7 +20,9 @@ using rt::Value;
 
 namespace graphoptions_cpp {
 
-Value logic_spec(const rt::Symbol& name) { return Value(rt::create(names::platform_dbf::cls::LOGICFS(), {Value(name)})); }
+Value logic_spec(const rt::Symbol& name) {
+    return Value(rt::create(names::platform_dbf::cls::LOGICFS(), {Value(name)}));
+}
 
 std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
     using core::ParamKind;

@@ -136,9 +136,9 @@ struct Column {
     int width, decimals;
 };
 constexpr Column kFields[] = {
-    {"PART", "C", 25, 0},    {"CASHCR", "C", 1, 0},    {"CUCODE", "C", 7, 0},    {"CATCODE", "C", 6, 0},
-    {"GPCODE", "C", 7, 0},   {"DISCRATE", "N", 13, 2}, {"TRATE", "N", 13, 2},    {"CASHDISC", "N", 13, 2},
-    {"CRDISC", "N", 13, 2},  {"NEWDISC", "N", 13, 2},  {"NCUCODE", "C", 7, 0},   {"NCATCODE", "C", 6, 0},
+    {"PART", "C", 25, 0},   {"CASHCR", "C", 1, 0},    {"CUCODE", "C", 7, 0},  {"CATCODE", "C", 6, 0},
+    {"GPCODE", "C", 7, 0},  {"DISCRATE", "N", 13, 2}, {"TRATE", "N", 13, 2},  {"CASHDISC", "N", 13, 2},
+    {"CRDISC", "N", 13, 2}, {"NEWDISC", "N", 13, 2},  {"NCUCODE", "C", 7, 0}, {"NCATCODE", "C", 6, 0},
     {"NGPCODE", "C", 7, 0},
 };
 

@@ -212,8 +212,7 @@ Value QRY_PRINT::PBPRINT() {
     Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                                      {Value(names::designer_windows::control::MBROWSER())})
                                           : Value();
-    if (grid.is_object())
-        return rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) return rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 

@@ -35,8 +35,7 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
     Value grid =
         rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object()) {
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
-                 {g.server, Value(), Value(), Value(), Value(g.columns)});
+        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {g.server, Value(), Value(), Value(), Value(g.columns)});
         rt::try_send(grid, gui::msg::REFRESH());
     }
     rt::send(window, gui::msg::SHOW());
@@ -47,8 +46,7 @@ Value REPBROWSEGRID::PBPRINT(rt::Args) {
     if (!OPARAMWINDOW.is_object()) return Value();
     Value grid = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                           {Value(names::designer_windows::control::MBROWSER())});
-    return grid.is_object() ? rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)})
-                            : Value();
+    return grid.is_object() ? rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)}) : Value();
 }
 
 Value REPBROWSEGRID::PBEXIT(rt::Args) {

@@ -294,8 +294,7 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     dtl->seek(Value(m->client_code() + m->report_code()), true);
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
-    for (; !dtl->eof() &&
-           rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCODE()))) == rep &&
+    for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCODE()))) == rep &&
            rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCLCODE()))) == client;
          dtl->skip(1)) {
         const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));

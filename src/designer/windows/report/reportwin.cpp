@@ -453,8 +453,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     params->SETORDER(Value("Rep_Cd"), Value());
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
-    while (!params->eof() &&
-           rt::string_or_empty(params->get(REPPARAM::Fld::REPCODE())) == report_code() &&
+    while (!params->eof() && rt::string_or_empty(params->get(REPPARAM::Fld::REPCODE())) == report_code() &&
            rt::string_or_empty(params->get(REPPARAM::Fld::REPCLCODE())) == client_code()) {
         delete_current(*params);
         params->skip(1);

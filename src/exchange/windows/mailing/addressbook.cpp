@@ -1,5 +1,4 @@
 // The address book's list, entry form and view dialog.
-#include "core/dbfserver.names.h"
 #include "exchange/windows/mailing/addressbook.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"

@@ -1,5 +1,4 @@
 // The field-definition list and form of the address book.
-#include "core/dbfserver.names.h"
 #include "exchange/windows/mailing/fielddefs.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/names.msg.h"
 #include "exchange/windows/mailing/fielddefs.names.h"
 #include "exchange/windows/mailing/names.cls.h"
