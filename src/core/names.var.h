@@ -7,6 +7,8 @@
 namespace names::core::var {
 
 inline const rt::Symbol& ADDRESS() { return "ADDRESS"_sym; }
+inline const rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
+inline const rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
 inline const rt::Symbol& COUNTRY() { return "COUNTRY"_sym; }
 inline const rt::Symbol& ENDDT() { return "ENDDT"_sym; }
 inline const rt::Symbol& ISNO() { return "ISNO"_sym; }

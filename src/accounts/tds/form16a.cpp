@@ -288,9 +288,9 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         line(company_text(::names::platform_gui::msg::NAME()),
              centred("Quarter", 21) + centred("Acknowledgement No.", 21),
              deductee(accounts, has_account, ::names::util::field::ACNAME()));
-        line(company_text(::names::accounts_tds::var::ADDRESS1()), "",
+        line(company_text(::names::core::var::ADDRESS1()), "",
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS1()));
-        line(company_text(::names::accounts_tds::var::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
+        line(company_text(::names::core::var::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS2()));
         line(company_text(::names::core::var::STATION()), ack("Second Quarter", 19, TFRMHDR::Fld::SECACKOW()),
              deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));

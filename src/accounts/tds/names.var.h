@@ -8,7 +8,5 @@ namespace names::accounts_tds::var {
 
 inline const rt::Symbol& TDSACNO() { return "TDSACNO"_sym; }
 inline const rt::Symbol& PANNO() { return "PANNO"_sym; }
-inline const rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
-inline const rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
 
 }  // namespace names::accounts_tds::var
