@@ -6,8 +6,6 @@
 
 namespace names::accounts_windows::field {
 
-inline const rt::Symbol& REFVNO() { return "REFVNO"_sym; }
-inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
 inline const rt::Symbol& TAXVARCOL() { return "TAXVARCOL"_sym; }
 inline const rt::Symbol& ACISNOCOL() { return "ACISNOCOL"_sym; }
 inline const rt::Symbol& LACOPBAL() { return "LACOPBAL"_sym; }

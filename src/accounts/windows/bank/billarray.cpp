@@ -4,9 +4,7 @@
 
 #include "accounts/windows/bank/billarray.names.h"
 #include "accounts/windows/bank/names.cls.h"
-#include "accounts/windows/bank/names.field.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
-#include "accounts/windows/names.field.h"
 #include "accounts/windows/names.setting.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -21,19 +19,27 @@
 
 using rt::Value;
 
-namespace billarray_cpp {
+// The bills array's fields, {name, type, length, decimals}.
+namespace BILLARRAYSERVER_decl {
 
 struct BillField {
     const char* name;
     const char* type;
     int length, decimals;
 };
-constexpr BillField kBillFields[] = {
+constexpr BillField kFields[] = {
     {"VTSERIES", "C", 3, 0}, {"VHNO", "C", 6, 0},     {"ISNO", "C", 2, 0},      {"VHDATE", "D", 8, 0},
     {"DUEAMT", "N", 14, 2},  {"AMOUNT", "N", 14, 2},  {"REFVNO", "C", 12, 0},   {"CUCODE", "C", 7, 0},
     {"CUNAME", "C", 30, 0},  {"BILLNO", "N", 6, 0},   {"AMTRECD", "N", 10, 2},  {"REBATE", "N", 8, 2},
-    {"INTR", "N", 8, 2},     {"SELECTED", "L", 1, 0}, {"Discount", "N", 10, 2}, {"DUEDATE", "D", 8, 0},
+    {"INTR", "N", 8, 2},     {"SELECTED", "L", 1, 0}, {"DISCOUNT", "N", 10, 2}, {"DUEDATE", "D", 8, 0},
 };
+
+}  // namespace BILLARRAYSERVER_decl
+
+namespace billarray_cpp {
+
+using BillField = BILLARRAYSERVER_decl::BillField;
+constexpr const auto& kBillFields = BILLARRAYSERVER_decl::kFields;
 
 double field_number(BILLARRAYSERVER& s, rt::Symbol f) {
     const Value v = rt::send(s, dbf::msg::FIELDGET(), {Value(f)});
@@ -63,10 +69,10 @@ std::string BILLARRAYSERVER::AMOUNTCRDR() {
     return field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT()) < 0 ? "Dr." : "Cr.";
 }
 std::string BILLARRAYSERVER::DUEAMTCRDR() { return field_number(*this, INTCRDR::Fld::DUEAMT()) < 0 ? "Dr." : "Cr."; }
-double BILLARRAYSERVER::DISCAMT() { return field_number(*this, CATMST::Fld::DISCOUNT()); }
+double BILLARRAYSERVER::DISCAMT() { return field_number(*this, BILLARRAYSERVER::Fld::DISCOUNT()); }
 
 std::string BILLARRAYSERVER::PRNBILLNO() {
-    std::string no = field_string(*this, names::accounts_windows::field::REFVNO());
+    std::string no = field_string(*this, BILLARRAYSERVER::Fld::REFVNO());
     if (rt::alltrim(no).empty()) no = field_string(*this, PDCVOUCHER::Msg::VHNO());
     const std::string trimmed = rt::alltrim(no);
     if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
@@ -80,15 +86,15 @@ int32_t BILLARRAYSERVER::COUNT() {
 
 rt::Array BILLARRAYSERVER::BROWSERCOL() {
     rt::Array cols{column("Bill No", ::BILLARRAYSERVER::Msg::PRNBILLNO(), 14),
-                   column("Date", names::accounts_windows_bank::field::VHDATE(), 11),
-                   column("Customer", names::accounts_windows_bank::field::CUNAME(), 20),
+                   column("Date", BILLARRAYSERVER::Fld::VHDATE(), 11),
+                   column("Customer", BILLARRAYSERVER::Fld::CUNAME(), 20),
                    column("Bill Amount", ::BILLARRAYSERVER::Msg::ABSAMOUNT(), 14),
                    column("  ", ::BILLARRAYSERVER::Msg::AMOUNTCRDR(), 3),
                    column("Due Amount", ::BILLARRAYSERVER::Msg::ABSDUEAMT(), 14),
                    column("  ", ::BILLARRAYSERVER::Msg::DUEAMTCRDR(), 3),
-                   column("Due Date", names::accounts_windows_bank::field::DUEDATE(), 11)};
+                   column("Due Date", BILLARRAYSERVER::Fld::DUEDATE(), 11)};
     if (rt::is_true(core::setting(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT())))
-        cols.add(column("Disc.Amt", names::accounts_windows_bank::field::DISCOUNT(), 14));
+        cols.add(column("Disc.Amt", BILLARRAYSERVER::Fld::DISCOUNT(), 14));
     return cols;
 }
 

@@ -7,10 +7,8 @@
 #include "accounts/windows/bank/billarray.h"
 #include "accounts/windows/bank/billarray.names.h"
 #include "accounts/windows/bank/names.cls.h"
-#include "accounts/windows/bank/names.field.h"
 #include "accounts/windows/bank/pdcform.names.h"
 #include "accounts/windows/masters/names.cls.h"
-#include "accounts/windows/names.field.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.upper.h"
@@ -284,12 +282,12 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
         };
         g->USEWITHFS({Value(rows), Value(), Value(), Value(),
                       Value(rt::Array{col("Bill No.", BILLARRAYSERVER::Msg::PRNBILLNO(), 16),
-                                      col("Bill Date", names::accounts_windows_bank::field::VHDATE(), 11),
+                                      col("Bill Date", BILLARRAYSERVER::Fld::VHDATE(), 11),
                                       col("Bill Amt.", BILLARRAYSERVER::Msg::ABSAMOUNT(), 15),
                                       col("Due Amt.", BILLARRAYSERVER::Msg::ABSDUEAMT(), 13),
-                                      col("Amt.Recd.", names::accounts_windows_bank::field::AMTRECD(), 13),
-                                      col("Rebate", names::accounts_windows_bank::field::REBATE(), 13),
-                                      col("Interest", names::accounts_windows_bank::field::INTR(), 13)})});
+                                      col("Amt.Recd.", BILLARRAYSERVER::Fld::AMTRECD(), 13),
+                                      col("Rebate", BILLARRAYSERVER::Fld::REBATE(), 13),
+                                      col("Interest", BILLARRAYSERVER::Fld::INTR(), 13)})});
         TOTBILLAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(3)});
         TOTDUEAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
         TOTRECDAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
@@ -570,9 +568,9 @@ void PDCHDRWINDOW::CALCPD2TOTAL() {
     for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
         TOTBILLAMT += std::fabs(fnum(s, names::trade_inquiryqx::field::AMOUNT()));
         TOTDUEAMT += fnum(s, INTCRDR::Fld::DUEAMT());
-        TOTRECDAMT += fnum(s, names::accounts_windows_bank::field::AMTRECD());
-        TOTREBATE += fnum(s, names::accounts_windows_bank::field::REBATE());
-        TOTINTR += fnum(s, names::accounts_windows_bank::field::INTR());
+        TOTRECDAMT += fnum(s, BILLARRAYSERVER::Fld::AMTRECD());
+        TOTREBATE += fnum(s, BILLARRAYSERVER::Fld::REBATE());
+        TOTINTR += fnum(s, BILLARRAYSERVER::Fld::INTR());
     }
     rt::send(s, dbf::msg::GOTO(), {at});
     rt::send(s, dbf::msg::RESETNOTIFICATION());
@@ -670,19 +668,19 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const Value b = bills();
     if (with_bills && b.is_object()) {
         for (rt::send(b, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(b); rt::send(b, dbf::msg::SKIP())) {
-            if (!rt::is_true(fget(b, names::accounts_windows::field::SELECTED()))) continue;
+            if (!rt::is_true(fget(b, BILLARRAYSERVER::Fld::SELECTED()))) continue;
             accounts::bank::ChequeBill r;
             r.series = rt::string_or_empty(fget(b, names::admin::field::VTSERIES()));
             r.voucher = rt::string_or_empty(fget(b, VHEADER::Fld::VHNO()));
             r.item = rt::string_or_empty(fget(b, names::core::var::ISNO()));
-            r.date = date_or_empty(fget(b, names::accounts_windows_bank::field::VHDATE()));
+            r.date = date_or_empty(fget(b, BILLARRAYSERVER::Fld::VHDATE()));
             r.due = fnum(b, INTCRDR::Fld::DUEAMT());
             r.amount = fnum(b, names::trade_inquiryqx::field::AMOUNT());
-            r.ref = rt::string_or_empty(fget(b, names::accounts_windows::field::REFVNO()));
+            r.ref = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::REFVNO()));
             r.bill_no = fnum(b, names::trade::field::BILLNO());
-            r.received = fnum(b, names::accounts_windows_bank::field::AMTRECD());
-            r.rebate = fnum(b, names::accounts_windows_bank::field::REBATE());
-            r.interest = fnum(b, names::accounts_windows_bank::field::INTR());
+            r.received = fnum(b, BILLARRAYSERVER::Fld::AMTRECD());
+            r.rebate = fnum(b, BILLARRAYSERVER::Fld::REBATE());
+            r.interest = fnum(b, BILLARRAYSERVER::Fld::INTR());
             rows.push_back(r);
         }
     }
@@ -771,7 +769,7 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
                  {Value(rt::make_block(
                      [](rt::Args b) {
                          return Value(!rt::is_true(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                            {Value(names::accounts_windows::field::SELECTED())})));
+                                                            {Value(BILLARRAYSERVER::Fld::SELECTED())})));
                      },
                      "{|s| !s:SELECTED}", 1))});
     } else {
@@ -805,8 +803,8 @@ bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, c
         if (rt::exact_equal(fget(OSERVER, names::admin::field::VTSERIES()), series) &&
             rt::exact_equal(fget(OSERVER, VHEADER::Fld::VHNO()), voucher) &&
             rt::exact_equal(fget(OSERVER, names::core::var::ISNO()), item)) {
-            fput(OSERVER, names::accounts_windows::field::SELECTED(),
-                 Value(!rt::is_true(fget(OSERVER, names::accounts_windows::field::SELECTED()))));
+            fput(OSERVER, BILLARRAYSERVER::Fld::SELECTED(),
+                 Value(!rt::is_true(fget(OSERVER, BILLARRAYSERVER::Fld::SELECTED()))));
             rt::send(OSERVER, dbf::msg::COMMIT());
             any = true;
         }
@@ -914,19 +912,19 @@ Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, names::admin::field::VTSERIES()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, names::trade::field::BILLNO()))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, names::accounts_windows_bank::field::VHDATE())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, INTCRDR::Fld::DUEAMT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
-        Value(std::fabs(fnum(s, names::accounts_windows_bank::field::AMTRECD()))));
+        Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
         Value(ACTTRANS(fget(s, INTCRDR::Fld::DUEAMT()), Value("9999999.99"))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, names::accounts_windows_bank::field::AMTRECD())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, names::accounts_windows_bank::field::REBATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, names::accounts_windows_bank::field::INTR())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, BILLARRAYSERVER::Fld::AMTRECD())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, BILLARRAYSERVER::Fld::REBATE())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, BILLARRAYSERVER::Fld::INTR())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, names::core::var::ISNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, names::accounts_windows::field::REFVNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, BILLARRAYSERVER::Fld::REFVNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
     focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
     return ui::TBFORM::TBREAD(a);
@@ -938,7 +936,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::admin::field::VTSERIES()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(),
-        date_or_empty(fget(pick, names::accounts_windows_bank::field::VHDATE())));
+        date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
         Value(std::fabs(fnum(pick, names::trade_inquiryqx::field::AMOUNT()))));
     const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
@@ -955,7 +953,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, names::core::var::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, names::accounts_windows::field::REFVNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, BILLARRAYSERVER::Fld::REFVNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
@@ -1021,44 +1019,44 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
         h->UPDATEFOOTER(-fnum(s, names::trade_inquiryqx::field::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
-                        -fnum(s, names::accounts_windows_bank::field::AMTRECD()),
-                        -fnum(s, names::accounts_windows_bank::field::REBATE()),
-                        -fnum(s, names::accounts_windows_bank::field::INTR()));
+                        -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()),
+                        -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
+                        -fnum(s, BILLARRAYSERVER::Fld::INTR()));
     const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
     fput(s, names::admin::field::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
     fput(s, VHEADER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
     fput(s, names::core::var::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
-    fput(s, names::accounts_windows_bank::field::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
+    fput(s, BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
     fput(s, names::trade_inquiryqx::field::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
     fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
-    fput(s, names::accounts_windows::field::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
+    fput(s, BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
     fput(s, names::trade::field::BILLNO(),
          Value(std::strtod(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
     const double shown = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
                  rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (!receipt()) {
-        fput(s, names::accounts_windows_bank::field::AMTRECD(),
+        fput(s, BILLARRAYSERVER::Fld::AMTRECD(),
              Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
-        fput(s, names::accounts_windows_bank::field::REBATE(), Value(rebate));
+        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
     } else if (due < 0) {
-        fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(shown));
-        fput(s, names::accounts_windows_bank::field::REBATE(), Value(rebate));
+        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(shown));
+        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
     } else {
-        fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(-shown));
-        fput(s, names::accounts_windows_bank::field::REBATE(), Value(-rebate));
+        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(-shown));
+        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(-rebate));
     }
-    fput(s, names::accounts_windows_bank::field::INTR(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR())));
-    fput(s, names::accounts_windows::field::SELECTED(), Value(true));
+    fput(s, BILLARRAYSERVER::Fld::INTR(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR())));
+    fput(s, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
         h->UPDATEFOOTER(fnum(s, names::trade_inquiryqx::field::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
-                        fnum(s, names::accounts_windows_bank::field::AMTRECD()),
-                        fnum(s, names::accounts_windows_bank::field::REBATE()),
-                        fnum(s, names::accounts_windows_bank::field::INTR()));
+                        fnum(s, BILLARRAYSERVER::Fld::AMTRECD()),
+                        fnum(s, BILLARRAYSERVER::Fld::REBATE()),
+                        fnum(s, BILLARRAYSERVER::Fld::INTR()));
         auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
         const Value pick = edit ? edit->OSERVER : Value();
         if (pick.is_object() && !pdcform_cpp::rows_end(pick)) {
-            fput(pick, names::accounts_windows::field::SELECTED(), Value(true));
+            fput(pick, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
             rt::send(pick, dbf::msg::COMMIT());
             rt::send(pick, dbf::msg::GOTOP());
         }
