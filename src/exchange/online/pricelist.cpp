@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "exchange/csv/reading.h"
-#include "exchange/online/names.field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -232,7 +231,7 @@ void put_offer(DBFSERVER& t, const SupplierOffer& o) {
     t.put(C_FDDTL::Fld::UPC(), Value(o.upc));
     t.put(PDLINK::Fld::SUPPDNAME(), Value(o.product_name));
     t.put(EORDER::Fld::SUPPDPACK(), Value(o.pack));
-    t.put(names::exchange_online::field::RATE(), Value(o.price));
+    t.put(EORDER::Fld::RATE(), Value(o.price));
     t.put(EORDER::Fld::SCHBASEQTY(), Value(o.scheme_quantity));
     t.put(EORDER::Fld::SCHFREEQTY(), Value(o.free_quantity));
     t.put(EORDER::Fld::SCHMINQTY(), Value(o.min_quantity));
@@ -242,7 +241,7 @@ void put_offer(DBFSERVER& t, const SupplierOffer& o) {
     t.put(EORDER::Fld::SCHREMARK(), Value(o.scheme_remarks));
     t.put(EORDER::Fld::STOCKIN(), Value(o.stock_availability));
     t.put(EORDER::Fld::STOCKUPDDT(), date_of(o.stock_updated));
-    t.put(names::exchange_online::field::MRP(), Value(o.mrp));
+    t.put(EORDER::Fld::MRP(), Value(o.mrp));
     t.put(EORDER::Fld::STOCKQTY(), Value(o.stock_quantity));
 }
 

@@ -15,7 +15,6 @@
 #include "exchange/windows/conslog.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.control.h"
-#include "exchange/windows/names.field.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -122,7 +121,7 @@ bool APPCONSOLE::PBLOCATIONLIST() {
         rows = rt::Array();
         if (DBFSERVER* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
             for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-                const std::string code = ar::run_code(loc->get(names::exchange_windows::field::PREFIX()));
+                const std::string code = ar::run_code(loc->get(LOCDIR::Fld::PREFIX()));
                 const Value branch = loc->get(LOCDIR::Fld::BRANCH());
                 texts.add(Value(rt::Array{Value(code + " " + rt::string_or_text(branch))}));
                 rows.add(Value(rt::Array{Value(code), Value(true), branch}));
@@ -264,7 +263,7 @@ void APPCONSOLE::run_branches() {
     int ticked_branches = 0;
     if (loc && loc->used() && log) {
         for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-            const Value prefix = loc->get(names::exchange_windows::field::PREFIX());
+            const Value prefix = loc->get(LOCDIR::Fld::PREFIX());
             const std::string code = ar::run_code(prefix);
             if (!ticked(code)) continue;
             ++ticked_branches;

@@ -1,12 +1,10 @@
 // The branch data folders' list and form.
+#include "admin/names.cls.h"
 #include "exchange/windows/branchdirs.h"
 
 #include "core/context.h"
 #include "exchange/windows/branchdirs.names.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.msg.h"
-#include "exchange/windows/names.upper.h"
-#include "exchange/windows/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -17,6 +15,7 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -85,7 +84,7 @@ namespace exchange_windows {
 std::string GETCOMPANYNAME(const Value& code) {
     const std::string c = rt::string_or_empty(code);
     if (rt::alltrim(c).empty()) return std::string(40, ' ');
-    Value companies(rt::create(names::exchange_windows::upper::COMPANY(), {Value(), Value(true), Value(true)}));
+    Value companies(rt::create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)}));
     std::string name(50, ' ');
     if (!companies.is_object()) return name;
     rt::send(companies, dbf::msg::SETORDER(), {Value("CO_SR")});
@@ -110,7 +109,7 @@ Value CNFWINDOW::INIT(rt::Args a) {
 }
 
 Value CNFWINDOW::POSTINIT(rt::Args a) {
-    rt::send(ctl(Ctl::ODCMCOMPANYNAME()), names::exchange_windows::msg::CREATETABLE());
+    rt::send(ctl(Ctl::ODCMCOMPANYNAME()), ui::TBTABLESLE::Msg::CREATETABLE());
     return ui::TBFORM::POSTINIT(a);
 }
 
@@ -146,8 +145,8 @@ Value CNFWINDOW::TBREAD(rt::Args a) {
 Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
     const Value edit = ctl(Ctl::ODCMCOMPANYNAME());
     const Value companies =
-        edit.is_object() && rt::is_access(*edit.object_value(), names::exchange_windows::var::TBSERVER())
-            ? rt::access(edit, names::exchange_windows::var::TBSERVER())
+        edit.is_object() && rt::is_access(*edit.object_value(), ui::TBTABLESLE::Msg::TBSERVER())
+            ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER())
             : Value();
     // A blank name, or a lookup that stands on no company, leaves the row's
     // code, station and folder as they are.

@@ -8,7 +8,6 @@ namespace names::exchange_windows::control {
 
 inline const rt::Symbol& MNEWPDCD() { return "MNEWPDCD"_sym; }
 inline const rt::Symbol& MNEWPDNAME() { return "MNEWPDNAME"_sym; }
-inline const rt::Symbol& ODCOMBRELBROWSER() { return "ODCOMBRELBROWSER"_sym; }
 inline const rt::Symbol& CONSOLIDATION() { return "CONSOLIDATION"_sym; }
 inline const rt::Symbol& LLABEL() { return "LLABEL"_sym; }
 inline const rt::Symbol& LMAILLIST() { return "LMAILLIST"_sym; }

@@ -11,7 +11,6 @@ inline const rt::Symbol& DISABLEMODIFYBUTTON() { return "DISABLEMODIFYBUTTON"_sy
 inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
 inline const rt::Symbol& DISABLEREMOVEBUTTON() { return "DISABLEREMOVEBUTTON"_sym; }
 inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }
-inline const rt::Symbol& CREATETABLE() { return "CREATETABLE"_sym; }
 inline const rt::Symbol& CREATENTX() { return "CREATENTX"_sym; }
 inline const rt::Symbol& EXPORTQUERY() { return "EXPORTQUERY"_sym; }
 inline const rt::Symbol& IMPORTQUERY() { return "IMPORTQUERY"_sym; }

@@ -6,7 +6,6 @@
 
 namespace names::exchange_windows::upper {
 
-inline const rt::Symbol& COMPANY() { return "COMPANY"_sym; }
 inline const rt::Symbol& BALANCEVALIDATION() { return "BALANCEVALIDATION"_sym; }
 inline const rt::Symbol& CCHANGESUCODEBROWSER() { return "CCHANGESUCODEBROWSER"_sym; }
 inline const rt::Symbol& ECOMPANYNAMESLE() { return "ECOMPANYNAMESLE"_sym; }

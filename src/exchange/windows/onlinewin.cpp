@@ -1,7 +1,7 @@
 #include "exchange/windows/onlinewin.h"
 
 #include "exchange/online/verify.h"
-#include "exchange/windows/names.control.h"
+#include "exchange/windows/onlinewin.names.h"
 #include "exchange/windows/ticks.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -21,7 +21,7 @@
 
 using rt::Value;
 
-namespace onlinewin_parts {
+namespace OMBRELWIN_decl {
 
 using gui::ControlKind;
 
@@ -39,13 +39,21 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"OmbrelWin", {0, 0, 444, 256}, "Ombrel Verification", {"MS Shell Dlg", 8}, kControls};
 
+}  // namespace OMBRELWIN_decl
+
+namespace onlinewin_parts {
+
+using gui::ControlKind;
+using OMBRELWIN_decl::kControls;
+using OMBRELWIN_decl::kWindow;
+
 constexpr exchange_windows::TickColumn kColumns[] = {
     {"", "Selected", 5},          {"SR", "TRANSR", 5},         {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
     {"Product", "SUPPDNAME", 20}, {"Packing", "SUPPDPACK", 8}, {"Supplier", "SUPNAME", 25}, {"Qty", "QTY", 6},
     {"Free Qty", "FRQTY", 6},     {"Rate", "RATE", 7},         {"Amount", "AMOUNT", 10}};
 
 gui::BBROWSER* grid_of(rt::Object& w) {
-    const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
+    const Value g = ui::control(w, exchange_windows::OMBRELWIN::Ctl::ODCOMBRELBROWSER());
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 

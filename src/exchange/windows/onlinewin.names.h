@@ -7,7 +7,7 @@
 #include "exchange/windows/onlinewin.h"
 #include "platform/runtime/symbol.h"
 
-// OMBRELWIN: its members.
+// OMBRELWIN: its members, its controls.
 struct exchange_windows::OMBRELWIN::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
@@ -22,4 +22,14 @@ struct exchange_windows::OMBRELWIN::Msg {
     static const ::rt::Symbol& VERIFYPURCHASEORDER() { return "VERIFYPURCHASEORDER"_sym; }
     static const ::rt::Symbol& AOMBRELARRAY() { return "AOMBRELARRAY"_sym; }
     static const ::rt::Symbol& MSR() { return "MSR"_sym; }
+};
+
+struct exchange_windows::OMBRELWIN::Ctl {
+    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
+    static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
+    static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
+    static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
+    static const ::rt::Symbol& ODCOMBRELBROWSER() { return "ODCOMBRELBROWSER"_sym; }
 };

@@ -844,7 +844,7 @@ constexpr exchange_windows::TickColumn kColumns[] = {{"", "Selected", 5},       
 namespace purchimport_win {
 
 gui::BBROWSER* oi_grid(rt::Object& w) {
-    const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
+    const Value g = ui::control(w, OMBRELIMPORTPURCHASEWIN::Ctl::ODCOMBRELBROWSER());
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 

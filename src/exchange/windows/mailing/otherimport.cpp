@@ -75,7 +75,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Company Name"),
                                       .caption_width = 20,
-                                      .field = names::exchange_windows::upper::COMPANY(),
+                                      .field = IMPORTDATAAC::Msg::COMPANY(),
                                       .field_width = 50,
                                       .value = Value(rt::padr(o.company, 50)),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
@@ -95,7 +95,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
 }
 
 void post_init(OtherCompany o, bool schedule) {
-    enable(o.window, names::exchange_windows::upper::COMPANY(), false);
+    enable(o.window, IMPORTDATAAC::Msg::COMPANY(), false);
     if (schedule) enable(o.window, IMPORTDATAAC::Msg::PBSCHEDULE(), false);
 }
 
@@ -114,7 +114,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.path = path;
-    enable(o.window, names::exchange_windows::upper::COMPANY(), true);
+    enable(o.window, IMPORTDATAAC::Msg::COMPANY(), true);
     tables::close_held(o.companies);
     rt::Ref<DBFSERVER> companies =
         tables::table_by_name(names::core::cls::DBFSERVER(),
@@ -124,7 +124,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.companies = Value(companies);
-    const Value company = control_of(o.window, names::exchange_windows::upper::COMPANY());
+    const Value company = control_of(o.window, IMPORTDATAAC::Msg::COMPANY());
     if (company.is_object()) {
         std::string& folder = rt::settings().default_dir;
         const std::string before = folder;
@@ -140,8 +140,8 @@ bool validate_path(OtherCompany o) {
 
 // The company chosen: its name and its data folder.
 void resolve_company(OtherCompany o) {
-    o.company = rt::alltrim(shown(o.window, names::exchange_windows::upper::COMPANY(), o.company));
-    const Value row = control_of(o.window, names::exchange_windows::upper::COMPANY());
+    o.company = rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company));
+    const Value row = control_of(o.window, IMPORTDATAAC::Msg::COMPANY());
     const Value serial = row.is_object() && rt::is_access(*row.object_value(), names::reports::var::RETURNVALUE())
                              ? rt::access(row, names::reports::var::RETURNVALUE())
                              : Value();
@@ -156,7 +156,7 @@ void resolve_company(OtherCompany o) {
 
 bool company_chosen(OtherCompany o) {
     if (o.companies.is_object() &&
-        !rt::alltrim(shown(o.window, names::exchange_windows::upper::COMPANY(), o.company)).empty())
+        !rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company)).empty())
         return true;
     util::ui().error_box(GOMAINWINDOW, "Select Company");
     return false;
