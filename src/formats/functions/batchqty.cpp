@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/names.setting.h"
-#include "formats/functions/names.field.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
@@ -160,7 +159,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
     DBFSERVER& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
     const Value code = bt.get(BATCH::Fld::BHPDCODE());
-    const Value batch_no = bt.get(names::formats_functions::field::BHNO());
+    const Value batch_no = bt.get(BATCH::Fld::BHNO());
     const int32_t working = rt::date_or_zero(a[5]) ? rt::date_or_zero(a[5]) : util::current_date();
     const int32_t as_on = rt::date_or_zero(a[2]);
 
@@ -320,7 +319,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
         };
         st.lib_setorder(Value("ST_PB"));
         const Value batch_code = bt.get(BATCH::Fld::BHPDCODE()),
-                    batch_bhno = bt.get(names::formats_functions::field::BHNO());
+                    batch_bhno = bt.get(BATCH::Fld::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {
             state = Value(!of_batch(batch_code, batch_bhno));

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "formats/functions/linefunctions.h"
-#include "formats/functions/names.field.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
@@ -74,7 +73,7 @@ Value SSLIST(Args a) {
             while (!ss->bof() && !ss->eof() && ss->get(::SHORTSTK::Fld::SSDATE()).date_value() >= from) {
                 if (ss->get(::SHORTSTK::Fld::SSDATE()).date_value() <= upto &&
                     products.seek(ss->get(::SHORTSTK::Fld::SSPDCODE()), false)) {
-                    const Value name = products.get(names::formats_functions::field::PDNAME());
+                    const Value name = products.get(PRODUCT::Fld::PDNAME());
                     const Value invoiced = ss->get(::SHORTSTK::Fld::SSINVQTY()),
                                 in_stock = ss->get(::SHORTSTK::Fld::SSSTKQTY());
                     auto same = std::find_if(rows.begin(), rows.end(),

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "admin/names.setting.h"
-#include "formats/functions/names.field.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/names.msg.h"
 #include "formats/names.setting.h"
@@ -405,7 +404,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     if (num(cur) > 0 && usable_expiry(batches.get(BATCH::Fld::BHEXPIRY()))) {
                         const Value cur_free = batches.get(BATCH::Fld::BHCURFRQTY());
                         const Value price = rt::send(batches, BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(true)});
-                        rows.add(Value(rt::Array{code, batches.get(names::formats_functions::field::BHNO()), cur,
+                        rows.add(Value(rt::Array{code, batches.get(BATCH::Fld::BHNO()), cur,
                                                  cur_free, Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}),
                                                  Value(++n), price, batches.get(BATCH::Fld::BHBOXSIZE())}));
                         stock += num(cur);
@@ -416,7 +415,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             } else {
                 if (wanted > stock && control == "1") {
                     const Value first_batch = !batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)
-                                                  ? batches.get(names::formats_functions::field::BHNO())
+                                                  ? batches.get(BATCH::Fld::BHNO())
                                                   : Value("");
                     const Transfer t = offer_transfer(owner, code, first_batch, location, wanted);
                     if (t.shown) {
@@ -487,7 +486,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     batches.lib_setorder(Value("BH_PX"));
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
                     while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
-                        const Value batch_no = batches.get(names::formats_functions::field::BHNO());
+                        const Value batch_no = batches.get(BATCH::Fld::BHNO());
                         const double holds = multi ? locations.seek_batch(location, code, batch_no)
                                                    : num(batches.get(BATCH::Fld::BHCURQTY()));
                         if (holds >= case_lot && holds >= wanted) {

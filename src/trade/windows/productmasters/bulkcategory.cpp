@@ -8,7 +8,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -162,7 +161,7 @@ Value UPDCATEGORYWIN::PBSHOW() {
                               Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
     OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(uc_column("Code", ::names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
-                            Value(uc_column("Product Name", ::names::formats_functions::field::PDNAME(), 40, Value(1))),
+                            Value(uc_column("Product Name", ::PRODUCT::Fld::PDNAME(), 40, Value(1))),
                             Value(uc_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};
     const Value grid = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());

@@ -8,7 +8,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -151,7 +150,7 @@ Value UPDUPCWIN::PBSHOW() {
                               Value(uu_field("UPC", 30))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(uu_column("Code", names::trade_windows_labels::field::PDCODE(), 12, 1)),
-                            Value(uu_column("Product Name", names::formats_functions::field::PDNAME(), 25, 1)),
+                            Value(uu_column("Product Name", PRODUCT::Fld::PDNAME(), 25, 1)),
                             Value(uu_column("Packing", PRODUCT::Fld::PDPACKING(), 8, 2)),
                             Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
                             Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
@@ -171,7 +170,7 @@ Value UPDUPCWIN::FILLCOMBO() {
     auto* catalogue = tables::table_of(UPCTBL);
     if (catalogue && OARRSERVER.is_object())
         for (const auto& [sku, upc] : pm::upc_candidates(
-                 *catalogue, rt::string_or_empty(uu_get(OARRSERVER, names::formats_functions::field::PDNAME()))))
+                 *catalogue, rt::string_or_empty(uu_get(OARRSERVER, PRODUCT::Fld::PDNAME()))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
     rt::send(ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());

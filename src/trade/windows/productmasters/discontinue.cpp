@@ -7,7 +7,6 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/maintlock.h"
-#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
@@ -127,7 +126,7 @@ Value DISCONTINUEWIN::PBSHOW() {
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     const rt::Array columns{Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
-                            Value(dw_column("Product Name", names::formats_functions::field::PDNAME(), 40, Value(1))),
+                            Value(dw_column("Product Name", PRODUCT::Fld::PDNAME(), 40, Value(1))),
                             Value(dw_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(dw_column("Discontinue Date", PRODUCT::Fld::PDDISDT(), 15, Value()))};
     const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());

@@ -8,7 +8,6 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "formats/functions/names.field.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -235,7 +234,7 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
         return Value(rt::Array{Value(caption), Value(field), Value(width), Value(1)});
     };
     return Value(rt::Array{col("Code", names::trade_windows_labels::field::PDCODE(), 13),
-                           col("Product Name", names::formats_functions::field::PDNAME(), 40),
+                           col("Product Name", PRODUCT::Fld::PDNAME(), 40),
                            col("Packing", PRODUCT::Fld::PDPACKING(), 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
                            col("Category/Genric Name", names::admin::field::PDCATNAME(), 25)});
 }
