@@ -23,6 +23,7 @@
 #include "settings/format.h"
 #include "settings/format.names.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/framework/datawin.names.h"
 #include "util/context.h"
 
 namespace formats_windows {
@@ -215,9 +216,9 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                  Value lookup =
                      rt::send(w, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::IMPORTFORMAT::Msg::MFMTDESC())});
                  if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
-                 rt::try_send(w, names::formats_windows::msg::STARTEDITCHANGE());
-                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats_windows::var::LASTCONTROLOK()))
-                     rt::assign(w, names::formats_windows::var::LASTCONTROLOK(), Value(true));
+                 rt::try_send(w, ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
+                 if (w.is_object() && rt::is_assign(*w.as_object(), ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))
+                     rt::assign(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), Value(true));
              }});
 }
 

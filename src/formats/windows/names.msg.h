@@ -11,7 +11,6 @@ inline const rt::Symbol& EXPORTUPDATEPARAM() { return "EXPORTUPDATEPARAM"_sym; }
 inline const rt::Symbol& EXPORTSTART() { return "EXPORTSTART"_sym; }
 inline const rt::Symbol& GETBLOCKID() { return "GETBLOCKID"_sym; }
 inline const rt::Symbol& GETONEBLOCK() { return "GETONEBLOCK"_sym; }
-inline const rt::Symbol& STARTEDITCHANGE() { return "STARTEDITCHANGE"_sym; }
 inline const rt::Symbol& ENABLEADDBUTTON() { return "ENABLEADDBUTTON"_sym; }
 inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
 inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }

@@ -7,6 +7,5 @@
 namespace names::formats_windows::var {
 
 inline const rt::Symbol& MPATH() { return "MPATH"_sym; }
-inline const rt::Symbol& LASTCONTROLOK() { return "LASTCONTROLOK"_sym; }
 
 }  // namespace names::formats_windows::var
