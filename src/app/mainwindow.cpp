@@ -32,7 +32,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
@@ -190,7 +189,7 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     return Value(true);
 }
 
-Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(names::platform_gui::msg::TIMER(), {})); }
+Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(::MAINWINDOW::Msg::TIMER(), {})); }
 
 bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     if (!status_bar) return true;

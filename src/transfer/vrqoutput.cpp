@@ -7,9 +7,9 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -165,7 +165,7 @@ rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
     const rt::Value file(folder_ + "~" + name_);
     table_ = rt::ref_cast<DBFSERVER>(exclusive ? rt::create(cls_, {file, rt::Value(false)}) : rt::create(cls_, {file}));
     if (table_ && !table_->used()) table_ = nullptr;
-    if (table_) rt::assign(*table_, names::platform_gui::msg::STATUS(), rt::Value());
+    if (table_) rt::assign(*table_, DATASERVER::Msg::STATUS(), rt::Value());
     return table_;
 }
 
@@ -175,11 +175,11 @@ bool OutputTable::written() {
     // handler and goes on; the server keeps it as its status.
     const bool committed = table_->commit();
     const bool closed = rt::is_true(table_->CLOSE());
-    const rt::Value status = rt::access(*table_, names::platform_gui::msg::STATUS());
+    const rt::Value status = rt::access(*table_, DATASERVER::Msg::STATUS());
     table_ = nullptr;
     if (committed && closed && !status.is_object()) return true;
     std::string why = status.is_object()
-                          ? rt::string_or_empty(rt::access(status, names::platform_gui::msg::DESCRIPTION()))
+                          ? rt::string_or_empty(rt::access(status, HYPERLABEL::Msg::DESCRIPTION()))
                           : std::string();
     util::error_box("Can not Write " + folder_ + name_ + (why.empty() ? std::string() : " (" + why + ")"));
     discard();

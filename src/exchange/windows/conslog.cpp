@@ -6,7 +6,6 @@
 #include "exchange/windows/names.field.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -67,7 +66,7 @@ Value CONSLOGWIN::GETBROWSERCOL() {
     auto column = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{column("Description", names::platform_gui::msg::DESCRIPTION(), 40),
+    return Value(rt::Array{column("Description", names::exchange_windows::field::DESCRIPTION(), 40),
                            column("Start Time", names::exchange_windows::field::STARTTIME(), 15),
                            column("End Time ", names::exchange_windows::field::ENDTIME(), 15)});
 }

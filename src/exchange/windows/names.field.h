@@ -7,6 +7,7 @@
 namespace names::exchange_windows::field {
 
 inline const rt::Symbol& NEWSCISNO() { return "NEWSCISNO"_sym; }
+inline const rt::Symbol& DESCRIPTION() { return "DESCRIPTION"_sym; }
 inline const rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
 inline const rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
 inline const rt::Symbol& SUPPLIERID() { return "SUPPLIERID"_sym; }

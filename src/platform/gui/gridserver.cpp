@@ -6,6 +6,7 @@
 #include "platform/gui/arrayserver.names.h"
 #include "platform/gui/names.msg.h"
 #include "platform/gui/registry.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/rows.h"
@@ -125,8 +126,8 @@ public:
         field_put(pos, v);
         rt::Value st = status ? rt::access(o, ::names::platform_gui::msg::STATUS()) : rt::Value();
         if (st.is_nil()) return true;
-        if (st.is_object() && rt::is_access(*st.object_value(), ::names::platform_gui::msg::DESCRIPTION()))
-            why = rt::string_or_empty(rt::access(st, ::names::platform_gui::msg::DESCRIPTION()));
+        if (st.is_object() && rt::is_access(*st.object_value(), ::gui::HYPERLABEL::Msg::DESCRIPTION()))
+            why = rt::string_or_empty(rt::access(st, ::gui::HYPERLABEL::Msg::DESCRIPTION()));
         return false;
     }
 

@@ -6,7 +6,6 @@
 
 namespace names::platform_gui::msg {
 
-inline const rt::Symbol& TIMER() { return "TIMER"_sym; }
 inline const rt::Symbol& TREEVIEWKEYDOWN() { return "TREEVIEWKEYDOWN"_sym; }
 inline const rt::Symbol& TREEVIEWMOUSEBUTTONDOUBLECLICK() { return "TREEVIEWMOUSEBUTTONDOUBLECLICK"_sym; }
 inline const rt::Symbol& TREEVIEWSELECTIONCHANGED() { return "TREEVIEWSELECTIONCHANGED"_sym; }
@@ -22,8 +21,6 @@ inline const rt::Symbol& VALTYPE() { return "VALTYPE"_sym; }
 inline const rt::Symbol& LENGTH() { return "LENGTH"_sym; }
 inline const rt::Symbol& DECIMALS() { return "DECIMALS"_sym; }
 inline const rt::Symbol& PICTURE() { return "PICTURE"_sym; }
-inline const rt::Symbol& DESCRIPTION() { return "DESCRIPTION"_sym; }
 inline const rt::Symbol& NAME() { return "NAME"_sym; }
-inline const rt::Symbol& NAMESYM() { return "NAMESYM"_sym; }
 
 }  // namespace names::platform_gui::msg

@@ -15,7 +15,6 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
@@ -496,7 +495,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             set_default_id(static_cast<int>(lo_word(e->wparam)));
             return rt::Value(1);
         case WM_TIMER:
-            rt::send(*this, names::platform_gui::msg::TIMER(), {rt::Value(ev)});
+            rt::send(*this, gui::WINDOW::Msg::TIMER(), {rt::Value(ev)});
             return rt::Value(0);
         case WM_SIZE:
             return send_handler(*this, gui::WINDOW::Msg::RESIZE(), ev);

@@ -7,9 +7,9 @@
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -294,7 +294,7 @@ rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
 rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
     if (truthy(a[2])) return rt::Value(true);
     const std::string name = rt::string_or_text(
-        get_if(a[1], names::platform_gui::msg::NAMESYM(), get_if(a[1], names::platform_gui::msg::NAME())));
+        get_if(a[1], gui::Element::Msg::NAMESYM(), get_if(a[1], gui::Element::Msg::NAME())));
     const std::string upper = rt::upper(name);
     if (upper == "LOTQTY" || upper == "LOTFRQTY" || upper == "CRATE") lot_rate(a[0], true);
     return rt::Value(true);
@@ -326,7 +326,7 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     rt::assign(edit, gui::msg::VALUE(), batch);
     rt::send(*this, ui::TBTABLE::Msg::CELLDOUBLECLICK());
     rt::Value form = get_if(edit, gui::msg::OWNER());
-    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, names::platform_gui::msg::NAME())));
+    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, gui::Element::Msg::NAME())));
     if (has_method(form, valid)) {
         rt::assign(edit, gui::msg::VALUE(), batch);
         rt::send(form, valid, {batch, edit, rt::Value(false)});

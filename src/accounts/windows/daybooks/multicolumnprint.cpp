@@ -8,8 +8,8 @@
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "reports/tbwinreport.names.h"
 #include "trade/names.setting.h"
@@ -106,7 +106,7 @@ Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
     // (event, control, window), as the parameter window hands a click on.
     const Value control = a[1];
     if (control.is_object()) {
-        const Value sym = rt::access(control, ::names::platform_gui::msg::NAMESYM());
+        const Value sym = rt::access(control, ::gui::Element::Msg::NAMESYM());
         const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
         const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
         if (box.is_object()) {

@@ -5,8 +5,8 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
@@ -187,8 +187,8 @@ Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
 template <class Base>
 Value BarcodePrintWindow<Base>::LISTBOXSELECT(rt::Args a) {
     const Value c = a[1];
-    if (c.is_object() && rt::is_access(*c.object_value(), ::names::platform_gui::msg::NAMESYM()) &&
-        rt::string_or_text(rt::access(c, ::names::platform_gui::msg::NAMESYM())) == "PRINTBY")
+    if (c.is_object() && rt::is_access(*c.object_value(), ::gui::Element::Msg::NAMESYM()) &&
+        rt::string_or_text(rt::access(c, ::gui::Element::Msg::NAMESYM())) == "PRINTBY")
         VALIDPRINTORD();
     return Value(true);
 }
