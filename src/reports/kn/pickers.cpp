@@ -19,7 +19,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/kn/names.field.h"
 #include "reports/kn/names.fn.h"
 #include "reports/kn/names.setting.h"
 #include "reports/names.setting.h"
@@ -323,8 +322,8 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 }
 
 std::string default_product_text(DBFSERVER& t, int order) {
-    const std::string code = tables::field_text(t, names::reports_kn::field::PDCODE()).substr(0, 5);
-    const std::string name = rt::padr(tables::field_text(t, names::reports_kn::field::PDNAME()), 29),
+    const std::string code = tables::field_text(t, PRODUCT::Fld::PDCODE()).substr(0, 5);
+    const std::string name = rt::padr(tables::field_text(t, PRODUCT::Fld::PDNAME()), 29),
                       pack = rt::padr(tables::field_text(t, PRODUCT::Fld::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
@@ -406,13 +405,13 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto list = [&](DBFSERVER& r, const Value& code) {
             display.add(row({p.text_block.is_block()
                                  ? rt::eval(p.text_block, {product, code})
-                                 : Value(rt::padr(tables::field_text(r, names::reports_kn::field::PDNAME()), 29) + " " +
+                                 : Value(rt::padr(tables::field_text(r, PRODUCT::Fld::PDNAME()), 29) + " " +
                                          rt::padr(tables::field_text(r, PRODUCT::Fld::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
             }
-            rt::Array sel{r.get(names::reports_kn::field::PDCODE()), Value(p.tick), code,
+            rt::Array sel{r.get(PRODUCT::Fld::PDCODE()), Value(p.tick), code,
                           r.get(PRODUCT::Fld::PDGPCODE()), r.get(PRODUCT::Fld::PDGENCODE())};
             if (by_group) sel.add(r.get(names::admin::field::PDCATCD()));
             selection.add(Value(sel));
