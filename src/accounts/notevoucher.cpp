@@ -14,7 +14,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
 #include "tables/accounts/walks.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
@@ -108,7 +107,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
             rt::create(names::tables_kn_documents::cls::PURMAS(),
                        {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
         if (types->used()) {
-            Value info = rt::send(*types, names::tables_common::msg::GETPMINFO(), {Value(d.type_name)});
+            Value info = rt::send(*types, PURMAS::Msg::GETPMINFO(), {Value(d.type_name)});
             if (info.is_object()) diff_ac = rt::access(info, PMINFO::Msg::MDIFFAC());
             types->CLOSE();
         }

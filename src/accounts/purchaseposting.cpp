@@ -21,12 +21,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
@@ -117,12 +117,12 @@ bool repost_purchases(PurchaseReposting& req) {
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
                 core::ui().status_text(shown);
                 ts->INITWITHZERO();
-                Value info = types->used() ? rt::send(*types, names::tables_common::msg::GETPMINFO(),
+                Value info = types->used() ? rt::send(*types, PURMAS::Msg::GETPMINFO(),
                                                       {headers->get(PIHDR::Fld::PIPMNAME())})
                                            : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 if (!info.is_object()) info = Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 const bool undivided =
-                    rt::string_or_empty(rt::access(info, names::tables_common::msg::MTDFLAG())) == "A";
+                    rt::string_or_empty(rt::access(info, PMINFO::Msg::MTDFLAG())) == "A";
                 const std::string key = MSR + s + rt::padl(std::to_string(static_cast<long>(no)), 6, '0');
                 for (stock->seek(Value(key), true);
                      !stock->eof() && pp_text(*stock, STOCK::Fld::STSR()) == MSR &&

@@ -21,7 +21,6 @@
 #include "reports/reportdef.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/common/names.msg.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -57,7 +56,7 @@ public:
     void clear() {
         if (v_.is_array()) v_.array_value().clear();
         else if (v_.is_object())
-            rt::send(v_, names::tables_common::msg::CLEAR());
+            rt::send(v_, TBARRAY::Msg::CLEAR());
     }
 
 private:

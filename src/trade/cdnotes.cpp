@@ -9,7 +9,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
@@ -64,7 +63,7 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
         return info;
     }
     const Value pm = a[27].is_object() ? a[27] : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    const std::string td_flag = rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()));
+    const std::string td_flag = rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()));
     const std::string ex_flag = rt::string_or_empty(rt::access(pm, PMINFO::Msg::MEXFLAG()));
     const bool tpr_applies = rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
     const int option = static_cast<int>(tables::num(a[2]));

@@ -15,7 +15,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
@@ -29,6 +28,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/margin.h"
@@ -69,7 +69,7 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order, bool readonl
 
 Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
     if (!purmas) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    return rt::send(Value(purmas), names::tables_common::msg::GETPMINFO(), {name});
+    return rt::send(Value(purmas), PURMAS::Msg::GETPMINFO(), {name});
 }
 
 }  // namespace lastpurchase_cpp
@@ -139,7 +139,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
                                    Value(header_discount),
                                    Value(true)};
         f.margin = CALCBHMARGIN(rt::Args(a));
-        f.charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
+        f.charged = tables::num(rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY()));
         f.free = tables::num(stock->get(STOCK::Fld::STFREEQTY())) + tables::num(stock->get(STOCK::Fld::STREPLQTY()));
         f.box = tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
         f.rate = tables::num(stock->get(STOCK::Fld::STRATE()));

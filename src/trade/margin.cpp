@@ -12,7 +12,6 @@
 #include "platform/runtime/text.h"
 #include "settings/names.field.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -71,7 +70,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     DBFSERVER* batches = tables::table_of(a[3]);
     const Value& pm = a[4];
     const std::string td_flag =
-        pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG())) : "";
+        pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG())) : "";
     const std::string ex_flag = pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MEXFLAG())) : "";
     const bool from_purchase = rt::is_true(a[9]);
     const bool from_array = from_purchase && a[13].is_array() && a[13].array_value().size() > 0;
@@ -114,7 +113,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         T = tables::num(stock->get(STOCK::Fld::STDISCTPR())) / sbox;
         double X = E;
         if (td_flag == "A") {
-            const double charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
+            const double charged = tables::num(rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY()));
             X = charged > 0
                     ? margin_cpp::advdiv(extdon, charged)
                     : margin_cpp::advdiv(extdon, tables::num(rt::access(Value(stock), EXSTOCK::Fld::STREPLQTY())));

@@ -13,11 +13,11 @@
 #include "platform/runtime/text.h"
 #include "settings/names.field.h"
 #include "settings/sysconst.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/names.setting.h"
@@ -133,7 +133,7 @@ double GETBHNETRT(rt::Args a) {
     const Value pminfo = a[13];
     const bool td_whole =
         pminfo.is_object() &&
-        rt::alltrim(rt::string_or_empty(rt::access(pminfo, names::tables_common::msg::MTDFLAG()))) == "A";
+        rt::alltrim(rt::string_or_empty(rt::access(pminfo, PMINFO::Msg::MTDFLAG()))) == "A";
     const double price = tables::num(a[5]) / box;
     const double tpr = tables::num(a[8]) / box;
     const double excise = td_whole ? tables::num(a[6]) : tables::num(a[6]) / box;

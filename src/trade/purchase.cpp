@@ -11,7 +11,6 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
@@ -70,7 +69,7 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
     const double rate = std::fabs(tables::num(a[5]));
     const double p7 = tables::num(a[6]), td = tables::num(a[7]), sd = tables::num(a[9]);
     const Value& pm = a[32];
-    const std::string td_flag = purchase_cpp::purchase_flag(pm, names::tables_common::msg::MTDFLAG());
+    const std::string td_flag = purchase_cpp::purchase_flag(pm, PMINFO::Msg::MTDFLAG());
     const std::string ex_flag = purchase_cpp::purchase_flag(pm, PMINFO::Msg::MEXFLAG());
     const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
 

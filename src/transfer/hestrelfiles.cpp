@@ -23,7 +23,6 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
@@ -131,7 +130,7 @@ Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 Num hs_charged(DBFSERVER& st) {
     const double in = tables::num(st.get(STOCK::Fld::STQTYIN()));
     if (in <= 0) return Num{0, 0};
-    return hs_val(rt::access(st, ::names::tables_common::msg::STCHARGEDQTY()));
+    return hs_val(rt::access(st, ::STOCK::Msg::STCHARGEDQTY()));
 }
 
 // The line of tab-separated fields, with or without a TAB at its end.

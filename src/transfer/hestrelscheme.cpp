@@ -13,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
@@ -168,7 +167,7 @@ bool HestrelExport::export_scheme() {
                        f_dtype = line.field(ST::STDISCTYPE()), f_stype = line.field(ST::STSDISCTYP()),
                        f_disc = line.field(ST::STDISCOUNT()), f_sdisc = line.field(ST::STSDISCOUN()),
                        f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE());
-        Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
+        Access charged_qty(STOCK::Msg::STCHARGEDQTY(), *stock);
         const STOCK::SaleLineFields sale_fields(*lines);
         const bool plain_ledger = &lines->rt_class() == &STOCK::static_class();
         // The tax types, batches and customers the lines name, each sought

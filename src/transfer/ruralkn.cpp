@@ -13,7 +13,6 @@
 #include "platform/runtime/text.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -23,6 +22,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/purmas.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
@@ -316,7 +316,7 @@ bool RuralExport::export_kn() {
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
                     const bool by_amount =
                         method.is_object() &&
-                        rt::string_or_empty(rt::access(method, names::tables_common::msg::MTDFLAG())) == "A";
+                        rt::string_or_empty(rt::access(method, PMINFO::Msg::MTDFLAG())) == "A";
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
                         const Value pd = line.value(l_pd), bh = line.value(l_bh);

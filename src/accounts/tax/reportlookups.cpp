@@ -20,7 +20,6 @@
 #include "settings/names.setting.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -176,7 +175,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
          stock->skip(1)) {
         const std::string cls = rt::left(rt::string_or_empty(stock->get(STOCK::Fld::STTXSEQNO())), 3);
         if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
-            total += tables::num(rt::access(Value(stock.operator->()), ::names::tables_common::msg::STCHARGEDQTY()));
+            total += tables::num(rt::access(Value(stock.operator->()), ::STOCK::Msg::STCHARGEDQTY()));
     }
     return total;
 }

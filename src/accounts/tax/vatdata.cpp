@@ -33,7 +33,6 @@
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -45,6 +44,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
@@ -603,12 +603,12 @@ bool UPDVATPIDATA(rt::Args a) {
                     const int32_t date = day_of(h.get(PIHDR::Fld::PIDATE()));
                     const Party party =
                         parties.of(suppliers.get(), supplier_fields(), text(h, PIHDR::Fld::PISPCD()), date);
-                    Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
+                    Value info = types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(),
                                                   {h.get(PIHDR::Fld::PIPMNAME())})
                                        : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const bool undivided =
-                        rt::string_or_empty(rt::access(info, ::names::tables_common::msg::MTDFLAG())) == "A";
+                        rt::string_or_empty(rt::access(info, ::PMINFO::Msg::MTDFLAG())) == "A";
                     const Value no = h.get(PIHDR::Fld::PISEQNO());
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
@@ -801,7 +801,7 @@ bool UPDVATCRDRDATA(rt::Args a) {
                         text(h, CR2HDR::Fld::CHSERIES()) != l || text(h, CR2HDR::Fld::CHSSR()) != s)
                         continue;
                     const int32_t date = day_of(h.get(CR2HDR::Fld::CHDATE()));
-                    Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
+                    Value info = types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(),
                                                   {h.get(CR2HDR::Fld::CHPMNAME())})
                                        : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));

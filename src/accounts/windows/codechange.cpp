@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
-#include "tables/common/names.msg.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -192,7 +192,7 @@ void CHANGECODEWINDOW::clear_entries() {
     if (SELECTIONBYSLE) {
         rt::assign(ODCMSLENAME, gui::msg::TEXTVALUE(), Value(""));
     } else {
-        rt::send(combo, ::names::tables_common::msg::CLEAR());
+        rt::send(combo, ::gui::LISTBOX::Msg::CLEAR());
         fill_combo(combo);
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));
     }

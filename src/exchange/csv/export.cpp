@@ -19,7 +19,6 @@
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
@@ -328,7 +327,7 @@ private:
                 i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
                 i.rate = st.field(STOCK::Fld::STRATE());
                 i.mrp = m.batch.field(BATCH::Fld::BHMRP());
-                i.quantity = st.access(names::tables_common::msg::STCHARGEDQTY());
+                i.quantity = st.access(STOCK::Msg::STCHARGEDQTY());
                 i.free_quantity = st.field(EXSTOCK::Fld::STFREEQTY());
                 i.discount = st.field(plain_discount ? STOCK::Fld::STDISCOUNT() : STOCK::Fld::STDISCTPR());
                 if (company_.scheme_editable) i.scheme = st.field(STOCK::Fld::STSDISCOUN());

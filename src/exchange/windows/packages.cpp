@@ -9,12 +9,12 @@
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/packages.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/groups.names.h"
@@ -312,7 +312,7 @@ void EXPIMPDTLWINDOW::follow_table(bool import) {
     std::string& held = import ? TMPIMPFILE : TMPEXPFILE;
     if (rt::upper(table) == rt::upper(rt::alltrim(held))) return;
     const Value box = ctl(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD());
-    rt::send(box, names::tables_common::msg::CLEAR());
+    rt::send(box, gui::LISTBOX::Msg::CLEAR());
     const rt::Array items = purchimport::FILLFIELDLIST(table, !import);
     if (!items.empty()) rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     put(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD(), Value(""));

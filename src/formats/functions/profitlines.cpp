@@ -13,11 +13,11 @@
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
 #include "trade/sales.h"
@@ -45,7 +45,7 @@ Line read_line(const Value& line, bool packing) {
     auto f = [&](const char* stock, const char* slip) { return table_field(line, packing ? slip : stock); };
     Line l;
     l.charged = tables::num(
-        rt::access(line, packing ? PACKING::Msg::PKCHARGEDQTY() : names::tables_common::msg::STCHARGEDQTY()));
+        rt::access(line, packing ? PACKING::Msg::PKCHARGEDQTY() : STOCK::Msg::STCHARGEDQTY()));
     l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
     l.replaced = tables::num(f("STREPLQTY", "PKREPLQTY"));
     l.rate = tables::num(f("STRATE", "PKRATE"));

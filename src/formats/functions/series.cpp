@@ -11,7 +11,6 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
-#include "tables/common/names.msg.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
@@ -94,7 +93,7 @@ Value GETSRDESC(Args a) {
             rate =
                 field_number(line, STOCK::Fld::STRATE()) / tables::at_least_one(field(line, EXSTOCK::Fld::STBOXSIZE()));
             value = Value::number(
-                round2(tables::num(rt::access(line, names::tables_common::msg::STCHARGEDQTY())) * rate), 2);
+                round2(tables::num(rt::access(line, STOCK::Msg::STCHARGEDQTY())) * rate), 2);
             caption = own_caption(letter);
             if (caption.empty()) {
                 if (tables::letter_in(series, settings::SRETSERIES()))

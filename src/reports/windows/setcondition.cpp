@@ -4,6 +4,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/setcondition.names.h"
-#include "tables/common/names.msg.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -106,10 +106,10 @@ Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
     const size_t n = APRINTABLECOLS.is_array() ? APRINTABLECOLS.array_value().size() : 0;
     for (size_t i = 1; i <= n; ++i) {
         const std::string caption = rt::alltrim(rt::string_or_text(row_at(APRINTABLECOLS, static_cast<int>(i)).get(1)));
-        rt::send(list, names::tables_common::msg::ADDITEM(),
+        rt::send(list, gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::padr(caption, 30)), Value(), Value(static_cast<int32_t>(i))});
     }
-    rt::send(list, names::tables_common::msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
+    rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
     rt::assign(list, gui::msg::VALUE(), Value(0));
     rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), Value());
     rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), Value());

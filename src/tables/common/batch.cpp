@@ -9,6 +9,7 @@
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -19,7 +20,6 @@
 #include "tables/common/crdrarray.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -353,7 +353,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     const int32_t today = util::current_date();
     const Value order = batch_cpp::order_of(*this);
     SETORDER(Value("BH_PX"), Value());
-    if (list.is_object()) rt::send(list, names::tables_common::msg::CLEAR());
+    if (list.is_object()) rt::send(list, gui::LISTBOX::Msg::CLEAR());
     bool first = true;
     seek(Value(code), true);
     while (!eof() && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
@@ -368,7 +368,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
                 continue;
             }
         }
-        if (list.is_object()) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(bhno)});
+        if (list.is_object()) rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(bhno)});
         if (rt::alltrim(wanted).empty()) {
             if (first) result = bhno;
         } else if (rt::rtrim(bhno) == wanted) {

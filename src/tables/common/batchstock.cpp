@@ -18,7 +18,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.fn.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
@@ -28,6 +27,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/schemetext.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
@@ -108,10 +108,10 @@ struct Valuation {
 
     Value pm_info(const Value& name) const {
         if (!purchase_types) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-        return rt::send(*purchase_types, names::tables_common::msg::GETPMINFO(), {name});
+        return rt::send(*purchase_types, PURMAS::Msg::GETPMINFO(), {name});
     }
     static std::string td_flag(const Value& pm) {
-        return pm.is_object() ? rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))
+        return pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()))
                               : std::string();
     }
     std::string group_pm_name() const {
@@ -189,7 +189,7 @@ struct Valuation {
                                Value(stock_num(STOCK::Fld::STEXTDON()) / excise_div),
                                stock_field(STOCK::Fld::STDISCTPR()), stock_field(STOCK::Fld::STTXSEQNO()),
                                Value(p.gross), Value(p.header), Value(p.discount), Value(p.excise), Value(p.tpr),
-                               Value(p.taxes), rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()),
+                               Value(p.taxes), rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY()),
                                stock_field(STOCK::Fld::STFREEQTY()), scheme, Value(caller), Value(stx)});
     }
 
@@ -263,7 +263,7 @@ rt::Array Valuation::from_receipts(double& qty) {
         if (!header_of(r.letter, pm_name, header_pct)) {
             pm = pm_info(Value(group_pm_name()));
             amount =
-                round2(tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY())) *
+                round2(tables::num(rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY())) *
                        stock_num(STOCK::Fld::STRATE()) * share / std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0));
         } else {
             last_used = r.record;

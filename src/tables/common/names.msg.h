@@ -6,13 +6,8 @@
 
 namespace names::tables_common::msg {
 
-inline const rt::Symbol& ADDITEM() { return "ADDITEM"_sym; }
-inline const rt::Symbol& CLEAR() { return "CLEAR"_sym; }
 inline const rt::Symbol& CREATEUNITMASTER() { return "CREATEUNITMASTER"_sym; }
 inline const rt::Symbol& CREATSCHEDULE() { return "CREATSCHEDULE"_sym; }
-inline const rt::Symbol& GETPMINFO() { return "GETPMINFO"_sym; }
-inline const rt::Symbol& MTDFLAG() { return "MTDFLAG"_sym; }
-inline const rt::Symbol& STCHARGEDQTY() { return "STCHARGEDQTY"_sym; }
 inline const rt::Symbol& UPDATEFROMBRAND() { return "UPDATEFROMBRAND"_sym; }
 inline const rt::Symbol& UPDBRANDMAS() { return "UPDBRANDMAS"_sym; }
 inline const rt::Symbol& UPDGENMASTER() { return "UPDGENMASTER"_sym; }

@@ -16,7 +16,6 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -326,7 +325,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
             if (by_party && rt::rtrim(tables::field_text(*t, EXSTOCK::Fld::STSTOCKIST())) != rt::rtrim(party)) break;
             if (rt::alltrim(tables::field_text(*t, STOCK::Fld::STPDCODE())) != rt::alltrim(code)) break;
             const double box = std::max(tables::num(t->get(EXSTOCK::Fld::STBOXSIZE())), 1.0);
-            const double amount = tables::num(rt::access(Value(t.get()), ::names::tables_common::msg::STCHARGEDQTY())) *
+            const double amount = tables::num(rt::access(Value(t.get()), ::STOCK::Msg::STCHARGEDQTY())) *
                                   tables::num(t->get(STOCK::Fld::STRATE())) / box;
             std::string pd_code, pd_name, pack;
             if (product) {

@@ -16,7 +16,6 @@
 #include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
@@ -93,7 +92,7 @@ struct RateTables {
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
 
     Value purchase_type(const Value& name) {
-        return rt::send(Value(purmas), names::tables_common::msg::GETPMINFO(), {name});
+        return rt::send(Value(purmas), PURMAS::Msg::GETPMINFO(), {name});
     }
 
     // The batch's latest purchase line, the stock table left on it: the line
@@ -128,7 +127,7 @@ struct RateTables {
         const double box = std::max(number(*stock, STOCK::Fld::STBOXSIZE()), 1.0);
         const double qty_in = number(*stock, STOCK::Fld::STQTYIN());
         const bool td_whole =
-            rt::alltrim(rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))) == "A";
+            rt::alltrim(rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()))) == "A";
         const Value line(stock);
         // A line without a box size divides its per-pack discount by 1, as
         // the rate and the excise do.

@@ -10,10 +10,10 @@
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
-#include "tables/common/names.msg.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -73,7 +73,7 @@ void BALVALIDWINDOW::fill(const std::string& title, const std::string& text, con
     const Value list = ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
-        rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});
+        rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 Value BAL_VALID::SHOW(rt::Args a) {

@@ -5,12 +5,12 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -27,7 +27,7 @@ void fill_from(const Value& combo, const rt::Symbol& cls, const char* order, rt:
     if (!t || !t->used()) return;
     t->lib_setorder(Value(order));
     for (t->go_top(); !t->eof(); t->skip(1))
-        rt::send(combo, names::tables_common::msg::ADDITEM(),
+        rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::rtrim(tables::field_text(*t, shown))), Value(), t->get(value)});
     tables::close_table(t);
 }

@@ -9,6 +9,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
@@ -115,7 +115,7 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
         types && types->used()) {
         types->lib_setorder(Value("VT_NM"));
         for (types->go_top(); !types->eof(); types->skip(1))
-            rt::send(combo, names::tables_common::msg::ADDITEM(),
+            rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                      {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
                       types->get(VNTYPE::Fld::VTSERIES())});
         tables::close_table(types);
@@ -134,7 +134,7 @@ Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
 
 void MISSINGVOUCHERNO::shrink() {
     Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
-    rt::send(list, names::tables_common::msg::CLEAR());
+    rt::send(list, gui::LISTBOX::Msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
     rt::assign(Value(this), gui::msg::SIZE(),
@@ -166,8 +166,8 @@ bool MISSINGVOUCHERNO::PBSHOW() {
     const std::vector<std::string> missing = accounts::vouchers::missing_voucher_numbers(
         series, text(MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), text(MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), &range);
     Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
-    rt::send(list, names::tables_common::msg::CLEAR());
-    for (const std::string& n : missing) rt::send(list, names::tables_common::msg::ADDITEM(), {Value(n)});
+    rt::send(list, gui::LISTBOX::Msg::CLEAR());
+    for (const std::string& n : missing) rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(n)});
     rt::send(list, gui::msg::ENABLE());
     rt::send(list, gui::msg::SHOW());
     rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO()), gui::msg::CAPTION(),

@@ -5,12 +5,12 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.msg.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -32,7 +32,7 @@ bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
     if (!types || !types->used()) return true;
     types->lib_setorder(Value("VT_NM"));
     for (types->go_top(); !types->eof(); types->skip(1))
-        rt::send(combo, names::tables_common::msg::ADDITEM(),
+        rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
                   types->get(VNTYPE::Fld::VTSERIES())});
     tables::close_table(types);

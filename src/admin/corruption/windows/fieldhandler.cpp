@@ -3,12 +3,12 @@
 #include "admin/corruption/fieldcheck.h"
 #include "admin/corruption/windows/fieldhandler.names.h"
 #include "admin/corruption/windows/names.fn.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/status.h"
 #include "ui/dialogs/dlgkit.h"
 #include "util/context.h"
@@ -67,7 +67,7 @@ void WINPREVIEWWINDOW::fill(const std::vector<std::string>& lines) {
     const Value list = ui::control(*this, WINPREVIEWWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
-        rt::send(list, names::tables_common::msg::ADDITEM(), {Value(line), Value(at++)});
+        rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 bool CORRUPTIONHANDLER::SHOW() {

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -17,7 +18,6 @@
 #include "reports/kn/pickers.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/names.cls.h"
@@ -129,7 +129,7 @@ Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
     auto fill = [&](const auto& rows) {
         for (const KindRow& k : rows) {
             if (k.code == 'R' && !principals) continue;
-            rt::send(box, names::tables_common::msg::ADDITEM(),
+            rt::send(box, gui::LISTBOX::Msg::ADDITEM(),
                      {Value(k.caption), Value(), Value(std::string(1, k.code))});
         }
     };

@@ -31,7 +31,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
-#include "tables/common/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -471,7 +470,7 @@ Value QRYFILESDETAILWINDOW::POSTINIT(rt::Args a) {
 
 Value QRYFILESDETAILWINDOW::TBINIT(rt::Args a) {
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::names::tables_common::msg::CLEAR());
+    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CLEAR());
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), Value(0));
     PLEVEL = 0;
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), Value(std::string(8, ' ')));
@@ -496,7 +495,7 @@ Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
 
 bool QRYFILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER());
-    rt::send(box, ::names::tables_common::msg::CLEAR());
+    rt::send(box, ::gui::LISTBOX::Msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(

@@ -20,7 +20,6 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "tables/common/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -154,7 +153,7 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
 
 bool FILESDETAILWINDOW::INDEXLIST() {
     Value box = ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER());
-    rt::send(box, names::tables_common::msg::CLEAR());
+    rt::send(box, gui::LISTBOX::Msg::CLEAR());
     const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
@@ -185,7 +184,7 @@ Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
     REPORTWINDOW* m = master();
     put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
     put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::tables_common::msg::CLEAR());
+    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), gui::LISTBOX::Msg::CLEAR());
     put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(false));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
     put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
@@ -203,7 +202,7 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     if (file.empty()) {
         put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("C"));
         put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-        rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::tables_common::msg::CLEAR());
+        rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), gui::LISTBOX::Msg::CLEAR());
         put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(true));
         file_box(false);
     } else {
