@@ -49,7 +49,6 @@
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
@@ -448,7 +447,7 @@ bool UPDVATSIDATA(rt::Args a) {
                         double base = num(h, names::tables_kn_documents::field::SINETAMT()),
                                other = num(h, names::tables_kn_documents::field::SIOTHADJ());
                         const double header_discount =
-                            tables::num(rt::access(h, ::names::tables_kn_stock::msg::SIHDRDISC()));
+                            tables::num(rt::access(h, ::INVHDRSERVER::Msg::SIHDRDISC()));
                         std::string cash_credit =
                             letter == 'C' ? (num(h, names::tables_kn_documents::field::SICASHAMT()) > 0 ? "C" : "R")
                                           : trim(h, ::names::tables_kn_documents::field::SICASHCR());

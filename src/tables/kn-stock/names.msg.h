@@ -9,6 +9,5 @@ namespace names::tables_kn_stock::msg {
 inline const rt::Symbol& CCALCITVALUE() { return "CCALCITVALUE"_sym; }
 inline const rt::Symbol& CONVERTPACKINGCRDREXIST() { return "CONVERTPACKINGCRDREXIST"_sym; }
 inline const rt::Symbol& SCALCITVALUE() { return "SCALCITVALUE"_sym; }
-inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
 
 }  // namespace names::tables_kn_stock::msg

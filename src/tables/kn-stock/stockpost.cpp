@@ -27,8 +27,8 @@
 #include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/challan.names.h"
-#include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
@@ -611,5 +611,5 @@ double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c
     if (!t) return 0;
     t->seek(Value(rt::string_or_empty(get(STOCK::Fld::STSERIES())) + kn_stock_post::doc_no(get(STOCK::Fld::STSEQNO()))),
             false);
-    return tables::num(rt::access(*t, names::tables_kn_stock::msg::SIHDRDISC()));
+    return tables::num(rt::access(*t, INVHDRSERVER::Msg::SIHDRDISC()));
 }
