@@ -13,7 +13,6 @@
 #include "tables/kn-documents/ttran.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/groups.names.h"
-#include "tables/qx-masters/names.msg.h"
 #include "tables/qx-masters/party.names.h"
 
 using rt::Value;
