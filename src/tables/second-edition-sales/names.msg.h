@@ -6,7 +6,6 @@
 
 namespace names::tables_second_edition_sales::msg {
 
-inline const rt::Symbol& PATIENTNAME() { return "PATIENTNAME"_sym; }
 inline const rt::Symbol& UPDPDLTFROMLASTBH() { return "UPDPDLTFROMLASTBH"_sym; }
 
 }  // namespace names::tables_second_edition_sales::msg
