@@ -17,8 +17,9 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "trade/names.field.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/taxline.names.h"
 
 using rt::Value;
@@ -40,6 +41,22 @@ const LineFields* first_edition_fields(DBFSERVER* line) {
     if (dynamic_cast<STOCK*>(line)) return &stock;
     if (dynamic_cast<PACKING*>(line)) return &packing;
     if (dynamic_cast<CRDRDTL*>(line) || dynamic_cast<CR2DTL*>(line)) return &note;
+    return nullptr;
+}
+
+// The main discount's type and the lot discount of a second-edition line,
+// each table's own (they are named alike), or null for another class.
+struct SecondEditionFields {
+    rt::Symbol type, lot;
+};
+
+const SecondEditionFields* second_edition_fields(DBFSERVER* line) {
+    static const SecondEditionFields stock{C_STOCK::Fld::DISCTYPE(), C_STOCK::Fld::LOTDISC()};
+    static const SecondEditionFields packing{C_PKDTL::Fld::DISCTYPE(), C_PKDTL::Fld::LOTDISC()};
+    static const SecondEditionFields slip{C_SPKDTL::Fld::DISCTYPE(), C_SPKDTL::Fld::LOTDISC()};
+    if (dynamic_cast<C_STOCK*>(line)) return &stock;
+    if (dynamic_cast<C_PKDTL*>(line)) return &packing;
+    if (dynamic_cast<C_SPKDTL*>(line)) return &slip;
     return nullptr;
 }
 
@@ -65,6 +82,7 @@ bool line_types_honoured() {
 namespace trade {
 
 using discounts_cpp::first_edition_fields;
+using discounts_cpp::second_edition_fields;
 using discounts_cpp::second_edition_line;
 
 std::string GETDISCTYPE(const Value& line) {
@@ -93,8 +111,9 @@ double GETLOTDISC(const Value& line) {
 }
 
 std::string CGETDISCTYPE(const Value& line) {
-    DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get(names::trade::field::DISCTYPE())) == "R" ? "R" : "%";
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = second_edition_fields(t);
+    return f && rt::string_or_empty(t->get(f->type)) == "R" ? "R" : "%";
 }
 
 double CGETSCHDISC(const Value& line) {
@@ -111,8 +130,9 @@ std::string CGETSDISCTYPE(const Value& line) {
 
 double CGETLOTDISC(const Value& line) {
     if (!tables::sys_flag(names::tables::setting::EDITLOTDISC())) return 0;
-    DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get(names::trade::field::LOTDISC())) : 0;
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = second_edition_fields(t);
+    return f ? tables::num(t->get(f->lot)) : 0;
 }
 
 double decpart(double n) { return rt::round_half_away(n - std::trunc(n), 2); }

@@ -14,9 +14,5 @@ inline const rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
 inline const rt::Symbol& RETSSR() { return "RETSSR"_sym; }
 inline const rt::Symbol& SIPOSTING() { return "SIPOSTING"_sym; }
 inline const rt::Symbol& BILLNO() { return "BILLNO"_sym; }
-inline const rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
-inline const rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
-inline const rt::Symbol& NETAMT() { return "NETAMT"_sym; }
-inline const rt::Symbol& POSTAC() { return "POSTAC"_sym; }
 
 }  // namespace names::trade::field

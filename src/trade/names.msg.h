@@ -14,7 +14,6 @@ inline const rt::Symbol& LPRINTCOMP() { return "LPRINTCOMP"_sym; }
 inline const rt::Symbol& LPRINTLINE() { return "LPRINTLINE"_sym; }
 inline const rt::Symbol& OPRINTINGDEVICE() { return "OPRINTINGDEVICE"_sym; }
 inline const rt::Symbol& PAGEPGMARGIN() { return "PAGEPGMARGIN"_sym; }
-inline const rt::Symbol& PAPERSIZE() { return "PAPERSIZE"_sym; }
 inline const rt::Symbol& PGMARGIN() { return "PGMARGIN"_sym; }
 inline const rt::Symbol& QOUTROW() { return "QOUTROW"_sym; }
 inline const rt::Symbol& QQOUTROW() { return "QQOUTROW"_sym; }

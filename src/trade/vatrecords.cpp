@@ -235,7 +235,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     }
     if (invoice && !rt::alltrim(tables::field_text(h, C_SIHDR::Fld::POSTAC())).empty()) {
         Value station;
-        const std::string acname = ACCOUNTNAME(h.get(names::trade::field::POSTAC()), &station);
+        const std::string acname = ACCOUNTNAME(h.get(C_SIHDR::Fld::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + ", " + p.station, 40);
     }
@@ -544,8 +544,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
             r.amount = vr_num(h, C_PIHDR::Fld::NETAMT());
             r.cash_credit = rt::alltrim(tables::field_text(h, C_PIHDR::Fld::PYMTMODE())) == "C" ? "C" : "R";
-            r.ref_no = h.get(names::trade::field::BILLNO()), r.ref_date = bill_date;
-            r.inv_no = h.get(names::trade::field::BILLNO()), r.inv_date = bill_date;
+            r.ref_no = h.get(C_PIHDR::Fld::BILLNO()), r.ref_date = bill_date;
+            r.inv_no = h.get(C_PIHDR::Fld::BILLNO()), r.inv_date = bill_date;
             w.write(r);
             return N;
         });
@@ -580,7 +580,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             DBFSERVER& h = *t.headers;
             const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));
             if (rt::string_or_empty(rt::access(h, names::trade::field::RETSERIES())) != kind ||
-                !rt::is_true(h.get(names::trade::field::POSTAC())) || sr != letter)
+                !rt::is_true(h.get(purchase ? C_CNHDR::Fld::POSTAC() : C_RETHDR::Fld::POSTAC())) || sr != letter)
                 return std::string();
             const int64_t n =
                 static_cast<int64_t>(std::llround(tables::num(rt::access(h, names::trade::field::RETSEQNO()))));
@@ -626,7 +626,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             }
             if (r.lines.empty()) return std::string();
             r.type = purchase ? "PR" : "SR", r.series = "r" + kind + sr, r.number = N, r.date = date;
-            r.amount = tables::num(h.get(names::trade::field::NETAMT()));
+            r.amount = tables::num(h.get(purchase ? C_CNHDR::Fld::NETAMT() : C_RETHDR::Fld::NETAMT()));
             r.cash_credit = "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("r" + kind + sr + N), r.inv_date = date;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dbf/messages.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -299,7 +300,7 @@ bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     const Value& r = OTBWINFMTREPORT;
     if (!r.is_object()) return false;
     const Value device = rt::access(r, names::trade::msg::OPRINTINGDEVICE());
-    if (device.is_object()) rt::assign(device, names::trade::msg::PAPERSIZE(), Value(256));
+    if (device.is_object()) rt::assign(device, gui::PRINTINGDEVICE::Msg::PAPERSIZE(), Value(256));
     SAVEPARAM();
     PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
     PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
