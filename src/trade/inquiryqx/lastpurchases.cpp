@@ -147,13 +147,13 @@ rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
         net = w.batches->get(BATCH::Fld::BHNPRICE());
     }
     const std::string entry = tables::field_text(stock, EXSTOCK::Fld::STSR()) + "-" + entry_key(stock);
-    return rt::Array{stock.get(names::trade_inquiryqx::field::TOTQTY1()),
-                     stock.get(names::trade_inquiryqx::field::TOTQTY2()),
+    return rt::Array{stock.get(C_STOCK::Fld::TOTQTY1()),
+                     stock.get(C_STOCK::Fld::TOTQTY2()),
                      stock.get(EORDER::Fld::SCHBASEQTY()),
                      stock.get(EORDER::Fld::SCHFREEQTY()),
                      stock.get(BATCH::Fld::BHNO()),
-                     stock.get(names::trade_inquiryqx::field::DISCRT()),
-                     stock.get(names::trade_inquiryqx::field::RATE()),
+                     stock.get(C_STOCK::Fld::DISCRT()),
+                     stock.get(C_STOCK::Fld::RATE()),
                      mrp,
                      stock.get(EXSTOCK::Fld::NDISCBASIS()),
                      net,

@@ -7,11 +7,6 @@
 namespace names::trade_inquiryqx::field {
 
 inline const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
-inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
-inline const rt::Symbol& DISCRT() { return "DISCRT"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
-inline const rt::Symbol& RATE() { return "RATE"_sym; }
-inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
-inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
 
 }  // namespace names::trade_inquiryqx::field

@@ -328,9 +328,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
                     (batch.empty() || rt::alltrim(rt::string_or_empty(stock->get(BATCH::Fld::BHNO()))) == batch_trim)) {
                     const double value = tables::num(rt::access(*stock, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
-                                         tables::num(stock->get(::names::trade_inquiryqx::field::RATE()));
-                    count("ST", stock_v, pd, true, stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
-                          stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value, Value(letter), ssr, no, date);
+                                         tables::num(stock->get(C_STOCK::Fld::RATE()));
+                    count("ST", stock_v, pd, true, stock->get(C_STOCK::Fld::TOTQTY1()),
+                          stock->get(C_STOCK::Fld::TOTQTY2()), value, Value(letter), ssr, no, date);
                 }
             };
             if (by_product) {
@@ -418,8 +418,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             }
             if (counts) {
                 const double value = std::fabs(tables::num(ret_line->get(STOCKDETAILSERVER::Msg::AMOUNT())));
-                count("CD", ret_line_v, pd, s == "M", stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
-                      stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value,
+                count("CD", ret_line_v, pd, s == "M", stock->get(C_STOCK::Fld::TOTQTY1()),
+                      stock->get(C_STOCK::Fld::TOTQTY2()), value,
                       rt::access(*ret_line, ::names::trade::field::RETSERIES()), ssr, no, date);
             }
             ret_line->skip(1);

@@ -17,6 +17,8 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -53,14 +55,17 @@ struct Line {
     Value number, date, batch, qty1, qty2, base, free, rate, disc, netdisc, factor;
 };
 
+// The quantities and rates of a line of table T (the stock lines and both
+// kinds of challan lines name them alike).
+template <class T>
 void quantities_of(DBFSERVER& t, Line& l) {
     l.batch = t.get(BATCH::Fld::BHNO());
-    l.qty1 = t.get(names::trade_inquiryqx::field::TOTQTY1());
-    l.qty2 = t.get(names::trade_inquiryqx::field::TOTQTY2());
-    l.rate = t.get(names::trade_inquiryqx::field::RATE());
-    l.disc = t.get(names::trade_inquiryqx::field::DISCRT());
+    l.qty1 = t.get(T::Fld::TOTQTY1());
+    l.qty2 = t.get(T::Fld::TOTQTY2());
+    l.rate = t.get(T::Fld::RATE());
+    l.disc = t.get(T::Fld::DISCRT());
     l.netdisc = t.get(EXSTOCK::Fld::NETDISCRT());
-    l.factor = t.get(names::trade_inquiryqx::field::CONVFACTOR());
+    l.factor = t.get(T::Fld::CONVFACTOR());
 }
 
 std::string text_line(const Line& l, const std::string& code, const std::string& name, const Value& amount) {
@@ -131,7 +136,7 @@ Value FILLSTARRSERVER(rt::Args a) {
         l.date = stock->get(C_STOCK::Fld::STDATE());
         l.base = stock->get(C_STOCK::Fld::SCHBASEQTY());
         l.free = stock->get(C_STOCK::Fld::SCHFREEQTY());
-        translines_cpp::quantities_of(*stock, l);
+        translines_cpp::quantities_of<C_STOCK>(*stock, l);
         l.caption = server.is_object() ? stock->TRANTYPE() : CGETSR(Value(l.series));
     } else if (kind == "PK") {
         l.series = sup ? "K" : "H";
@@ -141,7 +146,11 @@ Value FILLSTARRSERVER(rt::Args a) {
         l.date = rt::access(*t, names::trade::field::CHLNDATE());
         l.base = t->get(EORDER::Fld::SCHBASEQTY());
         l.free = t->get(EORDER::Fld::SCHFREEQTY());
-        translines_cpp::quantities_of(*t, l);
+        // A purchase challan's line or a sales packing slip's.
+        if (dynamic_cast<C_SPKDTL*>(t))
+            translines_cpp::quantities_of<C_SPKDTL>(*t, l);
+        else
+            translines_cpp::quantities_of<C_PKDTL>(*t, l);
     } else if (kind == "CD") {
         l.series = rt::string_or_empty(rt::access(*t, names::trade::field::RETSERIES()));
         l.sub = rt::string_or_empty(rt::access(*t, names::trade::field::RETSSR()));
@@ -154,7 +163,7 @@ Value FILLSTARRSERVER(rt::Args a) {
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
                                        rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),
                                  false)) {
-            translines_cpp::quantities_of(*stock, l);
+            translines_cpp::quantities_of<C_STOCK>(*stock, l);
             reason = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
         }
         tables::close_table(stock);
@@ -252,11 +261,10 @@ Value PDTRANSDTL(rt::Args a) {
                 if (here != key) break;
                 if (tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO()))) {
-                    const double qty = tables::num(stock->get(names::trade_inquiryqx::field::TOTQTY1())) +
-                                       tables::num(ADVDIV(stock->get(names::trade_inquiryqx::field::TOTQTY2()),
-                                                          stock->get(names::trade_inquiryqx::field::CONVFACTOR())));
-                    const double amount =
-                        rt::round_half_away(qty * tables::num(stock->get(names::trade_inquiryqx::field::RATE())), 2);
+                    const double qty = tables::num(stock->get(C_STOCK::Fld::TOTQTY1())) +
+                                       tables::num(ADVDIV(stock->get(C_STOCK::Fld::TOTQTY2()),
+                                                          stock->get(C_STOCK::Fld::CONVFACTOR())));
+                    const double amount = rt::round_half_away(qty * tables::num(stock->get(C_STOCK::Fld::RATE())), 2);
                     FILLSTARRSERVER(
                         {Value(sup), Value("ST"), server, lines, stock_v, code, Value(name), Value(amount)});
                 }
