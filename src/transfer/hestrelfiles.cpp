@@ -21,6 +21,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/party.names.h"
@@ -32,9 +33,11 @@
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/lastpurchase.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
@@ -118,9 +121,9 @@ using rt::Value;
 // A number with the decimals it carries, as decimal text.
 std::string hs_num(const Num& n) { return rt::format_number(n.value, 0, n.decimals); }
 Num hs_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
-Num hs_field(DBFSERVER& t, const char* f) { return hs_val(t.get(rt::Symbol(f))); }
-int32_t hs_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+Num hs_field(DBFSERVER& t, const rt::Symbol& f) { return hs_val(t.get(f)); }
+int32_t hs_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
@@ -153,23 +156,23 @@ struct InvoiceKind {
     const char* header;
     const char* order;
     const char* letter;
-    const char* caption;
+    const rt::Symbol& (*caption)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "C", "WSALEPRMPT"},
-    {"SIHDR", "SI_DT", "S", "DISTPRMPT"},
-    {"SI2HDR", "S2_DT", "A", "PKINVNAME"},
+    {"CMHDR", "CM_DT", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "S", &names::tables_kn_stock::setting::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "A", &names::tables_kn_stock::setting::PKINVNAME},
 };
 
-std::string series_text(const char* name, const char* fixed) { return tables::kn_text(rt::Symbol(name), fixed); }
+std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }
 
 struct Series {
     std::string sales, returns, adjust, purchase, stock_in;
     Series() {
-        const std::string repl_recd = series_text("REPLRECDSERIES", "NTtj");
-        returns = series_text("SRETSERIES", "Rcsakomu");
-        sales = "SCAOK" + series_text("REPLISUSERIES", "rMwdblv");
-        adjust = series_text("ADJSERIES", "HUBLD");
+        const std::string repl_recd = series_text(KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
+        returns = series_text(KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
+        sales = "SCAOK" + series_text(KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
+        adjust = series_text(KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
         purchase = "Pp" + repl_recd;
         stock_in = "PpIU" + repl_recd + returns;
     }
@@ -243,16 +246,16 @@ bool HestrelExport::export_transaction() {
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
-            const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
+            const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
-                const int32_t date = hs_day(*header, "SIDATE");
+                const int32_t date = hs_day(*header, C_INVHDR::Fld::SIDATE());
                 if (date > upto) break;
                 const std::string ser = tables::field_text(*header, ::names::tables::field::SISERIES());
                 const Value number = header->get(::names::tables_kn_documents::field::SINO());
                 const std::string salesman =
                     tables::field_text(*header, ::names::tables_kn_documents::field::SISPCODE());
-                const std::string net = hs_num(hs_field(*header, "SINETAMT"));
+                const std::string net = hs_num(hs_field(*header, ::names::tables_kn_documents::field::SINETAMT()));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 for (; !stock->eof(); stock->skip(1)) {
                     if (tables::field_text(*stock, STOCK::Fld::STSR()) != kind.letter ||
@@ -261,7 +264,7 @@ bool HestrelExport::export_transaction() {
                         break;
                     const std::string party = tables::field_text(*stock, STOCK::Fld::STSTOCKIST());
                     if (rt::alltrim(party).empty()) continue;
-                    const int32_t day = hs_day(*stock, "STDATE");
+                    const int32_t day = hs_day(*stock, STOCK::Fld::STDATE());
                     const Num charged = hs_charged(*stock);
                     const std::string code = tables::field_text(*stock, STOCK::Fld::STPDCODE());
                     // The last purchase rate of a batch does not change during
@@ -280,9 +283,9 @@ bool HestrelExport::export_transaction() {
                         .add(salesman, 20)
                         .add(hs_num(charged), 9)
                         .add(hs_num(hs_round2(charged.value * tables::num(stock->get(STOCK::Fld::STRATE())))), 12)
-                        .add(hs_num(hs_field(*stock, "STFREEQTY")), 11)
+                        .add(hs_num(hs_field(*stock, STOCK::Fld::STFREEQTY())), 11)
                         .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
-                        .add(hs_num(hs_field(*stock, "STQTYOUT")), 3)
+                        .add(hs_num(hs_field(*stock, STOCK::Fld::STQTYOUT())), 3)
                         .add(net, 12)
                         .add(hestrel::week_text(day), 8)
                         .add(hestrel::date_text(day), 8);
@@ -301,20 +304,21 @@ bool HestrelExport::export_transaction() {
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
             const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
-            Num opening = hs_field(*product, "PDOPQTY");
+            Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
-            const int32_t disc = hs_day(*product, "PDDISDT");
+            const int32_t disc = hs_day(*product, PRODUCT::Fld::PDDISDT());
             if (disc != 0 && (disc < from || disc > upto)) continue;
             Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
             Num closing = opening;
             double open_value = 0, close_value = 0;
             bool lines = false;
             for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, STOCK::Fld::STPDCODE()) != code || hs_day(*stock, "STDATE") > upto)
+                if (tables::field_text(*stock, STOCK::Fld::STPDCODE()) != code ||
+                    hs_day(*stock, STOCK::Fld::STDATE()) > upto)
                     break;
                 const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
                 const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
-                const Num free = hs_field(*stock, "STFREEQTY");
+                const Num free = hs_field(*stock, STOCK::Fld::STFREEQTY());
                 const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
                 const double moved = in + std::trunc(free.value) + repl;
                 const double unit = tables::num(stock->get(STOCK::Fld::STRATE())) /
@@ -404,7 +408,8 @@ bool HestrelExport::export_transaction() {
                             : "";
                 bool first = true;
                 for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
-                    if (tables::field_text(*porder, PORDER::Fld::POCUCODE()) != cu || hs_day(*porder, "PODATE") > upto)
+                    if (tables::field_text(*porder, PORDER::Fld::POCUCODE()) != cu ||
+                        hs_day(*porder, PORDER::Fld::PODATE()) > upto)
                         break;
                     if (first) ++ordering;
                     first = false;

@@ -21,6 +21,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/scheme.h"
+#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -119,12 +120,12 @@ struct SchemeKind {
     const char* header;
     const char* order;
     const char* letter;
-    const char* caption;
+    const rt::Symbol& (*caption)();
 };
 constexpr SchemeKind kSchemeKinds[] = {
-    {"CMHDR", "CM_DT", "C", "WSALEPRMPT"},
-    {"SIHDR", "SI_DT", "S", "DISTPRMPT"},
-    {"SI2HDR", "S2_DT", "A", "PKINVNAME"},
+    {"CMHDR", "CM_DT", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "S", &names::tables_kn_stock::setting::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "A", &names::tables_kn_stock::setting::PKINVNAME},
 };
 
 }  // namespace hestrelscheme_detail
@@ -193,7 +194,7 @@ bool HestrelExport::export_scheme() {
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
-            const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
+            const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
                 const Value date = header->get(C_INVHDR::Fld::SIDATE());

@@ -16,13 +16,17 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
@@ -47,14 +51,14 @@ namespace obrixkn_detail {
 using rt::Value;
 
 Num ok_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
-Num ok_field(DBFSERVER& t, const char* f) { return ok_val(t.get(rt::Symbol(f))); }
-int32_t ok_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+Num ok_field(DBFSERVER& t, const rt::Symbol& f) { return ok_val(t.get(f)); }
+int32_t ok_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
-std::string ok_str(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
+std::string ok_str(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
 
-std::string ok_series(const char* name, const char* fixed) { return tables::kn_text(rt::Symbol(name), fixed); }
+std::string ok_series(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }
 
 }  // namespace obrixkn_detail
 
@@ -80,12 +84,12 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
     file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
-    const std::string sales_set = "SCAOK" + ok_series("REPLISUSERIES", "rMwdblv");
-    const std::string returns_set = ok_series("SRETSERIES", "Rcsakomu");
-    const std::string adjust_set = ok_series("ADJSERIES", "HUBLD");
-    const std::string repl_recd = ok_series("REPLRECDSERIES", "NTtj");
+    const std::string sales_set = "SCAOK" + ok_series(KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
+    const std::string returns_set = ok_series(KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
+    const std::string adjust_set = ok_series(KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
+    const std::string repl_recd = ok_series(KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
     const std::string purchase_set = "Pp" + repl_recd;
-    const std::string pret_set = ok_series("PRETSERIES", "Eei");
+    const std::string pret_set = ok_series(KNCONSTCLASS::Msg::PRETSERIES(), "Eei");
     const std::string stock_in = "PpIU" + repl_recd + returns_set;
     ProgressSteps progress(7);
     try {
@@ -116,15 +120,16 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             const std::string gcode = list.substr(0, slash);
             list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
             for (product->seek(Value(gcode), true); !product->eof(); product->skip(1)) {
-                if (!vrq::same_group(ok_str(*product, "PDGPCODE"), gcode)) break;
-                const std::string pd = ok_str(*product, "PDCODE");
-                Num opening = ok_field(*product, "PDOPQTY");
+                if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
+                const std::string pd = ok_str(*product, PRODUCT::Fld::PDCODE());
+                Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
                 opening.value += stock->STOCKASON(Value(pd), Value(), Value::date(from - 1));
-                const int32_t disc = ok_day(*product, "PDDISDT");
+                const int32_t disc = ok_day(*product, PRODUCT::Fld::PDDISDT());
                 if (disc != 0 && (disc < from || disc > upto)) continue;
                 util::ui().status_text("Generate Data For Product " + pd);
-                const std::string name = ok_str(*product, "PDNAME"), packing = ok_str(*product, "PDPACKING"),
-                                  upc = ok_str(*product, "UPC");
+                const std::string name = ok_str(*product, PRODUCT::Fld::PDNAME()),
+                                  packing = ok_str(*product, PRODUCT::Fld::PDPACKING()),
+                                  upc = ok_str(*product, PRODUCT::Fld::UPC());
                 Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
                 Num closing = opening;
                 std::string last_batch;
@@ -135,20 +140,21 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                                       sales_number(qty, 7));
                 };
                 for (stock->seek(Value(pd + from_key), true); !stock->eof(); stock->skip(1)) {
-                    if (ok_str(*stock, "STPDCODE") != pd || ok_day(*stock, "STDATE") > upto) break;
+                    if (ok_str(*stock, STOCK::Fld::STPDCODE()) != pd || ok_day(*stock, STOCK::Fld::STDATE()) > upto)
+                        break;
                     const Value line_bh = stock->get(STOCK::Fld::STBHNO());
                     const bool found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
-                    const std::string bh = found ? ok_str(*batch, "BHNO") : std::string();
+                    const std::string bh = found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
                     last_batch = bh;
                     progress.step(2, "Please Wait",
                                   ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
                     if (first_t2(pd, bh)) {
-                        Num q = found ? ok_field(*batch, "BHOPQTY") : Num{};
+                        Num q = found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
                         q.value += stock->STOCKASON(Value(pd), line_bh, Value::date(upto));
-                        add_t2(bh, found ? ok_day(*batch, "BHEXPIRY") : 0, q);
+                        add_t2(bh, found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0, q);
                     }
-                    const std::string sr = ok_str(*stock, "STSR");
-                    const Num free_qty = ok_field(*stock, "STFREEQTY");
+                    const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
+                    const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
                     const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
                     const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
                     const double line_qty = in + std::trunc(free_qty.value) + repl;
@@ -171,38 +177,42 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
                 progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
                 for (notes_in->seek(Value(pd + from_key), true); !notes_in->eof(); notes_in->skip(1)) {
-                    if (ok_str(*notes_in, "CDPDCODE") != pd || ok_day(*notes_in, "CDDATE") > upto) break;
-                    if (ok_str(*notes_in, "CDTYPE") == "E") {
-                        const Num q = ok_field(*notes_in, "CDQTY");
+                    if (ok_str(*notes_in, CRDRDTL::Fld::CDPDCODE()) != pd ||
+                        ok_day(*notes_in, CRDRDTL::Fld::CDDATE()) > upto)
+                        break;
+                    if (ok_str(*notes_in, CRDRDTL::Fld::CDTYPE()) == "E") {
+                        const Num q = ok_field(*notes_in, CRDRDTL::Fld::CDQTY());
                         exp_in.add(q.value, q.decimals);
                     }
                 }
                 progress.step(4, "Please Wait", ("Expiry Out Product : " + step_tail).c_str());
                 for (notes_out->seek(Value(pd + from_key), true); !notes_out->eof(); notes_out->skip(1)) {
-                    if (ok_str(*notes_out, "CDPDCODE") != pd || ok_day(*notes_out, "CDDATE") > upto) break;
-                    if (ok_str(*notes_out, "CDTYPE") == "E") {
-                        const Num q = ok_field(*notes_out, "CDQTY");
+                    if (ok_str(*notes_out, CR2DTL::Fld::CDPDCODE()) != pd ||
+                        ok_day(*notes_out, CR2DTL::Fld::CDDATE()) > upto)
+                        break;
+                    if (ok_str(*notes_out, CR2DTL::Fld::CDTYPE()) == "E") {
+                        const Num q = ok_field(*notes_out, CR2DTL::Fld::CDQTY());
                         exp_out.add(q.value, q.decimals);
                     }
                 }
                 Num sale, trade, mrp;
                 for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
-                    if (ok_str(*batch, "BHPDCODE") != pd) break;
-                    const std::string bh = ok_str(*batch, "BHNO");
+                    if (ok_str(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
+                    const std::string bh = ok_str(*batch, BATCH::Fld::BHNO());
                     progress.step(
                         5, "Please Wait",
                         ("Calculate On Batch Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
-                    sale = ok_field(*batch, "BHSPRICE");
-                    trade = ok_field(*batch, "BHTPRICE");
-                    mrp = ok_field(*batch, "BHMRP");
-                    const Num op = ok_field(*batch, "BHOPQTY");
-                    if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
+                    sale = ok_field(*batch, BATCH::Fld::BHSPRICE());
+                    trade = ok_field(*batch, BATCH::Fld::BHTPRICE());
+                    mrp = ok_field(*batch, BATCH::Fld::BHMRP());
+                    const Num op = ok_field(*batch, BATCH::Fld::BHOPQTY());
+                    if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, BATCH::Fld::BHEXPIRY()), op);
                 }
                 const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
                 Num tax;
                 if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
-                    tax = ok_field(*taxtype, "TXRSTRATE");
-                    const Num ic = ok_field(*taxtype, "TXABTRATE");
+                    tax = ok_field(*taxtype, TAXTYPE::Fld::TXRSTRATE());
+                    const Num ic = ok_field(*taxtype, TAXTYPE::Fld::TXABTRATE());
                     tax.add(ic.value, ic.decimals);
                 }
                 file.t1.push_back(
@@ -225,16 +235,16 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             const std::string letter = std::string(cls) == "PIHDR" ? "P" : "I";
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
             for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
-                if (ok_day(*h, "PIDATE") > upto) break;
+                if (ok_day(*h, PIHDR::Fld::PIDATE()) > upto) break;
                 const bool sfound = supplier->seek(h->get(PIHDR::Fld::PISPCD()), false);
                 const std::string no = tables::number_text(h->get(PIHDR::Fld::PISEQNO()));
                 util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
                 progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
                 file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(PIHDR::Fld::PISPCD()), 10) +
                                   "|" + sales_text(sfound ? supplier->get(SUPPLIER::Fld::SUNAME()) : Value(""), 30) +
-                                  "|" + sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" +
-                                  sales_date(ok_day(*h, "PIINVDATE"), 12) + "|" +
-                                  sales_number(ok_field(*h, "PINETAMT"), 12));
+                                  "|" + sales_raw(ok_str(*h, PIHDR::Fld::PIINVNO()), 15) + "|" +
+                                  sales_date(ok_day(*h, PIHDR::Fld::PIINVDATE()), 12) + "|" +
+                                  sales_number(ok_field(*h, PIHDR::Fld::PINETAMT()), 12));
             }
             h->CLOSE();
         }

@@ -43,12 +43,12 @@ rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const char* order, const Value& file
     return t && t->used() ? t : nullptr;
 }
 
-double os_num(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+double os_num(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0;
 }
-int32_t os_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+int32_t os_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -176,7 +176,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
         const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, PRODUCT::Fld::PDCODE())) == code;
-        factor = found ? obrixsales_detail::os_num(*pd, "PDLOWUNIT") : 0;
+        factor = found ? obrixsales_detail::os_num(*pd, PRODUCT::Fld::PDLOWUNIT()) : 0;
         std::string pdcode = found ? tables::field_text(*pd, PRODUCT::Fld::PDCODE()) : std::string();
         pd->CLOSE();
         if (!found) return false;
@@ -209,11 +209,11 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
         for (; !b->eof() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&
                (bh.empty() || rt::alltrim(tables::field_text(*b, BATCH::Fld::BHNO())) == bh);
              b->skip(1)) {
-            p += obrixsales_detail::os_num(*b, "BHOPQTY");
-            l += obrixsales_detail::os_num(*b, "BHOPQTY2");
+            p += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY());
+            l += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY2());
             if (adjustments) {
-                p += obrixsales_detail::os_num(*b, "ADJQTY1");
-                l += obrixsales_detail::os_num(*b, "ADJQTY2");
+                p += obrixsales_detail::os_num(*b, BATCH::Fld::ADJQTY1());
+                l += obrixsales_detail::os_num(*b, BATCH::Fld::ADJQTY2());
             }
         }
         b->CLOSE();

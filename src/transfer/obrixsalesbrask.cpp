@@ -20,10 +20,12 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -44,12 +46,12 @@ using rt::Value;
 rt::Ref<DBFSERVER> sb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
     return vrq::checked_source(cls, order, file);
 }
-double sb_num(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+double sb_num(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0;
 }
-int32_t sb_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+int32_t sb_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -146,7 +148,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         product->seek(Value(gcode), true);
         for (; !product->eof() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
              product->skip(1)) {
-            const int32_t disc = sb_day(*product, "PDDISDT");
+            const int32_t disc = sb_day(*product, PRODUCT::Fld::PDDISDT());
             if (disc != 0 && (disc < from || disc > upto)) continue;
             const std::string pd = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             util::ui().status_text("Generate Data For Product " + pd);
@@ -154,15 +156,16 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                               packing = tables::field_text(*product, PRODUCT::Fld::PDPACKING()),
                               upc = tables::field_text(*product, PRODUCT::Fld::UPC());
             Num f[24];
-            Num opening{sb_num(*product, "PDOPQTY"), 0};
+            Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
             // The period's opening: the year's opening and the movements of
             // the financial year before the period's first day.
             Num closing = opening;
             auto move = [&](Num& into) {
                 const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
                                   sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
-                const double factor = sb_num(*stock, "CONVFACTOR");
-                const double qty = sb_num(*stock, "TOTQTY1") + (factor != 0 ? sb_num(*stock, "TOTQTY2") / factor : 0);
+                const double factor = sb_num(*stock, C_STOCK::Fld::CONVFACTOR());
+                const double qty = sb_num(*stock, C_STOCK::Fld::TOTQTY1()) +
+                                   (factor != 0 ? sb_num(*stock, C_STOCK::Fld::TOTQTY2()) / factor : 0);
                 const int dec = factor != 0 ? 2 : 0;
                 if (sr == "D" || sr == "N") return std::make_pair(qty, dec);
                 into.add(stock->ISRECEIPTSR(Value(sr), Value(sub)) ? qty : -qty, dec);
@@ -171,7 +174,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             if (year_opening && fy_start && from > fy_start) {
                 stock->seek(Value(pd + rt::dtos(fy_start)), true);
                 for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
-                       sb_day(*stock, "STDATE") < from;
+                       sb_day(*stock, C_STOCK::Fld::STDATE()) < from;
                      stock->skip(1)) {
                     move(opening);
                 }
@@ -179,39 +182,42 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             }
             stock->seek(Value(pd + rt::dtos(from)), true);
             for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
-                   sb_day(*stock, "STDATE") <= upto;
+                   sb_day(*stock, C_STOCK::Fld::STDATE()) <= upto;
                  stock->skip(1)) {
                 batch->seek(
                     Value(pd + rt::padl(rt::alltrim(tables::field_text(*stock, C_STOCK::Fld::BHNO())), bh_width)),
                     false);
                 const std::string bh = batch->eof() ? std::string() : tables::field_text(*batch, BATCH::Fld::BHNO());
                 if (written.insert(batch_id(pd, bh)).second)
-                    add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, "BHEXPIRY"),
+                    add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, BATCH::Fld::BHEXPIRY()),
                            batch->eof() ? 0.0 : closing_of(pd, bh));
                 const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
                                   sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
                 auto [qty, dec] = move(closing);
                 const int field = movement_field(sr, sub);
                 if (field) f[field].add(qty, dec);
-                if (field == 13) f[14].add(sb_num(*stock, "STFREEQTY"), 2);
+                if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
             }
             Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
             batch->seek(Value(pd), true);
             for (; !batch->eof() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch->skip(1)) {
-                sale.value = sb_num(*batch, "BHSPRICE");
-                trade.value = sb_num(*batch, "BHTPRICE");
-                mrp.value = sb_num(*batch, "BHMRP");
+                sale.value = sb_num(*batch, BATCH::Fld::BHSPRICE());
+                trade.value = sb_num(*batch, BATCH::Fld::BHTPRICE());
+                mrp.value = sb_num(*batch, BATCH::Fld::BHMRP());
                 const std::string bh = tables::field_text(*batch, BATCH::Fld::BHNO());
                 if (written.count(batch_id(pd, bh))) continue;
                 const double c = closing_of(pd, bh);
                 if (c > 0) {
                     written.insert(batch_id(pd, bh));
-                    add_t2(name, packing, upc, bh, sb_day(*batch, "BHEXPIRY"), c);
+                    add_t2(name, packing, upc, bh, sb_day(*batch, BATCH::Fld::BHEXPIRY()), c);
                 }
             }
             group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
             taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
-            Num tax{taxtype->eof() ? 0.0 : sb_num(*taxtype, "TXRSTRATE") + sb_num(*taxtype, "TXABTRATE"), 5};
+            Num tax{taxtype->eof()
+                        ? 0.0
+                        : sb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) + sb_num(*taxtype, TAXTYPE::Fld::TXABTRATE()),
+                    5};
             std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
                             sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPCODE()), 10) + "|" +
                             sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPNAME()), 30) + "|" +
@@ -242,15 +248,16 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         }
         long serial = 0;
         h->seek(Value(rt::dtos(from)), true);
-        for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
+        for (; !h->eof() && sb_day(*h, C_PIHDR::Fld::PHDATE()) <= upto; h->skip(1)) {
             supplier->seek(h->get(C_FDDTL::Fld::SUPCD()), false);
             util::ui().status_text("Generating Invoice P" + std::to_string(h->get(EXPIHDR::Fld::PHSEQNO()).as_long()) +
                                    ",Please Wait....");
-            file.t3.push_back(
-                "T3|" + sales_serial(++serial) + "|" + sales_text(h->get(C_FDDTL::Fld::SUPCD()), 10) + "|" +
-                sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) + "|" +
-                sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
-                sales_date(sb_day(*h, "BILLDT"), 12) + "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+            file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(C_FDDTL::Fld::SUPCD()), 10) +
+                              "|" +
+                              sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) +
+                              "|" + sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
+                              sales_date(sb_day(*h, C_PIHDR::Fld::BILLDT()), 12) + "|" +
+                              sales_number(Num{sb_num(*h, names::trade::field::NETAMT()), 2}, 12));
         }
         h->CLOSE();
     }

@@ -14,6 +14,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -34,12 +35,12 @@ struct InvoiceKind {
     const char* date_order;
     const char* number_order;
     const char* letter;
-    const char* caption_setting;
+    const rt::Symbol& (*caption_setting)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "CM_NO", "C", "WSALEPRMPT"},
-    {"SIHDR", "SI_DT", "SI_NO", "S", "DISTPRMPT"},
-    {"SI2HDR", "S2_DT", "S2_NO", "A", "PKINVNAME"},
+    {"CMHDR", "CM_DT", "CM_NO", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "SI_NO", "S", &names::tables_kn_stock::setting::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "S2_NO", "A", &names::tables_kn_stock::setting::PKINVNAME},
 };
 
 }  // namespace
@@ -99,7 +100,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             rt::Ref<DBFSERVER> header = source(kind.header, kind.date_order);
             SharedNumbers numbers(kind.header, "", kind.number_order);
             step(3 + static_cast<int>(k), "Please Wait",
-                 "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption_setting)) + "...");
+                 "Appending Data from " + tables::sys_text(kind.caption_setting()) + "...");
             header->seek(Value(from_text), true);
             for (; !header->eof(); header->skip(1)) {
                 const Value date = header->get(C_INVHDR::Fld::SIDATE());
