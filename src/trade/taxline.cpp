@@ -88,36 +88,36 @@ const rt::Class& CDAMTINFO::static_class() {
 // ---- KNTAXSYSITEM
 
 void KNTAXSYSITEM::load(tables::TableOf<TAXTYPE>& t) {
-    auto num = [&](const char* f) { return tables::num(t.get(rt::Symbol(f))); };
-    auto flag = [&](const char* f) { return rt::is_true(t.get(rt::Symbol(f))); };
+    auto num = [&](const rt::Symbol& f) { return tables::num(t.get(f)); };
+    auto flag = [&](const rt::Symbol& f) { return rt::is_true(t.get(f)); };
     TAXCD = t.get(TAXTYPE::Fld::TXSEQNO());
     TAXDESC = t.get(TAXTYPE::Fld::TXDESC());
     SALEAC = POSTAC = t.get(TAXTYPE::Fld::TXPOSTAC());
     TAXAC = t.get(TAXTYPE::Fld::TXTAXAC());
-    const double rate = num("TXRSTRATE");
-    const bool cst = flag("TXCSTFLAG");
+    const double rate = num(TAXTYPE::Fld::TXRSTRATE());
+    const bool cst = flag(TAXTYPE::Fld::TXCSTFLAG());
     TAXRT = trade::round_to(100 * rate / 100, 5);
     CSTRT = cst ? rate : 0;
     RSTRT = cst ? 0 : rate;
     ABTFLAG = t.get(TAXTYPE::Fld::TXABTFLAG());
     ABTAC = t.get(TAXTYPE::Fld::TXABTAC());
-    ABTRT = num("TXABTRATE");
-    SCRT = num("TXSCHRG");
+    ABTRT = num(TAXTYPE::Fld::TXABTRATE());
+    SCRT = num(TAXTYPE::Fld::TXSCHRG());
     SCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXSCON()));
     SCAC = t.get(TAXTYPE::Fld::TXSCHAC());
-    ADSCRT = num("TXADSCHRG");
+    ADSCRT = num(TAXTYPE::Fld::TXADSCHRG());
     ADSCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXADSCON()));
     ADSCAC = t.get(TAXTYPE::Fld::TXADSCHAC());
-    TXBEFOREDS = flag("TXBEFOREDS");
-    TXMRPFLAG = flag("TXMRPFLAG");
-    TXABATERT = num("TXABATERT");
-    TXLTEFLAG = flag("TXLTEFLAG");
-    TXFQTYFLAG = flag("TXFQTYFLAG");
-    TXICFQFLAG = flag("TXICFQFLAG");
-    TXABTONMRP = flag("TXABTONMRP");
-    TXFQGVFLAG = flag("TXFQGVFLAG");
-    TXPROMORT = num("TXPROMORT");
-    TXVATFLAG = flag("TXVATFLAG");
+    TXBEFOREDS = flag(TAXTYPE::Fld::TXBEFOREDS());
+    TXMRPFLAG = flag(TAXTYPE::Fld::TXMRPFLAG());
+    TXABATERT = num(TAXTYPE::Fld::TXABATERT());
+    TXLTEFLAG = flag(TAXTYPE::Fld::TXLTEFLAG());
+    TXFQTYFLAG = flag(TAXTYPE::Fld::TXFQTYFLAG());
+    TXICFQFLAG = flag(TAXTYPE::Fld::TXICFQFLAG());
+    TXABTONMRP = flag(TAXTYPE::Fld::TXABTONMRP());
+    TXFQGVFLAG = flag(TAXTYPE::Fld::TXFQGVFLAG());
+    TXPROMORT = num(TAXTYPE::Fld::TXPROMORT());
+    TXVATFLAG = flag(TAXTYPE::Fld::TXVATFLAG());
     rt::send(*this, ::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
 }
 

@@ -7,6 +7,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/names.var.h"
+#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -15,41 +17,50 @@ namespace labelcxp_cpp {
 
 const char* const kCxpDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
-std::string cxp_text(const char* name) { return rt::string_or_text(rt::dyn::get(rt::Symbol(name))); }
-int64_t cxp_number(const char* name) {
-    const Value v = rt::dyn::get(rt::Symbol(name));
+std::string cxp_text(const rt::Symbol& name) { return rt::string_or_text(rt::dyn::get(name)); }
+int64_t cxp_number(const rt::Symbol& name) {
+    const Value v = rt::dyn::get(name);
     return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0;
 }
-std::string cxp_digits(const char* name, size_t width) { return labels::digits(cxp_number(name), width); }
+std::string cxp_digits(const rt::Symbol& name, size_t width) { return labels::digits(cxp_number(name), width); }
 
 // SBPL: the bar code (the first detail line) takes its bar width and
 // height after the bar-code command; a text takes its expansion before its
 // font command.
 void cxp_row(CBARLABELDEVICE& d, int64_t line, int64_t first, const Value& e) {
-    std::string head =
-        cxp_text("MORIENTATION") + cxp_text("MFONT0") + cxp_digits("X", 4) + cxp_text("MFONT1") + cxp_digits("Y", 4);
+    std::string head = cxp_text(names::trade_labels::var::MORIENTATION()) + cxp_text(names::trade::var::MFONT0()) +
+                       cxp_digits(names::trade_labels::var::X(), 4) + cxp_text(names::trade_labels::var::MFONT1()) +
+                       cxp_digits(names::trade_labels::var::Y(), 4);
     if (line == first)
-        head += cxp_text("MFONT3") + cxp_digits("MFONTWIDTH", 2) + cxp_digits("MFONTHEIGHT", 3);
+        head += cxp_text(names::trade_labels::var::MFONT3()) + cxp_digits(names::trade_labels::var::MFONTWIDTH(), 2) +
+                cxp_digits(names::trade_labels::var::MFONTHEIGHT(), 3);
     else
-        head += cxp_text("MFONT2") + cxp_digits("MFONTWIDTH", 2) + cxp_digits("MFONTHEIGHT", 2) + cxp_text("MFONT3");
+        head += cxp_text(names::trade_labels::var::MFONT2()) + cxp_digits(names::trade_labels::var::MFONTWIDTH(), 2) +
+                cxp_digits(names::trade_labels::var::MFONTHEIGHT(), 2) + cxp_text(names::trade_labels::var::MFONT3());
     labels::emit_row(d.OTBWINFMTREPORT, head + rt::string_or_text(e));
 }
 
 // The ACE field command: the rotation is written twice.
 void ace_row(CBARLABELDEVICE& d, int64_t, int64_t, const Value& e) {
-    const std::string turn = labels::digits(cxp_number("MORIENTATION"), 1);
-    labels::emit_row(d.OTBWINFMTREPORT, cxp_text("MFONT0") + cxp_text("MFONT1") + "," + cxp_digits("X", 4) + "," +
-                                            cxp_digits("Y", 4) + "," + cxp_digits("MFONTHEIGHT", 3) + "," +
-                                            cxp_text("MFONT2") + "," + turn + "," + turn + "," + rt::string_or_text(e));
+    const std::string turn = labels::digits(cxp_number(names::trade_labels::var::MORIENTATION()), 1);
+    labels::emit_row(
+        d.OTBWINFMTREPORT,
+        cxp_text(names::trade::var::MFONT0()) + cxp_text(names::trade_labels::var::MFONT1()) + "," +
+            cxp_digits(names::trade_labels::var::X(), 4) + "," + cxp_digits(names::trade_labels::var::Y(), 4) + "," +
+            cxp_digits(names::trade_labels::var::MFONTHEIGHT(), 3) + "," +
+            cxp_text(names::trade_labels::var::MFONT2()) + "," + turn + "," + turn + "," + rt::string_or_text(e));
 }
 
 // EPL2: positions as plain digits; the data comes quoted from the line.
 void inm_row(CBARLABELDEVICE& d, int64_t, int64_t, const Value& e) {
-    labels::emit_row(d.OTBWINFMTREPORT, cxp_text("MFONT0") + std::to_string(cxp_number("X")) + "," +
-                                            std::to_string(cxp_number("Y")) + "," +
-                                            labels::digits(cxp_number("MORIENTATION"), 1) + "," + cxp_text("MFONT1") +
-                                            "," + cxp_text("MFONT2") + "," + cxp_text("MFONT3") + "," +
-                                            cxp_text("MFONTHEIGHT") + "," + rt::string_or_text(e));
+    labels::emit_row(d.OTBWINFMTREPORT,
+                     cxp_text(names::trade::var::MFONT0()) + std::to_string(cxp_number(names::trade_labels::var::X())) +
+                         "," + std::to_string(cxp_number(names::trade_labels::var::Y())) + "," +
+                         labels::digits(cxp_number(names::trade_labels::var::MORIENTATION()), 1) + "," +
+                         cxp_text(names::trade_labels::var::MFONT1()) + "," +
+                         cxp_text(names::trade_labels::var::MFONT2()) + "," +
+                         cxp_text(names::trade_labels::var::MFONT3()) + "," +
+                         cxp_text(names::trade_labels::var::MFONTHEIGHT()) + "," + rt::string_or_text(e));
 }
 
 }  // namespace labelcxp_cpp

@@ -11,6 +11,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/names.var.h"
 #include "trade/names.fn.h"
 #include "trade/names.msg.h"
 #include "trade/names.var.h"
@@ -23,7 +24,7 @@ namespace labelrows_cpp {
 const char* const kRowsDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
 int64_t rows_number(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
-int64_t rows_var(const char* name) { return rows_number(rt::dyn::get(rt::Symbol(name))); }
+int64_t rows_var(const rt::Symbol& name) { return rows_number(rt::dyn::get(name)); }
 
 // The print primitives of the running format report.
 void rows_rout(const Value& text) { rt::call_function(names::trade::fn::ROUT(), {text}); }
@@ -82,8 +83,8 @@ std::string EAN13(std::string_view text) {
 }  // namespace labels
 
 bool CBARLABELDEVICE::print_label_row(bool ink) {
-    const int64_t hspacing = rows_var("HSPACING");
-    const int64_t barcode_gap = rows_var("BARCODEGAP");
+    const int64_t hspacing = rows_var(names::trade::var::HSPACING());
+    const int64_t barcode_gap = rows_var(names::trade::var::BARCODEGAP());
     for (size_t r = 1; r <= LBLDATAARRAY.size(); ++r) {
         const bool first =
             OTBWINFMTREPORT.is_object() && rt::is_true(rt::access(OTBWINFMTREPORT, names::trade::msg::FIRSTTIME()));
@@ -104,7 +105,7 @@ bool CBARLABELDEVICE::print_label_row(bool ink) {
             rows_rrout(e.get(kValue), Value(), e.get(kAlignment), e.get(kAttribute));
         }
     }
-    for (int64_t v = rows_var("VSPACING"); v > 0; --v) rows_rout(Value(""));
+    for (int64_t v = rows_var(names::trade::var::VSPACING()); v > 0; --v) rows_rout(Value(""));
     return true;
 }
 
@@ -120,22 +121,22 @@ bool CBARLABELDEVICE::place_items(rt::Args a, bool ink) {
     const int64_t count = std::max<int64_t>(rows_number(a.size() > n ? a[n] : Value()), 0);
     const bool first_call = ink && a.size() > n + 1 && rt::is_true(a[n + 1]);
     const int64_t m = INITFROMFMT();
-    const int64_t detail = rows_var("DETAIL");
+    const int64_t detail = rows_var(names::trade::var::DETAIL());
     std::vector<Item> items;
     int64_t lines = 1;
     for (int64_t i = m; i < m + detail; ++i) {
         Item item;
         if (!eval_line(i, rt::Args(args), &item.value)) break;
         item.attribute = rt::dyn::get(names::trade::var::MFONT0());
-        item.column = rows_var("X");
-        item.line = rows_var("Y");
+        item.column = rows_var(names::trade_labels::var::X());
+        item.line = rows_var(names::trade_labels::var::Y());
         item.alignment = rt::dyn::get(names::trade::var::MALIGNMENT());
         lines = std::max(lines, item.line);
         items.push_back(item);
     }
     if (first_call)
-        for (int64_t t = rows_var("TOPLINE") - 1; t > 0; --t) rows_rout(Value(""));
-    const int64_t barcode = rows_var("BARCODELINENO");
+        for (int64_t t = rows_var(names::trade::var::TOPLINE()) - 1; t > 0; --t) rows_rout(Value(""));
+    const int64_t barcode = rows_var(names::trade::var::BARCODELINENO());
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
     for (int64_t n = 0; n < count; ++n) {
         if (TOTALLBL == 0) {
@@ -181,14 +182,14 @@ bool CBARLABELDEVICE::ADDLABELTODMP(rt::Args a) {
     const std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), n));
     const int64_t count = std::max<int64_t>(rows_number(a.size() > n ? a[n] : Value()), 0);
     const int64_t f = rows_number(a.size() > n + 1 ? a[n + 1] : Value());
-    const int64_t detail = std::max<int64_t>(rows_var("DETAIL"), 0);
+    const int64_t detail = std::max<int64_t>(rows_var(names::trade::var::DETAIL()), 0);
     std::vector<std::string> texts;
     for (int64_t l = 1; l <= detail; ++l) {
         Value t;
         eval_line(f + l - 1, rt::Args(args), &t);
         texts.push_back(rt::string_or_text(t));
     }
-    const std::string spacing(static_cast<size_t>(std::max<int64_t>(rows_var("HSPACING"), 0)), ' ');
+    const std::string spacing(static_cast<size_t>(std::max<int64_t>(rows_var(names::trade::var::HSPACING()), 0)), ' ');
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
     for (int64_t n = 0; n < count; ++n) {
         if (TOTALLBL == 0) LBLDATAARRAY = rt::Array(static_cast<size_t>(detail));
@@ -206,7 +207,7 @@ bool CBARLABELDEVICE::ADDLABELTODMP(rt::Args a) {
 bool CBARLABELDEVICE::print_text_rows() {
     for (size_t l = 1; l <= LBLDATAARRAY.size(); ++l)
         labels::emit_row(OTBWINFMTREPORT, rt::string_or_text(LBLDATAARRAY.get(l)));
-    for (int64_t v = rows_var("VSPACING"); v > 0; --v) labels::emit_row(OTBWINFMTREPORT, "");
+    for (int64_t v = rows_var(names::trade::var::VSPACING()); v > 0; --v) labels::emit_row(OTBWINFMTREPORT, "");
     return true;
 }
 

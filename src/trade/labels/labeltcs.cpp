@@ -10,6 +10,7 @@
 #include "platform/runtime/dynvars.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.var.h"
+#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -18,8 +19,8 @@ namespace labeltcs_cpp {
 
 const char* const kTcsDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
-int64_t tcs_number(const char* name) {
-    const Value v = rt::dyn::get(rt::Symbol(name));
+int64_t tcs_number(const rt::Symbol& name) {
+    const Value v = rt::dyn::get(name);
     return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0;
 }
 
@@ -34,10 +35,10 @@ bool CBARLABELDEVICE::ADDLABELTOTCS(rt::Args a) {
     const Value count_v = a.size() > 0 ? a[a.size() - 1] : Value();
     const int64_t count = count_v.is_number() ? static_cast<int64_t>(count_v.number_value()) : 0;
     eval_line(1, {});
-    const int64_t head = tcs_number("HEADLINES");
-    const int64_t detail = tcs_number("DETAIL");
-    const int64_t foot = tcs_number("FOOTER");
-    const int64_t barcode = tcs_number("BARCODELINENO");
+    const int64_t head = tcs_number(names::trade::var::HEADLINES());
+    const int64_t detail = tcs_number(names::trade::var::DETAIL());
+    const int64_t foot = tcs_number(names::trade::var::FOOTER());
+    const int64_t barcode = tcs_number(names::trade::var::BARCODELINENO());
     // Labels per line below 1 (an edited settings file) count as 1, so that
     // the passes still advance.
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
@@ -47,10 +48,11 @@ bool CBARLABELDEVICE::ADDLABELTOTCS(rt::Args a) {
             for (int64_t k = 1; k <= per_line; ++k) {
                 Value e;
                 if (!eval_line(j, rt::Args(args), &e)) continue;
-                const int64_t x = tcs_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
+                const int64_t x = tcs_number(names::trade_labels::var::X()) - static_cast<int64_t>(MGAP) * (k - 1);
                 rt::dyn::set(names::trade_labels::var::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "BARCODE " : "TEXT ") +
-                                                      labels::digits(x, 4) + "," + labels::digits(tcs_number("Y"), 4) +
+                                                      labels::digits(x, 4) + "," +
+                                                      labels::digits(tcs_number(names::trade_labels::var::Y()), 4) +
                                                       rt::string_or_text(e) + "\"");
             }
         }

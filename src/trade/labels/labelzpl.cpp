@@ -11,6 +11,7 @@
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.var.h"
 #include "trade/names.msg.h"
+#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -19,10 +20,10 @@ namespace labelzpl_cpp {
 
 const char* const kZplDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
-std::string zpl_var_text(const char* name) { return rt::string_or_text(rt::dyn::get(rt::Symbol(name))); }
-std::string zpl_var_whole(const char* name) { return labels::whole_text(rt::dyn::get(rt::Symbol(name))); }
-int64_t zpl_var_number(const char* name) {
-    const Value v = rt::dyn::get(rt::Symbol(name));
+std::string zpl_var_text(const rt::Symbol& name) { return rt::string_or_text(rt::dyn::get(name)); }
+std::string zpl_var_whole(const rt::Symbol& name) { return labels::whole_text(rt::dyn::get(name)); }
+int64_t zpl_var_number(const rt::Symbol& name) {
+    const Value v = rt::dyn::get(name);
     return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0;
 }
 
@@ -30,14 +31,15 @@ int64_t zpl_var_number(const char* name) {
 // and its field share one row. Every other field is preceded by the row
 // that binds its font letter to its font file.
 void zpl_row(CBARLABELDEVICE& d, int64_t line, int64_t first, const Value& e) {
-    const std::string field =
-        "^FO" + zpl_var_whole("X") + "," + zpl_var_whole("Y") + zpl_var_text("MFONT1") + rt::string_or_text(e) + "^FS";
+    const std::string field = "^FO" + zpl_var_whole(names::trade_labels::var::X()) + "," +
+                              zpl_var_whole(names::trade_labels::var::Y()) +
+                              zpl_var_text(names::trade_labels::var::MFONT1()) + rt::string_or_text(e) + "^FS";
     if (line == first) {
-        labels::emit_row(d.OTBWINFMTREPORT, zpl_var_text("MFONT0"));
+        labels::emit_row(d.OTBWINFMTREPORT, zpl_var_text(names::trade::var::MFONT0()));
         if (d.OTBWINFMTREPORT.is_object()) rt::send(d.OTBWINFMTREPORT, names::trade::msg::QQOUTROW(), {Value(field)});
         return;
     }
-    labels::emit_row(d.OTBWINFMTREPORT, "^CW" + zpl_var_text("MFONT0") + "^FS");
+    labels::emit_row(d.OTBWINFMTREPORT, "^CW" + zpl_var_text(names::trade::var::MFONT0()) + "^FS");
     labels::emit_row(d.OTBWINFMTREPORT, field);
 }
 
@@ -50,7 +52,7 @@ void agx_row(CBARLABELDEVICE& d, int64_t line, int64_t, const Value& e) {
     static const rt::Ref<rt::Block> text = rt::compile(
         "mFont0+Alltrim(Trans(x,\"9999\"))+\",\"+Alltrim(Trans(y,\"9999\"))+\",\"+Str(mOrientation,1)+\",\"+"
         "mFont1+\",\"+mFont3+\",\"+mFont4+\",\"+mFont2+\",\"");
-    const bool is_barcode = line == zpl_var_number("BARCODELINENO");
+    const bool is_barcode = line == zpl_var_number(names::trade::var::BARCODELINENO());
     const Value head = (is_barcode ? barcode : text)->eval({});
     labels::emit_row(d.OTBWINFMTREPORT, rt::string_or_text(head) + rt::string_or_text(e));
 }
@@ -69,10 +71,10 @@ bool CBARLABELDEVICE::ADDLABELTOZEB2844(rt::Args a) {
     const Value count_v = a.size() > 0 ? a[a.size() - 1] : Value();
     const int64_t count = count_v.is_number() ? static_cast<int64_t>(count_v.number_value()) : 0;
     eval_line(1, {});
-    const int64_t head = zpl_var_number("HEADLINES");
-    const int64_t detail = zpl_var_number("DETAIL");
-    const int64_t foot = zpl_var_number("FOOTER");
-    const int64_t barcode = zpl_var_number("BARCODELINENO");
+    const int64_t head = zpl_var_number(names::trade::var::HEADLINES());
+    const int64_t detail = zpl_var_number(names::trade::var::DETAIL());
+    const int64_t foot = zpl_var_number(names::trade::var::FOOTER());
+    const int64_t barcode = zpl_var_number(names::trade::var::BARCODELINENO());
     // A count of labels per line below 1 (an edited settings file) is taken
     // as 1, so that the forms still advance.
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
@@ -82,10 +84,11 @@ bool CBARLABELDEVICE::ADDLABELTOZEB2844(rt::Args a) {
             for (int64_t k = 1; k <= per_line; ++k) {
                 Value e;
                 if (!eval_line(j, rt::Args(args), &e)) continue;
-                const int64_t x = zpl_var_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
+                const int64_t x = zpl_var_number(names::trade_labels::var::X()) - static_cast<int64_t>(MGAP) * (k - 1);
                 rt::dyn::set(names::trade_labels::var::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "B" : "A") + std::to_string(x) + "," +
-                                                      zpl_var_whole("Y") + rt::string_or_text(e) + "\"");
+                                                      zpl_var_whole(names::trade_labels::var::Y()) +
+                                                      rt::string_or_text(e) + "\"");
             }
         }
         for (int64_t j = head + detail + 2; j <= head + detail + foot + 1; ++j) eval_line(j, {});

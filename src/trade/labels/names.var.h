@@ -8,5 +8,11 @@ namespace names::trade_labels::var {
 
 inline const rt::Symbol& X() { return "X"_sym; }
 inline const rt::Symbol& Y() { return "Y"_sym; }
+inline const rt::Symbol& MFONT1() { return "MFONT1"_sym; }
+inline const rt::Symbol& MFONT2() { return "MFONT2"_sym; }
+inline const rt::Symbol& MFONT3() { return "MFONT3"_sym; }
+inline const rt::Symbol& MFONTHEIGHT() { return "MFONTHEIGHT"_sym; }
+inline const rt::Symbol& MFONTWIDTH() { return "MFONTWIDTH"_sym; }
+inline const rt::Symbol& MORIENTATION() { return "MORIENTATION"_sym; }
 
 }  // namespace names::trade_labels::var

@@ -7,6 +7,7 @@
 
 #include "core/maintlock.h"
 #include "platform/runtime/faultstep.h"
+#include "tables/common/batch.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
@@ -84,8 +85,8 @@ private:
         const bool found = batches_.seek(Value(tables::batch_key(tables::field_text(lines_, CHLNDTL::Fld::LDPDCODE()),
                                                                  lines_.get(CHLNDTL::Fld::LDBHNO()))),
                                          false);
-        auto batch = [&](const char* f, const Value& blank_value) {
-            return found ? batches_.get(rt::Symbol(f)) : blank_value;
+        auto batch = [&](const rt::Symbol& f, const Value& blank_value) {
+            return found ? batches_.get(f) : blank_value;
         };
         const double mrp = tables::num(lines_.get(CHLNDTL::Fld::LDMRP()));
         const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY()));
@@ -103,10 +104,10 @@ private:
                  {EXSTOCK::Fld::STBOXSIZE(), lines_.get(CHLNDTL::Fld::LDBOXSIZE())},
                  {STOCK::Fld::STSCHBASE(), lines_.get(CHLNDTL::Fld::LDSCHBASE())},
                  {STOCK::Fld::STSCHFREE(), lines_.get(CHLNDTL::Fld::LDSCHFREE())},
-                 {STOCK::Fld::STTXSEQNO(), batch("BHPTXSEQNO", Value(""))},
-                 {STOCK::Fld::STRATE(), batch("BHPPRICE", Value(0))},
-                 {STOCK::Fld::STLOTNO(), batch("LOTNO", Value(""))},
-                 {EXSTOCK::Fld::STMRP(), mrp != 0 ? Value(mrp) : batch("BHMRP", Value(0))},
+                 {STOCK::Fld::STTXSEQNO(), batch(BATCH::Fld::BHPTXSEQNO(), Value(""))},
+                 {STOCK::Fld::STRATE(), batch(BATCH::Fld::BHPPRICE(), Value(0))},
+                 {STOCK::Fld::STLOTNO(), batch(BATCH::Fld::LOTNO(), Value(""))},
+                 {EXSTOCK::Fld::STMRP(), mrp != 0 ? Value(mrp) : batch(BATCH::Fld::BHMRP(), Value(0))},
                  {EXSTOCK::Fld::STLOCCODE(), lines_.get(CHLNDTL::Fld::LDLOCCODE())},
                  {EXSTOCK::Fld::STSTOCKIST(), lines_.get(CHLNDTL::Fld::LDSPCODE())},
                  {STOCK::Fld::STOSSR(), lines_.get(CHLNDTL::Fld::LDOSSR())},
