@@ -5,6 +5,7 @@
 #include "core/globalconst.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/palette.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -33,10 +34,10 @@ constexpr std::array<int, 15> kIndexes = {12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 
 rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
 void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
 
-int component(const rt::Value& colour, int i, const char* name) {
+int component(const rt::Value& colour, int i, const rt::Symbol& name) {
     rt::Value v;
     if (colour.is_object())
-        v = rt::access(colour, rt::Symbol(name));
+        v = rt::access(colour, name);
     else if (colour.is_array())
         v = colour.array_value().get(static_cast<size_t>(i));
     int n = v.is_number() ? static_cast<int>(v.as_int()) : 0;
@@ -54,12 +55,14 @@ void hand_over(const std::array<int, 15>& indexes, const std::array<ColourRef, 1
 }  // namespace
 
 ColourRef colour_ref(const rt::Value& colour) {
-    return rgb(component(colour, 1, "RED"), component(colour, 2, "GREEN"), component(colour, 3, "BLUE"));
+    return rgb(component(colour, 1, gui::COLOR::Msg::RED()), component(colour, 2, gui::COLOR::Msg::GREEN()),
+               component(colour, 3, gui::COLOR::Msg::BLUE()));
 }
 
 std::string colour_text(const rt::Value& colour) {
     auto part = [](int n) { return rt::padl(std::to_string(n), 3, '0'); };
-    return part(component(colour, 1, "RED")) + part(component(colour, 2, "GREEN")) + part(component(colour, 3, "BLUE"));
+    return part(component(colour, 1, gui::COLOR::Msg::RED())) + part(component(colour, 2, gui::COLOR::Msg::GREEN())) +
+           part(component(colour, 3, gui::COLOR::Msg::BLUE()));
 }
 
 rt::Value colour_of_text(std::string_view text) {

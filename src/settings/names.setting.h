@@ -77,5 +77,6 @@ inline const rt::Symbol& USEZEROTEAR() { return "USEZEROTEAR"_sym; }
 inline const rt::Symbol& VATSCHNAME() { return "VATSCHNAME"_sym; }
 inline const rt::Symbol& VATSCHSRNO() { return "VATSCHSRNO"_sym; }
 inline const rt::Symbol& WITHCODES() { return "WITHCODES"_sym; }
+inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
 
 }  // namespace names::settings::setting

@@ -1,17 +1,20 @@
 #include "settings/repconst.h"
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/globalconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace {
@@ -51,14 +54,16 @@ constexpr const char* kUserSet[] = {
     "INCLCHLNQTY",    "INCLFREEQTY",     "INCLRPLQTY",        "ADDTAX",        "ADDABT",         "LESSRTN",
     "LESSEXPBRK",     "LESSDISC",        "PRINTZEROQTY",      "PRINTFREEQTY",  "PRINTREPLQTY",   "NILTRANPROD"};
 
-Value get(const Value& o, const char* name) { return o.is_object() ? rt::access(o, rt::Symbol(name)) : Value(); }
-void put(const Value& o, const char* name, const Value& v) {
-    if (o.is_object()) rt::assign(o, rt::Symbol(name), v);
+Value get(const Value& o, const rt::Symbol& name) { return o.is_object() ? rt::access(o, name) : Value(); }
+void put(const Value& o, const rt::Symbol& name, const Value& v) {
+    if (o.is_object()) rt::assign(o, name, v);
 }
 
-std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, "PCOMP")); }
-std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, "CONSTDBF")); }
-std::string principal_code() { return rt::is_true(get(GOSYSCONST, "MULTIPCOMP")) ? pcomp() : std::string("1"); }
+std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, DBFSERVER::Msg::PCOMP())); }
+std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, ::names::settings::setting::CONSTDBF())); }
+std::string principal_code() {
+    return rt::is_true(get(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) ? pcomp() : std::string("1");
+}
 Value user_set_name() { return Value(pcomp() + "REPCONS.REP"); }
 // The users' own sets live in the company's user table, reached through
 // the main window.
@@ -68,8 +73,8 @@ bool user_sets_available() {
 }
 
 Value row_of(const ReportConstant& c) {
-    Value v = c.is_switch ? Value(rt::is_true(get(GOGLOBALCONST, c.setting)))
-                          : Value(rt::string_or_empty(get(GOSYSCONST, c.setting)));
+    Value v = c.is_switch ? Value(rt::is_true(get(GOGLOBALCONST, rt::Symbol(c.setting))))
+                          : Value(rt::string_or_empty(get(GOSYSCONST, rt::Symbol(c.setting))));
     return Value(
         rt::Array{Value(c.stored), v, v, v, Value(c.is_switch ? "L" : "S"), Value(pcomp()), Value("REPCONS.REP")});
 }
@@ -90,7 +95,7 @@ rt::Array REPORTTABARRAY() {
 void ADDREPPARAMETERS() {
     rt::Array list;
     for (const Value& r : REPORTTABARRAY()) list.add(Value(r.array_value().clone()));
-    put(GOGLOBALCONST, "SYSCONSTARRAY", Value(list));
+    put(GOGLOBALCONST, ::names::settings::setting::SYSCONSTARRAY(), Value(list));
 }
 
 rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
@@ -103,7 +108,7 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
     t->set_order("PP_FP");
     if (rows.size() == 0) {
         ADDREPPARAMETERS();
-        Value list = get(GOGLOBALCONST, "SYSCONSTARRAY");
+        Value list = get(GOGLOBALCONST, ::names::settings::setting::SYSCONSTARRAY());
         if (list.is_array())
             for (const Value& r : list.array_value()) {
                 rt::Array copy = r.array_value().clone();
@@ -139,10 +144,10 @@ void RESKNREPCONST() {
             if (element_text(row, 1) != c.stored) continue;
             std::string text = element_text(row, 4);
             if (c.is_switch) {
-                put(GOSYSCONST, c.setting, Value(text == "T"));
-                put(GOGLOBALCONST, c.setting, Value(text == "T"));
+                put(GOSYSCONST, rt::Symbol(c.setting), Value(text == "T"));
+                put(GOGLOBALCONST, rt::Symbol(c.setting), Value(text == "T"));
             } else {
-                put(GOSYSCONST, c.setting, Value(text));
+                put(GOSYSCONST, rt::Symbol(c.setting), Value(text));
             }
             break;
         }
@@ -150,7 +155,7 @@ void RESKNREPCONST() {
     // A switch without a row: the system copy follows the working value.
     for (const ReportConstant& c : kStored)
         if (c.is_switch && !settings::knparam_exists())
-            put(GOSYSCONST, c.setting, Value(rt::is_true(get(GOGLOBALCONST, c.setting))));
+            put(GOSYSCONST, rt::Symbol(c.setting), Value(rt::is_true(get(GOGLOBALCONST, rt::Symbol(c.setting)))));
     if (GOSYSCONST.is_object() && user_sets_available()) {
         std::vector<Value> names;
         for (const char* n : kUserSet) names.emplace_back(rt::Symbol(n));
@@ -162,7 +167,7 @@ void RESKNREPCONST() {
 void SAVEKNREPCONST() {
     if (!user_sets_available()) return;
     std::vector<Value> values;
-    for (const char* n : kUserSet) values.push_back(get(GOSYSCONST, n));
+    for (const char* n : kUserSet) values.push_back(get(GOSYSCONST, rt::Symbol(n)));
     SAVEPARAMSUSER(user_set_name(), rt::Args(values));
 }
 

@@ -148,8 +148,8 @@ bool UPDBHLOCATION(const std::string& location) {
         const rt::Value width_v =
             GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : rt::Value();
         const int64_t width = width_v.is_number() ? static_cast<int64_t>(width_v.number_value()) : 0;
-        auto quantity = [&](const char* f) {
-            rt::Value v = batches->get(rt::Symbol(f));
+        auto quantity = [&](const rt::Symbol& f) {
+            rt::Value v = batches->get(f);
             return v.is_number() ? v.number_value() : 0.0;
         };
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
@@ -158,7 +158,9 @@ bool UPDBHLOCATION(const std::string& location) {
             if (stock->seek(rt::Value(product + rt::padl(rt::alltrim(batch), width)), false)) continue;
             rt::Value expiry = batches->get(names::settings_pages::field::BHEXPIRY());
             if (!expiry.is_date() || !today.is_date() || rt::compare(expiry, today, ">") <= 0) continue;
-            if (quantity("BHOPQTY") <= 0 && quantity("BHCURQTY") <= 0) continue;
+            if (quantity(names::settings_pages::field::BHOPQTY()) <= 0 &&
+                quantity(names::ui_lookups::field::BHCURQTY()) <= 0)
+                continue;
             util::ui().status_text("Please Wait...Importing Batch - " + rt::alltrim(product) + "-" +
                                    rt::alltrim(batch));
             if (!stock->APPEND(rt::Value())) continue;

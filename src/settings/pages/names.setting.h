@@ -55,5 +55,6 @@ inline const rt::Symbol& TRADEPRMPT() { return "TRADEPRMPT"_sym; }
 inline const rt::Symbol& TROSR() { return "TROSR"_sym; }
 inline const rt::Symbol& TROSREXP() { return "TROSREXP"_sym; }
 inline const rt::Symbol& VATINVTXSEQNO() { return "VATINVTXSEQNO"_sym; }
+inline const rt::Symbol& BOTHSTKCTRL() { return "BOTHSTKCTRL"_sym; }
 
 }  // namespace names::settings_pages::setting

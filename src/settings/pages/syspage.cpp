@@ -4,6 +4,7 @@
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -430,26 +431,35 @@ rt::Value SYSCONSTSYSTEMTAB::sibling(rt::Symbol page, rt::Symbol member) const {
 }
 
 rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
-    auto fill = [&](const char* member, rt::Array choices) {
-        rt::send(ctl(rt::Symbol(member)), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
+    auto fill = [&](const rt::Symbol& member, rt::Array choices) {
+        rt::send(ctl(member), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
     };
     const std::string trade = SS::prompt(names::settings_pages::setting::TRADEPRMPT()),
                       sale = SS::prompt(names::settings_pages::setting::SALEPRMPT());
-    fill("ODCMMENUITEMS", {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
-                           SS::choice("WholeSale & Distribution Menu", "B")});
-    fill("ODCMSTOCKCTRL", {SS::choice("Product & Batch Level", "1"), SS::choice("Product Level", "2"),
-                           SS::choice("No Control", "3"), SS::choice("No Control With Stock", "4")});
-    fill("ODCMDISCBASIS", {SS::choice(trade, "T"), SS::choice("Billing Rate ", "B"), SS::choice("Bill Rt-P.Tax", "P"),
-                           SS::choice("M.R.P.", "M")});
-    fill("ODCMDISCTYPE", {SS::choice("(%)", "P"), SS::choice("Rs.", "R"), SS::choice("Wt", "W")});
-    fill("ODCMSTOCKBASIS", {SS::choice("Expiry Date + Batch No", "1"), SS::choice("Stock Date (FIFO)", "2")});
-    fill("ODCMONLYTPDISC", {SS::choice("Only Taxpaid Sale", "1"), SS::choice("Taxpaid & Taxable Sale", "2")});
-    fill("ODCMREPORTSTYLE", {SS::choice("Product Wise", "1"), SS::choice("Group Wise", "3")});
-    for (const char* rate : {"ODCMBRKGRT", "ODCMEXPIRYRT"})
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS(),
+         {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
+          SS::choice("WholeSale & Distribution Menu", "B")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL(),
+         {SS::choice("Product & Batch Level", "1"), SS::choice("Product Level", "2"), SS::choice("No Control", "3"),
+          SS::choice("No Control With Stock", "4")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS(),
+         {SS::choice(trade, "T"), SS::choice("Billing Rate ", "B"), SS::choice("Bill Rt-P.Tax", "P"),
+          SS::choice("M.R.P.", "M")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE(),
+         {SS::choice("(%)", "P"), SS::choice("Rs.", "R"), SS::choice("Wt", "W")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS(),
+         {SS::choice("Expiry Date + Batch No", "1"), SS::choice("Stock Date (FIFO)", "2")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC(),
+         {SS::choice("Only Taxpaid Sale", "1"), SS::choice("Taxpaid & Taxable Sale", "2")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE(),
+         {SS::choice("Product Wise", "1"), SS::choice("Group Wise", "3")});
+    for (const rt::Symbol& rate :
+         {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT(), settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT()})
         fill(rate, {SS::choice(sale, "S"), SS::choice(trade, "T"), SS::choice("M.R.P.", "M"),
                     SS::choice("Billing Rate", "B"), SS::choice("Inst. Rate", "I")});
-    fill("ODCMOVERDUEWARN", {SS::choice("Without Warning", "0"), SS::choice("With Warning", "1"),
-                             SS::choice("Lock For All Users", "2"), SS::choice("Lock For Operators", "3")});
+    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN(),
+         {SS::choice("Without Warning", "0"), SS::choice("With Warning", "1"), SS::choice("Lock For All Users", "2"),
+          SS::choice("Lock For Operators", "3")});
     return rt::Value();
 }
 
@@ -643,26 +653,28 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
 rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     save(SS::kSettings);
     if (!GOSYSCONST.is_object()) return rt::Value(true);
-    auto put = [](const char* setting, const rt::Value& v) { rt::assign(GOSYSCONST, rt::Symbol(setting), v); };
+    auto put = [](const rt::Symbol& setting, const rt::Value& v) { rt::assign(GOSYSCONST, setting, v); };
     for (const SS::Snapped& s : SS::kSnapped)
-        put(s.setting,
+        put(rt::Symbol(s.setting),
             rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(s.member))) == s.high ? s.high : s.low)));
-    put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(
-                           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
+    put(names::settings_pages::setting::BOTHSTKCTRL(),
+        rt::Value(
+            static_cast<int64_t>(ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
     const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
-    put("DISCTYPE", rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
+    put(names::core::setting::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const auto& l : SS::kNumberLists)
-        put(l[1], rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
+        put(rt::Symbol(l[1]), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
     if (GOGLOBALCONST.is_object()) {
         for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
                                     names::settings_pages::setting::STOCKBASIS()})
             rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
-        put("BHNOWIDTH", rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
+        put(names::core::setting::BHNOWIDTH(), rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
     }
     const std::string entry =
         rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
-    put("DEFAULTSSR", rt::Value(entry.substr(0, 1)));
-    put("DEFLOCATION", rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
+    put(names::settings_pages::setting::DEFAULTSSR(), rt::Value(entry.substr(0, 1)));
+    put(names::settings_pages::setting::DEFLOCATION(),
+        rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
     kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     return rt::Value(true);
 }
