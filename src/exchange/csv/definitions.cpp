@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knparam.names.h"
+#include "tables/common/csvformat.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -195,22 +196,27 @@ ExportedDefinitions export_definitions(const std::string& folder, const std::vec
     for (const std::string& name : names) {
         const std::string key = key_of(name);
         std::string text;
-        auto field = [](DBFSERVER& t, const char* f) { return t.get(rt::Symbol(f)); };
+        auto field = [](DBFSERVER& t, const rt::Symbol& f) { return t.get(f); };
         if (has_name(*h, name)) {
-            const std::vector<std::string> fields{
-                rt::string_or_empty(field(*h, "FNAME")), rt::string_or_empty(field(*h, "SEPARATOR")),
-                rt::string_or_empty(field(*h, "FPATH")), logical_text(field(*h, "HDRDATA")),
-                logical_text(field(*h, "COLHEADING")), logical_text(field(*h, "FOOTDATA"))};
+            const std::vector<std::string> fields{rt::string_or_empty(field(*h, IMCSVHDR::Fld::FNAME())),
+                                                  rt::string_or_empty(field(*h, IMCSVHDR::Fld::SEPARATOR())),
+                                                  rt::string_or_empty(field(*h, IMCSVHDR::Fld::FPATH())),
+                                                  logical_text(field(*h, IMCSVHDR::Fld::HDRDATA())),
+                                                  logical_text(field(*h, IMCSVHDR::Fld::COLHEADING())),
+                                                  logical_text(field(*h, IMCSVHDR::Fld::FOOTDATA()))};
             for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
             text += "\r\n";
         }
         if (has_name(*d, name))
-            for (; !d->eof() && key_of(rt::string_or_empty(field(*d, "FNAME"))) == key; d->skip(1)) {
-                const std::vector<std::string> fields{
-                    rt::string_or_empty(field(*d, "FNAME")),   rt::string_or_empty(field(*d, "SEPARATOR")),
-                    rt::string_or_empty(field(*d, "LINEID")),  rt::string_or_empty(field(*d, "MRWLFLD")),
-                    rt::string_or_empty(field(*d, "MAPFLD")),  number_field(field(*d, "MAPVAL")),
-                    rt::string_or_empty(field(*d, "FORMATID")), number_field(field(*d, "COLWIDTH"))};
+            for (; !d->eof() && key_of(rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME()))) == key; d->skip(1)) {
+                const std::vector<std::string> fields{rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME())),
+                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::SEPARATOR())),
+                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::LINEID())),
+                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::MRWLFLD())),
+                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::MAPFLD())),
+                                                      number_field(field(*d, IMCSVDTL::Fld::MAPVAL())),
+                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::FORMATID())),
+                                                      number_field(field(*d, IMCSVDTL::Fld::COLWIDTH()))};
                 for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
                 text += "\r\n";
             }

@@ -188,19 +188,19 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
 // The six rows of one party of the list, through the report's columns.
 void print_entry(TBWINREPORT& r, int64_t serial, const mailing::Party& p) {
     const mailing::ListEntry e = mailing::list_entry(p);
-    auto set = [&](const char* column, const Value& v) {
-        const Value c = r.GETCOLUMN(Value(rt::Symbol(column)));
+    auto set = [&](const rt::Symbol& column, const Value& v) {
+        const Value c = r.GETCOLUMN(Value(column));
         if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
     };
-    set("SNOCOL", Value(serial));
-    set("NAMECOL", Value(e.name[0]));
-    set("CATGCOL", Value(p.category));
-    set("PHONECOL", Value(e.phone[0]));
+    set(MAILLABELREPORT::Msg::SNOCOL(), Value(serial));
+    set(MAILLABELREPORT::Msg::NAMECOL(), Value(e.name[0]));
+    set(MAILLABELREPORT::Msg::CATGCOL(), Value(p.category));
+    set(MAILLABELREPORT::Msg::PHONECOL(), Value(e.phone[0]));
     r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     r.EMPTYALLCOLS();
     for (int i = 1; i < 6; ++i) {
-        set("NAMECOL", Value(e.name[i]));
-        set("PHONECOL", Value(e.phone[i]));
+        set(MAILLABELREPORT::Msg::NAMECOL(), Value(e.name[i]));
+        set(MAILLABELREPORT::Msg::PHONECOL(), Value(e.phone[i]));
         r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     }
     r.QOUTROW({});

@@ -556,19 +556,18 @@ Value VIEWINFORMATIONWINDOW::INIT(rt::Args a) {
 
 Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
     const Value s = a.size() > 1 ? a[1] : Value();
-    auto field = [&](const char* f) {
-        return s.is_object() ? rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}))
-                             : std::string();
+    auto field = [&](const rt::Symbol& f) {
+        return s.is_object() ? rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})) : std::string();
     };
     auto put = [&](const rt::Symbol& member, const std::string& text) {
         rt::assign(ui::control(*this, member), gui::msg::CAPTION(), Value(text));
     };
     for (const char* f : {"CSNAME", "CSADDR1", "CSADDR2", "CSADDR3", "CSADDR4", "CSPHONE1", "CSPHONE2", "CSPAGER",
                           "CSMOBILE", "CSFAX", "CSEMAIL", "CSWEB"})
-        put(rt::Symbol("ODCTXT" + std::string(f)), field(f));
-    const std::string pin = field("CSPIN");
+        put(rt::Symbol("ODCTXT" + std::string(f)), field(rt::Symbol(f)));
+    const std::string pin = field(NAME::Fld::CSPIN());
     put(MAILINGLISTWINDOW::Ctl::ODCTXTCSPLNAME(),
-        rt::alltrim(field("CSPLNAME")) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
+        rt::alltrim(field(NAME::Fld::CSPLNAME())) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
     return ui::TBDIALOGWINDOW::SHOW({a.size() > 0 ? a[0] : Value()});
 }
 
