@@ -541,6 +541,127 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
     return {};
 }
 
+// ---- The archive read back whole
+//
+// An archive held whole in memory (up to kCheckWholeArchive) whose entries
+// are stored or deflated, without 64-bit sizes or encryption, one after the
+// other with the central directory behind them (what write_zip writes, and
+// most zip tools), is read back here: each entry's local header compared
+// with its central one, its data inflated in one call into a buffer of the
+// size the headers give (a stream that ends sooner or later is refused) and
+// its checksum compared. An archive of another form, or one without its end
+// record (cut short, or no archive), is left to libarchive's walk.
+constexpr uint64_t kCheckWholeArchive = 64u << 20;
+
+struct Decompressor {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Decompressor() {
+        if (d) libdeflate_free_decompressor(d);
+    }
+};
+
+enum class WholeCheck { whole, damaged, other_form };
+
+// Whether an extra field is a chain of blocks (an id, a length, that many
+// bytes) that fills it exactly.
+bool extra_blocks_fit(const unsigned char* p, uint64_t size) {
+    uint64_t at = 0;
+    while (at + 4 <= size) at += 4 + little_endian(p + at + 2, 2);
+    return at == size;
+}
+
+WholeCheck check_whole(const std::string& path, std::string& why) {
+    Fd f;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 22 ||
+        static_cast<uint64_t>(st.st_size) > kCheckWholeArchive)
+        return WholeCheck::other_form;
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size]);
+    for (uint64_t got = 0; got < size;) {
+        const ssize_t n = ::pread(f.fd, bytes.get() + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return WholeCheck::other_form;
+        got += static_cast<uint64_t>(n);
+    }
+    const unsigned char* const b = bytes.get();
+    auto damaged = [&](const char* what) {
+        why = what;
+        return WholeCheck::damaged;
+    };
+    // The end record: the last one whose comment reaches the file's end.
+    uint64_t end_at = size;
+    for (uint64_t k = size - 22 + 1, lowest = size - std::min<uint64_t>(size, 22 + 0xffff); k-- > lowest;)
+        if (little_endian(b + k, 4) == 0x06054b50 && k + 22 + little_endian(b + k + 20, 2) == size) {
+            end_at = k;
+            break;
+        }
+    if (end_at == size) return WholeCheck::other_form;
+    const unsigned char* e = b + end_at;
+    const uint64_t count = little_endian(e + 10, 2), central_size = little_endian(e + 12, 4),
+                   central_at = little_endian(e + 16, 4);
+    if (count == 0xffff || central_size == 0xffffffff || central_at == 0xffffffff) return WholeCheck::other_form;
+    if (little_endian(e + 4, 4) != 0 || little_endian(e + 8, 2) != count || central_at + central_size != end_at)
+        return damaged("its end record does not fit it");
+    Decompressor z;
+    if (!z.d) return WholeCheck::other_form;
+    Buffer plain;
+    uint64_t at = central_at, next_local = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+        if (at + 46 > end_at || little_endian(b + at, 4) != 0x02014b50) return damaged("a central header is wrong");
+        const unsigned char* c = b + at;
+        const uint64_t flags = little_endian(c + 8, 2), method = little_endian(c + 10, 2);
+        const uint32_t crc = static_cast<uint32_t>(little_endian(c + 16, 4));
+        const uint64_t packed = little_endian(c + 20, 4), unpacked = little_endian(c + 24, 4);
+        const uint64_t name_size = little_endian(c + 28, 2), extra_size = little_endian(c + 30, 2),
+                       comment_size = little_endian(c + 32, 2), local = little_endian(c + 42, 4);
+        if (at + 46 + name_size + extra_size + comment_size > end_at || local != next_local ||
+            local + 30 > central_at || little_endian(b + local, 4) != 0x04034b50)
+            return damaged("an entry is not where its header says");
+        const unsigned char* l = b + local;
+        const uint64_t local_name = little_endian(l + 26, 2), local_extra = little_endian(l + 28, 2);
+        const uint64_t data_at = local + 30 + local_name + local_extra;
+        if (little_endian(l + 6, 2) != flags || little_endian(l + 8, 2) != method || local_name != name_size ||
+            data_at > central_at || std::memcmp(l + 30, c + 46, name_size) != 0)
+            return damaged("an entry's headers differ");
+        if (!extra_blocks_fit(c + 46 + name_size, extra_size) || !extra_blocks_fit(l + 30 + name_size, local_extra))
+            return damaged("an entry's extra field is wrong");
+        if (packed == 0xffffffff || unpacked == 0xffffffff) return WholeCheck::other_form;
+        if (data_at + packed > central_at) return damaged("an entry's data runs past its end");
+        next_local = data_at + packed;
+        if (flags & 0x0008) {
+            // The sizes and checksum follow the data (its signature optional).
+            const uint64_t described =
+                next_local + 4 <= central_at && little_endian(b + next_local, 4) == 0x08074b50 ? next_local + 4
+                                                                                               : next_local;
+            if (described + 12 > central_at || little_endian(b + described, 4) != crc ||
+                little_endian(b + described + 4, 4) != packed || little_endian(b + described + 8, 4) != unpacked)
+                return damaged("an entry's sizes differ");
+            next_local = described + 12;
+        } else if (little_endian(l + 14, 4) != crc || little_endian(l + 18, 4) != packed ||
+                   little_endian(l + 22, 4) != unpacked) {
+            return damaged("an entry's sizes differ");
+        }
+        if ((flags & 0x0001) || (method != 0 && method != 8) || unpacked > kWholeFile) return WholeCheck::other_form;
+        char* const out = plain.at_least(unpacked + 1);
+        if (method == 0) {
+            if (packed != unpacked) return damaged("a stored entry's sizes differ");
+            std::memcpy(out, b + data_at, unpacked);
+        } else {
+            size_t used = 0;
+            if (libdeflate_deflate_decompress_ex(z.d, b + data_at, packed, out, unpacked, &used, nullptr) !=
+                    LIBDEFLATE_SUCCESS ||
+                used != packed)
+                return damaged("an entry's data cannot be inflated");
+        }
+        if (libdeflate_crc32(0, out, unpacked) != crc) return damaged("an entry's checksum is wrong");
+        at += 46 + name_size + extra_size + comment_size;
+    }
+    if (at != end_at || next_local != central_at) return damaged("it holds more than its directory");
+    return WholeCheck::whole;
+}
+
 bool wanted(const std::vector<std::string>& only, const std::string& name) {
     if (only.empty()) return true;
     std::string windows = name;
@@ -652,6 +773,18 @@ ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries)
 
 ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries) {
     if (entries) entries->clear();
+    if (!entries) {
+        const std::string path = resolve(archive);
+        std::string why;
+        switch (path.empty() ? WholeCheck::other_form : check_whole(path, why)) {
+        case WholeCheck::whole:
+            return {};
+        case WholeCheck::damaged:
+            return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (" + why + ")");
+        case WholeCheck::other_form:
+            break;
+        }
+    }
     return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {
         if (entries) entries->push_back(entry_of(e));
         return copy_data(a, path, -1, {});

@@ -308,6 +308,68 @@ TEST_F(Zip, ArchiveCutShortAnywhereIsRefused) {
     EXPECT_TRUE(test_zip("C:\\commented.zip"));
 }
 
+// Any one byte of an archive changed: the read-back either refuses it or
+// every member still reads as it was written (Python's zipfile, its own
+// checksums and the bytes compared); a change in a member's compressed data
+// or its checksum is always refused. An archive Info-ZIP wrote as a stream
+// (sizes and checksums after the data) reads back.
+TEST_F(Zip, ByteChangedAnywherePassesOnlyWhereNothingWasLost) {
+    put("c/few/A.TXT", records(3000));
+    put("c/few/B.TXT", "party rows");
+    ASSERT_TRUE(write_zip("C:\\few.zip", {{"C:\\few", "."}}));
+    const std::string bytes = slurp(c + "/few.zip");
+    ASSERT_GT(bytes.size(), 30u);
+    // The first entry's compressed data and the checksum before its sizes.
+    const auto field = [&](size_t at, int n) {
+        size_t v = 0;
+        for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const size_t data_at = 30 + field(26, 2) + field(28, 2), data_end = data_at + field(18, 4);
+    ASSERT_LT(data_end, bytes.size());
+    std::filesystem::create_directories(c + "/flips");
+    std::string accepted;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x21);
+        const std::string name = "flips/" + std::to_string(at) + ".zip";
+        std::ofstream(c + "/" + name, std::ios::binary | std::ios::trunc) << changed;
+        const ArchiveResult t = test_zip("C:\\" + name);
+        if (t.ok()) {
+            accepted += " " + c + "/" + name;
+            EXPECT_FALSE((at >= data_at && at < data_end) || (at >= 14 && at < 18)) << "changed at " << at;
+        } else {
+            EXPECT_EQ(t.status.code, kFileCorrupt) << "changed at " << at << ": " << t.message;
+        }
+    }
+    if (!accepted.empty()) {
+        const Shell py = shell("python3 -c \"import sys, zipfile\n"
+                               "want = [open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()]\n"
+                               "for a in sys.argv[3:]:\n"
+                               "  try:\n"
+                               "    z = zipfile.ZipFile(a)\n"
+                               "    if [z.read(n) for n in ('A.TXT', 'B.TXT')] != want: print('changed:', a)\n"
+                               "  except Exception as e: print(a, e)\n"
+                               "\" " + c + "/few/A.TXT " + c + "/few/B.TXT" + accepted);
+        EXPECT_EQ(py.code, 0) << py.out;
+        EXPECT_EQ(py.out, "");
+    }
+
+    ASSERT_EQ(shell("cd " + c + "/few && python3 -c \"import sys, zipfile\n"
+                    "z = zipfile.ZipFile(sys.stdout.buffer, 'w', zipfile.ZIP_DEFLATED)\n"
+                    "with z.open('A.TXT', 'w') as f: f.write(open('A.TXT', 'rb').read())\n"
+                    "z.close()\" | cat > " + c + "/streamed.zip")
+                  .code,
+              0);
+    std::string streamed = slurp(c + "/streamed.zip");
+    ASSERT_EQ(streamed.compare(0, 4, "PK\x03\x04"), 0);
+    ASSERT_EQ(streamed[6] & 0x08, 0x08);  // sizes and checksum after the data
+    EXPECT_TRUE(test_zip("C:\\streamed.zip"));
+    streamed[streamed.size() / 3] = static_cast<char>(streamed[streamed.size() / 3] ^ 0x21);
+    std::ofstream(c + "/streamed.zip", std::ios::binary | std::ios::trunc) << streamed;
+    EXPECT_EQ(test_zip("C:\\streamed.zip").status.code, kFileCorrupt);
+}
+
 TEST_F(Zip, BadInputLeavesNoArchiveAndKeepsTheOldOne) {
     ASSERT_TRUE(write_zip("C:\\VRQDATA\\1234044S.zip", month));
     std::string before = slurp(c + "/VRQDATA/1234044S.zip");
