@@ -222,6 +222,15 @@ TEST_F(RuralFiles, EachPieceTrimmedBlankedAndScrambledByItself) {
             at += size;
         }
         EXPECT_EQ(read_all(os::resolve(p.transaction_file)), expected + "\r\n") << c.written;
+        // The same fields fitted before and taken as they stand.
+        const std::string first = transfer::rural_fitted(c.fields[0].text, c.fields[0].width),
+                          second = transfer::rural_fitted(c.fields[1].text, c.fields[1].width);
+        {
+            transfer::RuralFile f(p.transaction_file);
+            f.line({{first, c.fields[0].width, true}, {second, c.fields[1].width, true}});
+            ASSERT_TRUE(f.ok());
+        }
+        EXPECT_EQ(read_all(os::resolve(p.transaction_file)), expected + "\r\n") << "fitted: " << c.written;
     }
 }
 

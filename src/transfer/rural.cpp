@@ -112,13 +112,11 @@ void RuralFile::put(const std::string& plain) {
 
 namespace {
 
-// A field of a line written where the line's blanks stand: its separators
-// and line breaks made blanks (no value may split its record or shift the
-// fields after it), its outer blanks trimmed, cut to its width, followed by
-// "|" but the last. `plain` tells whether the piece is blanks and tabs
-// alone (only the last can be: a piece with its "|" never is), which stays
-// unscrambled. The end of the piece.
-char* rural_field(char* out, std::string_view t, int width, bool last, bool& plain) {
+// A field's text written where the line's blanks stand: its separators and
+// line breaks made blanks (no value may split its record or shift the
+// fields after it), its outer blanks trimmed, cut to the width. The bytes
+// written.
+size_t fit_into(char* out, std::string_view t, size_t width) {
     // A separator or line break turns blank, so is trimmed as a blank is.
     auto blank = [](char c) { return c == ' ' || c == '|' || c == '\r' || c == '\n'; };
     size_t first = 0, end = t.size();
@@ -129,10 +127,8 @@ char* rural_field(char* out, std::string_view t, int width, bool last, bool& pla
         if (word != 0x2020202020202020ULL) break;
     }
     while (end > first && blank(t[end - 1])) --end;
-    t = t.substr(first, end - first);
-    const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
-    const size_t n = std::min(t.size(), w);
-    std::memcpy(out, t.data(), n);
+    const size_t n = std::min(end - first, width);
+    std::memcpy(out, t.data() + first, n);
     static constexpr auto kMark = [] {
         std::array<bool, 256> m{};
         m['|'] = m['\r'] = m['\n'] = true;
@@ -143,12 +139,31 @@ char* rural_field(char* out, std::string_view t, int width, bool last, bool& pla
     if (marks)
         for (size_t k = 0; k < n; ++k)
             if (kMark[static_cast<unsigned char>(out[k])]) out[k] = ' ';
+    return n;
+}
+
+// A field of a line, fitted there (fit_into) or, when it was fitted before,
+// copied as it stands, followed by "|" but the last. `plain` tells whether
+// the piece is blanks and tabs alone (only the last can be: a piece with
+// its "|" never is), which stays unscrambled. The end of the piece.
+char* rural_field(char* out, std::string_view t, int width, bool fitted, bool last, bool& plain) {
+    const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+    size_t n;
+    if (fitted) {
+        n = std::min(t.size(), w);
+        std::memcpy(out, t.data(), n);
+    } else {
+        n = fit_into(out, t, w);
+    }
     plain = last;
     for (size_t k = 0; plain && k < n; ++k) plain = out[k] == ' ' || out[k] == '\t';
     out += w;
     if (!last) *out++ = '|';
     return out;
 }
+
+bool fitted_of(const Field&) { return false; }
+bool fitted_of(const RuralFile::FieldView& f) { return f.fitted; }
 
 // Every byte of the piece scrambled (its high bit flipped).
 void rural_scramble(char* p, size_t size) {
@@ -163,6 +178,12 @@ void rural_scramble(char* p, size_t size) {
 }
 
 }  // namespace
+
+std::string rural_fitted(std::string_view text, int width) {
+    std::string fitted(width > 0 ? static_cast<size_t>(width) : 0, ' ');
+    fitted.resize(fit_into(fitted.data(), text, fitted.size()));
+    return fitted;
+}
 
 // The line made in one buffer of blanks, each field written into it, every
 // piece scrambled on its own but the plain last one (the whole line at
@@ -181,7 +202,7 @@ void RuralFile::write_line(const Fields& fields) {
     for (const auto& f : fields) {
         bool plain = false;
         char* const start = at;
-        at = rural_field(at, f.text, f.width, ++i == fields.size(), plain);
+        at = rural_field(at, f.text, f.width, fitted_of(f), ++i == fields.size(), plain);
         if (plain) plain_from = start;
     }
     rural_scramble(begin, static_cast<size_t>(at - begin));

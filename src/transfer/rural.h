@@ -60,6 +60,12 @@ std::string obrix_scramble(std::string_view text);
 // line break turned into a blank.
 std::string no_commas(const rt::Value& v);
 
+// A field's text as a line of the files holds it (before it is scrambled):
+// its outer blanks trimmed, cut to the width, its separators and line
+// breaks made blanks. A field that is the same on many lines is fitted once
+// and given to RuralFile::line as fitted.
+std::string rural_fitted(std::string_view text, int width);
+
 // A scrambled text file written line by line. Writing stops at the first
 // failure; `ok()` tells whether everything was written.
 class RuralFile {
@@ -72,10 +78,14 @@ public:
     // The fields stripped, padded or cut to their widths, "|" between them,
     // then the line end.
     void line(const std::vector<Field>& fields);
-    // The same of fields given as texts that stand elsewhere meanwhile.
+    // The same of fields given as texts that stand elsewhere meanwhile. A
+    // field marked fitted is taken as it stands (cut to its width): its text
+    // is as rural_fitted() made it, or one that has no outer blanks,
+    // separators or line breaks (a date's or a number's digits).
     struct FieldView {
         std::string_view text;
         int width;
+        bool fitted = false;
     };
     void line(std::initializer_list<FieldView> fields);
     // "COMPLETED", no line end, and closes the file.

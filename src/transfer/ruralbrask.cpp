@@ -160,10 +160,10 @@ bool RuralExport::export_brask() {
         // expiry, the tax type's rates.
         struct Product {
             bool found;
-            std::string code, name, packing;  // as the file writes them
+            std::string code, name, packing;  // fitted as the file writes them
         };
         struct Batch {
-            std::string number, expiry;  // the line's batch number and the expiry as the file writes them
+            std::string number, expiry;  // the line's batch number and the expiry, fitted
         };
         vrq::TextMap<Product> products;
         vrq::TextMap<Batch> expiries;
@@ -174,6 +174,9 @@ bool RuralExport::export_brask() {
             Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
             return static_cast<int>(w.is_number() ? w.as_long() : 10);
         }();
+        // What every line writes the same, fitted once.
+        const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
+                          to_text = rural_fitted(p.to_text, 10);
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
         auto walk = [&](const char* file, const char* order, const char* key_order, const char* date_f,
@@ -205,7 +208,7 @@ bool RuralExport::export_brask() {
                           " Invoice No: " + series + rt::padl(std::to_string(number.as_long()), sales ? 6 : 5, '0') +
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
                 const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
-                const std::string party = rt::alltrim(std::string(head.text(h_party)));
+                const std::string party = rural_fitted(rt::alltrim(std::string(head.text(h_party))), 9);
                 const std::string date_text = ddmmyyyy(h_day);
                 const std::string number_text = std::to_string(number.as_long());
                 const long no = number.as_long();
@@ -220,10 +223,10 @@ bool RuralExport::export_brask() {
                     auto pm = products.find(pd_bytes);
                     if (pm == products.end()) {
                         const std::string pd(pd_bytes);
-                        Product m{product->seek(Value(pd), false), no_commas(Value(pd)), {}, {}};
+                        Product m{product->seek(Value(pd), false), rural_fitted(no_commas(Value(pd)), 12), {}, {}};
                         if (m.found) {
-                            m.name = no_commas(product->get(PRODUCT::Fld::PDNAME()));
-                            m.packing = no_commas(product->get(PRODUCT::Fld::PDPACKING()));
+                            m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
+                            m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
                         }
                         pm = products.emplace(pd, std::move(m)).first;
                     }
@@ -236,8 +239,9 @@ bool RuralExport::export_brask() {
                                     false);
                         const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
                         b = expiries
-                                .emplace(batch_id, Batch{no_commas(line.value(l_batch)),
-                                                         expiry ? ddmmyyyy(expiry).substr(2) : std::string()})
+                                .emplace(batch_id,
+                                         Batch{rural_fitted(no_commas(line.value(l_batch)), batch_width),
+                                               rural_fitted(expiry ? ddmmyyyy(expiry).substr(2) : std::string(), 8)})
                                 .first;
                     }
                     const double factor = line.number(l_factor);
@@ -259,23 +263,25 @@ bool RuralExport::export_brask() {
                         }
                         if (t->second.first) tax = units * rate * t->second.second / 100;
                     }
-                    f.line({{code, 15},
-                                   {party, 9},
-                                   {pm->second.code, 12},
-                                   {pm->second.name, 12},
-                                   {pm->second.packing, 10},
-                                   {date_text, 10},
-                                   {number_text, 20},
-                                   {b->second.number, batch_width},
-                                   {b->second.expiry, 8},
-                                   {numbers.fixed(units, factor != 0 ? 2 : 0), 15},
-                                   {numbers.fixed(line.number(l_free), 2), 10},
-                                   {numbers.fixed(line.number(l_disc), 2), 10},
-                                   {numbers.fixed(rate, 2), 10},
-                                   {numbers.fixed(rt::round_half_away(tax, 2), 2), 10},
-                                   {sales ? "S" : "P", 10},
-                                   {p.from_text, 10},
-                                   {p.to_text, 10}});
+                    // Every field fitted: the masters' and the header's
+                    // texts before, the dates and numbers as digits.
+                    f.line({{code_text, 15, true},
+                            {party, 9, true},
+                            {pm->second.code, 12, true},
+                            {pm->second.name, 12, true},
+                            {pm->second.packing, 10, true},
+                            {date_text, 10, true},
+                            {number_text, 20, true},
+                            {b->second.number, batch_width, true},
+                            {b->second.expiry, 8, true},
+                            {numbers.fixed(units, factor != 0 ? 2 : 0), 15, true},
+                            {numbers.fixed(line.number(l_free), 2), 10, true},
+                            {numbers.fixed(line.number(l_disc), 2), 10, true},
+                            {numbers.fixed(rate, 2), 10, true},
+                            {numbers.fixed(rt::round_half_away(tax, 2), 2), 10, true},
+                            {sales ? "S" : "P", 10, true},
+                            {from_text, 10, true},
+                            {to_text, 10, true}});
                 }
             }
             headers->CLOSE();

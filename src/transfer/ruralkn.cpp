@@ -145,14 +145,14 @@ bool RuralExport::export_kn() {
             // on the line's batch for the tax engine.
             struct Product {
                 bool found;
-                std::string name, packing;
-                std::string code;  // the line's product code as the file writes it
+                std::string name, packing;  // fitted as the file writes them
+                std::string code;  // the line's product code, fitted
             };
             struct Batch {
                 bool found;
                 long record;  // where the batch table stands after the seek
-                std::string expiry;
-                std::string number;  // the line's batch number as the file writes it
+                std::string expiry;  // fitted
+                std::string number;  // the line's batch number, fitted
             };
             vrq::TextMap<Product> products;
             vrq::TextMap<Batch> batches;
@@ -162,10 +162,10 @@ bool RuralExport::export_kn() {
                 const std::string code = rt::string_or_empty(pd);
                 auto p = products.find(code);
                 if (p == products.end()) {
-                    Product m{product->seek(pd, false), {}, {}, no_commas(pd)};
+                    Product m{product->seek(pd, false), {}, {}, rural_fitted(no_commas(pd), 12)};
                     if (m.found) {
-                        m.name = no_commas(product->get(PRODUCT::Fld::PDNAME()));
-                        m.packing = no_commas(product->get(PRODUCT::Fld::PDPACKING()));
+                        m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
+                        m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
                     }
                     p = products.emplace(code, std::move(m)).first;
                 }
@@ -178,7 +178,8 @@ bool RuralExport::export_kn() {
                     b = batches
                             .emplace(batch_id,
                                      Batch{found, batch->recno(),
-                                           found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), no_commas(bh)})
+                                           rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
+                                           rural_fitted(no_commas(bh), bh_width)})
                             .first;
                 } else if (batch->recno() != b->second.record) {
                     batch->go_to(b->second.record);
@@ -195,27 +196,32 @@ bool RuralExport::export_kn() {
                 }
                 return day_written;
             };
-            auto record = [&](std::string_view party, const Product& m, int32_t date, const std::string& number,
+            // A line of the file: the party and the document's number as
+            // fitted (rural_fitted), the masters' texts fitted when they were
+            // found, the dates and numbers as digits.
+            const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
+                              to_text = rural_fitted(p.to_text, 10);
+            auto record = [&](std::string_view party, const Product& m, int32_t date, std::string_view number,
                               const Batch& b, std::string_view units,
                               std::string_view free, std::string_view disc, std::string_view price,
                               std::string_view tax, const char* type) {
-                f.line({{code, 15},
-                        {rt::trim_view(party), 9},
-                        {m.code, 12},
-                        {m.name, 12},
-                        {m.packing, 10},
-                        {day_text(date), 10},
-                        {number, 20},
-                        {b.number, bh_width},
-                        {b.expiry, 8},
-                        {units, 15},
-                        {free, 10},
-                        {disc, 10},
-                        {price, 10},
-                        {tax, 10},
-                        {type, 10},
-                        {p.from_text, 10},
-                        {p.to_text, 10}});
+                f.line({{code_text, 15, true},
+                        {party, 9, true},
+                        {m.code, 12, true},
+                        {m.name, 12, true},
+                        {m.packing, 10, true},
+                        {day_text(date), 10, true},
+                        {number, 20, true},
+                        {b.number, bh_width, true},
+                        {b.expiry, 8, true},
+                        {units, 15, true},
+                        {free, 10, true},
+                        {disc, 10, true},
+                        {price, 10, true},
+                        {tax, 10, true},
+                        {type, 10, true},
+                        {from_text, 10, true},
+                        {to_text, 10, true}});
             };
             // A number as the file writes it: with its decimals; "0" for none.
             auto number_text = [&](const Value& v) -> const std::string& {
@@ -273,8 +279,9 @@ bool RuralExport::export_kn() {
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
-                    const std::string party = tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST());
-                    const std::string number_digits = tables::number_text(number);
+                    const std::string party =
+                        rural_fitted(rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
+                    const std::string number_digits = rural_fitted(tables::number_text(number), 20);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
@@ -309,8 +316,8 @@ bool RuralExport::export_kn() {
                     const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
-                    const std::string party = tables::field_text(*h, PIHDR::Fld::PISPCD());
-                    const std::string number_digits = tables::number_text(number);
+                    const std::string party = rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
+                    const std::string number_digits = rural_fitted(tables::number_text(number), 20);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
@@ -403,7 +410,8 @@ bool RuralExport::export_kn() {
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
-                    record(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST()), *m, d, tables::number_text(g("CDSEQNO")),
+                    record(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), *m, d,
+                           rural_fitted(tables::number_text(g("CDSEQNO")), 20),
                            *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")),
                            number_text(g("CDPRICE")), numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
