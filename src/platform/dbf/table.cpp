@@ -101,21 +101,24 @@ size_t number_start(std::string_view s, bool& neg) {
 double parse_number(std::string_view s) {
     bool neg = false;
     size_t i = number_start(s, neg);
-    size_t start = i;
-    bool dot = false;
-    uint64_t whole = 0;  // the digits as one number, while it stays exact
-    int digits = 0, decimals = 0;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !dot))) {
-        if (s[i] == '.') {
-            dot = true;
-        } else {
-            if (digits < 19) whole = whole * 10 + uint64_t(s[i] - '0');
-            ++digits;
-            decimals += dot;
+    const size_t start = i;
+    // The digits as one number (exact while there are 19 at most; more are
+    // read by from_chars below), those before the point, then those after.
+    uint64_t whole = 0;
+    auto digits_from = [&](size_t at) {
+        for (; at < s.size(); ++at) {
+            const unsigned digit = static_cast<unsigned char>(s[at]) - unsigned('0');
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
         }
-        ++i;
-    }
+        return at;
+    };
+    i = digits_from(i);
+    const bool dot = i < s.size() && s[i] == '.';
+    const size_t point = i;
+    if (dot) i = digits_from(i + 1);
     if (i == start || (i == start + 1 && dot)) return 0.0;
+    const size_t decimals = dot ? i - point - 1 : 0, digits = i - start - (dot ? 1 : 0);
     double d = 0.0;
     if (digits <= 19 && whole < (uint64_t(1) << 53) && decimals <= 22) {
         // Both operands exact: the one division rounds as reading the text does.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -596,6 +597,47 @@ TEST(Table, NumbersAndDatesAreWrittenAsTheRuntimeFormatsThem) {
     for (int32_t day : {rt::ymd_to_day(1, 1, 1), rt::ymd_to_day(1999, 12, 31), rt::ymd_to_day(2024, 2, 29), rt::ymd_to_day(9999, 12, 31), 0}) {
         t->put(rec.data(), std::size(shapes), rt::Value::date(day));
         EXPECT_EQ(std::string(t->raw(rec.data(), std::size(shapes))), rt::dtos(day));
+    }
+}
+
+// A number field's text reads as its leading number, rounded as the text's
+// exact value is: blanks and NULs before it, a sign with blanks after it,
+// digits with one point; anything after ends it. Checked against the same
+// extent read by from_chars, over hand-picked texts and random ones of
+// digits, points, blanks, signs and letters.
+TEST(Table, ANumbersTextReadsAsItsLeadingNumber) {
+    auto reference = [](std::string_view s) {
+        size_t i = 0;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
+        bool neg = false;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+            neg = s[i++] == '-';
+            while (i < s.size() && s[i] == ' ') ++i;
+        }
+        std::string digits;
+        bool dot = false;
+        for (; i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !dot)); ++i) {
+            dot |= s[i] == '.';
+            digits += s[i];
+        }
+        if (digits.empty() || digits == ".") return 0.0;
+        double d = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), d);
+        return neg ? -d : d;
+    };
+    std::vector<std::string> texts = {"", "   12.50", "-  3.25", "+7", "  .5", "5.", "1.2.3", "..5", "0012",
+                                      "12345678901234567890.5", "0.1234567890123456789012345", "9007199254740993",
+                                      "  -0.00", "*****", "12a", std::string("\0\0 42.5", 8)};
+    std::mt19937_64 rng(11);
+    const std::string alphabet = "0123456789..  -+a";
+    for (int i = 0; i < 20000; ++i) {
+        std::string t(1 + rng() % 24, ' ');
+        for (char& ch : t) ch = alphabet[rng() % alphabet.size()];
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const double want = reference(t), got = Table::number_of(t);
+        EXPECT_TRUE(got == want && std::signbit(got) == std::signbit(want)) << '"' << t << "\" " << got << " " << want;
     }
 }
 
