@@ -200,9 +200,18 @@ void RuralFile::write_line(const Fields& fields) {
     char* plain_from = nullptr;
     size_t i = 0;
     for (const auto& f : fields) {
+        const bool last = ++i == fields.size();
+        if (fitted_of(f) && !last) {
+            // Taken as it stands: copied, cut to its room.
+            const size_t w = f.width > 0 ? static_cast<size_t>(f.width) : 0;
+            std::memcpy(at, f.text.data(), std::min(f.text.size(), w));
+            at += w;
+            *at++ = '|';
+            continue;
+        }
         bool plain = false;
         char* const start = at;
-        at = rural_field(at, f.text, f.width, fitted_of(f), ++i == fields.size(), plain);
+        at = rural_field(at, f.text, f.width, fitted_of(f), last, plain);
         if (plain) plain_from = start;
     }
     rural_scramble(begin, static_cast<size_t>(at - begin));

@@ -214,7 +214,7 @@ bool RuralExport::export_brask() {
                 const long no = number.as_long();
                 stock->seek(Value(letter + key), false);
                 for (; !stock->eof() && line.text(l_sr) == letter && line.text(l_series) == series &&
-                       line.value(l_no).as_long() == no;
+                       std::trunc(line.number(l_no)) == static_cast<double>(no);
                      stock->skip(1)) {
                     if (!DocumentTwins::belongs(twin_dates, h_day, line.day(l_date)) ||
                         !taken.first(key, twin_dates, stock->recno()))
