@@ -83,6 +83,30 @@ int32_t SourceRow::day(const FieldRef& f) {
     return a->field_day(f.pos);
 }
 
+SourceRow::Record SourceRow::record() {
+    dbf::WorkArea* a = t_.area();
+    if (!a) return {};
+    return {a->record_bytes().data(), &a->table()};
+}
+
+double SourceRow::number(const Record& r, const FieldRef& f) {
+    double n = 0;
+    if (r.bytes && f.pos && numeric_type(f.type)) r.table->number_in(r.bytes, f.pos - 1, n);
+    return n;
+}
+
+std::string_view SourceRow::text(const Record& r, const FieldRef& f) {
+    if (!r.bytes || !f.pos) return {};
+    if (f.type == 'C') return r.table->raw(r.bytes, f.pos - 1);
+    return text(f);
+}
+
+int32_t SourceRow::day(const Record& r, const FieldRef& f) {
+    int32_t d = 0;
+    if (r.bytes && f.pos && day_type(f.type)) r.table->day_in(r.bytes, f.pos - 1, d);
+    return d;
+}
+
 SeekMemo::SeekMemo(DBFSERVER& t, std::initializer_list<rt::Symbol> fields) : t_(t), row_(t) {
     for (const rt::Symbol& f : fields) fields_.push_back(row_.field(f));
 }

@@ -29,6 +29,9 @@ namespace rt {
 class MethodFn;
 class GetterFn;
 }  // namespace rt
+namespace dbf {
+class Table;
+}  // namespace dbf
 
 namespace transfer {
 
@@ -59,6 +62,17 @@ public:
     // The value get() gives of a number field whose number was read already
     // (number()), made from that number.
     rt::Value value_of(const FieldRef& f, double number);
+    // The record the table stands on, found once for the several fields of
+    // a line read from it: number(), text() and day() of a record give what
+    // they give of the table. Valid until the table moves.
+    struct Record {
+        const char* bytes = nullptr;
+        const dbf::Table* table = nullptr;
+    };
+    Record record();
+    double number(const Record& r, const FieldRef& f);
+    std::string_view text(const Record& r, const FieldRef& f);
+    int32_t day(const Record& r, const FieldRef& f);
     DBFSERVER& table() { return t_; }
 
 private:

@@ -19,6 +19,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/kit/values.h"
 #include "transfer/fieldrows.h"
 #include "transfer/testkit.h"
@@ -527,6 +528,32 @@ TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
             EXPECT_EQ(tables::num(r.values.at(0)), tables::num(tx->get(TAXTYPE::Fld::TXRSTRATE()))) << code;
     }
     tx->CLOSE();
+}
+
+// A line's fields read from its record found once give what each field's
+// own read gives: texts, numbers and dates of every stock line, of the
+// blank record past the end, and of a name the table lacks.
+TEST_F(HestrelMonth, FieldsReadFromTheRecordFoundOnceAreTheFieldsOwn) {
+    auto st = open("STOCK", Value(2));
+    transfer::SourceRow row(*st);
+    const std::vector<transfer::FieldRef> fields = {
+        row.field(STOCK::Fld::STSR()),    row.field(STOCK::Fld::STSEQNO()),   row.field(STOCK::Fld::STPDCODE()),
+        row.field(STOCK::Fld::STBHNO()),  row.field(STOCK::Fld::STQTYIN()),   row.field(STOCK::Fld::STRATE()),
+        row.field(STOCK::Fld::STDATE()),  row.field(STOCK::Fld::STFREEQTY()), row.field(TAXTYPE::Fld::TXRSTRATE())};
+    ASSERT_EQ(fields.back().pos, 0u);
+    int lines = 0;
+    for (st->go_top();; st->skip(1)) {
+        const transfer::SourceRow::Record r = row.record();
+        for (const transfer::FieldRef& f : fields) {
+            EXPECT_EQ(row.text(r, f), row.text(f)) << f.name.name() << " at " << st->recno();
+            EXPECT_EQ(row.number(r, f), row.number(f)) << f.name.name() << " at " << st->recno();
+            EXPECT_EQ(row.day(r, f), row.day(f)) << f.name.name() << " at " << st->recno();
+        }
+        if (st->eof()) break;
+        ++lines;
+    }
+    EXPECT_GT(lines, 3);
+    st->CLOSE();
 }
 
 TEST_F(HestrelMonth, SchemeFileByteForByte) {
