@@ -162,12 +162,33 @@ char* rural_field(char* out, std::string_view t, int width, bool fitted, bool la
     return out;
 }
 
+// A short text copied without a call: in words of eight (the last one
+// overlapping), four, or bytes.
+void copy_short(char* to, const char* from, size_t n) {
+    if (n >= 8) {
+        for (size_t k = 0; k + 8 < n; k += 8) std::memcpy(to + k, from + k, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (size_t k = 0; k < n; ++k) to[k] = from[k];
+    }
+}
+
 bool fitted_of(const Field&) { return false; }
 bool fitted_of(const RuralFile::FieldView& f) { return f.fitted; }
 
 // Every byte of the piece scrambled (its high bit flipped).
 void rural_scramble(char* p, size_t size) {
     size_t k = 0;
+    using Bytes16 = uint8_t __attribute__((vector_size(16)));
+    for (; k + 16 <= size; k += 16) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, p + k, 16);
+        bytes ^= 0x80;
+        std::memcpy(p + k, &bytes, 16);
+    }
     for (; k + 8 <= size; k += 8) {
         uint64_t word;
         std::memcpy(&word, p + k, 8);
@@ -178,6 +199,20 @@ void rural_scramble(char* p, size_t size) {
 }
 
 }  // namespace
+
+size_t CodeHash::operator()(std::string_view s) const noexcept {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ s.size();
+    size_t k = 0;
+    for (uint64_t word; k + 8 <= s.size(); k += 8) {
+        std::memcpy(&word, s.data() + k, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; k < s.size(); ++k, i += 8) tail |= uint64_t(static_cast<unsigned char>(s[k])) << i;
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
 
 std::string rural_fitted(std::string_view text, int width) {
     std::string fitted(width > 0 ? static_cast<size_t>(width) : 0, ' ');
@@ -204,7 +239,7 @@ void RuralFile::write_line(const Fields& fields) {
         if (fitted_of(f) && !last) {
             // Taken as it stands: copied, cut to its room.
             const size_t w = f.width > 0 ? static_cast<size_t>(f.width) : 0;
-            std::memcpy(at, f.text.data(), std::min(f.text.size(), w));
+            copy_short(at, f.text.data(), std::min(f.text.size(), w));
             at += w;
             *at++ = '|';
             continue;

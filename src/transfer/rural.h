@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -65,6 +65,15 @@ std::string no_commas(const rt::Value& v);
 // breaks made blanks. A field that is the same on many lines is fitted once
 // and given to RuralFile::line as fitted.
 std::string rural_fitted(std::string_view text, int width);
+
+// The masters a rural export's lines name, looked up by a field's bytes as
+// they stand in the record (short codes), hashed eight bytes at a step.
+struct CodeHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept;
+};
+template <class T>
+using CodeMap = std::unordered_map<std::string, T, CodeHash, std::equal_to<>>;
 
 // A scrambled text file written line by line. Writing stops at the first
 // failure; `ok()` tells whether everything was written.

@@ -165,10 +165,10 @@ bool RuralExport::export_brask() {
         struct Batch {
             std::string number, expiry;  // the line's batch number and the expiry, fitted
         };
-        vrq::TextMap<Product> products;
-        vrq::TextMap<Batch> expiries;
+        CodeMap<Product> products;
+        CodeMap<Batch> expiries;
         transfer::NumberTexts numbers;
-        vrq::TextMap<std::pair<bool, double>> taxes;  // found, the two rates added
+        CodeMap<std::pair<bool, double>> taxes;  // found, the two rates added
         std::string batch_id;
         const int bh_width = [] {
             Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
@@ -213,13 +213,16 @@ bool RuralExport::export_brask() {
                 const std::string number_text = std::to_string(number.as_long());
                 const long no = number.as_long();
                 stock->seek(Value(letter + key), false);
-                for (; !stock->eof() && line.text(l_sr) == letter && line.text(l_series) == series &&
-                       std::trunc(line.number(l_no)) == static_cast<double>(no);
-                     stock->skip(1)) {
-                    if (!DocumentTwins::belongs(twin_dates, h_day, line.day(l_date)) ||
+                for (; !stock->eof(); stock->skip(1)) {
+                    // The line's fields read from its record, found once.
+                    const SourceRow::Record r = line.record();
+                    if (line.text(r, l_sr) != letter || line.text(r, l_series) != series ||
+                        std::trunc(line.number(r, l_no)) != static_cast<double>(no))
+                        break;
+                    if (!DocumentTwins::belongs(twin_dates, h_day, line.day(r, l_date)) ||
                         !taken.first(key, twin_dates, stock->recno()))
                         continue;
-                    const std::string_view pd_bytes = line.text(l_code);
+                    const std::string_view pd_bytes = line.text(r, l_code);
                     auto pm = products.find(pd_bytes);
                     if (pm == products.end()) {
                         const std::string pd(pd_bytes);
@@ -232,7 +235,7 @@ bool RuralExport::export_brask() {
                     }
                     batch_id.assign(pd_bytes);
                     batch_id += '|';
-                    batch_id += line.text(l_batch);
+                    batch_id += line.text(r, l_batch);
                     auto b = expiries.find(batch_id);
                     if (b == expiries.end()) {
                         batch->seek(Value(pm->first + rt::padl(rt::alltrim(std::string(line.text(l_batch))), bh_width)),
@@ -244,12 +247,12 @@ bool RuralExport::export_brask() {
                                                rural_fitted(expiry ? ddmmyyyy(expiry).substr(2) : std::string(), 8)})
                                 .first;
                     }
-                    const double factor = line.number(l_factor);
-                    const double units = line.number(l_qty1) + (factor != 0 ? line.number(l_qty2) / factor : 0);
-                    const double rate = line.number(l_rate);
+                    const double factor = line.number(r, l_factor);
+                    const double units = line.number(r, l_qty1) + (factor != 0 ? line.number(r, l_qty2) / factor : 0);
+                    const double rate = line.number(r, l_rate);
                     double tax = 0;
                     if (sales) {
-                        const std::string_view tax_code = line.text(l_tax);
+                        const std::string_view tax_code = line.text(r, l_tax);
                         auto t = taxes.find(tax_code);
                         if (t == taxes.end()) {
                             taxtype->seek(line.value(l_tax), false);
@@ -275,8 +278,8 @@ bool RuralExport::export_brask() {
                             {b->second.number, batch_width, true},
                             {b->second.expiry, 8, true},
                             {numbers.fixed(units, factor != 0 ? 2 : 0), 15, true},
-                            {numbers.fixed(line.number(l_free), 2), 10, true},
-                            {numbers.fixed(line.number(l_disc), 2), 10, true},
+                            {numbers.fixed(line.number(r, l_free), 2), 10, true},
+                            {numbers.fixed(line.number(r, l_disc), 2), 10, true},
                             {numbers.fixed(rate, 2), 10, true},
                             {numbers.fixed(rt::round_half_away(tax, 2), 2), 10, true},
                             {sales ? "S" : "P", 10, true},

@@ -154,8 +154,8 @@ bool RuralExport::export_kn() {
                 std::string expiry;  // fitted
                 std::string number;  // the line's batch number, fitted
             };
-            vrq::TextMap<Product> products;
-            vrq::TextMap<Batch> batches;
+            CodeMap<Product> products;
+            CodeMap<Batch> batches;
             std::string batch_id;
             NumberTexts numbers;
             auto position = [&](const Value& pd, const Value& bh) {
