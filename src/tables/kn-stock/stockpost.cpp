@@ -14,6 +14,7 @@
 #include "core/names.setting.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -566,7 +567,14 @@ STOCK::SaleLineFields::SaleLineFields(STOCK& lines) : table(&lines), area(lines.
 rt::Array STOCK::sale_calc_array(const Value& sign, const SaleLineFields& f) {
     dbf::WorkArea* const a = area();
     if (f.table != this || !a || f.area != a) return SICALCARRAY(sign);
-    auto at = [&](size_t i) { return f.pos[i] ? a->get(f.pos[i]) : get(kn_stock_post::sale_line_field(i)); };
+    // The line's record found once, its fields made from its bytes as get()
+    // makes them (at the end of the file, get() itself gives the blanks).
+    const char* const rec = a->eof() ? nullptr : a->record_bytes().data();
+    const dbf::Table& table = a->table();
+    auto at = [&](size_t i) {
+        if (!f.pos[i]) return get(kn_stock_post::sale_line_field(i));
+        return rec ? table.get(rec, f.pos[i] - 1) : a->get(f.pos[i]);
+    };
     const double box = tables::at_least_one(at(12));
     const Value own_type = at(4);
     std::string dtype = "%";

@@ -408,6 +408,23 @@ TEST_F(LedgerPosting, CalculationArrayAndDiscountsOfARow) {
     EXPECT_DOUBLE_EQ(tables::num(a.get(12)), -1);
     EXPECT_DOUBLE_EQ(tables::num(a.get(13)), 150);
     EXPECT_DOUBLE_EQ(tables::num(a.get(14)), 1);
+    // The array made from the fields found once is the array by name, on
+    // the row and on the blank record past the end.
+    const STOCK::SaleLineFields fields(ledger());
+    for (const bool past_end : {false, true}) {
+        if (past_end) {
+            while (!st->eof()) st->skip(1);
+        }
+        const rt::Array by_name = ledger().SICALCARRAY(Value(-1)), found = ledger().sale_calc_array(Value(-1), fields);
+        ASSERT_EQ(found.size(), by_name.size());
+        for (size_t i = 1; i <= found.size(); ++i) {
+            EXPECT_EQ(shown(found.get(i)), shown(by_name.get(i))) << i << (past_end ? " past the end" : "");
+            EXPECT_EQ(shown_as_stored(found.get(i)), shown_as_stored(by_name.get(i))) << i;
+            EXPECT_EQ(found.get(i).decimals(), by_name.get(i).decimals()) << i;
+            EXPECT_EQ(found.get(i).width(), by_name.get(i).width()) << i;
+        }
+    }
+    st->go_top();
     // 9.5 charged x 120 = 1140, less 10 % = 1026, less 2 per unit = 1007.
     EXPECT_DOUBLE_EQ(tables::num(access(*st, "STDISCOUNTEDAMT")), 1007);
     EXPECT_DOUBLE_EQ(tables::num(access(*st, "PDQRYAMT")), 1007);
