@@ -202,15 +202,19 @@ void rural_scramble(char* p, size_t size) {
 
 size_t CodeHash::operator()(std::string_view s) const noexcept {
     uint64_t h = 0x9E3779B97F4A7C15ULL ^ s.size();
-    size_t k = 0;
-    for (uint64_t word; k + 8 <= s.size(); k += 8) {
-        std::memcpy(&word, s.data() + k, 8);
-        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
+    uint64_t word = 0;
+    if (s.size() >= 8) {
+        // Whole words, then the last eight bytes (overlapping the words).
+        for (size_t k = 0; k + 8 < s.size(); k += 8) {
+            std::memcpy(&word, s.data() + k, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        std::memcpy(&word, s.data() + s.size() - 8, 8);
+    } else {
+        for (size_t k = 0; k < s.size(); ++k) word |= uint64_t(static_cast<unsigned char>(s[k])) << (8 * k);
     }
-    uint64_t tail = 0;
-    for (size_t i = 0; k < s.size(); ++k, i += 8) tail |= uint64_t(static_cast<unsigned char>(s[k])) << i;
-    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    h = (h ^ word) * 0xC4CEB9FE1A85EC53ULL;
     return static_cast<size_t>(h ^ (h >> 29));
 }
 

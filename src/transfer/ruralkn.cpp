@@ -241,8 +241,9 @@ bool RuralExport::export_kn() {
                            l_dtpr = line.field(ST::STDISCTPR());
             // Whether the table stands on a line of the document.
             auto of_document = [&](const char* letter, const Value& number, const std::string& ser) {
-                return line.text(l_sr) == letter && line.number(l_no) == tables::num(number) &&
-                       line.text(l_series) == ser;
+                const SourceRow::Record r = line.record();
+                return line.text(r, l_sr) == letter && line.number(r, l_no) == tables::num(number) &&
+                       line.text(r, l_series) == ser;
             };
             // Units of a stock line: the charged quantity and the replacements.
             // The ledger's own rule of the charged quantity is called directly
@@ -252,10 +253,11 @@ bool RuralExport::export_kn() {
             const FieldRef l_repl = line.field(STOCK::Msg::STREPLQTY());
             auto units_of = [&]() -> std::string {
                 const Value repl = line.value(l_repl);
-                const double in = line.number(l_qty);
+                const SourceRow::Record r = line.record();
+                const double in = line.number(r, l_qty);
                 if (in <= 0) return number_text(repl);
                 const Value charged_qty = plain_ledger
-                                              ? Value::number(kn_stock::charged_qty(in, line.number(l_free)), 2)
+                                              ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2)
                                               : charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
