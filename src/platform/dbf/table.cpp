@@ -87,6 +87,11 @@ std::string shown_name(std::string_view raw) {
 // a minus.
 size_t number_start(std::string_view s, bool& neg) {
     size_t i = 0;
+    // A number stands right-aligned: a wide field's blanks passed four at a time.
+    for (uint32_t word; i + 4 <= s.size(); i += 4) {
+        std::memcpy(&word, s.data() + i, 4);
+        if (word != 0x20202020u) break;
+    }
     while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
         neg = s[i] == '-';
