@@ -484,11 +484,13 @@ private:
 };
 
 // Readers of runs, each reading through a block of its share of a quarter
-// of the memory (32 KB to 1 MB).
+// of the memory (4 KB to 1 MB): the blocks together stay within that
+// quarter however many runs a small build memory made (at most kMergeWays
+// blocks of the smallest size past it).
 std::vector<RunReader> run_readers(const File& f, const std::vector<CdxKeys::Run>& runs, size_t entry,
                                    size_t memory) {
     const size_t bytes =
-        std::clamp<size_t>(memory / 4 / std::max<size_t>(1, runs.size()), size_t(32) << 10, size_t(1) << 20);
+        std::clamp<size_t>(memory / 4 / std::max<size_t>(1, runs.size()), size_t(4) << 10, size_t(1) << 20);
     std::vector<RunReader> in;
     in.reserve(runs.size());
     for (const CdxKeys::Run& r : runs) in.emplace_back(f, r, entry, bytes);
@@ -701,9 +703,14 @@ private:
 };
 
 // Runs merged into one are read through this many blocks at most at once
-// (a quarter of the build memory between them, each of 32 KB to 1 MB);
+// (a quarter of the build memory between them, each of 4 KB to 1 MB);
 // more runs are first merged in groups into longer runs.
 constexpr size_t kMergeWays = 64;
+
+// The build memory from which the runs are merged in four groups side by
+// side: their five merges made ahead hold some 2 MB of blocks, which then
+// stay within half of it. A smaller memory merges them in one.
+constexpr size_t kGroupedMemory = size_t(4) << 20;
 
 // Entries written out in blocks of 64 KB at the end of the file.
 class RunWriter {
@@ -1092,7 +1099,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         };
         const size_t memory = cdx_build_memory();
         const size_t runs = keys.runs_.size();
-        if (runs >= 8 && cdx_build_ways(keys.spilled_) >= 4) {
+        if (runs >= 8 && cdx_build_ways(keys.spilled_) >= 4 && memory >= kGroupedMemory) {
             // Many runs: merged in four groups side by side, each on a
             // thread of its own.
             constexpr size_t kGroups = 4;

@@ -1315,9 +1315,9 @@ TEST_F(Orders, TagsSortedInRunsOnDiskAreTheTagsSortedInMemory) {
             held = build(dir.path(), shared);
             EXPECT_EQ(cdx_runs_written(), runs) << "every key held in memory";
         }
-        // A few runs merged at once; more runs than one merge takes, merged
-        // in groups first.
-        for (size_t memory : {size_t(1) << 20, size_t(1)}) {
+        // Runs merged in four groups side by side; a few runs merged at
+        // once; more runs than one merge takes, merged in groups first.
+        for (size_t memory : {size_t(4) << 20, size_t(1) << 20, size_t(1)}) {
             BuildMemory bound(memory);
             TempDir dir;
             const uint64_t runs = cdx_runs_written();
