@@ -315,12 +315,18 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) {
             std::string what = std::string("build tag ") + names[i] + " (" + keys[i] + ")";
             {
+                benchkit::give_back_freed();
                 Usage u;
+                benchkit::AnonPeak own;
                 auto t = Clock::now();
                 a->create_order(names[i], "", keys[i], rt::Value(), false);
                 double secs = seconds_since(t);
                 total += secs;
-                lines.push_back(report_line(what.c_str(), rows, secs));
+                // The build's own memory (the table's mapped pages apart):
+                // at most the keys' build memory and the merge's blocks.
+                char held[48];
+                std::snprintf(held, sizeof held, " own +%.1f MB", own.rise_mb());
+                lines.push_back(report_line(what.c_str(), rows, secs) + held);
             }
             // Read back before any time is given.
             if (want("build") && !tag_holds_rows(*a, names[i], rows)) return 1;

@@ -727,7 +727,8 @@ inline void write_index_keys(const std::string& folder) {
 // --build-memory BYTES gives the engine's index builds that much memory for
 // their keys before they sort in runs on disk (8 MB unless given; the
 // indexes are the same): what an export's output index holds while it is
-// built then stops growing with the rows sooner.
+// built then stops growing with the rows sooner. The memory's check gives
+// both of its runs kCheckBuildMemory unless another is given (below).
 struct Options {
     Shape shape;
     std::vector<std::string> only;
@@ -824,6 +825,16 @@ inline void Report::figures(const char* what, Took took, long lines_read, Took w
 // times the size adds.
 constexpr double kMemoryBound = 8;
 
+// The index builds' key memory in both runs of the memory's check. A build
+// holds its keys up to the build memory and no more (8 MB by default, some
+// 120,000 keys of an export's output), then sorts in runs on disk: its
+// memory is a fixed number of bytes, but one that the bench's smaller size
+// fills only in part, so that a run of ten times the lines would show the
+// rest of it as growth. With a quarter of a megabyte the output indexes of
+// both sizes already sort in runs (a few thousand keys), and what rises
+// beyond that is the export's own.
+constexpr long kCheckBuildMemory = 256L << 10;
+
 // The memory's check (--memory-scale): the bench run at its size and at the
 // scaled size, a process each; 0 when every export's own memory stayed
 // within the bound, 1 when one went over it or a run failed.
@@ -831,6 +842,7 @@ inline int memory_check(const Options& opt) {
     const std::string dir = benchkit::temp_folder("peaks");
     if (dir.empty()) return 2;
     const double bound = opt.memory_bound >= 0 ? opt.memory_bound : kMemoryBound;
+    const long build_memory = opt.build_memory ? opt.build_memory : kCheckBuildMemory;
     // One run of the bench in a process of its own, its figures in `peaks`.
     auto run = [&](long invoices, const std::string& keep, const std::string& peaks) {
         std::vector<std::string> args{"/proc/self/exe", std::to_string(invoices),
@@ -838,7 +850,7 @@ inline int memory_check(const Options& opt) {
                                       std::to_string(opt.rounds), "--peaks", peaks};
         for (const std::string& o : opt.only) args.insert(args.end(), {"--only", o});
         if (!keep.empty()) args.insert(args.end(), {"--keep", keep});
-        if (opt.build_memory) args.insert(args.end(), {"--build-memory", std::to_string(opt.build_memory)});
+        args.insert(args.end(), {"--build-memory", std::to_string(build_memory)});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -900,7 +912,8 @@ inline int memory_check(const Options& opt) {
                                                 : ok ? "flat" : "OVER THE BOUND");
         if (!ok) ++over;
     }
-    std::printf("bound: %.1f bytes of own memory a line more\n", bound);
+    std::printf("bound: %.1f bytes of own memory a line more (index builds given %ld KB of key memory in both runs)\n",
+                bound, build_memory >> 10);
     return over || !ran ? 1 : 0;
 }
 
