@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -440,6 +441,10 @@ bool Table::map_covers(uint64_t end, bool for_write) const {
                 }
                 return false;
             }
+            // The new reserve follows one not yet written, or starts at the
+            // file's old end.
+            if (zeroed_ >= zero_end_ || zero_end_ != size) zeroed_ = size;
+            zero_end_ = want;
         }
     } else if (end > size) {
         return false;
@@ -454,6 +459,7 @@ bool Table::map_covers(uint64_t end, bool for_write) const {
         map_ = nullptr;
         map_len_ = 0;
         map_off_ = true;
+        zeroed_ = zero_end_ = 0;
         return false;
     }
     map_ = static_cast<char*>(p);
@@ -461,11 +467,31 @@ bool Table::map_covers(uint64_t end, bool for_write) const {
     return end <= map_len_;
 }
 
+void Table::zero_ahead(uint64_t end) {
+    // A stretch of zeros at a time from a block of its own; a write refused
+    // (the reserve is not the disk's promise on every file system) ends
+    // the zeros, and the mapping writes as it would without them.
+    constexpr size_t kZeroStretch = size_t(256) << 10;
+    static const std::vector<char> zeros(kZeroStretch, 0);
+    const uint64_t upto = std::min(zero_end_, std::max(end, zeroed_ + kZeroStretch));
+    while (zeroed_ < upto) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(upto - zeroed_, kZeroStretch));
+        const ssize_t w = ::pwrite(file_.fd(), zeros.data(), n, static_cast<off_t>(zeroed_));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            zero_end_ = zeroed_;
+            return;
+        }
+        zeroed_ += static_cast<uint64_t>(w);
+    }
+}
+
 void Table::unmap() {
     if (!map_) return;
     ::munmap(map_, map_len_);
     map_ = nullptr;
     map_len_ = 0;
+    zeroed_ = zero_end_ = 0;
     // The space reserved ahead is given back: the file ends after its
     // records and the end-of-file mark.
     if (file_.is_open() && file_.writable() && !readonly_ && file_.size() > data_end()) file_.truncate(data_end());
@@ -730,6 +756,7 @@ uint32_t Table::append_record(const char* buf) {
         note_flag(recno, buf[0]);
         uint64_t off = record_offset(recno);
         if (map_covers(off + reclen_ + 1, true)) {
+            if (off + reclen_ + 1 > zeroed_ && zeroed_ < zero_end_) zero_ahead(off + reclen_ + 1);
             std::memcpy(map_ + off, buf, reclen_);
             map_[off + reclen_] = static_cast<char>(kEofMark);
             count_ = recno;

@@ -216,6 +216,9 @@ private:
     // an error then, not a fault) and given back at commit and close.
     bool map_covers(uint64_t end, bool for_write) const;
     void unmap();
+    // Writes zeros over the space reserved ahead of the appends, a stretch
+    // at a time, before the mapping writes there (below).
+    void zero_ahead(uint64_t end);
     // The deletion flags an exclusive handle keeps: one bit a record, read a
     // block of records at a time; a block read is kept up to date by this
     // handle's own writes (no other handle writes). Blocks are small: a
@@ -274,6 +277,12 @@ private:
     mutable char* map_ = nullptr;
     mutable uint64_t map_len_ = 0;
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
+    // The space this handle reserved past the file's end and has not yet
+    // written ([zeroed_, zero_end_)). A first write through a mapping into
+    // reserved blocks costs the system some microseconds a page; a page
+    // written through the file first (zeros, as the reserve reads) takes
+    // the mapping's write for a fraction of that.
+    mutable uint64_t zeroed_ = 0, zero_end_ = 0;
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
     mutable std::vector<uint64_t> del_known_;  // the same per word of del_bits_: one bit a word

@@ -15,6 +15,7 @@
 #include "platform/dbf/memo.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -393,6 +394,65 @@ TEST(Table, ExclusiveAppendsGoOnAfterCommits) {
         }
     }
     EXPECT_EQ(Table::open(p, true, true)->count(), 600u);
+}
+
+// An exclusive handle's appends past several of its reserves (the file
+// grown ahead of them, in steps of megabytes), with earlier records written
+// again between them and a commit half-way, leave every record as last
+// written and the file ending after the last one; a disk refusing every
+// write once a reserve is taken still takes the records that fit in it.
+TEST(Table, ExclusiveAppendsPastTheirReservesKeepEveryRecord) {
+    TempDir dir;
+    const std::string p = dir.file("x.dbf");
+    Table::create(p, {{"A", 'C', 20, 0}, {"B", 'C', 80, 0}});
+    auto made = [](uint32_t recno, int turn) {
+        std::string r = " " + std::to_string(recno * 7919u % 100003u) + "/" + std::to_string(turn);
+        r.resize(101, static_cast<char>('a' + recno % 26));
+        return r;
+    };
+    constexpr uint32_t kRows = 150000;  // some 15 MB: three reserves
+    std::vector<int> turn(kRows + 1, 0);
+    {
+        auto t = Table::open(p, false, false);
+        ASSERT_EQ(t->record_length(), 101u);
+        for (uint32_t n = 1; n <= kRows; ++n) {
+            ASSERT_EQ(t->append_record(made(n, 0).data()), n);
+            if (n % 997 == 0) {
+                const uint32_t again = n / 2 + 1;
+                t->write_record(again, made(again, ++turn[again]).data());
+            }
+            if (n == kRows / 2) t->commit();
+        }
+    }
+    {
+        auto t = Table::open(p, true, true);
+        ASSERT_EQ(t->count(), kRows);
+        EXPECT_EQ(test::read_file(p).size(), t->header_length() + uint64_t(kRows) * 101 + 1);
+        std::vector<char> rec(101);
+        uint32_t wrong = 0;
+        for (uint32_t n = 1; n <= kRows; ++n) {
+            t->read_record(n, rec.data());
+            if (std::string(rec.data(), rec.size()) != made(n, turn[n])) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0u);
+    }
+    // The disk full once the first record took a reserve.
+    const std::string q = dir.file("y.dbf");
+    Table::create(q, {{"A", 'C', 100, 0}});
+    {
+        auto t = Table::open(q, false, false);
+        t->append_record(made(1, 0).data());
+        writefault::arm(dir.path(), 1, writefault::Mode::Full);
+        for (uint32_t n = 2; n <= 5000; ++n) t->append_record(made(n, 0).data());
+        writefault::disarm();
+    }
+    auto t = Table::open(q, true, true);
+    ASSERT_EQ(t->count(), 5000u);
+    std::vector<char> rec(101);
+    for (uint32_t n : {1u, 2u, 2600u, 5000u}) {
+        t->read_record(n, rec.data());
+        EXPECT_EQ(std::string(rec.data(), rec.size()), made(n, 0)) << n;
+    }
 }
 
 TEST(Table, AnAppendCutShortByAFullDiskLeavesTheFileAsItWas) {
