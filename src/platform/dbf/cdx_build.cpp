@@ -971,6 +971,10 @@ void CdxKeys::spill(bool last) {
     if (!run_) return;
     if (n == 0) {
         if (last) {
+            // The room the slices held their keys in goes too, before the
+            // merge takes its blocks.
+            keys_.shrink_to_fit();
+            recs_.shrink_to_fit();
             room_.reset();
             room_bytes_ = 0;
         }
