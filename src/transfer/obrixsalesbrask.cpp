@@ -257,7 +257,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                               sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) +
                               "|" + sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
                               sales_date(sb_day(*h, C_PIHDR::Fld::BILLDT()), 12) + "|" +
-                              sales_number(Num{sb_num(*h, names::trade::field::NETAMT()), 2}, 12));
+                              sales_number(Num{sb_num(*h, C_PIHDR::Fld::NETAMT()), 2}, 12));
         }
         h->CLOSE();
     }
