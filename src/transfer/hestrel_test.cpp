@@ -19,8 +19,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kn-stock/stock.names.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
 #include "transfer/fieldrows.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
@@ -537,9 +537,9 @@ TEST_F(HestrelMonth, FieldsReadFromTheRecordFoundOnceAreTheFieldsOwn) {
     auto st = open("STOCK", Value(2));
     transfer::SourceRow row(*st);
     const std::vector<transfer::FieldRef> fields = {
-        row.field(STOCK::Fld::STSR()),    row.field(STOCK::Fld::STSEQNO()),   row.field(STOCK::Fld::STPDCODE()),
-        row.field(STOCK::Fld::STBHNO()),  row.field(STOCK::Fld::STQTYIN()),   row.field(STOCK::Fld::STRATE()),
-        row.field(STOCK::Fld::STDATE()),  row.field(STOCK::Fld::STFREEQTY()), row.field(TAXTYPE::Fld::TXRSTRATE())};
+        row.field(STOCK::Fld::STSR()),   row.field(STOCK::Fld::STSEQNO()),   row.field(STOCK::Fld::STPDCODE()),
+        row.field(STOCK::Fld::STBHNO()), row.field(STOCK::Fld::STQTYIN()),   row.field(STOCK::Fld::STRATE()),
+        row.field(STOCK::Fld::STDATE()), row.field(STOCK::Fld::STFREEQTY()), row.field(TAXTYPE::Fld::TXRSTRATE())};
     ASSERT_EQ(fields.back().pos, 0u);
     int lines = 0;
     for (st->go_top();; st->skip(1)) {

@@ -146,7 +146,7 @@ bool RuralExport::export_kn() {
             struct Product {
                 bool found;
                 std::string name, packing;  // fitted as the file writes them
-                std::string code;  // the line's product code, fitted
+                std::string code;           // the line's product code, fitted
             };
             struct Batch {
                 bool found;
@@ -176,10 +176,11 @@ bool RuralExport::export_kn() {
                 if (b == batches.end()) {
                     const bool found = batch->seek(Value(tables::batch_key(code, bh)), false);
                     b = batches
-                            .emplace(batch_id,
-                                     Batch{found, batch->recno(),
-                                           rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
-                                           rural_fitted(no_commas(bh), bh_width)})
+                            .emplace(
+                                batch_id,
+                                Batch{found, batch->recno(),
+                                      rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
+                                      rural_fitted(no_commas(bh), bh_width)})
                             .first;
                 } else if (batch->recno() != b->second.record) {
                     batch->go_to(b->second.record);
@@ -202,9 +203,8 @@ bool RuralExport::export_kn() {
             const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
                               to_text = rural_fitted(p.to_text, 10);
             auto record = [&](std::string_view party, const Product& m, int32_t date, std::string_view number,
-                              const Batch& b, std::string_view units,
-                              std::string_view free, std::string_view disc, std::string_view price,
-                              std::string_view tax, const char* type) {
+                              const Batch& b, std::string_view units, std::string_view free, std::string_view disc,
+                              std::string_view price, std::string_view tax, const char* type) {
                 f.line({{code_text, 15, true},
                         {party, 9, true},
                         {m.code, 12, true},
@@ -256,9 +256,8 @@ bool RuralExport::export_kn() {
                 const SourceRow::Record r = line.record();
                 const double in = line.number(r, l_qty);
                 if (in <= 0) return number_text(repl);
-                const Value charged_qty = plain_ledger
-                                              ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2)
-                                              : charged();
+                const Value charged_qty =
+                    plain_ledger ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2) : charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
             };
@@ -281,8 +280,8 @@ bool RuralExport::export_kn() {
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
-                    const std::string party =
-                        rural_fitted(rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
+                    const std::string party = rural_fitted(
+                        rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
                     const std::string number_digits = rural_fitted(tables::number_text(number), 20);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
@@ -318,7 +317,8 @@ bool RuralExport::export_kn() {
                     const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
-                    const std::string party = rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
+                    const std::string party =
+                        rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
                     const std::string number_digits = rural_fitted(tables::number_text(number), 20);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
@@ -413,9 +413,9 @@ bool RuralExport::export_kn() {
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
                     record(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), *m, d,
-                           rural_fitted(tables::number_text(g("CDSEQNO")), 20),
-                           *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")),
-                           number_text(g("CDPRICE")), numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                           rural_fitted(tables::number_text(g("CDSEQNO")), 20), *b, number_text(g("CDQTY")),
+                           number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")),
+                           numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

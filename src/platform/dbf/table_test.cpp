@@ -685,9 +685,22 @@ TEST(Table, ANumbersTextReadsAsItsLeadingNumber) {
         std::from_chars(digits.data(), digits.data() + digits.size(), d);
         return neg ? -d : d;
     };
-    std::vector<std::string> texts = {"", "   12.50", "-  3.25", "+7", "  .5", "5.", "1.2.3", "..5", "0012",
-                                      "12345678901234567890.5", "0.1234567890123456789012345", "9007199254740993",
-                                      "  -0.00", "*****", "12a", std::string("\0\0 42.5", 8)};
+    std::vector<std::string> texts = {"",
+                                      "   12.50",
+                                      "-  3.25",
+                                      "+7",
+                                      "  .5",
+                                      "5.",
+                                      "1.2.3",
+                                      "..5",
+                                      "0012",
+                                      "12345678901234567890.5",
+                                      "0.1234567890123456789012345",
+                                      "9007199254740993",
+                                      "  -0.00",
+                                      "*****",
+                                      "12a",
+                                      std::string("\0\0 42.5", 8)};
     std::mt19937_64 rng(11);
     const std::string alphabet = "0123456789..  -+a";
     for (int i = 0; i < 20000; ++i) {

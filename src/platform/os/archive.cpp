@@ -632,9 +632,9 @@ WholeCheck check_whole(const std::string& path, std::string& why) {
         next_local = data_at + packed;
         if (flags & 0x0008) {
             // The sizes and checksum follow the data (its signature optional).
-            const uint64_t described =
-                next_local + 4 <= central_at && little_endian(b + next_local, 4) == 0x08074b50 ? next_local + 4
-                                                                                               : next_local;
+            const uint64_t described = next_local + 4 <= central_at && little_endian(b + next_local, 4) == 0x08074b50
+                                           ? next_local + 4
+                                           : next_local;
             if (described + 12 > central_at || little_endian(b + described, 4) != crc ||
                 little_endian(b + described + 4, 4) != packed || little_endian(b + described + 8, 4) != unpacked)
                 return damaged("an entry's sizes differ");
@@ -777,12 +777,12 @@ ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries)
         const std::string path = resolve(archive);
         std::string why;
         switch (path.empty() ? WholeCheck::other_form : check_whole(path, why)) {
-        case WholeCheck::whole:
-            return {};
-        case WholeCheck::damaged:
-            return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (" + why + ")");
-        case WholeCheck::other_form:
-            break;
+            case WholeCheck::whole:
+                return {};
+            case WholeCheck::damaged:
+                return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (" + why + ")");
+            case WholeCheck::other_form:
+                break;
         }
     }
     return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {

@@ -343,22 +343,26 @@ TEST_F(Zip, ByteChangedAnywherePassesOnlyWhereNothingWasLost) {
         }
     }
     if (!accepted.empty()) {
-        const Shell py = shell("python3 -c \"import sys, zipfile\n"
-                               "want = [open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()]\n"
-                               "for a in sys.argv[3:]:\n"
-                               "  try:\n"
-                               "    z = zipfile.ZipFile(a)\n"
-                               "    if [z.read(n) for n in ('A.TXT', 'B.TXT')] != want: print('changed:', a)\n"
-                               "  except Exception as e: print(a, e)\n"
-                               "\" " + c + "/few/A.TXT " + c + "/few/B.TXT" + accepted);
+        const Shell py = shell(
+            "python3 -c \"import sys, zipfile\n"
+            "want = [open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()]\n"
+            "for a in sys.argv[3:]:\n"
+            "  try:\n"
+            "    z = zipfile.ZipFile(a)\n"
+            "    if [z.read(n) for n in ('A.TXT', 'B.TXT')] != want: print('changed:', a)\n"
+            "  except Exception as e: print(a, e)\n"
+            "\" " +
+            c + "/few/A.TXT " + c + "/few/B.TXT" + accepted);
         EXPECT_EQ(py.code, 0) << py.out;
         EXPECT_EQ(py.out, "");
     }
 
-    ASSERT_EQ(shell("cd " + c + "/few && python3 -c \"import sys, zipfile\n"
+    ASSERT_EQ(shell("cd " + c +
+                    "/few && python3 -c \"import sys, zipfile\n"
                     "z = zipfile.ZipFile(sys.stdout.buffer, 'w', zipfile.ZIP_DEFLATED)\n"
                     "with z.open('A.TXT', 'w') as f: f.write(open('A.TXT', 'rb').read())\n"
-                    "z.close()\" | cat > " + c + "/streamed.zip")
+                    "z.close()\" | cat > " +
+                    c + "/streamed.zip")
                   .code,
               0);
     std::string streamed = slurp(c + "/streamed.zip");
