@@ -59,6 +59,36 @@ TEST_F(SalesEngine, OneItemPerSalesTaxTypeAndTheOtherAdjustmentCode) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// The items are what the array holds at each look-up: swapped in place (as
+// SORT swaps them), replaced by an object that is no tax item or by a text,
+// and put back.
+TEST_F(SalesEngine, ItemsAreWhatTheArrayHoldsAtEachLookUp) {
+    sale("A1", {});
+    sale("B2", {});
+    auto e = engine();
+    ASSERT_EQ(e->TAXITEMCOUNT, 2u);
+    const Value a1 = e->ATAXTYPE.at(1), b2 = e->ATAXTYPE.at(2);
+    KNTAXSYSITEM* const first = e->item(1);
+    KNTAXSYSITEM* const second = e->item(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(e->SCANCURITEM(Value("B2")), 2u);
+    e->ATAXTYPE.at(1) = b2;
+    e->ATAXTYPE.at(2) = a1;
+    EXPECT_EQ(e->item(1), second);
+    EXPECT_EQ(e->item(2), first);
+    EXPECT_EQ(e->SCANCURITEM(Value("B2")), 1u);
+    EXPECT_EQ(e->SCANCURITEM(Value("A1")), 2u);
+    e->ATAXTYPE.at(1) = Value(rt::create("SITAXSYSTEM"_sym));
+    ui.shown.clear();  // built over no table
+    EXPECT_EQ(e->item(1), nullptr);
+    EXPECT_EQ(e->SCANCURITEM(Value("B2")), 0u);
+    e->ATAXTYPE.at(1) = Value("B2");
+    EXPECT_EQ(e->item(1), nullptr);
+    e->ATAXTYPE.at(1) = a1;
+    EXPECT_EQ(e->item(1), first);
+    EXPECT_EQ(e->SCANCURITEM(Value("A1")), 1u);
+}
+
 TEST_F(SalesEngine, SurchargeWithoutAccountOrNoSalesTypeLeavesNoItems) {
     sale("X1", {{"TXADSCHRG", Value(1)}});
     sale("X2", {{"TXSCHRG", Value(5)}, {"TXADSCHRG", Value(1)}, {"TXADSCHAC", Value("ADSC")}});

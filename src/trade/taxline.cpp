@@ -203,7 +203,14 @@ Value KNTAXSYSTEM::INIT(rt::Args) {
 KNTAXSYSITEM* KNTAXSYSTEM::item(size_t n) const {
     if (n < 1 || n > ATAXTYPE.size()) return nullptr;
     const Value& v = const_cast<rt::Array&>(ATAXTYPE).at(n);
-    return v.is_object() ? dynamic_cast<KNTAXSYSITEM*>(v.object_value()) : nullptr;
+    if (!v.is_object()) return nullptr;
+    if (known_.size() < ATAXTYPE.size()) known_.resize(ATAXTYPE.size());
+    KnownItem& k = known_[n - 1];
+    if (!k.held.is_object() || k.held.object_value() != v.object_value()) {
+        k.held = v;
+        k.item = dynamic_cast<KNTAXSYSITEM*>(v.object_value());
+    }
+    return k.item;
 }
 
 KNTAXSYSITEM* KNTAXSYSTEM::current() const { return item(current_); }

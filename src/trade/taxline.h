@@ -120,6 +120,15 @@ public:
 
 protected:
     uint32_t current_ = 0;
+
+private:
+    // What each element of ATAXTYPE is as a tax item, told once: the element
+    // held (so that the same object is the same item) with its item.
+    struct KnownItem {
+        rt::Value held;
+        KNTAXSYSITEM* item = nullptr;
+    };
+    mutable std::vector<KnownItem> known_;
 };
 
 namespace trade {
