@@ -11,7 +11,6 @@
 #include "core/names.var.h"
 #include "core/printcodes.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -165,7 +164,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
     }
     set(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
-    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NCOPIES));
+    set(::TBWINFMTREPORT::Var::COPIES(), Value(NCOPIES));
     set(names::reports::var::LDOSBASED(), Value(DOSBASED));
     set(names::reports::var::_CENTER(), Value(3));
     set(names::reports::var::_LEFT(), Value(1));

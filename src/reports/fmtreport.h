@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/dynvars.h"
 #include "reports/tbwinreport.h"
 
 class TBWINFMTREPORT : public TBWINREPORT {
@@ -25,6 +26,8 @@ class TBWINFMTREPORT : public TBWINREPORT {
     RT_METHOD(PBMONTHLIST, COLSPRNWIDTHRESET, DEFINECOLUMNS, COLSPRNWIDTH, UPDATEFORDOSFORMAT, UPDATEFORFORMAT)
     RT_METHOD(SKIPLINES, UNDERLINE, QQOUT, QOUT, ADDTBFONT, CHECKOUTOFFMTPAGE, SKIPPAGE, PRINTOFF, QOUTHZLINE)
     RT_METHOD(SETPLOTTER, ADDDEFAULTFONTS)
+    // The copies the format lines print (UPDATEFORFORMAT; a format may set it).
+    RT_PRIVATE(COPIES)
 public:
     rt::Array IVARARRAY{};  // designer variables: {name, value}
     bool DEBUG{};

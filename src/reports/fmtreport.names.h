@@ -7,7 +7,7 @@
 #include "platform/runtime/symbol.h"
 #include "reports/fmtreport.h"
 
-// TBWINFMTREPORT: its members.
+// TBWINFMTREPORT: its members, the private variables its runs declare (Var).
 struct TBWINFMTREPORT::Msg {
     static const ::rt::Symbol& IVARARRAY() { return "IVARARRAY"_sym; }
     static const ::rt::Symbol& DEBUG() { return "DEBUG"_sym; }
@@ -36,4 +36,8 @@ struct TBWINFMTREPORT::Msg {
     static const ::rt::Symbol& ADDDEFAULTFONTS() { return "ADDDEFAULTFONTS"_sym; }
     static const ::rt::Symbol& __QOUT() { return "__QOUT"_sym; }
     static const ::rt::Symbol& _FONTCONTINUE() { return "_FONTCONTINUE"_sym; }
+};
+
+struct TBWINFMTREPORT::Var {
+    static const ::rt::Symbol& COPIES() { return "COPIES"_sym; }
 };

@@ -4,12 +4,12 @@
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
-#include "platform/gui/printer.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/fmtreport.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -76,7 +76,7 @@ std::vector<std::string> FormatBlocks::names() const {
 }
 
 int format_copies() {
-    const Value* copies = rt::dyn::find(gui::PRINTINGDEVICE::Msg::COPIES());
+    const Value* copies = rt::dyn::find(TBWINFMTREPORT::Var::COPIES());
     if (!copies || !copies->is_number()) return 1;
     // A format may set COPIES itself: a count past what anyone prints of a
     // document is refused before a page is made.

@@ -16,6 +16,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
 #include "util/context.h"
@@ -94,7 +95,7 @@ bool TBWINFMTREPORTAC::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
     set(TBWINFMTREPORTKN::Var::FIRST(), FIRSTNO);
     set(TBWINFMTREPORTKN::Var::LAST(), LASTNO);
     // The company itself, not its principal.

@@ -129,7 +129,7 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
     frame.declare(::TBWINFMTREPORTKN::Var::FIRST());
     frame.declare(::TBWINFMTREPORTKN::Var::LAST());
-    frame.declare(gui::PRINTINGDEVICE::Msg::COPIES());
+    frame.declare(TBWINFMTREPORT::Var::COPIES());
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
     frame.declare(TBREPORTTEXTLINE::Msg::OFONT());
     frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
@@ -201,7 +201,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
     set(::TBWINFMTREPORTKN::Var::FIRST(), FIRSTNO);
     set(::TBWINFMTREPORTKN::Var::LAST(), LASTNO);
     set(::names::reports::var::SCONST(), GOSYSCONST);

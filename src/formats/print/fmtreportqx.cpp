@@ -102,7 +102,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    rt::dyn::set(gui::PRINTINGDEVICE::Msg::COPIES(), Value(NOOFCOPIES));
+    rt::dyn::set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
     return rt::send(*this, TBWINREPORT::Msg::START());
 }
 
