@@ -163,7 +163,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
                                 names::core::var::MADDRESS2()})
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
     }
-    set(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    set(::TBWINFMTREPORT::Var::OFONT(), FONT);
     set(::TBWINFMTREPORT::Var::COPIES(), Value(NCOPIES));
     set(names::reports::var::LDOSBASED(), Value(DOSBASED));
     set(names::reports::var::_CENTER(), Value(3));

@@ -26,8 +26,9 @@ class TBWINFMTREPORT : public TBWINREPORT {
     RT_METHOD(PBMONTHLIST, COLSPRNWIDTHRESET, DEFINECOLUMNS, COLSPRNWIDTH, UPDATEFORDOSFORMAT, UPDATEFORFORMAT)
     RT_METHOD(SKIPLINES, UNDERLINE, QQOUT, QOUT, ADDTBFONT, CHECKOUTOFFMTPAGE, SKIPPAGE, PRINTOFF, QOUTHZLINE)
     RT_METHOD(SETPLOTTER, ADDDEFAULTFONTS)
-    // The copies the format lines print (UPDATEFORFORMAT; a format may set it).
-    RT_PRIVATE(COPIES)
+    // What the format lines read of the run (UPDATEFORFORMAT): the copies
+    // they print (a format may set it) and the report's font.
+    RT_PRIVATE(COPIES, OFONT)
 public:
     rt::Array IVARARRAY{};  // designer variables: {name, value}
     bool DEBUG{};

@@ -40,4 +40,5 @@ struct TBWINFMTREPORT::Msg {
 
 struct TBWINFMTREPORT::Var {
     static const ::rt::Symbol& COPIES() { return "COPIES"_sym; }
+    static const ::rt::Symbol& OFONT() { return "OFONT"_sym; }
 };

@@ -19,7 +19,6 @@
 #include "reports/names.fn.h"
 #include "reports/names.value.h"
 #include "reports/names.var.h"
-#include "reports/pages/pageblocks.names.h"
 #include "reports/reportdef.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
@@ -131,7 +130,7 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     frame.declare(::TBWINFMTREPORTKN::Var::LAST());
     frame.declare(TBWINFMTREPORT::Var::COPIES());
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    frame.declare(TBREPORTTEXTLINE::Msg::OFONT());
+    frame.declare(TBWINFMTREPORT::Var::OFONT());
     frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
     frame.declare(::names::reports::var::LDOSBASED(), Value(true));
     declare(frame, kPrincipal);
