@@ -351,19 +351,26 @@ const rt::Class& DAILYBALSERVER::static_class() {
 
 // ---- INQUIRETRANROWSERVER --------------------------------------------------------------------
 
+// The transactions grid's rows: the line's record number and the grid's columns, {name, type, length, decimals}.
+namespace INQUIRETRANROWSERVER_decl {
+
+struct Field {
+    const char* name;
+    const char* type;
+    int length, decimals;
+};
+constexpr Field kFields[] = {
+    {"NRECNO", "N", 10, 0},     {"GLDATE", "D", 8, 0},      {"GLVOUCHERNO", "C", 12, 0},  {"GLREFVNO", "C", 12, 0},
+    {"GLDRAMOUNT", "N", 15, 2}, {"GLCRAMOUNT", "N", 15, 2}, {"GLNARRATION", "C", 254, 0},
+};
+
+}  // namespace INQUIRETRANROWSERVER_decl
+
 Value INQUIRETRANROWSERVER::INIT(rt::Args a) {
     Value r = ui::TBARRAYSERVER::INIT(a);
     rt::Array structure;
-    auto field = [&](const char* name, const char* type, int len, int dec) {
-        structure.add(Value(rt::Array{Value(name), Value(type), Value(len), Value(dec)}));
-    };
-    field("NRECNO", "N", 10, 0);
-    field("GLDATE", "D", 8, 0);
-    field("GLVOUCHERNO", "C", 12, 0);
-    field("GLREFVNO", "C", 12, 0);
-    field("GLDRAMOUNT", "N", 15, 2);
-    field("GLCRAMOUNT", "N", 15, 2);
-    field("GLNARRATION", "C", 254, 0);
+    for (const INQUIRETRANROWSERVER_decl::Field& f : INQUIRETRANROWSERVER_decl::kFields)
+        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
     set_structure(structure);
     return r;
 }
@@ -518,12 +525,12 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
 namespace inquirytran_cpp {
 
 rt::Array it_line_columns() {
-    return rt::Array{Value(it_col("Date", ::names::accounts_windows_inquiry::field::GLDATE(), 12)),
-                     Value(it_col("Voucher No.", ::names::accounts_windows_inquiry::field::GLVOUCHERNO(), 12)),
-                     Value(it_col("Ref.Vh.No.", ::names::accounts_windows_inquiry::field::GLREFVNO(), 13)),
-                     Value(it_col("Debit Amt.", ::names::accounts_windows_inquiry::field::GLDRAMOUNT(), 15, 2)),
-                     Value(it_col("Credit Amt.", ::names::accounts_windows_inquiry::field::GLCRAMOUNT(), 15, 2)),
-                     Value(it_col("Narration", ::names::accounts_windows_inquiry::field::GLNARRATION(), 120))};
+    return rt::Array{Value(it_col("Date", INQUIRETRANROWSERVER::Fld::GLDATE(), 12)),
+                     Value(it_col("Voucher No.", INQUIRETRANROWSERVER::Fld::GLVOUCHERNO(), 12)),
+                     Value(it_col("Ref.Vh.No.", INQUIRETRANROWSERVER::Fld::GLREFVNO(), 13)),
+                     Value(it_col("Debit Amt.", INQUIRETRANROWSERVER::Fld::GLDRAMOUNT(), 15, 2)),
+                     Value(it_col("Credit Amt.", INQUIRETRANROWSERVER::Fld::GLCRAMOUNT(), 15, 2)),
+                     Value(it_col("Narration", INQUIRETRANROWSERVER::Fld::GLNARRATION(), 120))};
 }
 
 // One row of the rows server: the line's record number and the grid's columns.

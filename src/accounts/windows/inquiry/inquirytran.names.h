@@ -12,9 +12,19 @@ struct DAILYBALSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
 };
 
-// INQUIRETRANROWSERVER: its members.
+// INQUIRETRANROWSERVER: its members, its fields.
 struct INQUIRETRANROWSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct INQUIRETRANROWSERVER::Fld {
+    static const ::rt::Symbol& NRECNO() { return "NRECNO"_sym; }
+    static const ::rt::Symbol& GLDATE() { return "GLDATE"_sym; }
+    static const ::rt::Symbol& GLVOUCHERNO() { return "GLVOUCHERNO"_sym; }
+    static const ::rt::Symbol& GLREFVNO() { return "GLREFVNO"_sym; }
+    static const ::rt::Symbol& GLDRAMOUNT() { return "GLDRAMOUNT"_sym; }
+    static const ::rt::Symbol& GLCRAMOUNT() { return "GLCRAMOUNT"_sym; }
+    static const ::rt::Symbol& GLNARRATION() { return "GLNARRATION"_sym; }
 };
 
 // INQUIRETRANWINDOW: its members, its controls.

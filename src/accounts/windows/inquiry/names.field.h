@@ -11,11 +11,5 @@ inline const rt::Symbol& COL2() { return "COL2"_sym; }
 inline const rt::Symbol& COL3() { return "COL3"_sym; }
 inline const rt::Symbol& COL4() { return "COL4"_sym; }
 inline const rt::Symbol& COL5() { return "COL5"_sym; }
-inline const rt::Symbol& GLDATE() { return "GLDATE"_sym; }
-inline const rt::Symbol& GLVOUCHERNO() { return "GLVOUCHERNO"_sym; }
-inline const rt::Symbol& GLREFVNO() { return "GLREFVNO"_sym; }
-inline const rt::Symbol& GLDRAMOUNT() { return "GLDRAMOUNT"_sym; }
-inline const rt::Symbol& GLCRAMOUNT() { return "GLCRAMOUNT"_sym; }
-inline const rt::Symbol& GLNARRATION() { return "GLNARRATION"_sym; }
 
 }  // namespace names::accounts_windows_inquiry::field

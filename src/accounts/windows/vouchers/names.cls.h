@@ -18,6 +18,7 @@ inline const rt::Symbol& RESEQUENCEVOUCHERNO() { return "RESEQUENCEVOUCHERNO"_sy
 inline const rt::Symbol& VOUCHERBROWSER() { return "VOUCHERBROWSER"_sym; }
 inline const rt::Symbol& VOUCHERDETAILWINDOW() { return "VOUCHERDETAILWINDOW"_sym; }
 inline const rt::Symbol& VOUCHERDETAILWINDOWNARRATION() { return "VOUCHERDETAILWINDOWNARRATION"_sym; }
+inline const rt::Symbol& VOUCHERLINESERVER() { return "VOUCHERLINESERVER"_sym; }
 inline const rt::Symbol& VOUCHERPRINT() { return "VOUCHERPRINT"_sym; }
 inline const rt::Symbol& VOUCHERWINDOW() { return "VOUCHERWINDOW"_sym; }
 

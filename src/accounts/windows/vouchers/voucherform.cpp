@@ -221,22 +221,24 @@ constexpr int kF2 = 0x71, kF3 = 0x72, kF6 = 0x75, kF10 = 0x79;
 
 }  // namespace VOUCHERWINDOW_decl
 
+// The voucher lines' fields, {name, type, length, decimals}.
+namespace VOUCHERLINESERVER_decl {
+
+struct Field {
+    const char* name;
+    const char* type;
+    int length, decimals;
+};
+constexpr Field kFields[] = {
+    {"GLVTSERIES", "C", 3, 0}, {"GLVHNO", "C", 6, 0},      {"GLISNO", "C", 2, 0},      {"GLACISNO", "C", 7, 0},
+    {"GLACNAME", "C", 40, 0},  {"GLDRAMOUNT", "N", 13, 2}, {"GLCRAMOUNT", "N", 13, 2}, {"GLREFVNO", "C", 12, 0},
+    {"GLDUEDATE", "D", 8, 0},  {"GLAMOUNT", "N", 13, 2},   {"GLNARR", "C", 255, 0},    {"GLLINK", "N", 13, 2},
+    {"GLLINKED", "N", 13, 2},  {"GLCHEQUE", "C", 10, 0},
+};
+
+}  // namespace VOUCHERLINESERVER_decl
+
 namespace voucherform_cpp {
-
-rt::Array field_row(const char* name, const char* type, int length, int decimals = 0) {
-    return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
-}
-
-// The voucher's lines while it is entered: one row a line, in item order.
-rt::Array line_structure() {
-    return rt::Array{Value(field_row("GLVTSERIES", "C", 3)),     Value(field_row("GLVHNO", "C", 6)),
-                     Value(field_row("GLISNO", "C", 2)),         Value(field_row("GLACISNO", "C", 7)),
-                     Value(field_row("GLACNAME", "C", 40)),      Value(field_row("GLDRAMOUNT", "N", 13, 2)),
-                     Value(field_row("GLCRAMOUNT", "N", 13, 2)), Value(field_row("GLREFVNO", "C", 12)),
-                     Value(field_row("GLDUEDATE", "D", 8)),      Value(field_row("GLAMOUNT", "N", 13, 2)),
-                     Value(field_row("GLNARR", "C", 255)),       Value(field_row("GLLINK", "N", 13, 2)),
-                     Value(field_row("GLLINKED", "N", 13, 2)),   Value(field_row("GLCHEQUE", "C", 10))};
-}
 
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
@@ -305,7 +307,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOW());
     TBDETAILBROWSER = ctl(VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER());
-    Value data(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(line_structure()), Value(rt::Array())}));
+    Value data(rt::create(::names::accounts_windows_vouchers::cls::VOUCHERLINESERVER()));
     ui::use_columns(TBDETAILBROWSER, data, kLineColumns);
     rt::send(data, dbf::msg::CREATEORDER(), {Value("GLISNO")});
     rt::send(data, dbf::msg::SETORDER(), {Value(1)});
@@ -889,6 +891,24 @@ Value VOUCHERWINDOW::DESTROY(rt::Args a) {
         if (auto* s = ui::as<DBFSERVER>(*t); s && s->used()) s->CLOSE();
     ACCOUNT = VNTYPE = Value();
     return ui::TBFORM::DESTROY(a);
+}
+
+// ---- VOUCHERLINESERVER -------------------------------------------------------------------------
+
+Value VOUCHERLINESERVER::INIT(rt::Args) {
+    rt::Array structure;
+    for (const VOUCHERLINESERVER_decl::Field& f : VOUCHERLINESERVER_decl::kFields)
+        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
+    return ui::MRWLBARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+const rt::Class& VOUCHERLINESERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VOUCHERLINESERVER>("VOUCHERLINESERVER", ui::MRWLBARRAYSERVER::static_class())
+            .creatable()
+            .declared()
+            .build();
+    return c;
 }
 
 const rt::Class& VOUCHERWINDOW::static_class() {

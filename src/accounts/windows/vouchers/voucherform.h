@@ -19,6 +19,17 @@
 #include <string>
 
 #include "ui/framework/form.h"
+#include "ui/grid/arrays.h"
+
+// The voucher's lines while it is entered: one row a line, in item order,
+// in the grid's own rows (no file).
+class VOUCHERLINESERVER : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(VOUCHERLINESERVER)
+    RT_METHOD(INIT)
+public:
+    // Its declared structure, without rows.
+    rt::Value INIT(rt::Args a) override;
+};
 
 class VOUCHERWINDOW : public ui::TBFORM {
     RT_CLASS(VOUCHERWINDOW)

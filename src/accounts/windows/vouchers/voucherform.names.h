@@ -7,6 +7,28 @@
 #include "accounts/windows/vouchers/voucherform.h"
 #include "platform/runtime/symbol.h"
 
+// VOUCHERLINESERVER: its members, its fields.
+struct VOUCHERLINESERVER::Msg {
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct VOUCHERLINESERVER::Fld {
+    static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+    static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+    static const ::rt::Symbol& GLISNO() { return "GLISNO"_sym; }
+    static const ::rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
+    static const ::rt::Symbol& GLACNAME() { return "GLACNAME"_sym; }
+    static const ::rt::Symbol& GLDRAMOUNT() { return "GLDRAMOUNT"_sym; }
+    static const ::rt::Symbol& GLCRAMOUNT() { return "GLCRAMOUNT"_sym; }
+    static const ::rt::Symbol& GLREFVNO() { return "GLREFVNO"_sym; }
+    static const ::rt::Symbol& GLDUEDATE() { return "GLDUEDATE"_sym; }
+    static const ::rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+    static const ::rt::Symbol& GLNARR() { return "GLNARR"_sym; }
+    static const ::rt::Symbol& GLLINK() { return "GLLINK"_sym; }
+    static const ::rt::Symbol& GLLINKED() { return "GLLINKED"_sym; }
+    static const ::rt::Symbol& GLCHEQUE() { return "GLCHEQUE"_sym; }
+};
+
 // VOUCHERWINDOW: its members, its controls.
 struct VOUCHERWINDOW::Msg {
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }

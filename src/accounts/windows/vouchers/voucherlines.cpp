@@ -7,7 +7,6 @@
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/names.cls.h"
-#include "accounts/windows/vouchers/names.field.h"
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlines.names.h"
@@ -42,7 +41,6 @@
 #include "ui/fonts.h"
 #include "ui/framework/dialogwin.names.h"
 #include "ui/grid/browser.names.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "ui/window/names.msg.h"
@@ -266,11 +264,11 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
 Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     VOUCHERWINDOW* h = header();
-    const std::string code = rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLACISNO()));
+    const std::string code = rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLACISNO()));
     put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), line_field(s, ::names::accounts_windows_vouchers::field::GLACNAME()));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), line_field(s, VOUCHERLINESERVER::Fld::GLACNAME()));
     rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
-    const double amount = line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT()));
+    const double amount = line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT()));
     put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(amount < 0 ? -amount : 0.0));
     put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(amount < 0 ? 0.0 : amount));
     const bool master = h && !rt::alltrim(h->MACISNO).empty();
@@ -278,16 +276,13 @@ Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
              !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
              !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), line_field(s, ::names::accounts_windows_vouchers::field::GLNARR()));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), line_field(s, VOUCHERLINESERVER::Fld::GLNARR()));
     SETREFVNO();
     if (h)
-        rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(),
-                   h->REFVALUE(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO())));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(),
-        line_field(s, ::names::accounts_windows_vouchers::field::GLDUEDATE()));
+        rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO())));
+    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), line_field(s, VOUCHERLINESERVER::Fld::GLDUEDATE()));
     if (cheque_voucher())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(),
-            line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()));
+        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -412,15 +407,14 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     if (!h) return ui::TBFORM::TBUPDATE(a);
     const std::string no = h->number_text();
     std::string item;
-    if (APPENDRECORD ||
-        rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLISNO())).find_first_not_of(' ') ==
-            std::string::npos) {
+    if (APPENDRECORD || rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLISNO())).find_first_not_of(' ') ==
+                            std::string::npos) {
         item = NEXTISNO(Value(h->MVSISNO1));
         h->MVSISNO1 = item;
     } else {
-        item = rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLISNO()));
-        h->take_off_line(line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT())));
-        h->UPDATEREFNO(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()), Value(-1));
+        item = rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLISNO()));
+        h->take_off_line(line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT())));
+        h->UPDATEREFNO(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
     }
     const double dr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())),
                  cr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()));
@@ -434,21 +428,20 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
         cheque ? value(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()) : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
         h->MRVTYPE == "N" && !cheque ? rt::transform(ref_value, h->MRVPICT) : rt::alltrim(ref_value.to_text());
-    set_row(s, ::names::ui_lookups::field::GLVTSERIES(), Value(h->series()));
-    set_row(s, ::names::ui_lookups::field::GLVHNO(), Value(no));
-    set_row(s, ::names::ui_lookups::field::GLISNO(), Value(item));
-    set_row(s, ::names::ui_lookups::field::GLACISNO(), Value(code));
-    set_row(s, ::names::accounts_windows_vouchers::field::GLACNAME(), Value(name));
-    set_row(s, ::names::ui_lookups::field::GLAMOUNT(), Value(amount));
-    set_row(s, ::names::accounts_windows_vouchers::field::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
-    set_row(s, ::names::accounts_windows_vouchers::field::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
-    set_row(s, ::names::accounts_windows_vouchers::field::GLNARR(),
+    set_row(s, VOUCHERLINESERVER::Fld::GLVTSERIES(), Value(h->series()));
+    set_row(s, VOUCHERLINESERVER::Fld::GLVHNO(), Value(no));
+    set_row(s, VOUCHERLINESERVER::Fld::GLISNO(), Value(item));
+    set_row(s, VOUCHERLINESERVER::Fld::GLACISNO(), Value(code));
+    set_row(s, VOUCHERLINESERVER::Fld::GLACNAME(), Value(name));
+    set_row(s, VOUCHERLINESERVER::Fld::GLAMOUNT(), Value(amount));
+    set_row(s, VOUCHERLINESERVER::Fld::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
+    set_row(s, VOUCHERLINESERVER::Fld::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
+    set_row(s, VOUCHERLINESERVER::Fld::GLNARR(),
             Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
-    set_row(s, ::names::accounts_windows_vouchers::field::GLREFVNO(), Value(ref));
+    set_row(s, VOUCHERLINESERVER::Fld::GLREFVNO(), Value(ref));
     const Value due = value(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE());
-    set_row(s, ::names::accounts_windows_vouchers::field::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
-    set_row(s, ::names::accounts_windows_vouchers::field::GLCHEQUE(),
-            Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
+    set_row(s, VOUCHERLINESERVER::Fld::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
+    set_row(s, VOUCHERLINESERVER::Fld::GLCHEQUE(), Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
     rt::send(s, dbf::msg::COMMIT());
     h->add_line(amount);
     h->UPDATEREFNO(ref_value, Value(1));
@@ -466,14 +459,13 @@ Value VOUCHERDETAILWINDOW::TBDELETE(rt::Args a) {
     VOUCHERWINDOW* h = header();
     const Value s = server_value();
     if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) return Value(false);
-    if (!CHKVNADJ(line_field(s, ::names::ui_lookups::field::GLVTSERIES()),
-                  line_field(s, ::names::ui_lookups::field::GLVHNO()),
-                  line_field(s, ::names::ui_lookups::field::GLISNO())))
+    if (!CHKVNADJ(line_field(s, VOUCHERLINESERVER::Fld::GLVTSERIES()), line_field(s, VOUCHERLINESERVER::Fld::GLVHNO()),
+                  line_field(s, VOUCHERLINESERVER::Fld::GLISNO())))
         return Value(false);
     if (h && (a[0].is_nil() || rt::is_true(a[0]))) {
-        h->take_off_line(line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT())));
+        h->take_off_line(line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT())));
         h->UPDATEFOOTER();
-        h->UPDATEREFNO(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()), Value(-1));
+        h->UPDATEREFNO(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
     }
     // The row leaves the voucher; the ledger follows when the voucher is written.
     rt::send(s, dbf::msg::DELETE());
