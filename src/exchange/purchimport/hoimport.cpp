@@ -166,8 +166,9 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
     const std::string cat = rt::alltrim(category), nm = rt::upper(rt::alltrim(name)),
                       gp = rt::upper(rt::alltrim(group));
     rt::dyn::set(names::exchange_purchimport::var::PDCODELEN(), Value(6));
-    rt::dyn::set(names::exchange_purchimport::var::PREFIX(), Value(cat.substr(0, std::min<size_t>(1, cat.size())) +
-                                              ONLYALPHA(Value(nm)).substr(0, 2) + ONLYALPHA(Value(gp)).substr(0, 2)));
+    rt::dyn::set(names::exchange_purchimport::var::PREFIX(),
+                 Value(cat.substr(0, std::min<size_t>(1, cat.size())) + ONLYALPHA(Value(nm)).substr(0, 2) +
+                       ONLYALPHA(Value(gp)).substr(0, 2)));
     if (block.is_block()) rt::eval(block, {Value(nm), Value(cat), Value(gp)});
     const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(names::exchange_purchimport::var::PREFIX())));
     const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));

@@ -1,7 +1,7 @@
 // The branch data folders' list and form.
-#include "admin/names.cls.h"
 #include "exchange/windows/branchdirs.h"
 
+#include "admin/names.cls.h"
 #include "core/context.h"
 #include "exchange/windows/branchdirs.names.h"
 #include "exchange/windows/names.cls.h"
@@ -144,10 +144,9 @@ Value CNFWINDOW::TBREAD(rt::Args a) {
 
 Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
     const Value edit = ctl(Ctl::ODCMCOMPANYNAME());
-    const Value companies =
-        edit.is_object() && rt::is_access(*edit.object_value(), ui::TBTABLESLE::Msg::TBSERVER())
-            ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER())
-            : Value();
+    const Value companies = edit.is_object() && rt::is_access(*edit.object_value(), ui::TBTABLESLE::Msg::TBSERVER())
+                                ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER())
+                                : Value();
     // A blank name, or a lookup that stands on no company, leaves the row's
     // code, station and folder as they are.
     const std::string name = rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));

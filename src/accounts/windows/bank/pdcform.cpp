@@ -768,8 +768,8 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
         rt::send(OSERVER, dbf::msg::SETFILTER(),
                  {Value(rt::make_block(
                      [](rt::Args b) {
-                         return Value(!rt::is_true(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                            {Value(BILLARRAYSERVER::Fld::SELECTED())})));
+                         return Value(!rt::is_true(
+                             rt::send(b[0], dbf::msg::FIELDGET(), {Value(BILLARRAYSERVER::Fld::SELECTED())})));
                      },
                      "{|s| !s:SELECTED}", 1))});
     } else {
@@ -915,8 +915,7 @@ Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, INTCRDR::Fld::DUEAMT())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
-        Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
         Value(ACTTRANS(fget(s, INTCRDR::Fld::DUEAMT()), Value("9999999.99"))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, BILLARRAYSERVER::Fld::AMTRECD())));
@@ -935,8 +934,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     const Value pick = edit ? edit->OSERVER : Value();
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::admin::field::VTSERIES()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(),
-        date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
         Value(std::fabs(fnum(pick, names::trade_inquiryqx::field::AMOUNT()))));
     const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
@@ -1019,8 +1017,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
         h->UPDATEFOOTER(-fnum(s, names::trade_inquiryqx::field::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
-                        -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()),
-                        -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
+                        -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         -fnum(s, BILLARRAYSERVER::Fld::INTR()));
     const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
     fput(s, names::admin::field::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
@@ -1035,8 +1032,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const double shown = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
                  rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (!receipt()) {
-        fput(s, BILLARRAYSERVER::Fld::AMTRECD(),
-             Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
+        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
         fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
     } else if (due < 0) {
         fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(shown));
@@ -1050,8 +1046,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
         h->UPDATEFOOTER(fnum(s, names::trade_inquiryqx::field::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
-                        fnum(s, BILLARRAYSERVER::Fld::AMTRECD()),
-                        fnum(s, BILLARRAYSERVER::Fld::REBATE()),
+                        fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         fnum(s, BILLARRAYSERVER::Fld::INTR()));
         auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
         const Value pick = edit ? edit->OSERVER : Value();

@@ -155,8 +155,7 @@ void resolve_company(OtherCompany o) {
 }
 
 bool company_chosen(OtherCompany o) {
-    if (o.companies.is_object() &&
-        !rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company)).empty())
+    if (o.companies.is_object() && !rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company)).empty())
         return true;
     util::ui().error_box(GOMAINWINDOW, "Select Company");
     return false;
