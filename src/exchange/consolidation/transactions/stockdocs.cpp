@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "admin/names.field.h"
-#include "exchange/consolidation/names.field.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -45,6 +44,7 @@
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/adjust.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -139,8 +139,8 @@ void put_account(StockTables& t, DBFSERVER& party) {
 
 }  // namespace
 
-std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
-    const std::string patient = tables::field_as_text(header, names::exchange_consolidation::field::PATIENT());
+std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients, const rt::Symbol& patient_field) {
+    const std::string patient = tables::field_as_text(header, patient_field);
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
     return tables::field_as_text(patients, C_PATMST::Fld::PTNAME());
@@ -276,14 +276,15 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
         m3.put(M3::Fld::D(), header.get(SVHDR::Fld::SHDATE()));
         m3.put(M3::Fld::Y(), Value(sale_party(header, party)));
         m3.put(M3::Fld::R(), header.get(C_DOCTOR::Fld::DTCD()));
-        m3.put(M3::Fld::P(), header.get(names::exchange_consolidation::field::POSTAC()));
+        m3.put(M3::Fld::P(), header.get(C_SIHDR::Fld::POSTAC()));
     } else {
         m3.put(M3::Fld::D(), header.get(PIHDRLP::Fld::PHDATE()));
         m3.put(M3::Fld::Y(), header.get(C_FDDTL::Fld::SUPCD()));
     }
     m3.put(M3::Fld::A(), Value(total));
     m3.put(M3::Fld::U(), header.get(PIHDRLP::Fld::URCD()));
-    m3.put(M3::Fld::N(), sale ? Value(GETPATIENTNAME(header, party)) : party.get(SUPPLIER::Fld::SUPNAME()));
+    m3.put(M3::Fld::N(),
+           sale ? Value(GETPATIENTNAME(header, party, C_SIHDR::Fld::PATIENT())) : party.get(SUPPLIER::Fld::SUPNAME()));
     m3.put(M3::Fld::C1(), Value(letter));
     m3.put(M3::Fld::C2(), Value(series));
     m3.put(M3::Fld::C3(), Value(number));
@@ -337,21 +338,22 @@ bool begin_header(DBFSERVER& m3, const std::string& branch, const std::string& i
     return true;
 }
 
-// The header fields a sale and a sale return both copy.
+// The header fields a sale and a sale return both copy; cash_received is
+// the header's own field of the cash received.
 struct FieldCopy {
     rt::Symbol target, source;
 };
-const std::vector<FieldCopy>& sale_fields() {
-    static const std::vector<FieldCopy> fields{{M3::Fld::R(), C_DOCTOR::Fld::DTCD()},
-                                               {M3::Fld::A(), INTCRDR::Fld::NETAMT()},
-                                               {M3::Fld::H(), names::exchange_consolidation::field::CASHRECD()},
-                                               {M3::Fld::U(), PIHDRLP::Fld::URCD()},
-                                               {M3::Fld::I(), CATMST::Fld::DISCOUNT()},
-                                               {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()},
-                                               {M3::Fld::A3(), C_DOCTOR::Fld::DISCPR()},
-                                               {M3::Fld::A4(), CATMST::Fld::DISCOUNT()},
-                                               {M3::Fld::A5(), C_NCHDR::Fld::RNDDIFF()},
-                                               {M3::Fld::A7(), C_SPMAS::Fld::SPCD()}};
+std::vector<FieldCopy> sale_fields(const rt::Symbol& cash_received) {
+    const std::vector<FieldCopy> fields{{M3::Fld::R(), C_DOCTOR::Fld::DTCD()},
+                                        {M3::Fld::A(), INTCRDR::Fld::NETAMT()},
+                                        {M3::Fld::H(), cash_received},
+                                        {M3::Fld::U(), PIHDRLP::Fld::URCD()},
+                                        {M3::Fld::I(), CATMST::Fld::DISCOUNT()},
+                                        {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()},
+                                        {M3::Fld::A3(), C_DOCTOR::Fld::DISCPR()},
+                                        {M3::Fld::A4(), CATMST::Fld::DISCOUNT()},
+                                        {M3::Fld::A5(), C_NCHDR::Fld::RNDDIFF()},
+                                        {M3::Fld::A7(), C_SPMAS::Fld::SPCD()}};
     return fields;
 }
 // The header fields a purchase and a purchase return both copy; the
@@ -406,8 +408,9 @@ std::string EXPORT_STOCK(const Value& day) {
         return walk({s, date_field, true, progress}, day, keep ? [&] { return keep(s); } : std::function<bool()>(),
                     [&] { return write(s); });
     };
-    auto on_patient = [&](DBFSERVER& h) {
-        const std::string patient = tables::field_as_text(h, names::exchange_consolidation::field::PATIENT());
+    // The patient master on the patient of the header h (patient_field, its own field).
+    auto on_patient = [&](DBFSERVER& h, const rt::Symbol& patient_field) {
+        const std::string patient = tables::field_as_text(h, patient_field);
         if (is_patient_code(patient))
             seek_or_end(*patients, patient.substr(0, 5));
         else
@@ -443,14 +446,12 @@ std::string EXPORT_STOCK(const Value& day) {
             std::string why;
             if (!begin("S", s, CCASHDTL::Msg::SHSSR(), CASHDTLC::Msg::SHINVNO(), SVHDR::Fld::SHDATE(), "S", "", d, why))
                 return why;
-            on_patient(s);
+            on_patient(s, C_SIHDR::Fld::PATIENT());
             m3->put(M3::Fld::Y(), Value(sale_party(s, *patients)));
-            copy_fields(*m3, s, sale_fields());
-            copy_fields(*m3, s,
-                        {{M3::Fld::P(), names::exchange_consolidation::field::POSTAC()},
-                         {M3::Fld::A2(), INTCRDR::Fld::DUEDT()}});
+            copy_fields(*m3, s, sale_fields(C_SIHDR::Fld::CASHRECD()));
+            copy_fields(*m3, s, {{M3::Fld::P(), C_SIHDR::Fld::POSTAC()}, {M3::Fld::A2(), INTCRDR::Fld::DUEDT()}});
             m3->put(M3::Fld::A8(), flag(s.get(C_INVHDR::Fld::PRINTED())));
-            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients)));
+            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, C_SIHDR::Fld::PATIENT())));
             return end(d, s, *patients, returns.get(), true);
         });
     returns->CLOSE();
@@ -466,11 +467,11 @@ std::string EXPORT_STOCK(const Value& day) {
             if (!begin(one(tables::field_as_text(s, names::admin::field::SRSERIES())), s, C_NCHDR::Fld::SRSSR(),
                        DXIHDR::Fld::SRNO(), C_RCDTL::Fld::SRDATE(), "S", "", d, why))
                 return why;
-            on_patient(s);
+            on_patient(s, C_SRHDR::Fld::PATIENT());
             const std::string reg = tables::field_as_text(*patients, C_PATMST::Fld::REGNO());
             m3->put(M3::Fld::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
-            copy_fields(*m3, s, sale_fields());
-            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients)));
+            copy_fields(*m3, s, sale_fields(C_SRHDR::Fld::CASHRECD()));
+            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, C_SRHDR::Fld::PATIENT())));
             return end(d, s, *patients, &s, true);
         });
     if (!p.empty()) return p;
@@ -519,7 +520,7 @@ std::string EXPORT_STOCK(const Value& day) {
             copy_fields(*m3, s, purchase_fields());
             m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUNAME()));
             m3->put(M3::Fld::B9(), flag(s.get(BATCH::Fld::PURRTINCTX())));
-            m3->put(M3::Fld::C4(), flag(s.get(names::exchange_consolidation::field::POSTAC())));
+            m3->put(M3::Fld::C4(), flag(s.get(C_CNHDR::Fld::POSTAC())));
             return end(d, s, *suppliers, nullptr, true);
         });
     if (!p.empty()) return p;

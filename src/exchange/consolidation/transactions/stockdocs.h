@@ -21,8 +21,9 @@ namespace consolidation {
 // GETPATIENTNAME: the patient of a sale document: the master's name for a
 // patient code (two characters 255 and three more; blank when the master
 // lacks it), else the name typed on the document as it stands. `patients`
-// is the patient master in order "PT_CD".
-std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients);
+// is the patient master in order "PT_CD"; `patient_field` is the header's
+// own patient field (the sale invoice's or the sale return's).
+std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients, const rt::Symbol& patient_field);
 // GETACCOUNTPOS: the chart of accounts (order "AC_SR") on an account and
 // its group on the account's schedule; a missing or blank account leaves
 // both at their end, their fields blank.
