@@ -20,8 +20,8 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/common/product.names.h"
 #include "tables/existingtable.h"
-#include "trade/productmasters/names.field.h"
 
 namespace trade::productmasters {
 
@@ -233,7 +233,7 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
     for (const ProductChange& c : changes) {
         const std::string code = trim(c.code);
         if (code.empty() || !products.seek(rt::Value(code), false) ||
-            trim(rt::string_or_empty(products.get(names::trade_productmasters::field::PDCODE()))) != code) {
+            trim(rt::string_or_empty(products.get(PRODUCT::Fld::PDCODE()))) != code) {
             result.missing.push_back(code);
             continue;
         }

@@ -6,7 +6,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "trade/productmasters/names.field.h"
+#include "tables/common/product.names.h"
 
 using rt::Value;
 
@@ -78,7 +78,7 @@ ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::S
     products.lib_setorder(Value("PD_CD"));
     const std::string wanted = rt::alltrim(code);
     if (wanted.empty() || !products.seek(Value(code), false) ||
-        rt::alltrim(rt::string_or_empty(products.get(names::trade_productmasters::field::PDCODE()))) != wanted)
+        rt::alltrim(rt::string_or_empty(products.get(PRODUCT::Fld::PDCODE()))) != wanted)
         return ProductSet::Missing;
     if (!products.RECLOCK(Value())) return ProductSet::Locked;
     products.put(field, value);
