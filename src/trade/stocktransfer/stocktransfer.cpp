@@ -36,7 +36,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/names.setting.h"
 #include "trade/names.setting.h"
-#include "trade/stocktransfer/names.field.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -491,7 +490,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
                 s.put(STKLOC::Fld::LCBHEXPIRY(), batch_table->get(BATCH::Fld::BHEXPIRY()));
             }
             s.put(STKLOC::Fld::CURQTY(), Value(n.qty));
-            s.put(::names::trade_stocktransfer::field::CURQTY2(), Value(0));
+            s.put(STKLOC::Fld::CURQTY2(), Value(0));
             s.put(STKLOC::Fld::OPFRQTY(), known ? p.get(PRODUCT::Fld::PDOPFRQTY()) : Value(0));
             s.put(STKLOC::Fld::CURFRQTY(), known ? p.get(PRODUCT::Fld::PDCURFRQTY()) : Value(0));
         }
@@ -513,7 +512,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             d.put(STTFDTL::Fld::STKBOXSIZE(), known ? p.get(PRODUCT::Fld::PDBOXSIZE()) : Value(0));
             d.put(STTFDTL::Fld::STKTRNQTY(), Value(l->qty));
             d.put(STTFDTL::Fld::STKTRNQTY2(), Value(0));
-            d.put(::names::trade_stocktransfer::field::CONVFACTOR(),
+            d.put(STTFDTL::Fld::CONVFACTOR(),
                   known ? p.get(PRODUCT::Fld::PDLOWUNIT()) : Value(0));
             d.put(STTFDTL::Fld::STKREMARK(), Value(remark));
             d.commit();
