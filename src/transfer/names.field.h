@@ -8,6 +8,5 @@ namespace names::transfer::field {
 
 inline const rt::Symbol& SIORDERNO() { return "SIORDERNO"_sym; }
 inline const rt::Symbol& SIORDATE() { return "SIORDATE"_sym; }
-inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
 
 }  // namespace names::transfer::field

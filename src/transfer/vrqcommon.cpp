@@ -34,7 +34,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "transfer/monthpack.h"
-#include "transfer/names.field.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -592,7 +591,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         pr.set(p_comp, gp);
         pr.set(p_name, gpname);
         pr.set(p_code, code);
-        pr.set(p_pname, found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
+        pr.set(p_pname, found ? product.get(PRODUCT::Fld::PDNAME()) : Value(""));
         pr.set(p_pack, found ? product.get(PRODUCT::Fld::PDPACKING()) : Value(""));
         pr.set(p_price, Value(0));
         if (!pr.append()) {

@@ -16,7 +16,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "transfer/monthpack.h"
-#include "transfer/names.field.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -81,7 +80,7 @@ public:
         if (!named_.insert(std::string(trans_.stored(t_prod_))).second) return;
         std::string desc;
         if (product_.seek(code, false))
-            desc = tables::field_text(product_, names::transfer::field::PDNAME()).substr(0, 30) + " " +
+            desc = tables::field_text(product_, PRODUCT::Fld::PDNAME()).substr(0, 30) + " " +
                    tables::field_text(product_, PRODUCT::Fld::PDPACKING());
         products_.set(p_stk_, stockist_);
         products_.set(p_source_, supplier_name);
