@@ -12,7 +12,5 @@ inline const rt::Symbol& ZZDATERANGE() { return "ZZDATERANGE"_sym; }
 inline const rt::Symbol& EMPTYLINE() { return "EMPTYLINE"_sym; }
 inline const rt::Symbol& MDATERANGE() { return "MDATERANGE"_sym; }
 inline const rt::Symbol& MCAPTION() { return "MCAPTION"_sym; }
-inline const rt::Symbol& ODCMDATEFROM() { return "ODCMDATEFROM"_sym; }
-inline const rt::Symbol& ODCMDATEUPTO() { return "ODCMDATEUPTO"_sym; }
 
 }  // namespace names::transfer_windows::control

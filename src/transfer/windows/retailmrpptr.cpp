@@ -8,7 +8,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqoutput.h"
-#include "transfer/windows/names.control.h"
 #include "transfer/windows/retailmrpptr.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -86,8 +85,8 @@ bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
 Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     RetailMrpPtrExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEFROM()), gui::msg::VALUE());
-    run.upto = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEUPTO()), gui::msg::VALUE());
+    run.from = rt::access(ui::control(*this, RetailCtl::ODCMDATEFROM()), gui::msg::VALUE());
+    run.upto = rt::access(ui::control(*this, RetailCtl::ODCMDATEUPTO()), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

@@ -5,7 +5,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/names.control.h"
 #include "transfer/windows/retailpurchase.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -85,8 +84,8 @@ Value VRQLARKSPINDLEPURCHASE::PBOK() {
 Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
     RetailPurchaseExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEFROM()), gui::msg::VALUE());
-    run.upto = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEUPTO()), gui::msg::VALUE());
+    run.from = rt::access(ui::control(*this, RetailCtl::ODCMDATEFROM()), gui::msg::VALUE());
+    run.upto = rt::access(ui::control(*this, RetailCtl::ODCMDATEUPTO()), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();
