@@ -25,5 +25,7 @@ inline const rt::Symbol& DRAWBAR() { return "DRAWBAR"_sym; }
 inline const rt::Symbol& DRAWPIE() { return "DRAWPIE"_sym; }
 inline const rt::Symbol& GP() { return "GP"_sym; }
 inline const rt::Symbol& CUST() { return "CUST"_sym; }
+inline const rt::Symbol& _COMPRESS() { return "_COMPRESS"_sym; }
+inline const rt::Symbol& _EXP() { return "_EXP"_sym; }
 
 }  // namespace names::reports::value

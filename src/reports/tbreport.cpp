@@ -76,9 +76,9 @@ void TBREPORT::write_out(const std::string& bytes) {
     }
 }
 
-std::string TBREPORT::code(const char* name) const {
+std::string TBREPORT::code(const rt::Symbol& name) const {
     if (!FONT.is_object()) return std::string();
-    return rt::string_or_empty(rt::access(FONT, rt::Symbol(name)));
+    return rt::string_or_empty(rt::access(FONT, name));
 }
 
 Value TBREPORT::INIT(rt::Args a) {
@@ -262,8 +262,10 @@ std::string TBREPORT::UNDERLINE(rt::Args a) {
     const std::string c = a[1].is_string() ? std::string(a[1].string_value()) : HZBAR;
     const std::string rule = rt::replicate(c, width);
     if (ONSCREEN()) return rule;
-    const std::string start = a[2].is_string() ? std::string(a[2].string_value()) : code("DS");
-    const std::string end = a[3].is_string() ? std::string(a[3].string_value()) : code("DS_OFF");
+    const std::string start =
+        a[2].is_string() ? std::string(a[2].string_value()) : code(core::FONTCONSTCLASS::Msg::DS());
+    const std::string end =
+        a[3].is_string() ? std::string(a[3].string_value()) : code(core::FONTCONSTCLASS::Msg::DS_OFF());
     return start + rule + end;
 }
 

@@ -187,7 +187,7 @@ protected:
     // A text file (header or footer) completed with DEFAULTDIR, wrapped to
     // the page width, one QOUT a line; nothing when missing or empty.
     void print_text_file(const std::string& name);
-    std::string code(const char* name) const;  // an escape string of FONT
+    std::string code(const rt::Symbol& name) const;  // an escape string of FONT
     // Prints the spool file OUTPUTFILE on the report's printer, once a
     // copy: as it stands on the port, or, on a printer set up as "Print to
     // File (PDF)", as pages of that PDF (told where it went). A failure is

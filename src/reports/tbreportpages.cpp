@@ -4,6 +4,7 @@
 // and group headings.
 #include <algorithm>
 
+#include "core/printcodes.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -119,8 +120,10 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
                 FIRSTPAGE = LPRINTCOMP = false;
                 ++LINECOUNT;
             }
-            line(code("DS_EXP") + rt::padc(COMPANY, PAGEWIDTH / 2) + code("DS_EXP_OFF"));
-            line(code("DS") + rt::padc(COADDRESS, PAGEWIDTH) + code("DS_OFF"));
+            line(code(core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(COMPANY, PAGEWIDTH / 2) +
+                 code(core::FONTCONSTCLASS::Msg::DS_EXP_OFF()));
+            line(code(core::FONTCONSTCLASS::Msg::DS()) + rt::padc(COADDRESS, PAGEWIDTH) +
+                 code(core::FONTCONSTCLASS::Msg::DS_OFF()));
             blank_line();
         }
     } else {
@@ -143,7 +146,7 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
             l = "Page No. " + rt::padr(std::to_string(PAGECOUNT), 3) + std::string(std::max<int64_t>(pad - 12, 0), ' ');
         else
             l = std::string(pad, ' ');
-        l += code("DS_EMPH_UL") + title + code("D_E_U_OFF");
+        l += code(core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + title + code(core::FONTCONSTCLASS::Msg::D_E_U_OFF());
         if (PRINTDATE) l += std::string(std::max<int64_t>(pad - 11, 0), ' ') + DTWORDS(CURRENTDATE);
         line(l);
         if (!(ONSCREEN() && DOSBASED)) blank_line();
