@@ -218,10 +218,10 @@ Value FORMTDS16AREPORT::DETAILLINEPYMTDTL(rt::Args a) {
     return Value(true);
 }
 
-void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignment, const char* attribute) {
+void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignment, const rt::Symbol& attribute) {
     Value font(::names::reports::value::FONTNORMAL());
-    if (attribute && *attribute) {
-        const rt::Array attr = this->attribute(rt::Symbol(attribute));
+    if (attribute) {
+        const rt::Array attr = this->attribute(attribute);
         if (attr.size() >= 3 && attr.get(3).is_symbol()) font = attr.get(3);
     }
     const int64_t n = static_cast<int64_t>(std::floor(width));
@@ -231,7 +231,7 @@ void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignmen
     rt::send(*this, TBWINREPORT::Msg::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
 }
 
-void FORMTDS16AREPORT::out_row(const std::string& s, double width, int alignment, const char* attribute) {
+void FORMTDS16AREPORT::out_row(const std::string& s, double width, int alignment, const rt::Symbol& attribute) {
     rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
     out_cell(s, width, alignment, attribute);
 }
@@ -270,12 +270,13 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         const bool has_address = addresses && addresses->seek(Value(code), false);
 
         const double width = PAGEWIDTH;
-        out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3, "_EXP");
-        out_row("[See rule 31(1)(b)]", width * 1.7, 3, "_COMPRESS");
+        out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3,
+                ::names::reports::value::_EXP());
+        out_row("[See rule 31(1)(b)]", width * 1.7, 3, ::names::reports::value::_COMPRESS());
         rt::send(*this, TBWINREPORT::Msg::QOUTROW());
         out_row("Certificate of deduction of tax at source under section 203 of the Income-tax Act, 1961", width * 1.2,
-                3, "_COMPRESS");
-        for (const char* line : kStatute) out_row(line, width * 1.7, 1, "_COMPRESS");
+                3, ::names::reports::value::_COMPRESS());
+        for (const char* line : kStatute) out_row(line, width * 1.7, 1, ::names::reports::value::_COMPRESS());
 
         rt::send(*this, TBWINREPORT::Msg::PRINTHEADLINE());
         auto ack = [&](const char* quarter, int w, const rt::Symbol& field) {
@@ -367,10 +368,10 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
 
         out_row("Certified that a sum of Rs.(in words) [" + rt::upper(rt::alltrim(AMTW(Value(certified)))) + " ONLY]",
-                width * 1.7, 1, "_COMPRESS");
+                width * 1.7, 1, ::names::reports::value::_COMPRESS());
         out_row("has been deducted at source and paid to the credit of the Central Government", width * 1.7, 1,
-                "_COMPRESS");
-        out_row("as per details given above", width * 1.7, 1, "_COMPRESS");
+                ::names::reports::value::_COMPRESS());
+        out_row("as per details given above", width * 1.7, 1, ::names::reports::value::_COMPRESS());
         rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
         const std::string issued = has_header ? rt::dtoc(date_of(h->get(TFRMHDR::Fld::TFRISDATE()))) : std::string();
         const std::pair<std::string, std::string> signature[] = {
@@ -380,8 +381,8 @@ Value FORMTDS16AREPORT::START(rt::Args) {
             {"Date:" + issued, "Designation :" + trimmed(h, has_header, TFRMHDR::Fld::TFRDESIG())},
         };
         for (const auto& [left, right] : signature) {
-            out_row(left, 30, 1, "");
-            out_cell(right, 60, 1, "_COMPRESS");
+            out_row(left, 30, 1, rt::Symbol());
+            out_cell(right, 60, 1, ::names::reports::value::_COMPRESS());
         }
         rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
         if (n + 1 < codes.size()) rt::send(*this, TBWINFMTREPORT::Msg::SKIPPAGE());

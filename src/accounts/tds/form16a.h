@@ -78,7 +78,7 @@ private:
     // A new row with the text in a field of the width (characters of the
     // attribute's pitch), aligned 1 left, 2 right, 3 centred; attribute
     // the print attribute's name ("_EXP", "_COMPRESS"), empty for normal.
-    void out_row(const std::string& text, double width, int alignment, const char* attribute);
+    void out_row(const std::string& text, double width, int alignment, const rt::Symbol& attribute);
     // The same on the current row.
-    void out_cell(const std::string& text, double width, int alignment, const char* attribute);
+    void out_cell(const std::string& text, double width, int alignment, const rt::Symbol& attribute);
 };

@@ -7,5 +7,7 @@
 namespace names::accounts_windows_bank::msg {
 
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
+inline const rt::Symbol& PDCRECEIPTVOUCHER() { return "PDCRECEIPTVOUCHER"_sym; }
+inline const rt::Symbol& PDCISSUEVOUCHER() { return "PDCISSUEVOUCHER"_sym; }
 
 }  // namespace names::accounts_windows_bank::msg

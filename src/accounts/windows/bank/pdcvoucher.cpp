@@ -593,9 +593,9 @@ namespace accounts_windows {
 
 void add_pdc_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    auto add = [&](const char* name, const char* series, const char* caption) {
-        if (main.find_method(rt::Symbol(name))) return;
-        main.add_method(rt::Symbol(name), [series, caption](rt::Object& m, rt::Args) {
+    auto add = [&](const rt::Symbol& name, const char* series, const char* caption) {
+        if (main.find_method(name)) return;
+        main.add_method(name, [series, caption](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_bank::cls::PDCVOUCHER(),
                                                    {Value(&m), Value(false), Value(false)});
             if (!w) return Value(true);
@@ -605,8 +605,8 @@ void add_pdc_commands(const rt::Class& main_window) {
             return Value(true);
         });
     };
-    add("PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit");
-    add("PDCISSUEVOUCHER", "Ip ", "PDC Clear");
+    add(names::accounts_windows_bank::msg::PDCRECEIPTVOUCHER(), "Rp ", "PDC Deposit");
+    add(names::accounts_windows_bank::msg::PDCISSUEVOUCHER(), "Ip ", "PDC Clear");
 }
 
 }  // namespace accounts_windows

@@ -361,11 +361,11 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
     Value g = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
-        auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-        put(*this, DEPWINDOW::Ctl::ODCMBALAMT(), field("DPDBALAMT"));
-        put(*this, DEPWINDOW::Ctl::ODCMDEPTOTAMT(), field("DPDTDPAMT"));
-        put(*this, DEPWINDOW::Ctl::ODCMCURWDV(), field("DPDCURBAL"));
-        put(*this, DEPWINDOW::Ctl::ODCMLASTWDV(), field("DPDLCURBAL"));
+        auto field = [&](const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
+        put(*this, DEPWINDOW::Ctl::ODCMBALAMT(), field(DEPDTL::Fld::DPDBALAMT()));
+        put(*this, DEPWINDOW::Ctl::ODCMDEPTOTAMT(), field(DEPDTL::Fld::DPDTDPAMT()));
+        put(*this, DEPWINDOW::Ctl::ODCMCURWDV(), field(DEPDTL::Fld::DPDCURBAL()));
+        put(*this, DEPWINDOW::Ctl::ODCMLASTWDV(), field(DEPDTL::Fld::DPDLCURBAL()));
         put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
         for (const rt::Symbol& m :
              {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3()})

@@ -195,7 +195,7 @@ rt::Array structure(const Field (&fields)[N]) {
     return s;
 }
 
-Value grid(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value grid(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 // Only the named columns of the grid take edits.
 void editable_only(const Value& g, std::initializer_list<const char*> fields) {
@@ -230,8 +230,8 @@ void fill(const Value& g, const Value& server, const std::vector<accounts::carry
     rt::send(g, gui::msg::REFRESH());
 }
 
-void enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ui::control(w, rt::Symbol(member)), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+void enable(rt::Object& w, const rt::Symbol& member, bool on) {
+    rt::send(ui::control(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 void box(const std::string& caption, const std::string& text) { core::ui().info_box(GOMAINWINDOW, caption, text); }
@@ -287,15 +287,16 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
         Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
     OARRSERVER1 =
         Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
-    for (const auto& [member, server] : {std::pair{"ODCOPBALBROWSER", OARRSERVER}, {"ODCOPBALBROWSER1", OARRSERVER1}}) {
+    for (const auto& [member, server] : {std::pair{::UPDATEOPBAL::Ctl::ODCOPBALBROWSER(), OARRSERVER},
+                                         {::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1(), OARRSERVER1}}) {
         const Value g = grid(*this, member);
         ui::use_columns(g, server, kColumns);
         editable_only(g, {"ACSCISNO", "ACOPBAL"});
         rt::send(g, gui::msg::REFRESH());
     }
-    opbalwins_cpp::enable(*this, "OCCPBCHECKACCOUNT", true);
-    opbalwins_cpp::enable(*this, "OCCPBUPDATE", false);
-    opbalwins_cpp::enable(*this, "OCCDESTROY", false);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), true);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCDESTROY(), false);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -367,15 +368,15 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     std::vector<accounts::carry::OpBalRow> found = accounts::carry::account_rows(from);
     if (!found.empty()) {
         accounts_.insert(accounts_.end(), found.begin(), found.end());
-        fill(grid(*this, "ODCOPBALBROWSER"), OARRSERVER, accounts_);
+        fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
         tables::send_status("Validate Balances Please Wait.. ");
         accounts::carry::validate_balances();
-        rt::send(grid(*this, "ODCOPBALBROWSER"), gui::msg::SETFOCUS());
+        rt::send(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), gui::msg::SETFOCUS());
     }
     tables::send_status("");
     LCHECKACCOUNT = Value(true);
-    opbalwins_cpp::enable(*this, "OCCPBCHECKACCOUNT", false);
-    opbalwins_cpp::enable(*this, "OCCPBUPDATE", true);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), false);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), true);
     if (accounts_.empty()) PBUPDATE({});
     return Value();
 }
@@ -390,12 +391,12 @@ Value UPDATEOPBAL::PBUPDATE(rt::Args) {
     }
     accounts::carry::update_accounts(accounts_);
     accounts_.clear();
-    fill(grid(*this, "ODCOPBALBROWSER"), OARRSERVER, accounts_);
+    fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
     LAUPDATE = Value(true);
-    opbalwins_cpp::enable(*this, "OCCPBUPDATE", false);
-    opbalwins_cpp::enable(*this, "OCCDESTROY", true);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
+    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCDESTROY(), true);
     PBCHECKBAL({});
-    rt::send(grid(*this, "ODCOPBALBROWSER1"), gui::msg::SETFOCUS());
+    rt::send(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -404,7 +405,7 @@ Value UPDATEOPBAL::PBCHECKBAL(rt::Args) {
     if (from.empty()) return Value();
     std::vector<accounts::carry::OpBalRow> found = accounts::carry::stock_rows(from);
     stock_.insert(stock_.end(), found.begin(), found.end());
-    fill(grid(*this, "ODCOPBALBROWSER1"), OARRSERVER1, stock_);
+    fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), OARRSERVER1, stock_);
     return Value();
 }
 
@@ -500,7 +501,8 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
             Value copy(rt::Array{r.get(1), r.get(2), r.get(3), r.get(4)});
             (rt::string_or_empty(r.get(4)) == "O" ? last : current).add(copy);
         }
-    for (const auto& [member, rows] : {std::pair{"ODCOPBALBROWSER", last}, {"ODCOPBALBROWSER1", current}}) {
+    for (const auto& [member, rows] : {std::pair{::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), last},
+                                       {::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1(), current}}) {
         const Value server(
             rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kSchedule)), Value(rows)}));
         const Value g = grid(*this, member);
@@ -523,13 +525,14 @@ Value MISSINGSCHWIN::SHOW(rt::Args a) {
 
 Value MISSINGSCHWIN::PBUPDATE(rt::Args) {
     std::vector<accounts::carry::BlankSchedule> rows;
-    for (const char* member : {"ODCOPBALBROWSER", "ODCOPBALBROWSER1"}) {
+    for (const rt::Symbol& member :
+         {::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), ::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1()}) {
         const Value server = rt::access(grid(*this, member), gui::msg::SERVER());
         for (const Value& row : rows_of(server)) {
             const rt::Array& r = row.array_value();
             rows.push_back({rt::string_or_empty(r.get(1)), rt::string_or_empty(r.get(2)),
                             static_cast<int>(tables::num(r.get(3))),
-                            std::string(member) == "ODCOPBALBROWSER" ? 'O' : 'N'});
+                            member == ::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER() ? 'O' : 'N'});
         }
     }
     accounts::carry::write_schedule_codes(rows, rt::string_or_empty(MDIRPATH));

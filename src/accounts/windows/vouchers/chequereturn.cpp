@@ -194,16 +194,16 @@ Value CHEQUERETURN::SHOW(rt::Args) {
 
 void CHEQUERETURN::read_rows() {
     Value self(this);
-    auto control = [&](const char* name) {
-        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    auto control = [&](const rt::Symbol& name) {
+        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(name)});
     };
-    BANKNAME = rt::access(control("BANKNAME"), gui::msg::VALUE());
-    BANKAC = cr_stored(control("BANKNAME"));
-    ACNAME = rt::access(control("ACNAME"), gui::msg::VALUE());
-    ACISNO = cr_stored(control("ACNAME"));
-    VTSERIES = rt::access(control("VTSERIES"), gui::msg::VALUE());
-    DATEFROM = rt::access(control("ZZDATEFROM"), gui::msg::VALUE());
-    DATEUPTO = rt::access(control("ZZDATEUPTO"), gui::msg::VALUE());
+    BANKNAME = rt::access(control(::CHEQUERETURN::Msg::BANKNAME()), gui::msg::VALUE());
+    BANKAC = cr_stored(control(::CHEQUERETURN::Msg::BANKNAME()));
+    ACNAME = rt::access(control(names::util::field::ACNAME()), gui::msg::VALUE());
+    ACISNO = cr_stored(control(names::util::field::ACNAME()));
+    VTSERIES = rt::access(control(names::admin::field::VTSERIES()), gui::msg::VALUE());
+    DATEFROM = rt::access(control(names::accounts_windows::control::ZZDATEFROM()), gui::msg::VALUE());
+    DATEUPTO = rt::access(control(names::accounts_windows::control::ZZDATEUPTO()), gui::msg::VALUE());
 }
 
 bool CHEQUERETURN::VALIDVTSERIES() {

@@ -12,6 +12,7 @@
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
+#include "accounts/windows/vouchers/names.field.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlist.names.h"
 #include "admin/names.field.h"
@@ -731,19 +732,19 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     if (!rt::alltrim(v.master).empty() && MRVTYPE == "N")
         v.master_ref = rt::transform(value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), MRVPICT);
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) {
-        auto at = [d](const rt::Array& r, const char* f) {
-            return r.get(static_cast<size_t>(d->field_index(rt::Symbol(f))));
+        auto at = [d](const rt::Array& r, const rt::Symbol& f) {
+            return r.get(static_cast<size_t>(d->field_index(f)));
         };
         for (const Value& row : d->rows()) {
             const rt::Array& r = row.array_value();
             accounts::vouchers::EntryLine l;
-            l.serial = rt::string_or_empty(at(r, "GLISNO"));
-            l.account = rt::string_or_empty(at(r, "GLACISNO"));
-            l.amount = num(at(r, "GLAMOUNT"));
-            l.narration = rt::string_or_empty(at(r, "GLNARR"));
-            l.ref = rt::string_or_empty(at(r, "GLREFVNO"));
-            l.due = at(r, "GLDUEDATE");
-            l.cheque = rt::string_or_empty(at(r, "GLCHEQUE"));
+            l.serial = rt::string_or_empty(at(r, ::names::ui_lookups::field::GLISNO()));
+            l.account = rt::string_or_empty(at(r, ::names::ui_lookups::field::GLACISNO()));
+            l.amount = num(at(r, ::names::ui_lookups::field::GLAMOUNT()));
+            l.narration = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLNARR()));
+            l.ref = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLREFVNO()));
+            l.due = at(r, ::names::accounts_windows_vouchers::field::GLDUEDATE());
+            l.cheque = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLCHEQUE()));
             v.lines.push_back(l);
         }
     }
