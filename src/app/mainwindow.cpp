@@ -198,12 +198,12 @@ bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
     std::string version = app_text(APPLICATIONID::Msg::CVERSION());
     if (rt::is_true(create)) {
-        auto item = [](const char* name, int width) {
-            return Value(rt::create(names::platform_gui::cls::STATUSBARITEM(),
-                                    {Value(rt::Symbol(name)), Value(width), Value(0)}));
+        auto item = [](const rt::Symbol& name, int width) {
+            return Value(rt::create(names::platform_gui::cls::STATUSBARITEM(), {Value(name), Value(width), Value(0)}));
         };
-        Value date_item = item("SBDATEITEM", 96), user_item = item("SBUSER", 64), version_item = item("SBVERSION", 64),
-              text_item = item("SBTXTITEM", 800);
+        Value date_item = item(names::app::value::SBDATEITEM(), 96), user_item = item(names::app::value::SBUSER(), 64),
+              version_item = item(names::app::value::SBVERSION(), 64),
+              text_item = item(names::app::value::SBTXTITEM(), 800);
         status_bar->insert_indicator = true;
         for (const Value* it : {&text_item, &version_item, &user_item, &date_item}) status_bar->ADDITEM({*it});
         status_bar->clock = true;

@@ -103,8 +103,8 @@ int CLINKMIS(const Value& query) {
     return start_outside(mis_viewer(), {"QX", q});
 }
 
-std::string date_digits(const char* setting) {
-    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(setting));
+std::string date_digits(const rt::Symbol& setting) {
+    const Value d = core::setting(GOGLOBALCONST, setting);
     return d.is_date() ? rt::dtos(d.date_value()) : std::string(8, ' ');
 }
 
@@ -170,7 +170,8 @@ void add_outside_commands() {
             return Value(&main);
         }
         return Value(start_outside(mis_viewer(), {"QX", rt::string_or_empty(a[0]), "1", data_folder(), "N", "N", "B",
-                                                  date_digits("STARTFY"), date_digits("ENDFY"), "1"}));
+                                                  date_digits(names::core::setting::STARTFY()),
+                                                  date_digits(names::core::setting::ENDFY()), "1"}));
     });
     add_main_command(names::app::msg::QXDOS(), [](rt::Object&, rt::Args) {
         const std::string folder = without_backslash(os::configured_folder("QX", "C:\\QX"));
