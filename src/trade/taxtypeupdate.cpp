@@ -11,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -23,10 +24,9 @@ using rt::Value;
 
 namespace taxtypeupdate_cpp {
 
-rt::Ref<DBFSERVER> open_update_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_update_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls),
-        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace taxtypeupdate_cpp
@@ -59,7 +59,7 @@ bool UPDATETAXPOSTCHANGE() {
     // or not at all.
     CodeUnit unit("Update Tax Type");
     if (!unit.ready("The tax types")) return true;
-    auto taxes = open_update_table("TAXTYPE", "Tx_NO");
+    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), "Tx_NO");
     if (!taxes->used()) return true;
     core::Walk first(*taxes);
     for (; first.on(); first.next())
@@ -118,8 +118,8 @@ bool UPDATETAXPOSTCHANGE() {
         set(TAXTYPE::Fld::TXABATERT(), Value(0));
         unit.log().stage_append(*taxes, row);
     }
-    auto groups = open_update_table("GROUP", nullptr);
-    auto products = open_update_table("PRODUCT", nullptr);
+    auto groups = open_update_table(names::tables_common::cls::GROUP(), nullptr);
+    auto products = open_update_table(names::tables_common::cls::PRODUCT(), nullptr);
     for (const Change& c : changes) {
         core::ui().status_text("Update Tax in Group Please Wait...");
         if (groups->used()) {

@@ -29,7 +29,10 @@
 #include "settings/edconst.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/history.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.setting.h"
@@ -52,9 +55,9 @@ void step(int n, int32_t day) {
     if (trade::history_step_hook) trade::history_step_hook(n, day);
 }
 
-Table open_here(const char* cls, const char* order, const Value& mode = Value(true)) {
-    Table t = tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(),
-                                                   order ? Value(order) : Value(), Value(), Value(), mode, Value()});
+Table open_here(const rt::Symbol& cls, const char* order, const Value& mode = Value(true)) {
+    Table t = tables::open_table(
+        cls, {Value(), Value(true), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), mode, Value()});
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -62,8 +65,8 @@ Table open_here(const char* cls, const char* order, const Value& mode = Value(tr
 
 // A document header table, or null when the company has no file of that
 // kind of document (it is then passed over, not an error).
-Table open_present(const char* cls, const char* order) {
-    const rt::Symbol name(cls);
+Table open_present(const rt::Symbol& cls, const char* order) {
+    const rt::Symbol& name = cls;
     if (!rt::is_class(name)) return nullptr;
     auto probe = rt::ref_cast<DBFSERVER>(
         rt::create(name, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
@@ -112,13 +115,15 @@ struct DayOrder {
 };
 
 struct Header {
-    const char *letter, *cls, *order, *customer;
+    const char* letter;
+    const rt::Symbol& (*cls)();
+    const char *order, *customer;
 };
-constexpr Header kHeaders[] = {{"C", "CMHDR", "CM_NO", "CMSTOCKIST"},
-                               {"S", "SIHDR", "SI_NO", "SISTOCKIST"},
-                               {"A", "SI2HDR", "S2_NO", "SISTOCKIST"},
-                               {"O", "TOHDR", "TO_NO", "SISTOCKIST"},
-                               {"K", "PKHDR", "PH_NO", "PHSTOCKIST"}};
+constexpr Header kHeaders[] = {{"C", &names::tables_kn_documents::cls::CMHDR, "CM_NO", "CMSTOCKIST"},
+                               {"S", &names::tables_kn_documents::cls::SIHDR, "SI_NO", "SISTOCKIST"},
+                               {"A", &names::tables_kn_documents::cls::SI2HDR, "S2_NO", "SISTOCKIST"},
+                               {"O", &names::tables_kn_documents::cls::TOHDR, "TO_NO", "SISTOCKIST"},
+                               {"K", &names::tables_kn_stock::cls::PKHDR, "PH_NO", "PHSTOCKIST"}};
 
 // The day's writes: absolute values of existing rows and the new rows, and
 // the marker after the day.
@@ -368,7 +373,7 @@ std::string history_question(double records) {
 HistoryResult update_history(const HistoryUpdate& u) {
     HistoryResult result;
     // The history is made when the company has none yet.
-    Table history = open_here("HISTORY", "HT_CUPD", Value(2));
+    Table history = open_here(names::tables_kn_masters::cls::HISTORY(), "HT_CUPD", Value(2));
     if (!history) return result;
     // One run at a time: the journal left by a run that is still going is
     // not this run's to finish.
@@ -386,10 +391,12 @@ HistoryResult update_history(const HistoryUpdate& u) {
         if (journal.read(left)) finish(*history, journal, left);
     }
     FolderSwitch in_year(u.direct ? std::string() : u.folder);
-    DayOrder stock(open_here("STOCK", nullptr), "ST_DT2", "STOCK.CDX", "Dtos(STDATE)+STPDCODE");
-    DayOrder notes(open_here("CRDRDTL", nullptr), "CD_DT2", "CRDRDTL.CDX", "Dtos(CDDATE)+CDPDCODE");
+    DayOrder stock(open_here(names::tables_kn_stock::cls::STOCK(), nullptr), "ST_DT2", "STOCK.CDX",
+                   "Dtos(STDATE)+STPDCODE");
+    DayOrder notes(open_here(names::tables_kn_stock::cls::CRDRDTL(), nullptr), "CD_DT2", "CRDRDTL.CDX",
+                   "Dtos(CDDATE)+CDPDCODE");
     std::vector<Table> headers;
-    for (const Header& h : kHeaders) headers.push_back(open_present(h.cls, h.order));
+    for (const Header& h : kHeaders) headers.push_back(open_present(h.cls(), h.order));
     struct Closer {
         std::vector<Table>& t;
         ~Closer() {

@@ -16,11 +16,13 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
@@ -39,9 +41,9 @@ constexpr int kDocNoWidth = 6;
 
 using Table = rt::Ref<DBFSERVER>;
 
-Table open_in(const char* cls, const char* order, const std::string& folder) {
-    Table t = tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order), Value(),
-                                                   Value(), Value(true), Value(folder)});
+Table open_in(const rt::Symbol& cls, const char* order, const std::string& folder) {
+    Table t = tables::open_table(
+        cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true), Value(folder)});
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -231,11 +233,13 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
     const bool pair = (sales || purchase) && party_known;
     p.sales = sales;
     if (pair) {
-        p.party = open_in(sales ? "CUSTOMER" : "SUPPLIER", sales ? "CU_CD" : "SU_CD", q.folder);
-        p.notes = open_in(sales ? "CRDRDTL" : "CR2DTL", sales ? "CD_NO" : "CD2_NO", q.folder);
+        p.party = open_in(sales ? names::tables_common::cls::CUSTOMER() : names::tables_common::cls::SUPPLIER(),
+                          sales ? "CU_CD" : "SU_CD", q.folder);
+        p.notes = open_in(sales ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
+                          sales ? "CD_NO" : "CD2_NO", q.folder);
     }
-    p.stock = open_in("STOCK", "ST_NO", q.folder);
-    p.product = open_in("PRODUCT", "PD_CD", q.folder);
+    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), "ST_NO", q.folder);
+    p.product = open_in(names::tables_common::cls::PRODUCT(), "PD_CD", q.folder);
     run.opened = p.stock && p.product && (!pair || (p.party && p.notes));
     if (pair && p.stock) p.stock_pass();
     if (pair && p.notes) {

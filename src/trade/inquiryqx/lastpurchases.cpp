@@ -194,29 +194,29 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         const std::string dir = last_year_folder(Value(sys_serial()));
         if (has_stock_file(dir)) {
             rt::settings().default_dir = dir;
-            auto open = [](const char* cls, const char* order) {
-                auto t = tables::open_checked(rt::Symbol(cls), Value(order));
+            auto open = [](const rt::Symbol& cls, const char* order) {
+                auto t = tables::open_checked(cls, Value(order));
                 return t ? Value(t) : Value();
             };
-            OLDSTOCKTBL = open("C_STOCK", "ST_DT");
-            OLDPHTBL = open("C_PIHDR", "PH_NO");
-            OLDPKHDRTBL = open("C_PKHDR", "LH_NO");
+            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
+            OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+            OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
         } else {
             core::ui().error_box(GOMAINWINDOW, "Data for Last year Co. not available");
         }
     }
-    auto keep_or_open = [](const Value& given, const char* cls, const char* order) {
+    auto keep_or_open = [](const Value& given, const rt::Symbol& cls, const char* order) {
         if (table(given)) return given;
-        auto t = tables::open_checked(rt::Symbol(cls), Value(order), true);
+        auto t = tables::open_checked(cls, Value(order), true);
         if (!t) return Value();
         rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
         return Value(t);
     };
-    STOCKTBL = keep_or_open(purchase_arg(a, 0), "C_STOCK", "ST_DT");
-    BATCHTBL = keep_or_open(purchase_arg(a, 4), "BATCH", "BH_PB");
-    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), "TAXTYPE", "TX_NO");
-    PHTBL = keep_or_open(purchase_arg(a, 1), "C_PIHDR", "PH_NO");
-    PKHDRTBL = keep_or_open(purchase_arg(a, 2), "C_PKHDR", "LH_NO");
+    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
+    BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), "BH_PB");
+    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), "TX_NO");
+    PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+    PKHDRTBL = keep_or_open(purchase_arg(a, 2), names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
     return Value(this);
 }
 

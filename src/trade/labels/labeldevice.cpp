@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/names.setting.h"
+#include "tables/common/names.cls.h"
 #include "trade/labels/labeldevice.names.h"
 #include "trade/labels/names.var.h"
 #include "trade/names.fn.h"
@@ -81,8 +82,8 @@ std::string coordinate(int64_t v, char fill) {
     return digits;
 }
 
-rt::Value open_table(const char* cls, const char* order) {
-    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+rt::Value open_table(const rt::Symbol& cls, const char* order) {
+    rt::Ref<rt::Object> t = rt::try_create(cls, {Value(), Value(), Value(), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -482,9 +483,9 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     placed_ = 0;
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
-    const Value suppliers = open_table("SUPPLIER", "SU_CD");
+    const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
     const bool first_ed = first_edition();
-    const Value short_list = first_ed ? Value() : open_table("C_PDMST", "PD_CD");
+    const Value short_list = first_ed ? Value() : open_table(names::tables_common::cls::C_PDMST(), "PD_CD");
     rt::dyn::set(names::trade::var::COMPNAME(), Value(MCOMPNAME));
     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::UPDATEFORFORMAT(), {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);

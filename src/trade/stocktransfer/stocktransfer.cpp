@@ -26,6 +26,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
@@ -76,8 +77,8 @@ struct Open {
     explicit operator bool() const { return t && t->used(); }
 };
 
-rt::Ref<DBFSERVER> open_for(const char* cls, const char* order, const Value& principal) {
-    return tables::open_table(rt::Symbol(cls),
+rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const char* order, const Value& principal) {
+    return tables::open_table(cls,
                               {Value(), Value(true), Value(false), Value(), order ? Value(order) : Value(), principal});
 }
 
@@ -302,8 +303,8 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
     const rt::Array every = principals();  // held for the loop: items() is a view of it
     for (const Value& p : every.items()) {
         const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
-        Open rows{open_for("STKLOC", "STK_PD", principal)};
-        Open batches{open_for("BATCH", "BH_PB", principal)};
+        Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), "STK_PD", principal)};
+        Open batches{open_for(::names::tables_common::cls::BATCH(), "BH_PB", principal)};
         if (rows) {
             std::string key = code;
             if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
@@ -535,7 +536,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
 
 double location_stock(const std::string& location, const std::string& code, const rt::Value& batch_no,
                       bool all_batches) {
-    Open rows{open_for("STKLOC", "STK_LC", Value())};
+    Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), "STK_LC", Value())};
     if (!rows) return 0;
     const std::string loc = rt::padr(location, 2);
     if (!all_batches) {

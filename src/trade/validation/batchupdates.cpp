@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -16,6 +17,8 @@
 #include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
@@ -27,8 +30,10 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/attribs.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/schemetext.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
@@ -51,14 +56,14 @@ double number(DBFSERVER& t, rt::Symbol f) { return num(t.get(f)); }
 struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
     std::string missing;
-    DBFSERVER* open(const char* cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(cls), order, missing);
+    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
         tables.push_back(t);
         return t.get();
     }
     // A table made when the company lacks it (the product attributes).
-    DBFSERVER* open_made(const char* cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order));
+    DBFSERVER* open_made(const rt::Symbol& cls, const char* order) {
+        rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
         if (t && !t->used()) t = {};
         tables.push_back(t);
         return t.get();
@@ -81,13 +86,13 @@ struct RateTables {
     Opened opened;
     DBFSERVER *headers, *products, *batches, *taxes, *stock, *purmas, *groups;
     RateTables() {
-        headers = opened.open("PIHDR", "PI_NO");
-        products = opened.open("PRODUCT", "PD_GP");
-        batches = opened.open("BATCH", "BH_PB");
-        taxes = opened.open("TAXTYPE", "TX_NO");
-        stock = opened.open("STOCK", "ST_PB");
-        purmas = opened.open("PURMAS", "PM_NM");
-        groups = opened.open("GROUP", "GP_CD");
+        headers = opened.open(names::tables_kn_documents::cls::PIHDR(), "PI_NO");
+        products = opened.open(names::tables_common::cls::PRODUCT(), "PD_GP");
+        batches = opened.open(names::tables_common::cls::BATCH(), "BH_PB");
+        taxes = opened.open(names::tables_common::cls::TAXTYPE(), "TX_NO");
+        stock = opened.open(names::tables_kn_stock::cls::STOCK(), "ST_PB");
+        purmas = opened.open(names::admin::upper::PURMAS(), "PM_NM");
+        groups = opened.open(names::tables_common::cls::GROUP(), "GP_CD");
     }
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
 
@@ -290,7 +295,7 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
 bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::string& code, const std::string& name,
                  const std::string& description, bool remove) {
     Opened opened;
-    DBFSERVER* list = opened.open_made("ATLIST", "AL_ATPD");
+    DBFSERVER* list = opened.open_made(names::tables_kn_masters::cls::ATLIST(), "AL_ATPD");
     if (!list) return true;
     DBFSERVER* definitions = nullptr;
     const bool found = list->seek(Value(rt::padr(code, 3) + product), false);
@@ -302,7 +307,7 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
         return true;
     }
     if (remove) return true;
-    definitions = opened.open_made("ATTRIBS", "AT_CD");
+    definitions = opened.open_made(names::tables_kn_masters::cls::ATTRIBS(), "AT_CD");
     if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
         log.put_all(*definitions, {{ATTRIBS::Fld::ATCODE(), Value(code)},
                                    {ATTRIBS::Fld::ATNAME(), Value(name)},
@@ -385,9 +390,9 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
     core::UndoLog log;
     if (!started(lock, log, "The batch tax type update was")) return out;
     Opened opened;
-    DBFSERVER* products = opened.open("PRODUCT", "PD_CD");
-    DBFSERVER* batches = opened.open("BATCH", "BH_PX");
-    DBFSERVER* expired = opened.open("EXBATCH", "BH_PX");
+    DBFSERVER* products = opened.open(names::tables_common::cls::PRODUCT(), "PD_CD");
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), "BH_PX");
+    DBFSERVER* expired = opened.open(names::tables_common::cls::EXBATCH(), "BH_PX");
     if (!products || !batches || !expired) {
         core::ui().error_box(GOMAINWINDOW, "The batch tax type update was not done: " + opened.missing +
                                                " could not be opened. No tax type was changed.");
@@ -482,7 +487,7 @@ BatchUpdate update_batch_schemes(bool last_years) {
         }
     folders.push_back("");
     Opened opened;
-    DBFSERVER* batches = opened.open("BATCH", "BH_PB");
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), "BH_PB");
     if (!batches) {
         core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: " + opened.missing +
                                                " could not be opened. No scheme was changed.");
