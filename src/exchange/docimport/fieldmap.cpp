@@ -5,6 +5,9 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 
 namespace docimport {
 
@@ -45,9 +48,9 @@ public:
     // Every field of a table class's description, in description order,
     // into the map and the header or line structure. The table is made
     // without being opened: only its description is read.
-    void table(const char* cls, bool header) {
+    void table(const rt::Symbol& cls, bool header) {
         rt::Ref<rt::Object> o =
-            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+            rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
         auto* t = dynamic_cast<DBFSERVER*>(o.get());
         if (!t) return;
         for (const Value& r : t->FIELDDESCSTRUCTWITHREMARK()) {
@@ -78,17 +81,25 @@ private:
 FieldMap map_fields_kn(char kind) {
     Builder b(nullptr);
     switch (kind) {
-        case 'P': b.table("C_PIHDR", true); break;
-        case 'R': b.table("C_SRHDR", true); break;
-        case 'O': b.table("C_PERHDR", true); break;
+        case 'P':
+            b.table(names::tables_second_edition_sales::cls::C_PIHDR(), true);
+            break;
+        case 'R':
+            b.table(names::tables_second_edition_sales::cls::C_SRHDR(), true);
+            break;
+        case 'O':
+            b.table(names::tables_second_edition_sales::cls::C_PERHDR(), true);
+            break;
         default: break;
     }
-    b.table(kind == 'O' ? "PERDTL" : "C_STOCK", false);
+    b.table(kind == 'O' ? names::tables_second_edition_sales::cls::PERDTL()
+                        : names::tables_second_edition_stock::cls::C_STOCK(),
+            false);
     for (const Extra& e : {Extra{"PDNAME", "C", 40, 0, "Product Name"}, Extra{"PACKING", "C", 10, 0, "Packing"},
                            Extra{"MRP", "N", 10, 2, "M.R.P."}, Extra{"NETAMT", "N", 10, 2, "Net Amount"}})
         b.extra(e);
     if (kind == 'P') {
-        b.table("C_CNDTL", false);
+        b.table(names::tables_second_edition_sales::cls::C_CNDTL(), false);
         b.extra({"RATE", "N", 10, 2, "Price"});
     }
     return b.take();
@@ -96,8 +107,9 @@ FieldMap map_fields_kn(char kind) {
 
 FieldMap map_fields_lp(char kind) {
     Builder b("lp");
-    if (kind == 'P') b.table("PIHDRLP", true);
-    b.table(kind == 'O' ? "PERDTL" : "STOCKLP", false);
+    if (kind == 'P') b.table(names::tables_exchange::cls::PIHDRLP(), true);
+    b.table(kind == 'O' ? names::tables_second_edition_sales::cls::PERDTL() : names::tables_exchange::cls::STOCKLP(),
+            false);
     for (const Extra& e : {Extra{"PDNAME", "C", 40, 0, "NameToPrint"}, Extra{"PACKING", "C", 10, 0, "Packing"},
                            Extra{"MRP", "N", 10, 2, "MRP"}, Extra{"TOTQTY1", "N", 7, 0, "TOTQTY1"},
                            Extra{"TOTQTY2", "N", 4, 0, "TOTQTY2"}})

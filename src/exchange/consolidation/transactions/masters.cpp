@@ -21,6 +21,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
 
 namespace consolidation {
@@ -50,8 +51,8 @@ void put_all(DBFSERVER& work, const std::vector<Copy>& copies) {
 Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
 
 // A field of the customer's or the supplier's table: the two share these
-// fields' names, which no declaration holds for both.
-Value party_field(DBFSERVER& t, const char* name) { return t.get(rt::Symbol(name)); }
+// fields' names (written by the customer's constants).
+Value party_field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
 
 // The common course of an export: the work table emptied, each source row
 // that passes `keep` shown and written by `write`.
@@ -190,30 +191,33 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
     DBFSERVER& p = *parties;
     return walk(
         xcls::M6(), p, {},
-        [&] { return std::string("Generating ") + pf.label + " " + rt::string_or_text(party_field(p, pf.name)); },
+        [&] {
+            return std::string("Generating ") + pf.label + " " +
+                   rt::string_or_text(party_field(p, rt::Symbol(pf.name)));
+        },
         [&](DBFSERVER& m6, std::string& why) {
-            if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, pf.code))), why)) return false;
+            if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, rt::Symbol(pf.code)))), why)) return false;
             put_all(m6, {{M6::Fld::Z(), [&] { return Value(branch); }},
-                         {M6::Fld::C(), [&] { return party_field(p, pf.code); }},
+                         {M6::Fld::C(), [&] { return party_field(p, rt::Symbol(pf.code)); }},
                          {M6::Fld::D(), [&] { return last_day; }},
-                         {M6::Fld::N(), [&] { return cut(party_field(p, pf.name), 35); }},
-                         {M6::Fld::A(), [&] { return party_field(p, "ADDRESS1"); }},
-                         {M6::Fld::B(), [&] { return party_field(p, "ADDRESS2"); }},
-                         {M6::Fld::F(), [&] { return party_field(p, "ADDRESS3"); }},
-                         {M6::Fld::S(), [&] { return party_field(p, "STATION"); }},
-                         {M6::Fld::P(), [&] { return party_field(p, "PHONE"); }},
-                         {M6::Fld::I(), [&] { return party_field(p, "ACISNO"); }},
-                         {M6::Fld::T(), [&] { return party_field(p, "CREDITDAY"); }},
-                         {M6::Fld::L(), [&] { return cut(party_field(p, "DLNO"), 25); }},
-                         {M6::Fld::O(), [&] { return party_field(p, "PAGERNO"); }},
-                         {M6::Fld::M(), [&] { return cut(party_field(p, "MOBILENO"), 20); }},
-                         {M6::Fld::E(), [&] { return cut(party_field(p, "EMAIL"), 50); }},
-                         {M6::Fld::G(), [&] { return party_field(p, pf.status); }},
-                         {M6::Fld::H(), [&] { return party_field(p, "CSTNO"); }},
-                         {M6::Fld::J(), [&] { return party_field(p, "STNO"); }},
-                         {M6::Fld::K(), [&] { return party_field(p, "STDT"); }},
-                         {M6::Fld::R(), [&] { return flag(party_field(p, "RNDOFF")); }},
-                         {M6::Fld::Q(), [&] { return party_field(p, pf.day); }}});
+                         {M6::Fld::N(), [&] { return cut(party_field(p, rt::Symbol(pf.name)), 35); }},
+                         {M6::Fld::A(), [&] { return party_field(p, C_CUMST::Fld::ADDRESS1()); }},
+                         {M6::Fld::B(), [&] { return party_field(p, C_CUMST::Fld::ADDRESS2()); }},
+                         {M6::Fld::F(), [&] { return party_field(p, C_CUMST::Fld::ADDRESS3()); }},
+                         {M6::Fld::S(), [&] { return party_field(p, C_CUMST::Fld::STATION()); }},
+                         {M6::Fld::P(), [&] { return party_field(p, C_CUMST::Fld::PHONE()); }},
+                         {M6::Fld::I(), [&] { return party_field(p, C_CUMST::Fld::ACISNO()); }},
+                         {M6::Fld::T(), [&] { return party_field(p, C_CUMST::Fld::CREDITDAY()); }},
+                         {M6::Fld::L(), [&] { return cut(party_field(p, C_CUMST::Fld::DLNO()), 25); }},
+                         {M6::Fld::O(), [&] { return party_field(p, C_CUMST::Fld::PAGERNO()); }},
+                         {M6::Fld::M(), [&] { return cut(party_field(p, C_CUMST::Fld::MOBILENO()), 20); }},
+                         {M6::Fld::E(), [&] { return cut(party_field(p, C_CUMST::Fld::EMAIL()), 50); }},
+                         {M6::Fld::G(), [&] { return party_field(p, rt::Symbol(pf.status)); }},
+                         {M6::Fld::H(), [&] { return party_field(p, C_CUMST::Fld::CSTNO()); }},
+                         {M6::Fld::J(), [&] { return party_field(p, C_CUMST::Fld::STNO()); }},
+                         {M6::Fld::K(), [&] { return party_field(p, C_CUMST::Fld::STDT()); }},
+                         {M6::Fld::R(), [&] { return flag(party_field(p, C_CUMST::Fld::RNDOFF())); }},
+                         {M6::Fld::Q(), [&] { return party_field(p, rt::Symbol(pf.day)); }}});
             commit_row(m6);
             return true;
         },
