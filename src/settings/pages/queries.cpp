@@ -190,8 +190,8 @@ bool upgrade_details() {
     return true;
 }
 
-rt::Ref<DBFSERVER> open_query_table(const char* cls) {
-    rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(rt::try_create(rt::Symbol(cls)));
+rt::Ref<DBFSERVER> open_query_table(const rt::Symbol& cls) {
+    rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(rt::try_create(cls));
     if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
     return s;
 }
@@ -206,8 +206,8 @@ bool UPDATEQUERYDATA() {
     const bool upgraded = QD::upgrade_details();
     for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
         if (!QD::company_file(f)) return true;
-    rt::Ref<DBFSERVER> headers = QD::open_query_table("QUERYHDR");
-    rt::Ref<DBFSERVER> details = QD::open_query_table("QUERYDTL");
+    rt::Ref<DBFSERVER> headers = QD::open_query_table(names::settings_pages::upper::QUERYHDR());
+    rt::Ref<DBFSERVER> details = QD::open_query_table(names::settings_pages::upper::QUERYDTL());
     if (headers && details) {
         int64_t next = 1;
         for (core::Walk w(*headers); w.on(); w.next()) {
