@@ -35,11 +35,13 @@
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -324,15 +326,16 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     if (a[3].is_object() && rt::is_access(*a[3].object_value(), ::INTERESTCALCWINDOW::Msg::LBANKRECON()))
         LBANKRECON = rt::is_true(rt::access(a[3], ::INTERESTCALCWINDOW::Msg::LBANKRECON()));
-    auto open = [](const char* cls, const char* order) {
-        Value t(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(order)}));
+    auto open = [](const rt::Symbol& cls, const char* order) {
+        Value t(tables::open_table(cls, {Value(), Value(true), Value(), Value(), Value(order)}));
         if (DBFSERVER* s = served(t)) s->go_top();
         return t;
     };
-    ACCOUNT = open("ACCOUNT", "AC_SR");
-    SCHEDULE = open("SCHEDULE", "SC_SR");
-    GRLEDGER = LBANKRECON ? open("BLEDGER", "BGL_AC") : open("GRLEDGER", "GL_AC");
-    IDETAIL = open("IDETAIL", "ID_SR");
+    ACCOUNT = open(::names::util::upper::ACCOUNT(), "AC_SR");
+    SCHEDULE = open(::INTERESTCALCWINDOW::Msg::SCHEDULE(), "SC_SR");
+    GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), "BGL_AC")
+                          : open(::names::ui_lookups::upper::GRLEDGER(), "GL_AC");
+    IDETAIL = open(::INTERESTCALCWINDOW::Msg::IDETAIL(), "ID_SR");
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
     TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
