@@ -19,6 +19,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -28,7 +29,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/names.cls.h"
+#include "settings/pages/names.upper.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -42,10 +48,10 @@ using Fields = std::vector<Field>;
 
 // A table of the company folder (or the company table), created or brought
 // up to date first, as the program opens its tables.
-rt::Ref<DBFSERVER> table(const char* cls) {
+rt::Ref<DBFSERVER> table(const rt::Symbol& cls) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, "SAMPLE", std::string("Can not open ") + cls);
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, "SAMPLE", "Can not open " + cls.name());
     return t;
 }
 
@@ -59,7 +65,7 @@ void append(DBFSERVER& t, const Fields& row) {
     write(t, row);
 }
 
-void rows(const char* cls, std::initializer_list<Fields> list, bool cancelled = false) {
+void rows(const rt::Symbol& cls, std::initializer_list<Fields> list, bool cancelled = false) {
     rt::Ref<DBFSERVER> t = table(cls);
     for (const Fields& r : list) {
         append(*t, r);
@@ -134,13 +140,13 @@ struct Month {
 };
 
 void masters(const Month& m) {
-    rows("GROUP", {{{"GPCODE", Value("AST")}, {"GPNAME", Value("ASTER PHARMA")}},
-                   {{"GPCODE", Value("BRIO")}, {"GPNAME", Value("BRIO LABS")}},
-                   {{"GPCODE", Value("CF")}, {"GPNAME", Value("CORAL FOODS")}}});
+    rows(::names::ui_lookups::upper::GROUP(), {{{"GPCODE", Value("AST")}, {"GPNAME", Value("ASTER PHARMA")}},
+                                               {{"GPCODE", Value("BRIO")}, {"GPNAME", Value("BRIO LABS")}},
+                                               {{"GPCODE", Value("CF")}, {"GPNAME", Value("CORAL FOODS")}}});
     // The tax types the products use, where the new company's defaults
     // lack them.
     {
-        rt::Ref<DBFSERVER> t = table("TAXTYPE");
+        rt::Ref<DBFSERVER> t = table(::names::settings_pages::upper::TAXTYPE());
         t->SETORDER(Value("TX_NO"), Value());
         const std::pair<const char*, double> taxes[] = {{"SV0", 0}, {"SV1", 4}, {"SV2", 12.5}};
         for (const auto& [code, rate] : taxes)
@@ -154,11 +160,11 @@ void masters(const Month& m) {
                       {"PDPACKING", Value(packing)},
                       {"PDSTXSEQNO", Value(tax)}};
     };
-    rows("PRODUCT", {product("AST1", "AST", "PARACIP 500 TAB", "10X10", "SV1"),
-                     product("AST2", "AST", "AMOXIN 250 CAP", "10X10", "SV1"),
-                     product("BR7", "BRIO", "COFREX SYRUP", "100ML", "SV2"),
-                     product("BR 9", "BRIO", "VITADROPS PAED", "15ML", "SV1"),
-                     product("CF3", "CF", "RICE BRAN OIL", "1LTR", "SV0")});
+    rows(::names::tables_common::cls::PRODUCT(), {product("AST1", "AST", "PARACIP 500 TAB", "10X10", "SV1"),
+                                                  product("AST2", "AST", "AMOXIN 250 CAP", "10X10", "SV1"),
+                                                  product("BR7", "BRIO", "COFREX SYRUP", "100ML", "SV2"),
+                                                  product("BR 9", "BRIO", "VITADROPS PAED", "15ML", "SV1"),
+                                                  product("CF3", "CF", "RICE BRAN OIL", "1LTR", "SV0")});
     auto batch = [&m](const char* code, const char* no, int expiry_year, double pts, double ptr, double mrp,
                       bool mrp_with_tax) {
         return Fields{{"BHPDCODE", Value(code)},
@@ -169,32 +175,33 @@ void masters(const Month& m) {
                       {"BHMRP", Value(mrp)},
                       {"BHLTI", Value(mrp_with_tax)}};
     };
-    rows("BATCH", {batch("AST1", "PC2401", 2, 13.9, 16.5, 22.0, true), batch("AST2", "AM77", 1, 24.0, 29.0, 38.5, true),
-                   batch("BR7", "CS9", 2, 38.0, 48.0, 62.0, false), batch("BR 9", "VD 1", 1, 47.0, 60.0, 78.0, true),
-                   batch("CF3", "RB05", 1, 80.0, 94.0, 120.0, false)});
-    rows("CUSTOMER", {{{"CUCODE", Value("C001")},
-                       {"CUNAME", Value("CITY MEDICALS")},
-                       {"CUADDRESS1", Value("12 MG ROAD")},
-                       {"CUADDRESS2", Value("NEAR BUS STAND")},
-                       {"CUSTATION", Value("KOCHI")},
-                       {"CUPINCODE", Value("682001")},
-                       {"CUPHONE", Value("0484-222333")}},
-                      {{"CUCODE", Value("AB 7")},
-                       {"CUNAME", Value("SHREE SAI  MEDICAL STORES")},
-                       {"CUADDRESS1", Value("MARKET JUNCTION")},
-                       {"CUSTATION", Value("ALUVA")},
-                       {"CUPINCODE", Value("683101")}},
-                      {{"CUCODE", Value("R12")},
-                       {"CUNAME", Value("RURAL HEALTH STORES")},
-                       {"CUSTATION", Value("KALADY")},
-                       {"CUPINCODE", Value("683574")},
-                       {"CUPHONE", Value("0484-2462")}},
-                      // The counter's walk-in buyers: every invoice names a customer.
-                      {{"CUCODE", Value("CSH")},
-                       {"CUNAME", Value("COUNTER CASH SALES")},
-                       {"CUADDRESS1", Value("14 MARKET ROAD")},
-                       {"CUSTATION", Value("ERNAKULAM")},
-                       {"CUPINCODE", Value("682018")}}});
+    rows(::names::settings_pages::upper::BATCH(),
+         {batch("AST1", "PC2401", 2, 13.9, 16.5, 22.0, true), batch("AST2", "AM77", 1, 24.0, 29.0, 38.5, true),
+          batch("BR7", "CS9", 2, 38.0, 48.0, 62.0, false), batch("BR 9", "VD 1", 1, 47.0, 60.0, 78.0, true),
+          batch("CF3", "RB05", 1, 80.0, 94.0, 120.0, false)});
+    rows(::names::tables_common::cls::CUSTOMER(), {{{"CUCODE", Value("C001")},
+                                                    {"CUNAME", Value("CITY MEDICALS")},
+                                                    {"CUADDRESS1", Value("12 MG ROAD")},
+                                                    {"CUADDRESS2", Value("NEAR BUS STAND")},
+                                                    {"CUSTATION", Value("KOCHI")},
+                                                    {"CUPINCODE", Value("682001")},
+                                                    {"CUPHONE", Value("0484-222333")}},
+                                                   {{"CUCODE", Value("AB 7")},
+                                                    {"CUNAME", Value("SHREE SAI  MEDICAL STORES")},
+                                                    {"CUADDRESS1", Value("MARKET JUNCTION")},
+                                                    {"CUSTATION", Value("ALUVA")},
+                                                    {"CUPINCODE", Value("683101")}},
+                                                   {{"CUCODE", Value("R12")},
+                                                    {"CUNAME", Value("RURAL HEALTH STORES")},
+                                                    {"CUSTATION", Value("KALADY")},
+                                                    {"CUPINCODE", Value("683574")},
+                                                    {"CUPHONE", Value("0484-2462")}},
+                                                   // The counter's walk-in buyers: every invoice names a customer.
+                                                   {{"CUCODE", Value("CSH")},
+                                                    {"CUNAME", Value("COUNTER CASH SALES")},
+                                                    {"CUADDRESS1", Value("14 MARKET ROAD")},
+                                                    {"CUSTATION", Value("ERNAKULAM")},
+                                                    {"CUPINCODE", Value("682018")}}});
     // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
@@ -225,22 +232,26 @@ Fields line(const char* kind, const char* series, int no, Value day, const char*
 // the last day of the month. Every header carries its customer and its
 // cash or credit letter, as the program's data check asks.
 void sales(const Month& m) {
-    rows("CMHDR", {sale_head("A", 1, m.day(1), "C001"), sale_head("A", 2, m.day(9), "AB 7"),
-                   sale_head("A", 3, m.day(17), "CSH", "C"), sale_head("A", 4, m.day(m.last), "R12")});
-    rows("CMHDR", {sale_head("A", 5, m.day(20), "C001")}, true);
-    rows("SIHDR", {sale_head("B", 1, m.day(12), "C001"), sale_head("B", 2, m.day(26), "AB 7", "C")});
-    rows("SI2HDR", {sale_head("C", 1, m.day(22), "R12")});
-    rows("STOCK", {line("C", "A", 1, m.day(1), "AST1", "PC2401", 20, 2, 5, 16.5, "SV1"),
-                   line("C", "A", 1, m.day(1), "CF3", "RB05", 10, 0, 0, 94, "SV0"),
-                   line("C", "A", 2, m.day(9), "BR7", "CS9", 12, 0, 2.5, 48, "SV2"),
-                   line("C", "A", 3, m.day(17), "AST2", "AM77", 5, 0, 0, 29, "SV1"),
-                   line("C", "A", 4, m.day(m.last), "BR 9", "VD 1", 6, 1, 0, 60, "SV1"),
-                   line("C", "A", 4, m.day(m.last), "AST1", "PC2401", 10, 0, 0, 16.5, "SV1"),
-                   line("R", "A", 1, m.day(15), "AST1", "PC2401", 2, 0, 0, 16.5, "SV1"),
-                   line("S", "B", 1, m.day(12), "AST2", "AM77", 24, 4, 0, 29, "SV1"),
-                   line("S", "B", 2, m.day(26), "BR7", "CS9", 6, 0, 0, 48, "SV2"),
-                   line("A", "C", 1, m.day(22), "CF3", "RB05", 6, 0, 0, 94, "SV0")});
-    rows("STOCK", {line("C", "A", 5, m.day(20), "BR7", "CS9", 3, 0, 0, 48, "SV2")}, true);
+    rows(::names::tables_kn_documents::cls::CMHDR(),
+         {sale_head("A", 1, m.day(1), "C001"), sale_head("A", 2, m.day(9), "AB 7"),
+          sale_head("A", 3, m.day(17), "CSH", "C"), sale_head("A", 4, m.day(m.last), "R12")});
+    rows(::names::tables_kn_documents::cls::CMHDR(), {sale_head("A", 5, m.day(20), "C001")}, true);
+    rows(::names::tables_kn_documents::cls::SIHDR(),
+         {sale_head("B", 1, m.day(12), "C001"), sale_head("B", 2, m.day(26), "AB 7", "C")});
+    rows(::names::tables_kn_documents::cls::SI2HDR(), {sale_head("C", 1, m.day(22), "R12")});
+    rows(::names::tables_kn_stock::cls::STOCK(),
+         {line("C", "A", 1, m.day(1), "AST1", "PC2401", 20, 2, 5, 16.5, "SV1"),
+          line("C", "A", 1, m.day(1), "CF3", "RB05", 10, 0, 0, 94, "SV0"),
+          line("C", "A", 2, m.day(9), "BR7", "CS9", 12, 0, 2.5, 48, "SV2"),
+          line("C", "A", 3, m.day(17), "AST2", "AM77", 5, 0, 0, 29, "SV1"),
+          line("C", "A", 4, m.day(m.last), "BR 9", "VD 1", 6, 1, 0, 60, "SV1"),
+          line("C", "A", 4, m.day(m.last), "AST1", "PC2401", 10, 0, 0, 16.5, "SV1"),
+          line("R", "A", 1, m.day(15), "AST1", "PC2401", 2, 0, 0, 16.5, "SV1"),
+          line("S", "B", 1, m.day(12), "AST2", "AM77", 24, 4, 0, 29, "SV1"),
+          line("S", "B", 2, m.day(26), "BR7", "CS9", 6, 0, 0, 48, "SV2"),
+          line("A", "C", 1, m.day(22), "CF3", "RB05", 6, 0, 0, 94, "SV0")});
+    rows(::names::tables_kn_stock::cls::STOCK(), {line("C", "A", 5, m.day(20), "BR7", "CS9", 3, 0, 0, 48, "SV2")},
+         true);
 }
 
 // The purchase invoices of the month with their lines, one under the
@@ -250,7 +261,7 @@ void purchases(const Month& m) {
         return Fields{{"PISERIES", Value(series)}, {"PISEQNO", Value(no)},      {"PIDATE", std::move(day)},
                       {"PISPCD", Value(supplier)}, {"PIPMNAME", Value(method)}, {"PIINVNO", Value(bill)}};
     };
-    rows("PIHDR",
+    rows(::names::tables_kn_documents::cls::PIHDR(),
          {head("A", 1, m.day(3), "S001", "GENERAL", "AP-1043"), head("A", 2, m.day(14), "S002", "GENERAL", "BL/77"),
           head("A", 3, m.day(25), "S003", "GENERAL", "CF 118"),
           head("A", 4, m.day(m.last), "S001", "EXCISE", "AP-1101")});
@@ -261,23 +272,23 @@ void purchases(const Month& m) {
                       {"STQTYIN", Value(qty)},    {"STFREEQTY", Value(free)},   {"STRATE", Value(rate)},
                       {"STEXTDON", Value(excise)}};
     };
-    rows("STOCK",
+    rows(::names::tables_kn_stock::cls::STOCK(),
          {bought(1, m.day(3), "AST1", "PC2401", 100, 10, 13.9, 0), bought(1, m.day(3), "AST2", "AM77", 50, 0, 24, 0),
           bought(2, m.day(14), "BR7", "CS9", 60, 0, 38, 0), bought(2, m.day(14), "BR 9", "VD 1", 24, 2, 47, 0),
           bought(3, m.day(25), "CF3", "RB05", 40, 0, 80, 0),
           bought(4, m.day(m.last), "AST1", "PC2401", 30, 0, 13.9, 0.5)});
-    rows("CR2HDR", {{{"CHSERIES", Value("t")},
-                     {"CHSSR", Value("X")},
-                     {"CHSEQNO", Value(1)},
-                     {"CHDATE", m.day(20)},
-                     {"CHSTOCKIST", Value("S002")}}});
+    rows(::names::tables_kn_stock::cls::CR2HDR(), {{{"CHSERIES", Value("t")},
+                                                    {"CHSSR", Value("X")},
+                                                    {"CHSEQNO", Value(1)},
+                                                    {"CHDATE", m.day(20)},
+                                                    {"CHSTOCKIST", Value("S002")}}});
     // Each line names the note's party, as its header does.
     auto note = [&m](const char* series, const char* product, const char* batch, double qty, double price) {
         return Fields{{"CDSERIES", Value(series)}, {"CDSSR", Value("X")},        {"CDSEQNO", Value(1)},
                       {"CDDATE", m.day(20)},       {"CDPDCODE", Value(product)}, {"CDBHNO", Value(batch)},
                       {"CDQTY", Value(qty)},       {"CDPRICE", Value(price)},    {"CDSTOCKIST", Value("S002")}};
     };
-    rows("CR2DTL", {note("t", "BR7", "CS9", 3, 38), note("c", "BR 9", "VD 1", 2, 47)});
+    rows(::names::tables_kn_stock::cls::CR2DTL(), {note("t", "BR7", "CS9", 3, 38), note("c", "BR 9", "VD 1", 2, 47)});
 }
 
 // Boxes shown while the company is made are failures: kept to be told.
@@ -331,7 +342,7 @@ std::string make_sample_company(int32_t month_day) {
         const std::string folder = application->ADDEXECPATH(Value(SampleCompany::kFolder));
         const std::string linux_folder = os::resolve(folder);
 
-        rt::Ref<DBFSERVER> companies = table("COMPANY");
+        rt::Ref<DBFSERVER> companies = table(::names::core::upper::COMPANY());
         CompanyRow found = find_rows(*companies);
         if (!found.conflict.empty()) throw std::runtime_error(found.conflict);
         if (found.samples.empty() && std::filesystem::exists(linux_folder))
