@@ -217,13 +217,14 @@ rt::Value C_FDDTL::PDNAME() {
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
     static const struct {
         const char* caption;
-        const char* field;
+        const rt::Symbol& (*field)();
         int width;
-    } cols[] = {{"Series", "FDSSR", 10}, {"Entry No.", "FDSEQNO", 10}, {"Date", "FDDATE", 12}, {"Pd Cd", "PDCD", 10},
-                {"Qty1", "QTY1", 10},    {"Qty2", "QTY2", 10},         {"Rate", "RATE", 12}};
+    } cols[] = {{"Series", &Fld::FDSSR, 10}, {"Entry No.", &Fld::FDSEQNO, 10}, {"Date", &Fld::FDDATE, 12},
+                {"Pd Cd", &Fld::PDCD, 10},   {"Qty1", &Fld::QTY1, 10},         {"Qty2", &Fld::QTY2, 10},
+                {"Rate", &Fld::RATE, 12}};
     rt::Array out;
     for (const auto& c : cols)
-        out.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(rt::Symbol(c.field)), rt::Value(c.width)}));
+        out.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.field()), rt::Value(c.width)}));
     return out;
 }
 
