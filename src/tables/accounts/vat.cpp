@@ -143,10 +143,11 @@ namespace VATHDR_decl {
 
 using tables::accounts::field_text;
 
-
-constexpr const char* kHeaderFields[] = {"GLTRNTYPE", "GLVTSERIES", "GLVHNO",     "GLDATE",  "GLACISNO", "GLACNAME",
-                                         "GLSTATION", "GLAMOUNT",   "GLCASHCR",   "GLREFNO", "GLREFDT",  "GLINVNO",
-                                         "GLINVDT",   "GLTINNO",    "GLPERMITNO", "GLPART"};
+constexpr const rt::Symbol& (*const kHeaderFields[])() = {
+    &VATHDR::Fld::GLTRNTYPE, &VATHDR::Fld::GLVTSERIES, &VATHDR::Fld::GLVHNO,     &VATHDR::Fld::GLDATE,
+    &VATHDR::Fld::GLACISNO,  &VATHDR::Fld::GLACNAME,   &VATHDR::Fld::GLSTATION,  &VATHDR::Fld::GLAMOUNT,
+    &VATHDR::Fld::GLCASHCR,  &VATHDR::Fld::GLREFNO,    &VATHDR::Fld::GLREFDT,    &VATHDR::Fld::GLINVNO,
+    &VATHDR::Fld::GLINVDT,   &VATHDR::Fld::GLTINNO,    &VATHDR::Fld::GLPERMITNO, &VATHDR::Fld::GLPART};
 
 // The fields that lose their punctuation on the way out (GETVATHDATA).
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
@@ -204,7 +205,7 @@ DBFSERVER& VATHDR::lines() {
 void VATHDR::write_document(rt::Args a) {
     const std::string series = rt::string_or_empty(a[1]);
     if (APPEND(Value())) {
-        for (size_t k = 0; k < 16; ++k) put(rt::Symbol(VATHDR_decl::kHeaderFields[k]), a[k]);
+        for (size_t k = 0; k < 16; ++k) put(VATHDR_decl::kHeaderFields[k](), a[k]);
         COMMITANDUNLOCK();
     }
     const std::string account = rt::upper(rt::alltrim(rt::string_or_empty(a[4])));
@@ -270,7 +271,7 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
     using namespace VATHDR_decl;
     rt::Array out;
     for (size_t k = 0; k < 16; ++k) {
-        Value v = get(rt::Symbol(kHeaderFields[k]));
+        Value v = get(kHeaderFields[k]());
         out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
     }
     const std::string filter = rt::string_or_empty(a[17]);
@@ -637,14 +638,15 @@ Value GLHDR::CLOSE() {
 DBFSERVER* GLHDR::lines() { return GLDTL_.is_object() ? dynamic_cast<DBFSERVER*>(GLDTL_.object_value()) : nullptr; }
 
 namespace GLHDR_decl {
-constexpr const char* kVoucherFields[] = {"GLVTSERIES", "GLVHNO",  "GLDATE",  "GLACISNO", "GLAMOUNT",
-                                          "GLCASHCR",   "GLREFNO", "GLREFDT", "GLTINNO",  "GLPART"};
+constexpr const rt::Symbol& (*const kVoucherFields[])() = {
+    &GLHDR::Fld::GLVTSERIES, &GLHDR::Fld::GLVHNO,  &GLHDR::Fld::GLDATE,  &GLHDR::Fld::GLACISNO, &GLHDR::Fld::GLAMOUNT,
+    &GLHDR::Fld::GLCASHCR,   &GLHDR::Fld::GLREFNO, &GLHDR::Fld::GLREFDT, &GLHDR::Fld::GLTINNO,  &GLHDR::Fld::GLPART};
 }
 
 bool GLHDR::UPDATEGLDATA(rt::Args a) {
     tables::status_message("Updating Data.." + rt::string_or_empty(a[0]) + rt::string_or_empty(a[1]), 0);
     if (APPEND(Value())) {
-        for (size_t k = 0; k < 10; ++k) put(rt::Symbol(GLHDR_decl::kVoucherFields[k]), a[k]);
+        for (size_t k = 0; k < 10; ++k) put(GLHDR_decl::kVoucherFields[k](), a[k]);
         COMMITANDUNLOCK();
     }
     DBFSERVER* dtl = lines();
@@ -667,7 +669,7 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
 
 rt::Array GLHDR::GETGLDATA() {
     rt::Array out;
-    for (const char* f : GLHDR_decl::kVoucherFields) out.add(get(rt::Symbol(f)));
+    for (const auto f : GLHDR_decl::kVoucherFields) out.add(get(f()));
     rt::Array codes, amounts;
     if (DBFSERVER* dtl = lines()) {
         const std::string series = tables::accounts::field_text(*this, GLHDR::Fld::GLVTSERIES()),

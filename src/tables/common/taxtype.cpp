@@ -215,21 +215,23 @@ double TAXTYPE::GETTAXSCAMOUNTNEW(rt::Args a) {
 }
 
 rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
-    static constexpr const char* kFields[] = {"TXSEQNO",   "TXDESC",     "TXRSTRATE",  "TXABTRATE", "TXCSTRATE",
-                                              "TXPOSTAC",  "TXTAXAC",    "TXFLAG",     "TXABTFLAG", "TXABTDESC",
-                                              "TXTAXDESC", "TXSCDESC",   "TXADSCDESC", "TXVATFLAG", "TXCSTFLAG",
-                                              "TXMRPFLAG", "TXFQTYFLAG", "TXABATERT",  "TXLTEFLAG", "TXVATINCL"};
+    static constexpr const rt::Symbol& (*const kFields[])() = {
+        &Fld::TXSEQNO,   &Fld::TXDESC,     &Fld::TXRSTRATE,  &Fld::TXABTRATE, &Fld::TXCSTRATE,
+        &Fld::TXPOSTAC,  &Fld::TXTAXAC,    &Fld::TXFLAG,     &Fld::TXABTFLAG, &Fld::TXABTDESC,
+        &Fld::TXTAXDESC, &Fld::TXSCDESC,   &Fld::TXADSCDESC, &Fld::TXVATFLAG, &Fld::TXCSTFLAG,
+        &Fld::TXMRPFLAG, &Fld::TXFQTYFLAG, &Fld::TXABATERT,  &Fld::TXLTEFLAG, &Fld::TXVATINCL};
     if (seek(Value(rt::padr(rt::string_or_empty(a[0]), 7)), false)) return Value(this);
     if (!APPEND(Value())) return Value(this);
-    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
+    for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i]);
     return Value(this);
 }
 
 bool TAXTYPE::APPENDRECORD(rt::Args a) {
-    static constexpr const char* kFields[] = {"TXSEQNO", "TXDESC", "TXRSTRATE", "TXCSTFLAG", "TXPOSTAC",
-                                              "TXTAXAC", "TXFLAG", "TXSCHRG",   "TXSCHAC"};
+    static constexpr const rt::Symbol& (*const kFields[])() = {&Fld::TXSEQNO,   &Fld::TXDESC,   &Fld::TXRSTRATE,
+                                                               &Fld::TXCSTFLAG, &Fld::TXPOSTAC, &Fld::TXTAXAC,
+                                                               &Fld::TXFLAG,    &Fld::TXSCHRG,  &Fld::TXSCHAC};
     if (!APPEND(Value())) return true;
-    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
+    for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i]);
     put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
     put(::TAXTYPE::Fld::TXSCON(), Value("T"));
     put(::TAXTYPE::Fld::TXADSCON(), Value("T"));

@@ -2,6 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "tables/kn-documents/ttran.names.h"
 
 using rt::Value;
 
@@ -27,8 +28,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value TTRAN::APPENDINTRAN(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return Value(true);
     if (!RECLOCK(Value())) return Value(true);
-    static const char* const kOrder[] = {"SRNO", "TRANSR", "TRANNAME", "TRANNO", "PARTYCD", "PARTYNAME", "AMOUNT"};
-    for (size_t i = 0; i < 7; ++i) FIELDPUT(Value(rt::Symbol(kOrder[i])), i + 1 < a.size() ? a[i + 1] : Value());
+    static const rt::Symbol& (*const kOrder[])() = {&Fld::SRNO,    &Fld::TRANSR,    &Fld::TRANNAME, &Fld::TRANNO,
+                                                    &Fld::PARTYCD, &Fld::PARTYNAME, &Fld::AMOUNT};
+    for (size_t i = 0; i < 7; ++i) FIELDPUT(Value(kOrder[i]()), i + 1 < a.size() ? a[i + 1] : Value());
     COMMITANDUNLOCK();
     return Value(true);
 }

@@ -237,15 +237,15 @@ Value C_PATMST::PAIMPORT() {
 }
 
 Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
-    static const char* const kFields[] = {"PANAME",   "BOOKNO",   "RENNO",    "RENDT",     "DISTRICT",
-                                          "LIMIT",    "EXTORDNO", "EXTORDDT", "EXTORDAMT", "TOTALAMT",
-                                          "SCCODENO", "SCCODEDT", "BALANCE"};
+    static const rt::Symbol& (*const kFields[])() = {
+        &Fld::PANAME,   &Fld::BOOKNO,    &Fld::RENNO,    &Fld::RENDT,    &Fld::DISTRICT, &Fld::LIMIT,  &Fld::EXTORDNO,
+        &Fld::EXTORDDT, &Fld::EXTORDAMT, &Fld::TOTALAMT, &Fld::SCCODENO, &Fld::SCCODEDT, &Fld::BALANCE};
     if (!seek(a[0], false)) {
         if (!APPEND(Value())) return Value();
         put(C_PATMST::Fld::PTCD(), a[0]);
     }
     if (!RECLOCK(Value())) return Value();
-    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i + 1]);
+    for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i + 1]);
     COMMITANDUNLOCK();
     return Value();
 }
