@@ -18,7 +18,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.msg.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"

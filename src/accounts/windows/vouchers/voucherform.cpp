@@ -12,7 +12,6 @@
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
-#include "accounts/windows/vouchers/names.field.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlist.names.h"
 #include "admin/names.field.h"
@@ -738,13 +737,13 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         for (const Value& row : d->rows()) {
             const rt::Array& r = row.array_value();
             accounts::vouchers::EntryLine l;
-            l.serial = rt::string_or_empty(at(r, ::names::ui_lookups::field::GLISNO()));
-            l.account = rt::string_or_empty(at(r, ::names::ui_lookups::field::GLACISNO()));
-            l.amount = num(at(r, ::names::ui_lookups::field::GLAMOUNT()));
-            l.narration = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLNARR()));
-            l.ref = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLREFVNO()));
-            l.due = at(r, ::names::accounts_windows_vouchers::field::GLDUEDATE());
-            l.cheque = rt::string_or_empty(at(r, ::names::accounts_windows_vouchers::field::GLCHEQUE()));
+            l.serial = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLISNO()));
+            l.account = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLACISNO()));
+            l.amount = num(at(r, VOUCHERLINESERVER::Fld::GLAMOUNT()));
+            l.narration = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLNARR()));
+            l.ref = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLREFVNO()));
+            l.due = at(r, VOUCHERLINESERVER::Fld::GLDUEDATE());
+            l.cheque = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLCHEQUE()));
             v.lines.push_back(l);
         }
     }
