@@ -16,7 +16,6 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.var.h"
-#include "reports/pages/pageblocks.names.h"
 #include "reports/tbreport.names.h"
 #include "tables/kit/values.h"
 #include "util/windowhooks.h"
@@ -98,7 +97,7 @@ bool REP_BROWSEREPORT::PRINTCOLUMNS() {
 bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::string& client) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    frame.declare(::REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     if (definition_read_) {
         // Another definition read into the same report starts afresh.
@@ -171,7 +170,7 @@ bool REP_BROWSEREPORT::run_definition() {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    frame.declare(::REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool failed = false, stopped = false;
     {

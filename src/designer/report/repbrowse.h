@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/dynvars.h"
 #include "reports/tbreport.h"
 
 namespace designer {
@@ -36,6 +37,8 @@ class REP_BROWSEREPORT : public TBFMTREPORT {
     RT_IVAR(MREPCODE, MREPCLCODE, MYCOMP, MYCOMPOFF, LOOPARRAY, DTLARRAY, DTLRNGARRAY, OMASTTBL, LOADARRAY)
     RT_IVAR(LDECLARINGLOCALS, NOTETBL, REPFLAG, ASTRU, ACOL, OARRSERVER, COLARRAY, ROWCOUNT, MBROWSER, OPARAMWINDOW)
     RT_METHOD(RUN, PRINTOFF, PRINTSTART, SHOWBROWSER, DESTROY, LOOPNESTING, PRINTCOLUMNS)
+    // The report's font as the definition's texts read it while they run.
+    RT_PRIVATE(OFONT)
 public:
     std::string MREPCODE{};
     std::string MREPCLCODE{};

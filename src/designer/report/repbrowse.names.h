@@ -7,7 +7,7 @@
 #include "designer/report/repbrowse.h"
 #include "platform/runtime/symbol.h"
 
-// REP_BROWSEREPORT: its members.
+// REP_BROWSEREPORT: its members, the private variables its runs declare (Var).
 struct REP_BROWSEREPORT::Msg {
     static const ::rt::Symbol& MREPCODE() { return "MREPCODE"_sym; }
     static const ::rt::Symbol& MREPCLCODE() { return "MREPCLCODE"_sym; }
@@ -35,4 +35,8 @@ struct REP_BROWSEREPORT::Msg {
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     static const ::rt::Symbol& LOOPNESTING() { return "LOOPNESTING"_sym; }
     static const ::rt::Symbol& PRINTCOLUMNS() { return "PRINTCOLUMNS"_sym; }
+};
+
+struct REP_BROWSEREPORT::Var {
+    static const ::rt::Symbol& OFONT() { return "OFONT"_sym; }
 };

@@ -27,7 +27,6 @@
 #include "reports/fmtreport.names.h"
 #include "reports/names.value.h"
 #include "reports/names.var.h"
-#include "reports/pages/pageblocks.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -137,7 +136,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    frame.declare(TBWINFMTREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     declare_cargo(frame, 10);
     CHANGEPAGEWIDTH = true;

@@ -1,6 +1,7 @@
 #include "designer/windows/report/repbrowseface.h"
 
 #include "designer/names.var.h"
+#include "designer/report/repbrowse.names.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
 #include "designer/windows/paramkit.h"
@@ -11,7 +12,6 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/names.var.h"
-#include "reports/pages/pageblocks.names.h"
 
 using rt::Value;
 namespace rc = designer::runcore;
@@ -21,7 +21,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     if (!read_definition(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))) return Value();
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
+    frame.declare(REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool drawn = false;
     rt::recover([&] {
