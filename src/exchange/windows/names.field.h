@@ -12,6 +12,5 @@ inline const rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
 inline const rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
 inline const rt::Symbol& SUPPLIERID() { return "SUPPLIERID"_sym; }
 inline const rt::Symbol& PRICE() { return "PRICE"_sym; }
-inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
 
 }  // namespace names::exchange_windows::field

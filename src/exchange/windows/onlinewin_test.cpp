@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "exchange/windows/register.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
+#include "ui/windecl.h"
 
 namespace {
 
@@ -86,6 +89,22 @@ TEST_F(VerificationWindow, EveryLineTickedTheButtonsAndVerifyEachTime) {
     EXPECT_EQ(verified().size(), 2u);
     w.click("PBSELECTALL");
     EXPECT_EQ(ticks(), (std::vector<std::string>{"1+", "2+", "3+"}));
+    w.click("PBEXIT");
+    EXPECT_FALSE(w.is_open());
+}
+
+TEST_F(VerificationWindow, OnlyTheTickColumnCanBeEdited) {
+    Dialog w = open_window();
+    auto* grid = dynamic_cast<gui::BBROWSER*>(ui::control(*window, "ODCOMBRELBROWSER"_sym).object_value());
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> editable;
+    size_t columns = 0;
+    for (gui::BDATACOLUMN* c : grid->open_columns()) {
+        ++columns;
+        if (c->editable) editable.push_back(rt::upper(c->field.name()));
+    }
+    EXPECT_EQ(columns, 11u);
+    EXPECT_EQ(editable, std::vector<std::string>{"SELECTED"});
     w.click("PBEXIT");
     EXPECT_FALSE(w.is_open());
 }

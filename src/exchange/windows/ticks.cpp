@@ -1,6 +1,5 @@
 #include "exchange/windows/ticks.h"
 
-#include "exchange/windows/names.field.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/grid.names.h"
@@ -41,8 +40,10 @@ void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::V
     if (!grid) return;
     rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
     rt::assign(*grid, gui::BBROWSER::Msg::EDITABLE(), rt::Value(true));
-    for (gui::BDATACOLUMN* c : grid->open_columns())
-        c->editable = c->field == names::exchange_windows::field::SELECTED();
+    // The tick is the rows' first field, as the structure names it.
+    const rt::Value first = structure.size() ? structure.get(1) : rt::Value();
+    const rt::Symbol tick = first.is_array() ? first.array_value().get(1).as_symbol("show_tick_rows") : rt::Symbol();
+    for (gui::BDATACOLUMN* c : grid->open_columns()) c->editable = c->field == tick;
     rt::send(*grid, gui::msg::REFRESH());
 }
 
