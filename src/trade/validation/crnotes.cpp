@@ -10,7 +10,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
-#include "trade/validation/names.field.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
 
@@ -67,7 +66,7 @@ public:
                 const auto doc = pass.documents.find(kind);
                 const bool considered =
                     (tables::num(lines->get(CNDTLLP::Fld::CDSEQNO())) > 0 ||
-                     one_of(tables::field_text(*lines, names::trade_validation::field::CDTYPE()), "MT")) &&
+                     one_of(tables::field_text(*lines, trade::note_type_field(*lines)), "MT")) &&
                     !blank(*lines, CR2DTL::Fld::CDSICMNO()) && !blank(*lines, CR2DTL::Fld::CDSICMSR()) &&
                     doc != pass.documents.end() && day_in(lines->get(CNDTLLP::Fld::CDDATE()), from_, to_);
                 if (!considered) continue;
@@ -146,6 +145,10 @@ private:
 namespace trade {
 
 using namespace crnotes_cpp;
+
+const rt::Symbol& note_type_field(const DBFSERVER& lines) {
+    return dynamic_cast<const CR2DTL*>(&lines) ? CR2DTL::Fld::CDTYPE() : CRDRDTL::Fld::CDTYPE();
+}
 
 bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
     core::MaintenanceLock lock("Repost Cr. Notes In Stock");

@@ -9,7 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/symbol.h"
+
+class DBFSERVER;
+
 namespace trade {
+
+// The note type's field of a note-line table of either kind of note, as
+// that table declares it.
+const rt::Symbol& note_type_field(const DBFSERVER& lines);
 
 // `show` receives the progress texts; FALSE when refused or undone (said).
 bool repost_credit_notes(const std::function<void(const std::string&)>& show);

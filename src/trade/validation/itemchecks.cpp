@@ -22,7 +22,6 @@
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
-#include "trade/validation/names.field.h"
 #include "trade/validation/stockdates.h"
 #include "util/context.h"
 
@@ -65,7 +64,7 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
             rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
             if (!notes) continue;
             for (notes->go_top(); !notes->eof(); notes->skip(1)) {
-                const std::string type = tables::field_text(*notes, names::trade_validation::field::CDTYPE());
+                const std::string type = tables::field_text(*notes, note_type_field(*notes));
                 if (tables::num(notes->get(CR2DTL::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
                 const Value no = notes->get(CR2DTL::Fld::CDBHNO());
                 const std::string given = rt::string_or_empty(no);
