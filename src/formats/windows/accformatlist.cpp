@@ -14,7 +14,6 @@
 #include "formats/windows/names.fn.h"
 #include "formats/windows/names.msg.h"
 #include "formats/windows/names.value.h"
-#include "formats/windows/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -313,7 +312,7 @@ void add_exchange_methods() {
         auto entered = [&w](rt::Symbol name) {
             return rt::string_or_empty(rt::send(w, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)}));
         };
-        list.MPATH = entered(names::formats_windows::var::MPATH());
+        list.MPATH = entered(::FORMATDESCBROWSERAC::Msg::MPATH());
         list.MFILENAME = entered(::FORMATDESCBROWSERAC::Msg::MFILENAME());
         if (rt::alltrim(list.MPATH).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Path");

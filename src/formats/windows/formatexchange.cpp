@@ -7,11 +7,12 @@
 #include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
 #include "formats/names.msg.h"
+#include "formats/windows/accformatlist.names.h"
 #include "formats/windows/formatexchange.names.h"
+#include "formats/windows/formatlist.names.h"
 #include "formats/windows/names.cls.h"
 #include "formats/windows/names.control.h"
 #include "formats/windows/names.msg.h"
-#include "formats/windows/names.var.h"
 #include "formats/windows/register.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -39,6 +40,13 @@ std::string entered(const Value& window, rt::Symbol field) {
     return rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
 }
 
+// The member the list keeps its export folder in: either side's format
+// list's own (a list of another class given these methods names it alike).
+const rt::Symbol& path_member(const rt::Object& list) {
+    return dynamic_cast<const FORMATDESCBROWSERAC*>(&list) ? FORMATDESCBROWSERAC::Msg::MPATH()
+                                                            : FORMATDESCBROWSER::Msg::MPATH();
+}
+
 Value list_export_format(rt::Object& list, rt::Args) {
     return core::show_param_dialog(
         {.owner = rt::access(list, gui::msg::OWNER()),
@@ -47,9 +55,9 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .col = 2,
                    .caption = Value("Export Path"),
                    .caption_width = 12,
-                   .field = names::formats_windows::var::MPATH(),
+                   .field = path_member(list),
                    .field_width = 35,
-                   .value = Value(rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH()))),
+                   .value = Value(rt::string_or_empty(rt::access(list, path_member(list)))),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
                    .kind = core::ParamKind::Edit,
                    .editor = core::ParamEditor::Folder},
@@ -72,7 +80,7 @@ formats::exchange::FormatExport export_request(rt::Object& list) {
     auto field = [&](rt::Symbol name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); };
     return {.doc_type = rt::string_or_empty(field(FORMAT::Fld::FMTSR())),
             .id = whole(field(FORMAT::Fld::FMTID())),
-            .folder = rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH())),
+            .folder = rt::string_or_empty(rt::access(list, path_member(list))),
             .text_file = rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))};
 }
 
@@ -84,7 +92,7 @@ Value list_export_start(rt::Object& list, rt::Args) {
 
 Value list_export_update_param(rt::Object& list, rt::Args a) {
     const Value w = a[0].is_object() ? a[0] : rt::access(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW());
-    rt::assign(list, names::formats_windows::var::MPATH(), Value(entered(w, names::formats_windows::var::MPATH())));
+    rt::assign(list, path_member(list), Value(entered(w, path_member(list))));
     rt::assign(list, ::IMPORTFORMAT::Msg::MFILENAME(), Value(entered(w, ::IMPORTFORMAT::Msg::MFILENAME())));
     return Value(formats::exchange::run_export(export_request(list)) != formats::exchange::ExportEnd::Refused);
 }
