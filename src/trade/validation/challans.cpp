@@ -8,11 +8,13 @@
 #include "core/maintlock.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
@@ -340,10 +342,10 @@ RepostResult repost_purchase_challans(int32_t from, int32_t to) {
                              "The purchase challans were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* headers = tables_of_run.open("CHLNHDR", "LH_NO");
-    DBFSERVER* lines = headers ? tables_of_run.open("CHLNDTL", "LD_NO") : nullptr;
-    DBFSERVER* stock = lines ? tables_of_run.open("STOCK", "St_no") : nullptr;
-    DBFSERVER* batches = stock ? tables_of_run.open("BATCH", "BH_PB") : nullptr;
+    DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO");
+    DBFSERVER* lines = headers ? tables_of_run.open(::names::tables_kn_stock::cls::CHLNDTL(), "LD_NO") : nullptr;
+    DBFSERVER* stock = lines ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), "St_no") : nullptr;
+    DBFSERVER* batches = stock ? tables_of_run.open(::names::tables_common::cls::BATCH(), "BH_PB") : nullptr;
     if (!batches) return result;
     core::ui().status_text("");
     ChallanReposting run(log, *headers, *lines, *stock, *batches, from, to);

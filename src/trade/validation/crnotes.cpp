@@ -8,6 +8,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
@@ -159,7 +160,7 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
         return false;
     }
     Tables tables_of_run("The credit notes were not reposted");
-    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open("STOCK", "St_no"));
+    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), "St_no"));
     if (!stock) return false;
     const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
     const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());

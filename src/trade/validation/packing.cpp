@@ -18,12 +18,14 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
@@ -344,9 +346,9 @@ RepostResult repost_packing_slips(int32_t from, int32_t to) {
         core::ui().error_box(GOMAINWINDOW, "The packing slips were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* packing = tables_of_run.open("PACKING", "PK_NO");
-    DBFSERVER* stock = packing ? tables_of_run.open("STOCK", "St_no") : nullptr;
-    DBFSERVER* headers = stock ? tables_of_run.open("PKHDR", "PH_NO") : nullptr;
+    DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), "PK_NO");
+    DBFSERVER* stock = packing ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), "St_no") : nullptr;
+    DBFSERVER* headers = stock ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), "PH_NO") : nullptr;
     if (!headers) return result;
     SlipReposting run(log, *stock, *packing, *headers, from, to);
     Stages stages;
@@ -413,10 +415,10 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
                              "The packing slip amounts were not recalculated: the company folder takes no change log.");
         return false;
     }
-    DBFSERVER* lines = tables_of_run.open("PACKING", "PK_NO");
-    DBFSERVER* headers = lines ? tables_of_run.open("PKHDR", "PH_NO") : nullptr;
-    DBFSERVER* batches = headers ? tables_of_run.open("BATCH", "BH_PB") : nullptr;
-    DBFSERVER* taxes = batches ? tables_of_run.open("TAXTYPE", "TX_NO") : nullptr;
+    DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), "PK_NO");
+    DBFSERVER* headers = lines ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), "PH_NO") : nullptr;
+    DBFSERVER* batches = headers ? tables_of_run.open(::names::tables_common::cls::BATCH(), "BH_PB") : nullptr;
+    DBFSERVER* taxes = batches ? tables_of_run.open(::names::tables_common::cls::TAXTYPE(), "TX_NO") : nullptr;
     if (!taxes) return false;
     rt::Ref<SITAXSYSTEM> engine =
         rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
