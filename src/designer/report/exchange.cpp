@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/dbfserver.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "platform/dbf/table.h"
@@ -22,20 +23,23 @@ namespace exchange_cpp {
 
 using FieldName = const rt::Symbol& (*)();
 struct Pair {
-    const char* table;  // the definition table class
+    const rt::Symbol& (*table)();  // the definition table class
     const char* order;
-    const char* file;  // its exchange file
+    const char* file;          // its exchange file
     FieldName client, report;  // the table's own fields of the definition's key
 };
 // Heads, columns, files, notes, parameters: the order of the export.
-constexpr Pair kPairs[] = {{"REPMAST", "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
-                           {"REPDTL", "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
-                           {"REPFILES", "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
-                           {"REPNOTE", "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
-                           {"REPPARAM", "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
+constexpr Pair kPairs[] = {
+    {&names::designer_report::cls::REPMAST, "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
+    {&names::designer_report::cls::REPDTL, "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
+    {&names::designer_report::cls::REPFILES, "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE,
+     &REPFILES::Fld::REPCODE},
+    {&names::designer_report::cls::REPNOTE, "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
+    {&names::designer_report::cls::REPPARAM, "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE,
+     &REPPARAM::Fld::REPCODE}};
 
-rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
     if (t && t->used()) {
         t->lib_setorder(Value(order));
         t->go_top();
@@ -90,7 +94,7 @@ std::string exchange_folder(std::string_view typed) {
 
 std::vector<DefinitionEntry> definition_list() {
     std::vector<DefinitionEntry> out;
-    rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), "Rep_CD");
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
         out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
@@ -106,8 +110,8 @@ bool export_definitions(const std::string& folder, const std::vector<std::string
     std::vector<std::string> written;
     try {
         for (const Pair& p : kPairs) {
-            rt::Ref<DBFSERVER> t = open_table(p.table, p.order);
-            if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, p.table, "Table not open");
+            rt::Ref<DBFSERVER> t = open_table(p.table(), p.order);
+            if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, p.table().name(), "Table not open");
             const std::vector<dbf::FieldDef> fields = structure(*t);
             const std::string file = path(folder, p.file);
             dbf::Table::create(file, fields);
@@ -119,11 +123,10 @@ bool export_definitions(const std::string& folder, const std::vector<std::string
                 if (!t->seek(Value(k), false)) continue;
                 // The head is one row; the other tables hold every row of the key.
                 for (bool first = true; !t->eof() && row_key(*t, p) == k; first = false) {
-                    if (!first && std::string_view(p.table) == "REPMAST") break;
+                    if (!first && p.table() == names::designer_report::cls::REPMAST()) break;
                     out->blank_record(rec.data());
                     for (size_t i = 0; i < out->field_count(); ++i) {
-                        const Value v = i + 1 == client_pos ? Value(code)
-                                                            : t->get(rt::Symbol(out->fields()[i].name));
+                        const Value v = i + 1 == client_pos ? Value(code) : t->get(rt::Symbol(out->fields()[i].name));
                         out->put(rec.data(), i, v);
                     }
                     out->append_record(rec.data());
@@ -224,7 +227,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     ExchangeRows heads = read_exchange(path(folder, kPairs[0].file));
     // The report codes (in their field's places) to bring in, decided head by head.
     std::map<std::string, bool> take;
-    rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), "Rep_CD");
     if (!mast || !mast->used()) return result;
     // Whether a definition comes in: one the company has under the client
     // code comes in only when the user says so, asked once.
@@ -249,7 +252,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     }
     for (size_t p = 1; p < std::size(kPairs); ++p) {
         ExchangeRows x = read_exchange(path(folder, kPairs[p].file));
-        rt::Ref<DBFSERVER> t = open_table(kPairs[p].table, kPairs[p].order);
+        rt::Ref<DBFSERVER> t = open_table(kPairs[p].table(), kPairs[p].order);
         if (!t || !t->used()) continue;
         for (size_t g = 0; g < x.rows.size();) {
             size_t end = g;
