@@ -8,6 +8,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
 #include "settings/pages/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -21,30 +22,30 @@ enum class Kind { Whole, Decimal, Text };
 
 struct Key {
     const char* key;
-    const char* field;
+    const rt::Symbol& (*field)();
     Kind kind;
 };
 
 // Every key of the company-level and VELT settings, in their order.
 constexpr Key kKeys[] = {
-    {"BHNOWIDTH", "BHNOWIDTH", Kind::Whole},
-    {"REBATEAC", "REBATEAC", Kind::Text},
-    {"INTRAC", "INTRAC", Kind::Text},
-    {"LASTYEARCOIS", "LASTYEARCOIS", Kind::Text},
-    {"LAST2YEARCOIS", "SECLASTYEARCOIS", Kind::Text},
-    {"LAST3YEARCOIS", "THILASTYEARCOIS", Kind::Text},
-    {"LAST4YEARCOIS", "FOULASTYEARCOIS", Kind::Text},
-    {"LAST5YEARCOIS", "FIVLASTYEARCOIS", Kind::Text},
-    {"SLASTYEARCO", "SLASTYEARCO", Kind::Text},
-    {"SSECLASTYEARCO", "SSECLASTYEARCO", Kind::Text},
-    {"STHILASTYEARCO", "STHILASTYEARCO", Kind::Text},
-    {"SFOULASTYEARCO", "SFOULASTYEARCO", Kind::Text},
-    {"SFIVLASTYEARCO", "SFIVLASTYEARCO", Kind::Text},
-    {"TXRATE1", "TAXRATE1", Kind::Decimal},
-    {"TXRATE4", "TAXRATE4", Kind::Decimal},
-    {"TXRATE12", "TAXRATE12", Kind::Decimal},
-    {"GPCDWIDTH", "GPCDWIDTH", Kind::Whole},
-    {"PDCODEWIDTH", "PDCDWIDTH", Kind::Whole},
+    {"BHNOWIDTH", &names::settings::setting::BHNOWIDTH, Kind::Whole},
+    {"REBATEAC", &names::settings::setting::REBATEAC, Kind::Text},
+    {"INTRAC", &names::settings::setting::INTRAC, Kind::Text},
+    {"LASTYEARCOIS", &names::settings::setting::LASTYEARCOIS, Kind::Text},
+    {"LAST2YEARCOIS", &names::settings::setting::SECLASTYEARCOIS, Kind::Text},
+    {"LAST3YEARCOIS", &names::settings::setting::THILASTYEARCOIS, Kind::Text},
+    {"LAST4YEARCOIS", &names::settings::setting::FOULASTYEARCOIS, Kind::Text},
+    {"LAST5YEARCOIS", &names::settings::setting::FIVLASTYEARCOIS, Kind::Text},
+    {"SLASTYEARCO", &names::settings::setting::SLASTYEARCO, Kind::Text},
+    {"SSECLASTYEARCO", &names::settings::setting::SSECLASTYEARCO, Kind::Text},
+    {"STHILASTYEARCO", &names::settings::setting::STHILASTYEARCO, Kind::Text},
+    {"SFOULASTYEARCO", &names::settings::setting::SFOULASTYEARCO, Kind::Text},
+    {"SFIVLASTYEARCO", &names::settings::setting::SFIVLASTYEARCO, Kind::Text},
+    {"TXRATE1", &names::settings::setting::TAXRATE1, Kind::Decimal},
+    {"TXRATE4", &names::settings::setting::TAXRATE4, Kind::Decimal},
+    {"TXRATE12", &names::settings::setting::TAXRATE12, Kind::Decimal},
+    {"GPCDWIDTH", &names::settings::setting::GPCDWIDTH, Kind::Whole},
+    {"PDCODEWIDTH", &names::settings::setting::PDCDWIDTH, Kind::Whole},
 };
 
 const Key* key_of(const char* key) {
@@ -59,8 +60,7 @@ Value row(const char* key, const Value& value, const char* type, const Value& pr
 
 Value setting_row(const char* key, const Value& principal, const Value& group) {
     const Key* k = key_of(key);
-    return row(key, core::setting(GOGLOBALCONST, rt::Symbol(k->field)), k->kind == Kind::Text ? "S" : "N", principal,
-               group);
+    return row(key, core::setting(GOGLOBALCONST, k->field()), k->kind == Kind::Text ? "S" : "N", principal, group);
 }
 
 rt::Array company_rows(const Value& group) {
@@ -97,7 +97,7 @@ void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
             Value v = k->kind == Kind::Text      ? Value(text)
                       : k->kind == Kind::Decimal ? Value(std::atof(rt::alltrim(text).c_str()))
                                                  : Value(static_cast<int32_t>(std::atol(rt::alltrim(text).c_str())));
-            rt::assign(GOGLOBALCONST, rt::Symbol(k->field), v);
+            rt::assign(GOGLOBALCONST, k->field(), v);
             break;
         }
     }
