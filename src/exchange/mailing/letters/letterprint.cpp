@@ -6,7 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
-#include "exchange/mailing/labels.names.h"
+#include "exchange/mailing/letters/letterprint.names.h"
 #include "exchange/mailing/letters/types.h"
 #include "exchange/mailing/names.var.h"
 #include "exchange/xml/fileobject.names.h"
@@ -116,7 +116,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
     Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
-    frame.declare(MAILLISTREPORT::Msg::ONAME(), book);
+    frame.declare(::LMPRINT::Var::ONAME(), book);
     if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));
     UPDATEFORFORMAT(Value());
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/dynvars.h"
 #include "reports/fmtreport.h"
 
 namespace mailing::letters {
@@ -27,6 +28,8 @@ class LMPRINT : public TBWINFMTREPORT {
     RT_CLASS(LMPRINT)
     RT_IVAR(MLETNO, PRNFILE, LEDITABLE)
     RT_METHOD(EXPOSE, DRAWWINDOW, UPDATEPARAM, START, RUNSTART, CREATELETFILE, PRINTLETTER, EDITSAVE, EDITQUIT)
+    // The mailing book as the letter's lines read it while the letter is made.
+    RT_PRIVATE(ONAME)
 public:
     int64_t MLETNO = 0;
     std::string PRNFILE;

@@ -7,7 +7,7 @@
 #include "exchange/mailing/letters/letterprint.h"
 #include "platform/runtime/symbol.h"
 
-// LMPRINT: its members.
+// LMPRINT: its members, the private variables its runs declare (Var).
 struct LMPRINT::Msg {
     static const ::rt::Symbol& MLETNO() { return "MLETNO"_sym; }
     static const ::rt::Symbol& PRNFILE() { return "PRNFILE"_sym; }
@@ -21,4 +21,8 @@ struct LMPRINT::Msg {
     static const ::rt::Symbol& PRINTLETTER() { return "PRINTLETTER"_sym; }
     static const ::rt::Symbol& EDITSAVE() { return "EDITSAVE"_sym; }
     static const ::rt::Symbol& EDITQUIT() { return "EDITQUIT"_sym; }
+};
+
+struct LMPRINT::Var {
+    static const ::rt::Symbol& ONAME() { return "ONAME"_sym; }
 };
