@@ -7,6 +7,7 @@
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/billlinks.h"
+#include "accounts/windows/vouchers/voucherlines.h"
 #include "platform/gui/element.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/object.h"
@@ -235,6 +236,17 @@ TEST_F(LinkWindows, TheDialogOpensOneListAtATimeAndComesBackWhenItCloses) {
     EXPECT_TRUE(rt::is_true(
         rt::send(Value(dialog.get()), "SHOW"_sym, {Value(), Value("RC "), Value("7"), Value(serial(128, 129))})));
     EXPECT_EQ(dialog->MGLVHNO, "000007");
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(LinkWindows, TheCallersCaptionsReachTheAdjustmentButtons) {
+    robot.on_modal(Match::cls("LINKADJWINDOW"), [&](gui::test::Dialog& d) {
+        EXPECT_EQ(d.text("ENTERADJUSTMENT"), "&Enter Bills");
+        EXPECT_EQ(d.text("DISPLAYADJUSTMENT"), "&Show Bills");
+        d.click("PBEXIT");
+    });
+    LINKADJWINDOWDISPLAY({Value(), Value("RC "), Value("7"), Value(serial(128, 129)), Value(0), Value("&Enter Bills"),
+                          Value("&Show Bills"), Value(true)});
     EXPECT_TRUE(robot.all_expectations_met());
 }
 

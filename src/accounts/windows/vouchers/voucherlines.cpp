@@ -6,6 +6,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/names.var.h"
+#include "accounts/windows/vouchers/links.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
@@ -612,12 +613,12 @@ const rt::Class& VOUCHERDETAILWINDOWNARRATION::static_class() {
 bool LINKADJWINDOWDISPLAY(rt::Args a) {
     if (!rt::is_class(::names::accounts_windows_vouchers::cls::LINKADJWINDOW())) return false;
     Value dialog(rt::create(::names::accounts_windows_vouchers::cls::LINKADJWINDOW(), {a[0]}));
-    auto caption = [&](const char* button, const Value& text) {
-        const Value b = ui::get_if(dialog, rt::Symbol(button));
+    auto caption = [&](const rt::Symbol& button, const Value& text) {
+        const Value b = ui::get_if(dialog, button);
         if (text.is_string() && b.is_object()) rt::assign(b, gui::msg::CAPTION(), text);
     };
-    caption("OCCPBENTERADJ", a[5]);
-    caption("OCCPBDISPLAYADJ", a[6]);
+    caption(::LINKADJWINDOW::Ctl::OCCENTERADJUSTMENT(), a[5]);
+    caption(::LINKADJWINDOW::Ctl::OCCDISPLAYADJUSTMENT(), a[6]);
     return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
                                 {Value(), a[1], a[2], a[3], a[4], a[7], a[8].is_nil() ? Value(true) : a[8]}));
 }
