@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -167,7 +167,7 @@ int32_t TBREPORTCOL::data_width() const {
 
 bool TBREPORTCOL::numeric() const {
     if (!OFIELDSPEC.is_object()) return false;
-    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, names::platform_gui::msg::VALTYPE()));
+    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, FIELDSPEC::Msg::VALTYPE()));
     return type == "N" || type == "F";
 }
 
@@ -185,10 +185,10 @@ rt::Symbol TBREPORTCOL::FONTNAMEUL(const Value& font) {
     return rt::Symbol(f.name() + "UL");
 }
 
-Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, names::platform_gui::msg::PICTURE()); }
+Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, FIELDSPEC::Msg::PICTURE()); }
 
 Value TBREPORTCOL::SET_PICTURE(const Value& p) {
-    return rt::assign(OFIELDSPEC, names::platform_gui::msg::PICTURE(), p);
+    return rt::assign(OFIELDSPEC, FIELDSPEC::Msg::PICTURE(), p);
 }
 
 Value& TBREPORTCOL::total_at(const Value& level) {

@@ -9,8 +9,9 @@
 #include "core/names.upper.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/control.names.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
@@ -150,8 +151,8 @@ void shift_param_rows(TBWINREPORT& r, double by) {
 }
 
 bool control_is_named(const Value& control, const rt::Symbol& name) {
-    if (!control.is_object() || !rt::is_access(*control.object_value(), names::platform_gui::msg::NAME())) return false;
-    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) ==
+    if (!control.is_object() || !rt::is_access(*control.object_value(), gui::Element::Msg::NAME())) return false;
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) ==
            name.name();
 }
 
@@ -411,7 +412,7 @@ rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
 rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
-        if (!LPARAMDATAWINDOW) runkit::call_if(control, names::platform_gui::msg::PERFORMVALIDATIONS());
+        if (!LPARAMDATAWINDOW) runkit::call_if(control, gui::CONTROL::Msg::PERFORMVALIDATIONS());
         const bool from = control_is_named(control, names::reports::control::ZZDATEFROM());
         const bool upto = control_is_named(control, names::reports::control::ZZDATEUPTO());
         if ((from || upto) && GOGLOBALCONST.is_object())

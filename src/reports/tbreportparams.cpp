@@ -5,8 +5,9 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
+#include "platform/gui/control.names.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -181,18 +182,18 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
         // itself as it is left, and has said why) is not checked a second
         // time; a refused value takes the focus back and is not taken as
         // the program's period.
-        const Value status = rt::is_access(*control.object_value(), names::platform_gui::msg::STATUS())
-                                 ? rt::access(control, names::platform_gui::msg::STATUS())
+        const Value status = rt::is_access(*control.object_value(), gui::CONTROL::Msg::STATUS())
+                                 ? rt::access(control, gui::CONTROL::Msg::STATUS())
                                  : Value();
         const bool refused =
             !status.is_nil() ||
-            !rt::is_true(rt::try_send(control, names::platform_gui::msg::PERFORMVALIDATIONS()).value_or(Value(true)));
+            !rt::is_true(rt::try_send(control, gui::CONTROL::Msg::PERFORMVALIDATIONS()).value_or(Value(true)));
         if (refused) {
             rt::try_send(control, gui::msg::SETFOCUS());
             return Value(true);
         }
     }
-    const std::string name = rt::string_or_name(rt::access(control, names::platform_gui::msg::NAME()));
+    const std::string name = rt::string_or_name(rt::access(control, gui::Element::Msg::NAME()));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
             rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), rt::access(control, gui::msg::VALUE()));

@@ -10,9 +10,9 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -177,7 +177,7 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
     limit(::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(), 50);
     for (const decl::NumberEdit& n : decl::kNumbers) {
         limit(n.member(), n.length);
-        rt::assign(f2options_cpp::ctl(*this, n.member()), names::platform_gui::msg::PICTURE(), Value(n.picture));
+        rt::assign(f2options_cpp::ctl(*this, n.member()), gui::EDIT::Msg::PICTURE(), Value(n.picture));
         rt::assign(f2options_cpp::ctl(*this, n.member()), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec()));
     }
     rt::assign(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN()), gui::msg::TOOLTIPTEXT(),

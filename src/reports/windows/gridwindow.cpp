@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/arrayserver.names.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/ole/sheet.h"
@@ -108,7 +108,7 @@ rt::Symbol sym_of(const Value& col) {
 }
 
 std::string type_of(const Value& col) {
-    return rt::string_or_empty(attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), names::platform_gui::msg::VALTYPE()));
+    return rt::string_or_empty(attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), FIELDSPEC::Msg::VALTYPE()));
 }
 
 int int_attr(const Value& o, const rt::Symbol& name) {
@@ -684,7 +684,7 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
             const bool have = std::any_of(fields.begin(), fields.end(), [&](const dbf::FieldDef& f) { return rt::upper(f.name) == rt::upper(name); });
             if (rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE())) && !have) {
                 Value fs = attr(col, TBREPORTCOL::Msg::OFIELDSPEC());
-                std::string type = rt::string_or_empty(attr(fs, names::platform_gui::msg::VALTYPE()));
+                std::string type = rt::string_or_empty(attr(fs, FIELDSPEC::Msg::VALTYPE()));
                 fields.push_back({name, type.empty() ? 'C' : type[0], int_attr(fs, dbf::msg::LENGTH()),
                                   int_attr(fs, dbf::msg::DECIMALS())});
             }
@@ -730,7 +730,7 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                         continue;
                     }
                     const std::string type = rt::string_or_empty(
-                        attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), names::platform_gui::msg::VALTYPE()));
+                        attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), FIELDSPEC::Msg::VALTYPE()));
                     const size_t pos = t->field_pos(sym_of(col).name().substr(0, 10));
                     if (pos && type.size() == 1 && rt::kind_letter(v.kind()) == type[0]) {
                         t->put(buf.data(), pos - 1, v);

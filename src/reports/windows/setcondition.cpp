@@ -3,10 +3,10 @@
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -94,7 +94,7 @@ Value SETCONDITIONWINDOW::INIT(rt::Args a) {
     rt::Ref<rt::Object> n3 = rt::try_create(names::core::cls::NUMERIC3());
     rt::assign(width, dbf::msg::FIELDSPEC(),
                n3 ? Value(n3) : Value(rt::create(names::core::cls::NUMERICFS(), {Value(3), Value(0)})));
-    rt::assign(width, names::platform_gui::msg::PICTURE(), Value("999"));
+    rt::assign(width, gui::EDIT::Msg::PICTURE(), Value("999"));
     enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCMTYPE(), false);
     finish(SETCONDITIONWINDOW_decl::kWindow, a);
     return Value();
@@ -131,7 +131,7 @@ void SETCONDITIONWINDOW::show_row(int n) {
         spec = Value(rt::create(names::core::cls::NUMERICFS(), {row.get(4), row.get(5)}));
     for (const rt::Symbol& e : {::SETCONDITIONWINDOW::Ctl::ODCVAL1(), ::SETCONDITIONWINDOW::Ctl::ODCVAL2()}) {
         Value edit = ctl(*this, e);
-        rt::assign(edit, names::platform_gui::msg::PICTURE(), Value(std::string()));
+        rt::assign(edit, gui::EDIT::Msg::PICTURE(), Value(std::string()));
         rt::assign(edit, dbf::msg::FIELDSPEC(), spec);
     }
     rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), row.get(6));

@@ -11,12 +11,12 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/names.value.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/shell.h"
@@ -480,7 +480,7 @@ Value PRINTOPTWIN::INIT(rt::Args a) {
     for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCMFROM(), ::PRINTOPTWIN::Ctl::ODCMUPTO()}) {
         const Value e = option_control(*this, m);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
-        rt::assign(e, names::platform_gui::msg::PICTURE(), Value("999"));
+        rt::assign(e, gui::EDIT::Msg::PICTURE(), Value("999"));
         rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC3()));
     }
     rt::send(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),

@@ -6,8 +6,8 @@
 #include "core/paramrows.h"
 #include "formats/print/fmtreportac.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.names.h"
@@ -126,8 +126,8 @@ template <class Base>
 Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
     base(TBWINREPORT::Msg::BUTTONCLICK(), a);
     const Value control = a[1];
-    if (control.is_object() && rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
-        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "ALLPD") {
+    if (control.is_object() && rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "ALLPD") {
         const Value count =
             rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::trade_windows::control::MQTY())});
         if (count.is_object())
