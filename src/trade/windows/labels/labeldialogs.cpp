@@ -14,9 +14,9 @@
 #include "reports/tbgraph.names.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/labeldevice.names.h"
-#include "trade/names.msg.h"
 #include "trade/windows/labels/labeldialogs.names.h"
 #include "trade/windows/labels/names.cls.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -170,9 +170,9 @@ Value show_label_setup(const labels::LabelSetup& req) {
              {Value("Bar Code Label SetUp"), origin, Value(target.get()), Value(), Value(""), Value(), Value(true)});
     const Value font = control(d.OPARAMWIN, dev::TXTFONT());
     if (font.is_object()) {
-        rt::assign(font, names::trade::msg::FONTFAMILY(), d.TXTFONTFAMILY);
-        rt::assign(font, names::trade::msg::FONTFACE(), d.TXTFONTFACE);
-        rt::assign(font, names::trade::msg::FONTSIZE(), Value(d.TXTFONTSIZE));
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(), d.TXTFONTFAMILY);
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE(), d.TXTFONTFACE);
+        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(d.TXTFONTSIZE));
     }
     const Value result = rt::send(d.OPARAMWIN, gui::msg::SHOW());
     d.OPARAMWIN = Value();
@@ -245,9 +245,9 @@ Value BARLABELSETUP::UPDATEPARAM(const Value& dialog) {
     f.text_size = device->TXTFONTSIZE;
     const Value font = control(dialog, dev::TXTFONT());
     if (font.is_object()) {
-        f.text_family = rt::access(font, names::trade::msg::FONTFAMILY());
-        f.text_face = rt::access(font, names::trade::msg::FONTFACE());
-        f.text_size = whole(rt::access(font, names::trade::msg::FONTSIZE()));
+        f.text_family = rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY());
+        f.text_face = rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE());
+        f.text_size = whole(rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE()));
     }
     f.dos_based = rt::is_true(param(dialog, dev::DOSBASED()));
     const std::string refused = device->take_setup(v, f);
