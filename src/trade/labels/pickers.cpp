@@ -20,7 +20,6 @@
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/inquiryqx/names.field.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -61,7 +60,7 @@ Basis basis_of(const std::string& by) {
 
 // Name, a blank, packing, and the quantity in brackets, as stored.
 std::string product_text(const Value& products) {
-    return rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
+    return rt::string_or_empty(fget(products, PRODUCT::Fld::PDNAME())) + " " +
            rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING())) + "(" +
            rt::str(fget(products, PRODUCT::Fld::PDCURQTY())) + ")";
 }
@@ -123,7 +122,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
                 const bool coded = !barcoded || (lot.is_number() && lot.number_value() != 0);
                 if (coded && (p.discontinued || dropped == 0 || dropped > period_start)) {
                     const std::string text =
-                        barcoded ? rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
+                        barcoded ? rt::string_or_empty(fget(products, PRODUCT::Fld::PDNAME())) + " " +
                                        rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING()))
                                  : product_text(products);
                     list.add(Value(rt::Array{Value(text), Value(p.mark),

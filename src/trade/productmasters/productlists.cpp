@@ -8,7 +8,6 @@
 #include "tables/common/medicine.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/values.h"
-#include "trade/inquiryqx/names.field.h"
 
 using rt::Value;
 
@@ -33,7 +32,7 @@ std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std
         products.seek(Value(group), true);
         for (; !products.eof() && trimmed(text(products, PRODUCT::Fld::PDGPCODE())) == code; products.skip(1)) {
             ListedProduct r{text(products, PRODUCT::Fld::PDCODE()),
-                            text(products, names::trade_inquiryqx::field::PDNAME()),
+                            text(products, PRODUCT::Fld::PDNAME()),
                             text(products, PRODUCT::Fld::PDPACKING()),
                             {},
                             {}};

@@ -28,7 +28,6 @@
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -213,7 +212,7 @@ rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
     return rt::Array{pcol("Type", ui::CFILTERCRDRDTLSERVER::Msg::CDPRMPT(), 8),
                      pcol("Seq No.", ui::CFILTERCRDRDTLSERVER::Msg::CDPRNSEQNO(), 9),
                      pcol("Date", ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
-                     pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 22),
+                     pcol("Product Name", ui::CFILTERCRDRDTLSERVER::Msg::PDNAME(), 22),
                      pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
                      pcol("Qty", ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
@@ -321,7 +320,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     const rt::Symbol& due2 = purchase ? C_PKDTL::Fld::PENDQTY2() : C_SPKDTL::Fld::PENDQTY2();
     ABROWSERCOL = rt::Value(rt::Array{
         pcol("Chln No.", challan, 10), pcol("Date", date, 11),
-        pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 25),
+        pcol("Product Name", ui::CFILTERCHLNDTLSERVER::Msg::PDNAME(), 25),
         pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
         pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
         pcol("Tot.Qty1", total1, 10), pcol("Tot.Qty2", total2, 10),

@@ -16,7 +16,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
@@ -96,11 +95,11 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 
     rt::Array cols;
     if (name_wise_) {
-        cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
+        cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
         cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
     } else {
         cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
-        cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
+        cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
     }
     const std::string generic = prompt(names::ui_picklists::setting::GENERICPRMPT());
     const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());

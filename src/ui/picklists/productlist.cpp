@@ -24,7 +24,6 @@
 #include "tables/kit/byname.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -153,7 +152,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     DBFSERVER* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
         return rt::Array{products->get(PRODUCT::Fld::PDCODE()),
-                         products->get(names::trade_inquiryqx::field::PDNAME()),
+                         products->get(PRODUCT::Fld::PDNAME()),
                          products->get(PRODUCT::Fld::PDPACKING()), rt::Value(how)};
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
@@ -170,7 +169,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     products->SETORDER(rt::Value("PD_NM"), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
-        while (!products->eof() && upper_trim(products->get(names::trade_inquiryqx::field::PDNAME())) == want_name) {
+        while (!products->eof() && upper_trim(products->get(PRODUCT::Fld::PDNAME())) == want_name) {
             if (rt::upper(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING()))) == want_packing ||
                 rt::upper(rt::rtrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING())))) ==
                     rt::rtrim(want_packing)) {

@@ -23,7 +23,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "trade/productmasters/productlists.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
@@ -160,7 +159,7 @@ Value UPDCATEGORYWIN::PBSHOW() {
     const rt::Array structure{Value(uc_field("PDCODE", 12)), Value(uc_field("PDNAME", 40)),
                               Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
     OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uc_column("Code", ::names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
+    const rt::Array columns{Value(uc_column("Code", ::PRODUCT::Fld::PDCODE(), 13, Value(1))),
                             Value(uc_column("Product Name", ::PRODUCT::Fld::PDNAME(), 40, Value(1))),
                             Value(uc_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};

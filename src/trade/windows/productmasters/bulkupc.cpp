@@ -26,7 +26,6 @@
 #include "tables/kit/held.h"
 #include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "trade/windows/productmasters/bulkupc.names.h"
@@ -149,7 +148,7 @@ Value UPDUPCWIN::PBSHOW() {
                               Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
                               Value(uu_field("UPC", 30))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uu_column("Code", names::trade_windows_labels::field::PDCODE(), 12, 1)),
+    const rt::Array columns{Value(uu_column("Code", PRODUCT::Fld::PDCODE(), 12, 1)),
                             Value(uu_column("Product Name", PRODUCT::Fld::PDNAME(), 25, 1)),
                             Value(uu_column("Packing", PRODUCT::Fld::PDPACKING(), 8, 2)),
                             Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),

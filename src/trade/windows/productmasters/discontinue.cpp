@@ -23,7 +23,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "trade/productmasters/productwrite.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/grid/browser.h"
@@ -125,7 +124,7 @@ Value DISCONTINUEWIN::PBSHOW() {
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
+    const rt::Array columns{Value(dw_column("Code", PRODUCT::Fld::PDCODE(), 13, Value(1))),
                             Value(dw_column("Product Name", PRODUCT::Fld::PDNAME(), 40, Value(1))),
                             Value(dw_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
                             Value(dw_column("Discontinue Date", PRODUCT::Fld::PDDISDT(), 15, Value()))};

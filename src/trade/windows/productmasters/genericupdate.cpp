@@ -33,7 +33,6 @@
 #include "tables/kit/values.h"
 #include "trade/productmasters/names.cls.h"
 #include "trade/productmasters/updserver.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.field.h"
 #include "trade/windows/names.fn.h"
@@ -233,7 +232,7 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width), Value(1)});
     };
-    return Value(rt::Array{col("Code", names::trade_windows_labels::field::PDCODE(), 13),
+    return Value(rt::Array{col("Code", PRODUCT::Fld::PDCODE(), 13),
                            col("Product Name", PRODUCT::Fld::PDNAME(), 40),
                            col("Packing", PRODUCT::Fld::PDPACKING(), 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
                            col("Category/Genric Name", names::admin::field::PDCATNAME(), 25)});
