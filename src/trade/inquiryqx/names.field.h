@@ -7,6 +7,5 @@
 namespace names::trade_inquiryqx::field {
 
 inline const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
-inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
 
 }  // namespace names::trade_inquiryqx::field

@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/views/stockviews.names.h"
@@ -31,7 +32,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/inquiryqx/translines.h"
 #include "trade/names.field.h"
 #include "trade/names.setting.h"
@@ -58,7 +58,7 @@ void add_to(rt::Args a, size_t i, double amount) {
 
 std::string name_of(DBFSERVER* product, const Value& code) {
     if (product && product->seek(code, false))
-        return tables::field_text(*product, ::names::trade_inquiryqx::field::PDNAME());
+        return tables::field_text(*product, PRODUCT::Fld::PDNAME());
     return std::string();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
@@ -219,7 +220,7 @@ Value PDTRANSDTL(rt::Args a) {
     }
     std::string name;
     if (product && product->seek(code, false))
-        name = tables::field_text(*product, names::trade_inquiryqx::field::PDNAME());
+        name = tables::field_text(*product, PRODUCT::Fld::PDNAME());
 
     const std::string note_letters = sup ? "mMtT" : "nNio";
     const std::string note_side = sup ? "TtMm" : "oiNn";

@@ -23,7 +23,6 @@
 #include "tables/names.setting.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/mrpamounts.h"
 #include "trade/names.setting.h"
 #include "ui/classdef.h"
@@ -75,12 +74,12 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     rt::Array c;
     if (product && !product_after_batch) {
         c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
-        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
+        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
     c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
     if (product && product_after_batch) {
         c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
-        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
+        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
@@ -109,7 +108,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     rt::Array c;
     if (product) {
         c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
-        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
+        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
     c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
