@@ -7,6 +7,7 @@
 #include "accounts/windows/bank/pdcvoucher.names.h"
 #include "accounts/windows/names.setting.h"
 #include "admin/names.field.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -22,12 +23,7 @@ using rt::Value;
 // The bills array's fields, {name, type, length, decimals}.
 namespace BILLARRAYSERVER_decl {
 
-struct BillField {
-    const char* name;
-    const char* type;
-    int length, decimals;
-};
-constexpr BillField kFields[] = {
+constexpr core::ArrayFieldDecl kFields[] = {
     {"VTSERIES", "C", 3, 0}, {"VHNO", "C", 6, 0},     {"ISNO", "C", 2, 0},      {"VHDATE", "D", 8, 0},
     {"DUEAMT", "N", 14, 2},  {"AMOUNT", "N", 14, 2},  {"REFVNO", "C", 12, 0},   {"CUCODE", "C", 7, 0},
     {"CUNAME", "C", 30, 0},  {"BILLNO", "N", 6, 0},   {"AMTRECD", "N", 10, 2},  {"REBATE", "N", 8, 2},
@@ -38,7 +34,6 @@ constexpr BillField kFields[] = {
 
 namespace billarray_cpp {
 
-using BillField = BILLARRAYSERVER_decl::BillField;
 constexpr const auto& kBillFields = BILLARRAYSERVER_decl::kFields;
 
 double field_number(BILLARRAYSERVER& s, rt::Symbol f) {
@@ -57,10 +52,7 @@ Value column(const char* caption, const rt::Symbol& field, int width) {
 using namespace billarray_cpp;
 
 Value BILLARRAYSERVER::INIT(rt::Args) {
-    rt::Array structure;
-    for (const BillField& f : kBillFields)
-        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({Value(core::array_structure(kBillFields)), Value(rt::Array())});
 }
 
 double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT())); }
@@ -100,10 +92,8 @@ rt::Array BILLARRAYSERVER::BROWSERCOL() {
 
 const rt::Class& BILLARRAYSERVER::static_class() {
     using S = BILLARRAYSERVER;
-    static const rt::Class& c = rt::ClassDef<S>("BILLARRAYSERVER", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<S>("BILLARRAYSERVER", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 

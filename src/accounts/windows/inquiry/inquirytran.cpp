@@ -9,6 +9,7 @@
 #include "accounts/windows/inquiry/names.field.h"
 #include "accounts/windows/names.control.h"
 #include "admin/names.field.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -354,12 +355,7 @@ const rt::Class& DAILYBALSERVER::static_class() {
 // The transactions grid's rows: the line's record number and the grid's columns, {name, type, length, decimals}.
 namespace INQUIRETRANROWSERVER_decl {
 
-struct Field {
-    const char* name;
-    const char* type;
-    int length, decimals;
-};
-constexpr Field kFields[] = {
+constexpr core::ArrayFieldDecl kFields[] = {
     {"NRECNO", "N", 10, 0},     {"GLDATE", "D", 8, 0},      {"GLVOUCHERNO", "C", 12, 0},  {"GLREFVNO", "C", 12, 0},
     {"GLDRAMOUNT", "N", 15, 2}, {"GLCRAMOUNT", "N", 15, 2}, {"GLNARRATION", "C", 254, 0},
 };
@@ -368,10 +364,7 @@ constexpr Field kFields[] = {
 
 Value INQUIRETRANROWSERVER::INIT(rt::Args a) {
     Value r = ui::TBARRAYSERVER::INIT(a);
-    rt::Array structure;
-    for (const INQUIRETRANROWSERVER_decl::Field& f : INQUIRETRANROWSERVER_decl::kFields)
-        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
-    set_structure(structure);
+    set_structure(core::array_structure(INQUIRETRANROWSERVER_decl::kFields));
     return r;
 }
 

@@ -15,6 +15,7 @@
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlist.names.h"
 #include "admin/names.field.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -224,12 +225,7 @@ constexpr int kF2 = 0x71, kF3 = 0x72, kF6 = 0x75, kF10 = 0x79;
 // The voucher lines' fields, {name, type, length, decimals}.
 namespace VOUCHERLINESERVER_decl {
 
-struct Field {
-    const char* name;
-    const char* type;
-    int length, decimals;
-};
-constexpr Field kFields[] = {
+constexpr core::ArrayFieldDecl kFields[] = {
     {"GLVTSERIES", "C", 3, 0}, {"GLVHNO", "C", 6, 0},      {"GLISNO", "C", 2, 0},      {"GLACISNO", "C", 7, 0},
     {"GLACNAME", "C", 40, 0},  {"GLDRAMOUNT", "N", 13, 2}, {"GLCRAMOUNT", "N", 13, 2}, {"GLREFVNO", "C", 12, 0},
     {"GLDUEDATE", "D", 8, 0},  {"GLAMOUNT", "N", 13, 2},   {"GLNARR", "C", 255, 0},    {"GLLINK", "N", 13, 2},
@@ -896,10 +892,8 @@ Value VOUCHERWINDOW::DESTROY(rt::Args a) {
 // ---- VOUCHERLINESERVER -------------------------------------------------------------------------
 
 Value VOUCHERLINESERVER::INIT(rt::Args) {
-    rt::Array structure;
-    for (const VOUCHERLINESERVER_decl::Field& f : VOUCHERLINESERVER_decl::kFields)
-        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
-    return ui::MRWLBARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return ui::MRWLBARRAYSERVER::INIT(
+        {Value(core::array_structure(VOUCHERLINESERVER_decl::kFields)), Value(rt::Array())});
 }
 
 const rt::Class& VOUCHERLINESERVER::static_class() {

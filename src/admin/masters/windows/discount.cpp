@@ -10,6 +10,7 @@
 #include "admin/masters/windows/names.cls.h"
 #include "admin/masters/windows/names.control.h"
 #include "admin/names.upper.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -130,12 +131,7 @@ constexpr ui::WindowDecl kWindow{"CreateDiscountWin",
 // The rows of the discount grid's array: its fields, {name, type, width, decimals}.
 namespace DISCSERVER_decl {
 
-struct Column {
-    const char* name;
-    const char* type;
-    int width, decimals;
-};
-constexpr Column kFields[] = {
+constexpr core::ArrayFieldDecl kFields[] = {
     {"PART", "C", 25, 0},   {"CASHCR", "C", 1, 0},    {"CUCODE", "C", 7, 0},  {"CATCODE", "C", 6, 0},
     {"GPCODE", "C", 7, 0},  {"DISCRATE", "N", 13, 2}, {"TRATE", "N", 13, 2},  {"CASHDISC", "N", 13, 2},
     {"CRDISC", "N", 13, 2}, {"NEWDISC", "N", 13, 2},  {"NCUCODE", "C", 7, 0}, {"NCATCODE", "C", 6, 0},
@@ -146,7 +142,6 @@ constexpr Column kFields[] = {
 
 namespace discount_cpp {
 
-using Column = DISCSERVER_decl::Column;
 constexpr const auto& kColumns = DISCSERVER_decl::kFields;
 
 // The order in which the columns' accesses and assigns are declared.
@@ -237,10 +232,7 @@ using namespace discount_cpp;
 // ---- DISCSERVER ---------------------------------------------------------------------------
 
 Value DISCSERVER::INIT(rt::Args) {
-    rt::Array structure;
-    for (const Column& c : kColumns)
-        structure.add(Value(rt::Array{Value(c.name), Value(c.type), Value(c.width), Value(c.decimals)}));
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({Value(core::array_structure(kColumns)), Value(rt::Array())});
 }
 
 Value DISCSERVER::UPDATEDATA(rt::Args a) {
