@@ -448,6 +448,25 @@ class WritesNameParts(unittest.TestCase):
         };
         """)
 
+    def compiler(self):
+        compiler = shutil.which("c++") or shutil.which("g++")
+        if not compiler:
+            self.skipTest("no C++ compiler")
+        return compiler
+
+    def compile_cases(self, compiler, root, head, cases):
+        # Each case's use after head, compiled against the source tree and
+        # the library written under root: whether it compiles as expected.
+        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        for case, (use, compiles) in cases.items():
+            with self.subTest(case):
+                unit = os.path.join(root, "unit.cpp")
+                with open(unit, "w", encoding="utf-8") as f:
+                    f.write(head + use)
+                r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I",
+                                    os.path.join(root, "src"), unit], capture_output=True, text=True)
+                self.assertEqual(r.returncode == 0, compiles, r.stderr)
+
     def library(self, root, till_h):
         lib = os.path.join(root, "src", "shop")
         os.makedirs(lib, exist_ok=True)
@@ -570,10 +589,7 @@ class WritesNameParts(unittest.TestCase):
         # beside the class header defines; the folder's names of no class in
         # its kind headers. A name the class does not declare, or a scope it
         # has no names in, fails to compile.
-        compiler = shutil.which("c++") or shutil.which("g++")
-        if not compiler:
-            self.skipTest("no C++ compiler")
-        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        compiler = self.compiler()
         till_h = '#pragma once\n#include "platform/runtime/object.h"\n' + self.TILL_H
         with tempfile.TemporaryDirectory() as root:
             self.library(root, till_h)
@@ -585,23 +601,13 @@ class WritesNameParts(unittest.TestCase):
                 "another class's member": ("const rt::Symbol& s = TILL::Msg::CASH();\n", False),
                 "a scope without names": ("const rt::Symbol& s = TILL::Fld::INIT();\n", False),
             }
-            for case, (use, compiles) in cases.items():
-                with self.subTest(case):
-                    unit = os.path.join(root, "unit.cpp")
-                    with open(unit, "w", encoding="utf-8") as f:
-                        f.write(head + use)
-                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I",
-                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
-                    self.assertEqual(r.returncode == 0, compiles, r.stderr)
+            self.compile_cases(compiler, root, head, cases)
 
     def test_a_runs_private_variables_are_its_classs_scope_and_register_nothing(self):
         # DRAWER has a member CASH; TILL's runs declare a private variable
         # of that name and one more: each spells its own, and the private
         # variables are no member of TILL.
-        compiler = shutil.which("c++") or shutil.which("g++")
-        if not compiler:
-            self.skipTest("no C++ compiler")
-        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        compiler = self.compiler()
         till_h = ('#pragma once\n#include "platform/runtime/dynvars.h"\n#include "platform/runtime/object.h"\n' +
                   self.TILL_H.replace("RT_METHOD(INIT)", "RT_METHOD(INIT)\n    RT_PRIVATE(CASH, TOTAL)"))
         with tempfile.TemporaryDirectory() as root:
@@ -624,14 +630,7 @@ class WritesNameParts(unittest.TestCase):
                 "another class's private variables": ("const rt::Symbol& s = DRAWER::Var::CASH();\n", False),
                 "misspelt": ("const rt::Symbol& s = TILL::Var::TOTLA();\n", False),
             }
-            for case, (use, compiles) in cases.items():
-                with self.subTest(case):
-                    unit = os.path.join(root, "unit.cpp")
-                    with open(unit, "w", encoding="utf-8") as f:
-                        f.write(head + use)
-                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I",
-                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
-                    self.assertEqual(r.returncode == 0, compiles, r.stderr)
+            self.compile_cases(compiler, root, head, cases)
 
 
 if __name__ == "__main__":
