@@ -1,6 +1,7 @@
 #include "exchange/purchimport/productcode.h"
 
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/os/files.h"
@@ -22,6 +23,8 @@ using rt::Value;
 
 constexpr size_t kCodeWidth = 12;
 constexpr int kLinkSupplierField = 10;
+// The tool's name in the maintenance lock's refusals.
+constexpr const char* kCodeChangeTask = "Product Code Change";
 
 // The company's table of a class, opened shared in natural order; null
 // when the company has no such file (it is not made here).
@@ -82,6 +85,14 @@ std::string product_code_refusal(const std::string& old_code, const std::string&
 
 bool change_product_code(const std::string& old_code, const std::string& new_code, util::Progress* progress,
                          std::string& problem) {
+    // From the check of the new code to the last row written no other
+    // station changes a code (two checks finding one code free would give
+    // it to two products) and no document is entered.
+    const core::MaintenanceLock lock(kCodeChangeTask);
+    if (!lock.held()) {
+        problem = lock.refusal();
+        return false;
+    }
     problem = product_code_refusal(old_code, new_code);
     if (!problem.empty()) return false;
     const std::string from = rt::alltrim(old_code), to = rt::alltrim(new_code);
@@ -144,6 +155,12 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
 
 LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* progress) {
     LinkChanges out;
+    // One lock for the whole walk: each change below shares it.
+    const core::MaintenanceLock lock(kCodeChangeTask);
+    if (!lock.held()) {
+        out.refused.push_back(lock.refusal());
+        return out;
+    }
     const std::string sup = rt::rtrim(supplier);
     rt::Ref<DBFSERVER> links = company_table(names::tables_common::cls::PDLINK());
     if (!links || sup.empty()) return out;

@@ -29,9 +29,11 @@ const std::vector<std::pair<const char*, const char*>>& product_code_columns();
 // it can.
 std::string product_code_refusal(const std::string& old_code, const std::string& new_code);
 
-// Changes the code; FALSE with the reason when nothing was changed (the
-// refusal, a table that could not be opened, a row that could not be
-// locked). The progress window shows each table as it is read.
+// Changes the code under the company's maintenance lock, held from the
+// check of the new code to the last row written; FALSE with the reason
+// when nothing was changed (the refusal, another station's maintenance or
+// documents open for entry, a table that could not be opened, a row that
+// could not be locked). The progress window shows each table as it is read.
 bool change_product_code(const std::string& old_code, const std::string& new_code, util::Progress* progress,
                          std::string& problem);
 
@@ -49,7 +51,8 @@ struct LinkChanges {
 // supplier's product code) take the supplier's product codes, one product
 // at a time, each change whole or not at all; a link that names its
 // product by the supplier's code already is passed over. Links of other
-// suppliers are not read. The progress window's caption names each
+// suppliers are not read. The maintenance lock is held for the whole walk
+// (refused, its refusal is the one thing refused). The progress window's caption names each
 // product as it is changed.
 LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* progress);
 

@@ -20,22 +20,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globaltable.h"
 #include "core/undolog.h"
-#include "platform/os/writefault/writefault.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/productcode.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/checked.h"
 #include "tables/common/batch.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "trade/productinfo/revalidate.h"
+#include "util/ui.h"
 
 namespace purchimport_test {
 
@@ -631,6 +633,63 @@ TEST_F(PurchaseImport, AProductCodeChangeKilledHalfWayIsUndone) {
     EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"OWN1", "OWN10"}));
     EXPECT_EQ(dbfread("BATCH.DBF", "BHPDCODE"), batches);
     EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), stock);
+}
+
+// A product code change is one station's at a time and no document is
+// entered meanwhile: it holds the company's maintenance lock from its check
+// of the new code to its last row. A second station changing another
+// product into the same new code while the first one reads its tables is
+// refused naming the tool (both checks found the code free, and two
+// products ended with one code), and so is a change while another station
+// has documents open; the refused change writes nothing.
+TEST_F(PurchaseImport, AProductCodeChangeHoldsTheCompanyWhileItRuns) {
+    export_table();
+    ASSERT_EQ(import_all().written.size(), 2u);
+    const std::string said = dir.file("said.txt");
+    // The change on another station: its answer and what it said.
+    auto on_another_station = [&](const char* from, const char* to) {
+        const int rc = testkit::wait_for(testkit::spawn([&] {
+            std::string problem;
+            const bool changed = purchimport::change_product_code(from, to, nullptr, problem);
+            std::ofstream(said) << problem;
+            return changed ? 1 : 0;
+        }));
+        std::ifstream f(said);
+        return std::pair{rc, std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>())};
+    };
+    {
+        // The first station stands at its first table, its check made.
+        testkit::StoppedWriter first("", [] {
+            struct StopAtFirstTable : util::Progress {
+                bool stopped = false;
+                void update(long, long, const std::string&, bool) override {
+                    if (!std::exchange(stopped, true)) ::raise(SIGSTOP);
+                }
+                bool ok() override { return true; }
+                Value window() override { return Value(); }
+            } progress;
+            std::string problem;
+            return purchimport::change_product_code("OWN1", "P1", &progress, problem) ? 0 : 1;
+        });
+        ASSERT_TRUE(first.stopped());
+        const auto [rc, problem] = on_another_station("OWN10", "P1");
+        EXPECT_EQ(rc, 0) << "the second station changed OWN10 into P1 beside the first";
+        EXPECT_EQ(problem, "Data maintenance (Product Code Change) is already running on " +
+                               rt::alltrim(core::network_name()) +
+                               ".\r\nProduct Code Change can run when it has finished.");
+        EXPECT_EQ(first.go_on(), 0);
+    }
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"P1", "OWN10"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHPDCODE"), (Texts{"        B0|P1", "        B1|P1", "        X9|OWN10"}));
+    {
+        testkit::StationEnteringDocuments entry;
+        ASSERT_TRUE(entry.took());
+        const auto [rc, problem] = on_another_station("OWN10", "P10");
+        EXPECT_EQ(rc, 0) << "changed while documents were open";
+        EXPECT_EQ(problem, testkit::documents_open_warning("Product Code Change"));
+    }
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"P1", "OWN10"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHPDCODE"), (Texts{"        B0|P1", "        B1|P1", "        X9|OWN10"}));
 }
 
 // The supplier's links in order of its product codes: a code too long for
