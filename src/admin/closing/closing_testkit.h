@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -288,8 +290,13 @@ struct WriteTrials {
 // from the commit on are tried at `commit_stride` and every one from the
 // company row on, the build's at about `build_points` writes spread over
 // it. With VRQ_RANDOM_TRIALS=n the writes
-// are drawn at random instead, n of each kind (VRQ_TRIAL_SEED).
+// are drawn at random instead, n of each kind (VRQ_TRIAL_SEED); with
+// VRQ_EVERY_WRITE=1 every write of the closing is tried, each way.
 inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, long build_points) {
+    if (const char* every = std::getenv("VRQ_EVERY_WRITE"); every && std::string(every) == "1") {
+        commit_stride = 1;
+        build_points = std::numeric_limits<long>::max();
+    }
     WriteTrials t;
     c.put_back();
     const std::string before = c.books();
@@ -330,6 +337,13 @@ inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, 
         }
     }
     c.put_back();
+    if (std::getenv("VRQ_TRIAL_COUNTS") || testkit::random_trials() > 0) {
+        const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("trial counts %s.%s: %ld writes (%ld before the commit), %d kills, %d full disks, %d faulty\n",
+                    i ? i->test_suite_name() : "?", i ? i->name() : "?", t.writes, t.committed, t.kills, t.fulls,
+                    t.faulty);
+        std::fflush(stdout);
+    }
     return t;
 }
 
