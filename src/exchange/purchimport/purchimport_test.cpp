@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/globaltable.h"
+#include "core/tooltrials.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/productcode.h"
@@ -633,6 +634,39 @@ TEST_F(PurchaseImport, AProductCodeChangeKilledHalfWayIsUndone) {
     EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE"), (Texts{"OWN1", "OWN10"}));
     EXPECT_EQ(dbfread("BATCH.DBF", "BHPDCODE"), batches);
     EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), stock);
+}
+
+// Killed at each step and at each write, given a full disk from each write
+// on, and run on two stations started together: once the company is
+// opened the code is changed in every table that carries it or in none,
+// and the change made again leaves it changed once.
+TEST_F(PurchaseImport, AProductCodeChangeKilledOrOnAFullDiskIsWholeOrAbsent) {
+    export_table();
+    ASSERT_EQ(import_all().written.size(), 2u);
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [] {
+        std::string problem;
+        if (purchimport::change_product_code("OWN1", "P1", nullptr, problem)) return true;
+        // As the change's window says it.
+        util::ui().error_box(Value(), problem);
+        return false;
+    };
+    tool.books = [&] {
+        std::string out;
+        for (const auto& [file, fields] : {std::pair{"PRODUCT.DBF", "PDCODE,PDNAME"},
+                                           {"BATCH.DBF", "BHNO,BHPDCODE"},
+                                           {"C_STOCK.DBF", "STSR,PDCD"},
+                                           {"PDLINK.DBF", "PDLSPDCODE,PDLMPDCODE"},
+                                           {"C_FDDTL.DBF", "PDCD"}})
+            for (const std::string& r : dbfread(file, fields)) out += std::string(file) + " " + r + "\n";
+        return out;
+    };
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GT(c.kills + c.fulls, 5);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
 }
 
 // A product code change is one station's at a time and no document is
