@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -341,6 +343,15 @@ protected:
     }
 };
 
+// With VRQ_TRIAL_COUNTS set, a trial's cuts and whether any left a fault.
+void print_counts(int cuts, const std::string& found) {
+    if (!std::getenv("VRQ_TRIAL_COUNTS")) return;
+    const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::printf("trial counts %s.%s: %d cuts, %s\n", i ? i->test_suite_name() : "?", i ? i->name() : "?", cuts,
+                found.empty() ? "no fault" : "faults found");
+    std::fflush(stdout);
+}
+
 TEST_F(VoucherTrials, AKillAtEveryStepOfTheWriterLeavesWholeBooks) {
     // Each family new, changed and removed; a change goes from another
     // count of lines to this one.
@@ -352,6 +363,7 @@ TEST_F(VoucherTrials, AKillAtEveryStepOfTheWriterLeavesWholeBooks) {
             found += every_cut(t, vt::Cut::Step, cuts);
         }
     EXPECT_EQ(found, "");
+    print_counts(cuts, found);
     // The writer names at least its journal, header, lines and balances.
     EXPECT_GT(cuts, 9 * 8);
 }
@@ -361,6 +373,7 @@ TEST_F(VoucherTrials, AKillAtEveryWriteOfAChangeLeavesWholeBooks) {
     int cuts = 0;
     const std::string found = every_cut({vt::Family::Payment, vt::Op::Change, 3, 23}, vt::Cut::KillWrite, cuts);
     EXPECT_EQ(found, "");
+    print_counts(cuts, found);
     EXPECT_GT(cuts, 20);
 }
 
@@ -375,6 +388,7 @@ TEST_F(VoucherTrials, ADiskFullAtEveryWriteOfASaveLeavesWholeBooks) {
           vt::Trial{vt::Family::Payment, vt::Op::Removal, 3, 41}})
         found += every_cut(t, vt::Cut::FullDisk, cuts);
     EXPECT_EQ(found, "");
+    print_counts(cuts, found);
     EXPECT_GT(cuts, 60);
 }
 
