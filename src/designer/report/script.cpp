@@ -37,9 +37,17 @@ std::string described(const std::string& text) {
     return text.substr(3, text.size() - 4);
 }
 
+// A run stopped at the bounds of stored runs (its memory or, unwatched, its
+// time): the rest of the script is not run.
+bool stops_the_run(const rt::Error& e) {
+    return e.subsystem == "STORED" && (e.gencode == rt::EG_MEM || e.gencode == rt::EG_LIMIT);
+}
+
 void settle(rt::Error& e, const std::string& text) {
-    // A refusal of the restricted set keeps what it names before the statement.
-    e.description = rt::is_stored_refusal(e) ? e.description + " : " + described(text) : described(text);
+    // A refusal of the restricted set, or the stop at its bounds, keeps what
+    // it names before the statement.
+    e.description =
+        rt::is_stored_refusal(e) || stops_the_run(e) ? e.description + " : " + described(text) : described(text);
     e.canretry = false;
     e.candefault = false;
     e.cansubstitute = false;
@@ -244,6 +252,7 @@ rt::Value MYCOMPILER::eval_block(const rt::Block& b, const std::string& text, in
         return b.eval({});
     } catch (rt::Error& e) {
         // A BREAK out of the step (rt::Break) is no error and travels on.
+        if (stops_the_run(e)) stopped_ = true;
         settle(e, text);
         rt::handle_error(e);
         return rt::Value();
@@ -263,6 +272,7 @@ rt::Value MYCOMPILER::EVALUATE(const rt::Value& text) {
     try {
         return rt::macro(t, definition_options());
     } catch (rt::Error& e) {
+        if (stops_the_run(e)) stopped_ = true;
         settle(e, t);
         rt::handle_error(e);
         return rt::Value();
@@ -271,12 +281,14 @@ rt::Value MYCOMPILER::EVALUATE(const rt::Value& text) {
 
 rt::Value MYCOMPILER::RUN() {
     CURLINENO = 1;
+    stopped_ = false;
     return run_range(1, TOTALLINES);
 }
 
 rt::Value MYCOMPILER::RUN_RANGE(const rt::Value& first, const rt::Value& last) {
     int64_t f = first.is_number() ? static_cast<int64_t>(first.number_value()) : CURLINENO;
     int64_t l = last.is_number() ? static_cast<int64_t>(last.number_value()) : TOTALLINES;
+    stopped_ = false;
     return run_range(f, l);
 }
 
@@ -285,7 +297,7 @@ rt::Value MYCOMPILER::run_range(int64_t first, int64_t last) {
     // DO WHILE meets the bounds of stored runs like a loop within one text.
     rt::StoredSpan span;
     rt::Value result;
-    for (int64_t n = first; n <= last; ++n) {
+    for (int64_t n = first; n <= last && !stopped_; ++n) {
         if (n < 1 || n > static_cast<int64_t>(stmts_.size())) break;
         CURLINENO = n;
         const std::string& marker = stmts_[static_cast<size_t>(n - 1)].marker;
@@ -314,7 +326,9 @@ void MYCOMPILER::missing_end(const Statement& s, const char* what) const {
 }
 
 bool MYCOMPILER::condition(const Statement& s) {
+    if (stopped_) return false;
     rt::Value v = eval_statement(s);
+    if (stopped_) return false;
     if (v.is_logical()) return v.logical_value();
     rt::CallFrame frame("MYCOMPILER", s.line);
     rt::Error e = rt::Error::make(rt::EG_DATATYPE, "MYCOMPILER", "Condition is not logical");

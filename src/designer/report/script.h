@@ -93,6 +93,8 @@ private:
     void missing_end(const Statement& s, const char* what) const;
 
     std::vector<Statement> stmts_;
+    // Set when a statement broke the bounds of the run: nothing more of it runs.
+    bool stopped_ = false;
 };
 
 }  // namespace designer

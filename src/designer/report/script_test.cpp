@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "designer/register.h"
@@ -256,6 +257,41 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
     EXPECT_EQ(rt::function_reach(rt::Symbol("LEFT")), rt::Reach::Allowed);
     EXPECT_EQ(rt::message_reach(rt::Symbol("dbfcreate")), rt::Reach::Refused);
     EXPECT_EQ(rt::message_reach(rt::Symbol("FIELDGET")), rt::Reach::Allowed);
+}
+
+// A note run with no runner about it (no watch, nobody to press Quit) that
+// loops for ever or takes memory without end: the run stops at its bound
+// with one error naming the definition, and nothing after the loop runs.
+TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
+    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(300)});
+    vars.declare(rt::Symbol("AKEEP"), Value(rt::Array()));
+    struct Case {
+        const char* body;
+        int gencode;
+    };
+    const Case cases[] = {
+        {"nA := nA + 1", rt::EG_LIMIT},
+        {"AAdd(aKeep, Replicate('x', 4000000))", rt::EG_MEM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        errors.clear();
+        rt::dyn::set(rt::Symbol("NA"), Value(0));
+        rt::dyn::set(rt::Symbol("NB"), Value(0));
+        rt::dyn::set(rt::Symbol("AKEEP"), Value(rt::Array()));
+        const auto started = std::chrono::steady_clock::now();
+        {
+            auto scope = designer::definition_scope("report", "LOOP", "XY");
+            MYCOMPILER::make(std::string("DO WHILE .T.\r\n") + c.body + "\r\nENDDO\r\nnB := 1")->RUN();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        ASSERT_EQ(errors.size(), 1u) << errors.back().description;
+        EXPECT_EQ(errors[0].gencode, c.gencode) << errors[0].description;
+        EXPECT_NE(errors[0].description.find("report definition LOOP of client XY"), std::string::npos)
+            << errors[0].description;
+        EXPECT_EQ(var("NB").number_value(), 0) << "the run went on after its stop";
+        rt::dyn::set(rt::Symbol("AKEEP"), Value(rt::Array()));
+    }
 }
 
 // ---- The text line reader --------------------------------------------------
