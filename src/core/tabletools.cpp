@@ -128,6 +128,12 @@ std::string record_text(dbf::WorkArea& area) {
     return text;
 }
 
+std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name) {
+    std::string file = area ? area->table().path() : std::string(name);
+    file = rt::upper(file.substr(file.find_last_of("\\/") + 1));
+    return file + ": the index does not fit the table; run Indexing";
+}
+
 std::string with_prefix(std::string_view name, std::string_view prefix) {
     if (prefix.empty()) return std::string(name);
     size_t slash = name.find_last_of("\\/");

@@ -48,6 +48,11 @@ std::string render_value(const rt::Value& v, std::string_view type, int length, 
 // followed by " ; ".
 std::string record_text(dbf::WorkArea& area);
 
+// What a walk that ended at a move it could not make says of its table:
+// "STOCK.DBF: the index does not fit the table; run Indexing", the file
+// named by the area's table, or by `name` without an area.
+std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name);
+
 // The name with the prefix put after its last "\" (or "/"), or in front.
 std::string with_prefix(std::string_view name, std::string_view prefix);
 // The part of a file name up to its first point (the whole name without one).

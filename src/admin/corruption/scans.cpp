@@ -67,12 +67,7 @@ using rt::trim_view;
 
 bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); }
 
-std::string unreadable_finding(DBFSERVER& t) {
-    dbf::WorkArea* a = t.area();
-    std::string name = a ? a->table().path() : rt::string_or_empty(t.CNAME);
-    name = rt::upper(name.substr(name.find_last_of("\\/") + 1));
-    return name + ": the index does not fit the table; run Indexing";
-}
+std::string unreadable_finding(DBFSERVER& t) { return core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)); }
 
 namespace scans_cpp {
 

@@ -18,6 +18,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -108,6 +109,21 @@ struct Open {
     DBFSERVER& operator*() const { return *t; }
 };
 
+// The first table of this run that a walk could not read to its end (a
+// table cut short, its index naming rows the file no longer holds), as
+// said to the user; empty while every walk has read its table whole. A
+// usage test read in part cannot tell which masters are free, so nothing
+// is offered or deleted then.
+std::string unreadable;
+
+// Whether the walk ended at a move it could not make; the first such table
+// is kept for the refusal.
+bool walk_failed(const core::Walk& w, DBFSERVER& t) {
+    if (!w.failed()) return false;
+    if (unreadable.empty()) unreadable = core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME));
+    return true;
+}
+
 // Texts compared as stored, trailing blanks aside (fields of one code are
 // of one width, so this is the stored comparison).
 bool same(const std::string& a, const std::string& b) { return rt::rtrim(a) == rt::rtrim(b); }
@@ -132,8 +148,10 @@ bool soft_seek_meets(const char* cls, const std::string& principal, const char* 
 bool scan_finds(const char* cls, const std::string& principal, const rt::Symbol& field, const std::string& code) {
     Open t(cls, principal, nullptr);
     if (!t) return false;
-    for (t->go_top(); !t->eof(); t->skip(1))
+    core::Walk w(*t);
+    for (; w.on(); w.next())
         if (same(rt::string_or_empty(t->get(field)), code)) return true;
+    walk_failed(w, *t);
     return false;
 }
 
@@ -209,6 +227,11 @@ std::vector<Pick> confirmed(const Candidates& c) {
 // Steps 3 and 4 of the pattern: the refusal when nothing is free, else the
 // selection list. TRUE when the user confirmed with OK.
 bool offer(const Texts& k, Candidates& c, const Place& place) {
+    if (!unreadable.empty()) {
+        status("");
+        util::ui().error_box(GOMAINWINDOW, unreadable + ". No " + rt::lower(k.caption) + " was deleted.");
+        return false;
+    }
     if (c.empty()) {
         status("");
         util::ui().info_box(GOMAINWINDOW, "Information", k.refusal);
@@ -221,6 +244,11 @@ bool offer(const Texts& k, Candidates& c, const Place& place) {
 // the user unticked every row). A run that could not be written has said
 // why and is undone.
 bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") {
+    if (!unreadable.empty()) {
+        status("");
+        util::ui().error_box(GOMAINWINDOW, unreadable + ". Nothing was deleted.");
+        return false;
+    }
     const bool written = run.apply(nullptr);
     if (written) run.commit();
     status("");
@@ -310,7 +338,9 @@ void customer_pass(Edition ed, const std::string& principal, std::vector<std::st
         std::set<std::string> codes;
         if (s->field && *tables.back()) {
             DBFSERVER& t = **tables.back();
-            for (t.go_top(); !t.eof(); t.skip(1)) codes.insert(rt::rtrim(rt::string_or_empty(t.get(s->field))));
+            core::Walk w(t);
+            for (; w.on(); w.next()) codes.insert(rt::rtrim(rt::string_or_empty(t.get(s->field))));
+            walk_failed(w, t);
         }
         read.push_back(std::move(codes));
     }
@@ -342,9 +372,10 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     if (customers && !principals.empty()) {
         // Every live customer of the company, in code order.
         std::vector<std::string> free;
-        for (customers->go_top(); !customers->eof(); customers->skip(1))
-            free.push_back(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()));
-        for (const std::string& p : principals) customer_pass(ed, p, free);
+        core::Walk w(*customers);
+        for (; w.on(); w.next()) free.push_back(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()));
+        if (!walk_failed(w, *customers))
+            for (const std::string& p : principals) customer_pass(ed, p, free);
         for (const std::string& code : free) {
             if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
             c.add(code, tables::field_text(*customers, CUSTOMER::Fld::CUNAME()));
@@ -381,8 +412,10 @@ bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
 // the code whose quantity is above zero.
 bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol& qty_field, const std::string& code) {
     t.seek(Value(code), true);
-    for (; !t.eof() && same(rt::alltrim(tables::field_text(t, code_field)), rt::alltrim(code)); t.skip(1))
+    core::Walk w(t, false);
+    for (; w.on() && same(rt::alltrim(tables::field_text(t, code_field)), rt::alltrim(code)); w.next())
         if (t.get(qty_field).number_value() > 0) return true;
+    walk_failed(w, t);
     return false;
 }
 
@@ -438,10 +471,12 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
                 continue;
             if (batches) {
                 batches->seek(Value(p.code), true);
-                for (; !batches->eof() &&
-                       rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(p.code);
-                     batches->skip(1))
+                core::Walk w(*batches, false);
+                for (;
+                     w.on() && rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(p.code);
+                     w.next())
                     run.remove(*batches);
+                walk_failed(w, *batches);
             }
             run.remove(*products);
         }
@@ -712,12 +747,15 @@ rt::Array master_group_uses(const std::string& code, bool groups_only) {
         out.add(label("MSR MASTER"));
     } else {
         Open shares("MS", "", nullptr);
-        if (shares)
-            for (shares->go_top(); !shares->eof(); shares->skip(1))
+        if (shares) {
+            core::Walk w(*shares);
+            for (; w.on(); w.next())
                 if (same(tables::field_text(*shares, MS::Fld::MSMGCODE()), code)) {
                     out.add(label("MS MASTER"));
                     break;
                 }
+            walk_failed(w, *shares);
+        }
     }
     return out;
 }
@@ -774,6 +812,7 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
     // does not start while documents are open for entry.
     core::MaintenanceLock lock("Delete Masters");
     if (!lock.held_or_said()) return true;
+    unreadable.clear();
     switch (kind) {
         case Kind::Customer:
             delete_customers(ed, chosen, place);

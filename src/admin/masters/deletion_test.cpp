@@ -183,6 +183,63 @@ TEST_F(FirstEdition, CustomersNamedByAPackingSlipOrAnOrderStay) {
     EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
 }
 
+// A table cut short by 60 bytes (a copy broken off): its index still
+// names a row the file no longer holds. The deletion ends at the move it
+// cannot make, says which table wants its index rebuilt, and deletes
+// nothing: a usage test read in part cannot tell which masters are free.
+// The customer list itself; the batches of a product, whose batch with
+// opening stock (B99) comes after the lost row in the index.
+TEST_F(FirstEdition, ATableCutShortIsRefusedAndNothingIsDeleted) {
+    struct Case {
+        Kind kind;
+        const char* cut;
+        const char* master;  // the master table and its code field
+        const char* code;
+        const char* told;
+        std::function<void()> make;
+        rt::Array chosen;
+    };
+    const Case cases[] = {
+        {Kind::Customer, "CUSTOMER.DBF", "CUSTOMER.DBF", "CUCODE",
+         "CUSTOMER.DBF: the index does not fit the table; run Indexing. No customer was deleted.",
+         [&] {
+             for (int i = 10; i < 40; ++i)
+                 rows("CUSTOMER", {{{"CUCODE", Value("D" + std::to_string(i))}, {"CUNAME", Value("PARTY")}}});
+         },
+         chosen({{"C6", ""}, {"D10", ""}})},
+        {Kind::Product, "BATCH.DBF", "PRODUCT.DBF", "PDCODE",
+         "BATCH.DBF: the index does not fit the table; run Indexing. No product was deleted.",
+         [&] {
+             rows("PRODUCT", {{{"PDCODE", Value("Z1")}}, {{"PDCODE", Value("Z2")}}});
+             rows("BATCH", {{{"BHPDCODE", Value("Z1")}, {"BHNO", Value("B99")}, {"BHOPQTY", Value(5)}}});
+             for (int i = 10; i <= 30; ++i)
+                 rows("BATCH", {{{"BHPDCODE", Value("Z1")}, {"BHNO", Value("B" + std::to_string(i))}}});
+         },
+         chosen({{"Z1", ""}, {"Z2", ""}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        c.make();
+        const std::string path = file(c.cut);
+        const std::string whole = testkit::read_file(path);
+        std::filesystem::resize_file(path, whole.size() - 60);
+        const std::string masters = by_dbfread(file(c.master), c.code);
+        ASSERT_NE(masters.find(" * "), std::string::npos) << masters;
+        errors.clear();
+        ui.shown.clear();
+        offered.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        run(Edition::First, c.kind, c.chosen);
+        ::alarm(0);
+        EXPECT_TRUE(offered.empty());
+        ASSERT_EQ(ui.count("error"), 1u);
+        EXPECT_EQ(ui.shown.back().text, c.told);
+        EXPECT_EQ(by_dbfread(file(c.master), c.code), masters);
+        EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    }
+}
+
 TEST_F(FirstEdition, NoFreeCustomerIsRefusedAndACancelledOrEmptiedListDeletesNothing) {
     rows("SIHDR", {{{"SISTOCKIST", Value("C1")}}});
     run(Edition::First, Kind::Customer, chosen({{"C1", ""}}));
