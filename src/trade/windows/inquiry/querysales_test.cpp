@@ -7,6 +7,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/functions.h"
 #include "trade/windows/inquiry/historymsg.h"
 #include "trade/windows/testkit.h"
 #include "ui/grid/browser.h"
@@ -156,6 +157,59 @@ TEST_F(SalesQueryWindow, EarlierYearAddedThenRefreshed) {
     });
     robot->answer_box(Match::cls("TBINFOBOX").text("Open only Current Year Company Invoice"), "&Ok");
     show("CUST");
+}
+
+// The document opener as the query calls it: what it was handed is kept,
+// then the program's own opener runs.
+namespace querysales_test {
+struct OpenerCalls {
+    static std::vector<std::vector<Value>>& calls() {
+        static std::vector<std::vector<Value>> c;
+        return c;
+    }
+    static rt::NativeFn& real() {
+        static rt::NativeFn f = nullptr;
+        return f;
+    }
+    static Value record(rt::Args a) {
+        calls().emplace_back(a.begin(), a.end());
+        return real()(a);
+    }
+};
+}  // namespace querysales_test
+
+TEST_F(SalesQueryWindow, ACurrentYearRowOpensItsDocumentThroughTheFirstEditionsOpener) {
+    const rt::Function* opener = rt::find_function("OPENKNBROWSER"_sym);
+    ASSERT_NE(opener, nullptr) << "the first edition's opener is not registered";
+    OpenerCalls::real() = opener->fn;
+    OpenerCalls::calls().clear();
+    rt::register_function("OPENKNBROWSER", &OpenerCalls::record, opener->min_args, opener->max_args);
+    robot->on_modal(Match::cls("QUERYFORSALESWINDOW"), [&](Dialog& d) {
+        auto& w = dynamic_cast<QUERYFORSALESWINDOW&>(d.window());
+        ASSERT_EQ(numbers(w), (std::vector<int>{101}));
+        d.focus("QUERYBROWSER");
+        dynamic_cast<gui::BARRAYSERVER*>(w.OSTARRSERVER.object_value())->go_top();
+        w.CELLDOUBLECLICK({});
+        // The query gives way to the document's list.
+        EXPECT_FALSE(d.is_open());
+    });
+    // This program carries no first-edition invoice list: the clerk is told.
+    const bool has_list = rt::is_class("DISTRIBUTIONBROWSER"_sym);
+    if (!has_list)
+        robot->answer_box(Match::cls("TBINFOBOX").text("The list of these documents is not available in this version"),
+                          "&Ok");
+    show("CUST");
+    rt::register_function("OPENKNBROWSER", OpenerCalls::real(), opener->min_args, opener->max_args);
+    ASSERT_EQ(OpenerCalls::calls().size(), 1u);
+    const std::vector<Value>& a = OpenerCalls::calls().front();
+    ASSERT_GE(a.size(), 8u);
+    EXPECT_EQ(a[0].object_value(), GOMAINWINDOW.object_value());
+    EXPECT_EQ(rt::string_or_empty(a[1]), "S");  // the line's stock letter is the list's kind
+    EXPECT_EQ(a[2].as_int(), 101);
+    EXPECT_EQ(rt::string_or_empty(a[4]), "STPDCODE");
+    EXPECT_TRUE(rt::is_true(a[6]));
+    EXPECT_EQ(rt::string_or_empty(a[7]), "A");
+    EXPECT_TRUE(robot->all_expectations_met());
 }
 
 TEST_F(SalesQueryWindow, SalesForASupplierListEveryCustomer) {
