@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/dynvars.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -25,6 +24,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
@@ -179,6 +179,40 @@ TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere
         }
     }
     EXPECT_GT(checked, 30);
+    EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
+}
+
+// A class the program carries that lacks a message its row sends would end
+// the command in a runtime error. The only such classes are the ones carried
+// with their fields alone, which answer every message with nothing: their
+// commands open nothing and say nothing, and leave CALLCLASS to the object.
+TEST_F(CommandTable, ARowsMessagesAreAnsweredByItsClassOrTheClassHasNoneAtAll) {
+    std::vector<std::string> unanswered;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& row = app::kCommandRows[i];
+        const rt::Class* c = opens_a_class(row) ? rt::find_class(rt::Symbol(row.target)) : nullptr;
+        if (!c) continue;
+        std::string missing;
+        for (size_t m = 0; m < row.nmessages; ++m)
+            if (row.messages[m].npath == 0 && !c->find_method(rt::Symbol(row.messages[m].name)))
+                missing += std::string(" ") + row.messages[m].name;
+        if (missing.empty()) continue;
+        unanswered.push_back(row.name);
+        EXPECT_TRUE(c->method_names().empty()) << row.name << ": " << row.target << " lacks" << missing;
+        const size_t windows = gui::model().top_windows().size();
+        main_window().CALLCLASS = Value();
+        EXPECT_NO_THROW(rt::send(GOMAINWINDOW, rt::Symbol(row.name))) << row.name;
+        EXPECT_EQ(gui::model().top_windows().size(), windows) << row.name;
+        const Value kept = main_window().CALLCLASS;
+        if (row.form == app::Form::Open)
+            EXPECT_TRUE(kept.is_object() && rt::is_instance_of(*kept.object_value(), rt::Symbol(row.target)))
+                << row.name;
+    }
+    // The generic-name lists of either edition, the sales invoices' export and
+    // the old program's customers and suppliers import.
+    std::sort(unanswered.begin(), unanswered.end());
+    EXPECT_EQ(unanswered,
+              (std::vector<std::string>{"CPDGENLIST", "IMPORTKNOSCU", "IMPORTKNOSSP", "PDGENLIST", "SALESINVEXPORT"}));
     EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
 }
 
