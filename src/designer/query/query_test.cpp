@@ -263,4 +263,28 @@ TEST_F(QueryRows, APromptsFieldSpecIsHeldToTheFieldSpecClasses) {
     }
 }
 
+TEST_F(QueryRows, APromptsFieldThatIsNoNameStopsTheReading) {
+    // The field a prompt filters on becomes its variables and a term of the
+    // filter's text: a definition from anyone naming code there is refused.
+    const char* fields[] = {"GROUP->X' .or. MEMOWRIT('m')", "GROUP->GP NAME", "GROUP->1GPNAME", "GROUP->(GPNAME)"};
+    int n = 0;
+    for (const char* f : fields) {
+        SCOPED_TRACE(f);
+        const std::string code = "N" + std::to_string(++n);
+        products_query(code.c_str());
+        prompt(code.c_str(), 5, "Group", f, "S", "TBSingleLineEdit", "CHARACTER12");
+        designer::QueryDefinition q;
+        q.code = code;
+        ASSERT_TRUE(designer::read_query_head(q));
+        designer::read_query_files(q, put);
+        try {
+            designer::read_query_prompts(q, put);
+            ADD_FAILURE() << "read";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.description, std::string("Prompt Group names no field: ") + f);
+        }
+        designer::close_query(q);
+    }
+}
+
 }  // namespace query_test

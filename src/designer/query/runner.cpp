@@ -23,6 +23,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
@@ -249,6 +250,12 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
                     rt::EG_ARG, "QUERY",
                     "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no file: " + var);
             name = rt::alltrim(field_part(var));
+            // The field becomes the prompt's variables and a term of the
+            // filter: only a name is one.
+            if (!rt::is_plain_name(name))
+                throw rt::Error::make(
+                    rt::EG_ARG, "QUERY",
+                    "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no field: " + var);
         }
         Value initial;
         if (spec == "DATEFS") initial = Value::date(0);
