@@ -3,8 +3,12 @@
 // print loads it and its blocks evaluated as a print evaluates them.
 // Nothing runs; the load's message or the print's error names the routine
 // and the format, and a print through the format gets no blocks to print.
-#include "formats/store/loader.h"
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "formats/store/loader.h"
 #include "formats/store/testkit.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -51,6 +55,70 @@ TEST_F(HostileFormat, NothingAStoredFormatCallsRunsWhenItIsPrinted) {
         }
         EXPECT_TRUE(storedtest::names(said, h, origin));
         ASSERT_TRUE(storedtest::nothing_ran(p));
+    }
+}
+
+// Lines of an imported format that write the records of a table the print
+// hands them (T, as a print declares its tables), make an index file
+// anywhere or open a table by its class: refused, naming what and the
+// format, and the table and the folder are as they were.
+TEST_F(HostileFormat, LinesThatWriteRecordsOrMakeFilesAreRefusedAndNothingChanges) {
+    const std::string outside = dir.file("target");
+    std::filesystem::create_directories(outside);
+    const std::pair<std::string, std::string> lines[] = {
+        {"T:RLock(), T:FieldPut('FMTLINE', 'PWNED')", "Message RLOCK"},
+        {"T:FieldPut('FMTLINE', 'PWNED')", "Message FIELDPUT to FORMAT"},
+        {"T:GoTop(), T:Delete()", "Message DELETE to FORMAT"},
+        {"T:Append()", "Message APPEND to FORMAT"},
+        {"T:Eval({|| FieldPut(6, 'PWNED')})", "FIELDPUT"},
+        {"T:FMTLINE := 'PWNED'", "Message FMTLINE to FORMAT"},
+        {"FORMAT->FMTLINE := 'PWNED'", "Assigning the field FORMAT->FMTLINE"},
+        {"T:CreateOrder('X', '" + outside + "/x.cdx', 'FMTLINE')", "Message CREATEORDER to FORMAT"},
+        {"T:CreateOrder('X', '..\\x.cdx', 'FMTLINE')", "Message CREATEORDER to FORMAT"},
+        {"OpenIt(#FORMAT)", "OPENIT of the class FORMAT"},
+    };
+    auto contents = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.str()))
+            out.push_back(e.path().string() + "\n" +
+                          (e.is_regular_file() ? storedtest::read_all(e.path().string()) : ""));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    int id = 60;
+    for (const auto& [text, refusal] : lines) {
+        SCOPED_TRACE(text);
+        ++id;
+        add_rows({master("SI", id, "Imported Invoice"), line("SI", id, "Lines", 1, "{|| " + text + "}")});
+        const auto rows = testkit::rows_by_dbfread(table_path(), "FMTID,FMTBLOCK,FMTLINE");
+        const auto before = contents();
+        ui.shown.clear();
+        const rt::Array blocks = formats::LOADONEFORMAT(Value("SI"), Value(id));
+        std::string said;
+        if (blocks.empty()) {
+            ASSERT_EQ(ui.shown.size(), 1u);
+            said = ui.shown[0].text;
+        } else {
+            auto t = format_table();
+            ASSERT_TRUE(t->used());
+            rt::dyn::PrivateFrame frame;
+            frame.declare("T"_sym, Value(t));
+            for (const Value& b : blocks.get(1).array_value().get(2).array_value()) {
+                try {
+                    rt::eval(b);
+                } catch (const rt::Error& e) {
+                    said = e.description;
+                }
+            }
+            t->CLOSE();
+        }
+        EXPECT_NE(said.find(refusal), std::string::npos) << said;
+        EXPECT_NE(said.find("print format " + std::to_string(id) + ", block Lines"), std::string::npos) << said;
+        EXPECT_EQ(contents(), before);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.str()).parent_path() / "x.cdx"));
+        if (rows) {
+            EXPECT_EQ(testkit::rows_by_dbfread(table_path(), "FMTID,FMTBLOCK,FMTLINE"), rows);
+        }
     }
 }
 
