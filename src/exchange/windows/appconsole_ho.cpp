@@ -78,7 +78,10 @@ public:
     core::UndoLog& log() { return within_ ? *within_ : *own_; }
     // A write failed since the unit began (the error handler was told of
     // it and answered).
-    bool failed() const { return rt::errors_handled() != errors_; }
+    bool failed() const { return rt::errors_handled() - excused_ != errors_; }
+    // Errors the handler was told of that were no write of the unit (a
+    // branch file that would not open, which the run names as such).
+    void excuse(unsigned long n) { excused_ += n; }
     void done() {
         if (!within_) own_->commit();
     }
@@ -86,6 +89,7 @@ public:
 private:
     core::UndoLog* within_;
     unsigned long errors_;
+    unsigned long excused_ = 0;
     std::optional<core::MaintenanceLock> lock_;
     std::optional<core::UndoLog> own_;  // given back before the lock goes
 };
@@ -149,7 +153,8 @@ std::string branch_code(DBFSERVER& locations) {
 // A branch's summary file ("ACSUM_" or "TXSUM_" + code + ".dbf") opened
 // shared; null with the reason added to `problems` when it is not there or
 // cannot be read.
-rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std::string& code, std::string& problems) {
+rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std::string& code, std::string& problems,
+                               Unit& unit) {
     if (!names_summary_file(code)) {
         add_problem(problems, "The branch code \"" + code + "\" cannot name a file; the branch added nothing");
         return {};
@@ -159,7 +164,12 @@ rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std
         add_problem(problems, "Branch " + code + ": the file " + file + " is not there; the branch added nothing");
         return {};
     }
+    // A file that will not open (damaged, or a field named by something
+    // that is no name) is told to the user and leaves the branch out; it is
+    // no failed write of the run.
+    const unsigned long told = rt::errors_handled();
     rt::Ref<DBFSERVER> t = tables::open_table(::names::core::cls::DBFSERVER(), {Value(file), Value(true)});
+    unit.excuse(rt::errors_handled() - told);
     if (!t || !t->used()) {
         add_problem(problems, "Branch " + code + ": the file " + file + " cannot be opened; the branch added nothing");
         return {};
@@ -238,7 +248,7 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
         const std::string code = hs::branch_code(*locations);
         if (!ticked(code)) continue;
         consolidation::show_status("Appending Data For Branch " + code);
-        rt::Ref<DBFSERVER> branch = hs::branch_file(*locations, "ACSUM_", code, problem_);
+        rt::Ref<DBFSERVER> branch = hs::branch_file(*locations, "ACSUM_", code, problem_, unit);
         if (!branch) {
             whole = false;
             continue;
@@ -352,7 +362,7 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
     for (; places.on(); places.next()) {
         const std::string code = hs::branch_code(*locations);
         if (!ticked(code)) continue;
-        rt::Ref<DBFSERVER> branch = hs::branch_file(*locations, "TXSUM_", code, problem_);
+        rt::Ref<DBFSERVER> branch = hs::branch_file(*locations, "TXSUM_", code, problem_, unit);
         if (!branch) {
             whole = false;
             continue;

@@ -4,12 +4,12 @@
 #include "exchange/windows/appconsole.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "core/globaltable.h"
@@ -492,6 +492,35 @@ TEST_F(HeadOfficeSummaries, AMissingBranchFileIsNamedAndAHeldTableGathersNothing
     EXPECT_TRUE(wardha->EXPORTHOACCOUNT()) << wardha->problem();
     EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"04|W000001"}));
     EXPECT_EQ(listed(wardha->ACARRAY), (Rows{"W000001|Wardha Stores|04|7||0"}));
+}
+
+// A branch's file received with a field named by code: the branch adds
+// nothing, the run says which file and which field, and no name of the
+// file runs; the other branch is gathered.
+TEST_F(HeadOfficeSummaries, ABranchFileWithAFieldNamedByCodeAddsNothingAndIsNamed) {
+    const std::string marker = dir.file("MARKER.TXT");
+    summary("BR1", "ACSUM_01.dbf", account_layout, {account("S000001", "Rao Traders", 7, 100, 0, 0)});
+    const std::string code = "IIF(MEMOWRIT('" + marker + "','x'),0,0)+";
+    Row hostile = account("S000002", code.c_str(), 7, 5, 0, 0);
+    summary("BR2", "ACSUM_02.dbf", account_layout, {hostile});
+    {
+        // The fourth field's name, as another program could write it.
+        std::fstream f(dir.file("BR2/ACSUM_02.dbf"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32 + 3 * 32);
+        f.write("&(ACNAME)\0\0", 11);
+    }
+    const std::string received = testkit::read_file(dir.file("BR2/ACSUM_02.dbf"));
+    errors.clear();
+    auto w = window();
+    EXPECT_FALSE(w->EXPORTHOACCOUNT());
+    std::string said = w->problem() + "\n";
+    for (const rt::Error& e : errors) said += e.text() + "\n";
+    errors.clear();
+    EXPECT_NE(said.find("ACSUM_02.dbf"), std::string::npos) << said;
+    EXPECT_NE(said.find("is named \"&(ACNAME)\""), std::string::npos) << said;
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"01|S000001"}));
+    EXPECT_EQ(testkit::read_file(dir.file("BR2/ACSUM_02.dbf")), received);
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 // The window as a clerk drives it: the options, the branches' list, and OK
