@@ -587,6 +587,40 @@ TEST_F(DbUtil, ASavedViewReopensTheSameTablesTagsFieldsFilterAndRelationsAndLink
     for (auto& e : entries) close_entry(e);
 }
 
+// A view file from someone else whose filter or relation is code: the
+// table opens without them, the refusal names the routine and the view
+// file, and nothing of them runs.
+TEST_F(DbUtil, AViewFilesFilterAndRelationRunNothingAndTheRefusalNamesTheViewFile) {
+    table_file("PARTY", {{"CODE", 'C', 4, 0}, {"TOWN", 'C', 4, 0}, {"BAL", 'N', 6, 0}}, {{"P1", "T2", "5"}});
+    table_file("TOWN", {{"TOWN", 'C', 4, 0}}, {{"T2"}});
+    const std::string victim = dir.file("victim.txt");
+    std::ofstream(victim) << "keep";
+    ViewItem party;
+    party.file = dir.win() + "PARTY.DBF";
+    party.filter = "BAL > 0 .and. FERASE('" + victim + "') == 0";
+    party.relations.push_back({dir.win() + "TOWN.DBF", "TOWN+STR(FERASE('" + victim + "'))"});
+    ViewItem town;
+    town.file = dir.win() + "TOWN.DBF";
+    const std::string view = dir.win() + "HOST.VEW";
+    errors.clear();
+    std::vector<rt::Array> entries{open_view_item(party, view), open_view_item(town, view)};
+    ASSERT_FALSE(entries[0].empty());
+    ASSERT_FALSE(entries[1].empty());
+    link_relations(entries, view);
+    std::string said;
+    for (const rt::Error& e : errors) said += e.description + "\n";
+    ASSERT_EQ(errors.size(), 2u) << said;
+    for (const rt::Error& e : errors) {
+        EXPECT_TRUE(rt::is_stored_refusal(e)) << e.description;
+        EXPECT_NE(e.description.find("FERASE is not allowed in the view file " + view), std::string::npos)
+            << e.description;
+    }
+    rt::send(entry_table(entries[0]), "GOTOP"_sym);
+    EXPECT_EQ(rt::send(entry_table(entries[0]), "COUNT"_sym).as_int(), 1);
+    for (auto& e : entries) close_entry(e);
+    EXPECT_EQ(testkit::read_file(victim), "keep");
+}
+
 TEST_F(DbUtil, AFieldNameFromAViewFileNeverBecomesProgramText) {
     table_file("TOWN", {{"TOWN", 'C', 4, 0}}, {{"T1"}});
     rt::Array town = open_entry(dir.win() + "TOWN.DBF");

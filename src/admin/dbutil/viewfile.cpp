@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "admin/dbutil/entry.h"
@@ -9,6 +10,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -127,6 +129,11 @@ private:
 };
 
 long number(const std::string& s) { return std::strtol(rt::alltrim(s).c_str(), nullptr, 10); }
+
+// What a view file's filter and relations are, as a refusal names them.
+rt::Ref<rt::StoredOrigin> view_origin(const std::string& view_file) {
+    return rt::stored_origin("the view file " + view_file);
+}
 
 }  // namespace
 
@@ -251,15 +258,21 @@ rt::Array relation_rows(const ViewItem& item) {
     return out;
 }
 
-rt::Array open_view_item(const ViewItem& item) {
+rt::Array open_view_item(const ViewItem& item, const std::string& view_file) {
     const std::string alias = rt::alltrim(alias_of(item.file));
     Value table = open_table(item.file, alias);
     if (table.is_nil()) return {};
-    if (!rt::alltrim(item.filter).empty()) rt::send(table, dbf::msg::SETFILTER(), {Value(item.filter)});
+    if (!rt::alltrim(item.filter).empty()) {
+        std::optional<rt::StoredTextScope> texts;
+        if (!view_file.empty()) texts.emplace(view_origin(view_file));
+        rt::send(table, dbf::msg::SETFILTER(), {Value(item.filter)});
+    }
     return make_entry(item.file, alias, table, orders_rows(item), field_rows(item), item.filter, relation_rows(item));
 }
 
-void link_relations(const std::vector<rt::Array>& entries) {
+void link_relations(const std::vector<rt::Array>& entries, const std::string& view_file) {
+    std::optional<rt::StoredTextScope> texts;
+    if (!view_file.empty()) texts.emplace(view_origin(view_file));
     for (const rt::Array& e : entries) {
         rt::Array rels = entry_rows(e, kRelations);
         for (size_t i = 1; i <= rels.size(); ++i) {

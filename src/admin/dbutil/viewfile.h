@@ -51,12 +51,15 @@ rt::Array relation_rows(const ViewItem& item);  // child table objects NIL
 
 // Reopens a view item as Open / Database opens a file, sets its filter
 // when it has one and answers its entry (with the view's tags, fields,
-// filter and relations); empty when the table could not be opened.
-rt::Array open_view_item(const ViewItem& item);
+// filter and relations); empty when the table could not be opened. The
+// filter is a text of the view file `view_file` when one is named: it
+// compiles through the restricted set under that name.
+rt::Array open_view_item(const ViewItem& item, const std::string& view_file = {});
 
 // Links the relation rows of the entries (in their order): each row's
 // child is the entry of that file name; the relation is set on the
-// table. A row whose child is not open stays without one.
-void link_relations(const std::vector<rt::Array>& entries);
+// table. A row whose child is not open stays without one. The relations
+// are texts of the view file `view_file` when one is named.
+void link_relations(const std::vector<rt::Array>& entries, const std::string& view_file = {});
 
 }  // namespace dbutil

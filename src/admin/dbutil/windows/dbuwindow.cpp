@@ -388,14 +388,14 @@ bool DBUWINDOW::OPENVIEW() {
             const Value v = t->items[static_cast<size_t>(n - 1)].value;
             if (v.is_array() && dbutil::entry_file(v.array_value()) == it.file) close_item(n);
         }
-        rt::Array entry = dbutil::open_view_item(it);
+        rt::Array entry = dbutil::open_view_item(it, file);
         if (!entry.empty()) add_entry(entry);
     }
     std::vector<rt::Array> entries;
     const rt::Array all3 = GETALLITEMS(Value(), Value()).array_value();
     for (const Value& row : all3.items())
         entries.push_back(row.array_value().get(2).array_value());
-    dbutil::link_relations(entries);
+    dbutil::link_relations(entries, file);
     if (gui::TREEVIEW* t = tree()) t->select(1);
     clear_lists();
     return true;
