@@ -300,8 +300,10 @@ Value NAME::APPENDINDEX(const Value& tags) {
     rt::Array list = tags.array_value();
     for (const Definition& d : definitions()) {
         if (!d.index) continue;
+        // The tag's key: read as a key of an index is, fields and computing alone.
         rt::CompileOptions options;
-        options.stored = rt::stored_origin("the address book's field definition " + rt::alltrim(d.name));
+        options.stored =
+            rt::stored_origin("the address book's field definition " + rt::alltrim(d.name), rt::StoredUse::Key);
         list.add(Value(rt::Array{Value(d.name), Value(true), Value(true), Value(d.name), Value(""),
                                  Value(rt::compile("{||" + d.name + "}", options))}));
     }
