@@ -494,33 +494,57 @@ TEST_F(HeadOfficeSummaries, AMissingBranchFileIsNamedAndAHeldTableGathersNothing
     EXPECT_EQ(listed(wardha->ACARRAY), (Rows{"W000001|Wardha Stores|04|7||0"}));
 }
 
-// A branch's file received with a field named by code: the branch adds
-// nothing, the run says which file and which field, and no name of the
-// file runs; the other branch is gathered.
+// A branch's file received with a field named by code (its accounts or its
+// taxes): the branch adds nothing, the run says which file and which field,
+// and no name of the file runs; the other branch is gathered.
 TEST_F(HeadOfficeSummaries, ABranchFileWithAFieldNamedByCodeAddsNothingAndIsNamed) {
     const std::string marker = dir.file("MARKER.TXT");
-    summary("BR1", "ACSUM_01.dbf", account_layout, {account("S000001", "Rao Traders", 7, 100, 0, 0)});
     const std::string code = "IIF(MEMOWRIT('" + marker + "','x'),0,0)+";
-    Row hostile = account("S000002", code.c_str(), 7, 5, 0, 0);
-    summary("BR2", "ACSUM_02.dbf", account_layout, {hostile});
-    {
-        // The fourth field's name, as another program could write it.
-        std::fstream f(dir.file("BR2/ACSUM_02.dbf"), std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(32 + 3 * 32);
-        f.write("&(ACNAME)\0\0", 11);
+    struct Case {
+        const char* stem;
+        const std::vector<dbf::FieldDef>* layout;
+        Row good, hostile;
+        int field;  // the field renamed, from 0
+        const char* name;
+        bool (APPCONSOLE::*run)();
+        const char* sums;
+        const char* read_back;
+        const char* gathered;
+    };
+    const Case cases[] = {
+        {"ACSUM_", &account_layout, account("S000001", "Rao Traders", 7, 100, 0, 0),
+         account("S000002", code.c_str(), 7, 5, 0, 0), 3, "&(ACNAME)", &APPCONSOLE::EXPORTHOACCOUNT, "ACSUM.DBF",
+         "BRCODE,ACISNO", "01|S000001"},
+        {"TXSUM_", &tax_layout, tax("SI", "SV1", 100, 4, 4, 4), tax("SI", "VAT4", 7, 4, 0.28, 4), 1, "TAXTYPE+A",
+         &APPCONSOLE::EXPORTHOVATDTL, "TXSUM.DBF", "BRCODE,TAXTYPE", "01|SV1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const std::string stem = c.stem;
+        summary("BR1", stem + "01.dbf", *c.layout, {c.good});
+        summary("BR2", stem + "02.dbf", *c.layout, {c.hostile});
+        const std::string received_file = dir.file("BR2/" + stem + "02.dbf");
+        {
+            // The field's name as another program could write it.
+            std::fstream f(received_file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(32 + 32 * c.field);
+            std::string name(c.name);
+            name.resize(11, '\0');
+            f.write(name.data(), 11);
+        }
+        const std::string received = testkit::read_file(received_file);
+        errors.clear();
+        auto w = window();
+        EXPECT_FALSE(((*w).*c.run)());
+        std::string said = w->problem() + "\n";
+        for (const rt::Error& e : errors) said += e.text() + "\n";
+        errors.clear();
+        EXPECT_NE(said.find(stem + "02.dbf"), std::string::npos) << said;
+        EXPECT_NE(said.find("is named \"" + std::string(c.name) + "\""), std::string::npos) << said;
+        EXPECT_EQ(read(c.sums, c.read_back), (Rows{c.gathered}));
+        EXPECT_EQ(testkit::read_file(received_file), received);
+        EXPECT_FALSE(std::filesystem::exists(marker));
     }
-    const std::string received = testkit::read_file(dir.file("BR2/ACSUM_02.dbf"));
-    errors.clear();
-    auto w = window();
-    EXPECT_FALSE(w->EXPORTHOACCOUNT());
-    std::string said = w->problem() + "\n";
-    for (const rt::Error& e : errors) said += e.text() + "\n";
-    errors.clear();
-    EXPECT_NE(said.find("ACSUM_02.dbf"), std::string::npos) << said;
-    EXPECT_NE(said.find("is named \"&(ACNAME)\""), std::string::npos) << said;
-    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"01|S000001"}));
-    EXPECT_EQ(testkit::read_file(dir.file("BR2/ACSUM_02.dbf")), received);
-    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 // The window as a clerk drives it: the options, the branches' list, and OK
