@@ -449,8 +449,16 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
 // A bank deposit, a bank withdrawal paid by cheque leaves and a credit
 // note, each of several lines typed key by key on Qt; the ledger lines,
 // the cheque leaves and the balances read back.
+// The bank and note vouchers typed on a real X server too, at either
+// screen size: the same run in a process of its own on each.
+TEST(VouchersOnQt, DepositsWithdrawalsAndCreditNotesOnXServers) {
+    if (screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    screenkit::expect_passes_on_x_servers(kScreenEnv,
+                                          "VouchersOnQt.DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys");
+}
+
+// Run here offscreen, and by the test above on each X server.
 TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "run in the test's own process";
     QtCompany company;
     struct Type {
         const char* series;
