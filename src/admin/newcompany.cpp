@@ -241,8 +241,10 @@ bool CREATEMRWLFORMAT() {
                 h->put(::names::admin::field::FOOTDATA(), Value(true));
                 h->COMMITANDUNLOCK();
             }
+            // A column of the supplier's file by its caption, and the form
+            // its value takes.
             struct Row {
-                const char* field;
+                const char* caption;
                 const char* format;
             };
             static const Row header[] = {
@@ -310,19 +312,19 @@ bool CREATEMRWLFORMAT() {
                 "Round Off",
                 "Net Amount",
             };
-            auto add = [d](const char* line, int col, const char* field, const char* format) {
+            auto add = [d](const char* line, int col, const char* caption, const char* format) {
                 if (!d->APPEND(Value())) return;
                 d->put(KNPARAM::Fld::FNAME(), Value("MRWL FORMAT"));
                 d->put(::names::admin::field::SEPARATOR(), Value(","));
                 d->put(::names::admin::field::LINEID(), Value(line));
-                d->put(::names::admin::field::MRWLFLD(), Value(field));
+                d->put(::names::admin::field::MRWLFLD(), Value(caption));
                 d->put(::names::admin::field::MAPFLD(), Value(column_caption(col)));
                 d->put(::names::admin::field::MAPVAL(), Value(col));
                 d->put(::names::admin::field::COLWIDTH(), Value(0));
                 d->put(::names::admin::field::FORMATID(), Value(format));
             };
             int col = 0;
-            for (const Row& r : header) add("H", ++col, r.field, r.format);
+            for (const Row& r : header) add("H", ++col, r.caption, r.format);
             col = 0;
             for (const char* f : transaction) {
                 ++col;
