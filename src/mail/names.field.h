@@ -18,5 +18,13 @@ inline const rt::Symbol& MRGPCODE() { return "MRGPCODE"_sym; }
 inline const rt::Symbol& MREMAIL() { return "MREMAIL"_sym; }
 inline const rt::Symbol& MRMOBILE() { return "MRMOBILE"_sym; }
 inline const rt::Symbol& MRNAME() { return "MRNAME"_sym; }
+inline const rt::Symbol& SUCODE() { return "SUCODE"_sym; }
+inline const rt::Symbol& SUNAME() { return "SUNAME"_sym; }
+inline const rt::Symbol& DMCODE() { return "DMCODE"_sym; }
+inline const rt::Symbol& DMNAME() { return "DMNAME"_sym; }
+inline const rt::Symbol& PTCD() { return "PTCD"_sym; }
+inline const rt::Symbol& PTNAME() { return "PTNAME"_sym; }
+inline const rt::Symbol& DTCD() { return "DTCD"_sym; }
+inline const rt::Symbol& DTNAME() { return "DTNAME"_sym; }
 
 }  // namespace names::mail::field

@@ -27,5 +27,11 @@ inline const rt::Symbol& GP() { return "GP"_sym; }
 inline const rt::Symbol& CUST() { return "CUST"_sym; }
 inline const rt::Symbol& _COMPRESS() { return "_COMPRESS"_sym; }
 inline const rt::Symbol& _EXP() { return "_EXP"_sym; }
+inline const rt::Symbol& FONTVERYLARGE() { return "FONTVERYLARGE"_sym; }
+inline const rt::Symbol& FONTVERYLARGEUL() { return "FONTVERYLARGEUL"_sym; }
+inline const rt::Symbol& FONTLARGEUL() { return "FONTLARGEUL"_sym; }
+inline const rt::Symbol& FONTMEDIUMUL() { return "FONTMEDIUMUL"_sym; }
+inline const rt::Symbol& FONTVERYSMALL() { return "FONTVERYSMALL"_sym; }
+inline const rt::Symbol& FONTVERYSMALLUL() { return "FONTVERYSMALLUL"_sym; }
 
 }  // namespace names::reports::value

@@ -14,5 +14,8 @@ inline const rt::Symbol& CHECKLOGTBL() { return "CHECKLOGTBL"_sym; }
 inline const rt::Symbol& VIEWLOG() { return "VIEWLOG"_sym; }
 inline const rt::Symbol& KNLOGFILEDESCARR() { return "KNLOGFILEDESCARR"_sym; }
 inline const rt::Symbol& VIEWLOGKN() { return "VIEWLOGKN"_sym; }
+inline const rt::Symbol& GETLOGDTLTABLE() { return "GETLOGDTLTABLE"_sym; }
+inline const rt::Symbol& GETLOGHISTABLE() { return "GETLOGHISTABLE"_sym; }
+inline const rt::Symbol& GETGLBMSGTABLE() { return "GETGLBMSGTABLE"_sym; }
 
 }  // namespace names::admin_windows::msg

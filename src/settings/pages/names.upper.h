@@ -17,5 +17,17 @@ inline const rt::Symbol& QUERYHDR() { return "QUERYHDR"_sym; }
 inline const rt::Symbol& SERIES() { return "SERIES"_sym; }
 inline const rt::Symbol& SPMAS() { return "SPMAS"_sym; }
 inline const rt::Symbol& STKLOC() { return "STKLOC"_sym; }
+inline const rt::Symbol& C_SIHDR() { return "C_SIHDR"_sym; }
+inline const rt::Symbol& C_SRHDR() { return "C_SRHDR"_sym; }
+inline const rt::Symbol& C_RCHDR() { return "C_RCHDR"_sym; }
+inline const rt::Symbol& C_INVHDR() { return "C_INVHDR"_sym; }
+inline const rt::Symbol& C_SPKHDR() { return "C_SPKHDR"_sym; }
+inline const rt::Symbol& C_RETHDR() { return "C_RETHDR"_sym; }
+inline const rt::Symbol& C_PIHDR() { return "C_PIHDR"_sym; }
+inline const rt::Symbol& C_PKHDR() { return "C_PKHDR"_sym; }
+inline const rt::Symbol& C_CNHDR() { return "C_CNHDR"_sym; }
+inline const rt::Symbol& C_ADJHDR() { return "C_ADJHDR"_sym; }
+inline const rt::Symbol& C_FHHDR() { return "C_FHHDR"_sym; }
+inline const rt::Symbol& VHEADER() { return "VHEADER"_sym; }
 
 }  // namespace names::settings_pages::upper

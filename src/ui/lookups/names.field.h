@@ -30,5 +30,14 @@ inline const rt::Symbol& MGNAME() { return "MGNAME"_sym; }
 inline const rt::Symbol& UNIT1() { return "UNIT1"_sym; }
 inline const rt::Symbol& UNIT2() { return "UNIT2"_sym; }
 inline const rt::Symbol& UNITCD() { return "UNITCD"_sym; }
+inline const rt::Symbol& PCCODE() { return "PCCODE"_sym; }
+inline const rt::Symbol& PCNAME() { return "PCNAME"_sym; }
+inline const rt::Symbol& DTCD() { return "DTCD"_sym; }
+inline const rt::Symbol& DTNAME() { return "DTNAME"_sym; }
+inline const rt::Symbol& PTCD() { return "PTCD"_sym; }
+inline const rt::Symbol& PTNAME() { return "PTNAME"_sym; }
+inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+inline const rt::Symbol& SUCODE() { return "SUCODE"_sym; }
+inline const rt::Symbol& SUNAME() { return "SUNAME"_sym; }
 
 }  // namespace names::ui_lookups::field

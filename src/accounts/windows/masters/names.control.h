@@ -9,5 +9,6 @@ namespace names::accounts_windows_masters::control {
 inline const rt::Symbol& SCNO() { return "SCNO"_sym; }
 inline const rt::Symbol& MCODE() { return "MCODE"_sym; }
 inline const rt::Symbol& MSCHEDULED() { return "MSCHEDULED"_sym; }
+inline const rt::Symbol& MACCREDITDY() { return "MACCREDITDY"_sym; }
 
 }  // namespace names::accounts_windows_masters::control

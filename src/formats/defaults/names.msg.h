@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/formats/defaults: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::formats_defaults::msg {
+
+inline const rt::Symbol& CREATECMFMT() { return "CREATECMFMT"_sym; }
+inline const rt::Symbol& CREATESIFMT() { return "CREATESIFMT"_sym; }
+inline const rt::Symbol& CREATEPRFMT() { return "CREATEPRFMT"_sym; }
+inline const rt::Symbol& CREATECNFMT() { return "CREATECNFMT"_sym; }
+
+}  // namespace names::formats_defaults::msg

@@ -1,0 +1,16 @@
+// Written by cmake/declared_classes.py from src/mail: Classes of the libraries above this one, named here (created, checked) where the layer cannot include their headers.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::mail::upper {
+
+inline const rt::Symbol& CUSTOMER() { return "CUSTOMER"_sym; }
+inline const rt::Symbol& SUPPLIER() { return "SUPPLIER"_sym; }
+inline const rt::Symbol& MSR() { return "MSR"_sym; }
+inline const rt::Symbol& DM() { return "DM"_sym; }
+inline const rt::Symbol& C_PATMST() { return "C_PATMST"_sym; }
+inline const rt::Symbol& C_DOCTOR() { return "C_DOCTOR"_sym; }
+
+}  // namespace names::mail::upper
