@@ -350,9 +350,12 @@ inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, 
 // Two stations started together on the company, each closing it: one
 // closes the year, the other is refused with a message (the company is in
 // use, or its year closed already), and the books are those of one
-// closing. `rounds` times; the faulty rounds.
+// closing. `rounds` times (with VRQ_RANDOM_TRIALS=n, n / 5 times, at least
+// twice); the faulty rounds. With VRQ_TRIAL_COUNTS set, or random trials,
+// the rounds are printed as scripts/kill-trials reads them.
 inline int two_stations(const ClosingUnderTrial& c, const std::string& whole, int rounds) {
-    int faulty = 0;
+    if (const int n = testkit::random_trials(); n > 0) rounds = std::max(2, n / 5);
+    int faulty = 0, refused = 0;
     for (int round = 0; round < rounds; ++round) {
         c.put_back();
         int go[2];
@@ -388,6 +391,7 @@ inline int two_stations(const ClosingUnderTrial& c, const std::string& whole, in
         std::string faults;
         const int done = (ends[0] == 0) + (ends[1] == 0);
         if (done != 1) faults += std::to_string(done) + " stations said they closed the year\n";
+        refused += done == 1 && (ends[0] == 1 || ends[1] == 1);
         if ((ends[0] != 0 && ends[0] != 1) || (ends[1] != 0 && ends[1] != 1))
             faults += "a station ended " + std::to_string(ends[0]) + "/" + std::to_string(ends[1]) + "\n";
         for (const std::string& t : told)
@@ -397,6 +401,12 @@ inline int two_stations(const ClosingUnderTrial& c, const std::string& whole, in
         if (!faults.empty() && ++faulty <= 3) ADD_FAILURE() << "round " << round << ":\n" << faults;
     }
     c.put_back();
+    if (std::getenv("VRQ_TRIAL_COUNTS") || testkit::random_trials() > 0) {
+        const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("trial counts %s.%s: %d two-station rounds, %d with one refused, %d two-station faulty\n",
+                    i ? i->test_suite_name() : "?", i ? i->name() : "?", rounds, refused, faulty);
+        std::fflush(stdout);
+    }
     return faulty;
 }
 
