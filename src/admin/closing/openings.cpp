@@ -54,7 +54,15 @@ struct Opened {
         if (t && !t->used()) t = {};
         if (t) t->lib_setorder(Value(order));
     }
-    ~Opened() { tables::close_table(t); }
+    // A table that cannot write what it still holds (a full disk) has
+    // said so through the error handler; nothing leaves the destructor,
+    // which may run while that error unwinds the import.
+    ~Opened() {
+        try {
+            tables::close_table(t);
+        } catch (...) {
+        }
+    }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
     explicit operator bool() const { return static_cast<bool>(t); }

@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "admin/register.h"
 #include "core/maintlock.h"
+#include "core/tooltrials.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
@@ -292,6 +294,52 @@ TEST_F(OpeningsFromLastYear, AnImportKilledAnywhereLeavesTheCompanyWholeAndTheNe
     }
     EXPECT_GE(killed, 30);
     testkit::report_random_trials(killed, HasFailure() ? 1 : 0);
+}
+
+// Killed at each step and at each write, given a full disk from each write
+// on (the errors answered, or the first one breaking the import off), and
+// run on two stations started together: once the company is opened the
+// openings are those before the import or those of one import, and the
+// import run again leaves those of one import.
+TEST_F(OpeningsFromLastYear, AnImportCutAtAnyWriteOrOnTwoStationsIsWholeOrAbsent) {
+    patients();
+    stock();
+    struct Trial {
+        const char* name;
+        std::function<closing::OpeningImport()> run;
+        std::function<V()> read;
+    };
+    const Trial trials[] = {
+        {"patients", [&] { return closing::import_patient_balances(last_year, true); },
+         [&] {
+             V v = patient_rows();
+             for (const std::string& a : account_rows()) v.push_back(a);
+             return v;
+         }},
+        {"products", [&] { return closing::import_product_balances(last_year, true, true); },
+         [&] {
+             V v = batch_rows();
+             for (const std::string& p : product_rows()) v.push_back(p);
+             return v;
+         }},
+    };
+    for (const Trial& t : trials) {
+        SCOPED_TRACE(t.name);
+        tooltrials::Tool tool;
+        tool.folder = dir.str();
+        tool.run = [&] {
+            const closing::OpeningImport r = t.run();
+            // As the import's window says it.
+            if (!r.done) util::ui().error_box(Value(), r.error);
+            return r.done;
+        };
+        tool.books = [&] { return testing::PrintToString(t.read()); };
+        const tooltrials::Counts c = tooltrials::run_trials(tool);
+        EXPECT_GT(c.kills + c.fulls, 5);
+        testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    }
+    ui.shown.clear();
+    errors.clear();
 }
 
 TEST_F(OpeningsFromLastYear, ARowOrTheCompanyHeldByAnotherStationStopsItWithNothingChanged) {
