@@ -221,15 +221,23 @@ struct ClosingUnderTrial {
     std::string folder, journal, program;
 };
 
+// How a closing's write is cut: killed there, or the disk full from there
+// on with every error the handler is told of answered as a Default answer
+// lets the program go on, or with the first one breaking the run off as
+// the program's own handler does.
+enum class Cut { Kill, Full, FullBreaking };
+
 // A closing run in a child process, cut short at its n-th write under the
-// folder: killed there (kill), or the disk full from there on with every
-// error the handler is told of answered as a Default answer lets the
-// program go on (full). The child's end: 0 it said done, 1 it stopped, 10
-// it ended before that write, 128 + 9 killed.
-inline int cut_at_write(const ClosingUnderTrial& c, long n, bool kill) {
+// folder. The child's end: 0 it said done, 1 it stopped, 10 it ended
+// before that write, 128 + 9 killed; anything else is a fault (the
+// closing ended the program).
+inline int cut_at_write(const ClosingUnderTrial& c, long n, Cut cut) {
     const pid_t pid = testkit::spawn([&] {
-        rt::ErrorHandlerScope handler([](rt::Error&) { return Value(false); });
-        writefault::arm(c.folder, n, kill ? writefault::Mode::Kill : writefault::Mode::Full);
+        rt::ErrorHandlerScope handler([cut](rt::Error& e) -> Value {
+            if (cut == Cut::FullBreaking) throw e;
+            return Value(false);
+        });
+        writefault::arm(c.folder, n, cut == Cut::Kill ? writefault::Mode::Kill : writefault::Mode::Full);
         bool done = false;
         try {
             done = c.close({}).done;
@@ -237,8 +245,8 @@ inline int cut_at_write(const ClosingUnderTrial& c, long n, bool kill) {
         }
         const bool refused = writefault::refused();
         writefault::disarm();
-        if (!kill && !refused) return 10;
-        return done ? 0 : kill ? 10 : 1;
+        if (cut != Cut::Kill && !refused) return 10;
+        return done ? 0 : cut == Cut::Kill ? 10 : 1;
     });
     return testkit::wait_for(pid);
 }
@@ -285,7 +293,8 @@ struct WriteTrials {
 };
 
 // The closing killed at its writes and given a full disk from its writes
-// on, each cut followed by the company opened and the closing run again,
+// on (its errors answered, or the first one breaking the run off), each
+// cut followed by the company opened and the closing run again,
 // which must end in the books of one uninterrupted closing. The writes
 // from the commit on are tried at `commit_stride` and every one from the
 // company row on, the build's at about `build_points` writes spread over
@@ -324,16 +333,22 @@ inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, 
         for (long w = std::max(t.committed, row + 1); w <= t.writes; ++w)
             if (std::find(at.begin(), at.end(), w) == at.end()) at.push_back(w);
     }
-    for (bool kill : {true, false}) {
+    for (Cut cut : {Cut::Kill, Cut::Full, Cut::FullBreaking}) {
         for (long n : at) {
             c.put_back();
-            const int end = cut_at_write(c, n, kill);
+            const int end = cut_at_write(c, n, cut);
             if (end == 10) continue;
-            ++(kill ? t.kills : t.fulls);
-            const std::string faults = after_cut(c, end, before, whole);
+            ++(cut == Cut::Kill ? t.kills : t.fulls);
+            std::string faults;
+            if (end != 0 && end != 1 && end != 128 + SIGKILL)
+                faults = "the closing ended the program (" + std::to_string(end) + ")\n";
+            faults += after_cut(c, end, before, whole);
             if (!faults.empty() && ++t.faulty <= 3)
-                ADD_FAILURE() << (kill ? "killed at write " : "disk full from write ") << n << " of " << t.writes
-                              << ":\n" << faults;
+                ADD_FAILURE() << (cut == Cut::Kill   ? "killed at write "
+                                  : cut == Cut::Full ? "disk full from write "
+                                                     : "disk full, broken off, at write ")
+                              << n << " of " << t.writes << ":\n"
+                              << faults;
         }
     }
     c.put_back();

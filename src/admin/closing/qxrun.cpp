@@ -337,7 +337,15 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     // The company is the closing's alone from here to its end.
     if (GLOBALISUSEDBYOTHERNODE(Value(false))) return stop("Sharing By Others: First Close program from all nodes");
     struct Reopen {
-        ~Reopen() { GLOBALOPEN(); }
+        // The number table opened again for this station. On a full disk
+        // its error has been said through the handler; nothing leaves the
+        // destructor, which may run while that error unwinds the closing.
+        ~Reopen() {
+            try {
+                GLOBALOPEN();
+            } catch (...) {
+            }
+        }
     } reopen;
     core::MaintenanceLock lock("Year closing", old_);
     if (!lock.held()) return stop(lock.refusal());

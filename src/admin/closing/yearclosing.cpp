@@ -1223,7 +1223,15 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     // (nor a second closing) runs.
     if (GLOBALISUSEDBYOTHERNODE(Value(true))) return stop("Sharing By Others: First Close program from all nodes");
     struct Reopen {
-        ~Reopen() { GLOBALOPEN(); }
+        // The number table opened again for this station. On a full disk
+        // its error has been said through the handler; nothing leaves the
+        // destructor, which may run while that error unwinds the closing.
+        ~Reopen() {
+            try {
+                GLOBALOPEN();
+            } catch (...) {
+            }
+        }
     } reopen;
     core::MaintenanceLock lock("Year closing", OLDDIR);
     if (!lock.held()) return stop(lock.refusal());
