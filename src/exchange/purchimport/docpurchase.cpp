@@ -538,9 +538,16 @@ struct Tables {
             if (!*t || !(*t)->used()) return name;
         return {};
     }
+    // A table that cannot write what it still holds (a full disk) has
+    // said so through the error handler; nothing leaves the destructor,
+    // which may run while that error unwinds the import.
     ~Tables() {
-        for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
-            tables::close_table(*t);
+        for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links}) {
+            try {
+                tables::close_table(*t);
+            } catch (...) {
+            }
+        }
     }
 };
 

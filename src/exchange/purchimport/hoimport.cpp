@@ -80,9 +80,14 @@ struct HoStanding {
     Value order;
     long recno;
     explicit HoStanding(DBFSERVER& s) : t(s), order(rt::send(Value(&s), dbf::msg::INDEXORD())), recno(s.recno()) {}
+    // Nothing leaves the destructor, which may run while an error (a full
+    // disk) unwinds the import.
     ~HoStanding() {
-        t.SETORDER(order, Value());
-        t.go_to(recno);
+        try {
+            t.SETORDER(order, Value());
+            t.go_to(recno);
+        } catch (...) {
+        }
     }
     HoStanding(const HoStanding&) = delete;
     HoStanding& operator=(const HoStanding&) = delete;
@@ -141,8 +146,16 @@ struct HoTables {
             if (!*t || !(*t)->used()) return false;
         return true;
     }
+    // A table that cannot write what it still holds (a full disk) has
+    // said so through the error handler; nothing leaves the destructor,
+    // which may run while that error unwinds the import.
     ~HoTables() {
-        for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations}) tables::close_table(*t);
+        for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations}) {
+            try {
+                tables::close_table(*t);
+            } catch (...) {
+            }
+        }
     }
 };
 

@@ -395,29 +395,38 @@ TEST_F(HeadOfficeImport, CutShortAnywhereItEndsAsAnUninterruptedRun) {
     std::printf("head office's invoices: %zu steps killed, %d faulty\n", cuts.folders.size(), faults);
     // Each invoice is a unit of its own, its steps killed above; the kills
     // at random moments are scripts/kill-trials' (VRQ_RANDOM_TRIALS).
-    for (writefault::Mode mode : {writefault::Mode::Full}) {
+    // The disk full from each write on, its errors answered with the
+    // default or the first one breaking the run off as the program's
+    // handler does.
+    for (bool breaking : {false, true}) {
         long n = 1;
         faults = 0;
         for (;; n += purchimport_testkit::kWriteStride) {
             const int rc = testkit::wait_for(testkit::spawn([&] {
                 ::alarm(20);
-                writefault::arm(dir.str(), n, mode);
-                run();
+                rt::ErrorHandlerScope handler([breaking](rt::Error& e) -> Value {
+                    if (breaking) throw e;
+                    return Value(false);
+                });
+                writefault::arm(dir.str(), n, writefault::Mode::Full);
+                try {
+                    run();
+                } catch (const rt::Error&) {
+                }
                 const bool reached = writefault::refused();
                 writefault::disarm();
                 return reached ? 0 : 10;
             }));
             if (rc == 10) break;
-            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << "write " << n << ": " << rc;
+            ASSERT_EQ(rc, 0) << "write " << n << (breaking ? ", broken off" : "");
             const std::string fault = judged();
             if (!fault.empty()) ++faults;
-            EXPECT_EQ(fault, "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
+            EXPECT_EQ(fault, "") << "the disk full" << (breaking ? ", broken off," : "") << " at write " << n;
         }
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 10);
-        std::printf("head office's invoices, %s at each write: %ld writes, %d faulty\n",
-                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - purchimport_testkit::kWriteStride,
-                    faults);
+        std::printf("head office's invoices, the disk full%s at each write: %ld writes, %d faulty\n",
+                    breaking ? ", broken off," : "", n - purchimport_testkit::kWriteStride, faults);
     }
 }
 

@@ -1221,29 +1221,42 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
         EXPECT_EQ(fault, "") << "killed at step " << i + 1;
     }
     std::printf("online service's documents: %zu steps killed, %d faulty\n", cuts.folders.size(), faults);
-    for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
+    // Killed at each write, or the disk full from it on with the errors
+    // answered with the default or the first one breaking the run off as
+    // the program's handler does.
+    for (const auto& [mode, breaking] :
+         {std::pair{writefault::Mode::Kill, false}, {writefault::Mode::Full, false}, {writefault::Mode::Full, true}}) {
+        const std::string how = mode == writefault::Mode::Kill ? "killed"
+                                : breaking                     ? "the disk full, broken off,"
+                                                               : "the disk full";
         long n = 1;
         faults = 0;
         for (;; n += purchimport_testkit::kWriteStride) {
             const int rc = testkit::wait_for(testkit::spawn([&] {
                 ::alarm(20);
+                rt::ErrorHandlerScope handler([breaking = breaking](rt::Error& e) -> Value {
+                    if (breaking) throw e;
+                    return Value(false);
+                });
                 writefault::arm(dir.str(), n, mode);
-                run();
+                try {
+                    run();
+                } catch (const rt::Error&) {
+                }
                 const bool reached = writefault::refused();
                 writefault::disarm();
                 return reached ? 0 : 10;
             }));
             if (rc == 10) break;
-            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << "write " << n << ": " << rc;
+            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << how << " at write " << n << ": " << rc;
             const std::string fault = judged();
             if (!fault.empty()) ++faults;
-            EXPECT_EQ(fault, "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
+            EXPECT_EQ(fault, "") << how << " at write " << n;
         }
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 10);
-        std::printf("online service's documents, %s at each write: %ld writes, %d faulty\n",
-                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - purchimport_testkit::kWriteStride,
-                    faults);
+        std::printf("online service's documents, %s at each write: %ld writes, %d faulty\n", how.c_str(),
+                    n - purchimport_testkit::kWriteStride, faults);
     }
 }
 
@@ -1362,24 +1375,35 @@ protected:
         testkit::put_back(before_dir, dir.str());
         return fault;
     }
-    // The write in a child with the disk made full, or the child killed, at
-    // its n-th write; FALSE when it ended before that write.
-    bool cut_at_write(long n, writefault::Mode mode, std::optional<Told>& said_then) {
+    // The write in a child with the disk made full (its errors answered
+    // with the default, or the first one breaking the run off as the
+    // program's handler does), or the child killed, at its n-th write;
+    // FALSE when it ended before that write.
+    enum class Cut { Kill, Full, FullBreaking };
+    bool cut_at_write(long n, Cut cut, std::optional<Told>& said_then) {
         const std::string said = elsewhere.file("said.txt");
         std::filesystem::remove(said);
         const int rc = testkit::wait_for(testkit::spawn([&] {
             ::alarm(20);  // a run that spins on the full disk is ended here
-            writefault::arm(dir.str(), n, mode);
-            const purchimport::WriteOutcome o = write();
+            rt::ErrorHandlerScope breaking([cut](rt::Error& e) -> Value {
+                if (cut == Cut::FullBreaking) throw e;
+                return Value(false);
+            });
+            writefault::arm(dir.str(), n, cut == Cut::Kill ? writefault::Mode::Kill : writefault::Mode::Full);
+            try {
+                tell(said, write());
+            } catch (const rt::Error&) {
+                // Broken off: the run tells nothing.
+            }
             const bool reached = writefault::refused();
             writefault::disarm();
-            tell(said, o);
             return reached ? 0 : 10;
         }));
         said_then.reset();
         if (std::filesystem::exists(said)) said_then = told(said);
-        if (mode == writefault::Mode::Kill) return rc == 128 + SIGKILL;
+        if (cut == Cut::Kill) return rc == 128 + SIGKILL;
         EXPECT_NE(rc, 128 + SIGALRM) << "the run on the full disk at write " << n << " did not end";
+        EXPECT_TRUE(rc == 0 || rc == 10) << "the run on the full disk at write " << n << " ended with " << rc;
         return rc == 0;
     }
 };
@@ -1424,12 +1448,14 @@ TEST_F(PurchaseImportTrials, KilledOrOnAFullDiskAtEachWriteItEndsAsAnUninterrupt
         testkit::report_random_trials(killed, faulty);
         return;
     }
-    for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
-        const char* how = mode == writefault::Mode::Kill ? "killed" : "the disk full";
+    for (Cut cut : {Cut::Kill, Cut::Full, Cut::FullBreaking}) {
+        const char* how = cut == Cut::Kill   ? "killed"
+                          : cut == Cut::Full ? "the disk full"
+                                             : "the disk full, broken off,";
         long n = 1;
         std::optional<Told> said;
         int faults = 0;
-        for (; cut_at_write(n, mode, said); n += purchimport_testkit::kWriteStride) {
+        for (; cut_at_write(n, cut, said); n += purchimport_testkit::kWriteStride) {
             const std::string fault = judged(said);
             if (!fault.empty()) ++faults;
             EXPECT_EQ(fault, "") << how << " at write " << n;

@@ -452,8 +452,13 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
 Standing::Standing(DBFSERVER& t) : t_(t), order_(rt::send(Value(&t), dbf::msg::INDEXORD())), recno_(t.recno()) {}
 
 Standing::~Standing() {
-    t_.SETORDER(order_, Value());
-    t_.go_to(recno_);
+    // Nothing leaves the destructor, which may run while an error (a full
+    // disk) unwinds the import.
+    try {
+        t_.SETORDER(order_, Value());
+        t_.go_to(recno_);
+    } catch (...) {
+    }
 }
 
 }  // namespace purchimport
