@@ -261,32 +261,47 @@ TEST_F(ConversionTrials, TheDiskFullAtEachWriteNeverPutsAsideWhatWasNotConverted
     const std::string whole = state();
     ASSERT_GT(writes, 10);
     int refused = 0;
-    for (long k = 1; k <= writes; ++k) {
-        put_back(start);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(20);
-            writefault::arm(dir.str(), k, writefault::Mode::Full);
-            open_company();
-            writefault::disarm();
-            // What was not converted is said.
-            bool said = false;
-            for (const auto& s : ui.shown) said = said || s.text.find("not converted") != std::string::npos;
-            const bool due = exists("C_GROUP.DBF") || exists("C_ORDHDR.DBF") || exists("C_ORDDTL.DBF") ||
-                             exists("C_INVHDR.DBF");
-            ::_exit(due && !said ? 3 : due ? 1 : 0);
+    // The errors answered with the default, or the first one breaking the
+    // open off as the program's handler does (which shows it first).
+    for (bool breaking : {false, true}) {
+        for (long k = 1; k <= writes; ++k) {
+            SCOPED_TRACE(breaking ? "broken off" : "answered");
+            put_back(start);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::alarm(20);
+                bool broken = false;
+                rt::ErrorHandlerScope handler([breaking, &broken](rt::Error& e) -> Value {
+                    if (!breaking) return Value(false);
+                    broken = true;
+                    throw e;
+                });
+                writefault::arm(dir.str(), k, writefault::Mode::Full);
+                try {
+                    open_company();
+                } catch (const rt::Error&) {
+                }
+                writefault::disarm();
+                // What was not converted is said (or the error that broke
+                // the open off was).
+                bool said = broken;
+                for (const auto& s : ui.shown) said = said || s.text.find("not converted") != std::string::npos;
+                const bool due =
+                    exists("C_GROUP.DBF") || exists("C_ORDHDR.DBF") || exists("C_ORDDTL.DBF") || exists("C_INVHDR.DBF");
+                ::_exit(due && !said ? 3 : due ? 1 : 0);
+            }
+            const int rc = testkit::wait_for(child);
+            ASSERT_TRUE(rc == 0 || rc == 1) << "disk full from write " << k << ": the run ended with " << rc
+                                            << (rc == 128 + SIGALRM ? " (it never ended)" : "");
+            refused += rc == 1;
+            // A table put aside holds every row: the groups are whole or absent.
+            if (!exists("C_GROUP.DBF")) {
+                EXPECT_TRUE(exists("C_GROUP.OLD"));
+            }
+            ASSERT_EQ(open_company(), 0);
+            EXPECT_EQ(state(), whole) << "disk full from write " << k << " of " << writes;
+            if (HasFailure()) break;
         }
-        const int rc = testkit::wait_for(child);
-        ASSERT_TRUE(rc == 0 || rc == 1) << "disk full from write " << k << ": the run ended with " << rc
-                                        << (rc == 128 + SIGALRM ? " (it never ended)" : "");
-        refused += rc == 1;
-        // A table put aside holds every row: the groups are whole or absent.
-        if (!exists("C_GROUP.DBF")) {
-            EXPECT_TRUE(exists("C_GROUP.OLD"));
-        }
-        ASSERT_EQ(open_company(), 0);
-        EXPECT_EQ(state(), whole) << "disk full from write " << k << " of " << writes;
-        if (HasFailure()) break;
     }
     EXPECT_GT(refused, 0);
 }
