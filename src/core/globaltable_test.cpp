@@ -13,6 +13,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/strfuncs.h"
 
 using namespace testkit;
@@ -621,5 +622,58 @@ TEST_F(NumberTableCutShort, AStationOpeningWhileTheFirstCleansWaitsForIt) {
         for (int fd : {opened[0], opened[1], done[0], done[1]}) ::close(fd);
         EXPECT_EQ(index_faults(), "");
         dirty_rows();
+    }
+}
+
+// The first station's clean-up on a disk full from each of its writes on,
+// its errors answered with the default or the first one breaking the open
+// off as the program's handler does: the open ends (it never stands on a
+// row it cannot write), and the stations after it find a table and an
+// index they can use, the rows those of the cleaned table or of a table no
+// first station had begun to clean.
+TEST_F(NumberTableCutShort, AFirstOpeningOnAFullDiskEndsAndLeavesTheTableUsable) {
+    dirty_rows();
+    const auto start = files();
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_TRUE(GLOBALOPEN());
+    const long writes = writefault::writes();
+    writefault::disarm();
+    GLOBALCLOSE();
+    ASSERT_GT(writes, 3);
+    const std::string cleaned = listing();
+    put_back(start);
+    const std::string untouched = listing();
+    for (bool breaking : {false, true}) {
+        for (long k = 1; k <= writes; ++k) {
+            SCOPED_TRACE(std::string(breaking ? "broken off" : "answered") + " from write " + std::to_string(k));
+            put_back(start);
+            const int rc = wait_for(spawn([&] {
+                ::alarm(20);  // an open that stands on the same row for ever is ended here
+                core::register_classes();
+                rt::ErrorHandlerScope handler([breaking](rt::Error& e) -> Value {
+                    if (breaking) throw e;
+                    return Value(false);
+                });
+                writefault::arm(dir.str(), k, writefault::Mode::Full);
+                try {
+                    GLOBALOPEN();
+                } catch (const rt::Error&) {
+                }
+                writefault::disarm();
+                return 0;
+            }));
+            ASSERT_EQ(rc, 0) << (rc == 128 + SIGALRM ? "the open never ended" : "the open ended the program");
+            // The next stations: one that opens and numbers, then a first
+            // station with room again.
+            const std::string now = listing();
+            EXPECT_TRUE(now == cleaned || now == untouched) << now;
+            ASSERT_TRUE(GLOBALOPEN());
+            EXPECT_TRUE(generate(window, 1));
+            GLOBALCLOSE();
+            EXPECT_EQ(index_faults(), "");
+            errors.clear();
+            ui.shown.clear();
+            if (HasFailure()) return;
+        }
     }
 }
