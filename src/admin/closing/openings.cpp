@@ -9,6 +9,7 @@
 #include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -81,6 +82,16 @@ long count_of(DBFSERVER& t) { return static_cast<long>(tables::num(rt::send(t, d
 
 // The user quit the progress window.
 struct Quit {};
+
+// A walk that ended at a move it could not make (a table cut short, its
+// index naming rows the file no longer holds): the run stops with the
+// table's name instead of staying on one row, and changes nothing.
+struct Unreadable {
+    std::string text;
+};
+void read_whole(const core::Walk& w, DBFSERVER& t) {
+    if (w.failed()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
 
 class Run {
 public:
@@ -155,7 +166,8 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
     try {
         const long total = count_of(*source);
         long i = 0;
-        for (source->go_top(); !source->eof(); source->skip(1)) {
+        core::Walk patients(*source);
+        for (; patients.on(); patients.next()) {
             ++i;
             ++out.source_rows;
             const std::string code = tables::field_text(*source, C_PATMST::Fld::PTCD());
@@ -174,6 +186,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
                               {CARDMAS::Fld::CURBAL(), Value(num(*here, CARDMAS::Fld::CURBAL()) + (c - o))}});
             ++out.written;
         }
+        read_whole(patients, *source);
         run.step("patients written");
         if (log.write_staged() > 0) {
             out.error = "A patient of this company" + std::string(kHeld);
@@ -183,10 +196,12 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             // Each account named by a patient: the sum of its patients'
             // openings, whatever it held before.
             std::map<std::string, double> sums;
-            for (here->go_top(); !here->eof(); here->skip(1)) {
+            core::Walk w(*here);
+            for (; w.on(); w.next()) {
                 const std::string ac = tables::field_text(*here, names::admin::field::ACISNO());
                 if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, CASHREG::Fld::OPBAL());
             }
+            read_whole(w, *here);
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
             long j = 0;
             for (const auto& [ac, sum] : sums) {
@@ -204,6 +219,9 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         log.commit();
     } catch (const Quit&) {
         out.error = "The import was cancelled: no balance was changed.";
+        return out;
+    } catch (const Unreadable& u) {
+        out.error = u.text + ": no balance was changed.";
         return out;
     } catch (const rt::Error& e) {
         out.error = e.text() + ": no balance was changed.";
@@ -251,7 +269,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         // 1. The old openings come out of the current quantities.
         run.main(1, 4, "Updating " + batch_word + "'s...");
         const long here_count = count_of(*batches);
-        for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+        core::Walk here_batches(*batches);
+        for (; here_batches.on(); here_batches.next()) {
             run.tick(
                 batches->recno(), here_count,
                 "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, SSTBHARRAY::Msg::BHNO())));
@@ -262,6 +281,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                                  {BATCH::Fld::BHOPQTY(), Value(0)},
                                  {BATCH::Fld::BHOPQTY2(), Value(0)}});
         }
+        read_whole(here_batches, *batches);
         run.step("openings cleared");
         if (log.write_staged() > 0) {
             out.error = "A " + batch_word + " of this company" + kHeld;
@@ -273,7 +293,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const long source_count = count_of(*source);
         long i = 0;
         std::unique_ptr<labels::LotLock> lot_lock;
-        for (source->go_top(); !source->eof(); source->skip(1)) {
+        core::Walk last_year(*source);
+        for (; last_year.on(); last_year.next()) {
             ++out.source_rows;
             const std::string code = tables::field_text(*source, BATCH::Fld::BHPDCODE()),
                               bhno = tables::field_text(*source, SSTBHARRAY::Msg::BHNO());
@@ -313,6 +334,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                                  {BATCH::Fld::BHCURQTY2(), Value(num(*batches, BATCH::Fld::BHCURQTY2()) + cur2)}});
             ++out.written;
         }
+        read_whole(last_year, *source);
         lot_lock.reset();
         run.step("openings taken");
         if (log.write_staged() > 0) {
@@ -326,14 +348,17 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         long j = 0;
         const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         const std::string now = rt::time_of_day();
-        for (products->go_top(); !products->eof(); products->skip(1)) {
+        core::Walk each_product(*products);
+        for (; each_product.on(); each_product.next()) {
             const std::string code = tables::field_text(*products, CRDRARRAY::Msg::PDCODE());
             run.tick(++j, product_count,
                      "Updating Product " + rt::alltrim(tables::field_text(*products, BATCHPD::Msg::PDNAME())));
             const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
             double s = 0, u = 0;
             batches->seek(Value(code), true);
-            for (; !batches->eof() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code; batches->skip(1)) {
+            core::Walk its_batches(*batches, false);
+            for (; its_batches.on() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code;
+                 its_batches.next()) {
                 double cur = num(*batches, BATCH::Fld::BHCURQTY()), cur2 = num(*batches, BATCH::Fld::BHCURQTY2());
                 if (cur2 < 0 || cur2 > strip) {
                     double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
@@ -347,6 +372,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                 s += cur;
                 u += cur2;
             }
+            read_whole(its_batches, *batches);
             double s2 = s, u2 = u;
             normalised(s, u, strip);
             normalised(s2, u2, strip);
@@ -358,6 +384,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                                   {PRODUCT::Fld::PDMODIFYTM(), Value(now)}});
             ++out.products;
         }
+        read_whole(each_product, *products);
         run.step("products written");
         if (log.write_staged() > 0) {
             out.error = "A product or " + batch_word + " of this company" + kHeld;
@@ -367,6 +394,9 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         run.main(4, 4, "Import Product Balances Completed...");
     } catch (const Quit&) {
         out.error = "The import was cancelled: no balance was changed.";
+        return out;
+    } catch (const Unreadable& u) {
+        out.error = u.text + ": no balance was changed.";
         return out;
     } catch (const labels::LockAbandoned&) {
         out.error = "The lot numbers are in use on another computer: no balance was changed.";

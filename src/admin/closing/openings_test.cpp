@@ -342,6 +342,33 @@ TEST_F(OpeningsFromLastYear, AnImportCutAtAnyWriteOrOnTwoStationsIsWholeOrAbsent
     errors.clear();
 }
 
+// A batch table cut short by 60 bytes, last year's or this year's (a copy
+// broken off): its index still names a row the file no longer holds. The
+// import ends at the move it cannot make, names the table and Indexing,
+// and changes no balance; it never stays on one row.
+TEST_F(OpeningsFromLastYear, ABatchTableCutShortStopsTheImportWithNothingChanged) {
+    for (const char* cut : {"LY/BATCH.DBF", "BATCH.DBF"}) {
+        SCOPED_TRACE(cut);
+        stock();
+        const std::string path = dir.file(cut);
+        const std::string whole = testkit::read_file(path);
+        std::filesystem::resize_file(path, whole.size() - 60);
+        const V batches = batch_rows(), products = product_rows();
+        errors.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        const closing::OpeningImport r = closing::import_product_balances(last_year, true, true);
+        ::alarm(0);
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.error, "BATCH.DBF: the index does not fit the table; run Indexing: no balance was changed.");
+        EXPECT_EQ(batch_rows(), batches);
+        EXPECT_EQ(product_rows(), products);
+        EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+        errors.clear();
+        for (const char* f : {"BATCH.DBF", "BATCH.CDX", "PRODUCT.DBF", "PRODUCT.CDX", "LY/BATCH.DBF", "LY/BATCH.CDX"})
+            std::filesystem::remove(dir.file(f));
+    }
+}
+
 TEST_F(OpeningsFromLastYear, ARowOrTheCompanyHeldByAnotherStationStopsItWithNothingChanged) {
     stock();
     {
