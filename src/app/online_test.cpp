@@ -3,8 +3,12 @@
 // and the companion started with the thirteen fields.
 #include "app/online.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,10 +22,10 @@
 #include "exchange/online/companion.h"
 #include "platform/gui/robot.h"
 #include "platform/os/config.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "ui/boxes.h"
-#include "platform/os/writefault/writefault.h"
 #include "util/testkit.h"
 
 using rt::Value;
@@ -159,9 +163,10 @@ TEST_F(Companion, ThePasswordReachesOnlyTheHandOverFile) {
 
 // A hand-over that could not be written stops the start: the companion
 // would read the previous job's file. Tried where root too is refused: the
-// disk full at the write, the name taken by a folder, and (for a user other
-// than root, whom a folder's permissions bind) a program folder that may
-// not be written.
+// disk full at the write, the name taken by a folder, and a program folder
+// that may not be written: by its permissions for a user other than root,
+// and for root (whom permissions do not bind) by the folder's immutable
+// flag.
 TEST_F(Companion, AHandOverThatCouldNotBeWrittenStartsNothingAndSaysSo) {
     using exchange_online::CompanionWait;
     rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(true));
@@ -175,9 +180,24 @@ TEST_F(Companion, AHandOverThatCouldNotBeWrittenStartsNothingAndSaysSo) {
         const char* what;
         std::function<bool()> make;  // FALSE: cannot be tried here
         std::function<void()> undo;
-        const char* reason;
+        std::string reason;
     };
     const std::string folder = program.str();
+    // The folder's immutable flag, which binds root too; FALSE where the
+    // file system keeps no such flag.
+    auto immutable = [&](bool on) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    };
+    const bool root = ::geteuid() == 0;
     const Way ways[] = {
         {"the disk full",
          [&] {
@@ -198,11 +218,17 @@ TEST_F(Companion, AHandOverThatCouldNotBeWrittenStartsNothingAndSaysSo) {
          "Is a directory"},
         {"a folder that may not be written",
          [&] {
-             if (::geteuid() == 0) return false;
+             if (root) return immutable(true);
              std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
              return true;
          },
-         [&] { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); }, "Permission denied"},
+         [&] {
+             if (root)
+                 immutable(false);
+             else
+                 std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+         },
+         root ? "Operation not permitted" : "Permission denied"},
     };
     int tried = 0;
     for (const Way& w : ways) {
