@@ -1,6 +1,7 @@
 #include "admin/corruption/localities.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/corruption/commands.h"
@@ -8,7 +9,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
+#include "core/walk.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
@@ -43,16 +46,34 @@ bool UPDATECUSTLOCALITYFUN() {
     // given the first that its address holds.
     const unsigned long errors = rt::errors_handled();
     std::vector<std::string> names;
-    for (localities->go_top(); !localities->eof(); localities->skip(1)) {
+    core::Walk each_name(*localities);
+    for (; each_name.on(); each_name.next()) {
         const std::string n = rt::upper(rt::alltrim(rt::string_or_empty(localities->get(LOCALITY::Fld::LOCNAME()))));
         if (!n.empty()) names.push_back(n);
     }
-    for (customers->go_top(); !customers->eof(); customers->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CULOCALITY()))).empty()) continue;
-        const std::string first = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS1())));
-        const std::string second = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS2())));
-        for (const std::string& n : names) {
-            if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
+    // Each customer without a locality and the first name its address
+    // holds, found by a walk over the whole table before anything is
+    // written: a walk that ended at a move it could not make (a table cut
+    // short) changes nothing.
+    std::vector<std::pair<long, std::string>> found;
+    bool customers_unread = false;
+    if (!each_name.failed()) {
+        core::Walk each_customer(*customers);
+        for (; each_customer.on(); each_customer.next()) {
+            if (!rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CULOCALITY()))).empty()) continue;
+            const std::string first = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS1())));
+            const std::string second = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS2())));
+            for (const std::string& n : names) {
+                if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
+                found.emplace_back(customers->recno(), n);
+                break;
+            }
+        }
+        customers_unread = each_customer.failed();
+    }
+    if (!each_name.failed() && !customers_unread)
+        for (const auto& [record, n] : found) {
+            if (!customers->go_to(record)) continue;
             tables::send_status("Update locality of Customer  " +
                                 rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()))));
             // A customer held on another station keeps its empty locality.
@@ -61,10 +82,16 @@ bool UPDATECUSTLOCALITYFUN() {
                 customers->COMMITANDUNLOCK();
                 rt::fault_step("customer locality");
             }
-            break;
         }
-    }
     tables::send_status("");
+    if (each_name.failed() || customers_unread) {
+        log.roll_back();
+        DBFSERVER& t = each_name.failed() ? *localities : *customers;
+        core::ui().error_box(GOMAINWINDOW, what + ": " +
+                                               core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)) +
+                                               ". No locality was changed.");
+        return false;
+    }
     // A write that failed on the way gives every locality back.
     if (rt::errors_handled() != errors) {
         log.roll_back();

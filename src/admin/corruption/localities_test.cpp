@@ -6,6 +6,10 @@
 #include "admin/corruption/localities.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -50,6 +54,34 @@ TEST_F(Localities, EmptyLocalitiesTakeTheFirstNameTheirAddressHolds) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text, "Updation Completed");
     EXPECT_EQ(status_log().back(), "4:");
+}
+
+// The customer or locality table cut short by 60 bytes (a copy broken
+// off): its index still names a row the file no longer holds. The update
+// ends at the move it cannot make, names the table and Indexing, and gives
+// every locality back; it never stays on one row.
+TEST_F(Localities, ATableCutShortIsNamedAndNoLocalityChanges) {
+    for (const char* cut : {"CUSTOMER.DBF", "LOCALITY.DBF"}) {
+        SCOPED_TRACE(cut);
+        const std::string path = dir.file(cut);
+        const std::string whole = testkit::read_file(path);
+        std::filesystem::resize_file(path, whole.size() - 60);
+        const auto before = rows();
+        ASSERT_FALSE(before.empty());
+        errors.clear();
+        ui.shown.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        EXPECT_FALSE(corruption::UPDATECUSTLOCALITYFUN());
+        ::alarm(0);
+        EXPECT_EQ(rows(), before);
+        ASSERT_EQ(ui.count("error"), 1u);
+        EXPECT_EQ(ui.shown.back().text, "The customers' localities were not updated: " + std::string(cut) +
+                                            ": the index does not fit the table; run Indexing. No locality was "
+                                            "changed.");
+        EXPECT_LE(errors.size(), 2u) << "the table's count at the open and the one failed move; no write tried";
+        errors.clear();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    }
 }
 
 TEST_F(Localities, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
