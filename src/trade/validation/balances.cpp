@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/runtime/faultstep.h"
@@ -125,6 +126,19 @@ struct Run {
     std::unordered_map<std::string, std::vector<SecondLine>> second_lines;
 };
 
+// The moves of the walks: a move that cannot be made (a table cut short,
+// its index naming rows the file no longer holds) ends the run, which is
+// undone naming the table, instead of leaving the walk on one row.
+[[noreturn]] void unreadable(DBFSERVER& t) {
+    throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+}
+void first_row(DBFSERVER& t) {
+    if (!t.go_top()) unreadable(t);
+}
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) unreadable(t);
+}
+
 // The batch's rows of a table walked in the order of the batches start at
 // the row the walk over the batch before left it on, when that row is this
 // batch's: no seek is needed then. (A batch's rows lie together in the
@@ -146,7 +160,7 @@ bool in_year(const Run& r, int32_t day) { return day >= r.start && day <= r.end;
 double next_header_number(DBFSERVER& headers, const std::string& letter, const std::string& series) {
     double last = 0;
     headers.seek(Value(letter), true);
-    for (; !headers.eof() && text(headers, ADJHDR::Fld::ADSR()) == letter; headers.skip(1))
+    for (; !headers.eof() && text(headers, ADJHDR::Fld::ADSR()) == letter; next_row(headers))
         if (rt::alltrim(text(headers, ADJHDR::Fld::ADSERIES())) == rt::alltrim(series))
             last = std::max(last, num(headers.get(ADJHDR::Fld::ADSEQNO())));
     return last + 1;
@@ -197,7 +211,7 @@ void first_edition_product(Run& r, const std::string& code) {
     find_first(r.stock, r.stock_walked, Value(code), ours);
     r.stock_walked = true;
     dbf::WorkArea& a = *r.stock.area();
-    for (; !r.stock.eof(); r.stock.skip(1)) {
+    for (; !r.stock.eof(); next_row(r.stock)) {
         // The line's fields read from its record's bytes, taken once.
         const char* rec = a.record_bytes().data();
         if (r.st_code.text(rec, room) != code) break;
@@ -250,7 +264,7 @@ void second_edition_product(Run& r, const std::string& code) {
     auto ours = [&] { return text(s, C_STOCK::Fld::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
-    for (; !s.eof() && ours(); s.skip(1)) {
+    for (; !s.eof() && ours(); next_row(s)) {
         const std::string seqsr = text(s, EXSTOCK::Fld::STSEQSR());
         const Value iseqsr = s.get(C_STOCK::Fld::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
@@ -376,7 +390,7 @@ void one_product(Run& r) {
     if (r.second) second_edition_product(r, key);
     find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, BATCH::Fld::BHPDCODE()) == key; });
     r.batches_walked = true;
-    for (; !r.batches.eof() && text(r.batches, BATCH::Fld::BHPDCODE()) == key && !r.failed; r.batches.skip(1)) {
+    for (; !r.batches.eof() && text(r.batches, BATCH::Fld::BHPDCODE()) == key && !r.failed; next_row(r.batches)) {
         one_batch(r, r.batches, code, size, p);
         rt::fault_step("balance batch");
     }
@@ -473,13 +487,13 @@ bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, D
         VRQ_CHECKED_ONLY(std::optional<kn_stock::StockWatch> watch; if (r.first && !r.second) watch.emplace(
             stock, batches, products, rebuilt_batches(batches, only));)
         if (!only.empty()) {
-            for (products.seek(Value(only), true); !products.eof(); products.skip(1)) {
+            for (products.seek(Value(only), true); !products.eof(); next_row(products)) {
                 const std::string code = rt::rtrim(text(products, PRODUCT::Fld::PDCODE()));
                 if (code != only) break;
                 one_product(r);
             }
         } else {
-            for (products.go_top(); !products.eof() && !r.failed; products.skip(1)) {
+            for (first_row(products); !products.eof() && !r.failed; next_row(products)) {
                 if (show) show("Please Wait... Validating Balances for " + text(products, PRODUCT::Fld::PDCODE()));
                 one_product(r);
             }
@@ -598,7 +612,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
         st_in(stock, STOCK::Fld::STQTYIN()), st_repl(stock, EXSTOCK::Fld::STREPLQTY());
     std::string room;
     try {
-        for (products.go_top(); !products.eof(); products.skip(1)) {
+        for (first_row(products); !products.eof(); next_row(products)) {
             const Value code = products.get(PRODUCT::Fld::PDCODE());
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
@@ -610,7 +624,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
             using Adds = std::vector<std::pair<double, double>>;
             std::unordered_map<std::string, Adds> breakage, by_notes[2];
             stock.seek(Value(key), true);
-            for (; !stock.eof(); stock.skip(1)) {
+            for (; !stock.eof(); next_row(stock)) {
                 // The line's fields read from its record's bytes, taken once.
                 const char* rec = stock.area()->record_bytes().data();
                 if (st_code.text(rec, room) != key) break;
@@ -624,7 +638,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);
-                for (; !n->eof() && text(*n, CR2DTL::Fld::CDPDCODE()) == key; n->skip(1)) {
+                for (; !n->eof() && text(*n, CR2DTL::Fld::CDPDCODE()) == key; next_row(*n)) {
                     const std::string series = text(*n, CR2DTL::Fld::CDSERIES());
                     if (series != "E" && series != "B") continue;
                     const double units = DECCDQTY(n->get(CR2DTL::Fld::CDQTY()), n->get(CR2DTL::Fld::CDLOWUNIT()));
@@ -635,7 +649,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
                         sign * units, sign * std::round(units * share * 10) / 10);
                 }
             }
-            for (; !expired.eof() && text(expired, BATCH::Fld::BHPDCODE()) == key; expired.skip(1)) {
+            for (; !expired.eof() && text(expired, BATCH::Fld::BHPDCODE()) == key; next_row(expired)) {
                 const std::string no = text(expired, BATCH::Fld::BHNO());
                 double qty = 0, free = 0;
                 auto add = [&](const std::unordered_map<std::string, Adds>& from, const std::string& batch) {

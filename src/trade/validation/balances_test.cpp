@@ -3,7 +3,9 @@
 #include "trade/validation/balances.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -210,6 +212,48 @@ TEST_F(Balances, ABatchRowHeldOnAnotherStationUndoesTheRun) {
     ui.shown.clear();
     EXPECT_TRUE(run(false));
     EXPECT_NE(batch_rows(), batches_before);
+}
+
+// The batch table or the stock ledger cut short by 60 bytes (a copy broken
+// off): its index still names the last row, which the file no longer
+// holds. The run ends at the move it cannot make and is undone, naming the
+// table and Indexing; it never stays on one row (the ledger's walk, which
+// writes nothing, stayed on its row for ever).
+TEST_F(Balances, ATableCutShortUndoesTheRunNamingIt) {
+    for (const char* cut : {"BATCH.DBF", "STOCK.DBF"}) {
+        SCOPED_TRACE(cut);
+        drifted_company();
+        product("Z9", "zeta");
+        batch_row("Z9", "B1", {{"BHOPQTY", Value(3)}});
+        batch_row("Z9", "B2", {{"BHOPQTY", Value(4)}});
+        line("Z9", "B1", "P", 2, date(2026, 5, 1));
+        line("Z9", "B1", "S", 1, date(2026, 5, 2));
+        commit_all();
+        for (auto* t : {&products, &batches, &stock, &headers}) (*t)->CLOSE();
+        const std::string file = path(cut);
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+        const auto batches_before = batch_rows(), products_before = product_rows();
+        ASSERT_FALSE(batches_before.empty());
+        errors.clear();
+        ui.shown.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        EXPECT_FALSE(trade::VALIDATEBALANCES(Value(false), Value(false), Value("")));
+        ::alarm(0);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, "The balances were not validated: " + std::string(cut) +
+                                            ": the index does not fit the table; run Indexing. The products and "
+                                            "batches are as they were.");
+        EXPECT_EQ(batch_rows(), batches_before);
+        EXPECT_EQ(product_rows(), products_before);
+        EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+        errors.clear();
+        for (const char* f : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"})
+            for (const char* ext : {".DBF", ".CDX"}) std::filesystem::remove(path((std::string(f) + ext).c_str()));
+        products = open("PRODUCT", Value(2));
+        batches = open("BATCH", Value(2));
+        stock = open("STOCK", Value(2));
+        headers = open("ADJHDR", Value(2));
+    }
 }
 
 #ifdef VRQ_CHECKED
