@@ -4,8 +4,10 @@
 // goods of this year or of the earlier years' folders too; each whole or
 // undone after kill -9. Read back by dbfread against rows worked out by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -145,6 +147,58 @@ TEST_F(BatchColumns, AStationEnteringDocumentsKeepsBothUpdatesOut) {
 // This year: B2 bought 10 + 2 (5+1), B4 on a "p" line 9 + 1, "B 3" only
 // without free goods or on a sale. Last year: "B 3" 12 + 2 (6+1); P2's B1
 // 20 + 5 then, later, 10 + 5 (2+1). Two years back is an empty setting.
+// The batch table or the stock ledger cut short by 60 bytes (a copy broken
+// off): its index still names the last row, which the file no longer
+// holds. Each update ends at the move it cannot make and is refused naming
+// the table and Indexing, with nothing changed; it never stays on one row.
+TEST_F(BatchColumns, ATableCutShortRefusesTheUpdateNamingIt) {
+    struct Case {
+        const char* cut;
+        const char* told;
+        std::function<trade::BatchUpdate()> update;
+    };
+    const Case cases[] = {
+        {"BATCH.DBF", "The batch tax type update was not done: BATCH.DBF",
+         [] { return trade::update_batch_tax_types(true, false); }},
+        {"STOCK.DBF", "The scheme update was not done: STOCK.DBF", [] { return trade::update_batch_schemes(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        taxed_product("P1", "T5", "S5");
+        taxed(*batches, "P1", "B1", "", "");
+        taxed(*batches, "P1", "B2", "", "");
+        add(*stock, free_line("P", "P1", "B1", date(2026, 5, 1), 10, 2));
+        add(*stock, free_line("P", "P1", "B2", date(2026, 5, 2), 10, 1));
+        commit();
+        for (auto* t : {&products, &batches, &stock, &headers, &expired}) (*t)->CLOSE();
+        const std::string file = path(c.cut);
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+        const auto before = read("BATCH.DBF", "BHPDCODE,BHNO,BHPTXSEQNO,BHSTXSEQNO,BHPART");
+        ASSERT_FALSE(before.empty());
+        errors.clear();
+        ui.shown.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        EXPECT_FALSE(c.update().done);
+        ::alarm(0);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  std::string(c.told) + ": the index does not fit the table; run Indexing. Nothing was changed.");
+        EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPTXSEQNO,BHSTXSEQNO,BHPART"), before);
+        // The damage told at the opens, the first batch's writes the table
+        // refuses and the one failed move; never once a turn of a walk.
+        for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+        EXPECT_LE(errors.size(), 6u);
+        errors.clear();
+        for (const char* f : {"PRODUCT", "BATCH", "STOCK", "ADJHDR", "EXBATCH"})
+            for (const char* ext : {".DBF", ".CDX"}) std::filesystem::remove(path((std::string(f) + ext).c_str()));
+        products = open("PRODUCT", Value(2));
+        batches = open("BATCH", Value(2));
+        stock = open("STOCK", Value(2));
+        headers = open("ADJHDR", Value(2));
+        expired = open("EXBATCH", Value(2));
+    }
+}
+
 TEST_F(BatchColumns, SchemesFromTheLatestPurchaseWithFreeGoodsOfTheYearsAsked) {
     auto part = [&](const char* code, const char* no, const char* scheme) {
         add(*batches, {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"BHPART", Value(scheme)}});

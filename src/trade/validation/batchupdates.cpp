@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -165,12 +166,37 @@ struct RateTables {
     }
 };
 
+// A move of a walk that cannot be made (a table cut short, its index
+// naming rows the file no longer holds) ends the update, whose log then
+// gives every row back, instead of leaving the walk on one row.
+struct Unreadable {
+    std::string text;
+};
+void first_row(DBFSERVER& t) {
+    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+
+// The update run whole, or refused with the table a walk could not read.
+template <class F>
+trade::BatchUpdate guarded(const std::string& what, F&& run) {
+    try {
+        return run();
+    } catch (const Unreadable& u) {
+        tables::send_status("");
+        core::ui().error_box(GOMAINWINDOW, what + " not done: " + u.text + ". Nothing was changed.");
+        return {};
+    }
+}
+
 // The products of a group (PRODUCT in order "PD_GP"), each in turn.
 template <class F>
 void each_product(DBFSERVER& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
     for (products.seek(Value(group), true); !products.eof() && tables::trimmed(products, PRODUCT::Fld::PDGPCODE()) == g;
-         products.skip(1))
+         next_row(products))
         f();
 }
 
@@ -180,7 +206,7 @@ template <class F>
 void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
     for (batches.seek(Value(code), true);
-         !batches.eof() && rt::rtrim(tables::field_text(batches, ::BATCH::Fld::BHPDCODE())) == c; batches.skip(1))
+         !batches.eof() && rt::rtrim(tables::field_text(batches, ::BATCH::Fld::BHPDCODE())) == c; next_row(batches))
         if (!f()) return;
 }
 
@@ -205,7 +231,7 @@ namespace trade {
 
 using namespace batchupdates_cpp;
 
-BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
+static BatchUpdate update_institution_rates_run(const std::vector<std::string>& groups, const Progress& progress) {
     BatchUpdate out;
     const std::string other = rt::alltrim(tables::sys_text(names::trade::setting::OTHPRICE(), "Inst."));
     core::MaintenanceLock lock("Update " + other + " Rate");
@@ -320,7 +346,7 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
     return true;
 }
 
-BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress) {
+static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& groups, const Progress& progress) {
     BatchUpdate out;
     core::MaintenanceLock lock("Update Net Rate");
     core::UndoLog log;
@@ -383,7 +409,7 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
     return out;
 }
 
-BatchUpdate update_batch_tax_types(bool all, bool blank) {
+static BatchUpdate update_batch_tax_types_run(bool all, bool blank) {
     BatchUpdate out;
     core::MaintenanceLock lock("Update Batch Tax Type");
     core::UndoLog log;
@@ -397,7 +423,7 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
                                                " could not be opened. No tax type was changed.");
         return out;
     }
-    for (products->go_top(); !products->eof(); products->skip(1)) {
+    for (first_row(*products); !products->eof(); next_row(*products)) {
         const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
         tables::send_status("Please Wait.....Checking Product: " + code);
         const Value purchase = products->get(PRODUCT::Fld::PDPTXSEQNO()),
@@ -443,7 +469,7 @@ struct FreeLine {
 // order).
 std::vector<FreeLine> free_lines(DBFSERVER& stock) {
     std::vector<FreeLine> lines;
-    for (stock.go_top(); !stock.eof(); stock.skip(1)) {
+    for (first_row(stock); !stock.eof(); next_row(stock)) {
         const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
         if (sr != "P" && sr != "p") continue;
         const double free = number(stock, STOCK::Fld::STFREEQTY());
@@ -469,7 +495,7 @@ rt::Ref<DBFSERVER> stock_of_year(const std::string& folder) {
 
 }  // namespace
 
-BatchUpdate update_batch_schemes(bool last_years) {
+static BatchUpdate update_batch_schemes_run(bool last_years) {
     BatchUpdate out;
     core::MaintenanceLock lock("Update Scheme");
     core::UndoLog log;
@@ -513,7 +539,7 @@ BatchUpdate update_batch_schemes(bool last_years) {
         }
         tables::close_table(stock);
     }
-    for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+    for (first_row(*batches); !batches->eof(); next_row(*batches)) {
         const std::string now = rt::alltrim(tables::field_text(*batches, ::BATCH::Fld::BHPART()));
         std::string then = now;
         if (auto it = scheme.find(batches->recno()); it != scheme.end())
@@ -534,6 +560,24 @@ BatchUpdate update_batch_schemes(bool last_years) {
     tables::send_status("");
     out.done = true;
     return out;
+}
+
+BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
+    return guarded(
+        "The " + rt::alltrim(tables::sys_text(names::trade::setting::OTHPRICE(), "Inst.")) + " rate update was",
+        [&] { return update_institution_rates_run(groups, progress); });
+}
+
+BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress) {
+    return guarded("The net rate update was", [&] { return update_batch_net_rates_run(groups, progress); });
+}
+
+BatchUpdate update_batch_tax_types(bool all, bool blank) {
+    return guarded("The batch tax type update was", [&] { return update_batch_tax_types_run(all, blank); });
+}
+
+BatchUpdate update_batch_schemes(bool last_years) {
+    return guarded("The scheme update was", [&] { return update_batch_schemes_run(last_years); });
 }
 
 }  // namespace trade
