@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/tabletools.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -40,6 +41,33 @@ namespace validation {
 namespace repairs_cpp {
 
 using namespace fields;
+
+// A move of a walk that cannot be made (a table cut short, its index
+// naming rows the file no longer holds) ends the repair, whose log then
+// gives every row back, instead of leaving the walk on one row.
+struct Unreadable {
+    std::string text;
+};
+void first_row(DBFSERVER& t) {
+    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+
+// The repair run whole, or refused with the table a walk could not read.
+template <class F>
+Repair guarded(const std::string& what, F&& run) {
+    try {
+        return run();
+    } catch (const Unreadable& u) {
+        tables::send_status("", 4);
+        Repair out;
+        out.error = what + ": " + u.text + ". Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+}
 
 // The run's lock and log, or the reason there are none (said).
 struct Run {
@@ -107,7 +135,7 @@ struct Run {
 }  // namespace repairs_cpp
 using namespace repairs_cpp;
 
-Repair DELETEDUPLICATEPRODUCT() {
+static Repair DELETEDUPLICATEPRODUCT_run() {
     Repair out;
     const std::string what = "The duplicate products were not deleted";
     Run run("Delete Duplicate Product");
@@ -116,14 +144,14 @@ Repair DELETEDUPLICATEPRODUCT() {
     if (!run.opened(out, what, {&products})) return out;
     DBFSERVER& p = *products.t;
     if (!run.write(out, what, p, [&] {
-            p.go_top();
+            first_row(p);
             while (!p.eof()) {
                 const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
                 tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
                 tables::let_window_events_run();
-                p.skip(1);
+                next_row(p);
                 bool twice = false;
-                for (; !p.eof() && tables::field_text(p, PRODUCT::Fld::PDCODE()) == code; p.skip(1)) {
+                for (; !p.eof() && tables::field_text(p, PRODUCT::Fld::PDCODE()) == code; next_row(p)) {
                     if (!p.RECLOCK(Value())) throw Held{products.file};
                     run.log.remove(p);
                     p.COMMITANDUNLOCK();
@@ -142,7 +170,7 @@ Repair DELETEDUPLICATEPRODUCT() {
     return out;
 }
 
-Repair PHPOSTCHECK() {
+static Repair PHPOSTCHECK_run() {
     Repair out;
     if (!util::ui().yes_no_box(GOMAINWINDOW, "Check Purchase Posting", "Continue to Check Purchase Posting ?"))
         return out;
@@ -164,7 +192,7 @@ Repair PHPOSTCHECK() {
         tables::let_window_events_run();
         while (!gl.eof() && tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
                tables::field_text(gl, GRLEDGER::Fld::GLVHNO()) == number)
-            gl.skip(1);
+            next_row(gl);
         // The invoice: the series letter after "rP" and the number.
         const std::string letter = series.size() > 2 ? series.substr(2, 1) : std::string(" ");
         const Value no = rt::val(rt::alltrim(number));
@@ -205,7 +233,7 @@ Repair PHPOSTCHECK() {
     return out;
 }
 
-Repair UPDPDLTFROMLASTBH() {
+static Repair UPDPDLTFROMLASTBH_run() {
     Repair out;
     const std::string what = "The local tax of the products was not updated";
     Run run("Update Local Tax");
@@ -217,7 +245,7 @@ Repair UPDPDLTFROMLASTBH() {
     // ledger in product and date order (the last receipt line wins).
     std::map<std::string, std::string> received;
     if (stock.t)
-        for (stock->go_top(); !stock->eof(); stock->skip(1)) {
+        for (first_row(*stock.t); !stock->eof(); next_row(*stock.t)) {
             const std::string sr = tables::field_text(*stock.t, C_STOCK::Fld::STSR());
             if (sr == "P" || sr == "K" || sr == "Q")
                 received[tables::field_text(*stock.t, C_STOCK::Fld::PDCD())] =
@@ -225,13 +253,13 @@ Repair UPDPDLTFROMLASTBH() {
         }
     // The last added batch of each product.
     std::map<std::string, long> last_added;
-    for (batches->lib_setorder(Value(0)), batches->go_top(); !batches->eof(); batches->skip(1))
+    for (batches->lib_setorder(Value(0)), first_row(*batches.t); !batches->eof(); next_row(*batches.t))
         last_added[tables::field_text(*batches.t, BATCH::Fld::BHPDCODE())] = batches->recno();
     batches->lib_setorder(Value("BH_PB"));
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
     if (!run.write(out, what, p, [&] {
-            for (p.go_top(); !p.eof(); p.skip(1)) {
+            for (first_row(p); !p.eof(); next_row(p)) {
                 const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
                 tables::send_status("Updating LT from Last Batch in Product " + code, 4);
                 tables::let_window_events_run();
@@ -262,7 +290,7 @@ Repair UPDPDLTFROMLASTBH() {
     return out;
 }
 
-Repair UPDATEACSUMHO() {
+static Repair UPDATEACSUMHO_run() {
     Repair out;
     const std::string what = "The head office's accounts were not updated";
     Run run("Update Head Office Accounts");
@@ -274,7 +302,7 @@ Repair UPDATEACSUMHO() {
     // (of the same new schedule) overrides an earlier one, as when each is
     // written in turn.
     std::map<std::string, std::pair<Value, Value>> accounts;  // branch + account -> schedule, name
-    for (mapping->go_top(); !mapping->eof(); mapping->skip(1)) {
+    for (first_row(*mapping.t); !mapping->eof(); next_row(*mapping.t)) {
         tables::send_status("Update Account " + tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()), 4);
         accounts[tables::field_text(*mapping.t, ACCMAST::Fld::BRCODE()) + "\x01" +
                  rt::rtrim(tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()))] = {
@@ -282,14 +310,14 @@ Repair UPDATEACSUMHO() {
             mapping->get(ACCMAST::Fld::ACNEWNAME())};
     }
     std::map<long, Value> names;
-    for (schedules->go_top(); !schedules->eof(); schedules->skip(1)) {
+    for (first_row(*schedules.t); !schedules->eof(); next_row(*schedules.t)) {
         const long no = static_cast<long>(number(*schedules.t, SCHMAST::Fld::SCNEWISNO()));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
         names[no] = schedules->get(SCHEDULE::Fld::SCNAME());
     }
     DBFSERVER& s = *sums.t;
     if (!run.write(out, what, s, [&] {
-            for (s.go_top(); !s.eof(); s.skip(1)) {
+            for (first_row(s); !s.eof(); next_row(s)) {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
                 long schedule = static_cast<long>(number(s, ACSUM::Fld::SCISNO()));
                 if (auto a = accounts.find(tables::field_text(s, ACSUM::Fld::BRCODE()) + "\x01" +
@@ -313,6 +341,22 @@ Repair UPDATEACSUMHO() {
     util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     tables::send_status("", 4);
     return out;
+}
+
+Repair DELETEDUPLICATEPRODUCT() {
+    return guarded("The duplicate products were not deleted", [] { return DELETEDUPLICATEPRODUCT_run(); });
+}
+
+Repair PHPOSTCHECK() {
+    return guarded("The purchase postings were not checked", [] { return PHPOSTCHECK_run(); });
+}
+
+Repair UPDPDLTFROMLASTBH() {
+    return guarded("The local tax of the products was not updated", [] { return UPDPDLTFROMLASTBH_run(); });
+}
+
+Repair UPDATEACSUMHO() {
+    return guarded("The head office's accounts were not updated", [] { return UPDATEACSUMHO_run(); });
 }
 
 }  // namespace validation

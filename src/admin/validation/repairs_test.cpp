@@ -6,7 +6,10 @@
 #include "admin/validation/repairs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -132,6 +135,48 @@ TEST_F(Repairs, DuplicateProductRowsGoAndTheirCodesAreNamed) {
     EXPECT_EQ(ui.shown.back().caption, "Dupliacte Found");
     EXPECT_TRUE(validation::DELETEDUPLICATEPRODUCT().done);
     EXPECT_TRUE(ui.showed("info", "Duplicate Product Not Found"));
+}
+
+// A table a repair walks cut short by 60 bytes (a copy broken off): its
+// index still names the last row, which the file no longer holds. The
+// repair ends at the move it cannot make and is refused naming the table
+// and Indexing, with nothing changed; it never stays on one row (the
+// duplicates' walk deleted one row again and again).
+TEST_F(Repairs, ATableCutShortRefusesTheRepairNamingIt) {
+    struct Case {
+        const char* cut;
+        std::function<void()> fixture;
+        validation::Repair (*repair)();
+        const char* told;
+    };
+    const Case cases[] = {
+        {"PRODUCT.DBF", nullptr, validation::DELETEDUPLICATEPRODUCT, "The duplicate products were not deleted"},
+        {"C_STOCK.DBF", [this] { receipts(); }, validation::UPDPDLTFROMLASTBH,
+         "The local tax of the products was not updated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        if (c.fixture) c.fixture();
+        const std::string file = dir.file(c.cut);
+        const std::string whole = testkit::read_file(file);
+        std::filesystem::resize_file(file, whole.size() - 60);
+        const auto before = products();
+        errors.clear();
+        ui.shown.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        const validation::Repair r = c.repair();
+        ::alarm(0);
+        EXPECT_FALSE(r.done);
+        const std::string told = std::string(c.told) + ": " + c.cut +
+                                 ": the index does not fit the table; run Indexing. Nothing was changed.";
+        EXPECT_EQ(r.error, told);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, told);
+        EXPECT_EQ(products(), before);
+        EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+        errors.clear();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+    }
 }
 
 TEST_F(Repairs, LocalTaxComesFromTheLatestReceivedBatch) {
