@@ -140,8 +140,7 @@ TEST_F(Repairs, DuplicateProductRowsGoAndTheirCodesAreNamed) {
 // A table a repair walks cut short by 60 bytes (a copy broken off): its
 // index still names the last row, which the file no longer holds. The
 // repair ends at the move it cannot make and is refused naming the table
-// and Indexing, with nothing changed; it never stays on one row (the
-// duplicates' walk deleted one row again and again).
+// and Indexing, with nothing changed; it never stays on one row.
 TEST_F(Repairs, ATableCutShortRefusesTheRepairNamingIt) {
     struct Case {
         const char* cut;
