@@ -1,11 +1,13 @@
 // What the validation tools share to read a row: a field as a number and as
-// six digits, and a table's record count; a table open for one run, and the
-// row another station holds.
+// six digits, and a table's record count; a table open for one run, the
+// moves of a walk that end the run at a table cut short, and the row
+// another station holds.
 #pragma once
 
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -37,6 +39,19 @@ struct Open {
     explicit operator bool() const { return bool(t); }
     DBFSERVER* operator->() const { return t.get(); }
 };
+
+// A move of a walk that cannot be made (a table cut short, its index
+// naming rows the file no longer holds) ends the run, whose log then gives
+// every row back, instead of leaving the walk on one row.
+struct Unreadable {
+    std::string text;  // "STOCK.DBF: the index does not fit the table; run Indexing"
+};
+inline void first_row(DBFSERVER& t) {
+    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+inline void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
 
 // A row another station holds: the run is undone.
 struct Held {

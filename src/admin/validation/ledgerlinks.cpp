@@ -48,6 +48,20 @@ bool sound(const std::string& item) {
 
 const std::string kUnrepairable = "\x7f\x7f";
 
+// The repair run whole, or refused with the table a walk could not read.
+template <class F>
+LinkRepair link_guarded(const std::string& what, F&& run) {
+    try {
+        return run();
+    } catch (const Unreadable& u) {
+        tables::status_message("");
+        LinkRepair out;
+        out.error = what + ": " + u.text + ". Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+}
+
 }  // namespace ledgerlinks_cpp
 using namespace ledgerlinks_cpp;
 
@@ -80,7 +94,7 @@ void line_links(const std::string& series, const std::string& voucher, const std
     tables::status_message("");
 }
 
-LinkRepair rebuild_links() {
+static LinkRepair rebuild_links_run() {
     LinkRepair out;
     core::MaintenanceLock lock("Update Link");
     if (!lock.held_or_said()) {
@@ -98,7 +112,7 @@ LinkRepair rebuild_links() {
     DBFSERVER& g = *packed.t;
     DBFSERVER& l = *links.t;
     const WriteFailures writes;
-    for (g.go_top(); !g.eof(); g.skip(1)) {
+    for (first_row(g); !g.eof(); next_row(g)) {
         const std::string sr = tables::field_text(g, GLLINK::Fld::GLVHSR()),
                           no = tables::field_text(g, GLLINK::Fld::GLVHNO()),
                           is = tables::field_text(g, GLLINK::Fld::GLISNO());
@@ -145,7 +159,7 @@ LinkRepair rebuild_links() {
     return out;
 }
 
-LinkRepair repoint(Pointers which, bool mark) {
+static LinkRepair repoint_run(Pointers which, bool mark) {
     struct Shape {
         const rt::Symbol& (*cls)();
         const char* order;
@@ -184,7 +198,7 @@ LinkRepair repoint(Pointers which, bool mark) {
     // amount, in the order of that key (equal keys: the first in the
     // ledger), built in one walk.
     std::map<std::string, long> by_key;
-    for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
+    for (gl.lib_setorder(Value(0)), first_row(gl); !gl.eof(); next_row(gl)) {
         if (!sound(tables::field_text(gl, GRLEDGER::Fld::GLISNO()))) continue;
         const std::string key =
             tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) +
@@ -195,7 +209,7 @@ LinkRepair repoint(Pointers which, bool mark) {
     gl.lib_setorder(Value("GL_SR"));
     const WriteFailures writes;
     try {
-        for (t.go_top(); !t.eof(); t.skip(1)) {
+        for (first_row(t); !t.eof(); next_row(t)) {
             const std::string sr = tables::field_text(t, f_series), no = tables::field_text(t, f_voucher),
                               is = tables::field_text(t, f_item);
             if (!damaged(no, is)) continue;
@@ -224,7 +238,7 @@ LinkRepair repoint(Pointers which, bool mark) {
             rt::fault_step("link repoint");
         }
         if (mark)
-            for (t.go_top(); !t.eof(); t.skip(1)) {
+            for (first_row(t); !t.eof(); next_row(t)) {
                 const std::string sr = tables::field_text(t, f_series), no = tables::field_text(t, f_voucher),
                                   is = tables::field_text(t, f_item);
                 if (rt::alltrim(sr).empty() || rt::alltrim(no).empty() || !rt::alltrim(is).empty() || no[0] != ' ')
@@ -263,6 +277,14 @@ LinkRepair repoint(Pointers which, bool mark) {
                                 {out.marked, rows + " that cannot be repaired marked."}}));
     }
     return out;
+}
+
+LinkRepair rebuild_links() {
+    return link_guarded("The links were not updated", [] { return rebuild_links_run(); });
+}
+
+LinkRepair repoint(Pointers which, bool mark) {
+    return link_guarded("The pointers were not repaired", [&] { return repoint_run(which, mark); });
 }
 
 }  // namespace validation

@@ -7,18 +7,19 @@
 #include "admin/validation/ledgerlinks.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "accounts/register.h"
 #include "accounts/transfer/importdata.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
-#include "core/tooltrials.h"
 #include "core/silentrepairs.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 
@@ -111,6 +112,28 @@ TEST_F(LedgerLinks, LinkRowsAreRebuiltOnlyForLinesLinkLacks) {
     EXPECT_EQ(rows[1].amount, 7);
     // A tail without its separator ends the text.
     EXPECT_EQ(validation::unpack_links("SB   10101  5.00\\SB   10201  7.00", "SB ", "1", "01").size(), 1u);
+}
+
+// The packed links cut short by 60 bytes (a copy broken off): the index
+// still names the last row, which the file no longer holds. The rebuild
+// ends at the move it cannot make and is refused naming the table and
+// Indexing, with no link row added; it never stays on one row.
+TEST_F(LedgerLinks, APackedLinkTableCutShortRefusesTheRebuildNamingIt) {
+    const std::string file = dir.file("GLLINK.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const auto before = links();
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    const validation::LinkRepair r = validation::rebuild_links();
+    ::alarm(0);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.error,
+              "The links were not updated: GLLINK.DBF: the index does not fit the table; run Indexing. "
+              "Nothing was changed.");
+    EXPECT_TRUE(ui.showed("error", r.error));
+    EXPECT_EQ(links(), before);
+    EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+    errors.clear();
 }
 
 // The main window's commands reach the repairs, and so do the sends of the

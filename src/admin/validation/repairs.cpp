@@ -8,7 +8,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "core/tabletools.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -42,22 +41,9 @@ namespace repairs_cpp {
 
 using namespace fields;
 
-// A move of a walk that cannot be made (a table cut short, its index
-// naming rows the file no longer holds) ends the repair, whose log then
-// gives every row back, instead of leaving the walk on one row.
-struct Unreadable {
-    std::string text;
-};
-void first_row(DBFSERVER& t) {
-    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
-void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
-
 // The repair run whole, or refused with the table a walk could not read.
 template <class F>
-Repair guarded(const std::string& what, F&& run) {
+Repair repair_guarded(const std::string& what, F&& run) {
     try {
         return run();
     } catch (const Unreadable& u) {
@@ -344,19 +330,19 @@ static Repair UPDATEACSUMHO_run() {
 }
 
 Repair DELETEDUPLICATEPRODUCT() {
-    return guarded("The duplicate products were not deleted", [] { return DELETEDUPLICATEPRODUCT_run(); });
+    return repair_guarded("The duplicate products were not deleted", [] { return DELETEDUPLICATEPRODUCT_run(); });
 }
 
 Repair PHPOSTCHECK() {
-    return guarded("The purchase postings were not checked", [] { return PHPOSTCHECK_run(); });
+    return repair_guarded("The purchase postings were not checked", [] { return PHPOSTCHECK_run(); });
 }
 
 Repair UPDPDLTFROMLASTBH() {
-    return guarded("The local tax of the products was not updated", [] { return UPDPDLTFROMLASTBH_run(); });
+    return repair_guarded("The local tax of the products was not updated", [] { return UPDPDLTFROMLASTBH_run(); });
 }
 
 Repair UPDATEACSUMHO() {
-    return guarded("The head office's accounts were not updated", [] { return UPDATEACSUMHO_run(); });
+    return repair_guarded("The head office's accounts were not updated", [] { return UPDATEACSUMHO_run(); });
 }
 
 }  // namespace validation
