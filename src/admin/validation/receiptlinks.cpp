@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/tabletools.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -80,22 +81,30 @@ ReceiptLinks CHKRECPTBYINV() {
     // The receipt lines, read once: by the key of the document they settle
     // (in their order) and by receipt number.
     std::map<std::string, std::vector<Line>> by_document;
-    for (lines->go_top(); !lines->eof(); lines->skip(1))
-        by_document[tables::field_text(*lines, C_RCDTL::Fld::SR()) + tables::field_text(*lines, C_RCDTL::Fld::SRSSR()) +
-                    six(*lines, C_RCDTL::Fld::SRNO())]
-            .push_back({lines->recno(), static_cast<long>(number(*lines, C_RCDTL::Fld::RCNO())),
-                        number(*lines, C_RCDTL::Fld::AMOUNT())});
     std::set<long> removed;
     long held = 0;
     auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
     const WriteFailures writes;
+    // A move of a walk that cannot be made (a table cut short, its index
+    // naming rows the file no longer holds) gives the whole check back,
+    // naming the table, instead of leaving the walk on one row.
+    auto moved = [](DBFSERVER& t, bool ok) {
+        if (!ok) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+    };
+    auto first_row = [&](DBFSERVER& t) { moved(t, t.go_top()); };
+    auto next_row = [&](DBFSERVER& t) { moved(t, t.skip(1)); };
     try {
+        for (first_row(*lines); !lines->eof(); next_row(*lines))
+            by_document[tables::field_text(*lines, C_RCDTL::Fld::SR()) +
+                        tables::field_text(*lines, C_RCDTL::Fld::SRSSR()) + six(*lines, C_RCDTL::Fld::SRNO())]
+                .push_back({lines->recno(), static_cast<long>(number(*lines, C_RCDTL::Fld::RCNO())),
+                            number(*lines, C_RCDTL::Fld::AMOUNT())});
         util::ui().run_steps_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
             // Step 1: what receipts paid on each invoice.
             p.main_update(1, 3, "Updating Sales Invoices...");
             const long total = count_of(*invoices);
             long at = 0;
-            for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
+            for (first_row(*invoices); !invoices->eof(); next_row(*invoices)) {
                 const std::string no =
                     tables::field_text(*invoices, C_SIHDR::Fld::SHSSR()) + six(*invoices, C_SIHDR::Fld::SHINVNO());
                 p.update_titled(++at, total,
@@ -119,11 +128,11 @@ ReceiptLinks CHKRECPTBYINV() {
             p.main_update(2, 3, "Updating Sales Returns...");
             long of_r = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; returns->skip(1))
+                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; next_row(*returns))
                 ++of_r;
             at = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; returns->skip(1)) {
+                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; next_row(*returns)) {
                 const std::string key =
                     "R" + tables::field_text(*returns, C_SRHDR::Fld::SRSSR()) + six(*returns, C_SRHDR::Fld::SRNO());
                 p.update_titled(++at, of_r,
@@ -176,7 +185,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     if (!removed.count(l.recno)) by_receipt[l.receipt] += l.amount;
             const long receipts = count_of(*headers);
             at = 0;
-            for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+            for (first_row(*headers); !headers->eof(); next_row(*headers)) {
                 const long no = static_cast<long>(number(*headers, C_RCHDR::Fld::RCNO()));
                 p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, C_RCHDR::Fld::RCNO()),
                                 "Updating Amounts...");

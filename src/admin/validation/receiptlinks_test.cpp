@@ -6,15 +6,17 @@
 #include "admin/validation/receiptlinks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
-
 #include <tuple>
 
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
-#include "core/tooltrials.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 
 namespace {
 
@@ -127,6 +129,37 @@ const rt::Class& RECEIPTCOMMANDS::static_class() {
 
 // The main window's command asks in an OK/Cancel box first: Cancel leaves
 // every figure, OK runs the check; the command answers nothing either way.
+// The invoices or the returns cut short by 60 bytes (a copy broken off):
+// the index still names the last row, which the file no longer holds. The
+// check ends at the move it cannot make and is given back whole, naming the
+// table and Indexing; it never stays on one row.
+TEST_F(ReceiptLinkCheck, ATableCutShortGivesTheCheckBackNamingIt) {
+    for (const char* cut : {"C_SIHDR.DBF", "C_SRHDR.DBF"}) {
+        SCOPED_TRACE(cut);
+        const std::string file = dir.file(cut);
+        const std::string whole = testkit::read_file(file);
+        std::filesystem::resize_file(file, whole.size() - 60);
+        const auto before = all();
+        errors.clear();
+        ui.shown.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        const validation::ReceiptLinks r = validation::CHKRECPTBYINV();
+        ::alarm(0);
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.error, "The receipt links were not validated: " + std::string(cut) +
+                               ": the index does not fit the table; run Indexing. The receipts and documents are as "
+                               "they were.");
+        EXPECT_TRUE(ui.showed("error", r.error));
+        EXPECT_EQ(all(), before);
+        // The damage told at the open, a write the table refuses before the
+        // walk meets the lost row and the one failed move; never once a turn.
+        for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+        EXPECT_LE(errors.size(), 6u);
+        errors.clear();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+    }
+}
+
 TEST_F(ReceiptLinkCheck, TheMainWindowsCommandAsksOkOrCancelFirst) {
     validation::add_validation_commands(TESTMAINWINDOW::static_class(), RECEIPTCOMMANDS::static_class());
     const auto before = all();
