@@ -142,12 +142,12 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
     try {
         // Header data into the lines.
         if (o.update_lines)
-            for (h.go_top(); !h.eof(); h.skip(1)) {
+            for (first_row(h); !h.eof(); next_row(h)) {
                 const std::string no = tables::field_text(h, C_PKHDR::Fld::LHSSR()) + six(h, C_PKHDR::Fld::LHSEQNO());
                 tables::let_window_events_run();
                 for (d.seek(Value(no), true);
                      !d.eof() && tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) == no;
-                     d.skip(1)) {
+                     next_row(d)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
                     if (d.get(C_PKDTL::Fld::LDDATE()).date_value() != h.get(C_PKHDR::Fld::LHDATE()).date_value())
                         f.push_back({CHLNDTL::Fld::LDDATE(), h.get(C_PKHDR::Fld::LHDATE())});
@@ -166,14 +166,14 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // of the same series, number, product, batch and quantity.
         std::map<std::string, std::string> line_of;
         d.lib_setorder(Value(0));
-        for (d.go_top(); !d.eof(); d.skip(1))
+        for (first_row(d); !d.eof(); next_row(d))
             line_of.emplace(tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
                                 tables::field_text(d, C_PKDTL::Fld::PDCD()) +
                                 tables::field_text(d, C_PKDTL::Fld::BHNO()) +
                                 rt::str(d.get(C_PKDTL::Fld::TOTQTY1()), 7),
                             tables::field_text(d, C_PKDTL::Fld::LDISEQNO()));
         s.lib_setorder(Value(0));
-        for (s.go_top(); !s.eof(); s.skip(1)) {
+        for (first_row(s); !s.eof(); next_row(s)) {
             const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
             if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
             const std::string series = ref.substr(0, 1);
@@ -188,10 +188,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
 
         // The invoice lists in one form.
         std::map<std::string, std::vector<std::string>> by_reference;
-        for (s.go_top(); !s.eof(); s.skip(1))
+        for (first_row(s); !s.eof(); next_row(s))
             if (!rt::alltrim(tables::field_text(s, C_STOCK::Fld::STOSEQNO())).empty())
                 by_reference[tables::field_text(s, C_STOCK::Fld::STOSEQNO())].push_back(entry_key(s));
-        for (d.go_top(); !d.eof(); d.skip(1)) {
+        for (first_row(d); !d.eof(); next_row(d)) {
             const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
@@ -203,7 +203,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         std::map<std::string, std::pair<double, double>> billed;  // entry + reference -> quantities
         auto read_billed = [&] {
             billed.clear();
-            for (s.lib_setorder(Value(0)), s.go_top(); !s.eof(); s.skip(1))
+            for (s.lib_setorder(Value(0)), first_row(s); !s.eof(); next_row(s))
                 if (tables::field_text(s, C_STOCK::Fld::STSR()) == "P") {
                     auto& q = billed[entry_key(s) + "|" + tables::field_text(s, C_STOCK::Fld::STOSEQNO())];
                     q.first += number(s, C_STOCK::Fld::TOTQTY1());
@@ -211,7 +211,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                 }
         };
         read_billed();
-        for (d.go_top(); !d.eof(); d.skip(1)) {
+        for (first_row(d); !d.eof(); next_row(d)) {
             const std::string ref = reference(d);
             for (const std::string& e : entries_of(tables::field_text(d, C_PKDTL::Fld::PHSEQNO()))) {
                 if (billed.count(e + "|" + ref)) continue;
@@ -228,7 +228,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // Purchase lines that their challan line does not list.
         if (o.update_lists) {
             d.lib_setorder(Value("LD_NO"));
-            for (s.go_top(); !s.eof(); s.skip(1)) {
+            for (first_row(s); !s.eof(); next_row(s)) {
                 const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
                 if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
                 const std::string key = entry_key(s);
@@ -255,7 +255,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             read_billed();
             std::set<std::string> without_invoice;
             s.lib_setorder(Value("St_no"));
-            for (d.go_top(); !d.eof(); d.skip(1)) {
+            for (first_row(d); !d.eof(); next_row(d)) {
                 const std::string ref = reference(d);
                 const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
                 double q1 = 0, q2 = 0;
@@ -285,10 +285,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                                         tables::field_text(s, C_STOCK::Fld::STISEQNO());
                 const long at = s.recno();
                 if (without_invoice.count(ref) && kept.insert(ref).second) {
-                    s.skip(1);
+                    next_row(s);
                     continue;
                 }
-                s.skip(1);
+                next_row(s);
                 const long next = s.eof() ? 0 : s.recno();
                 s.go_to(at);
                 w.remove(s);
@@ -297,6 +297,12 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
         }
         for (DBFSERVER* t : {&h, &d, &s}) t->commit();
+    } catch (const Unreadable& u) {
+        log.roll_back();
+        out = ChallanCheck{};
+        out.error = "The purchase challans were not checked: " + u.text + ". Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
     } catch (const Held& held) {
         log.roll_back();
         out = ChallanCheck{};

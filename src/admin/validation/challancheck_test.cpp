@@ -8,15 +8,16 @@
 #include "admin/validation/challancheck.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <functional>
-
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
-#include "core/tooltrials.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "reports/kit.h"
 #include "reports/register.h"
 
@@ -104,6 +105,30 @@ TEST_F(ChallanCheck, LinksAreRepairedAndTheProblemsPrinted) {
     const auto after = stock_lines();
     EXPECT_EQ(validation::check_purchase_challans({}).lines, (std::vector<std::string>{"Please Check following Entries"}));
     EXPECT_EQ(stock_lines(), after);
+}
+
+// The challan headers cut short by 60 bytes (a copy broken off): the index
+// still names the last header, which the file no longer holds. The check
+// ends at the move it cannot make and is given back whole, naming the
+// table and Indexing; it never stays on one header.
+TEST_F(ChallanCheck, AHeaderTableCutShortGivesTheCheckBackNamingIt) {
+    const std::string file = dir.file("C_PKHDR.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const auto lines_before = challan_lines(), stock_before = stock_lines();
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    const validation::ChallanCheck c = validation::check_purchase_challans({});
+    ::alarm(0);
+    EXPECT_FALSE(c.done);
+    EXPECT_EQ(c.error,
+              "The purchase challans were not checked: C_PKHDR.DBF: the index does not fit the table; run "
+              "Indexing. Nothing was changed.");
+    EXPECT_TRUE(ui.showed("error", c.error));
+    EXPECT_EQ(challan_lines(), lines_before);
+    EXPECT_EQ(stock_lines(), stock_before);
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 6u) << "the damage told, never once a turn of a walk";
+    errors.clear();
 }
 
 TEST_F(ChallanCheck, WithoutRecalculationNoPendingQuantityOrPendingLineIsTouched) {
