@@ -16,6 +16,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -118,6 +119,13 @@ void failed(const std::string& what, const std::string& why, const std::string& 
     core::ui().error_box(GOMAINWINDOW, what + " not done: " + why + ". " + kept);
 }
 
+// A move of a walk that cannot be made (a table cut short, its index
+// naming rows the file no longer holds) ends the check, which is given
+// back naming the table, instead of leaving the walk on one row.
+void checked_move(DBFSERVER& t, bool moved) {
+    if (!moved) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+}
+
 // Merges the duplicates of one table in its current order; the count. With
 // a date field (the date of the order by date) records of one batch on
 // different dates are not duplicates.
@@ -134,16 +142,16 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
         if (f_date) made.append(std::to_string(f_date->day()));
         return made;
     };
-    t.go_top();
+    checked_move(t, t.go_top());
     while (!t.eof()) {
         const long keeper = t.recno();
         const std::string key = key_of();
         double opening = 0, opening_free = 0;
         int here = 0;
-        t.skip(1);
+        checked_move(t, t.skip(1));
         while (!t.eof() && key_of() == key) {
             if (!t.RECLOCK(Value())) {
-                t.skip(1);
+                checked_move(t, t.skip(1));
                 continue;
             }
             opening += std::trunc(num(t.get(BATCH::Fld::BHOPQTY())));
@@ -152,7 +160,7 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
             t.COMMITANDUNLOCK();
             ++here;
             rt::fault_step("duplicate batch");
-            t.skip(1);
+            checked_move(t, t.skip(1));
         }
         if (here == 0) continue;
         merged += here;
@@ -247,7 +255,7 @@ private:
         code_ = code;
         rows_.clear();
         std::string room;
-        for (t_.seek(Value(code), true); !t_.eof(); t_.skip(1)) {
+        for (t_.seek(Value(code), true); !t_.eof(); checked_move(t_, t_.skip(1))) {
             std::string k = tables::batch_key(std::string(code_field_.text(room)), no_field_.get(), width_);
             if (k.compare(0, code.size(), code) != 0) break;
             rows_.emplace_back(std::move(k), FoundBatch{lot_field_.get(), t_.recno()});
@@ -288,7 +296,7 @@ public:
         const BatchWalkField code_field(t, BATCH::Fld::BHPDCODE()), no_field(t, BATCH::Fld::BHNO()),
             lot_field(t, BATCH::Fld::LOTNO());
         std::string k, room, no_room;
-        for (t.go_top(); !t.eof(); t.skip(1)) {
+        for (checked_move(t, t.go_top()); !t.eof(); checked_move(t, t.skip(1))) {
             const char* rec = t.area()->record_bytes().data();
             batchchecks_key_into(k, code_field.text(rec, room), no_field, rec, width, no_room);
             // A longer key (a number longer than the width) is found by a
@@ -670,7 +678,7 @@ bool CHECKBHNO(size_t held_batches) {
             all_batches.prefetch(ahead_key);
             if (f_sr.text(ahead.data(), ahead_room) == "B") all_expired.prefetch(ahead_key);
         };
-        for (stock->go_top(); !stock->eof();) {
+        for (checked_move(*stock, stock->go_top()); !stock->eof();) {
             look_ahead();
             // The line's fields are read from its record's bytes, taken
             // once, and its kind and code kept there: the record does not
@@ -692,7 +700,7 @@ bool CHECKBHNO(size_t held_batches) {
                                            tables::six_digits(f_seqno.get()),
                                        4);
             if (!year.holds(f_date.day(rec))) {
-                stock->skip(1);
+                checked_move(*stock, stock->skip(1));
                 continue;
             }
             const bool quantity = f_in.positive(rec) || f_free.positive(rec) || f_repl.positive(rec);
@@ -703,7 +711,7 @@ bool CHECKBHNO(size_t held_batches) {
                     stock->COMMITANDUNLOCK();
                     rt::fault_step("empty stock line");
                 }
-                stock->skip(1);
+                checked_move(*stock, stock->skip(1));
                 continue;
             }
             batchchecks_key_into(key, code, f_no, rec, width, no_room);
@@ -756,7 +764,7 @@ bool CHECKBHNO(size_t held_batches) {
                 log.put(*stock, sf::STLOTNO(), *lot);
                 stock->COMMITANDUNLOCK();
             }
-            stock->skip(1);
+            checked_move(*stock, stock->skip(1));
         }
         missing.next_product();
         std::sort(pending.begin(), pending.end());
@@ -788,7 +796,7 @@ bool CHECKBHNO(size_t held_batches) {
         rt::Ref<DBFSERVER> second =
             tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), "St_no", file);
         if (second) {
-            for (second->go_top(); !second->eof(); second->skip(1)) {
+            for (checked_move(*second, second->go_top()); !second->eof(); checked_move(*second, second->skip(1))) {
                 if (num(second->get(C_STOCK::Fld::TOTQTY1())) <= 0) continue;
                 CHECKBHNOOFCURREC(
                     log, *products, *batches, *expired, second->get(C_STOCK::Fld::PDCD()),

@@ -6,7 +6,9 @@
 #include "trade/validation/batchchecks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -90,6 +92,31 @@ TEST_F(BatchChecks, AdjacentDuplicatesAreMergedIntoTheFirstWithTheirOpeningsSumm
 
 // Merged openings leave the current quantities behind: a run without the
 // balance steps says to run them, once for each kind of batch merged.
+// The batch table cut short by 60 bytes (a copy broken off): its index
+// still names the last duplicate of P1 B1, which the file no longer holds.
+// The merge ends at the move it cannot make and is given back, naming the
+// table and Indexing; it never stays on one batch.
+TEST_F(BatchChecks, ABatchTableCutShortGivesTheMergeBackNamingIt) {
+    duplicated();
+    for (auto* t : {&products, &batches, &stock, &headers, &expired}) (*t)->CLOSE();
+    const std::string file = path("BATCH.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const auto batches_before = batch_file(), expired_before = expired_file();
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(trade::CHECKDUPLICATEBH(nullptr, nullptr));
+    ::alarm(0);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text,
+              "The duplicate batches were not done: BATCH.DBF: the index does not fit the "
+              "table; run Indexing. The batches are as they were.");
+    EXPECT_EQ(batch_file(), batches_before);
+    EXPECT_EQ(expired_file(), expired_before);
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 6u) << "the damage told, never once a turn of a walk";
+    errors.clear();
+}
+
 TEST_F(BatchChecks, AMergeWithoutTheBalanceStepsAsksForThem) {
     duplicated();
     trade::ItemChecks checks;
