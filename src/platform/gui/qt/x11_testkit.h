@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace x11kit {
@@ -32,13 +35,29 @@ inline pid_t lock_holder(int n) {
     return static_cast<pid_t>(pid);
 }
 
-// An X server of the test's own on the first free display from :90 on,
-// with a screen of the size (1024 x 768 unless told).
+// The displays a test may take its X server on: :90 to :189, or those
+// VRQ_XVFB_DISPLAYS names as "FIRST-LAST" (for a machine whose other
+// displays belong to others).
+inline std::pair<int, int> display_range() {
+    int first = 90, last = 189;
+    if (const char* r = std::getenv("VRQ_XVFB_DISPLAYS")) {
+        int a = 0, b = 0;
+        if (std::sscanf(r, "%d-%d", &a, &b) == 2 && a >= 0 && b >= a) {
+            first = a;
+            last = b;
+        }
+    }
+    return {first, last};
+}
+
+// An X server of the test's own on the first free display of
+// display_range(), with a screen of the size (1024 x 768 unless told).
 class Xvfb {
 public:
     explicit Xvfb(int width = 1024, int height = 768) {
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        for (int n = 90; n < 190 && !pid_; ++n) {
+        const auto [first, last] = display_range();
+        for (int n = first; n <= last && !pid_; ++n) {
             if (exists("/tmp/.X11-unix/X" + std::to_string(n)) || exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             pid_t p = ::fork();
