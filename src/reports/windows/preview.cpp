@@ -82,8 +82,12 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
     const int width = std::min(800, util::ui().screen_width() - 8);
     const int height = std::min(510, util::ui().screen_height() - 96);
     rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
-    rt::assign(text, gui::msg::ORIGIN(), gui::make_point({5, 35}));
+    // Sized first: its origin (its lower left corner, counted up from the
+    // foot of the client area) then leaves the toolbar's band under it.
+    // Placed first, the taller text would run down under the toolbar with
+    // its horizontal scroll bar out of sight.
     rt::assign(text, gui::msg::SIZE(), gui::make_dimension({width - 20, height - 70}));
+    rt::assign(text, gui::msg::ORIGIN(), gui::make_point({5, 35}));
     auto add = [&](const char* caption, rt::Symbol cmd, const char* tip, bool no_validation) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(no_validation)});
     };

@@ -9,6 +9,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/winconst.h"
@@ -46,6 +47,20 @@ TEST_F(QtPreview, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
         EXPECT_EQ(text->size().width, w->size().width - 20);
         EXPECT_EQ(text->size().height, w->size().height - 70);
         EXPECT_NE(qtgui::widget_text(*text).find("Support line one"), std::string::npos);
+        // The text with its scroll bars lies in the client area, above the
+        // toolbar's buttons, whatever scale the form was laid out at.
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        gui::Rect shown, lowest;
+        for (const qtgui::DrawnControl& c : d.controls) {
+            if (c.key == "CTEXT")
+                shown = c.rect;
+            else if (c.visible && c.rect.y > lowest.y)
+                lowest = c.rect;
+        }
+        EXPECT_GE(shown.y, 0);
+        EXPECT_LE(shown.y, 10) << "the text starts " << shown.y << " px down its window";
+        EXPECT_LE(shown.bottom(), lowest.y) << "the text runs under the toolbar";
+        EXPECT_LE(lowest.bottom(), d.client.height);
         // Courier New, or the face the toolkit puts in its place.
         const std::string face = qtgui::widget_font_family(*text);
         EXPECT_TRUE(face == "Courier New" || face == "Liberation Mono" || face.find("Courier") != std::string::npos)
