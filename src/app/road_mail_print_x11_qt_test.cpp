@@ -40,6 +40,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/gui/qt/x11_testkit.h"
@@ -529,13 +530,29 @@ std::vector<std::string> attachments(const std::vector<nettest::Received>& mails
     return out;
 }
 
-// The list's print window, opened by the company list's Print.
+// The list's print window, opened by the company list's Print. It lies
+// on the screen with the frame the window manager draws around it.
 void list_print(Clerk& c) {
     c.click("COMPANYBROWSER", "TBPRINT");
     c.wait("the list's print window", [] {
         gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
         return w && qtgui::window_active(*w);
     });
+    const std::string off =
+        c.driver()
+            .on_gui([] {
+                gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+                if (!w) return std::string("no window");
+                const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+                const gui::Rect& m = d.decorated;
+                if (m.x >= 0 && m.y >= 0 && m.right() <= d.screen.width && m.bottom() <= d.screen.height)
+                    return std::string();
+                return std::to_string(m.x) + "," + std::to_string(m.y) + " " + std::to_string(m.width) + "x" +
+                       std::to_string(m.height) + " on a " + std::to_string(d.screen.width) + "x" +
+                       std::to_string(d.screen.height) + " screen";
+            })
+            .value_or("the program did not answer");
+    EXPECT_EQ(off, "") << "the list's print window with its frame is not on the screen";
 }
 
 // The printer set-up of the list's print window: "Print to File (PDF)"
@@ -615,6 +632,29 @@ void preview_rows_whole(Clerk& c) {
     EXPECT_TRUE(heading) << "the heading is not on one row:\n" << all;
     EXPECT_GT(widest, 120u) << all;
     EXPECT_GT(s.across.maximum, 0) << "the 132 columns do not scroll across";
+    // The text and its scroll bar across lie in the window, above the
+    // toolbar, where the clerk sees them.
+    const std::string under = c.driver()
+                                  .on_gui([] {
+                                      gui::WINDOW* w = shown_window("PREVIEWWINDOW");
+                                      if (!w) return std::string("no preview");
+                                      const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+                                      gui::Rect text;
+                                      int toolbar = d.client.height;
+                                      for (const qtgui::DrawnControl& k : d.controls) {
+                                          if (k.key == "CTEXT")
+                                              text = k.rect;
+                                          else if (k.visible && k.kind == qtgui::DrawnControl::Button)
+                                              toolbar = std::min(toolbar, k.rect.y);
+                                      }
+                                      return text.width > 0 && text.y >= 0 && text.bottom() <= toolbar
+                                                 ? std::string()
+                                                 : "the text at " + std::to_string(text.y) + ".." +
+                                                       std::to_string(text.bottom()) + ", the toolbar at " +
+                                                       std::to_string(toolbar);
+                                  })
+                                  .value_or("the program did not answer");
+    EXPECT_EQ(under, "") << "the preview's text runs under its toolbar";
 }
 
 std::string pdf_text(const std::string& file) { return cupstest::output_of("pdftotext -layout '" + file + "' - 2>&1"); }

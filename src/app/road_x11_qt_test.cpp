@@ -796,6 +796,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // It stands at the top left of the main window's client area.
     d.window("COMPANYBROWSER");
     d.shot("company-list");
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("COMPANYBROWSER"); }).value_or("?"), "");
     {
         const std::string place = d.on_gui([] {
                                       gui::WINDOW* l = shown_window("COMPANYBROWSER");
@@ -946,6 +947,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.gone("INPUTBOX");
     d.menu("Sales", "Export Data To VRQ Files");
     d.window("VRQEXPORTFILESSEP");
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("VRQEXPORTFILESSEP"); }).value_or("?"), "");
     // The proposed month fills its edit: a key typed after it is refused
     // with a beep and no box; in overwrite mode (Insert) the month is typed
     // over from its start.
@@ -1188,7 +1190,11 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         d.menu("Sales", "Transfer Files To VRQ");
         d.window("PARAMETERDATAWINDOW");
         d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
-        if (pictures) d.shot("transfer");
+        if (pictures) {
+            d.shot("transfer");
+            EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("PARAMETERDATAWINDOW"); }).value_or("?"),
+                      "");
+        }
         d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
         d.wait("the archive's folder", [] {
             gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");

@@ -201,6 +201,51 @@ TEST_F(CommonDialogsOnQt, DialogsOpenOnTheirLayouts) {
     }
 }
 
+// The dialogs a clerk meets on the way draw every control in the one
+// dialog face their layouts were drawn for, MS Sans Serif's bitmap (a text
+// drawn narrower to fit its control, in the outline face behind the
+// bitmap, counts as that face).
+TEST_F(CommonDialogsOnQt, TheClerksDialogsDrawInTheDialogFace) {
+    const rt::Value none;
+    const rt::Array passwords{rt::Value("a"), rt::Value("b")};
+    struct Case {
+        const char* cls;
+        std::vector<rt::Value> init;
+        bool modal;
+        std::vector<rt::Value> show;
+    };
+    const std::vector<Case> cases = {
+        {"SCROLLBARPROCESS", {none}, false, {}},
+        {"INPUTBOX", {none}, true, {none, rt::Value("Stockist Code"), spec("C", 15), rt::Value(""), rt::Value(true)}},
+        {"PASSWORDDIALOG", {none, rt::Value(passwords)}, true, {}},
+    };
+    auto other_faces = [](gui::WINDOW& w) {
+        std::string out;
+        int shown = 0;
+        for (const auto& c : w.controls()) {
+            if (!qtgui::widget_visible(*c)) continue;
+            ++shown;
+            const std::string face = qtgui::widget_font_family(*c);
+            if (face != "MS Sans Serif" && !qtgui::widget_narrowed(*c))
+                out += "#" + std::to_string(c->control_id()) + " (" + face + ") ";
+        }
+        return shown > 0 ? out : std::string("no control shown");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        rt::Ref<gui::WINDOW> w = create(c.cls, c.init);
+        std::string found = "not shown";
+        if (c.modal) {
+            run_modal(*w, c.show, [&] { found = other_faces(*w); });
+        } else {
+            rt::send(*w, "SHOW"_sym, rt::Args(c.show.data(), c.show.size()));
+            found = other_faces(*w);
+            rt::send(*w, "DESTROY"_sym);
+        }
+        EXPECT_EQ(found, "");
+    }
+}
+
 TEST_F(CommonDialogsOnQt, ParameterWindowsOpenWithTheirRows) {
     for (const char* cls : {"PARAMETERWINDOW", "PARAMETERDATAWINDOW"}) {
         SCOPED_TRACE(cls);
