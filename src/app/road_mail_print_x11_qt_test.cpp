@@ -702,6 +702,10 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     EXPECT_NE(down.find("The mail server " + servers.address() + " could not be reached"), std::string::npos) << down;
     EXPECT_NE(down.find("The mail was queued and not sent."), std::string::npos) << down;
     EXPECT_EQ(down.find("Completed"), std::string::npos) << down;
+    // What the connection said, said once.
+    const size_t said = down.find("Couldn't connect to server");
+    EXPECT_TRUE(said == std::string::npos || down.find("Couldn't connect to server", said + 1) == std::string::npos)
+        << down;
     c.gone("PARAMETERDATAWINDOW");
     servers.start();
     transfer(c, kMonth, "E-Mail");

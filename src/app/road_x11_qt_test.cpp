@@ -1516,10 +1516,10 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
 
 // The same road at the larger screen, 1280 x 1024, without the steps that
 // only the mail server and the disk tell apart (the refused exports, the
-// viewer's columns, the mail to a stopped server, the other package): the
-// forms scaled with their controls, the dialog face, the boxes and windows
-// in their places, as at the smaller screen. Its pictures are
-// road1280-NN-name.png.
+// viewer's columns, the mail to a stopped server): the forms scaled with
+// their controls, the dialog face, the boxes and windows in their places,
+// as at the smaller screen, and the company refused under the other
+// package. Its pictures are road1280-NN-name.png.
 TEST(RoadOnX, TheClerksWindowsAtTheLargerScreen) {
     if (std::getenv(kRoadChildFlag)) GTEST_SKIP() << "the program's own process";
     const std::string here = std::filesystem::current_path().string();
@@ -1543,6 +1543,19 @@ TEST(RoadOnX, TheClerksWindowsAtTheLargerScreen) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
     EXPECT_TRUE(std::filesystem::exists(here + "/road1280-01-package-dialog.png"));
+    // The company under the other package: its box over the middle of the
+    // main window at this screen too.
+    {
+        ::setenv(kRoadDirVar, root.str().c_str(), 1);
+        ::setenv(kLargeScreenVar, "1", 1);
+        ::setenv(kOtherPackageVar, "1", 1);
+        EXPECT_EQ(x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 90), 0)
+            << "the road under the other package did not end well";
+        ::unsetenv(kOtherPackageVar);
+        ::unsetenv(kLargeScreenVar);
+        ::unsetenv(kRoadDirVar);
+    }
+    EXPECT_TRUE(std::filesystem::exists(here + "/road1280-91-other-package.png"));
     // The month went out once.
     const std::string company = root.file("program") + "/" + kFolder;
     const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
