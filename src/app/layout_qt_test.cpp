@@ -5,7 +5,9 @@
 // check boxes, radio buttons, group titles, buttons and tabs show their whole
 // text; no two controls of a window overlap, inside a group box or not; a
 // closed combo box is as tall as a line edit; no control lies past the edge
-// of its client area or page; the window lies on the screen). Message boxes are opened with a short, a long and a
+// of its client area or page; a window laid out in the dialog face draws
+// the controls given no font of their own in that face; the window lies on
+// the screen). Message boxes are opened with a short, a long and a
 // multi-line text under a long caption and must show every line.
 //
 // Qt's offscreen screen is 800 x 800 unless told otherwise, and the program
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -79,7 +82,7 @@ const char* const kManagedEnv = "VRQ_LAYOUT_MANAGED";
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "open"), the control (its name
+// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "face", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -121,6 +124,15 @@ bool is_rule(const qtgui::DrawnControl& c) {
 }
 constexpr int kRuleInk = 3;
 
+// Whether a window draws in the dialog face: laid out in it, given no font
+// of its own.
+bool uses_dialog_face(const qtgui::DrawnWindow& d) {
+    if (d.own_font) return false;
+    std::string f;
+    for (char ch : d.layout_face) f += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return f == "MS SANS SERIF" || f == "MS SHELL DLG" || f == "MS SHELL DLG 2" || f == "MICROSOFT SANS SERIF";
+}
+
 // The checks of one drawn window.
 std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindow& d) {
     std::vector<Finding> out;
@@ -148,6 +160,12 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         " px down, has " + std::to_string(c.room_height) + " (" +
                         std::to_string(c.need_height - c.room_height) + " px short)");
         }
+        // One dialog face: a window laid out in the dialog face draws every
+        // control the program gave no font of its own in that face's bitmap
+        // (or its outline face narrowed to fit).
+        if (uses_dialog_face(d) && !c.own_font && c.kind != K::Other && c.kind != K::TabBar &&
+            c.family != "MS Sans Serif" && !c.narrowed)
+            add("face", key, quoted(c.text) + " drawn in " + c.family + ", not the dialog face");
         if (c.kind == K::Combo && std::abs(c.rect.height - c.edit_height) > kComboSlack)
             add("combo", key,
                 "closed combo box drawn " + std::to_string(c.rect.height) + " px high, a line edit in its font is " +
@@ -1801,6 +1819,56 @@ TEST(WindowLayoutOnQt, TheCheckSeesAWindowManagersFrameOffTheScreen) {
 
 // A message box must show each line of its text in a label and its whole
 // caption in the title bar.
+// The face check: in a window laid out in the dialog face, a control the
+// program gave no font of its own that is drawn in another face is found;
+// one narrowed to fit, one with a font of its own, and every control of a
+// window laid out in another face or given a font of its own are not.
+TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
+    using K = qtgui::DrawnControl;
+    auto control = [](const char* key, const char* family, bool narrowed, bool own) {
+        K c;
+        c.key = key;
+        c.kind = K::Label;
+        c.text = key;
+        c.rect = {10, 10, 60, 13};
+        c.visible = true;
+        c.need_width = c.room_width = 50;
+        c.need_height = c.room_height = 13;
+        c.family = family;
+        c.narrowed = narrowed;
+        c.own_font = own;
+        return c;
+    };
+    struct Case {
+        const char* layout_face;
+        bool window_font;
+        std::set<std::string> found;
+    };
+    for (const Case& t : {Case{"MS Shell Dlg", false, {"PLAIN"}}, Case{"MS Sans Serif", false, {"PLAIN"}},
+                          Case{"Arial", false, {}}, Case{"MS Shell Dlg", true, {}}}) {
+        SCOPED_TRACE(t.layout_face);
+        qtgui::DrawnWindow d;
+        d.ok = true;
+        d.layout_face = t.layout_face;
+        d.own_font = t.window_font;
+        d.client = {300, 200};
+        d.screen = {1024, 768};
+        d.frame = d.area = d.decorated = {0, 0, 310, 230};
+        int y = 10;
+        for (K c :
+             {control("PLAIN", "Liberation Sans", false, false), control("FITTED", "Liberation Sans", true, false),
+              control("OWN", "Liberation Mono", false, true), control("FACE", "MS Sans Serif", false, false)}) {
+            c.rect.y = y;
+            y += 20;
+            d.controls.push_back(c);
+        }
+        std::set<std::string> found;
+        for (const Finding& f : check_drawn("TEST", d))
+            if (f.check == "face") found.insert(f.control);
+        EXPECT_EQ(found, t.found);
+    }
+}
+
 TEST(WindowLayoutOnQt, TheMessageBoxCheckWantsEveryLineAndTheWholeCaption) {
     qtgui::DrawnWindow d;
     qtgui::DrawnControl text;

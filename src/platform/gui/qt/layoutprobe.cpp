@@ -23,6 +23,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -210,6 +211,9 @@ void measure_children(QtBackend& b, gui::Element& holder, QWidget& base, int dep
         d.container = container;
         d.rect = rect_in(*w, base);
         d.visible = w->isVisible();
+        d.family = widget_font_family(*e);
+        d.narrowed = widget_narrowed(*e);
+        d.own_font = !e->font().is_nil();
         if (dynamic_cast<gui::GROUPBOX*>(e)) {
             measure_group(*w, *e, d);
         } else if (QAbstractButton* ab = qobject_cast<QAbstractButton*>(w)) {
@@ -241,6 +245,8 @@ DrawnWindow drawn_window(gui::Element& window) {
     QWidget* client = b ? b->widget(window) : nullptr;
     if (!client) return out;
     out.ok = true;
+    if (auto* w = dynamic_cast<gui::WINDOW*>(&window); w && w->layout()) out.layout_face = w->layout()->font.face;
+    out.own_font = !window.font().is_nil();
     out.client = {client->width(), client->height()};
     QScreen* s = QGuiApplication::primaryScreen();
     const QRect screen = s ? s->geometry() : QRect(0, 0, 1024, 768);

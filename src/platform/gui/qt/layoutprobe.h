@@ -43,6 +43,12 @@ struct DrawnControl {
     // Tab bars: the height of the row of tabs at the bar's top (the pages
     // lie in the frame under it).
     int strip_height = 0;
+    // The face its text is drawn in, whether that is the outline face
+    // narrowed to fit, and whether the program gave the control a font of
+    // its own (else it draws in its window's).
+    std::string family;
+    bool narrowed = false;
+    bool own_font = false;
 };
 
 struct DrawnWindow {
@@ -61,6 +67,10 @@ struct DrawnWindow {
     // the style draws over the frame's width (icon and buttons beside it);
     // both 0 for a window without a caption bar.
     int title_need = 0, title_room = 0;
+    // The face of the window's layout, and whether the program gave the
+    // window a font of its own.
+    std::string layout_face;
+    bool own_font = false;
     gui::Size client;              // the client area's size (a data window's: what shows of its surface)
     // How much larger than its layout the window's controls are laid out
     // (a window scaled to the screen with its proportional controls): the
