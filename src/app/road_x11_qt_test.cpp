@@ -58,6 +58,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 #include "platform/net/test_servers.h"
@@ -210,13 +211,14 @@ std::string cut_texts(const std::string& cls) {
 // The controls of a shown window (its pages included) not drawn in the
 // dialog face's own bitmap, MS Sans Serif: "name (face)" for each; a text
 // drawn narrower to fit its control (in the outline face that stands behind
-// the bitmap) counts as the dialog face.
+// the bitmap) counts as the dialog face, and a control the program gives a
+// font of its own (a code column in Courier New) draws in that.
 std::string faces_other_than_the_dialog_face(const std::string& cls) {
     gui::WINDOW* w = shown_window(cls);
     if (!w) return "the window is not shown";
     std::string out;
     for (gui::CONTROL* c : descendants(*w)) {
-        if (!qtgui::widget_visible(*c) || rt::is_instance_of(*c, "BBROWSER"_sym)) continue;
+        if (!qtgui::widget_visible(*c) || rt::is_instance_of(*c, "BBROWSER"_sym) || !c->font().is_nil()) continue;
         const std::string face = qtgui::widget_font_family(*c);
         if (face == "MS Sans Serif" || qtgui::widget_narrowed(*c)) continue;
         out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
@@ -239,6 +241,30 @@ std::pair<int, int> reach(const std::string& cls) {
         bottom = std::max(bottom, r.bottom() - client.y);
     }
     return {client.width > 0 ? right * 100 / client.width : 0, client.height > 0 ? bottom * 100 / client.height : 0};
+}
+
+// The controls of a shown tab page that do not keep their place in
+// proportion to the page as its layout draws them: "name x%,y% (laid
+// x%,y%)" for each whose left or top edge lies more than 4 hundredths of
+// the page away from where its layout puts it.
+std::string out_of_proportion(gui::WINDOW& page) {
+    const gui::DialogTemplate* t = page.layout();
+    if (!t || t->du.width <= 0 || t->du.height <= 0) return "no layout";
+    const gui::Rect r = qtgui::widget_screen_rect(page);
+    if (r.width <= 0 || r.height <= 0) return "not shown";
+    std::string out;
+    for (const gui::ControlTemplate& ct : t->controls) {
+        gui::CONTROL* c = page.control(ct.id);
+        if (!c || !qtgui::widget_visible(*c)) continue;
+        const gui::Rect cr = qtgui::widget_screen_rect(*c);
+        const int x = (cr.x - r.x) * 100 / r.width, y = (cr.y - r.y) * 100 / r.height;
+        const int lx = ct.du.x * 100 / t->du.width, ly = ct.du.y * 100 / t->du.height;
+        if (std::abs(x - lx) > 4 || std::abs(y - ly) > 4)
+            out += (c->name_symbol().is_null() ? "#" + std::to_string(ct.id) : c->name_symbol().name()) + " " +
+                   std::to_string(x) + "%," + std::to_string(y) + "% (laid " + std::to_string(lx) + "%," +
+                   std::to_string(ly) + "%) ";
+    }
+    return out;
 }
 
 // ---- the driver (its own thread) -----------------------------------------
@@ -871,6 +897,49 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
                                   return out;
                               }).value_or("?");
     EXPECT_EQ(tall, "") << "combo boxes drawn taller than a line";
+    // Every page of the dialog, brought forward in turn, shows its texts
+    // whole in the dialog face, scaled with the dialog.
+    {
+        const auto tabs = [] {
+            gui::WINDOW* w = shown_window("DEFKNCONST");
+            if (w)
+                for (gui::CONTROL* c : descendants(*w))
+                    if (auto* t = dynamic_cast<gui::TABCONTROL*>(c)) return t;
+            return static_cast<gui::TABCONTROL*>(nullptr);
+        };
+        const std::vector<rt::Symbol> pages = d.on_gui([tabs] {
+                                                   std::vector<rt::Symbol> out;
+                                                   if (gui::TABCONTROL* t = tabs())
+                                                       for (const auto& tab : t->tabs()) out.push_back(tab.name);
+                                                   return out;
+                                               }).value_or(std::vector<rt::Symbol>{});
+        EXPECT_GE(pages.size(), 8u);
+        for (const rt::Symbol& page : pages) {
+            SCOPED_TRACE(page.name());
+            d.on_gui([tabs, page] {
+                if (gui::TABCONTROL* t = tabs()) rt::send(*t, "SELECTTAB"_sym, {Value(page)});
+                return true;
+            });
+            d.shot("system-parameters-page");
+            EXPECT_EQ(d.on_gui([tabs, page] {
+                           gui::TABCONTROL* t = tabs();
+                           if (t)
+                               for (const auto& tab : t->tabs())
+                                   if (tab.name == page && tab.page.is_object())
+                                       if (auto* w = dynamic_cast<gui::WINDOW*>(tab.page.object_value()))
+                                           return out_of_proportion(*w);
+                           return std::string("no page");
+                       }).value_or("?"),
+                      "");
+            EXPECT_EQ(d.on_gui([] { return cut_texts("DEFKNCONST"); }).value_or("?"), "");
+            EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("DEFKNCONST"); }).value_or("?"), "");
+        }
+        if (!pages.empty())
+            d.on_gui([tabs, first = pages.front()] {
+                if (gui::TABCONTROL* t = tabs()) rt::send(*t, "SELECTTAB"_sym, {Value(first)});
+                return true;
+            });
+    }
     d.click("DEFKNCONST", "SYSTEMPARAMOK");
     d.gone("DEFKNCONST");
 
