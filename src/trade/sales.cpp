@@ -28,11 +28,6 @@ namespace sales_cpp {
 
 void add(double& to, double v) { to = round2(to + v); }
 
-bool per_unit(const Value& type) {
-    const std::string t = rt::string_or_empty(type);
-    return t == "R" || t == "W";
-}
-
 double setting_epsilon() {
     const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
@@ -166,8 +161,13 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
 
 uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const Value& code, const Value& line,
                                const Value* extra, SaleLineTotals* totals) {
+    const rt::Array arr = line.is_array() ? line.array_value() : rt::Array();
+    return add_line(taxes, batches, code, SaleItemLine::of_array(arr), extra, totals);
+}
+
+uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const Value& code, const SaleItemLine& line,
+                               const Value* extra, SaleLineTotals* totals) {
     using sales_cpp::add;
-    using sales_cpp::per_unit;
     const uint32_t n = SCANCURITEM(code);
     if (n == 0) {
         core::ui().error_box(GOMAINWINDOW,
@@ -177,33 +177,30 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
     SITAXSYSITEM& it = *sale_item(n);
     SaleLineTotals scratch;
     SaleLineTotals& out = totals ? *totals : scratch;
-    rt::Array arr = line.is_array() ? line.array_value() : rt::Array();
-    auto el = [&](size_t i) { return i <= arr.size() ? arr.at(i) : Value(); };
-    const double Q = tables::num(el(1)), F = tables::num(el(2)), R = tables::num(el(3)), D = tables::num(el(4));
-    const double SD = tables::num(el(6)), S = tables::num(el(12));
-    const Value dtype = el(5), sdtype = el(7), pdcode = el(8), bhno = el(9), date = el(10), mrp = el(13);
+    const double Q = line.qty, F = line.free, R = line.rate, D = line.disc;
+    const double SD = line.sdisc, S = line.sign;
+    const bool disc_per_unit = line.disc_per_unit, sdisc_per_unit = line.sdisc_per_unit;
     const bool minus = S == -1;
-    const double L = S * tables::num(el(11));
+    const double L = S * line.lot;
     const double B = Q > 0 ? Q - trade::decpart(F) : 0;
     const double G = round2(B * S * R);
     double N = B * S * R;
-    const double C = per_unit(sdtype) ? B * (minus ? -SD : SD) : N * SD / 100;
-    const double K = per_unit(dtype) ? B * (minus ? -D : D) : (N - C) * D / 100;
+    const double C = sdisc_per_unit ? B * (minus ? -SD : SD) : N * SD / 100;
+    const double K = disc_per_unit ? B * (minus ? -D : D) : (N - C) * D / 100;
     N = round2((N - K) - C);
 
     // The free goods' scheme discount and net value before any I.C.
-    auto free_scheme = [&](double V) { return per_unit(sdtype) ? F * (minus ? -SD : SD) : V * SD / 100; };
-    auto free_discount = [&](double V, double FC) {
-        return per_unit(dtype) ? F * (minus ? -D : D) : (V - FC) * D / 100;
-    };
+    auto free_scheme = [&](double V) { return sdisc_per_unit ? F * (minus ? -SD : SD) : V * SD / 100; };
+    auto free_discount = [&](double V, double FC) { return disc_per_unit ? F * (minus ? -D : D) : (V - FC) * D / 100; };
     const bool before = rt::string_or_empty(it.ABTFLAG) == "B";
     double A = 0, ic_free_scheme = 0;
     bool ic_valued_free = false;
     if (it.TXABTONMRP) {
         double unused = 0;
-        A = trade::GETABTTAXABLE(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode, bhno, date, mrp,
-                                           Value(), Value(), Value(true), Value(S)}),
-                                 &unused);
+        A = trade::GETABTTAXABLE(
+            rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, line.element(8), line.element(9),
+                      line.element(10), line.element(13), Value(), Value(), Value(true), Value(S)}),
+            &unused);
     } else if (it.TXICFQFLAG && F != 0) {
         if (before) {
             A = (Q + std::trunc(F)) * S * R;
@@ -219,8 +216,9 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
     const double I = round2(A * it.ABTRT / 100);
     out.ic = I;
     const double P = it.TXPROMORT != 0
-                         ? trade::GETPROMOAMT(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode,
-                                                        bhno, date, mrp, Value(), Value(), Value(S)}))
+                         ? trade::GETPROMOAMT(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code,
+                                                        line.element(8), line.element(9), line.element(10),
+                                                        line.element(13), Value(), Value(), Value(S)}))
                          : 0;
     add(it.WODISCVAL, (G + I) + P);
     add(it.ABTAMT, I);
@@ -254,10 +252,10 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
 
     auto mrp_taxable = [&] {
         double TF = 0;
-        const double T =
-            trade::GETMRPTAXABLE(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode, bhno, date, mrp,
-                                           Value(), Value(), Value(true), Value(I), Value(S)}),
-                                 &TF);
+        const double T = trade::GETMRPTAXABLE(
+            rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, line.element(8), line.element(9),
+                      line.element(10), line.element(13), Value(), Value(), Value(true), Value(I), Value(S)}),
+            &TF);
         it.MRPTAXABLE += T;
         it.FMRPTAXABLE += TF;
         out.taxable = T;

@@ -2,6 +2,7 @@
 // with the lines and note lines of one document at a time.
 #pragma once
 
+#include "tables/kit/saleline.h"
 #include "trade/taxline.h"
 
 class SITAXSYSITEM : public KNTAXSYSITEM {
@@ -57,6 +58,9 @@ public:
     // are added to its item only (tax is left to the whole-document
     // computation); with it the line is taxed and `totals` are added to.
     uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const rt::Value& line,
+                      const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
+    // The same of a line read once (the array's values as numbers).
+    uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const SaleItemLine& line,
                       const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
     rt::Value SCALCITVALUE(rt::Args a);
 

@@ -158,23 +158,26 @@ bool RuralExport::export_kn() {
             CodeMap<Batch> batches;
             std::string batch_id;
             NumberTexts numbers;
-            auto position = [&](const Value& pd, const Value& bh) {
-                const std::string code = rt::string_or_empty(pd);
+            // The masters of the product and batch codes; `values` makes
+            // the codes' values, for a master not yet looked up.
+            auto position = [&](std::string_view code, std::string_view bh_code, auto&& values) {
                 auto p = products.find(code);
                 if (p == products.end()) {
+                    const auto [pd, bh] = values();
                     Product m{product->seek(pd, false), {}, {}, rural_fitted(no_commas(pd), 12)};
                     if (m.found) {
                         m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
                         m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
                     }
-                    p = products.emplace(code, std::move(m)).first;
+                    p = products.emplace(std::string(code), std::move(m)).first;
                 }
                 batch_id.assign(code);
                 batch_id += '|';
-                batch_id += rt::string_or_empty(bh);
+                batch_id += bh_code;
                 auto b = batches.find(batch_id);
                 if (b == batches.end()) {
-                    const bool found = batch->seek(Value(tables::batch_key(code, bh)), false);
+                    const auto [pd, bh] = values();
+                    const bool found = batch->seek(Value(tables::batch_key(std::string(code), bh)), false);
                     b = batches
                             .emplace(
                                 batch_id,
@@ -186,6 +189,10 @@ bool RuralExport::export_kn() {
                     batch->go_to(b->second.record);
                 }
                 return std::pair<const Product*, const Batch*>(&p->second, &b->second);
+            };
+            auto position_of = [&](const Value& pd, const Value& bh) {
+                const std::string code = rt::string_or_empty(pd), bh_code = rt::string_or_empty(bh);
+                return position(code, bh_code, [&] { return std::pair<const Value&, const Value&>(pd, bh); });
             };
             // The date as the file writes it, made once for the lines of a day.
             int32_t text_day = -1;
@@ -270,6 +277,8 @@ bool RuralExport::export_kn() {
             // Sales.
             auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
             const STOCK::SaleLineFields sale_fields(*stock);
+            const Value taxtype_v(taxtype), batch_v(batch), extra(0);
+            rt::Array calc;
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
@@ -289,18 +298,19 @@ bool RuralExport::export_kn() {
                         if (!of_document(k.letter, number, ser)) break;
                         // The line's item calculation array: its product, batch,
                         // free quantity and discount are the file's too.
-                        rt::Array calc = stock->sale_calc_array(Value(1), sale_fields);
-                        const Value pd = calc.at(8), bh = calc.at(9);
-                        const auto [m, b] = position(pd, bh);
+                        // (read from the record in place, or from the array
+                        // made when it cannot be).
+                        const SaleItemLine sl = stock->sale_line(1, sale_fields, calc);
+                        const auto [m, b] =
+                            sl.array ? position_of(sl.element(8), sl.element(9)) : position(sl.pdcode, sl.bhno, [&] {
+                                return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
+                            });
                         SaleLineTotals t;
-                        const Value extra(0);
-                        if (sales_tax)
-                            sales_tax->add_line(Value(taxtype), Value(batch), line.value(l_tx), Value(calc), &extra,
-                                                &t);
-                        record(party, *m, date, number_digits, *b, units_of(), number_text(calc.at(2)),
-                               number_text(calc.at(4)),
-                               number_text(line.value(l_rate)),
-                               numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
+                        if (sales_tax) sales_tax->add_line(taxtype_v, batch_v, line.value(l_tx), sl, &extra, &t);
+                        record(party, *m, date, number_digits, *b, units_of(),
+                               number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
+                               number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
+                               number_text(line.value(l_rate)), numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -329,7 +339,7 @@ bool RuralExport::export_kn() {
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
                         const Value pd = line.value(l_pd), bh = line.value(l_bh);
-                        const auto [m, b] = position(pd, bh);
+                        const auto [m, b] = position_of(pd, bh);
                         const double box = tables::at_least_one(line.value(l_box));
                         const Value line_v(stock_t);
                         const double extd = line.number(l_extd);
@@ -377,7 +387,7 @@ bool RuralExport::export_kn() {
                         tables::field_text(t, CNDTLLP::Fld::CDSSR()) +
                         tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
                     const Value pd = t.get(CR2DTL::Fld::CDPDCODE()), bh = t.get(CR2DTL::Fld::CDBHNO());
-                    const auto [m, b] = position(pd, bh);
+                    const auto [m, b] = position_of(pd, bh);
                     const Value note_v(&t);
                     const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
                     const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
+#include "tables/kit/saleline.h"
 
 namespace core {
 class UndoLog;
@@ -115,8 +116,16 @@ public:
         const dbf::WorkArea* area = nullptr;
         size_t pos[13] = {};
         bool own_disc_type = false;  // the line's own "R" or "W" discount type counts
+        // Every field is there and of the type the line's values are read
+        // from in place (numbers, codes and types as text, the date).
+        bool in_place = false;
     };
     rt::Array sale_calc_array(const rt::Value& sign, const SaleLineFields& fields);
+    // The values the sales tax engine reads from that array, read from the
+    // line's record without making the array (its product and batch codes
+    // stand in the record until the table moves); from the array made as
+    // above when the fields cannot be read in place.
+    SaleItemLine sale_line(double sign, const SaleLineFields& fields, rt::Array& held);
     // TRUE when a row of the document carries an item discount.
     bool CHECKDISC(const rt::Value& letter, const rt::Value& number, const rt::Value& ssr);
     // The header discount of the row's sale invoice (tables of kinds S, A, C, O).

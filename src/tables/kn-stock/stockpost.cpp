@@ -562,6 +562,56 @@ STOCK::SaleLineFields::SaleLineFields(STOCK& lines) : table(&lines), area(lines.
     own_disc_type = tables::line_disc_type(Value("R")) == "R";
     for (size_t i = 0; i < std::size(pos); ++i)
         pos[i] = area ? lines.field_pos(Value(kn_stock_post::sale_line_field(i))) : 0;
+    if (!area) return;
+    // Element by element: the numbers (quantity, free, rate, discount,
+    // scheme discount, lot discount, MRP, box), the texts (discount types,
+    // product, batch) and the date.
+    static constexpr char kKind[13] = {'N', 'N', 'N', 'N', 'C', 'N', 'C', 'C', 'C', 'D', 'N', 'N', 'N'};
+    const std::vector<dbf::Field>& defs = area->table().fields();
+    in_place = true;
+    for (size_t i = 0; i < std::size(pos) && in_place; ++i) {
+        if (!pos[i] || pos[i] > defs.size()) {
+            in_place = false;
+            break;
+        }
+        const char t = defs[pos[i] - 1].type;
+        if (kKind[i] == 'N')
+            in_place = t == 'N' || t == 'F' || t == 'I' || t == 'B' || t == 'Y';
+        else
+            in_place = t == kKind[i];
+    }
+}
+
+SaleItemLine STOCK::sale_line(double sign, const SaleLineFields& f, rt::Array& held) {
+    dbf::WorkArea* const a = area();
+    if (!f.in_place || f.table != this || !a || f.area != a || a->eof()) {
+        held = sale_calc_array(Value(sign), f);
+        return SaleItemLine::of_array(held);
+    }
+    const char* const rec = a->record_bytes().data();
+    const dbf::Table& table = a->table();
+    auto number = [&](size_t i) {
+        double n = 0;
+        table.number_in(rec, f.pos[i] - 1, n);
+        return n;
+    };
+    auto text = [&](size_t i) { return table.raw(rec, f.pos[i] - 1); };
+    SaleItemLine l;
+    const double box = std::max(number(12), 1.0);
+    l.qty = number(0);
+    l.free = number(1);
+    l.rate = number(2) / box;
+    l.disc = number(3);
+    l.disc_per_unit = f.own_disc_type && SaleItemLine::per_unit(text(4));
+    l.sdisc = number(5);
+    l.sdisc_per_unit = SaleItemLine::per_unit(text(6));
+    l.pdcode = text(7);
+    l.bhno = text(8);
+    table.day_in(rec, f.pos[9] - 1, l.day);
+    l.lot = number(10);
+    l.sign = sign;
+    l.mrp = number(11) / box;
+    return l;
 }
 
 rt::Array STOCK::sale_calc_array(const Value& sign, const SaleLineFields& f) {

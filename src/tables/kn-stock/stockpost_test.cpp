@@ -423,6 +423,33 @@ TEST_F(LedgerPosting, CalculationArrayAndDiscountsOfARow) {
             EXPECT_EQ(found.get(i).decimals(), by_name.get(i).decimals()) << i;
             EXPECT_EQ(found.get(i).width(), by_name.get(i).width()) << i;
         }
+        // The engine's reading of the line from its record is its reading
+        // of the array by name.
+        rt::Array held;
+        const SaleItemLine in_place = ledger().sale_line(-1, fields, held), of_array = SaleItemLine::of_array(by_name);
+        EXPECT_EQ(in_place.array != nullptr, past_end);
+        const double got[] = {in_place.qty,   in_place.free, in_place.rate, in_place.disc,
+                              in_place.sdisc, in_place.sign, in_place.lot};
+        const double want[] = {of_array.qty,   of_array.free, of_array.rate, of_array.disc,
+                               of_array.sdisc, of_array.sign, of_array.lot};
+        for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << i;
+        EXPECT_EQ(in_place.disc_per_unit, of_array.disc_per_unit);
+        EXPECT_EQ(in_place.sdisc_per_unit, of_array.sdisc_per_unit);
+        for (const size_t i : {8, 9, 10, 13})
+            EXPECT_EQ(shown_as_stored(in_place.element(i)), shown_as_stored(of_array.element(i))) << i;
+    }
+    {
+        // Each line's own discount types, read in place, as the array has
+        // them under either setting.
+        st->go_top();
+        rt::Array held;
+        EXPECT_TRUE(ledger().sale_line(1, fields, held).disc_per_unit);    // "W"
+        EXPECT_FALSE(ledger().sale_line(1, fields, held).sdisc_per_unit);  // "?" reads as "%"
+        set_sys("DISCTYPE"_sym, Value("%"));
+        const STOCK::SaleLineFields by_setting(ledger());
+        EXPECT_FALSE(ledger().sale_line(1, by_setting, held).disc_per_unit);
+        EXPECT_EQ(held.size(), 0u);
+        set_sys("DISCTYPE"_sym, Value("R"));
     }
     st->go_top();
     // 9.5 charged x 120 = 1140, less 10 % = 1026, less 2 per unit = 1007.
