@@ -141,8 +141,10 @@ bool RuralExport::export_kn() {
             const int bh_width = header[7].width;
             // The masters of a line, each looked up once: the product (its
             // name and packing as the file writes them) and the batch (its
-            // expiry as written), blank when missing; the batch table stands
-            // on the line's batch for the tax engine.
+            // expiry as written), blank when missing. For a note line the
+            // batch table is put back on the line's batch, which the note's
+            // amounts read; the sales and purchase engines seek a batch
+            // themselves when a rule of theirs reads one.
             struct Product {
                 bool found;
                 std::string name, packing;  // fitted as the file writes them
@@ -160,7 +162,7 @@ bool RuralExport::export_kn() {
             NumberTexts numbers;
             // The masters of the product and batch codes; `values` makes
             // the codes' values, for a master not yet looked up.
-            auto position = [&](std::string_view code, std::string_view bh_code, auto&& values) {
+            auto position = [&](std::string_view code, std::string_view bh_code, bool place_batch, auto&& values) {
                 auto p = products.find(code);
                 if (p == products.end()) {
                     const auto [pd, bh] = values();
@@ -185,14 +187,15 @@ bool RuralExport::export_kn() {
                                       rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
                                       rural_fitted(no_commas(bh), bh_width)})
                             .first;
-                } else if (batch->recno() != b->second.record) {
+                } else if (place_batch && batch->recno() != b->second.record) {
                     batch->go_to(b->second.record);
                 }
                 return std::pair<const Product*, const Batch*>(&p->second, &b->second);
             };
-            auto position_of = [&](const Value& pd, const Value& bh) {
+            auto position_of = [&](const Value& pd, const Value& bh, bool place_batch) {
                 const std::string code = rt::string_or_empty(pd), bh_code = rt::string_or_empty(bh);
-                return position(code, bh_code, [&] { return std::pair<const Value&, const Value&>(pd, bh); });
+                return position(code, bh_code, place_batch,
+                                [&] { return std::pair<const Value&, const Value&>(pd, bh); });
             };
             // The date as the file writes it, made once for the lines of a day.
             int32_t text_day = -1;
@@ -258,10 +261,20 @@ bool RuralExport::export_kn() {
             transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
             const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
             const FieldRef l_repl = line.field(STOCK::Msg::STREPLQTY());
+            // A number field's replacements are read from the record, as
+            // the value get() makes of them.
+            const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');
             auto units_of = [&]() -> std::string {
-                const Value repl = line.value(l_repl);
                 const SourceRow::Record r = line.record();
                 const double in = line.number(r, l_qty);
+                if (repl_in_place) {
+                    const double repl = line.number(r, l_repl);
+                    if (in <= 0) return numbers.fixed(repl, l_repl.dec);
+                    const Value charged_qty =
+                        plain_ledger ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2) : charged();
+                    return numbers.fixed(tables::num(charged_qty) + repl, std::max(charged_qty.decimals(), l_repl.dec));
+                }
+                const Value repl = line.value(l_repl);
                 if (in <= 0) return number_text(repl);
                 const Value charged_qty =
                     plain_ledger ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2) : charged();
@@ -301,10 +314,11 @@ bool RuralExport::export_kn() {
                         // (read from the record in place, or from the array
                         // made when it cannot be).
                         const SaleItemLine sl = stock->sale_line(1, sale_fields, calc);
-                        const auto [m, b] =
-                            sl.array ? position_of(sl.element(8), sl.element(9)) : position(sl.pdcode, sl.bhno, [&] {
-                                return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
-                            });
+                        const auto [m, b] = sl.array
+                                                ? position_of(sl.element(8), sl.element(9), false)
+                                                : position(sl.pdcode, sl.bhno, false, [&] {
+                                                      return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
+                                                  });
                         SaleLineTotals t;
                         if (sales_tax) sales_tax->add_line(taxtype_v, batch_v, line.value(l_tx), sl, &extra, &t);
                         record(party, *m, date, number_digits, *b, units_of(),
@@ -339,7 +353,7 @@ bool RuralExport::export_kn() {
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
                         const Value pd = line.value(l_pd), bh = line.value(l_bh);
-                        const auto [m, b] = position_of(pd, bh);
+                        const auto [m, b] = position_of(pd, bh, false);
                         const double box = tables::at_least_one(line.value(l_box));
                         const Value line_v(stock_t);
                         const double extd = line.number(l_extd);
@@ -387,7 +401,7 @@ bool RuralExport::export_kn() {
                         tables::field_text(t, CNDTLLP::Fld::CDSSR()) +
                         tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
                     const Value pd = t.get(CR2DTL::Fld::CDPDCODE()), bh = t.get(CR2DTL::Fld::CDBHNO());
-                    const auto [m, b] = position_of(pd, bh);
+                    const auto [m, b] = position_of(pd, bh, true);
                     const Value note_v(&t);
                     const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
                     const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));
