@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -23,21 +24,36 @@ using rt::Value;
 
 namespace trade {
 
-double round2(double x) {
-    // Most amounts come as sums of amounts already rounded: a hundred times
-    // them lies within a quarter of a whole number, far from any half, where
-    // the exact rounding takes that same whole number; the rest is rounded
-    // exactly. Below 2^40 hundredths the product and the added half are
-    // exact to far better than that quarter.
+namespace {
+
+// Powers of ten a double holds exactly, for the short road below.
+constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// x rounded to `decimals` (0 to 9) half away from zero. Most amounts come as
+// sums of amounts already rounded, or as such an amount times a rate of a
+// few decimals: scaled, they lie within a quarter of a whole number, far
+// from any half, where the exact rounding takes that same whole number and
+// divides it by the same power of ten; the rest is rounded exactly. Below
+// 2^40 units the product and the added half are exact to far better than
+// that quarter.
+double round_short(double x, int decimals) {
     if (x == 0) return x;
-    const double y = x * 100;
+    const double scale = kScale[decimals];
+    const double y = x * scale;
     if (std::fabs(y) < 0x1p40) {
         const double r = static_cast<double>(static_cast<int64_t>(y < 0 ? y - 0.5 : y + 0.5));
-        if (std::fabs(y - r) <= 0.25) return r == 0 ? 0.0 : std::copysign(std::fabs(r) / 100, x);
+        if (std::fabs(y - r) <= 0.25) return r == 0 ? 0.0 : std::copysign(std::fabs(r) / scale, x);
     }
-    return rt::round_half_away(x, 2);
+    return rt::round_half_away(x, decimals);
 }
-double round_to(double x, int decimals) { return rt::round_half_away(x, decimals); }
+
+}  // namespace
+
+double round2(double x) { return round_short(x, 2); }
+double round_to(double x, int decimals) {
+    if (decimals >= 0 && decimals < static_cast<int>(std::size(kScale))) return round_short(x, decimals);
+    return rt::round_half_away(x, decimals);
+}
 
 }  // namespace trade
 

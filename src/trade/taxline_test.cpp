@@ -236,9 +236,9 @@ TEST_F(TaxLineModel, NoteLinesByTaxMethodAndCategory) {
     EXPECT_DOUBLE_EQ(it.CDACAMT, 0);
 }
 
-// The tax engine's rounding to hundredths takes a short road for amounts
-// near whole hundredths: it must give the exact rounding's double, bit for
-// bit, everywhere (sums of rounded amounts, halves, long fractions, signs,
+// The tax engine's rounding to hundredths (and to its other places) takes a
+// short road for amounts near whole units: it must give the exact
+// rounding's double, bit for bit, everywhere (sums of rounded amounts, halves, long fractions, signs,
 // zeros, tiny and huge values, non-numbers).
 TEST(Hundredths, TheShortRoadGivesTheExactRounding) {
     auto bits = [](double v) {
@@ -276,6 +276,10 @@ TEST(Hundredths, TheShortRoadGivesTheExactRounding) {
         const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
         xs.push_back((seed & 1 ? -1 : 1) * std::ldexp(unit, static_cast<int>(seed % 100) - 50));
     }
+    // Taxes: amounts of hundredths times rates of a few decimals, per cent.
+    for (int i = 1; i < 5000; ++i)
+        for (double rate : {5.0, 12.5, 13.125, 4.0, 0.5})
+            xs.push_back(rt::round_half_away(i * 1.37 + 0.01 * (i % 13), 2) * rate / 100);
     size_t wrong = 0;
     for (const double x : xs) {
         const double fast = trade::round2(x), exact = rt::round_half_away(x, 2);
@@ -283,6 +287,17 @@ TEST(Hundredths, TheShortRoadGivesTheExactRounding) {
         if (!same && ++wrong <= 5) ADD_FAILURE() << std::hexfloat << x << ": " << fast << " against " << exact;
     }
     EXPECT_EQ(wrong, 0u) << "of " << xs.size();
+    // The same road at the other places the engines round to.
+    for (const int d : {-1, 0, 1, 3, 4, 5, 9, 10}) {
+        wrong = 0;
+        for (const double x : xs) {
+            const double fast = trade::round_to(x, d), exact = rt::round_half_away(x, d);
+            const bool same = std::isnan(exact) ? std::isnan(fast) : bits(fast) == bits(exact);
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << std::hexfloat << x << " to " << d << ": " << fast << " against " << exact;
+        }
+        EXPECT_EQ(wrong, 0u) << "of " << xs.size() << " to " << d << " places";
+    }
 }
 
 TEST(CreditDebitAmounts, AFreshRecordAndTheWorkedExample) {

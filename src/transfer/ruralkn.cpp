@@ -324,7 +324,7 @@ bool RuralExport::export_kn() {
                         record(party, *m, date, number_digits, *b, units_of(),
                                number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
                                number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
-                               number_text(line.value(l_rate)), numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
+                               number_text(line.value(l_rate)), numbers.fixed(trade::round2(t.tax), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -379,7 +379,7 @@ bool RuralExport::export_kn() {
                         trade::PurchaseLineAmounts amounts;
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
-                            tax = rt::round_half_away(amounts.tax, 5);
+                            tax = trade::round_to(amounts.tax, 5);
                         record(party, *m, date, number_digits, *b, units_of(),
                                number_text(line.value(l_free)), number_text(line.value(l_disc)),
                                number_text(line.value(l_rate)),
@@ -435,7 +435,7 @@ bool RuralExport::export_kn() {
                                             g("CDTPR"),
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
-                    const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
+                    const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
                     record(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), *m, d,
                            rural_fitted(tables::number_text(g("CDSEQNO")), 20), *b, number_text(g("CDQTY")),
                            number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")),
