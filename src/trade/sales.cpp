@@ -159,6 +159,8 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
         core::ui().error_box(GOMAINWINDOW, "No Tax Type Found");
 }
 
+double SITAXSYSTEM::epsilon() { return sales_cpp::setting_epsilon(); }
+
 uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const Value& code, const Value& line,
                                const Value* extra, SaleLineTotals* totals) {
     const rt::Array arr = line.is_array() ? line.array_value() : rt::Array();
@@ -273,7 +275,7 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
     add(out.lot, L);
     add(out.scheme, C);
     const double x = tables::num(*extra);
-    if (x >= sales_cpp::setting_epsilon()) {
+    if (x >= (std::isnan(line.epsilon) ? sales_cpp::setting_epsilon() : line.epsilon)) {
         N = round2(N - N * x / 100);
         FN = round2(FN - FN * x / 100);
     }

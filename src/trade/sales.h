@@ -63,6 +63,8 @@ public:
     uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const SaleItemLine& line,
                       const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
     rt::Value SCALCITVALUE(rt::Args a);
+    // The EPSILON setting as the engine reads it (0.01 when it is no number).
+    static double epsilon();
 
     // Spreads the header discount (percent), taxes every item afresh and
     // returns the document's totals.

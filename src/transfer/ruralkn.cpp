@@ -292,6 +292,7 @@ bool RuralExport::export_kn() {
             const STOCK::SaleLineFields sale_fields(*stock);
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
             rt::Array calc;
+            const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
@@ -313,7 +314,8 @@ bool RuralExport::export_kn() {
                         // free quantity and discount are the file's too.
                         // (read from the record in place, or from the array
                         // made when it cannot be).
-                        const SaleItemLine sl = stock->sale_line(1, sale_fields, calc);
+                        SaleItemLine sl = stock->sale_line(1, sale_fields, calc);
+                        sl.epsilon = epsilon;
                         const auto [m, b] = sl.array
                                                 ? position_of(sl.element(8), sl.element(9), false)
                                                 : position(sl.pdcode, sl.bhno, false, [&] {
@@ -324,7 +326,8 @@ bool RuralExport::export_kn() {
                         record(party, *m, date, number_digits, *b, units_of(),
                                number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
                                number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
-                               number_text(line.value(l_rate)), numbers.fixed(trade::round2(t.tax), 2), "S");
+                               number_text(line.value_of(l_rate, line.number(l_rate))),
+                               numbers.fixed(trade::round2(t.tax), 2), "S");
                     }
                 }
                 h->CLOSE();

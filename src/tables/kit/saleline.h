@@ -6,7 +6,9 @@
 // from an array.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "platform/runtime/convert.h"
@@ -23,6 +25,9 @@ struct SaleItemLine {
     // The array read, when the line came from one: its elements 8, 9, 10
     // and 13 go to the rules as they stand.
     const rt::Array* array = nullptr;
+    // The EPSILON setting as a caller read it once for its run of lines
+    // (SITAXSYSTEM::epsilon()); NaN: the engine reads it for the line.
+    double epsilon = std::numeric_limits<double>::quiet_NaN();
 
     static bool per_unit(std::string_view type) { return type == "R" || type == "W"; }
 
