@@ -98,6 +98,13 @@ std::string no_commas(const rt::Value& v) { return util::delimited_field(rt::str
 RuralFile::RuralFile(const std::string& name) : name_(name) {
     f_ = std::fopen(os::resolve(name).c_str(), "wb");
     ok_ = f_ != nullptr;
+    // A month's transaction file is some megabytes: written in blocks of
+    // 256 KB rather than the stream's few kilobytes a call. A failure to
+    // write still shows at the line or at the flush of finish().
+    if (f_) {
+        buffer_.reset(new char[kBuffer]);
+        std::setvbuf(f_, buffer_.get(), _IOFBF, kBuffer);
+    }
 }
 
 RuralFile::~RuralFile() {

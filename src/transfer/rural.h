@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +107,8 @@ private:
     void put(const std::string& plain);
     template <class Fields>
     void write_line(const Fields& fields);
+    static constexpr size_t kBuffer = 256 << 10;
+    std::unique_ptr<char[]> buffer_;  // the stream's, until it is closed
     std::FILE* f_ = nullptr;
     std::string line_;
     std::string name_;
