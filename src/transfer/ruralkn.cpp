@@ -207,6 +207,17 @@ bool RuralExport::export_kn() {
                 }
                 return day_written;
             };
+            // The date as the status text shows it, made once for the
+            // documents of a day.
+            int32_t status_at = -1;
+            std::string status_text;
+            auto status_day = [&](int32_t day) -> const std::string& {
+                if (day != status_at) {
+                    status_text = rt::dtoc(day, "DD/MM/YYYY");
+                    status_at = day;
+                }
+                return status_text;
+            };
             // A line of the file: the party and the document's number as
             // fitted (rural_fitted), the masters' texts fitted when they were
             // found, the dates and numbers as digits.
@@ -302,7 +313,7 @@ bool RuralExport::export_kn() {
                     const Value number = h->get(names::tables_kn_documents::field::SINO());
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
-                                           tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                                           tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party = rural_fitted(
                         rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
                     const std::string number_digits = rural_fitted(tables::number_text(number), 20);
@@ -343,7 +354,7 @@ bool RuralExport::export_kn() {
                     const Value number = h->get(PIHDR::Fld::PISEQNO());
                     const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
-                                           tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                                           tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party =
                         rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
                     const std::string number_digits = rural_fitted(tables::number_text(number), 20);
@@ -402,7 +413,7 @@ bool RuralExport::export_kn() {
                     util::ui().status_text(
                         "Generate Data For Sales Return No: " + tables::field_text(t, CR2DTL::Fld::CDSERIES()) +
                         tables::field_text(t, CNDTLLP::Fld::CDSSR()) +
-                        tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
+                        tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + status_day(d));
                     const Value pd = t.get(CR2DTL::Fld::CDPDCODE()), bh = t.get(CR2DTL::Fld::CDBHNO());
                     const auto [m, b] = position_of(pd, bh, true);
                     const Value note_v(&t);
