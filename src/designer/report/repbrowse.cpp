@@ -147,9 +147,17 @@ bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::str
     return definition_whole_;
 }
 
-void REP_BROWSEREPORT::take(const designer::RepBrowseRequest& q) {
+bool REP_BROWSEREPORT::take(const designer::RepBrowseRequest& q) {
+    // Every name is looked at before any value is given.
+    for (const auto& [name, value] : q.values)
+        if (!rc::fillable_name(*this, name)) {
+            auto texts = designer::definition_scope("report", q.report, q.client);
+            rc::refuse_name(name);
+            return false;
+        }
     if (!definition_read_ || q.report != MREPCODE || q.client != MREPCLCODE) read_definition(q.report, q.client);
-    for (const auto& [name, value] : q.values) rt::assign(*this, rt::Symbol(name), value);
+    for (const auto& [name, value] : q.values) rc::fill_named(*this, name, value);
+    return true;
 }
 
 bool REP_BROWSEREPORT::run_to(int target, const std::string& file) {

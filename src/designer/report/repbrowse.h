@@ -66,8 +66,10 @@ public:
     // told already); the definition's tables are closed either way.
     bool read_definition(const std::string& report, const std::string& client);
     // The definition read unless it is the one read already, then the
-    // request's values given to their variables.
-    void take(const designer::RepBrowseRequest& q);
+    // request's values given to their variables. FALSE, told and nothing
+    // given, when a name is one the runner refuses (a member of its own,
+    // or no name: runcore::fillable_name).
+    bool take(const designer::RepBrowseRequest& q);
     // Without a window: the output opened on the target (1 the result grid,
     // 2 the printer, 3 the file given) and the definition run into it.
     // FALSE when the definition could not be read, the output was refused or

@@ -187,6 +187,32 @@ TEST_F(BrowseReport, AReadingThatBrokeOffRunsNothing) {
     rt::send(*r, "DESTROY"_sym, {Value()});
 }
 
+// A request whose names were read from a definition (changed at another
+// station since its window opened) gives nothing when one of them names the
+// runner's own state or a method, or is no name: refused with the name and
+// the definition, the report as it was, and its next run as before.
+TEST_F(BrowseReport, ARequestNamingTheRunnersOwnMembersGivesNothing) {
+    auto r = report({{"nMinAmt", Value(100.0)}});
+    ui.shown.clear();
+    const std::string output = r->OUTPUTFILE;
+    for (const char* name : {"MREPCODE", "OUTPUTFILE", "COLARRAY", "Run", "n Min", "&(c)"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(
+            r->take({.report = "SALE2", .client = "KN", .values = {{"nMinAmt", Value(5.0)}, {name, Value("X")}}}));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, std::string("The variable name \"") + name +
+                                        "\" is not allowed in report definition SALE2 of client KN");
+        ui.shown.clear();
+        EXPECT_EQ(r->MREPCODE, "SALE2");
+        EXPECT_EQ(r->OUTPUTFILE, output);
+        EXPECT_TRUE(r->COLARRAY.empty());
+        EXPECT_EQ(var(r->IVARARRAY, "NMINAMT").number_value(), 100.0);
+    }
+    ASSERT_TRUE(r->run_to(3, "BROWSE.TXT"));
+    EXPECT_EQ(r->COLARRAY.size(), 4u);
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
 TEST_F(BrowseReport, AnotherDefinitionTakenStartsAfresh) {
     auto r = report({{"nMinAmt", Value(100.0)}});
     const rt::Array tables = r->OMASTTBL;

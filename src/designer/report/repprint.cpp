@@ -81,7 +81,9 @@ Value REP_REPORT::NOIVARGET(rt::Symbol name) { return designer::runcore::get_var
 
 Value REP_REPORT::NOIVARPUT(rt::Symbol name, const Value& v) { return designer::runcore::put_variable(*this, name, v); }
 
-void REP_REPORT::set_variable(rt::Symbol name, const Value& v) { rt::assign(*this, name, v); }
+bool REP_REPORT::set_variable(rt::Symbol name, const Value& v) {
+    return designer::runcore::fill_named(*this, name.name(), v);
+}
 
 Value REP_REPORT::ASPTR(const Value& name) {
     size_t i = find_variable(rt::Symbol(rt::upper(rt::string_or_empty(name))));
@@ -125,9 +127,17 @@ void REP_REPORT::read_definition(const std::string& report, const std::string& c
     if (files) files->CLOSE();
 }
 
-void REP_REPORT::take(const designer::RepPrintRequest& q) {
+bool REP_REPORT::take(const designer::RepPrintRequest& q) {
+    // Every name is looked at before any value is given.
+    for (const auto& [name, value] : q.values)
+        if (!designer::runcore::fillable_name(*this, name)) {
+            auto texts = definition_scope("report", q.report, q.client);
+            designer::runcore::refuse_name(name);
+            return false;
+        }
     if (!definition_read_ || q.report != MREPCODE || q.client != MREPCLCODE) read_definition(q.report, q.client);
     for (const auto& [name, value] : q.values) set_variable(rt::Symbol(name), value);
+    return true;
 }
 
 // ---- Columns and the run ----------------------------------------------------------------

@@ -55,8 +55,10 @@ public:
     // Reads the definition: its name, font, notes, variables and files.
     void read_definition(const std::string& report, const std::string& client);
     // The definition read unless it is the one read already, then the
-    // request's values given to their variables.
-    void take(const designer::RepPrintRequest& q);
+    // request's values given to their variables. FALSE, told and nothing
+    // given, when a name is one the runner refuses (a member of its own,
+    // or no name: runcore::fillable_name).
+    bool take(const designer::RepPrintRequest& q);
 
     bool PRINTCOLUMNS();
     bool LOOPNESTING(const rt::Value& level, const rt::Value& levels);
@@ -76,7 +78,9 @@ public:
 protected:
     // The position of a variable in IVARARRAY (from 1), 0 when undeclared.
     size_t find_variable(rt::Symbol name) const;
-    void set_variable(rt::Symbol name, const rt::Value& v);
+    // A variable the definition names given its value (FALSE, told, for a
+    // name the runner refuses).
+    bool set_variable(rt::Symbol name, const rt::Value& v);
 
 private:
     void declare_variables();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -103,6 +104,90 @@ rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
     return rt::Value();
 }
 
+// ---- Names a definition has the runner fill -----------------------------------------
+// A definition names the variables its parameter rows, their "Ret" values,
+// its selections and its file rows fill on the runner. Such a name is data:
+// it must be a plain name, and it may not name a member of the runner (its
+// own state, its window, its lists and tables, a method), which the
+// definition would overwrite. The report's date range is the one member a
+// parameter may fill, as the report's own date range rows do.
+inline bool fillable_name(const rt::Object& r, std::string_view name) {
+    if (!rt::is_plain_name(name)) return false;
+    const rt::Symbol s(name);
+    if (s == "DATEFROM"_sym || s == "DATEUPTO"_sym) return true;
+    const rt::Class& c = r.rt_class();
+    return !c.find_getter(s) && !c.find_setter(s) && !c.find_method(s);
+}
+
+// The refusal of a name, naming it and the definition being read or run.
+inline std::string refused_name_text(std::string_view name) {
+    return "The variable name \"" + std::string(name) + "\" is not allowed in " + definition_origin()->what();
+}
+
+// A refused name told; in a step that can be abandoned the step ends.
+inline bool refuse_name(std::string_view name) {
+    util::ui().error_box(GOMAINWINDOW, refused_name_text(name));
+    if (rt::recovery_active()) throw rt::Break{rt::Value(abandon_symbol())};
+    return false;
+}
+
+// The value into the variable the definition names; a refused name is
+// told and nothing is assigned (FALSE).
+inline bool fill_named(rt::Object& r, std::string_view name, const rt::Value& v) {
+    if (!fillable_name(r, name)) return refuse_name(name);
+    rt::assign(r, rt::Symbol(name), v);
+    return true;
+}
+
+// The first name the definition's parameter and file rows would have the
+// runner fill that it refuses (fillable_name), before anything of the
+// definition is read or run. A file row whose name is no name at all is
+// left to the file rows' own message ("Not a Table of the Company").
+inline std::optional<std::string> refused_definition_name(const rt::Object& r, const std::string& rep,
+                                                          const std::string& client) {
+    std::optional<std::string> refused;
+    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), "Rep_Cd");
+    if (params && params->used()) {
+        params->seek(rt::Value(key(client, rep)), false);
+        for (; !refused && same_definition(*params, rep, client); params->skip(1)) {
+            const std::string type = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARTYPE()));
+            const std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
+            if (type == "TBPushButton") {
+                // The selection's array variable, the third item of the row's text.
+                const rt::Array items = str_extract(tables::field_text(*params, REPPARAM::Fld::UEXTRA()));
+                const std::string array = rt::alltrim(rt::string_or_empty(items.get(3)));
+                if (!array.empty() && !fillable_name(r, array)) refused = array;
+                continue;
+            }
+            if (type == "TBRadioButtonGroup" || type == "TBGroupBox") continue;
+            if (!fillable_name(r, name))
+                refused = name;
+            else if (on(params->get(REPPARAM::Fld::LRETVAL())) && !fillable_name(r, name + "Ret"))
+                refused = name + "Ret";
+        }
+        params->CLOSE();
+    }
+    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
+    if (files && files->used()) {
+        files->seek(rt::Value(key(client, rep)), true);
+        for (; !refused && same_definition(*files, rep, client); files->skip(1)) {
+            const std::string name = rt::alltrim(tables::field_text(*files, REPFILES::Fld::FILENAME()));
+            if (rt::is_plain_name(name) && !fillable_name(r, name)) refused = name;
+        }
+        files->CLOSE();
+    }
+    return refused;
+}
+
+// TRUE when the definition names nothing the runner refuses; else the
+// refusal is told and the definition is neither read nor run.
+inline bool definition_names_fillable(const rt::Object& r, const std::string& rep, const std::string& client) {
+    const std::optional<std::string> refused = refused_definition_name(r, rep, client);
+    if (!refused) return true;
+    util::ui().error_box(GOMAINWINDOW, refused_name_text(*refused));
+    return false;
+}
+
 template <class R>
 std::string note(R& r, const std::string& client, const char* block, int level) {
     auto* notes = r.NOTETBL.is_object() ? dynamic_cast<REPNOTE*>(r.NOTETBL.object_value()) : nullptr;
@@ -142,6 +227,14 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
             DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
             if (!t) {
                 util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
+                files.skip(1);
+                continue;
+            }
+            // A file row's table goes into the variable of its name: never
+            // into one of the runner's members (refused, the reading ends).
+            if (!fillable_name(r, name)) {
+                t->CLOSE();
+                refuse_name(name);
                 files.skip(1);
                 continue;
             }

@@ -61,6 +61,8 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     LDECLARINGLOCALS = true;
     client_ = rc::definition_client(MREPCODE, a[3]);
     auto texts = designer::definition_scope("report", MREPCODE, client_);
+    // A definition that names one of the runner's own members is not read.
+    if (!rc::definition_names_fillable(*this, MREPCODE, client_)) return Value();
     const std::optional<int> width = rc::read_grid_definition(*this, client_);
     if (!width) return Value();
     bool shown = false;

@@ -357,4 +357,135 @@ TEST_F(HostileDefinition, ANoteThatLoopsForEverIsStoppedByQuitWithinASecond) {
     }
 }
 
+// The names a received definition has the runner fill (a parameter's
+// variable, a selection's array, a file row's table) are data: one that
+// names the runner's own state or a method, or that is no name at all,
+// refuses the definition in every runner before it is read, with one
+// message naming the definition and the name; no window opens, nothing of
+// the definition reaches the runner and nothing is written.
+TEST_F(HostileDefinition, NamesTheRunnerKeepsForItselfRefuseTheDefinition) {
+    auto params = open("REPPARAM");
+    tablestest::add(*params, {{"REPCODE", Value("HOST")},
+                              {"REPCLCODE", Value("XY")},
+                              {"ROW", Value(1.0)},
+                              {"COLUMN", Value(2.0)},
+                              {"CAPTION", Value("From")},
+                              {"CAPWIDTH", Value(10)},
+                              {"WIDTH", Value(10)}});
+    params->CLOSE();
+    auto files = open("REPFILES");
+    tablestest::add(*files, {{"REPCODE", Value("HOST")}, {"REPCLCODE", Value("XY")}, {"FILENAME", Value("")}});
+    files->CLOSE();
+    // The parameter row as the case has it, the extra file row named.
+    auto shape = [&](const char* type, const char* var, const char* extra, const char* file) {
+        auto p = open("REPPARAM");
+        p->go_top();
+        tablestest::edit(*p, {{"VARTYPE", Value(type)}, {"VARNAME", Value(var)}, {"UEXTRA", Value(extra)}});
+        p->CLOSE();
+        auto f = open("REPFILES");
+        for (f->go_top(); !f->eof(); f->skip(1))
+            if (rt::alltrim(tablestest::text(*f, "REPCLCODE")) == "XY" &&
+                rt::alltrim(tablestest::text(*f, "FILENAME")) != "RPTPARTY")
+                tablestest::edit(*f, {{"FILENAME", Value(file)}});
+        f->CLOSE();
+    };
+    struct Case {
+        const char* type;
+        const char* var;
+        const char* extra;
+        const char* file;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"TBSingleLineEdit", "PARAMARRAY", "", "", "PARAMARRAY"},
+        {"TBSingleLineEdit", "MREPCODE", "", "", "MREPCODE"},
+        {"TBCheckBox", "Destroy", "", "", "Destroy"},
+        {"TBSingleLineEdit", "&(cName)", "", "", "&(cName)"},
+        {"TBSingleLineEdit", "M CODE", "", "", "M CODE"},
+        {"TBSingleLineEdit", "", "", "", ""},
+        {"TBPushButton", "", "RPTPARTY,PT_CD,OMASTTBL,PTNAME,PTCODE", "", "OMASTTBL"},
+        {"TBSingleLineEdit", "dFrom", "", "NOTETBL", "NOTETBL"},
+    };
+    store("XY", "V", 0, "RPTPARTY, nSeen, dFrom");
+    std::filesystem::remove(dir.file("HOST.TXT"));
+    const auto open_runner = [&](const char* runner) -> rt::Object* {
+        const std::string r(runner);
+        if (r == "printed") {
+            rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value("XY    HOST  ")});
+            return called<REP_PRINT>();
+        }
+        if (r == "browse") {
+            rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("HOST"), Value("XY")});
+            return called<REP_PRINTBROWSE>();
+        }
+        rt::send(GOMAINWINDOW, "GRIDREP_PRINT"_sym, {Value("HOST"), Value("XY")});
+        return called<GRIDREP_PRINT>();
+    };
+    const auto shown_windows = [] {
+        const std::vector<gui::WINDOW*> open = gui::model().top_windows();
+        return std::count_if(open.begin(), open.end(), [](gui::WINDOW* w) { return w->visible(); });
+    };
+    for (const Case& c : cases) {
+        shape(c.type, c.var, c.extra, c.file);
+        for (const char* runner : {"printed", "browse", "grid"}) {
+            SCOPED_TRACE(std::string(runner) + ": " + c.refused);
+            rt::Object* r = open_runner(runner);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(shown_windows(), 0);
+            close_windows();
+            EXPECT_EQ(told(),
+                      std::string("The variable name \"") + c.refused + "\" is not allowed in " + kOrigin + "\n");
+            // Not even read: no variables, no parameter entries, no tables.
+            EXPECT_TRUE(rt::access(*r, "IVARARRAY"_sym).array_value().empty());
+            EXPECT_TRUE(rt::access(*r, "PARAMARRAY"_sym).array_value().empty());
+            EXPECT_TRUE(rt::access(*r, "OMASTTBL"_sym).array_value().empty());
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("HOST.TXT")));
+    EXPECT_TRUE(storedtest::nothing_ran(*paths));
+
+    // A real definition's names: its variable and the report's date range
+    // reach what they name, and the print goes out.
+    auto p = open("REPPARAM");
+    p->go_top();
+    tablestest::edit(*p, {{"VARTYPE", Value("TBSingleLineEdit")},
+                          {"VARNAME", Value("dFrom")},
+                          {"FIELDSPC", Value("DATEFS")},
+                          {"UEXTRA", Value("")}});
+    tablestest::add(*p, {{"REPCODE", Value("HOST")},
+                         {"REPCLCODE", Value("XY")},
+                         {"ROW", Value(2.0)},
+                         {"COLUMN", Value(2.0)},
+                         {"CAPTION", Value("Upto")},
+                         {"CAPWIDTH", Value(10)},
+                         {"WIDTH", Value(10)},
+                         {"VARTYPE", Value("TBSingleLineEdit")},
+                         {"VARNAME", Value("DateUpto")},
+                         {"FIELDSPC", Value("DATEFS")}});
+    p->CLOSE();
+    shape("TBSingleLineEdit", "dFrom", "", "");
+    store("XY", "V", 0, "RPTPARTY, nSeen, dFrom, DateUpto");
+    const Value today = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
+    ASSERT_TRUE(today.is_date());
+    for (const char* runner : {"printed", "browse", "grid"}) {
+        SCOPED_TRACE(runner);
+        rt::Object* r = open_runner(runner);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(shown_windows(), 1);
+        EXPECT_EQ(told(), "");
+        for (rt::Symbol name : {"DFROM"_sym, "DATEUPTO"_sym}) {
+            const Value v = rt::access(*r, name);
+            ASSERT_TRUE(v.is_date()) << name.name();
+            EXPECT_EQ(v.date_value(), today.date_value()) << name.name();
+        }
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(*r, "MREPCODE"_sym))), "HOST");
+        close_windows();
+        told();
+    }
+    print();
+    close_windows();
+    EXPECT_EQ(told(), "The report was written to " + dir.win() + "HOST.TXT.\n");
+    EXPECT_NE(storedtest::read_all(dir.file("HOST.TXT")).find("SHAH  MEDICALS"), std::string::npos);
+}
+
 }  // namespace hostile_test

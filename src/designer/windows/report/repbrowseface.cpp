@@ -18,7 +18,13 @@ namespace rc = designer::runcore;
 namespace rp = designer_windows::runparams;
 
 Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
-    if (!read_definition(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))) return Value();
+    const std::string report = rt::string_or_empty(a[0]), client = rt::string_or_empty(a[1]);
+    {
+        // A definition that names one of the runner's own members is not read.
+        auto texts = designer::definition_scope("report", report, client);
+        if (!rc::definition_names_fillable(*this, report, client)) return Value();
+    }
+    if (!read_definition(report, client)) return Value();
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
     frame.declare(REP_BROWSEREPORT::Var::OFONT(), FONT);
@@ -67,7 +73,7 @@ Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
                 control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());
         }
     }
-    take(q);
+    if (!take(q)) return Value(false);
     // OK never closes the window itself: a started output runs the report.
     if (rt::is_true(TBREPORT::UPDATEPARAM(a))) RUN();
     return Value(false);

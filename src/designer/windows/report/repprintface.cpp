@@ -48,7 +48,13 @@ int whole_of(const Value& v) { return v.is_number() ? static_cast<int>(v.number_
 using namespace repprintface_cpp;
 
 Value REP_PRINT::EXPOSE(rt::Args a) {
-    read_definition(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]));
+    const std::string report = rt::string_or_empty(a[0]), client = rt::string_or_empty(a[1]);
+    {
+        // A definition that names one of the runner's own members is not read.
+        auto texts = designer::definition_scope("report", report, client);
+        if (!designer::runcore::definition_names_fillable(*this, report, client)) return Value();
+    }
+    read_definition(report, client);
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     return TBWINREPORT::EXPOSE({Value(REPONAME), gui::make_point({0, 0})});
 }
@@ -130,6 +136,10 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
         if (type == "TBPushButton") {
             const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
             const std::string variable = rt::alltrim(rt::string_or_empty(items.get(3)));
+            if (!designer::runcore::fillable_name(*this, variable)) {
+                designer::runcore::refuse_name(variable);
+                return Value(false);
+            }
             const Value chosen = rt::access(*this, rt::Symbol(variable));
             if (!chosen.is_array() || chosen.array_value().empty()) {
                 util::ui().error_box(GOMAINWINDOW, "Please Select from " + rt::string_or_empty(p.get(3)));
@@ -148,7 +158,7 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
                 control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());
         }
     }
-    take(q);
+    if (!take(q)) return Value(false);
     return TBWINREPORT::UPDATEPARAM(a);
 }
 
@@ -188,8 +198,8 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
     if (!util::ui().select_rows_at(OOWNER, display, selection, rt::string_or_empty(p.get(3)),
                                    gui::make_point({right, 0}), 12, 1))
         selection = rt::Array();
-    set_variable(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), Value(selection));
     if (t) t->CLOSE();
+    set_variable(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), Value(selection));
     return Value();
 }
 

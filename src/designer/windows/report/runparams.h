@@ -38,7 +38,8 @@ using designer::runcore::whole;
 
 // The parameter entries of the definition's parameter rows (15 elements
 // each), their variables started; each is added to the window through the
-// runner's ADDPARAM.
+// runner's ADDPARAM. Every variable a row names is filled through
+// runcore::fill_named: a name of the runner's own members is refused.
 template <class R>
 void parameter_rows(R& r, const std::string& client) {
     r.PARAMARRAY = rt::Array();
@@ -86,7 +87,7 @@ void parameter_rows(R& r, const std::string& client) {
                         (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
                         rt::Value(number(*params, REPPARAM::Fld::CAPWIDTH()))};
         r.PARAMARRAY.add(rt::Value(entry));
-        if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
+        if (owns_value(type)) designer::runcore::fill_named(r, name, initial);
         params->skip(1);
     }
     params->CLOSE();
@@ -116,11 +117,14 @@ void read_parameters(R& r, Get value_of, Control control_of) {
         const rt::Array p = e.array_value();
         const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
         if (type == "TBPushButton" || type == "TBRadioButtonGroup" || type == "TBGroupBox") continue;
-        rt::assign(r, p.get(5).symbol_value(), value_of(p.get(5)));
+        const std::string name = rt::string_or_empty(p.get(4));
+        if (!designer::runcore::fill_named(r, name, value_of(p.get(5)))) return;
         if (on(p.get(13))) {
             rt::Value control = control_of(p.get(5));
-            rt::assign(r, rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
-                       control.is_object() ? rt::access(control, rt::Symbol("RETURNVALUE")) : rt::Value());
+            if (!designer::runcore::fill_named(
+                    r, name + "Ret",
+                    control.is_object() ? rt::access(control, rt::Symbol("RETURNVALUE")) : rt::Value()))
+                return;
         }
     }
 }
@@ -166,8 +170,8 @@ void pick(R& r, int n, const rt::Value& window) {
         if (!util::ui().select_rows_at(r.OOWNER, display, selection, rt::string_or_empty(p.get(3)),
                                        gui::make_point({right, 0}), 12, 1))
             selection = rt::Array();
-        rt::assign(r, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), rt::Value(selection));
         if (t) t->CLOSE();
+        designer::runcore::fill_named(r, rt::alltrim(rt::string_or_empty(items.get(3))), rt::Value(selection));
         return;
     }
 }
