@@ -151,7 +151,7 @@ Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
 }
 
 Value GRIDREP_PRINT::PB(int n) {
-    rp::pick(*this, n, OPARAMWINDOW);
+    rp::pick(*this, client_, n, OPARAMWINDOW);
     return Value();
 }
 

@@ -53,7 +53,7 @@ Value REP_PRINTBROWSE::POSTINIT(rt::Args a) {
 }
 
 Value REP_PRINTBROWSE::PB(int n) {
-    rp::pick(*this, n, PARAMWINDOW());
+    rp::pick(*this, MREPCLCODE, n, PARAMWINDOW());
     return Value();
 }
 

@@ -137,6 +137,7 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
             const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
             const std::string variable = rt::alltrim(rt::string_or_empty(items.get(3)));
             if (!designer::runcore::fillable_name(*this, variable)) {
+                auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
                 designer::runcore::refuse_name(variable);
                 return Value(false);
             }
@@ -199,6 +200,7 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
                                    gui::make_point({right, 0}), 12, 1))
         selection = rt::Array();
     if (t) t->CLOSE();
+    auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     set_variable(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), Value(selection));
     return Value();
 }

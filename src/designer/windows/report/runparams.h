@@ -144,7 +144,7 @@ void create_lookups(R& r, Control control_of) {
 // row's first item, all ticked, kept in the variable of its third item.
 // Only a table class of the company is opened.
 template <class R>
-void pick(R& r, int n, const rt::Value& window) {
+void pick(R& r, const std::string& client, int n, const rt::Value& window) {
     const std::string name = "PB" + std::to_string(n);
     for (const rt::Value& e : r.PARAMARRAY) {
         const rt::Array p = e.array_value();
@@ -171,6 +171,7 @@ void pick(R& r, int n, const rt::Value& window) {
                                        gui::make_point({right, 0}), 12, 1))
             selection = rt::Array();
         if (t) t->CLOSE();
+        auto texts = designer::definition_scope("report", r.MREPCODE, client);
         designer::runcore::fill_named(r, rt::alltrim(rt::string_or_empty(items.get(3))), rt::Value(selection));
         return;
     }
