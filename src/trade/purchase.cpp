@@ -123,7 +123,9 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
     }
     double ic = ib * ic_rate / 100;
     double promotion = 0;
-    {
+    // Without free goods there is no promotion (the rule answers 0 for them
+    // after seeking the row the tax type already stands on).
+    if (FQ * QF != 0) {
         const auto v = mrp_args({Value(), Value(AF)});
         promotion = GETPROMOAMT(rt::Args(v));
     }
