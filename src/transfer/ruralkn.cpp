@@ -275,20 +275,24 @@ bool RuralExport::export_kn() {
             // A number field's replacements are read from the record, as
             // the value get() makes of them.
             const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');
-            auto units_of = [&]() -> std::string {
+            // `known`: the sale line's quantity and free quantity read from
+            // the record already (not from an array).
+            auto units_of = [&](const SaleItemLine* known = nullptr) -> std::string {
                 const SourceRow::Record r = line.record();
-                const double in = line.number(r, l_qty);
+                const bool read = known && !known->array;
+                const double in = read ? known->qty : line.number(r, l_qty);
+                auto free = [&] { return read ? known->free : line.number(r, l_free); };
                 if (repl_in_place) {
                     const double repl = line.number(r, l_repl);
                     if (in <= 0) return numbers.fixed(repl, l_repl.dec);
                     const Value charged_qty =
-                        plain_ledger ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2) : charged();
+                        plain_ledger ? Value::number(kn_stock::charged_qty(in, free()), 2) : charged();
                     return numbers.fixed(tables::num(charged_qty) + repl, std::max(charged_qty.decimals(), l_repl.dec));
                 }
                 const Value repl = line.value(l_repl);
                 if (in <= 0) return number_text(repl);
                 const Value charged_qty =
-                    plain_ledger ? Value::number(kn_stock::charged_qty(in, line.number(r, l_free)), 2) : charged();
+                    plain_ledger ? Value::number(kn_stock::charged_qty(in, free()), 2) : charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
             };
@@ -334,7 +338,7 @@ bool RuralExport::export_kn() {
                                                   });
                         SaleLineTotals t;
                         if (sales_tax) sales_tax->add_line(taxtype_v, batch_v, line.value(l_tx), sl, &extra, &t);
-                        record(party, *m, date, number_digits, *b, units_of(),
+                        record(party, *m, date, number_digits, *b, units_of(&sl),
                                number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
                                number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
                                number_text(line.value_of(l_rate, line.number(l_rate))),
