@@ -1,6 +1,7 @@
 #include "trade/purchase.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -54,7 +56,9 @@ std::string purchase_flag(const Value& settings, rt::Symbol name) {
 
 namespace trade {
 
-double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
+double PCALCAMT(rt::Args a, PurchaseLineAmounts* out) { return PCALCAMT(a, out, nullptr); }
+
+double PCALCAMT(rt::Args a, PurchaseLineAmounts* result, PurchaseTaxFields* fields) {
     using purchase_cpp::number_or;
     using purchase_cpp::per_unit;
     PurchaseLineAmounts scratch;
@@ -75,17 +79,34 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result) {
 
     DBFSERVER* taxes = tables::table_of(taxes_v);
     if (taxes) taxes->seek(code, false);
-    auto flag = [&](const rt::Symbol& f) { return taxes && rt::is_true(taxes->get(f)); };
-    auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
-    auto text = [&](const rt::Symbol& f) { return taxes ? rt::string_or_empty(taxes->get(f)) : std::string(); };
+    // The tax type's fields, in the order of PurchaseTaxFields::pos.
+    static const rt::Symbol kFields[13] = {
+        TAXTYPE::Fld::TXABTONMRP(), TAXTYPE::Fld::TXICFQFLAG(), TAXTYPE::Fld::TXFQTYFLAG(), TAXTYPE::Fld::TXMRPFLAG(),
+        TAXTYPE::Fld::TXFQGVFLAG(), TAXTYPE::Fld::TXBEFOREDS(), TAXTYPE::Fld::TXABTFLAG(),  TAXTYPE::Fld::TXABTRATE(),
+        TAXTYPE::Fld::TXRSTRATE(),  TAXTYPE::Fld::TXSCHRG(),    TAXTYPE::Fld::TXADSCHRG(),  TAXTYPE::Fld::TXSCON(),
+        TAXTYPE::Fld::TXADSCON()};
+    dbf::WorkArea* const area = taxes ? taxes->area() : nullptr;
+    // By place when the places were found for this table's work area (as
+    // get() reads a field: its place, then the work area's value there).
+    const bool by_place = fields && area;
+    if (by_place && (fields->table != taxes || fields->area != area)) {
+        for (size_t i = 0; i < std::size(kFields); ++i) fields->pos[i] = taxes->field_pos(Value(kFields[i]));
+        fields->table = taxes;
+        fields->area = area;
+    }
+    auto get = [&](size_t i) {
+        if (by_place) return fields->pos[i] ? area->get(fields->pos[i]) : Value();
+        return taxes->get(kFields[i]);
+    };
+    auto flag = [&](size_t i) { return taxes && rt::is_true(get(i)); };
+    auto num = [&](size_t i) { return taxes ? tables::num(get(i)) : 0.0; };
+    auto text = [&](size_t i) { return taxes ? rt::string_or_empty(get(i)) : std::string(); };
     // Read before the batch look-ups of the MRP routines, which leave the tax row alone.
-    const bool ic_on_mrp = flag(TAXTYPE::Fld::TXABTONMRP()), ic_free = flag(TAXTYPE::Fld::TXICFQFLAG()),
-               tax_free = flag(TAXTYPE::Fld::TXFQTYFLAG()), on_mrp = flag(TAXTYPE::Fld::TXMRPFLAG()),
-               free_on_gross = flag(TAXTYPE::Fld::TXFQGVFLAG()), before = flag(TAXTYPE::Fld::TXBEFOREDS());
-    const bool ic_before = text(TAXTYPE::Fld::TXABTFLAG()) == "B";
-    const double ic_rate = num(TAXTYPE::Fld::TXABTRATE()), tax_rate = num(TAXTYPE::Fld::TXRSTRATE()),
-                 sc_rate = num(TAXTYPE::Fld::TXSCHRG()), adsc_rate = num(TAXTYPE::Fld::TXADSCHRG());
-    const std::string sc_on = text(TAXTYPE::Fld::TXSCON()), adsc_on = text(TAXTYPE::Fld::TXADSCON());
+    const bool ic_on_mrp = flag(0), ic_free = flag(1), tax_free = flag(2), on_mrp = flag(3), free_on_gross = flag(4),
+               before = flag(5);
+    const bool ic_before = text(6) == "B";
+    const double ic_rate = num(7), tax_rate = num(8), sc_rate = num(9), adsc_rate = num(10);
+    const std::string sc_on = text(11), adsc_on = text(12);
     const bool excise_kind = td_flag != "A" && (ex_flag == "I" || ex_flag == "E");
 
     double gross = EQ * QF * rate;
@@ -297,7 +318,7 @@ uint32_t PITAXSYSTEM::add_line(rt::Args a, trade::PurchaseLineAmounts* result) {
         core::ui().error_box(GOMAINWINDOW, "Undefined Purchase TaxType : " + rt::string_or_empty(a[2]));
         return 0;
     }
-    const double net = trade::PCALCAMT(a, &out);
+    const double net = trade::PCALCAMT(a, &out, &tax_fields_);
     PITAXSYSITEM& it = *purchase_item(n);
     add(it.PITPRAMT, out.tpr);
     add(it.PIGAMT, net + out.tpr);

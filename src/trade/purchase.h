@@ -2,6 +2,8 @@
 // tax engine that gathers them per purchase tax type.
 #pragma once
 
+#include <cstddef>
+
 #include "trade/taxline.h"
 
 namespace trade {
@@ -18,6 +20,15 @@ struct PurchaseLineAmounts {
 // -, -, quantity factor, -, TPR per unit, -, header discount %, -, -, -, -,
 // -, -, -, product code, batch no, MRP per unit, local-tax flag, purchase
 // type (PMINFO), amount factor): the line's net amount.
+// `fields`, when given, keeps the places of the tax type fields it reads in
+// the tax types' table, found by name for that table and work area and read
+// by place for the lines after.
+struct PurchaseTaxFields {
+    const void* table = nullptr;
+    const void* area = nullptr;
+    size_t pos[13] = {};
+};
+double PCALCAMT(rt::Args a, PurchaseLineAmounts* out, PurchaseTaxFields* fields);
 double PCALCAMT(rt::Args a, PurchaseLineAmounts* out = nullptr);
 
 }  // namespace trade
@@ -61,4 +72,7 @@ public:
     rt::Value PCALCPINETAMT(rt::Args a);
 
     PITAXSYSITEM* purchase_item(size_t n) const { return dynamic_cast<PITAXSYSITEM*>(item(n)); }
+
+private:
+    trade::PurchaseTaxFields tax_fields_;  // for the lines through add_line
 };

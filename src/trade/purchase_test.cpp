@@ -1,5 +1,8 @@
 #include "trade/purchase.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/runtime/functions.h"
 #include "trade/testkit.h"
 
@@ -129,10 +132,25 @@ TEST_F(PurchaseLines, AmountsByPurchaseTypeDiscountKindAndTaxType) {
         {"unknown type", line([](PLine& l) { l.code = "ZZ"; }), "N", "R", false, 100, 0, 0, 0, 100, 0, 0},
         {"zero", line([](PLine& l) { l.qty = 0; }), "N", "R", false, 0, 0, 0, 0, 0, 0, 0},
     };
+    // The tax type's fields read by place, the places kept over the cases
+    // (the table's row moving from type to type), and places kept for
+    // another table found again: the same amounts as by name.
+    trade::PurchaseTaxFields places, stale;
+    stale.table = &stale;
+    std::fill(std::begin(stale.pos), std::end(stale.pos), size_t{1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         trade::PurchaseLineAmounts out;
         const auto a = args(c.line, pm(c.ex, c.td, c.tpr));
+        for (trade::PurchaseTaxFields* kept : {&places, &stale}) {
+            trade::PurchaseLineAmounts by_place;
+            const double net = trade::PCALCAMT(rt::Args(a), &by_place, kept);
+            EXPECT_DOUBLE_EQ(net, c.net);
+            const double got[] = {by_place.trade,        by_place.scheme, by_place.excise, by_place.taxable,
+                                  by_place.free_taxable, by_place.tax,    by_place.header, by_place.ic};
+            const double want[] = {c.trade, c.scheme, c.excise, c.taxable, c.free_taxable, c.tax, c.header, c.ic};
+            for (size_t i = 0; i < std::size(got); ++i) EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+        }
         EXPECT_DOUBLE_EQ(trade::PCALCAMT(rt::Args(a), &out), c.net);
         EXPECT_DOUBLE_EQ(out.trade, c.trade);
         EXPECT_DOUBLE_EQ(out.scheme, c.scheme);
