@@ -274,7 +274,7 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
             }
         } else if (cl->APPEND(Value())) {
             cl->put(CLDTL::Fld::ACDATE(), Value::date(first_day));
-            cl->put(names::admin::field::ACISNO(), Value(r.last_no));
+            cl->put(CLDTL::Fld::ACISNO(), Value(r.last_no));
             cl->put(CLDTL::Fld::ACBAL(), Value(r.last_balance));
             cl->COMMITANDUNLOCK();
         }
@@ -325,10 +325,10 @@ bool take_last_years_result(const std::string& source) {
                 return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
             };
             const std::string name = "P&L A/c (" + yy(year - 1) + "-" + yy(year) + ")";
-            cur->put(names::admin::field::ACISNO(), Value(rt::padr(kProfitAndLoss, 7)));
-            cur->put(names::util::field::ACNAME(), Value(name));
-            cur->put(names::admin::field::ACPNAME(), Value(name));
-            cur->put(names::admin::field::ACSCISNO(), Value(1));
+            cur->put(ACCOUNT::Fld::ACISNO(), Value(rt::padr(kProfitAndLoss, 7)));
+            cur->put(ACCOUNT::Fld::ACNAME(), Value(name));
+            cur->put(ACCOUNT::Fld::ACPNAME(), Value(name));
+            cur->put(ACCOUNT::Fld::ACSCISNO(), Value(1));
             cur->put(ACCOUNT::Fld::ACOPBAL(), Value(-result));
             cur->COMMITANDUNLOCK();
             made = true;
