@@ -407,15 +407,15 @@ bool import_accounts(ImportRequest& r) {
     const long schedule = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (schedule != 0 && static_cast<long>(im_num(*src, names::admin::field::ACSCISNO())) != schedule) continue;
-            if (cur->seek(src->get(names::admin::field::ACISNO()), false)) {
+            if (schedule != 0 && static_cast<long>(im_num(*src, ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
+            if (cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) {
                 if (differs(*cur, *src, {names::util::field::ACNAME(), names::admin::field::ACSCISNO()}))
-                    r.clashes.push_back(rt::rtrim(im_text(*src, names::admin::field::ACISNO())) + " " +
-                                        rt::rtrim(im_text(*src, names::util::field::ACNAME())));
+                    r.clashes.push_back(rt::rtrim(im_text(*src, ACCOUNT::Fld::ACISNO())) + " " +
+                                        rt::rtrim(im_text(*src, ACCOUNT::Fld::ACNAME())));
                 continue;
             }
-            if (!sc->seek(src->get(names::admin::field::ACSCISNO()), false)) continue;
-            say(r, kWait + " Importing " + im_text(*src, names::util::field::ACNAME()));
+            if (!sc->seek(src->get(ACCOUNT::Fld::ACSCISNO()), false)) continue;
+            say(r, kWait + " Importing " + im_text(*src, ACCOUNT::Fld::ACNAME()));
             w.append(*cur);
             copy_fields(
                 w, *cur, *src,
@@ -471,20 +471,20 @@ bool import_voucher_types(ImportRequest& r) {
         tables_missing();
         return true;
     }
-    const bool tally = src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) &&
-                       src->get(names::admin::field::VTTALLYID()).is_string();
+    const bool tally =
+        src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (cur->seek(src->get(names::admin::field::VTSERIES()), false)) {
+            if (cur->seek(src->get(VNTYPE::Fld::VTSERIES()), false)) {
                 if (differs(*cur, *src, {names::admin::field::VTNAME(), VNTYPE::Fld::VTACISNO()}))
-                    r.clashes.push_back(im_text(*src, names::admin::field::VTSERIES()) + " " +
-                                        rt::rtrim(im_text(*src, names::admin::field::VTNAME())));
+                    r.clashes.push_back(im_text(*src, VNTYPE::Fld::VTSERIES()) + " " +
+                                        rt::rtrim(im_text(*src, VNTYPE::Fld::VTNAME())));
                 continue;
             }
             if (!im_blank(im_text(*src, VNTYPE::Fld::VTACISNO())) &&
                 !ac->seek(src->get(VNTYPE::Fld::VTACISNO()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, names::admin::field::VTNAME()));
+            say(r, kWait + " Importing " + im_text(*src, VNTYPE::Fld::VTNAME()));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
             copy_fields(
@@ -493,7 +493,7 @@ bool import_voucher_types(ImportRequest& r) {
                  VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), names::admin::field::VTACDRCRFL(),
                  names::admin::field::VTACEDITFL(), names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART(),
                  VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), names::admin::field::VTWBLOCK()});
-            if (tally) w.put(*cur, VNTYPE::Fld::VTTALLYID(), src->get(names::admin::field::VTTALLYID()));
+            if (tally) w.put(*cur, VNTYPE::Fld::VTTALLYID(), src->get(VNTYPE::Fld::VTTALLYID()));
             w.done(*cur);
         }
     });
@@ -582,7 +582,7 @@ bool import_day_books(ImportRequest& r) {
                               type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
                 if (differs(*cur, *src, {names::admin::field::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
-                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, names::admin::field::BKNAME())));
+                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, BKTYPE::Fld::BKNAME())));
                 continue;
             }
             if (type == "A") {
@@ -591,7 +591,7 @@ bool import_day_books(ImportRequest& r) {
                        !vt->seek(Value(rt::rtrim(im_text(*src, BKTYPE::Fld::BKVTSERIES()))), false)) {
                 continue;
             }
-            say(r, kWait + " Importing " + im_text(*src, names::admin::field::BKNAME()));
+            say(r, kWait + " Importing " + im_text(*src, BKTYPE::Fld::BKNAME()));
             w.append(*cur);
             copy_fields(
                 w, *cur, *src,
@@ -715,7 +715,7 @@ bool import_opening_balances(ImportRequest& r) {
             cur->lib_setorder(Value("AC_SR"));
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (!cur->seek(src->get(names::admin::field::ACISNO()), false)) continue;
+            if (!cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) continue;
             if (!sc->seek(cur->get(ACCOUNT::Fld::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
@@ -783,7 +783,7 @@ bool import_pending_bills(ImportRequest& r) {
     const bool done = logged([&](Writer& w) {
         for (src->seek(Value(series), true); !src->eof() && im_text(*src, GRLEDGER::Fld::GLVTSERIES()) == series;
              src->skip(1)) {
-            const int32_t day = im_day(src->get(BLEDGER::Fld::GLDATE()));
+            const int32_t day = im_day(src->get(GRLEDGER::Fld::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
             const double amount = im_num(*src, GRLEDGER::Fld::GLAMOUNT()),
                          linked = im_num(*src, GRLEDGER::Fld::GLLINKED());
@@ -791,11 +791,11 @@ bool import_pending_bills(ImportRequest& r) {
             const double pending = tables::accounts::round2(amount + im_num(*src, GRLEDGER::Fld::GLLINK()) + linked -
                                                             cheque_linked(*links, *src));
             if (std::abs(pending) <= eps) continue;
-            if (!ac->seek(src->get(BLEDGER::Fld::GLACISNO()), false) || im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) <= 0)
+            if (!ac->seek(src->get(GRLEDGER::Fld::GLACISNO()), false) || im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) <= 0)
                 continue;
-            const std::string number = NEWVHNOTOIMPORT(src->get(BLEDGER::Fld::GLVHNO()));
+            const std::string number = NEWVHNOTOIMPORT(src->get(GRLEDGER::Fld::GLVHNO()));
             const std::string item =
-                imported_item(src->get(BLEDGER::Fld::GLDATE()), im_text(*src, GRLEDGER::Fld::GLISNO()));
+                imported_item(src->get(GRLEDGER::Fld::GLDATE()), im_text(*src, GRLEDGER::Fld::GLISNO()));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(r, kWait + " Importing " + series);
             const std::string narration = narration_of(
@@ -969,7 +969,7 @@ bool carry_outstanding(ImportRequest& r) {
             if (!src_ac->seek(ac->get(ACCOUNT::Fld::ACISNO()), false)) continue;
             const std::string code = im_text(*ac, ACCOUNT::Fld::ACISNO());
             const double closing = im_num(*src_ac, ACCOUNT::Fld::ACCURBAL());
-            say(r, kWait + " Importing " + im_text(*src_ac, names::util::field::ACNAME()));
+            say(r, kWait + " Importing " + im_text(*src_ac, ACCOUNT::Fld::ACNAME()));
             w.lock(*ac);
             w.put(*ac, ACCOUNT::Fld::ACCURBAL(),
                   Value(tables::accounts::round2(im_num(*ac, ACCOUNT::Fld::ACCURBAL()) -
@@ -993,7 +993,7 @@ bool carry_outstanding(ImportRequest& r) {
             }
             double balance = closing;
             bool have = last_line_of(*src_gl, code);
-            while (have && im_day(src_gl->get(BLEDGER::Fld::GLDATE())) > last) {
+            while (have && im_day(src_gl->get(GRLEDGER::Fld::GLDATE())) > last) {
                 balance -= im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT());
                 have = step_back(*src_gl, code);
             }
@@ -1027,7 +1027,7 @@ bool carry_outstanding(ImportRequest& r) {
                     w.put(*gl, GRLEDGER::Fld::GLAMOUNT(), Value(amount));
                     w.put(*gl, GRLEDGER::Fld::GLLINKED(), Value(cheque));
                     w.done(*gl);
-                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get(BLEDGER::Fld::GLISNO()), text);
+                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get(GRLEDGER::Fld::GLISNO()), text);
                     carried = true;
                 }
                 have = step_back(*src_gl, code);
@@ -1090,7 +1090,7 @@ bool import_cheques(ImportRequest& r) {
         return true;
     }
     auto gl_day = [&](const std::string& key) {
-        return src_gl->seek(Value(key), false) ? src_gl->get(BLEDGER::Fld::GLDATE()) : Value::empty_date();
+        return src_gl->seek(Value(key), false) ? src_gl->get(GRLEDGER::Fld::GLDATE()) : Value::empty_date();
     };
     const bool done = logged([&](Writer& w) {
         for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
@@ -1134,7 +1134,7 @@ bool import_cheques(ImportRequest& r) {
                 w.put(*dtl, PDCDTL::Fld::PD2ISNO(), Value(line_no));
                 w.put(*dtl, PDCDTL::Fld::PD2GLVHNO(), Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
-                    const std::string i2 = imported_item(src_gl->get(BLEDGER::Fld::GLDATE()), i);
+                    const std::string i2 = imported_item(src_gl->get(GRLEDGER::Fld::GLDATE()), i);
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
                         if (im_text(*src_settled, LINK::Fld::LINKEDGLSR()) +
