@@ -81,9 +81,9 @@ std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accoun
         const std::string key = rt::padr(code, 7);
         long long lines = 0;
         l.seek(Value(key), true);
-        for (; !l.eof() && rt::rtrim(field_text(l, BLEDGER::Fld::GLACISNO())) == code; l.skip(1))
-            if (!is_opening_bill(field_text(l, BLEDGER::Fld::GLVTSERIES()), field_text(l, BLEDGER::Fld::GLVHNO())))
-                lines += paise(l.get(BLEDGER::Fld::GLAMOUNT()));
+        for (; !l.eof() && rt::rtrim(field_text(l, GRLEDGER::Fld::GLACISNO())) == code; l.skip(1))
+            if (!is_opening_bill(field_text(l, GRLEDGER::Fld::GLVTSERIES()), field_text(l, GRLEDGER::Fld::GLVHNO())))
+                lines += paise(l.get(GRLEDGER::Fld::GLAMOUNT()));
         long long balance = 0, opening = 0;
         if (a.seek(Value(key), false)) {
             balance = paise(a.get(ACCOUNT::Fld::ACCURBAL()));
@@ -100,10 +100,10 @@ long long voucher_sum(GRLEDGER& ledger, const std::string& series, const std::st
     l.lib_setorder(Value("GL_SR"));
     long long sum = 0;
     l.seek(Value(series + number), true);
-    for (; !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
+    for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
          l.skip(1))
-        sum += paise(l.get(BLEDGER::Fld::GLAMOUNT()));
+        sum += paise(l.get(GRLEDGER::Fld::GLAMOUNT()));
     return sum;
 }
 
