@@ -13,6 +13,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
@@ -67,9 +68,9 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
             // posting series or an invoice series as third character.
             DBFSERVER& l = *ledger;
             for (l.seek(Value(code), true);
-                 !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()).compare(0, code.size(), code) == 0;
-                 l.seek(Value(field_text(l, BLEDGER::Fld::GLVTSERIES()) + "9999999999"), true)) {
-                const std::string series = field_text(l, BLEDGER::Fld::GLVTSERIES());
+                 !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()).compare(0, code.size(), code) == 0;
+                 l.seek(Value(field_text(l, GRLEDGER::Fld::GLVTSERIES()) + "9999999999"), true)) {
+                const std::string series = field_text(l, GRLEDGER::Fld::GLVTSERIES());
                 vouchers_of_series(l, series, from, to, found);
                 l.seek(Value(series), true);
             }

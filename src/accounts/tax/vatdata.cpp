@@ -620,7 +620,7 @@ bool UPDVATPIDATA(rt::Args a) {
                         const Value line(&st);
                         std::vector<Value> p(34);
                         p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get(STOCK::Fld::STTXSEQNO());
-                        p[3] = st.get(STOCK::Fld::STQTYIN()), p[4] = st.get(EXSTOCK::Fld::STFREEQTY());
+                        p[3] = st.get(STOCK::Fld::STQTYIN()), p[4] = st.get(STOCK::Fld::STFREEQTY());
                         p[5] = Value(num(st, STOCK::Fld::STRATE()) / box);
                         p[6] = Value(num(st, STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
                         p[7] = st.get(STOCK::Fld::STDISCOUNT());
