@@ -513,14 +513,14 @@ bool UPDATEDATAINKNINVOICE() {
             continue;
         }
         const RowWrite row;
-        const Value base = o.get(EORDER::Fld::SCHBASEQTY()), free = o.get(EORDER::Fld::SCHFREEQTY());
+        const Value base = o.get(C_STOCK::Fld::SCHBASEQTY()), free = o.get(C_STOCK::Fld::SCHFREEQTY());
         const bool scheme = number(base) > 0 || number(free) > 0;
         stock->put(STOCK::Fld::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
         stock->put(STOCK::Fld::STQTYIN(), scheme ? base : o.get(C_STOCK::Fld::TOTQTY1()));
         if (scheme) stock->put(STOCK::Fld::STFREEQTY(), free);
         const std::string invoice =
-            rt::string_or_empty(o.get(EXSTOCK::Fld::STSEQSR())) + tables::six_digits(o.get(EXSTOCK::Fld::STSEQNO()));
+            rt::string_or_empty(o.get(C_STOCK::Fld::STSEQSR())) + tables::six_digits(o.get(C_STOCK::Fld::STSEQNO()));
         stock->put(STOCK::Fld::STSTOCKIST(),
                    old.table().seek(Value(invoice), false) ? old.table().get(EXINVHDR::Fld::CUCD()) : Value(""));
         if (batches &&

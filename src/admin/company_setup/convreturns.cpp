@@ -208,26 +208,26 @@ bool UPDATEDATAINKNSRETURN() {
             for (const rt::Symbol& f :
                  {CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(), CRDRDTL::Fld::CDDATE(), CRDRDTL::Fld::CDRTTYPE()})
                 put_given(*lines, f, o.get(f));
-            lines->put(CRDRDTL::Fld::CDSERIES(), Value(note_series(trimmed(o.get(CNDTLLP::Fld::CNSERIES())))));
-            lines->put(CRDRDTL::Fld::CDTYPE(), Value(rt::upper(rt::string_or_empty(o.get(BRAND::Fld::TYPE())))));
-            put_given(*lines, CRDRDTL::Fld::CDLOWUNIT(), o.get(CNDTLLP::Fld::LOWUNIT()));
-            put_given(*lines, CRDRDTL::Fld::CDBASEQTY(), o.get(CNDTLLP::Fld::BASEQTY()));
-            put_given(*lines, CRDRDTL::Fld::CDFREEQTY(), o.get(CNDTLLP::Fld::FREEQTY()));
+            lines->put(CRDRDTL::Fld::CDSERIES(), Value(note_series(trimmed(o.get(C_CNDTL::Fld::CNSERIES())))));
+            lines->put(CRDRDTL::Fld::CDTYPE(), Value(rt::upper(rt::string_or_empty(o.get(C_CNDTL::Fld::TYPE())))));
+            put_given(*lines, CRDRDTL::Fld::CDLOWUNIT(), o.get(C_CNDTL::Fld::LOWUNIT()));
+            put_given(*lines, CRDRDTL::Fld::CDBASEQTY(), o.get(C_CNDTL::Fld::BASEQTY()));
+            put_given(*lines, CRDRDTL::Fld::CDFREEQTY(), o.get(C_CNDTL::Fld::FREEQTY()));
             put_given(*lines, CRDRDTL::Fld::CDAMOUNT(), o.get(C_CNDTL::Fld::AMOUNT()));
             put_given(*lines, CRDRDTL::Fld::CDPOSTAC(), o.get(C_CNDTL::Fld::POSTAC()));
-            put_given(*lines, CRDRDTL::Fld::CDTAXAC(), o.get(CNDTLLP::Fld::TAXAC()));
-            put_given(*lines, CRDRDTL::Fld::CDLESSBY(), o.get(CNDTLLP::Fld::LESSBY()));
+            put_given(*lines, CRDRDTL::Fld::CDTAXAC(), o.get(C_CNDTL::Fld::TAXAC()));
+            put_given(*lines, CRDRDTL::Fld::CDLESSBY(), o.get(C_CNDTL::Fld::LESSBY()));
             put_given(*lines, CRDRDTL::Fld::CDMRP(), o.get(C_CNDTL::Fld::MRP()));
-            put_given(*lines, CRDRDTL::Fld::CDTPR(), o.get(CNDTLLP::Fld::TPR()));
-            put_given(*lines, CRDRDTL::Fld::CDSTOCKIST(), o.get(CNDTLLP::Fld::CDPARTYCD()));
+            put_given(*lines, CRDRDTL::Fld::CDTPR(), o.get(C_CNDTL::Fld::TPR()));
+            put_given(*lines, CRDRDTL::Fld::CDSTOCKIST(), o.get(C_CNDTL::Fld::CDPARTYCD()));
             put_given(*lines, CRDRDTL::Fld::CDREMARKS(), o.get(C_CNDTL::Fld::REMARKS()));
             lines->put(CRDRDTL::Fld::CDLOCCODE(), default_location());
             lines->put(CRDRDTL::Fld::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
-            const std::string key = rt::string_or_empty(o.get(CNDTLLP::Fld::CNSERIES())) +
-                                    rt::string_or_empty(o.get(CNDTLLP::Fld::CDSSR())) +
-                                    tables::six_digits(o.get(CNDTLLP::Fld::CDSEQNO())) +
-                                    rt::string_or_empty(o.get(CNDTLLP::Fld::CDISEQNO()));
+            const std::string key = rt::string_or_empty(o.get(C_CNDTL::Fld::CNSERIES())) +
+                                    rt::string_or_empty(o.get(C_CNDTL::Fld::CDSSR())) +
+                                    tables::six_digits(o.get(C_CNDTL::Fld::CDSEQNO())) +
+                                    rt::string_or_empty(o.get(C_CNDTL::Fld::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
                 put_given(*lines, CRDRDTL::Fld::CDPART(), s.get(C_STOCK::Fld::PART()));
@@ -235,21 +235,21 @@ bool UPDATEDATAINKNSRETURN() {
                 put_given(*lines, CRDRDTL::Fld::CDQTY(), s.get(C_STOCK::Fld::TOTQTY1()));
                 put_given(*lines, CRDRDTL::Fld::CDBHNO(), s.get(C_STOCK::Fld::BHNO()));
                 put_given(*lines, CRDRDTL::Fld::CDPDCODE(), s.get(C_STOCK::Fld::PDCD()));
-                put_given(*lines, CRDRDTL::Fld::CDTXSEQNO(), s.get(EXINVDTL::Fld::TXCD()));
+                put_given(*lines, CRDRDTL::Fld::CDTXSEQNO(), s.get(C_STOCK::Fld::TXCD()));
                 put_given(*lines, CRDRDTL::Fld::CDBOXSIZE(), s.get(C_STOCK::Fld::CONVFACTOR()));
                 put_given(*lines, CRDRDTL::Fld::CDDISCOUNT(), s.get(C_STOCK::Fld::DISCRT()));
                 put_given(*lines, CRDRDTL::Fld::CDDISCTPR(), s.get(C_STOCK::Fld::DISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDLOTDISC(), s.get(EXINVDTL::Fld::LOTDISC()));
+                put_given(*lines, CRDRDTL::Fld::CDLOTDISC(), s.get(C_STOCK::Fld::LOTDISC()));
                 put_given(*lines, CRDRDTL::Fld::CDDISCTYPE(), s.get(C_STOCK::Fld::DISCTYPE()));
-                put_given(*lines, CRDRDTL::Fld::CDSDISCOUN(), s.get(EXINVDTL::Fld::SDISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDSDISCTYP(), s.get(EXINVDTL::Fld::SDISCTYPE()));
-                put_given(*lines, CRDRDTL::Fld::CDLOTNO(), s.get(BATCH::Fld::LOTNO()));
-                if (!trimmed(o.get(CNDTLLP::Fld::CDINVSTSR())).empty()) {
+                put_given(*lines, CRDRDTL::Fld::CDSDISCOUN(), s.get(C_STOCK::Fld::SDISCRT()));
+                put_given(*lines, CRDRDTL::Fld::CDSDISCTYP(), s.get(C_STOCK::Fld::SDISCTYPE()));
+                put_given(*lines, CRDRDTL::Fld::CDLOTNO(), s.get(C_STOCK::Fld::LOTNO()));
+                if (!trimmed(o.get(C_CNDTL::Fld::CDINVSTSR())).empty()) {
                     lines->put(CRDRDTL::Fld::CDSICMSR(), Value("C"));
                     put_given(*lines, CRDRDTL::Fld::CDSICMNO(), o.get(C_CNDTL::Fld::CDINVNO()));
-                    put_given(*lines, CRDRDTL::Fld::CDSICMSERI(), s.get(EXSTOCK::Fld::STSEQSR()));
+                    put_given(*lines, CRDRDTL::Fld::CDSICMSERI(), s.get(C_STOCK::Fld::STSEQSR()));
                 }
-                if (taxes && taxes->seek(s.get(EXINVDTL::Fld::TXCD()), false)) {
+                if (taxes && taxes->seek(s.get(C_STOCK::Fld::TXCD()), false)) {
                     lines->put(CRDRDTL::Fld::CDPOSTAC(), taxes->get(TAXTYPE::Fld::TXPOSTAC()));
                     lines->put(CRDRDTL::Fld::CDTAXAC(), taxes->get(TAXTYPE::Fld::TXTAXAC()));
                 }
@@ -306,10 +306,10 @@ bool UPDATEDATAINKNSRETURN() {
         stock->put(STOCK::Fld::STQTYOUT(), qty);
         stock->put(kind->quantity(), qty);
         copy_stock_fields(o, *stock);
-        stock->put(STOCK::Fld::STFREEQTY(), o.get(EXSTOCK::Fld::STFREEQTY()));
+        stock->put(STOCK::Fld::STFREEQTY(), o.get(C_STOCK::Fld::STFREEQTY()));
         const std::string key =
-            rt::string_or_empty(o.get(EXSTOCK::Fld::STSR())) + rt::string_or_empty(o.get(EXSTOCK::Fld::STSEQSR())) +
-            tables::six_digits(o.get(EXSTOCK::Fld::STSEQNO())) + rt::string_or_empty(o.get(EXSTOCK::Fld::STISEQNO()));
+            rt::string_or_empty(o.get(C_STOCK::Fld::STSR())) + rt::string_or_empty(o.get(C_STOCK::Fld::STSEQSR())) +
+            tables::six_digits(o.get(C_STOCK::Fld::STSEQNO())) + rt::string_or_empty(o.get(C_STOCK::Fld::STISEQNO()));
         auto party = parties.find(key);
         stock->put(STOCK::Fld::STSTOCKIST(), party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
@@ -366,7 +366,7 @@ bool UPDATEDATAINKNRECEIPT() {
                 break;
             }
             DBFSERVER& e = *old_entries;
-            const Value account = e.get(names::admin::field::ACISNO());
+            const Value account = e.get(C_RCHDR::Fld::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
                 number(accounts->get(ACCOUNT::Fld::ACSCISNO())) != customers)
                 continue;
@@ -374,15 +374,15 @@ bool UPDATEDATAINKNRECEIPT() {
             bool whole = true;
             if (entries->APPEND(Value())) {
                 const RowWrite row;
-                entries->put(RCHDR::Fld::RHSEQNO(), e.get(C_RCDTL::Fld::RCNO()));
-                entries->put(RCHDR::Fld::RHDATE(), e.get(C_RCDTL::Fld::RCDATE()));
+                entries->put(RCHDR::Fld::RHSEQNO(), e.get(C_RCHDR::Fld::RCNO()));
+                entries->put(RCHDR::Fld::RHDATE(), e.get(C_RCHDR::Fld::RCDATE()));
                 entries->put(RCHDR::Fld::RHCASHAC(), e.get(C_RCHDR::Fld::CASHBANKAC()));
                 entries->put(RCHDR::Fld::RHREBATEAC(), rebate);
                 entries->put(RCHDR::Fld::RHINTRAC(), interest);
                 entries->put(RCHDR::Fld::RHTOTAMT(), e.get(C_RCHDR::Fld::CASHRECD()));
                 entries->put(RCHDR::Fld::RHREBATAMT(), e.get(C_RCHDR::Fld::REBATE()));
                 entries->put(RCHDR::Fld::RHINTRAMT(), e.get(C_RCHDR::Fld::INTEREST()));
-                entries->put(RCHDR::Fld::RHURCODE(), e.get(PIHDRLP::Fld::URCD()));
+                entries->put(RCHDR::Fld::RHURCODE(), e.get(C_RCHDR::Fld::URCD()));
                 entries->put(RCHDR::Fld::RHTIME(), Value(tables::time_hhmm()));
                 entries->put(RCHDR::Fld::RHPRINTED(), Value(false));
                 entries->put(RCHDR::Fld::RHMODIFYDT(),
@@ -397,7 +397,7 @@ bool UPDATEDATAINKNRECEIPT() {
                 whole = false;
                 r.fail(rec, "the receipt entry could not be appended");
             }
-            const Value entry_no = e.get(C_RCDTL::Fld::RCNO());
+            const Value entry_no = e.get(C_RCHDR::Fld::RCNO());
             std::vector<long> line_rows;
             if (old_lines->seek(entry_no, false)) {
                 core::Walk lw(*old_lines, false);
@@ -426,13 +426,13 @@ bool UPDATEDATAINKNRECEIPT() {
                 const RowWrite row;
                 receipts->put(RCDTL1::Fld::RD1SEQNO(), entry_no);
                 receipts->put(RCDTL1::Fld::RD1TYPE(), Value("B"));
-                receipts->put(RCDTL1::Fld::RD1SR(), l.get(C_NCHDR::Fld::SRSSR()));
+                receipts->put(RCDTL1::Fld::RD1SR(), l.get(C_RCDTL::Fld::SRSSR()));
                 receipts->put(RCDTL1::Fld::RD1RCPTNO(), no);
-                receipts->put(RCDTL1::Fld::RD1CUCODE(), l.get(C_PATMST::Fld::PTCD()));
+                receipts->put(RCDTL1::Fld::RD1CUCODE(), l.get(C_RCDTL::Fld::PTCD()));
                 receipts->put(RCDTL1::Fld::RD1AMTRECD(), amount);
-                receipts->put(RCDTL1::Fld::RD1CHQNO(), e.get(TDSDTL::Fld::CHEQUENO()));
-                receipts->put(RCDTL1::Fld::RD1CHQDT(), e.get(PIHDRLP::Fld::CHEQUEDT()));
-                receipts->put(RCDTL1::Fld::RD1BANK(), e.get(EXINVHDR::Fld::BANKNM()));
+                receipts->put(RCDTL1::Fld::RD1CHQNO(), e.get(C_RCHDR::Fld::CHEQUENO()));
+                receipts->put(RCDTL1::Fld::RD1CHQDT(), e.get(C_RCHDR::Fld::CHEQUEDT()));
+                receipts->put(RCDTL1::Fld::RD1BANK(), e.get(C_RCHDR::Fld::BANKNM()));
                 receipts->COMMITANDUNLOCK();
                 if (!bills->APPEND(Value())) {
                     whole = false;
@@ -440,12 +440,12 @@ bool UPDATEDATAINKNRECEIPT() {
                     continue;
                 }
                 bills->put(RCDTL2::Fld::RD2SEQNO(), entry_no);
-                bills->put(RCDTL2::Fld::RD2SR(), l.get(C_NCHDR::Fld::SRSSR()));
+                bills->put(RCDTL2::Fld::RD2SR(), l.get(C_RCDTL::Fld::SRSSR()));
                 bills->put(RCDTL2::Fld::RD2RCPTNO(), no);
                 bills->put(RCDTL2::Fld::RD2BILLSR(), Value("1" + std::string(kind == "I" ? "C" : kind) +
-                                                           rt::string_or_empty(l.get(C_NCHDR::Fld::SRSSR()))));
-                bills->put(RCDTL2::Fld::RD2BILLNO(), l.get(DXIHDR::Fld::SRNO()));
-                bills->put(RCDTL2::Fld::RD2GLVHNO(), Value(tables::six_digits(l.get(DXIHDR::Fld::SRNO()))));
+                                                           rt::string_or_empty(l.get(C_RCDTL::Fld::SRSSR()))));
+                bills->put(RCDTL2::Fld::RD2BILLNO(), l.get(C_RCDTL::Fld::SRNO()));
+                bills->put(RCDTL2::Fld::RD2GLVHNO(), Value(tables::six_digits(l.get(C_RCDTL::Fld::SRNO()))));
                 bills->put(RCDTL2::Fld::RD2GLISNO(), Value(std::string("\x80\x81")));
                 bills->put(RCDTL2::Fld::RD2DUEAMT(), amount);
                 bills->put(RCDTL2::Fld::RD2AMTRECD(), Value(kind == "I" ? number(amount) : -number(amount)));
@@ -456,9 +456,9 @@ bool UPDATEDATAINKNRECEIPT() {
                     continue;
                 }
                 rt::send(*receipts, RCDTL1::Msg::POSTVOUCHER(),
-                         {Value(accounts), Value(ledger), Value(links), Value(bills), e.get(C_RCDTL::Fld::RCDATE()),
+                         {Value(accounts), Value(ledger), Value(links), Value(bills), e.get(C_RCHDR::Fld::RCDATE()),
                           e.get(C_RCHDR::Fld::CASHBANKAC()), rebate, interest, Value(true),
-                          e.get(C_RCDTL::Fld::RCDATE()), e.get(C_RCDTL::Fld::RCDATE()), account});
+                          e.get(C_RCHDR::Fld::RCDATE()), e.get(C_RCHDR::Fld::RCDATE()), account});
                 if (l.RECLOCK(Value())) {
                     l.delete_record();
                     l.COMMITANDUNLOCK();
