@@ -10,7 +10,8 @@
 // field by field (its books those of the year of the month it exports), the
 // company list, the supervisor password, the new company's system
 // parameters, the login with that password, the sales transfer menu with
-// its stockist code, the export of a month of sales for every product group,
+// its stockist code, the export window's group list while the company has
+// no groups yet, the export of a month of sales for every product group,
 // the same export refused for a month outside the books and for no group
 // ticked, then asking before it replaces the month with the empty month of
 // a group without sales (No keeps the month), the viewer with
@@ -993,17 +994,6 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
                                  }).value_or("");
     EXPECT_NE(caption.find(kCompany), std::string::npos) << caption;
 
-    // The company's month, as its clerks entered it.
-    const bool written = d.on_gui([] {
-                              const ::testing::TestResult* r =
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->result();
-                              const int before = r->total_part_count();
-                              MonthOfSales m;
-                              m.write();
-                              return r->total_part_count() == before;
-                          }).value_or(false);
-    if (!written) d.stop("the company's month could not be written");
-
     // 6. The sales transfer: the stockist code, then the export of the month.
     d.menu("VRQ Data Transfer", "Transfer Sales Data");
     d.window("INPUTBOX");
@@ -1017,6 +1007,32 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.menu("Sales", "Export Data To VRQ Files");
     d.window("VRQEXPORTFILESSEP");
     EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("VRQEXPORTFILESSEP"); }).value_or("?"), "");
+    // A new company has no product groups yet: the group list says where
+    // they come from.
+    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    if (auto b = d.box(5000)) {
+        d.shot("export-no-groups-yet");
+        EXPECT_NE(b->find("No Item Exist"), std::string::npos) << *b;
+        EXPECT_NE(b->find("The company has no product groups: its groups are entered with its products"),
+                  std::string::npos)
+            << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "the empty group list said nothing";
+    }
+    EXPECT_FALSE(d.try_wait([] { return shown_window("SELECTIONWINDOW") != nullptr; }, 500));
+    // Then the company's month, as its clerks entered it.
+    const bool written = d.on_gui([] {
+                              const ::testing::TestResult* r =
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->result();
+                              const int before = r->total_part_count();
+                              MonthOfSales m;
+                              m.write();
+                              return r->total_part_count() == before;
+                          }).value_or(false);
+    if (!written) d.stop("the company's month could not be written");
+
     // The proposed month fills its edit: a key typed after it is refused
     // with a beep and no box; in overwrite mode (Insert) the month is typed
     // over from its start.

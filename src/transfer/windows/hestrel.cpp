@@ -15,6 +15,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/menudecl.h"
+#include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -145,6 +146,10 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
         display.add(Value(rt::Array{group->get(::names::ui_lookups::field::GPNAME())}));
     }
     group->CLOSE();
+    if (show && rows.empty()) {
+        ui::tell_no_product_groups(Value(this));
+        return Value(true);
+    }
     if (show && !util::ui().select_rows(Value(this), display, rows, "Group List", 10, 40)) return Value(true);
     MGARRAY = Value(display);
     MGRNGARRAY = Value(rows);

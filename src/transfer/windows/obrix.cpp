@@ -14,6 +14,7 @@
 #include "transfer/windows/periodrows.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -94,6 +95,10 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         }
     }
     group->CLOSE();
+    if (show && rows.empty()) {
+        ui::tell_no_product_groups(Value(this));
+        return Value(false);
+    }
     bool ok = !show || util::ui().select_rows(Value(this), display, rows, "Group List", 10, 40);
     if (!ok) return Value(false);
     MGARRAY = Value(display);

@@ -28,6 +28,7 @@
 #include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -325,7 +326,12 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         }
     }
     bool confirmed = true;
-    if (show) confirmed = util::ui().select_rows(Value(this), names, rows, "Group List", 10, 40);
+    if (show && rows.empty()) {
+        ui::tell_no_product_groups(Value(this));
+        confirmed = false;
+    } else if (show) {
+        confirmed = util::ui().select_rows(Value(this), names, rows, "Group List", 10, 40);
+    }
     if (confirmed) {
         MGARRAY = Value(names);
         MGRNGARRAY = Value(rows);

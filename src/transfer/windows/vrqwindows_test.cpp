@@ -18,6 +18,7 @@
 #include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
+#include "ui/lookups/grouplist.h"
 
 using namespace vrqtest;
 
@@ -510,6 +511,31 @@ TEST_F(VrqWindows, TransferWindowsMonthIsTheExpiryEdit) {
         d.click("PUSHEXITBUTTON");
     }
     rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("MM/YYYY"));
+}
+
+// A company without product groups is told where they come from, and no
+// empty picker comes up.
+TEST_F(VrqWindows, AnEmptyGroupListSaysWhereTheGroupsComeFrom) {
+    // The fixture's groups taken out again: a company without groups.
+    for (const char* f : {"GROUP.DBF", "GROUP.CDX", "Group.dbf", "Group.cdx"}) std::filesystem::remove(dir.file(f));
+    open("GROUP", Value(2))->CLOSE();
+    bool picker = false;
+    ui.on_select = [&](const rt::Array&, const rt::Array&) {
+        picker = true;
+        return true;
+    };
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    ui.shown.clear();
+    robot.driver(*w).click("PBGROUPLIST");
+    EXPECT_FALSE(picker);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+    std::string told = "No Item Exist\r\n";
+    told += ::ui::kNoProductGroups;
+    EXPECT_EQ(ui.shown[0].text, told);
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "");
+    rt::send(*w, "DESTROY"_sym);
 }
 
 TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {

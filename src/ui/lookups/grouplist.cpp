@@ -118,6 +118,16 @@ constexpr Builder kBuilders[] = {
 
 using namespace grouplist_cpp;
 
+const char* const kNoProductGroups =
+    "The company has no product groups: its groups are entered with its products in the accounting program, and "
+    "the list shows them once they are there.";
+
+void tell_no_product_groups(const rt::Value& owner) {
+    std::string text = "No Item Exist\r\n";
+    text += kNoProductGroups;
+    util::ui().info_box(owner, "Selection", text);
+}
+
 bool GETMGLIST(rt::Args a) {
     const rt::Value table = a[0];
     const bool product_groups = a[4].is_number() && a[4].as_long() != 2;
@@ -126,11 +136,11 @@ bool GETMGLIST(rt::Args a) {
         throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
     // A company without product groups is told where they come from.
     const NameList f{product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE(),
-                     product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME(), false,
-                     true, rt::Value("GROUP LIST"),
-                     product_groups ? "The company has no product groups: its groups are entered with its products "
-                                      "in the accounting program, and the list shows them once they are there."
-                                    : nullptr};
+                     product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME(),
+                     false,
+                     true,
+                     rt::Value("GROUP LIST"),
+                     product_groups ? kNoProductGroups : nullptr};
     return pick_by_name(a, 5, table, f);
 }
 

@@ -20,6 +20,11 @@ namespace ui {
 
 bool GETMGLIST(rt::Args a);
 
+// Said in place of a group picker when the company has no product groups:
+// "No Item Exist" and, on a line of its own, where the groups come from.
+extern const char* const kNoProductGroups;
+void tell_no_product_groups(const rt::Value& owner);
+
 // The master lists of the same family, each over its own table of code and
 // name: (table, display rows, data rows, caption, show, position, rows,
 // width, owner, initial mark, selected codes), filled, marked and shown as
