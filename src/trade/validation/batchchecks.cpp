@@ -16,7 +16,6 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
-#include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -119,12 +118,7 @@ void failed(const std::string& what, const std::string& why, const std::string& 
     core::ui().error_box(GOMAINWINDOW, what + " not done: " + why + ". " + kept);
 }
 
-// A move of a walk that cannot be made (a table cut short, its index
-// naming rows the file no longer holds) ends the check, which is given
-// back naming the table, instead of leaving the walk on one row.
-void checked_move(DBFSERVER& t, bool moved) {
-    if (!moved) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
-}
+using trade::validation::checked_move;
 
 // Merges the duplicates of one table in its current order; the count. With
 // a date field (the date of the order by date) records of one batch on

@@ -13,6 +13,9 @@
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
+#include "trade/validation/walkfield.h"
+
+using trade::validation::checked_move;
 
 using rt::Value;
 
@@ -61,7 +64,7 @@ public:
         std::map<std::string, DBFSERVER*> open;
         if (show) show(pass.text);
         try {
-            for (lines->go_top(); !lines->eof(); lines->skip(1)) {
+            for (checked_move(*lines, lines->go_top()); !lines->eof(); checked_move(*lines, lines->skip(1))) {
                 header_of_line(*headers, *lines);
                 const std::string kind = tables::field_text(*lines, CR2DTL::Fld::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
@@ -90,7 +93,7 @@ public:
             }
             lines->commit();
             headers->commit();
-            for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+            for (checked_move(*headers, headers->go_top()); !headers->eof(); checked_move(*headers, headers->skip(1))) {
                 const Value series = headers->get(CR2HDR::Fld::CHSERIES());
                 const Value number = headers->get(CR2HDR::Fld::CHSEQNO());
                 const Value ssr = headers->get(CR2HDR::Fld::CHSSR());

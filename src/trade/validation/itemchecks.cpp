@@ -23,7 +23,10 @@
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
 #include "trade/validation/stockdates.h"
+#include "trade/validation/walkfield.h"
 #include "util/context.h"
+
+using trade::validation::checked_move;
 
 using rt::Value;
 
@@ -63,7 +66,7 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
         for (const auto& [cls, order] : {std::pair{"CRDRDTL", "CD_NO"}, std::pair{"CR2DTL", "CD2_NO"}}) {
             rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
             if (!notes) continue;
-            for (notes->go_top(); !notes->eof(); notes->skip(1)) {
+            for (checked_move(*notes, notes->go_top()); !notes->eof(); checked_move(*notes, notes->skip(1))) {
                 const std::string type = tables::field_text(*notes, note_type_field(*notes));
                 if (tables::num(notes->get(CR2DTL::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
                 const Value no = notes->get(CR2DTL::Fld::CDBHNO());

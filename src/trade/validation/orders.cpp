@@ -22,7 +22,10 @@
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
+#include "trade/validation/walkfield.h"
 #include "util/context.h"
+
+using trade::validation::checked_move;
 
 using rt::Value;
 
@@ -36,7 +39,7 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
             double& due) {
     const double invoice_no = tables::num(invoice);
     stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
-    for (; !stock.eof(); stock.skip(1)) {
+    for (; !stock.eof(); checked_move(stock, stock.skip(1))) {
         const std::string sr =
             tables::field_text(stock, EXSTOCK::Fld::STSR()) + tables::field_text(stock, STOCK::Fld::STSERIES());
         if (sr != invoice_sr || num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no) return false;
@@ -48,7 +51,7 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     // Later supply: the last line of another invoice against the order, as
     // far as the ledger goes or until one covers the due.
     double later = 0;
-    for (; !stock.eof() && later < due; stock.skip(1))
+    for (; !stock.eof() && later < due; checked_move(stock, stock.skip(1)))
         if (num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no && num_of(stock, EXSTOCK::Fld::STOSEQNO()) == order_no)
             later = num_of(stock, STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, EXSTOCK::Fld::STFREEQTY()));
     due -= later;
@@ -92,7 +95,7 @@ Value POBALVALID::SHOW(rt::Args) {
     tables::status_message("Please Wait...");
     long given = 0, deleted = 0, held = 0;
     try {
-        for (orders->go_top(); !orders->eof(); orders->skip(1)) {
+        for (checked_move(*orders, orders->go_top()); !orders->eof(); checked_move(*orders, orders->skip(1))) {
             const double order_no = num_of(*orders, PORDER::Fld::POSEQNO());
             if (order_no == 0) {
                 if (orders->RECLOCK(Value())) {

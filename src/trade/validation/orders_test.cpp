@@ -5,6 +5,9 @@
 #include "trade/validation/orders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -73,6 +76,29 @@ TEST_F(PendingOrders, DueQuantitiesComeFromTheSupplyingInvoices) {
     ASSERT_FALSE(status_log().empty());
     EXPECT_EQ(status_log().front(), "0:Please Wait...");
     EXPECT_EQ(status_log().back(), "0:Completed...");
+}
+
+// The stock ledger cut short by 60 bytes (a copy broken off): its index
+// still names the last supply, which the file no longer holds. The
+// validation ends at the move it cannot make and is given back, naming the
+// table and Indexing; it never stays on one line.
+TEST_F(PendingOrders, AStockTableCutShortGivesTheValidationBackNamingIt) {
+    for (auto* t : {&products, &batches, &stock, &headers, &orders}) (*t)->CLOSE();
+    const std::string file = path("STOCK.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const auto before = order_rows();
+    errors.clear();
+    ui.yes_no_answers.push_back(true);
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(rt::is_true(rt::ref_cast<trade::POBALVALID>(rt::create("POBALVALID"_sym))->SHOW({GOMAINWINDOW})));
+    ::alarm(0);
+    EXPECT_TRUE(ui.showed("error",
+                          "The pending orders were not validated: STOCK.DBF: the index does not fit the "
+                          "table; run Indexing. The orders are as they were."));
+    EXPECT_EQ(order_rows(), before);
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 6u) << "the damage told, never once a turn of a walk";
+    errors.clear();
 }
 
 TEST_F(PendingOrders, DeclinedItChangesNothingKilledItIsUndone) {

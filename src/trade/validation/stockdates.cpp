@@ -42,6 +42,8 @@
 #include "util/files.h"
 #include "util/helpers.h"
 
+using trade::validation::checked_move;
+
 using rt::Value;
 using trade::validation::RecordWrite;
 
@@ -371,7 +373,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
             f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
         std::string sr_room, series_room, doc, number_bytes, entry, key;
         uint64_t seen = 0;
-        for (stock.go_top(); !stock.eof(); stock.skip(1)) {
+        for (checked_move(stock, stock.go_top()); !stock.eof(); checked_move(stock, stock.skip(1))) {
             // The line's record's bytes, taken once for its fields (the line
             // is not written before the walk has passed it), and its kind
             // and series read there.

@@ -8,13 +8,23 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
 #include "tables/kit/fieldnumber.h"
 
 namespace trade::validation {
+
+// The answer of a walk's move: a move that cannot be made (a table cut
+// short, its index naming rows the file no longer holds) ends the run with
+// an error naming the table, which the run gives back, instead of leaving
+// the walk on one row.
+inline void checked_move(DBFSERVER& t, bool moved) {
+    if (!moved) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+}
 
 // A field of a table found by name once, before a walk, and read at each
 // record where the work area holds it: a character field's bytes and a
