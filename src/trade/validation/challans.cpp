@@ -19,6 +19,9 @@
 #include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
+#include "trade/validation/walkfield.h"
+
+using trade::validation::checked_move;
 
 using rt::Value;
 
@@ -143,7 +146,7 @@ private:
     // rewrites the k-th "p" row of the challan; surplus lines get new rows,
     // surplus rows of the range go.
     void open_lines(Stage& s) {
-        for (headers_.go_top(); !headers_.eof(); headers_.skip(1)) {
+        for (checked_move(headers_, headers_.go_top()); !headers_.eof(); checked_move(headers_, headers_.skip(1))) {
             const std::string series = tables::field_text(headers_, CHLNHDR::Fld::LHSERIES());
             const Value number = headers_.get(CHLNHDR::Fld::LHSEQNO());
             const std::string key = series + pad6(number);
@@ -157,14 +160,14 @@ private:
             for (lines_.seek(Value(key), true);
                  !lines_.eof() && tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) == series &&
                  same_value(lines_.get(CHLNDTL::Fld::LDSEQNO()), number);
-                 lines_.skip(1)) {
+                 checked_move(lines_, lines_.skip(1))) {
                 if (billed(lines_) || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
                 const bool reuse = of_challan();
                 const long at = reuse ? stock_.recno() : 0;
                 if (write_row(row_of_line(true, false), !reuse) && reuse) stock_.go_to(at);
-                stock_.skip(1);
+                checked_move(stock_, stock_.skip(1));
             }
-            for (; of_challan(); stock_.skip(1))
+            for (; of_challan(); checked_move(stock_, stock_.skip(1)))
                 if (in_range(stock_, EXSTOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
                     log_.remove(stock_);
                     stock_.COMMITANDUNLOCK();
@@ -180,7 +183,7 @@ private:
     template <class Keep>
     std::vector<long> billed_lines(Keep keep) {
         std::vector<long> out;
-        for (lines_.go_top(); !lines_.eof(); lines_.skip(1))
+        for (checked_move(lines_, lines_.go_top()); !lines_.eof(); checked_move(lines_, lines_.skip(1)))
             if (tables::num(lines_.get(CHLNDTL::Fld::LDPSEQNO())) != 0 && keep()) out.push_back(lines_.recno());
         return out;
     }

@@ -5,6 +5,9 @@
 #include "trade/validation/challans.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -132,6 +135,30 @@ TEST_F(PurchaseChallans, RowsAreRewrittenFromTheirLinesAndWhatDisagreesIsListed)
     EXPECT_EQ(line_rows(), kChallanLinesAfter);
     EXPECT_EQ(r.errors, (std::vector<std::string>{"P-B-000008-000001", "p-A-000007-000003"}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// The challan headers cut short by 60 bytes (a copy broken off): the index
+// still names the last header, which the file no longer holds. The
+// reposting ends at the move it cannot make and is given back, naming the
+// table and Indexing; it never stays on one challan.
+TEST_F(PurchaseChallans, AHeaderTableCutShortGivesTheRepostingBackNamingIt) {
+    company();
+    for (auto* t : {&products, &batches, &stock, &headers, &challans, &lines}) (*t)->CLOSE();
+    const std::string file = path("CHLNHDR.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const auto rows_before = rows(), lines_before = line_rows();
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(repost().done);
+    ::alarm(0);
+    EXPECT_TRUE(ui.showed("error",
+                          "The purchase challans were not reposted: CHLNHDR.DBF: the index does not fit the "
+                          "table; run Indexing. The stock lines and the challans are as they were."));
+    EXPECT_EQ(rows(), rows_before);
+    EXPECT_EQ(line_rows(), lines_before);
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 6u) << "the damage told, never once a turn of a walk";
+    errors.clear();
 }
 
 TEST_F(PurchaseChallans, AReversedRangeChangesNothing) {

@@ -37,9 +37,12 @@
 #include "trade/validation/packingrepairs.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
+#include "trade/validation/walkfield.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+
+using trade::validation::checked_move;
 
 using rt::Value;
 using trade::validation::RecordWrite;
@@ -125,7 +128,7 @@ private:
     // The packing lines of the range that pass `keep`, in slip order.
     std::vector<long> slip_lines(const std::function<bool(DBFSERVER&)>& keep) {
         std::vector<long> out;
-        for (packing_.go_top(); !packing_.eof(); packing_.skip(1))
+        for (checked_move(packing_, packing_.go_top()); !packing_.eof(); checked_move(packing_, packing_.skip(1)))
             if (in_range(packing_, PACKING::Fld::PKDATE()) && keep(packing_)) out.push_back(packing_.recno());
         return out;
     }
@@ -425,7 +428,7 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     if (!engine) return false;
     Stages stages;
     stages.stage("Recalculate Packing Slip Amount", [&](Stage& s) {
-        for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+        for (checked_move(*headers, headers->go_top()); !headers->eof(); checked_move(*headers, headers->skip(1))) {
             if (status) status("Recalculate Packing Slip Amount");
             s.line(tables::field_text(*headers, PKHDR::Fld::PHSERIES()) +
                    tables::six_digits(headers->get(PKHDR::Fld::PHSEQNO())));
