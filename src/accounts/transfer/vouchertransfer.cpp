@@ -10,6 +10,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -76,6 +77,16 @@ void say(const TransferChoice& c, const std::string& text) {
 
 // One transfer file being written: the live table's structure, rows copied
 // field by field by name.
+// A move of a walk that cannot be made (a table cut short, its index
+// naming rows the file no longer holds) ends the transfer naming the table,
+// instead of leaving the walk on one row (writing its row for ever).
+struct Unreadable {
+    std::string text;
+};
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+
 class OutFile {
 public:
     OutFile(DBFSERVER& live, const std::string& path) : live_(live) {
@@ -186,13 +197,13 @@ ExportResult export_vouchers(const TransferChoice& c) {
             for (parts->seek(Value(key), true);
                  !parts->eof() &&
                  txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key.substr(0, 9);
-                 parts->skip(1))
+                 next_row(*parts))
                 gp.copy();
         };
         const bool by_headers = headers->seek(Value(S), true) && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S;
         if (by_headers) {
             ledger->lib_setorder(Value("GL_SR"));
-            for (; !headers->eof() && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S; headers->skip(1)) {
+            for (; !headers->eof() && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S; next_row(*headers)) {
                 const int32_t d = day_of(headers->get(VHEADER::Fld::VHDATE()));
                 if (d < c.from || d > c.to) continue;
                 const std::string key = S + txt(*headers, VHEADER::Fld::VHNO());
@@ -202,7 +213,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
                     (c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty()))
                     for (; !ledger->eof() &&
                            txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
-                         ledger->skip(1))
+                         next_row(*ledger))
                         gl.copy();
             }
         } else {
@@ -217,7 +228,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
             while (in_range()) {
                 const std::string no = txt(*ledger, GRLEDGER::Fld::GLVHNO());
                 const bool take = c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty();
-                for (; in_range() && txt(*ledger, GRLEDGER::Fld::GLVHNO()) == no; ledger->skip(1))
+                for (; in_range() && txt(*ledger, GRLEDGER::Fld::GLVHNO()) == no; next_row(*ledger))
                     if (take) gl.copy();
                 if (take && narrated.insert(no).second) {
                     const long at = ledger->recno();
@@ -228,6 +239,9 @@ ExportResult export_vouchers(const TransferChoice& c) {
         }
         out.headers = vh.rows, out.lines = gl.rows, out.parts = gp.rows;
         gl.close(), gp.close(), vh.close();
+    } catch (const Unreadable& u) {
+        out = ExportResult{};
+        out.error = "The vouchers were not exported: " + u.text + ".";
     } catch (const std::exception& e) {
         out.error = "The transfer files cannot be written in " + shown_folder(c.folder) + ": " + e.what();
     }
@@ -349,38 +363,48 @@ ImportResult import_vouchers(const TransferChoice& c) {
     accounts::Rewrite run;
     std::map<std::string, double> taken_back;  // account code -> amount taken off
     std::set<std::string> missing_set;
-    for (Planned& p : sound) {
-        const std::string key = S + p.number;
-        if (p.post) {
-            // The voucher narration stays as the company has it unless a
-            // new header brings its own.
-            auto h = rt::ref_cast<VHEADER>(headers);
-            p.narration =
-                p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
-            ledger->lib_setorder(Value("GL_SR"));
-            for (ledger->seek(Value(key), true);
-                 !ledger->eof() &&
-                 txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
-                 ledger->skip(1)) {
-                taken_back[txt(*ledger, GRLEDGER::Fld::GLACISNO())] +=
-                    tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
-                run.remove(*ledger);
+    try {
+        for (Planned& p : sound) {
+            const std::string key = S + p.number;
+            if (p.post) {
+                // The voucher narration stays as the company has it unless a
+                // new header brings its own.
+                auto h = rt::ref_cast<VHEADER>(headers);
+                p.narration =
+                    p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
+                ledger->lib_setorder(Value("GL_SR"));
+                for (ledger->seek(Value(key), true);
+                     !ledger->eof() &&
+                     txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
+                     next_row(*ledger)) {
+                    taken_back[txt(*ledger, GRLEDGER::Fld::GLACISNO())] +=
+                        tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+                    run.remove(*ledger);
+                }
+                for (parts->seek(Value(key), true);
+                     !parts->eof() &&
+                     txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key;
+                     next_row(*parts))
+                    run.remove(*parts);
+            } else if (p.header) {
+                for (parts->seek(Value(key + "  "), true);
+                     !parts->eof() &&
+                     txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key &&
+                     txt(*parts, GLPART::Fld::GPISNO()) == "  ";
+                     next_row(*parts))
+                    run.remove(*parts);
             }
-            for (parts->seek(Value(key), true);
-                 !parts->eof() && txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key;
-                 parts->skip(1))
-                run.remove(*parts);
-        } else if (p.header) {
-            for (parts->seek(Value(key + "  "), true);
-                 !parts->eof() && txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key &&
-                 txt(*parts, GLPART::Fld::GPISNO()) == "  ";
-                 parts->skip(1))
-                run.remove(*parts);
+            for (const Row* r : p.lines) {
+                const std::string code = rt::padr(r->text("GLACISNO"), 7);
+                if (!accounts->seek(Value(code), false) && missing_set.insert(code).second) out.missing.push_back(code);
+            }
         }
-        for (const Row* r : p.lines) {
-            const std::string code = rt::padr(r->text("GLACISNO"), 7);
-            if (!accounts->seek(Value(code), false) && missing_set.insert(code).second) out.missing.push_back(code);
-        }
+    } catch (const Unreadable& u) {
+        // Nothing is written before the plan is whole.
+        out = ImportResult{};
+        out.error = "The vouchers were not imported: " + u.text + ". The company is as it was.";
+        close_all();
+        return out;
     }
     for (const auto& [code, amount] : taken_back)
         if (accounts->seek(Value(code), false))

@@ -4,6 +4,7 @@
 #include "accounts/transfer/vouchertransfer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -63,6 +64,29 @@ TEST_F(ByLines, LinesOutsideTheRangeStayAndNarrationsComeOnce) {
                                                        "000022|CASH|40.00"}));
     EXPECT_EQ(part_rows(), (std::vector<std::string>{"000021|001|Freight"}));
     EXPECT_TRUE(header_rows().empty());
+}
+
+// The ledger cut short by 60 bytes (a copy broken off): its index still
+// names the last line, which the file no longer holds. The export ends at
+// the move it cannot make and says so, naming the table and Indexing; it
+// never copies one line into the file again and again.
+TEST_F(ByLines, ALedgerCutShortEndsTheExportNamingIt) {
+    voucher("Cr ", "000021", day("20250402"), {{"C1", -300}, {"CASH", 300}});
+    voucher("Cr ", "000022", day("20250403"), {{"C1", -40}, {"CASH", 40}});
+    for (const char* no : {"000021", "000022"}) drop_header("Cr ", no);
+    const std::string file = dir.file("GRLEDGER.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    const auto r = accounts::transfer::export_vouchers(choice("Cr ", "20250401", "20250430"));
+    ::alarm(0);
+    EXPECT_EQ(r.error, "The vouchers were not exported: GRLEDGER.DBF: the index does not fit the table; run Indexing.");
+    EXPECT_EQ(r.lines, 0);
+    EXPECT_NE(said.back(), "Completed...");
+    EXPECT_LE(ledger_rows().size(), 3u) << "each line the file still holds copied once at most";
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+    errors.clear();
 }
 
 TEST_F(ByHeaders, ImportBringsBackVouchersTheCompanyLacks) {
