@@ -14,6 +14,7 @@
 #include "core/names.setting.h"
 #include "core/names.var.h"
 #include "core/silentrepairs.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -45,6 +46,22 @@ std::function<void(long)>& import_row_hook();
 }
 
 namespace importdata_cpp {
+
+// A move of a walk that cannot be made (a table of either company cut
+// short, its index naming rows the file no longer holds) ends the
+// operation naming the table, instead of leaving the walk on one row.
+struct Unreadable {
+    std::string text;
+};
+void first_row(DBFSERVER& t) {
+    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+void unreadable_said(const Unreadable& u) {
+    core::ui().error_box(GOMAINWINDOW, u.text + ": the import was undone, nothing was changed.");
+}
 
 const std::string kWait = "P l e a s e   W a i t . . . ";
 
@@ -195,7 +212,7 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
 // The narration stored under a key of a GLPART table.
 std::string narration_of(DBFSERVER& parts, const std::string& key) {
     std::string out;
-    for (parts.seek(Value(key), true); !parts.eof(); parts.skip(1)) {
+    for (parts.seek(Value(key), true); !parts.eof(); next_row(parts)) {
         const std::string k = im_text(parts, GLPART::Fld::GPVTSERIES()) + im_text(parts, GLPART::Fld::GPVHNO()) +
                               im_text(parts, GLPART::Fld::GPISNO());
         if (k != key) break;
@@ -373,6 +390,10 @@ bool logged(const std::function<void(Writer&)>& writes) {
     }
     try {
         writes(w);
+    } catch (const Unreadable& u) {
+        w.roll_back();
+        unreadable_said(u);
+        return false;
     } catch (const Refused& r) {
         w.roll_back();
         core::ui().error_box(
@@ -406,7 +427,7 @@ bool import_accounts(ImportRequest& r) {
     }
     const long schedule = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             if (schedule != 0 && static_cast<long>(im_num(*src, ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
             if (cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) {
                 if (differs(*cur, *src, {names::util::field::ACNAME(), names::admin::field::ACSCISNO()}))
@@ -439,7 +460,7 @@ bool import_schedules(ImportRequest& r) {
     }
     const long master = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             const long parent = static_cast<long>(im_num(*src, SCHEDULE::Fld::SCMISNO()));
             if (master != 0 && parent != master) continue;
             if (cur->seek(src->get(SCHEDULE::Fld::SCISNO()), false)) {
@@ -474,7 +495,7 @@ bool import_voucher_types(ImportRequest& r) {
     const bool tally =
         src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             if (cur->seek(src->get(VNTYPE::Fld::VTSERIES()), false)) {
                 if (differs(*cur, *src, {names::admin::field::VTNAME(), VNTYPE::Fld::VTACISNO()}))
                     r.clashes.push_back(im_text(*src, VNTYPE::Fld::VTSERIES()) + " " +
@@ -512,7 +533,7 @@ bool import_narrations(ImportRequest& r) {
         return true;
     }
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             if (cur->seek(src->get(STDPART::Fld::SPPART()), false)) continue;
             if (!im_blank(im_text(*src, STDPART::Fld::SPACISNO())) &&
                 !ac->seek(src->get(STDPART::Fld::SPACISNO()), false))
@@ -551,7 +572,7 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
     }
     const bool by_name = order != "ACADD_SR";
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             const Value v = src->get(key);
             const Value sought = by_name ? Value(rt::upper(rt::string_or_empty(v))) : v;
             if (cur->seek(sought, false)) continue;
@@ -577,7 +598,7 @@ bool import_day_books(ImportRequest& r) {
         return true;
     }
     logged([&](Writer& w) {
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
                               type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
@@ -604,7 +625,7 @@ bool import_day_books(ImportRequest& r) {
             w.done(*cur);
             if (type != "M") continue;
             for (src_cols->seek(Value(code), true);
-                 !src_cols->eof() && im_text(*src_cols, BKDETAIL::Fld::BDBKISNO()) == code; src_cols->skip(1)) {
+                 !src_cols->eof() && im_text(*src_cols, BKDETAIL::Fld::BDBKISNO()) == code; next_row(*src_cols)) {
                 if (cols->seek(Value(code + im_text(*src_cols, BKDETAIL::Fld::BDISNO())), false)) continue;
                 const bool by_account = rt::alltrim(im_text(*src_cols, BKDETAIL::Fld::BDTYPE())) == "A";
                 if (by_account ? !ac->seek(src_cols->get(BKDETAIL::Fld::BDACISNO()), false)
@@ -637,13 +658,13 @@ bool import_vat_credit(ImportRequest& r) {
     src->lib_setorder(Value(0));
     const int32_t closing = im_day(r.upto);
     logged([&](Writer& w) {
-        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+        for (first_row(*cur); !cur->eof(); next_row(*cur)) {
             if (im_day(cur->get(VATSUM::Fld::VSDATE())) > closing) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             if (im_day(src->get(VATSUM::Fld::VSDATEUPTO())) <= closing &&
                 im_day(src->get(VATSUM::Fld::VSDATE())) <= closing)
                 continue;
@@ -667,14 +688,14 @@ bool import_bank_lines(ImportRequest& r) {
     const std::string generated(2, static_cast<char>(128));
     logged([&](Writer& w) {
         cur->lib_setorder(Value(0));
-        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+        for (first_row(*cur); !cur->eof(); next_row(*cur)) {
             if (im_day(cur->get(BLEDGER::Fld::GLDATE())) > closing) continue;
             if (rt::rtrim(im_text(*cur, BLEDGER::Fld::GLVTSERIES())) == generated) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             const int32_t cleared = im_day(src->get(BLEDGER::Fld::GLBDATE()));
             if (cleared != 0 && cleared <= closing) continue;
             copy_row(w, *cur, *src);
@@ -697,13 +718,18 @@ bool import_opening_balances(ImportRequest& r) {
         return true;
     }
     bool any_balance = false;
-    for (src->go_top(); !src->eof() && !any_balance; src->skip(1))
-        any_balance = im_num(*src, ACCOUNT::Fld::ACCURBAL()) != 0;
+    try {
+        for (first_row(*src); !src->eof() && !any_balance; next_row(*src))
+            any_balance = im_num(*src, ACCOUNT::Fld::ACCURBAL()) != 0;
+    } catch (const Unreadable& u) {
+        unreadable_said(u);
+        return true;
+    }
     const bool done = logged([&](Writer& w) {
         if (any_balance) {
             // Every opening balance zeroed; the current balance loses it.
             cur->lib_setorder(Value(0));
-            for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+            for (first_row(*cur); !cur->eof(); next_row(*cur)) {
                 const double opening = im_num(*cur, ACCOUNT::Fld::ACOPBAL());
                 if (opening == 0) continue;
                 w.lock(*cur);
@@ -714,7 +740,7 @@ bool import_opening_balances(ImportRequest& r) {
             }
             cur->lib_setorder(Value("AC_SR"));
         }
-        for (src->go_top(); !src->eof(); src->skip(1)) {
+        for (first_row(*src); !src->eof(); next_row(*src)) {
             if (!cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) continue;
             if (!sc->seek(cur->get(ACCOUNT::Fld::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
@@ -748,7 +774,7 @@ double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
     const std::string key = im_text(line, GRLEDGER::Fld::GLVTSERIES()) + im_text(line, GRLEDGER::Fld::GLVHNO()) +
                             im_text(line, GRLEDGER::Fld::GLISNO());
     double sum = 0;
-    for (links.seek(Value(key), true); !links.eof(); links.skip(1)) {
+    for (links.seek(Value(key), true); !links.eof(); next_row(links)) {
         const std::string k = im_text(links, LINK::Fld::LINKEDGLSR()) + im_text(links, LINK::Fld::LINKEDGLVN()) +
                               im_text(links, LINK::Fld::LINKEDGLIS());
         if (k != key) break;
@@ -782,7 +808,7 @@ bool import_pending_bills(ImportRequest& r) {
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {
         for (src->seek(Value(series), true); !src->eof() && im_text(*src, GRLEDGER::Fld::GLVTSERIES()) == series;
-             src->skip(1)) {
+             next_row(*src)) {
             const int32_t day = im_day(src->get(GRLEDGER::Fld::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
             const double amount = im_num(*src, GRLEDGER::Fld::GLAMOUNT()),
@@ -841,12 +867,12 @@ bool import_pending_bills(ImportRequest& r) {
                     w.lock(*parts);
                     w.remove(*parts);
                     w.done(*parts);
-                    parts->skip(1);
+                    next_row(*parts);
                 }
             };
             for (int pass = 1; pass <= 3; ++pass) {
                 cur->lib_setorder(Value(0));
-                for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+                for (first_row(*cur); !cur->eof(); next_row(*cur)) {
                     if (im_text(*cur, GRLEDGER::Fld::GLVTSERIES()) != series) continue;
                     const std::string no = im_text(*cur, GRLEDGER::Fld::GLVHNO()),
                                       it = im_text(*cur, GRLEDGER::Fld::GLISNO());
@@ -962,7 +988,7 @@ bool carry_outstanding(ImportRequest& r) {
     const double eps = tables::accounts::epsilon();
     logged([&](Writer& w) {
         int balancing = 0;
-        for (ac->go_top(); !ac->eof(); ac->skip(1)) {
+        for (first_row(*ac); !ac->eof(); next_row(*ac)) {
             if (!sc->seek(ac->get(ACCOUNT::Fld::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
@@ -987,7 +1013,7 @@ bool carry_outstanding(ImportRequest& r) {
                         w.remove(*gl);
                         w.done(*gl);
                     }
-                    gl->skip(1);
+                    next_row(*gl);
                 }
                 gl->lib_setorder(Value("GL_SR"));
             }
@@ -1093,7 +1119,7 @@ bool import_cheques(ImportRequest& r) {
         return src_gl->seek(Value(key), false) ? src_gl->get(GRLEDGER::Fld::GLDATE()) : Value::empty_date();
     };
     const bool done = logged([&](Writer& w) {
-        for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
+        for (first_row(*src_hdr); !src_hdr->eof(); next_row(*src_hdr)) {
             if (rt::is_true(src_hdr->get(PDCHDR::Fld::PDCPRESENT())) ||
                 rt::alltrim(im_text(*src_hdr, PDCHDR::Fld::PDCACISNO())) == "CANCL")
                 continue;
@@ -1107,7 +1133,7 @@ bool import_cheques(ImportRequest& r) {
                     w.lock(*dtl);
                     w.remove(*dtl);
                     w.done(*dtl);
-                    dtl->skip(1);
+                    next_row(*dtl);
                 }
                 w.lock(*hdr);
             } else {
@@ -1122,7 +1148,7 @@ bool import_cheques(ImportRequest& r) {
             for (src_dtl->seek(Value(s + entry_key(n)), true);
                  !src_dtl->eof() && im_text(*src_dtl, PDCDTL::Fld::PD2SR()) == s &&
                  static_cast<long>(im_num(*src_dtl, PDCDTL::Fld::PD2SEQNO())) == n;
-                 src_dtl->skip(1)) {
+                 next_row(*src_dtl)) {
                 const std::string b = im_text(*src_dtl, PDCDTL::Fld::PD2BILLSR()),
                                   v = im_text(*src_dtl, PDCDTL::Fld::PD2GLVHNO()),
                                   i = im_text(*src_dtl, PDCDTL::Fld::PD2GLISNO());
@@ -1136,7 +1162,7 @@ bool import_cheques(ImportRequest& r) {
                 if (src_gl->seek(Value(b + v + i), false)) {
                     const std::string i2 = imported_item(src_gl->get(GRLEDGER::Fld::GLDATE()), i);
                     double others = 0;
-                    for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
+                    for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); next_row(*src_settled)) {
                         if (im_text(*src_settled, LINK::Fld::LINKEDGLSR()) +
                                 im_text(*src_settled, LINK::Fld::LINKEDGLVN()) +
                                 im_text(*src_settled, LINK::Fld::LINKEDGLIS()) !=
@@ -1168,7 +1194,7 @@ bool import_cheques(ImportRequest& r) {
             for (src_links->seek(Value(s + entry_key(n)), true);
                  !src_links->eof() && im_text(*src_links, LINK::Fld::LINKGLSR()) == s &&
                  im_text(*src_links, LINK::Fld::LINKGLVN()) == entry_key(n);
-                 src_links->skip(1)) {
+                 next_row(*src_links)) {
                 const std::string b = im_text(*src_links, LINK::Fld::LINKEDGLSR()),
                                   v = im_text(*src_links, LINK::Fld::LINKEDGLVN()),
                                   i = im_text(*src_links, LINK::Fld::LINKEDGLIS()),
@@ -1176,7 +1202,7 @@ bool import_cheques(ImportRequest& r) {
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 const std::string i2 = imported_item(gl_day(b + v + i), i);
                 bool found = false;
-                for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
+                for (links->seek(Value(s + wno + own), true); !links->eof(); next_row(*links)) {
                     if (im_text(*links, LINK::Fld::LINKGLSR()) + im_text(*links, LINK::Fld::LINKGLVN()) +
                             im_text(*links, LINK::Fld::LINKGLIS()) !=
                         s + wno + own)

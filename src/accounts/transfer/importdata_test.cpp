@@ -1,7 +1,10 @@
 #include "accounts/transfer/importdata.h"
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "accounts/bank/undolog.h"
@@ -63,6 +66,35 @@ TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) 
     EXPECT_TRUE(accounts::transfer::import_accounts(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"}), once);
     EXPECT_EQ(boxes().size(), 1u);  // the clash is told again, the row kept
+}
+
+// The source company's accounts cut short by 60 bytes (a copy broken off):
+// its index still names the last account, which the file no longer holds.
+// The import ends at the move it cannot make, naming the table and
+// Indexing, and is undone; it never stays on one account.
+TEST_F(CompanyImport, ASourceTableCutShortUndoesTheImportNamingIt) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1),
+                            account_row("CL", "Care Life Pharma", 1), account_row("I3", "Indore Agencies", 1)});
+    const std::string file = last_year.file("ACCOUNT.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    const std::string before = rows_of("ACCOUNT", {"ACISNO", "ACNAME"});
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    accounts::transfer::import_accounts(req);
+    ::alarm(0);
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME"}), before);
+    const std::vector<std::string> told = boxes();
+    const std::string said =
+        "ACCOUNT.DBF: the index does not fit the table; run Indexing: the import was undone, nothing was changed.";
+    EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                            [&](const std::string& t) { return t.find(said) != std::string::npos; }),
+              1)
+        << testing::PrintToString(told);
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+    errors.clear();
 }
 
 TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
