@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dbfserver.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -132,6 +133,14 @@ std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name) {
     std::string file = area ? area->table().path() : std::string(name);
     file = rt::upper(file.substr(file.find_last_of("\\/") + 1));
     return file + ": the index does not fit the table; run Indexing";
+}
+
+void first_row(DBFSERVER& t) {
+    if (!t.go_top()) throw UnfitIndex{unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+}
+
+void next_row(DBFSERVER& t) {
+    if (!t.skip(1)) throw UnfitIndex{unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
 }
 
 std::string with_prefix(std::string_view name, std::string_view prefix) {

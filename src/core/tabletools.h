@@ -10,6 +10,8 @@
 
 #include "platform/runtime/value.h"
 
+class DBFSERVER;
+
 namespace dbf {
 class WorkArea;
 }
@@ -52,6 +54,15 @@ std::string record_text(dbf::WorkArea& area);
 // "STOCK.DBF: the index does not fit the table; run Indexing", the file
 // named by the area's table, or by `name` without an area.
 std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name);
+// A move of a walk that could not be made, with that text of its table.
+struct UnfitIndex {
+    std::string text;
+};
+// The first and the next row of a walk: a move that cannot be made throws
+// UnfitIndex, so the walk ends there instead of staying on one row; the
+// caller undoes or refuses its run naming the table.
+void first_row(DBFSERVER& t);
+void next_row(DBFSERVER& t);
 
 // The name with the prefix put after its last "\" (or "/"), or in front.
 std::string with_prefix(std::string_view name, std::string_view prefix);

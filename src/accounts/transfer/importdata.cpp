@@ -50,15 +50,9 @@ namespace importdata_cpp {
 // A move of a walk that cannot be made (a table of either company cut
 // short, its index naming rows the file no longer holds) ends the
 // operation naming the table, instead of leaving the walk on one row.
-struct Unreadable {
-    std::string text;
-};
-void first_row(DBFSERVER& t) {
-    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
-void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
+using Unreadable = core::UnfitIndex;
+using core::first_row;
+using core::next_row;
 void unreadable_said(const Unreadable& u) {
     core::ui().error_box(GOMAINWINDOW, u.text + ": the import was undone, nothing was changed.");
 }

@@ -80,12 +80,8 @@ void say(const TransferChoice& c, const std::string& text) {
 // A move of a walk that cannot be made (a table cut short, its index
 // naming rows the file no longer holds) ends the transfer naming the table,
 // instead of leaving the walk on one row (writing its row for ever).
-struct Unreadable {
-    std::string text;
-};
-void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
+using Unreadable = core::UnfitIndex;
+using core::next_row;
 
 class OutFile {
 public:

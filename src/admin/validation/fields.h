@@ -43,15 +43,9 @@ struct Open {
 // A move of a walk that cannot be made (a table cut short, its index
 // naming rows the file no longer holds) ends the run, whose log then gives
 // every row back, instead of leaving the walk on one row.
-struct Unreadable {
-    std::string text;  // "STOCK.DBF: the index does not fit the table; run Indexing"
-};
-inline void first_row(DBFSERVER& t) {
-    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
-inline void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
+using Unreadable = core::UnfitIndex;  // "STOCK.DBF: the index does not fit the table; run Indexing"
+using core::first_row;
+using core::next_row;
 
 // A row another station holds: the run is undone.
 struct Held {

@@ -169,15 +169,9 @@ struct RateTables {
 // A move of a walk that cannot be made (a table cut short, its index
 // naming rows the file no longer holds) ends the update, whose log then
 // gives every row back, instead of leaving the walk on one row.
-struct Unreadable {
-    std::string text;
-};
-void first_row(DBFSERVER& t) {
-    if (!t.go_top()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
-void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
-}
+using Unreadable = core::UnfitIndex;
+using core::first_row;
+using core::next_row;
 
 // The update run whole, or refused with the table a walk could not read.
 template <class F>
