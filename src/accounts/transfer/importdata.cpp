@@ -300,9 +300,12 @@ void report_clashes(ImportRequest& r) {
     core::ui().info_box(GOMAINWINDOW, "Information", text);
 }
 
-void completed(ImportRequest& r) {
-    say(r, "Completed...");
-    report_clashes(r);
+// The end of an import: "Completed..." and the codes left out when it was
+// written; an import undone or refused (which said why) leaves the line
+// empty.
+void completed(ImportRequest& r, bool done) {
+    say(r, done ? "Completed..." : "");
+    if (done) report_clashes(r);
     if (r.close) r.close();
 }
 
@@ -420,7 +423,7 @@ bool import_accounts(ImportRequest& r) {
         return true;
     }
     const long schedule = static_cast<long>(tables::num(r.schedule));
-    logged([&](Writer& w) {
+    const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (schedule != 0 && static_cast<long>(im_num(*src, ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
             if (cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) {
@@ -439,7 +442,7 @@ bool import_accounts(ImportRequest& r) {
             w.done(*cur);
         }
     });
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -453,7 +456,7 @@ bool import_schedules(ImportRequest& r) {
         return true;
     }
     const long master = static_cast<long>(tables::num(r.schedule));
-    logged([&](Writer& w) {
+    const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             const long parent = static_cast<long>(im_num(*src, SCHEDULE::Fld::SCMISNO()));
             if (master != 0 && parent != master) continue;
@@ -472,7 +475,7 @@ bool import_schedules(ImportRequest& r) {
             w.done(*cur);
         }
     });
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -488,7 +491,7 @@ bool import_voucher_types(ImportRequest& r) {
     }
     const bool tally =
         src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
-    logged([&](Writer& w) {
+    const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (cur->seek(src->get(VNTYPE::Fld::VTSERIES()), false)) {
                 if (differs(*cur, *src, {names::admin::field::VTNAME(), VNTYPE::Fld::VTACISNO()}))
@@ -512,7 +515,7 @@ bool import_voucher_types(ImportRequest& r) {
             w.done(*cur);
         }
     });
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -526,7 +529,7 @@ bool import_narrations(ImportRequest& r) {
         tables_missing();
         return true;
     }
-    logged([&](Writer& w) {
+    const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (cur->seek(src->get(STDPART::Fld::SPPART()), false)) continue;
             if (!im_blank(im_text(*src, STDPART::Fld::SPACISNO())) &&
@@ -541,7 +544,7 @@ bool import_narrations(ImportRequest& r) {
             w.done(*cur);
         }
     });
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -591,7 +594,7 @@ bool import_day_books(ImportRequest& r) {
         tables_missing();
         return true;
     }
-    logged([&](Writer& w) {
+    const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
                               type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
@@ -634,7 +637,7 @@ bool import_day_books(ImportRequest& r) {
             }
         }
     });
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -752,7 +755,7 @@ bool import_opening_balances(ImportRequest& r) {
     // The current balances recomputed from the new opening balances and
     // the ledger.
     if (done && any_balance) accounts::bank::balance_validation(true, false);
-    completed(r);
+    completed(r, done);
     return true;
 }
 
@@ -896,7 +899,7 @@ bool import_pending_bills(ImportRequest& r) {
             cur->lib_setorder(Value("GL_SR"));
         });
     }
-    say(r, "Completed...");
+    say(r, done ? "Completed..." : "");
     if (r.close) r.close();
     if (done)
         core::ui().info_box(GOMAINWINDOW, "Information",
@@ -1225,14 +1228,14 @@ bool import_cheques(ImportRequest& r) {
         const core::SilentRepairs silent;
         rt::send(GOMAINWINDOW, names::accounts::msg::UPDATEPDC());
     }
-    say(r, "Completed...");
+    say(r, done ? "Completed..." : "");
     if (r.close) r.close();
     return true;
 }
 
 bool check_opening_differences(ImportRequest& r) {
     r.clashes.clear();
-    completed(r);
+    completed(r, true);
     return true;
 }
 

@@ -92,6 +92,8 @@ TEST_F(CompanyImport, ASourceTableCutShortUndoesTheImportNamingIt) {
                             [&](const std::string& t) { return t.find(said) != std::string::npos; }),
               1)
         << testing::PrintToString(told);
+    // Undone, it is not told as completed.
+    EXPECT_EQ(std::count(ui.status.begin(), ui.status.end(), "Completed..."), 0) << testing::PrintToString(ui.status);
     for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
     EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
     errors.clear();
