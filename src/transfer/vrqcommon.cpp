@@ -257,12 +257,14 @@ std::vector<long> records_by_date(DBFSERVER& t, rt::Symbol date_field, int32_t f
         t.seek(Value(rt::dtos(from)), true);
     else
         t.go_top();
-    for (; !t.eof(); t.skip(1)) {
+    core::Walk w(t, false);
+    for (; w.on(); w.next()) {
         const Value v = t.get(date_field);
         const int32_t day = v.is_date() ? v.date_value() : 0;
         if (by_date && day > upto) break;
         if (day != 0 && day >= from && day <= upto) dated.push_back({day, t.recno()});
     }
+    transfer::walk_ended(w, t);
     std::sort(dated.begin(), dated.end());
     std::vector<long> records;
     records.reserve(dated.size());

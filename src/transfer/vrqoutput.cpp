@@ -252,7 +252,9 @@ TwinDates::~TwinDates() {
 
 void TwinDates::gather(DBFSERVER& t) {
     all_ = std::make_unique<DocumentTwins>();
-    for (t.go_top(); !t.eof(); t.skip(1)) all_->add(key_of_(t), day_of_(t));
+    core::Walk w(t);
+    for (; w.on(); w.next()) all_->add(key_of_(t), day_of_(t));
+    transfer::walk_ended(w, t);
 }
 
 void TwinDates::gather_unordered() {
@@ -264,7 +266,9 @@ const std::vector<int32_t>* TwinDates::dates(const std::string& key, int32_t day
     if (!all_) {
         days_.clear();
         by_key_->seek(rt::Value(key), false);
-        for (; !by_key_->eof() && key_of_(*by_key_) == key; by_key_->skip(1)) days_.push_back(day_of_(*by_key_));
+        core::Walk w(*by_key_, false);
+        for (; w.on() && key_of_(*by_key_) == key; w.next()) days_.push_back(day_of_(*by_key_));
+        transfer::walk_ended(w, *by_key_);
         if (std::find(days_.begin(), days_.end(), day) != days_.end()) return &days_;
         gather_unordered();  // the order does not lead to the run's own document: trust it no more
     }

@@ -172,7 +172,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  l_excise = line.field(ST::STEXTDON()), l_batch = line.field(ST::STBHNO()),
                                  l_in = line.field(ST::STQTYIN()), l_free = line.field(ST::STFREEQTY());
         header->seek(Value(from_text), true);
-        for (; !header->eof(); header->skip(1)) {
+        core::Walk by_date(*header, false);
+        for (; by_date.on(); by_date.next()) {
             const Value date = header->get(PIHDR::Fld::PIDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
             const std::string series = tables::field_text(*header, PIHDR::Fld::PISERIES());
@@ -198,7 +199,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const Value bill = header->get(PIHDR::Fld::PIINVNO());
             const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
-            for (; !stock->eof(); stock->skip(1)) {
+            core::Walk lines_of(*stock, false);
+            for (; lines_of.on(); lines_of.next()) {
                 if (line.text(l_sr) != "P" || line.number(l_no) != no || line.text(l_series) != series) break;
                 const Value day = line.value(l_date);
                 if (!invoices.takes(day)) continue;
@@ -207,7 +209,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                 out.add(line.value(l_code), day, bill, line.value(l_batch), purchased,
                         line.number(l_in) + line.number(l_free), price, supplier);
             }
+            transfer::walk_ended(lines_of, *stock);
         }
+        transfer::walk_ended(by_date, *header);
         invoices.close();
         header->CLOSE();
         stock->CLOSE();
@@ -221,7 +225,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  r_code = ret.field(CD::CDPDCODE()), r_batch = ret.field(CD::CDBHNO()),
                                  r_qty = ret.field(CD::CDQTY()), r_price = ret.field(CD::CDPRICE());
         notes->seek(Value(from_text), true);
-        for (; !notes->eof(); notes->skip(1)) {
+        core::Walk notes_by_date(*notes, false);
+        for (; notes_by_date.on(); notes_by_date.next()) {
             const Value date = notes->get(CR2HDR::Fld::CHDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
             // The table holds notes of other series too, numbered on their
@@ -245,14 +250,17 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const double no = tables::num(number);
             const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
             lines->seek(Value("t" + sub + six), false);
-            for (; !lines->eof(); lines->skip(1)) {
+            core::Walk lines_of(*lines, false);
+            for (; lines_of.on(); lines_of.next()) {
                 if (ret.text(r_series) != "t" || ret.number(r_no) != no || ret.text(r_sub) != sub) break;
                 const Value day = ret.value(r_date);
                 if (!returns.takes(day)) continue;
                 out.add(ret.value(r_code), day, bill, ret.value(r_batch), returned, ret.number(r_qty),
                         ret.number(r_price), supplier);
             }
+            transfer::walk_ended(lines_of, *lines);
         }
+        transfer::walk_ended(notes_by_date, *notes);
         returns.close();
         counted = out.counted();
         out.close();

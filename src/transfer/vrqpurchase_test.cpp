@@ -1,5 +1,11 @@
 // The purchases of a period written into the VRQ purchase files, checked
 // against values worked out by hand and read back by python3-dbfread.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "core/tabletools.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
@@ -162,4 +168,68 @@ TEST_F(VrqPurchase, OnlyReturnsBringReturnLinesWhateverNumbersOtherNotesShare) {
               (std::vector<std::string>{"PHARMA DISTRIBUTORS|P2", "LAB SUPPLY CO|P1", "LAB SUPPLY CO|P3",
                                         "LAB SUPPLY CO|P9", "LAB SUPPLY CO|q7", "|           6"}));
     expect_recorded("vrq-purchase-returns");
+}
+
+// A source table cut short by 60 bytes (a copy broken off): its index
+// still names its last row, which the file no longer holds, and a walk
+// cannot move on to it. The order check before the run looks at every row
+// of a small table but at a sample of a larger one; the lost row here
+// lies in the middle of the order, after a row the sample passes over, so
+// the check does not see it. The run stops with one box naming the table
+// (found damaged as it opened, or by the walk), shows no success, and leaves the period's files of an earlier
+// run as they were. The header walk by date and the line walk under an
+// invoice.
+TEST_F(VrqPurchase, ASourceTableCutShortStopsTheRunAndLeavesTheFilesOnDisk) {
+    purchase_period();
+    const vrq::PurchaseRequest march{"1234", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)};
+    ASSERT_TRUE(vrq::export_purchase(march, {}));
+    const auto earlier = month_files("1234");
+    ASSERT_FALSE(earlier.empty());
+    // Rows up to record 99, then the lost record 100; record 50 alone comes
+    // before it in the walk's order.
+    auto headers = [&] {
+        for (long r = 8; r <= 100; ++r)
+            rows("PIHDR", {{{"PISERIES", Value("C")},
+                            {"PISEQNO", Value(r == 100 ? 101 : 2 * r)},
+                            {"PIDATE", r == 100 ? date(2024, 3, 15) : date(2024, 3, r == 50 ? 14 : 10)},
+                            {"PISPCD", Value("S001")}}});
+    };
+    auto lines = [&] {
+        for (long r = 9; r <= 100; ++r)
+            rows("STOCK", {{{"STSR", Value("P")},
+                            {"STSERIES", Value("A")},
+                            {"STSEQNO", Value(r == 50 || r == 100 ? 2 : 9)},
+                            {"STDATE", date(2024, 3, 25)},
+                            {"STPDCODE", Value("P3")},
+                            {"STQTYIN", Value(1)}}});
+    };
+    struct Case {
+        const char* cut;
+        std::function<void()> make;
+    };
+    const Case cases[] = {{"PIHDR.DBF", headers}, {"STOCK.DBF", lines}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        c.make();
+        const std::string path = file(c.cut);
+        const std::string whole = testkit::read_file(path);
+        std::filesystem::resize_file(path, whole.size() - 60);
+        ui.shown.clear();
+        errors.clear();
+        StepLog log;
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        EXPECT_FALSE(vrq::export_purchase(march, log.steps()));
+        ::alarm(0);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        const std::string& told = ui.shown[0].text;
+        EXPECT_NE(told.find(c.cut), std::string::npos) << told;
+        EXPECT_TRUE(told.ends_with("\nThe transfer files of the period were not written.")) << told;
+        for (const std::string& l : log.lines) EXPECT_EQ(l.find("Completed"), std::string::npos) << l;
+        EXPECT_TRUE(month_files("1234") == earlier);
+        EXPECT_LE(errors.size(), 2u) << "the one failed move";
+        errors.clear();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    }
+    ui.shown.clear();
 }

@@ -102,7 +102,8 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             step(3 + static_cast<int>(k), "Please Wait",
                  "Appending Data from " + tables::sys_text(kind.caption_setting()) + "...");
             header->seek(Value(from_text), true);
-            for (; !header->eof(); header->skip(1)) {
+            core::Walk by_date(*header, false);
+            for (; by_date.on(); by_date.next()) {
                 const Value date = header->get(C_INVHDR::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 const std::string series = tables::field_text(*header, names::tables::field::SISERIES());
@@ -129,7 +130,8 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     return invoice;
                 };
                 stock->seek(Value(kind.letter + series + six), false);
-                for (; !stock->eof(); stock->skip(1)) {
+                core::Walk lines_of(*stock, false);
+                for (; lines_of.on(); lines_of.next()) {
                     if (line.text(l_sr) != kind.letter || line.number(l_no) != no || line.text(l_series) != series)
                         break;
                     const Value day = line.value(l_date);
@@ -181,7 +183,9 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     if (!out.append(row)) ++unfit;
                     ++rows;
                 }
+                transfer::walk_ended(lines_of, *stock);
             }
+            transfer::walk_ended(by_date, *header);
             numbers.close();
             header->CLOSE();
         }

@@ -117,7 +117,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     return invoice;
                 };
                 stock->seek(Value("I" + key), false);
-                for (; !stock->eof(); stock->skip(1)) {
+                core::Walk lines_of(*stock, false);
+                for (; lines_of.on(); lines_of.next()) {
                     if (line.text(l_sr) != "I" || line.number(l_no) != no || line.text(l_series) != series) break;
                     const Value day = line.value(l_date);
                     if (!numbers.takes(day)) continue;
@@ -165,6 +166,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     if (!out.append(row)) ++unfit;
                     ++rows;
                 }
+                transfer::walk_ended(lines_of, *stock);
             }
             numbers.close();
             header->CLOSE();

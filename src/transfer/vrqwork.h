@@ -19,6 +19,7 @@
 #include "transfer/fieldrows.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
+#include "transfer/walkend.h"
 
 namespace vrq {
 
@@ -212,11 +213,14 @@ public:
     bool enter(const std::string& key, Same same, rt::Symbol date_field, int32_t day) {
         day_ = day;
         dates_.clear();
-        if (headers_->seek(rt::Value(key), false))
-            for (; !headers_->eof() && same(*headers_); headers_->skip(1)) {
+        if (headers_->seek(rt::Value(key), false)) {
+            core::Walk w(*headers_, false);
+            for (; w.on() && same(*headers_); w.next()) {
                 const rt::Value d = headers_->get(date_field);
                 dates_.push_back(d.is_date() ? d.date_value() : 0);
             }
+            transfer::walk_ended(w, *headers_);
+        }
         if (dates_.size() < 2) return true;
         return seen_.insert(key + "|" + std::to_string(day)).second;
     }

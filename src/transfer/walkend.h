@@ -1,0 +1,21 @@
+// The end of a walk over a source table of an export.
+#pragma once
+
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+
+namespace transfer {
+
+// After a walk: when it ended at a move it could not make (a table cut
+// short, its index naming rows the file no longer holds), an rt::Error
+// naming the table and Indexing ("STOCK.DBF: the index does not fit the
+// table; run Indexing") that stops the export before anything it read in
+// part is written.
+inline void walk_ended(const core::Walk& w, DBFSERVER& t) {
+    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+}
+
+}  // namespace transfer
