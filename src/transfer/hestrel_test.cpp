@@ -419,6 +419,47 @@ TEST_F(HestrelMonth, MissingDamagedOrLockedTableLeavesTheFolderAsItWas) {
     expect_untouched("damaged");
 }
 
+// The stock ledger cut short by 60 bytes (a copy broken off): its index
+// still names the last line, which the file no longer holds. The line lies
+// in the middle of both orders the run reads, after a line the order
+// check's sample passes over, so the check lets the table through and the
+// walk over an invoice's lines cannot move on to it. The run ends with one
+// box naming the table and Indexing, and an earlier run's file stays.
+TEST_F(HestrelMonth, AStockLedgerCutShortEndsTheRunAndLeavesTheFolderAsItWas) {
+    std::ofstream(out + "/Sales.TXT") << "earlier";
+    {
+        // Records 9 to 100: two more lines of invoice B/5 (records 50 and
+        // 100) among lines of a number without an invoice after the month.
+        auto st = open("STOCK", Value(2));
+        for (long r = 9; r <= 100; ++r) {
+            const bool b5 = r == 50 || r == 100;
+            add(*st, {{"STSR", Value("S")},
+                      {"STSERIES", Value("B")},
+                      {"STSEQNO", Value(b5 ? 5 : 9)},
+                      {"STDATE", b5 ? date(2015, 1, 5) : date(2015, 1, 20)},
+                      {"STPDCODE", Value("P1")},
+                      {"STBHNO", Value("B1")},
+                      {"STSTOCKIST", Value("C02")},
+                      {"STQTYOUT", Value(1)}});
+        }
+        st->CLOSE();
+    }
+    const std::string path = dir.file("STOCK.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    ::alarm(0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text,
+              "STOCK.DBF: the index does not fit the table; run Indexing\nThe Hestrel files were not written.");
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), "earlier");
+    for (const auto& e : std::filesystem::directory_iterator(out))
+        EXPECT_EQ(e.path().filename().string(), "Sales.TXT") << "no other file, none written aside";
+    ui.shown.clear();
+    errors.clear();  // the damage reported as the table opened, and the one failed move
+}
+
 // The inventory and effectiveness passes read the stock ledger by date and
 // the batches by product: an index without those orders stops the run
 // rather than give values read in another order.

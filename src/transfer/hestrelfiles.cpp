@@ -44,6 +44,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/ui.h"
@@ -248,7 +249,9 @@ bool HestrelExport::export_transaction() {
             rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
-            for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
+            header->seek(Value(from_key), true);
+            core::Walk header_walk(*header, false);
+            for (; header_walk.on(); header_walk.next()) {
                 const int32_t date = hs_day(*header, C_INVHDR::Fld::SIDATE());
                 if (date > upto) break;
                 const std::string ser = tables::field_text(*header, ::names::tables::field::SISERIES());
@@ -257,7 +260,8 @@ bool HestrelExport::export_transaction() {
                     tables::field_text(*header, ::names::tables_kn_documents::field::SISPCODE());
                 const std::string net = hs_num(hs_field(*header, ::names::tables_kn_documents::field::SINETAMT()));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
-                for (; !stock->eof(); stock->skip(1)) {
+                core::Walk stock_walk(*stock, false);
+                for (; stock_walk.on(); stock_walk.next()) {
                     if (tables::field_text(*stock, STOCK::Fld::STSR()) != kind.letter ||
                         tables::num(stock->get(STOCK::Fld::STSEQNO())) != tables::num(number) ||
                         tables::field_text(*stock, STOCK::Fld::STSERIES()) != ser)
@@ -293,7 +297,9 @@ bool HestrelExport::export_transaction() {
                     files.check(sales);
                     ++sales_lines;
                 }
+                transfer::walk_ended(stock_walk, *stock);
             }
+            transfer::walk_ended(header_walk, *header);
             header->CLOSE();
         }
 
@@ -302,7 +308,8 @@ bool HestrelExport::export_transaction() {
         progress.step(5, "Please Wait", "Genrating Inventory Data...");
         vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
-        for (product->go_top(); !product->eof(); product->skip(1)) {
+        core::Walk product_walk(*product);
+        for (; product_walk.on(); product_walk.next()) {
             const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
@@ -312,7 +319,9 @@ bool HestrelExport::export_transaction() {
             Num closing = opening;
             double open_value = 0, close_value = 0;
             bool lines = false;
-            for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
+            stock->seek(Value(code + from_key), true);
+            core::Walk stock_walk2(*stock, false);
+            for (; stock_walk2.on(); stock_walk2.next()) {
                 if (tables::field_text(*stock, STOCK::Fld::STPDCODE()) != code ||
                     hs_day(*stock, STOCK::Fld::STDATE()) > upto)
                     break;
@@ -353,8 +362,11 @@ bool HestrelExport::export_transaction() {
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;
             }
+            transfer::walk_ended(stock_walk2, *stock);
             if (!lines && valued.insert(code).second) {
-                for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
+                batch->seek(Value(code), true);
+                core::Walk batch_walk(*batch, false);
+                for (; batch_walk.on(); batch_walk.next()) {
                     if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != code) break;
                     const double price = tables::num(batch->get(BATCH::Fld::BHPPRICE())) /
                                          tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
@@ -362,6 +374,7 @@ bool HestrelExport::export_transaction() {
                     open_value = close_value = op * price;
                     if (op > 0) break;
                 }
+                transfer::walk_ended(batch_walk, *batch);
             }
             if (closing.value <= 0) continue;
             Line l;
@@ -387,17 +400,20 @@ bool HestrelExport::export_transaction() {
             inventory.write(l.done(true));
             files.check(inventory);
         }
+        transfer::walk_ended(product_walk, *product);
 
         // Distributor effectiveness.
         TextOut& dist = files.add(folder + "\\Disteffe.TXT");
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         vrq::use_order(*batch, "BATCH", "BH_PX");
-        for (locality->go_top(); !locality->eof(); locality->skip(1)) {
+        core::Walk locality_walk(*locality);
+        for (; locality_walk.on(); locality_walk.next()) {
             const std::string name = tables::field_text(*locality, LOCALITY::Fld::LOCNAME());
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
-            for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+            core::Walk customer_walk(*customer);
+            for (; customer_walk.on(); customer_walk.next()) {
                 if (tables::field_text(*customer, CUSTOMER::Fld::CULOCALITY()) != name) continue;
                 ++customers;
                 const std::string cu = tables::field_text(*customer, CUSTOMER::Fld::CUCODE());
@@ -407,7 +423,9 @@ bool HestrelExport::export_transaction() {
                             ? tables::field_text(*station, STATION::Fld::SNSTATE())
                             : "";
                 bool first = true;
-                for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
+                porder->seek(Value(cu + from_key), true);
+                core::Walk porder_walk(*porder, false);
+                for (; porder_walk.on(); porder_walk.next()) {
                     if (tables::field_text(*porder, PORDER::Fld::POCUCODE()) != cu ||
                         hs_day(*porder, PORDER::Fld::PODATE()) > upto)
                         break;
@@ -415,15 +433,20 @@ bool HestrelExport::export_transaction() {
                     first = false;
                     const std::string pd = tables::field_text(*porder, PORDER::Fld::POPDCODE());
                     double price = 0;
-                    for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
+                    batch->seek(Value(pd), true);
+                    core::Walk batch_walk2(*batch, false);
+                    for (; batch_walk2.on(); batch_walk2.next()) {
                         if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
                         price = tables::num(batch->get(BATCH::Fld::BHSPRICE()));
                     }
+                    transfer::walk_ended(batch_walk2, *batch);
                     ++lines;
                     value += price * tables::num(porder->get(PORDER::Fld::POORDQTY())) /
                              tables::at_least_one(porder->get(PORDER::Fld::POBOXSIZE()));
                 }
+                transfer::walk_ended(porder_walk, *porder);
             }
+            transfer::walk_ended(customer_walk, *customer);
             Line l;
             l.add(stockist, 10)
                 .add(month_upto, 6)
@@ -444,6 +467,7 @@ bool HestrelExport::export_transaction() {
             dist.write(l.done(true));
             files.check(dist);
         }
+        transfer::walk_ended(locality_walk, *locality);
         for (DBFSERVER* t :
              {batch.get(), stock_t.get(), product.get(), customer.get(), locality.get(), station.get(), porder.get()})
             t->CLOSE();
@@ -490,7 +514,8 @@ bool HestrelExport::export_master_data() {
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
-        for (spmas->go_top(); !spmas->eof(); spmas->skip(1)) {
+        core::Walk spmas_walk(*spmas);
+        for (; spmas_walk.on(); spmas_walk.next()) {
             Line l;
             l.add(stockist, 10)
                 .add(up(*spmas, SPMAS::Fld::SPCODE()), 20)
@@ -499,20 +524,24 @@ bool HestrelExport::export_master_data() {
             team.write(l.done(false));
             files.check(team);
         }
+        transfer::walk_ended(spmas_walk, *spmas);
         TextOut& routes = files.add(folder + "\\Routmast.TXT");
         progress.step(2, "Please Wait", "Genrating Route Data...");
-        for (locality->go_top(); !locality->eof(); locality->skip(1)) {
+        core::Walk locality_walk2(*locality);
+        for (; locality_walk2.on(); locality_walk2.next()) {
             const std::string name = up(*locality, LOCALITY::Fld::LOCNAME());
             Line l;
             l.add(stockist, 10).add(name, 20).add("D", 6).add("2", 2).add(name, 40);
             routes.write(l.done(false));
             files.check(routes);
         }
+        transfer::walk_ended(locality_walk2, *locality);
         TextOut& custs = files.add(folder + "\\Custmast.TXT");
         progress.step(3, "Please Wait", "Genrating Customer Data...");
         // Each town's state, sought once.
         std::unordered_map<std::string, std::string> states;
-        for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+        core::Walk customer_walk2(*customer);
+        for (; customer_walk2.on(); customer_walk2.next()) {
             const std::string town = tables::field_text(*customer, CU::CUSTATION());
             auto known = states.find(town);
             if (known == states.end())
@@ -539,6 +568,7 @@ bool HestrelExport::export_master_data() {
             custs.write(l.done(false));
             files.check(custs);
         }
+        transfer::walk_ended(customer_walk2, *customer);
         for (DBFSERVER* t : {spmas.get(), locality.get(), customer.get(), station.get()}) t->CLOSE();
         if (!period.may_replace(custs.lines(), nothing)) {
             progress.close();

@@ -36,6 +36,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -196,7 +197,9 @@ bool HestrelExport::export_scheme() {
             rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
-            for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
+            header->seek(Value(from_key), true);
+            core::Walk header_walk(*header, false);
+            for (; header_walk.on(); header_walk.next()) {
                 const Value date = header->get(C_INVHDR::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
@@ -215,7 +218,8 @@ bool HestrelExport::export_scheme() {
                 const DashDate invoice_date = hsc_dash_date(date);
                 const std::string invoice = kind.letter + ser + "-" + six;
                 stock->seek(Value(kind.letter + ser + six), false);
-                for (; !stock->eof(); stock->skip(1)) {
+                core::Walk stock_walk(*stock, false);
+                for (; stock_walk.on(); stock_walk.next()) {
                     if (line.text(f_sr) != kind.letter || line.number(f_seqno) != tables::num(number) ||
                         line.text(f_series) != ser)
                         break;
@@ -361,7 +365,9 @@ bool HestrelExport::export_scheme() {
                     out.write(std::string_view(line_text.data(), static_cast<size_t>(at - line_text.data())));
                     if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
                 }
+                transfer::walk_ended(stock_walk, *stock);
             }
+            transfer::walk_ended(header_walk, *header);
             header->CLOSE();
         }
         for (DBFSERVER* t : {stock.get(), scheme_t.get(), customer.get(), batch.get(), taxtype.get()}) t->CLOSE();
