@@ -36,6 +36,7 @@
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -119,7 +120,9 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             const size_t slash = list.find('/');
             const std::string gcode = list.substr(0, slash);
             list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
-            for (product->seek(Value(gcode), true); !product->eof(); product->skip(1)) {
+            product->seek(Value(gcode), true);
+            core::Walk product_walk(*product, false);
+            for (; product_walk.on(); product_walk.next()) {
                 if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
                 const std::string pd = ok_str(*product, PRODUCT::Fld::PDCODE());
                 Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
@@ -139,7 +142,9 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                                       sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" +
                                       sales_number(qty, 7));
                 };
-                for (stock->seek(Value(pd + from_key), true); !stock->eof(); stock->skip(1)) {
+                stock->seek(Value(pd + from_key), true);
+                core::Walk stock_walk(*stock, false);
+                for (; stock_walk.on(); stock_walk.next()) {
                     if (ok_str(*stock, STOCK::Fld::STPDCODE()) != pd || ok_day(*stock, STOCK::Fld::STDATE()) > upto)
                         break;
                     const Value line_bh = stock->get(STOCK::Fld::STBHNO());
@@ -174,9 +179,12 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     if (!tables::letter_in(sr, "D/N"))
                         closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
                 }
+                transfer::walk_ended(stock_walk, *stock);
                 const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
                 progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
-                for (notes_in->seek(Value(pd + from_key), true); !notes_in->eof(); notes_in->skip(1)) {
+                notes_in->seek(Value(pd + from_key), true);
+                core::Walk notes_in_walk(*notes_in, false);
+                for (; notes_in_walk.on(); notes_in_walk.next()) {
                     if (ok_str(*notes_in, CRDRDTL::Fld::CDPDCODE()) != pd ||
                         ok_day(*notes_in, CRDRDTL::Fld::CDDATE()) > upto)
                         break;
@@ -185,8 +193,11 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                         exp_in.add(q.value, q.decimals);
                     }
                 }
+                transfer::walk_ended(notes_in_walk, *notes_in);
                 progress.step(4, "Please Wait", ("Expiry Out Product : " + step_tail).c_str());
-                for (notes_out->seek(Value(pd + from_key), true); !notes_out->eof(); notes_out->skip(1)) {
+                notes_out->seek(Value(pd + from_key), true);
+                core::Walk notes_out_walk(*notes_out, false);
+                for (; notes_out_walk.on(); notes_out_walk.next()) {
                     if (ok_str(*notes_out, CR2DTL::Fld::CDPDCODE()) != pd ||
                         ok_day(*notes_out, CR2DTL::Fld::CDDATE()) > upto)
                         break;
@@ -195,8 +206,11 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                         exp_out.add(q.value, q.decimals);
                     }
                 }
+                transfer::walk_ended(notes_out_walk, *notes_out);
                 Num sale, trade, mrp;
-                for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
+                batch->seek(Value(pd), true);
+                core::Walk batch_walk(*batch, false);
+                for (; batch_walk.on(); batch_walk.next()) {
                     if (ok_str(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
                     const std::string bh = ok_str(*batch, BATCH::Fld::BHNO());
                     progress.step(
@@ -208,6 +222,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     const Num op = ok_field(*batch, BATCH::Fld::BHOPQTY());
                     if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, BATCH::Fld::BHEXPIRY()), op);
                 }
+                transfer::walk_ended(batch_walk, *batch);
                 const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
                 Num tax;
                 if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
@@ -228,13 +243,16 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     sales_number(tax, 8) + "|" + sales_number(purchase, 7) + "|" + sales_number(pret, 7) + "|" +
                     sales_number(exp_out, 7) + "|" + sales_number(adjust, 7) + "|" + sales_number(closing, 7));
             }
+            transfer::walk_ended(product_walk, *product);
         }
         long serial = 0;
         const std::pair<const char*, const char*> docs[] = {{"PIHDR", "PI_DT"}, {"TIHDR", "TI_DT"}};
         for (const auto& [cls, order] : docs) {
             const std::string letter = std::string(cls) == "PIHDR" ? "P" : "I";
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
-            for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
+            h->seek(Value(from_key), true);
+            core::Walk h_walk(*h, false);
+            for (; h_walk.on(); h_walk.next()) {
                 if (ok_day(*h, PIHDR::Fld::PIDATE()) > upto) break;
                 const bool sfound = supplier->seek(h->get(PIHDR::Fld::PISPCD()), false);
                 const std::string no = tables::number_text(h->get(PIHDR::Fld::PISEQNO()));
@@ -246,6 +264,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                                   sales_date(ok_day(*h, PIHDR::Fld::PIINVDATE()), 12) + "|" +
                                   sales_number(ok_field(*h, PIHDR::Fld::PINETAMT()), 12));
             }
+            transfer::walk_ended(h_walk, *h);
             h->CLOSE();
         }
         progress.step(7, "Please Wait", "Encrypt Files Please Wait");

@@ -4,6 +4,7 @@
 #include "transfer/obrixkn.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,9 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/indexkit.h"
-#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/obrix.h"
 #include "util/params.h"
 #include "vrqtestkit.h"
 
@@ -328,6 +329,46 @@ TEST_F(ObrixKn, StockLinesTheIndexDoesNotKnowStopTheRun) {
     EXPECT_NE(said.find("STOCK"), std::string::npos) << said;
     EXPECT_NE(said.find("Run Indexing"), std::string::npos) << said;
     EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// The stock ledger cut short by 60 bytes (a copy broken off): its date
+// index still names the last line, which the file no longer holds. The
+// line lies among the product's lines of the month, after a line the
+// order check's sample passes over, so only the walk meets it. The run
+// ends with one box naming the table and Indexing, and the earlier
+// archive stays as it was.
+TEST_F(ObrixKn, AStockLedgerCutShortEndsTheRunAndLeavesTheArchive) {
+    {
+        // Records 11 to 100: lines of P3 after the period, and two sales of
+        // P1 in it (records 50 and 100).
+        auto st = open("STOCK", Value(2));
+        for (long r = 11; r <= 100; ++r) {
+            const bool in_month = r == 50 || r == 100;
+            add(*st, {{"STSR", Value("C")},
+                      {"STSERIES", Value("A")},
+                      {"STSEQNO", Value(3)},
+                      {"STDATE", in_month ? date(2014, 12, 29) : date(2015, 2, 20)},
+                      {"STPDCODE", Value(in_month ? "P1" : "P3")},
+                      {"STBHNO", Value("B1")},
+                      {"STQTYIN", Value(1)}});
+        }
+        st->CLOSE();
+    }
+    const std::string path = dir.file("STOCK.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    std::ofstream(out + "/S2803124.zip") << "earlier";
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(window(false)->EXPORTSALES());
+    ::alarm(0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text,
+              "STOCK.DBF: the index does not fit the table; run Indexing\nThe OBRIX file was not written.");
+    EXPECT_EQ(slurp_file(out + "/S2803124.zip"), "earlier");
+    for (const auto& e : std::filesystem::directory_iterator(out))
+        EXPECT_EQ(e.path().filename().string(), "S2803124.zip") << "no other file";
+    ui.shown.clear();
+    errors.clear();  // the damage reported as the table opened, and the one failed move
 }
 
 TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {

@@ -12,7 +12,9 @@
 
 #include "core/context.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "core/undolog.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -131,7 +133,9 @@ private:
 // the first row after the date) or one batch of it (order "ST_PB", passing
 // over rows after the date). The body gets each counted row with +1 for a
 // receipt and -1 for anything else; hold rows (D) and plain replacements
-// received (N) are never counted.
+// received (N) are never counted. A move the walk cannot make (a ledger cut
+// short, its index naming rows the file no longer holds) raises an rt::Error
+// naming the table and Indexing: a balance read in part is no balance.
 template <class Body>
 void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const Value& date, Body&& body) {
     const std::string code = rt::padr(rt::string_or_empty(product), 12);
@@ -148,7 +152,8 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
         t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
     }
     const LedgerRow row(t);
-    for (; !t.eof(); t.skip(1)) {
+    core::Walk w(t, false);
+    for (; w.on(); w.next()) {
         if (row.code() != code) break;
         if (!bhno.empty() && rt::rtrim(row.bhno()) != bhno) break;
         if (after(row.date())) {
@@ -159,6 +164,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
         if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
         tables::let_window_events_run();
     }
+    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
 }
 
 #ifdef VRQ_CHECKED
