@@ -337,6 +337,48 @@ TEST_F(MrpPtrExport, StockLinesTheIndexDoesNotKnowStopTheRun) {
     EXPECT_EQ(files_of('M'), std::vector<std::string>{});
 }
 
+// The stock ledger cut short by 60 bytes (a copy broken off): its index
+// still names the last line, which the file no longer holds. The line is
+// one of invoice B/2's, after a line the order check's sample passes over,
+// so only the walk over the invoice's lines meets it. The run ends with one
+// box naming the table and Indexing, and the month's file of an earlier run
+// stays as it was.
+TEST_F(MrpPtrExport, AStockLedgerCutShortEndsTheRunAndLeavesTheMonthsFile) {
+    first_edition();
+    run_export("AB12", 31003, 31301, "APR 2014", "APR 2014");
+    ASSERT_EQ(boxes(), std::vector<std::string>{written("MAB12044.Dbf", 4)});
+    ui.shown.clear();
+    const std::string april = testkit::read_file(file("MAB12044.Dbf"));
+    const std::string april_index = testkit::read_file(file("MAB12044.CDX"));
+    {
+        // Records 10 to 100: two more lines of B/2 (records 50 and 100)
+        // among lines of a number without a header.
+        auto st = open("STOCK", Value(2));
+        for (long r = 10; r <= 100; ++r) {
+            const bool b2 = r == 50 || r == 100;
+            add(*st, {{"STSR", Value("P")},
+                      {"STSERIES", Value(b2 ? "B" : "Z")},
+                      {"STSEQNO", Value(b2 ? 2 : 9)},
+                      {"STDATE", date(2014, 4, 15)},
+                      {"STPDCODE", Value("P1")},
+                      {"STBHNO", Value("B1")}});
+        }
+        st->CLOSE();
+    }
+    const std::string path = file("STOCK.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    run_export("AB12", 31003, 31301, "APR 2014", "APR 2014");
+    ::alarm(0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: MRP/PTR Data not Exported: STOCK.DBF: the index does not "
+                                                "fit the table; run Indexing. MAB12044.Dbf was not written."});
+    EXPECT_EQ(testkit::read_file(file("MAB12044.Dbf")), april);
+    EXPECT_EQ(testkit::read_file(file("MAB12044.CDX")), april_index);
+    EXPECT_EQ(files_of('~'), std::vector<std::string>{});
+    ui.shown.clear();
+    errors.clear();  // the damage reported as the table opened, and the one failed move
+}
+
 TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
     first_edition();
     // An empty month (nothing saved yet): the window refuses and stays open.

@@ -31,6 +31,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -203,7 +204,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     TakenLines taken;  // stock lines already written
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
-    for (; outcome == Outcome::done && !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
+    core::Walk by_date(headers, false);
+    for (; outcome == Outcome::done && by_date.on() && day(headers, e.h_date) <= upto; by_date.next()) {
         const std::string series = tables::field_text(headers, e.h_series);
         const Value number = headers.get(e.h_number);
         const int32_t h_day = day(headers, e.h_date);
@@ -212,9 +214,10 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const Value bill = e.letter == 'M' ? headers.get(PIHDR::Fld::PIINVNO()) : Value();
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
-        for (; !lines->eof() && line.text(l_sr) == "P" && line.value(l_no).as_long() == number_value &&
+        core::Walk lines_of(*lines, false);
+        for (; lines_of.on() && line.text(l_sr) == "P" && line.value(l_no).as_long() == number_value &&
                line.text(l_series) == series;
-             lines->skip(1)) {
+             lines_of.next()) {
             const Value line_day = line.value(l_date);
             if (!DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0) ||
                 !taken.first(key, twin_dates, lines->recno()))
@@ -264,7 +267,9 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
             }
             ++rows;
         }
+        transfer::walk_ended(lines_of, *lines);
     }
+    transfer::walk_ended(by_date, headers);
     // The rows written whole and the file's index built over them.
     if (outcome == Outcome::done && !rows_out.finish()) outcome = Outcome::write_failed;
     for (auto* t : {lines.get(), product.get(), taxtype.get(), group.get(), batch.get()}) t->CLOSE();
@@ -299,6 +304,12 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         if (outcome == Outcome::done && !files.may_replace(rows, nothing)) outcome = Outcome::kept;
         // finish() says why when a write of the table failed.
         if (outcome == Outcome::done) ok = output->finish();
+    } catch (const transfer::UnfitIndex& unfit) {
+        // A walk that could not read a table to its end: no file.
+        steps.close();
+        output.reset();
+        util::error_box("MRP/PTR Data not Exported: " + unfit.text() + ". " + name + " was not written.");
+        return Value(false);
     } catch (...) {
         steps.close();
         throw;  // the output table's destructor removes the half-written file

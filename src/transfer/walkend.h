@@ -1,6 +1,8 @@
 // The end of a walk over a source table of an export.
 #pragma once
 
+#include <utility>
+
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -9,13 +11,20 @@
 
 namespace transfer {
 
+// The error of a walk that ended at a move it could not make; its text
+// names the table and Indexing. An rt::Error, told where the export tells
+// its other errors.
+struct UnfitIndex : rt::Error {
+    explicit UnfitIndex(rt::Error e) : rt::Error(std::move(e)) {}
+};
+
 // After a walk: when it ended at a move it could not make (a table cut
-// short, its index naming rows the file no longer holds), an rt::Error
-// naming the table and Indexing ("STOCK.DBF: the index does not fit the
-// table; run Indexing") that stops the export before anything it read in
-// part is written.
+// short, its index naming rows the file no longer holds), an UnfitIndex
+// ("STOCK.DBF: the index does not fit the table; run Indexing") that stops
+// the export before anything it read in part is written.
 inline void walk_ended(const core::Walk& w, DBFSERVER& t) {
-    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+    if (w.failed())
+        throw UnfitIndex(rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))));
 }
 
 }  // namespace transfer
