@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/walk.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -59,12 +60,15 @@ bool closed_file(const std::string& file, char letter) {
     if (!f.count) return false;
     long rows = 0;
     std::string last_stockist, last_count;
-    for (t->go_top(); !t->eof(); t->skip(1)) {
+    core::Walk t_walk(*t);
+    for (; t_walk.on(); t_walk.next()) {
         ++rows;
         last_stockist = rt::string_or_empty(t->get(f.stockist));
         last_count = rt::alltrim(rt::string_or_empty(t->get(f.count)));
     }
     t->CLOSE();
+    // A file that cannot be read to its end (cut short) is not complete.
+    if (t_walk.failed()) return false;
     return rows > 0 && transfer::is_closing_stockist(last_stockist) && last_count == std::to_string(rows);
 }
 

@@ -24,6 +24,7 @@
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/files.h"
@@ -206,9 +207,10 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     double p = 0, l = 0;
     if (auto b = obrixsales_detail::os_table(INV_DTL::Fld::BATCH(), "BH_PB")) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
-        for (; !b->eof() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&
+        core::Walk b_walk(*b, false);
+        for (; b_walk.on() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&
                (bh.empty() || rt::alltrim(tables::field_text(*b, BATCH::Fld::BHNO())) == bh);
-             b->skip(1)) {
+             b_walk.next()) {
             p += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY());
             l += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY2());
             if (adjustments) {
@@ -216,6 +218,7 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
                 l += obrixsales_detail::os_num(*b, BATCH::Fld::ADJQTY2());
             }
         }
+        transfer::walk_ended(b_walk, *b);
         b->CLOSE();
     }
     Value q1(p), q2(l);

@@ -3,10 +3,12 @@
 #include "transfer/obrixsales.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "platform/dbf/workarea.h"
@@ -262,6 +264,54 @@ TEST_F(ObrixSales, SourcesWithoutTheOrdersTheRunNeedsStopIt) {
         ui.shown.clear();
         errors.clear();
     }
+}
+
+// The stock ledger cut short by 60 bytes (a copy broken off): its date
+// index still names the last line, which the file no longer holds. The
+// line is one of the product's in the month, after a line the order
+// check's sample passes over, so only the walks meet it (the month's and
+// the closing quantity's). The run ends with one box naming the table and
+// Indexing, and the archive of an earlier run stays as it was.
+TEST_F(ObrixSales, AStockLedgerCutShortEndsTheRunAndLeavesTheArchive) {
+    company();
+    const transfer::ObrixRequest may{date(2014, 5, 1).date_value(), date(2014, 5, 31).date_value(), "/G01/", "0123"};
+    ASSERT_TRUE(transfer::export_obrix_sales_brask(may, dir.win()));
+    ui.shown.clear();
+    auto archives = [&] {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().extension() == ".zip" || e.path().extension() == ".TXT")
+                out[e.path().filename().string()] = testkit::read_file(e.path().string());
+        return out;
+    };
+    const auto earlier = archives();
+    ASSERT_EQ(earlier.size(), 1u);
+    {
+        // Records 6 to 100: lines of another group's product after the
+        // month, and two sales of P1 in it (records 50 and 100).
+        auto st = open("C_STOCK", Value(2));
+        for (long r = 6; r <= 100; ++r) {
+            const bool p1 = r == 50 || r == 100;
+            add(*st, {{"STSR", Value("I")},
+                      {"STSEQSR", Value("A")},
+                      {"STSEQNO", Value(3)},
+                      {"STDATE", p1 ? date(2014, 5, 15) : date(2014, 6, 20)},
+                      {"PDCD", Value(p1 ? "P1" : "P3")},
+                      {"BHNO", Value("B1")},
+                      {"TOTQTY1", Value(1)}});
+        }
+        st->CLOSE();
+    }
+    const std::string path = dir.file("C_STOCK.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(transfer::export_obrix_sales_brask(may, dir.win()));
+    ::alarm(0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Data not Exported: C_STOCK.DBF: the index does not fit the "
+                                                "table; run Indexing"});
+    EXPECT_TRUE(archives() == earlier);
+    ui.shown.clear();
+    errors.clear();  // the damage reported as the table opened, and the one failed move
 }
 
 TEST_F(ObrixSales, PacksAndLooseUnitsAreNormalised) {

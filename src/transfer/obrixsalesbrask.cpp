@@ -33,6 +33,7 @@
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -96,7 +97,25 @@ bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& f
     return true;
 }
 
+namespace obrixsalesbrask_detail {
+
+bool gather(const ObrixRequest& r, SalesFile& file, bool year_opening);
+
+}  // namespace obrixsalesbrask_detail
+
+// A walk that could not read a table to its end (a table cut short, its
+// index naming rows the file no longer holds) stops the run, said once.
 bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening) {
+    try {
+        return obrixsalesbrask_detail::gather(r, file, year_opening);
+    } catch (rt::Error& e) {
+        util::ui().status_text("");
+        util::error_box("Data not Exported: " + e.text());
+        return false;
+    }
+}
+
+bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
     auto stock = rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT"));
@@ -146,8 +165,9 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         const std::string gcode = list.substr(0, slash);
         list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
         product->seek(Value(gcode), true);
-        for (; !product->eof() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
-             product->skip(1)) {
+        core::Walk product_walk(*product, false);
+        for (; product_walk.on() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
+             product_walk.next()) {
             const int32_t disc = sb_day(*product, PRODUCT::Fld::PDDISDT());
             if (disc != 0 && (disc < from || disc > upto)) continue;
             const std::string pd = tables::field_text(*product, PRODUCT::Fld::PDCODE());
@@ -173,17 +193,20 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             };
             if (year_opening && fy_start && from > fy_start) {
                 stock->seek(Value(pd + rt::dtos(fy_start)), true);
-                for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
+                core::Walk stock_walk(*stock, false);
+                for (; stock_walk.on() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
                        sb_day(*stock, C_STOCK::Fld::STDATE()) < from;
-                     stock->skip(1)) {
+                     stock_walk.next()) {
                     move(opening);
                 }
+                transfer::walk_ended(stock_walk, *stock);
                 closing = opening;
             }
             stock->seek(Value(pd + rt::dtos(from)), true);
-            for (; !stock->eof() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
+            core::Walk stock_walk2(*stock, false);
+            for (; stock_walk2.on() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
                    sb_day(*stock, C_STOCK::Fld::STDATE()) <= upto;
-                 stock->skip(1)) {
+                 stock_walk2.next()) {
                 batch->seek(
                     Value(pd + rt::padl(rt::alltrim(tables::field_text(*stock, C_STOCK::Fld::BHNO())), bh_width)),
                     false);
@@ -198,9 +221,11 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                 if (field) f[field].add(qty, dec);
                 if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
             }
+            transfer::walk_ended(stock_walk2, *stock);
             Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
             batch->seek(Value(pd), true);
-            for (; !batch->eof() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch->skip(1)) {
+            core::Walk batch_walk(*batch, false);
+            for (; batch_walk.on() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch_walk.next()) {
                 sale.value = sb_num(*batch, BATCH::Fld::BHSPRICE());
                 trade.value = sb_num(*batch, BATCH::Fld::BHTPRICE());
                 mrp.value = sb_num(*batch, BATCH::Fld::BHMRP());
@@ -212,6 +237,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                     add_t2(name, packing, upc, bh, sb_day(*batch, BATCH::Fld::BHEXPIRY()), c);
                 }
             }
+            transfer::walk_ended(batch_walk, *batch);
             group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
             taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
             Num tax{taxtype->eof()
@@ -231,6 +257,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                             sales_number(closing, 7);
             file.t1.push_back(l);
         }
+        transfer::walk_ended(product_walk, *product);
     }
     const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
     auto close_all = [&] {
@@ -248,7 +275,8 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         }
         long serial = 0;
         h->seek(Value(rt::dtos(from)), true);
-        for (; !h->eof() && sb_day(*h, C_PIHDR::Fld::PHDATE()) <= upto; h->skip(1)) {
+        core::Walk h_walk(*h, false);
+        for (; h_walk.on() && sb_day(*h, C_PIHDR::Fld::PHDATE()) <= upto; h_walk.next()) {
             supplier->seek(h->get(C_FDDTL::Fld::SUPCD()), false);
             util::ui().status_text("Generating Invoice P" + std::to_string(h->get(EXPIHDR::Fld::PHSEQNO()).as_long()) +
                                    ",Please Wait....");
@@ -259,6 +287,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                               sales_date(sb_day(*h, C_PIHDR::Fld::BILLDT()), 12) + "|" +
                               sales_number(Num{sb_num(*h, C_PIHDR::Fld::NETAMT()), 2}, 12));
         }
+        transfer::walk_ended(h_walk, *h);
         h->CLOSE();
     }
     close_all();

@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -111,8 +113,13 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
     const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     double s1 = 0, s2 = 0;
     seek(Value(rt::padr(rt::alltrim(code), 12)), true);
-    while (!eof() && rt::string_or_empty(get(C_OPSTK::Fld::PDCD())) == code &&
-           (any_date || rt::date_or_zero(get(C_STOCK::Fld::STDATE())) < before)) {
+    // A move the walk cannot make (a ledger cut short, its index naming
+    // rows the file no longer holds) ends it with an error naming the table
+    // and Indexing: a quantity read in part is no balance.
+    core::Walk w(*this, false);
+    for (; w.on() && rt::string_or_empty(get(C_OPSTK::Fld::PDCD())) == code &&
+           (any_date || rt::date_or_zero(get(C_STOCK::Fld::STDATE())) < before);
+         w.next()) {
         const std::string sr = rt::string_or_empty(get(C_STOCK1::Fld::STSR()));
         const std::string sq = rt::string_or_empty(get(C_STOCK::Fld::STISEQSR()));
         const int32_t day = rt::date_or_zero(get(C_STOCK::Fld::STDATE()));
@@ -127,8 +134,8 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
             s1 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY1()));
             s2 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY2()));
         }
-        skip(1);
     }
+    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(area(), rt::string_or_empty(CNAME)));
     qty1 = Value(tables::num(qty1) + s1);
     qty2 = Value(tables::num(qty2) + s2);
     return true;
