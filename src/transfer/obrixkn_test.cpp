@@ -371,6 +371,42 @@ TEST_F(ObrixKn, AStockLedgerCutShortEndsTheRunAndLeavesTheArchive) {
     errors.clear();  // the damage reported as the table opened, and the one failed move
 }
 
+// The group table cut short by 60 bytes: its code order still names the
+// last group, which the file no longer holds, after group H050 that the
+// order check's sample passes over. The window's group list ends with one
+// box naming the table and Indexing and offers no list read in part.
+TEST_F(ObrixKn, AGroupTableCutShortOffersNoGroupList) {
+    {
+        // Groups H<record> up to record 99, then the lost record 100.
+        auto gp = open("GROUP", Value(2));
+        gp->lib_setorder(Value(0));
+        long r = 0;
+        for (gp->go_top(); !gp->eof(); gp->skip(1)) r = gp->recno();
+        while (++r < 100)
+            add(*gp, {{"GPCODE", Value("H" + std::to_string(1000 + r).substr(1))}, {"GPNAME", Value("MORE")}});
+        add(*gp, {{"GPCODE", Value("H050A")}, {"GPNAME", Value("LOST")}});
+        ASSERT_EQ(gp->recno(), 100);
+        gp->CLOSE();
+    }
+    const std::string path = dir.file("GROUP.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    auto w = window(false);
+    transfer::set_stockist_code("ST,9");
+    w->SHOW({Value(false), Value("U")});
+    bool offered = false;
+    ui.on_select = [&](const rt::Array&, const rt::Array&) { return offered = true; };
+    w->MGARRAY = Value();
+    w->MGRNGARRAY = Value();
+    ui.shown.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_FALSE(rt::is_true(w->PBGROUPLIST({Value(true)})));
+    ::alarm(0);
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: GROUP.DBF: the index does not fit the table; run Indexing"});
+    ui.shown.clear();
+    errors.clear();  // the damage reported as the table opened, and the one failed move
+}
+
 TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
     rt::dyn::set_public("GCSTOCKIST"_sym, Value("ST,9 "));
     auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));

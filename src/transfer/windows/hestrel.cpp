@@ -5,6 +5,8 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -139,11 +141,18 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
     rt::Ref<DBFSERVER> group = open_groups();
     if (!group) return Value(false);
     rt::Array display, rows;
-    for (group->go_top(); !group->eof(); group->skip(1)) {
+    core::Walk w(*group);
+    for (; w.on(); w.next()) {
         const std::string code = rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE()));
         const bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + code + "/") != std::string::npos;
         rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(::names::ui_lookups::field::GPNAME())}));
         display.add(Value(rt::Array{group->get(::names::ui_lookups::field::GPNAME())}));
+    }
+    if (w.failed()) {
+        // A list read in part would offer only some groups.
+        util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(group->area(), "GROUP"));
+        group->CLOSE();
+        return Value(false);
     }
     group->CLOSE();
     if (show && rows.empty()) {

@@ -6,6 +6,8 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
@@ -82,9 +84,16 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
             std::string code, name;
         };
         std::vector<G> gs;
-        for (group->go_top(); !group->eof(); group->skip(1))
+        core::Walk w(*group);
+        for (; w.on(); w.next())
             gs.push_back({rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE())),
                           rt::string_or_empty(group->get(::names::ui_lookups::field::GPNAME()))});
+        if (w.failed()) {
+            // A list read in part would offer only some groups.
+            util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(group->area(), "GROUP"));
+            group->CLOSE();
+            return Value(false);
+        }
         std::stable_sort(gs.begin(), gs.end(), [](const G& x, const G& y) { return x.name < y.name; });
         display = rt::Array();
         rows = rt::Array();

@@ -5,6 +5,8 @@
 #include "core/names.msg.h"
 #include "core/names.var.h"
 #include "core/paramrows.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -312,12 +314,19 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         rows = rt::Array();
         std::vector<std::pair<std::string, rt::Array>> sorted;
         group->lib_setorder(Value("GP_CD"));
-        for (group->go_top(); !group->eof(); group->skip(1)) {
+        core::Walk w(*group);
+        for (; w.on(); w.next()) {
             // The code as its field holds it, blanks and all.
             const std::string code = tables::field_text(*group, GROUP::Fld::GPCODE());
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
             sorted.push_back({tables::field_text(*group, GROUP::Fld::GPNAME()),
                               rt::Array{Value(code), Value(selected), group->get(GROUP::Fld::GPNAME())}});
+        }
+        if (w.failed()) {
+            // A list read in part would offer only some groups.
+            util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(group->area(), "GROUP"));
+            group->CLOSE();
+            return Value(false);
         }
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (auto& [name, row] : sorted) {

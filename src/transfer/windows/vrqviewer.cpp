@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"
@@ -277,7 +279,13 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     // The rows shown: those that pass the filter.
     long count = 0;
     if (auto* t = dynamic_cast<DBFSERVER*>(table_.object_value())) {
-        for (t->go_top(); !t->eof(); t->skip(1)) ++count;
+        core::Walk w(*t);
+        for (; w.on(); w.next()) ++count;
+        if (w.failed()) {
+            // A file that cannot be read to its end: no count of its rows.
+            util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(t->area(), ""));
+            return false;
+        }
         t->go_top();
     }
     rt::send(grid, gui::msg::REFRESH());
