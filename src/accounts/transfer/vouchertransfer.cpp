@@ -236,8 +236,10 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.headers = vh.rows, out.lines = gl.rows, out.parts = gp.rows;
         gl.close(), gp.close(), vh.close();
     } catch (const Unreadable& u) {
+        // The files made so far go: no file holds part of the vouchers.
         out = ExportResult{};
         out.error = "The vouchers were not exported: " + u.text + ".";
+        for (const char* name : {kLedgerFile, kPartFile, kHeaderFile}) core::erase_file(file_in(c.folder, name));
     } catch (const std::exception& e) {
         out.error = "The transfer files cannot be written in " + shown_folder(c.folder) + ": " + e.what();
     }

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "accounts/journal.h"
 #include "accounts/transfer/vouchertransfer_testkit.h"
+#include "platform/dbf/messages.h"
 #include "tables/accounts/vouchers.h"
 
 namespace vouchertransfer_test {
@@ -47,6 +49,39 @@ TEST_F(ByHeaders, ExportOfAnEmptyRangeOrAMissingFolder) {
     EXPECT_FALSE(out.exists("NOSUCH"));
 }
 
+// The header table cut short by 60 bytes (a copy broken off): its index
+// still names the last header, which the file no longer holds, between two
+// headers of the series. The export ends at the move it cannot make, names
+// the table and Indexing, and leaves no file holding part of the vouchers.
+TEST_F(ByHeaders, AHeaderTableCutShortExportsNothing) {
+    {
+        // Headers up to record 99 numbered 2 and twice their record, then
+        // the lost record 100 right after record 50's number.
+        auto h = open("VHEADER");
+        auto add_header = [&](long n) {
+            add(*h, {{"VHVTSERIES", Value("JV ")},
+                     {"VHNO", Value("2" + rt::padl(std::to_string(n), 5, '0'))},
+                     {"VHDATE", day("20250415")}});
+        };
+        add_header(0);  // first, to learn the next record's number
+        long r = h->recno();
+        while (++r < 100) add_header(2 * r);
+        add_header(101);
+        ASSERT_EQ(h->recno(), 100);
+        h->CLOSE();
+    }
+    const std::string path = dbf::table_path("VHEADER", ".DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    const auto r = accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430"));
+    ::alarm(0);
+    EXPECT_EQ(r.error, "The vouchers were not exported: VHEADER.DBF: the index does not fit the table; run Indexing.");
+    EXPECT_EQ(r.headers + r.lines + r.parts, 0);
+    for (const char* name : {"GRLEDGER.Trn", "GLPART.Trn", "VHEADER.Trn"}) EXPECT_FALSE(out.exists(name)) << name;
+    EXPECT_TRUE(std::find(said.begin(), said.end(), "Completed...") == said.end());
+    errors.clear();  // the damage reported as the table opened, and the one failed move
+}
+
 class ByLines : public VoucherTransfer {};
 
 TEST_F(ByLines, LinesOutsideTheRangeStayAndNarrationsComeOnce) {
@@ -69,7 +104,7 @@ TEST_F(ByLines, LinesOutsideTheRangeStayAndNarrationsComeOnce) {
 // The ledger cut short by 60 bytes (a copy broken off): its index still
 // names the last line, which the file no longer holds. The export ends at
 // the move it cannot make and says so, naming the table and Indexing; it
-// never copies one line into the file again and again.
+// never copies one line into the file again and again, and leaves no file.
 TEST_F(ByLines, ALedgerCutShortEndsTheExportNamingIt) {
     voucher("Cr ", "000021", day("20250402"), {{"C1", -300}, {"CASH", 300}});
     voucher("Cr ", "000022", day("20250403"), {{"C1", -40}, {"CASH", 40}});
@@ -83,7 +118,8 @@ TEST_F(ByLines, ALedgerCutShortEndsTheExportNamingIt) {
     EXPECT_EQ(r.error, "The vouchers were not exported: GRLEDGER.DBF: the index does not fit the table; run Indexing.");
     EXPECT_EQ(r.lines, 0);
     EXPECT_NE(said.back(), "Completed...");
-    EXPECT_LE(ledger_rows().size(), 3u) << "each line the file still holds copied once at most";
+    // No file holds part of the vouchers.
+    for (const char* name : {"GRLEDGER.Trn", "GLPART.Trn", "VHEADER.Trn"}) EXPECT_FALSE(out.exists(name)) << name;
     for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
     EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
     errors.clear();
