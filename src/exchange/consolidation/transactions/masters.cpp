@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -63,11 +65,13 @@ std::string walk(rt::Symbol work_cls, DBFSERVER& source, const std::function<boo
     rt::Ref<DBFSERVER> work = emptied_work_table(work_cls, problem);
     if (!work) return problem;
     tables::ClosedAtEnd closed{&work};
-    for (source.go_top(); !source.eof(); source.skip(1)) {
+    core::Walk w(source);
+    for (; w.on(); w.next()) {
         if (keep && !keep()) continue;
         show_status(progress());
         if (!write(*work, problem)) return problem;
     }
+    if (w.failed()) return core::unfit_index_text(source.area(), rt::string_or_empty(source.CNAME));
     work->commit();
     if (clear_status) show_status("");
     return {};

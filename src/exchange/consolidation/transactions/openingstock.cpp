@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "admin/names.field.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -34,7 +36,8 @@ std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& produ
     const std::string product_name = name_with_packing(products);  // cut to 50
     std::string problem;
     batches.seek(Value(code), true);
-    for (; !batches.eof(); batches.skip(1)) {
+    core::Walk w(batches, false);
+    for (; w.on(); w.next()) {
         if (rt::string_or_text(batches.get(BATCH::Fld::BHPDCODE())) != code) break;
         const double q1 = number(batches.get(BATCH::Fld::BHOPQTY())), q2 = number(batches.get(BATCH::Fld::BHOPQTY2()));
         if (q1 + q2 == 0) continue;
@@ -75,6 +78,7 @@ std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& produ
         t1.put(T1::Fld::Q(), Value(quantity));
         commit_row(t1);
     }
+    if (w.failed()) return core::unfit_index_text(batches.area(), rt::string_or_empty(batches.CNAME));
     return {};
 }
 
@@ -90,12 +94,14 @@ std::string EXPORT_PRODUCT() {
     rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), "CT_CD", problem) : nullptr;
     tables::ClosedAtEnd closed{&products, &batches, &groups, &categories, &t1};
     if (!categories) return problem;
-    for (products->go_top(); !products->eof(); products->skip(1)) {
+    core::Walk w(*products);
+    for (; w.on(); w.next()) {
         show_status("Generating Product " + rt::string_or_text(products->get(PRODUCT::Fld::PDCODE())));
         follow(*groups, products->get(PRODUCT::Fld::PDGPCODE()));
         follow(*categories, products->get(PRODUCT::Fld::PDCATCD()));
         if (std::string p = CALCOPBAL(*categories, *groups, *products, *t1, *batches, branch); !p.empty()) return p;
     }
+    if (w.failed()) return core::unfit_index_text(products->area(), rt::string_or_empty(products->CNAME));
     t1->commit();
     return {};
 }

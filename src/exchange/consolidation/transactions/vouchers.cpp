@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -57,7 +59,8 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     show_status("Generating T2 Data Please Wait ");
     // The first line of the day or, when it has none, of a later day.
     ledger->seek(Value(rt::dtos(last)), true);
-    for (; !ledger->eof(); ledger->skip(1)) {
+    core::Walk w(*ledger, false);
+    for (; w.on(); w.next()) {
         const Value date = ledger->get(GRLEDGER::Fld::GLDATE());
         if (!date.is_date() || date.date_value() > last) break;
         show_status("Generating T2 Data For Date " + rt::dtoc(date.date_value()));
@@ -83,6 +86,11 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
         t2->put(T2::Fld::A(), ledger->get(GRLEDGER::Fld::GLAMOUNT()));
         commit_row(*t2);
         ++rows;
+    }
+    if (w.failed()) {
+        rows = 0;
+        return core::unfit_index_text(ledger->area(), rt::string_or_empty(ledger->CNAME)) +
+               ": the day's vouchers were not sent.";
     }
     t2->COMMITANDUNLOCK();
     show_status("");
