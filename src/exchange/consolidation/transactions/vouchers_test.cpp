@@ -2,12 +2,15 @@
 #include "exchange/consolidation/transactions/vouchers.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 #include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
+#include "platform/dbf/messages.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -119,6 +122,33 @@ TEST_F(VoucherExport, EveryVoucherOfTheDayKeepsAnIdOfItsOwn) {
     EXPECT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 8), n),
               "The ledger line of 08/04/2023 in voucher JV-12A has a voucher number that the head office's voucher id "
               "cannot hold: the day's vouchers were not sent.");
+}
+
+// The ledger cut short by 60 bytes (a copy broken off): its index still
+// names the last line, which the file no longer holds, among the day's
+// lines after a line the order check's sample passes over. The export ends
+// at the move it cannot make and names the table and Indexing; the day is
+// not sent.
+TEST_F(VoucherExport, ALedgerCutShortSendsNothingOfTheDay) {
+    auto ledger = open("GRLEDGER", Value(2));
+    for (int r = 9; r <= 100; ++r) {
+        const bool on_the_day = r == 50 || r == 100;
+        add(*ledger, {{"GLVTSERIES", Value(on_the_day ? "SAL" : "ZZ")},
+                      {"GLVHNO", Value(on_the_day ? (r == 50 ? "500000" : "500001") : "000009")},
+                      {"GLDATE", date(2023, 4, on_the_day ? 5 : 20)},
+                      {"GLACISNO", Value("D000001")},
+                      {"GLAMOUNT", Value(1.0)}});
+    }
+    ledger->CLOSE();
+    const std::string path = dbf::table_path("GRLEDGER", ".DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    int64_t n = -1;
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    EXPECT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 5), n),
+              "GRLEDGER.DBF: the index does not fit the table; run Indexing: the day's vouchers were not sent.");
+    ::alarm(0);
+    EXPECT_EQ(n, 0);
+    errors.clear();  // the damage reported as the table opened, and the one failed move
 }
 
 }  // namespace
