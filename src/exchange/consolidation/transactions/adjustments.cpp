@@ -6,6 +6,8 @@
 
 #include "admin/names.field.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -216,7 +218,8 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
     const int32_t last = to_date.is_date() ? to_date.date_value() : 0;
     const double no = std::atof(number.c_str());
     stock.seek(Value(whole_series ? series : series + sequence_series + rt::padl(number, 6, '0')), true);
-    for (; !stock.eof(); stock.skip(1)) {
+    core::Walk w(stock, false);
+    for (; w.on(); w.next()) {
         if (tables::field_as_text(stock, EXSTOCK::Fld::STSR()) != series) break;
         if (whole_series) {
             const Value d = stock.get(EXSTOCK::Fld::STDATE());
@@ -230,6 +233,7 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
         if (std::string p = ADDDATAINADJ(document, c, t1, stock, branch, to_date, side, net); !p.empty()) return p;
         total += net;
     }
+    if (w.failed()) return core::unfit_index_text(stock.area(), rt::string_or_empty(stock.CNAME));
     return {};
 }
 
@@ -297,13 +301,15 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
         double number;
     };
     std::vector<Challan> list;
-    for (challans->go_top(); !challans->eof(); challans->skip(1)) {
+    core::Walk challan_walk(*challans);
+    for (; challan_walk.on(); challan_walk.next()) {
         const Value d = challans->get(C_PKHDR::Fld::LHDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
         list.push_back(
             {day, tables::field_as_text(*challans, C_PKHDR::Fld::LHSSR()), num(*challans, C_PKHDR::Fld::LHSEQNO())});
     }
+    if (challan_walk.failed()) return core::unfit_index_text(challans->area(), rt::string_or_empty(challans->CNAME));
     std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
     double challan_total = 0;
     for (const Challan& ch : list) {
@@ -333,7 +339,8 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     // The batches' adjusted quantities.
     double adjusted = 0;
     products->lib_setorder(Value("PD_CD"));
-    for (products->go_top(); !products->eof(); products->skip(1)) {
+    core::Walk product_walk(*products);
+    for (; product_walk.on(); product_walk.next()) {
         show_status("Generating Product " + tables::field_as_text(*products, PRODUCT::Fld::PDCODE()));
         const double a1 = num(*products, PRODUCT::Fld::ADJQTY1()), a2 = num(*products, PRODUCT::Fld::ADJQTY2());
         const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
@@ -342,7 +349,8 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
         // CALCADJBAL: the product's batches that carry an adjustment.
         const std::string code = tables::field_as_text(*products, PRODUCT::Fld::PDCODE());
         batches->seek(Value(code), true);
-        for (; !batches->eof(); batches->skip(1)) {
+        core::Walk batch_walk(*batches, false);
+        for (; batch_walk.on(); batch_walk.next()) {
             if (tables::field_as_text(*batches, BATCH::Fld::BHPDCODE()) != code) break;
             const double b1 = num(*batches, BATCH::Fld::ADJQTY1()), b2 = num(*batches, BATCH::Fld::ADJQTY2());
             if (b1 + b2 == 0) continue;
@@ -357,7 +365,9 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
             t1->put(T1::Fld::Q(), Value(first_unit(b1, b2, strip)));
             commit_row(*t1);
         }
+        if (batch_walk.failed()) return core::unfit_index_text(batches->area(), rt::string_or_empty(batches->CNAME));
     }
+    if (product_walk.failed()) return core::unfit_index_text(products->area(), rt::string_or_empty(products->CNAME));
     if (adjusted != 0 && !header(*m3, branch, "Ad00005", last_day, "Adj.Qty", 0, false, problem)) return problem;
     return {};
 }

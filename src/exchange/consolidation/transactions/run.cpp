@@ -7,6 +7,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/adjustments.h"
 #include "exchange/consolidation/transactions/masters.h"
 #include "exchange/consolidation/transactions/openingstock.h"
@@ -111,7 +113,8 @@ std::string lock_users_before(const Value& day) {
         ::names::admin::cls::USER(), {Value(), Value(), Value(), Value(), Value("UR_NM"), Value(), Value(), Value(2)});
     if (!users) return "The user table cannot be opened to lock the days sent";
     tables::ClosedAtEnd closed{&users};
-    for (users->go_top(); !users->eof(); users->skip(1)) {
+    core::Walk w(*users);
+    for (; w.on(); w.next()) {
         const std::string name = rt::alltrim(rt::string_or_text(users->get(uf::URNAME())));
         if (name == "ADMIN" || name == kAccountsUser) continue;
         if (day_of(users->get(uf::URLOCKDATE())) >= d) continue;
@@ -119,6 +122,7 @@ std::string lock_users_before(const Value& day) {
         users->put(uf::URLOCKDATE(), Value::date(d - 1));
         users->COMMITANDUNLOCK();
     }
+    if (w.failed()) return core::unfit_index_text(users->area(), rt::string_or_empty(users->CNAME));
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "admin/names.field.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/runtime/convert.h"
@@ -240,7 +242,8 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     double total = 0;
     const std::string series = one(d.series);
     st.seek(Value(d.letter + series + padded_number(d.number)), true);
-    for (; same_document(st, d.letter, series, d.number); st.skip(1)) {
+    core::Walk lines_of(st, false);
+    for (; lines_of.on() && same_document(st, d.letter, series, d.number); lines_of.next()) {
         std::string p;
         if (d.kind == "R") {
             double amount = 0;
@@ -251,6 +254,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
         }
         if (!p.empty()) return p;
     }
+    if (lines_of.failed()) return core::unfit_index_text(st.area(), rt::string_or_empty(st.CNAME));
     if (d.letter != "S" && d.letter != "P") return {};
 
     // The return taken inside the invoice.
@@ -259,12 +263,14 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     const std::string number = tables::document_number_text(static_cast<long>(d.number));
     st.seek(Value(letter + series + padded_number(d.number)), true);
     if (!same_document(st, letter, series, d.number)) return {};
-    for (; same_document(st, letter, series, d.number); st.skip(1)) {
+    core::Walk returned(st, false);
+    for (; returned.on() && same_document(st, letter, series, d.number); returned.next()) {
         double amount = 0;
         if (std::string p = ADDDATAFORRETURNT1(t, d, amount, sale ? "S" : "P", letter, series, number); !p.empty())
             return p;
         total += amount;
     }
+    if (returned.failed()) return core::unfit_index_text(st.area(), rt::string_or_empty(st.CNAME));
     const std::string id = id_of(letter, series, d.number);
     if (id.empty()) return without_id(letter, series, d.number);
     std::string problem;
@@ -318,13 +324,15 @@ std::string walk(const Pass& p, const Value& day, const std::function<bool()>& k
                  const std::function<std::string()>& write) {
     const int32_t last = day.date_value();
     p.headers.seek(p.date_key_is_text ? Value(rt::dtos(last)) : day, true);
-    for (; !p.headers.eof(); p.headers.skip(1)) {
+    core::Walk w(p.headers, false);
+    for (; w.on(); w.next()) {
         const Value d = p.headers.get(p.date_field);
         if (!d.is_date() || d.date_value() > last) break;
         if (keep && !keep()) continue;
         show_status(p.progress + rt::dtoc(d.date_value()));
         if (std::string problem = write(); !problem.empty()) return problem;
     }
+    if (w.failed()) return core::unfit_index_text(p.headers.area(), rt::string_or_empty(p.headers.CNAME));
     return {};
 }
 
