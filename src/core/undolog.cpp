@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -517,15 +518,25 @@ using namespace undolog_cpp;
 
 UndoLog::UndoLog() {
     recover_cut_short();
-    path_ = undo_folder() + own_log_name();
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::unlink(path_.c_str());
-        ::close(fd);
-        return;
+    // The log is made under a name the recoveries pass over and takes its
+    // name only once its lock is held: another station recovering the
+    // folder meanwhile never finds it unlocked, as one left by a dead
+    // writer, to roll back and remove.
+    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+        path_ = undo_folder() + own_log_name();
+        const std::string making = path_ + ".NEW";
+        const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(making.c_str(), path_.c_str()) != 0) {
+            ::unlink(making.c_str());
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
     }
-    fd_ = fd;
 }
 
 UndoLog::~UndoLog() {

@@ -6,6 +6,7 @@
 #include "core/undolog.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <string>
@@ -484,3 +485,32 @@ TEST_F(UndoLogChanges, ALogThatCannotBeGivenBackOnAFullDiskIsKept) {
 }
 
 }  // namespace
+
+// Two stations at once: one starts operation after operation while the
+// other recovers the logs of the folder again and again. Each log is had
+// from its start (the recovering station never takes a live log for one
+// left by a dead writer), and keeps its name while the operation runs, so
+// that a kill then still leaves it for the next recovery.
+TEST_F(UndoLogRows, ALogStartedWhileAnotherStationRecoversIsHeldFromItsStart) {
+    const pid_t recovering = spawn([] {
+        for (;;) core::UndoLog::recover_cut_short();
+        return 0;
+    });
+    const pid_t starting = spawn([&] {
+        for (int i = 0; i < 4000; ++i) {
+            core::UndoLog log;
+            if (!log.ok()) return 1;
+            int named = 0;
+            for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+                named += e.path().extension() == ".UJN";
+            if (named != 1) return 2;
+        }
+        return 0;
+    });
+    const int end = wait_for(starting);
+    ::kill(recovering, SIGKILL);
+    wait_for(recovering);
+    EXPECT_NE(end, 1) << "a log could not be had: the operation was refused";
+    EXPECT_NE(end, 2) << "a live log lost its name to the other station's recovery";
+    EXPECT_EQ(end, 0);
+}
