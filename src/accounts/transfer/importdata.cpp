@@ -11,6 +11,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/names.setting.h"
 #include "core/names.var.h"
 #include "core/silentrepairs.h"
@@ -401,6 +402,16 @@ bool logged(const std::function<void(Writer&)>& writes) {
     return true;
 }
 
+// The tool a list's import names in the maintenance lock.
+std::string named_rows_task(const std::string& kind) {
+    if (kind == "D") return "Import Addresses";
+    if (kind == "E") return "Import Area";
+    if (kind == "T") return "Import Station";
+    if (kind == "R") return "Import Region";
+    if (kind == "L") return "Import Locality";
+    return "Import Data";
+}
+
 void tables_missing() {
     core::ui().error_box(GOMAINWINDOW,
                          "The tables of the source or the current company could not be opened: nothing was imported.");
@@ -414,6 +425,8 @@ namespace accounts::transfer {
 
 bool import_accounts(ImportRequest& r) {
     r.clashes.clear();
+    const core::MaintenanceLock lock("Import Accounts");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
@@ -448,6 +461,8 @@ bool import_accounts(ImportRequest& r) {
 
 bool import_schedules(ImportRequest& r) {
     r.clashes.clear();
+    const core::MaintenanceLock lock("Import Schedules");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
@@ -481,6 +496,8 @@ bool import_schedules(ImportRequest& r) {
 
 bool import_voucher_types(ImportRequest& r) {
     r.clashes.clear();
+    const core::MaintenanceLock lock("Import Voucher Types");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), "VT_SR");
     DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
@@ -520,6 +537,8 @@ bool import_voucher_types(ImportRequest& r) {
 }
 
 bool import_narrations(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import Narrations");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), "SP_VAP");
     DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
@@ -560,6 +579,8 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
     const rt::Symbol table = cls.is_symbol() ? cls.symbol_value() : rt::Symbol(name);
     const std::string order = rt::string_or_empty(tag);
     const rt::Symbol key = field_named(key_field);
+    const core::MaintenanceLock lock(named_rows_task(r.kind));
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, table, order.c_str());
     DBFSERVER* cur = t.current(table, order.c_str());
@@ -582,6 +603,8 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
 
 bool import_day_books(ImportRequest& r) {
     r.clashes.clear();
+    const core::MaintenanceLock lock("Import Day Books");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), "BK_SR");
     DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), "BD_SR");
@@ -644,6 +667,8 @@ bool import_day_books(ImportRequest& r) {
 // ---- VAT credit entries and the bank ledger ------------------------------------------------------
 
 bool import_vat_credit(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import INPUT VAT CREDIT");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::VATSUM(), nullptr);
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VATSUM(), nullptr);
@@ -673,6 +698,8 @@ bool import_vat_credit(ImportRequest& r) {
 }
 
 bool import_bank_lines(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import Bank Reconcilation");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), "BGL_SR");
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BLEDGER(), nullptr);
@@ -706,6 +733,8 @@ bool import_bank_lines(ImportRequest& r) {
 // ---- Opening balances ---------------------------------------------------------------------------
 
 bool import_opening_balances(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import Opening Balances");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
@@ -788,6 +817,8 @@ double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
 namespace accounts::transfer {
 
 bool import_pending_bills(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import Op.Bal.(Pending Bills)");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
@@ -950,6 +981,8 @@ bool carry_outstanding(ImportRequest& r) {
     if (!GETVTSERIES(chosen, rows, picker)) return false;
     std::vector<std::string> series;
     for (size_t at = 0; at + 3 <= chosen.size(); at += 4) series.push_back(chosen.substr(at, 3));
+    const core::MaintenanceLock lock("Import Outstanding");
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
@@ -1098,6 +1131,8 @@ void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
 namespace accounts::transfer {
 
 bool import_cheques(ImportRequest& r) {
+    const core::MaintenanceLock lock("Import " + r.cheques_title);
+    if (!lock.held_or_said()) return false;
     OpenTables t;
     DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINK_SR");

@@ -7,7 +7,10 @@
 //
 // Source tables are opened shared and read-only in the source folder, so a
 // source company another station works in is read under its shared locks.
-// Every operation writes the current company through one undo log: it is
+// Every operation holds the company's maintenance lock for its whole run
+// (core/maintlock.h): it is refused, with a box naming the tool that runs,
+// while another station's maintenance tool or import runs or documents are
+// open for entry. Every operation writes the current company through one undo log: it is
 // written whole or, when it fails or its process dies half way, not at all
 // (the log left behind is rolled back by the next operation and when the
 // company is opened). Rows whose key the current company has already are

@@ -11,6 +11,7 @@
 #include "accounts/transfer/importdata_testkit.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/maintlock.h"
 
 namespace importtest {
 
@@ -520,6 +521,81 @@ TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
     EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00;ZZZZZZZ|900.00");
     EXPECT_EQ(other.release(), 0);
+}
+
+// While another station's maintenance tool runs in the company, every
+// import is refused before it reads a row, with a box naming that tool,
+// and nothing is imported.
+TEST_F(CompanyImport, EveryImportIsRefusedWhileAnotherStationsToolRuns) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(2, "DEBTORS BHOPAL", "B", 1)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500, 30)});
+    source_rows("AREA", {{{"ARNAME", Value("ARERA COLONY")}}});
+    const std::string accounts = rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"});
+    const std::string schedules = rows_of("SCHEDULE", {"SCISNO"});
+    testkit::StationHolding other([] { return (new core::MaintenanceLock("Balance Validation"))->held(); });
+    ASSERT_TRUE(other.took());
+    namespace tr = accounts::transfer;
+    using Op = std::function<bool()>;
+    const std::pair<const char*, Op> ops[] = {
+        {"accounts", [&] { return tr::import_accounts(req); }},
+        {"schedules", [&] { return tr::import_schedules(req); }},
+        {"voucher types", [&] { return tr::import_voucher_types(req); }},
+        {"narrations", [&] { return tr::import_narrations(req); }},
+        {"day books", [&] { return tr::import_day_books(req); }},
+        {"vat credit", [&] { return tr::import_vat_credit(req); }},
+        {"bank lines", [&] { return tr::import_bank_lines(req); }},
+        {"areas", [&] { return tr::import_named_rows(req, Value("AREA"), Value("AR_NM"), Value("ARNAME")); }},
+        {"opening balances", [&] { return tr::import_opening_balances(req); }},
+        {"pending bills", [&] { return tr::import_pending_bills(req); }},
+        {"cheques", [&] { return tr::import_cheques(req); }},
+    };
+    for (const auto& [name, op] : ops) {
+        EXPECT_FALSE(op()) << name;
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u) << name;
+        EXPECT_NE(shown[0].find("Data maintenance (Balance Validation) is already running"), std::string::npos)
+            << name << ": " << shown[0];
+    }
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), accounts);
+    EXPECT_EQ(rows_of("SCHEDULE", {"SCISNO"}), schedules);
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "");
+    EXPECT_EQ(other.end(), 0);
+}
+
+// Two stations import the accounts at once: while the first is half-way,
+// the second is refused with a box naming the import, as is another
+// maintenance tool; the first then ends, and every account stands once.
+TEST_F(CompanyImport, TwoStationsImportingAtOnceImportEachAccountOnce) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1),
+                            account_row("A3", "Arihant Pharma", 1)});
+    int halfway[2], go_on[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    ASSERT_EQ(::pipe(go_on), 0);
+    const pid_t first = testkit::spawn([&] {
+        accounts::transfer::import_row_hook() = [&](long rows) {
+            char c = 'h';
+            if (rows != 1 || ::write(halfway[1], &c, 1) != 1 || ::read(go_on[0], &c, 1) != 1) return;
+        };
+        return accounts::transfer::import_accounts(req) ? 0 : 1;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(halfway[0], &c, 1), 1) << "the first station reached its first row";
+    const pid_t second = testkit::spawn([&] {
+        const bool ran = accounts::transfer::import_accounts(req);
+        const auto shown = boxes();
+        if (ran || shown.size() != 1) return 1;
+        if (shown[0].find("(Import Accounts) is already running") == std::string::npos) return 2;
+        core::MaintenanceLock tool("Balance Validation");
+        return tool.held() ? 3 : 0;
+    });
+    EXPECT_EQ(testkit::wait_for(second), 0) << "1: it ran or said nothing, 2: the box did not name the import, "
+                                               "3: a tool took the lock";
+    ASSERT_EQ(::write(go_on[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(first), 0);
+    for (int fd : {halfway[0], halfway[1], go_on[0], go_on[1]}) ::close(fd);
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "A1;A2;A3");
 }
 
 }  // namespace importtest

@@ -10,6 +10,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
@@ -250,6 +251,14 @@ ExportResult export_vouchers(const TransferChoice& c) {
 
 ImportResult import_vouchers(const TransferChoice& c) {
     ImportResult out;
+    // The import removes and posts vouchers and moves balances over many
+    // rows: it holds the company's maintenance lock for its whole run, as
+    // the other such tools do.
+    const core::MaintenanceLock lock("Import Transaction");
+    if (!lock.held()) {
+        out.error = lock.refusal();
+        return out;
+    }
     const std::string S = c.series;
     // The files, read before anything of the company is touched.
     std::vector<Row> fh, fp, fl;

@@ -11,6 +11,7 @@
 
 #include "accounts/journal.h"
 #include "accounts/transfer/vouchertransfer_testkit.h"
+#include "core/maintlock.h"
 #include "platform/dbf/messages.h"
 #include "tables/accounts/vouchers.h"
 
@@ -280,6 +281,40 @@ TEST_F(ByHeaders, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     // And the import then runs whole.
     const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
     EXPECT_EQ(r.vouchers, 2);
+    EXPECT_EQ(faults(), "");
+}
+
+// Two stations import at once: while the first stands after its first
+// voucher, the second's import is refused naming the first, as is another
+// maintenance tool; the first then ends, and each voucher stands once.
+TEST_F(ByHeaders, TwoStationsImportingAtOncePostEachVoucherOnce) {
+    const std::string ledger = ledger_text(), balances = dump("ACCOUNT");
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012"});
+    int halfway[2], go_on[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    ASSERT_EQ(::pipe(go_on), 0);
+    const pid_t first = testkit::spawn([&] {
+        accounts::transfer::set_import_post_hook([&](long posted) {
+            char c = 'h';
+            if (posted != 1 || ::write(halfway[1], &c, 1) != 1 || ::read(go_on[0], &c, 1) != 1) return;
+        });
+        return accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430")).error.empty() ? 0 : 1;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(halfway[0], &c, 1), 1) << "the first station posted its first voucher";
+    const pid_t second = testkit::spawn([&] {
+        const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+        if (r.error.find("(Import Transaction) is already running") == std::string::npos || r.vouchers != 0) return 1;
+        core::MaintenanceLock tool("Balance Validation");
+        return tool.held() ? 2 : 0;
+    });
+    EXPECT_EQ(testkit::wait_for(second), 0) << "1: the import was not refused naming the other, 2: a tool ran";
+    ASSERT_EQ(::write(go_on[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(first), 0);
+    for (int fd : {halfway[0], halfway[1], go_on[0], go_on[1]}) ::close(fd);
+    EXPECT_EQ(ledger_text(), ledger);
+    EXPECT_EQ(dump("ACCOUNT"), balances);
     EXPECT_EQ(faults(), "");
 }
 
