@@ -364,10 +364,15 @@ using namespace journal_cpp;
 Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
                  const std::vector<std::string>& old_accounts) {
     path_ = company_folder() + own_name();
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Written under a name the openings pass over, and named only once it
+    // is locked and whole: a station opening the company meanwhile never
+    // takes it for the journal of a writer that died.
+    const std::string making = path_ + ".NEW";
+    const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, encode(v, kept, old_accounts))) {
-        ::unlink(path_.c_str());
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, encode(v, kept, old_accounts)) ||
+        ::rename(making.c_str(), path_.c_str()) != 0) {
+        ::unlink(making.c_str());
         ::close(fd);
         return;
     }

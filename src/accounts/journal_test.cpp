@@ -65,8 +65,7 @@ protected:
     bool journal_present() {
         bool found = false;
         if (DIR* d = ::opendir(dir.str().c_str())) {
-            while (const dirent* e = ::readdir(d))
-                found = found || std::string(e->d_name).find(".JNL") != std::string::npos;
+            while (const dirent* e = ::readdir(d)) found = found || std::string(e->d_name).ends_with(".JNL");
             ::closedir(d);
         }
         return found;
@@ -142,6 +141,37 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(journal_present());
+}
+
+// One station begins voucher after voucher while another opens the company
+// again and again: each journal is had by its writer from its start and
+// keeps its name while the voucher is written (the opening never takes a
+// live journal, still empty, for one left by a writer that died).
+TEST_F(CutShort, AJournalBegunWhileAnotherStationOpensTheCompanyIsHeldFromItsStart) {
+    const pid_t opening = testkit::spawn([] {
+        accounts::LedgerSession s;
+        for (;;) accounts::finish_cut_short(s);
+        return 0;
+    });
+    const pid_t writing = testkit::spawn([&] {
+        const accounts::PostVoucher v = big_voucher(1, 1);
+        for (int i = 0; i < 3000; ++i) {
+            accounts::Journal j(v, {}, {});
+            if (!j.ok()) return 1;
+            int named = 0;
+            for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+                named += e.path().extension() == ".JNL";
+            if (named != 1) return 2;
+            j.drop();
+        }
+        return 0;
+    });
+    const int end = testkit::wait_for(writing);
+    ::kill(opening, SIGKILL);
+    testkit::wait_for(opening);
+    EXPECT_NE(end, 1) << "a journal could not be had: the voucher was refused";
+    EXPECT_NE(end, 2) << "a live journal lost its name to the other station's opening";
+    EXPECT_EQ(end, 0);
 }
 
 // A posting cut short at a chosen step by another station, found when the
