@@ -1,6 +1,8 @@
 #include "exchange/consolidation/transactions/headoffice.h"
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/classes.names.h"
@@ -159,7 +161,8 @@ Answer HeadOffice::update_patients(const Status& status) {
     tables::ClosedAtEnd closed{&p1};
     const std::string statement =
         "UPDATE Connect_StockMaster SET PartyName = ?, DoctorName = ? WHERE TransactionID = ? AND BranchID = ?";
-    for (p1->go_top(); !p1->eof(); p1->skip(1)) {
+    core::Walk w(*p1);
+    for (; w.on(); w.next()) {
         if (status) status("Update Invoice Party Name Please Wait......");
         if (rt::is_true(p1->get(f::U()))) continue;
         rt::Array params{Value(rt::string_or_text(p1->get(f::S()))), Value(rt::string_or_text(p1->get(f::NN()))),
@@ -171,6 +174,7 @@ Answer HeadOffice::update_patients(const Status& status) {
         p1->put(f::U(), Value(true));
         p1->COMMITANDUNLOCK();
     }
+    if (w.failed()) return {core::unfit_index_text(p1->area(), rt::string_or_empty(p1->CNAME))};
     return {};
 }
 
@@ -182,7 +186,8 @@ Answer HeadOffice::update_returns(const Status& status) {
     const std::string header = "DELETE FROM Connect_StockMaster WHERE TransactionID = ? AND BranchID = ?";
     const std::string line = ado::delete_first_row(
         "Connect_StockDetail", "TransactionID = ? AND BranchID = ? AND ProductCode = ? AND BatchNo = ?");
-    for (r1->go_top(); !r1->eof(); r1->skip(1)) {
+    core::Walk w(*r1);
+    for (; w.on(); w.next()) {
         if (rt::is_true(r1->get(f::U()))) continue;
         if (status) status("Update Returns Please Wait......");
         const std::string id = rtrimmed(r1->get(f::C())), branch = rtrimmed(r1->get(f::Z()));
@@ -200,6 +205,7 @@ Answer HeadOffice::update_returns(const Status& status) {
         r1->put(f::U(), Value(true));
         r1->COMMITANDUNLOCK();
     }
+    if (w.failed()) return {core::unfit_index_text(r1->area(), rt::string_or_empty(r1->CNAME))};
     return {};
 }
 
