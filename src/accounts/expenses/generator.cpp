@@ -150,8 +150,13 @@ class RunJournal {
 public:
     RunJournal() {
         path_ = company_folder() + kJournalHead + std::to_string(::getpid()) + kJournalTail;
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        // Made under a name the recovery passes over, and named only once it
+        // is locked: a station recovering meanwhile never takes it for the
+        // journal of a run that died (and removes it under the live run).
+        const std::string making = path_ + ".NEW";
+        fd_ = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+        if (fd_ >= 0 && (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::rename(making.c_str(), path_.c_str()) != 0)) {
+            ::unlink(making.c_str());
             ::close(fd_);
             fd_ = -1;
         }
