@@ -160,7 +160,10 @@ TEST_F(SalesQueryWindow, EarlierYearAddedThenRefreshed) {
 }
 
 // The document opener as the query calls it: what it was handed is kept,
-// then the program's own opener runs.
+// then the program's own opener runs, where this program carries no
+// first-edition invoice list (the clerk is told so). A stand-in list that
+// another test of this binary registered is not opened: it reads tables
+// these tests do not make.
 namespace querysales_test {
 struct OpenerCalls {
     static std::vector<std::vector<Value>>& calls() {
@@ -173,6 +176,7 @@ struct OpenerCalls {
     }
     static Value record(rt::Args a) {
         calls().emplace_back(a.begin(), a.end());
+        if (rt::is_class("DISTRIBUTIONBROWSER"_sym)) return Value(true);
         return real()(a);
     }
 };
