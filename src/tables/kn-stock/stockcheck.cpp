@@ -55,13 +55,16 @@ Counted counted_days() {
 }
 
 // The lines of one batch: receipts less issues (order St_dt: the
-// product's lines by date).
+// product's lines by date). The watch's walks end at a move that fails (a
+// table cut short): the run watched names the table, the watch reads what it
+// can.
 double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues,
                 const Counted& days) {
     double n = 0;
     stock.lib_setorder(Value("St_dt"));
     stock.seek(Value(tables::product_key(b.first)), true);
-    for (; !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first; stock.skip(1)) {
+    for (bool moved = true; moved && !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first;
+         moved = stock.skip(1)) {
         if (tables::trimmed(stock, st::STBHNO()) != b.second || !days.counts(stock.get(st::STDATE()))) continue;
         const std::string sr = tables::field_text(stock, st::STSR());
         if (sr.size() != 1) continue;
@@ -121,7 +124,8 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         double current = 0, opening = 0;
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(tables::product_key(b.first)), true);
-        for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
+        for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first;
+             moved = batches.skip(1))
             if (tables::trimmed(batches, bh::BHNO()) == b.second) {
                 current = tables::num(batches.get(bh::BHCURQTY()));
                 opening = tables::num(batches.get(bh::BHOPQTY()));
@@ -138,7 +142,8 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         double sum = 0;
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(tables::product_key(code)), true);
-        for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code; batches.skip(1))
+        for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code;
+             moved = batches.skip(1))
             sum += tables::num(batches.get(bh::BHCURQTY()));
         d.products[code] = tables::thousandths(tables::num(products.get(pd::PDCURQTY())) - sum);
     }

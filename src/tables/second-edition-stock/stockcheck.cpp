@@ -55,7 +55,7 @@ Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
     Pair p;
     stock.lib_setorder(Value("St_dt"));
     stock.seek(Value(tables::product_key(b.first)), true);
-    for (; !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; stock.skip(1)) {
+    for (bool moved = true; moved && !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; moved = stock.skip(1)) {
         if (!same_batch(stock, cs::BHNO(), b.second)) continue;
         const int sign =
             stock_sign(rt::string_or_empty(stock.get(cs::STSR())), rt::string_or_empty(stock.get(cs::STSEQSR())),
@@ -107,7 +107,8 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         Pair apart;
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(tables::product_key(b.first)), true);
-        for (; !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
+        for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first;
+             moved = batches.skip(1))
             if (same_batch(batches, bh::BHNO(), b.second)) {
                 apart.packs = tables::num(batches.get(bh::BHCURQTY())) - tables::num(batches.get(bh::BHOPQTY())) -
                               tables::num(batches.get(bh::ADJQTY1()));
@@ -130,7 +131,8 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         Pair apart{tables::num(products.get(pd::PDCURQTY())), tables::num(products.get(pd::PDCURQTY2()))};
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(tables::product_key(code)), true);
-        for (; !batches.eof() && trimmed(batches, bh::BHPDCODE()) == code; batches.skip(1)) {
+        for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == code;
+             moved = batches.skip(1)) {
             apart.packs -= tables::num(batches.get(bh::BHCURQTY()));
             apart.loose -= tables::num(batches.get(bh::BHCURQTY2()));
         }

@@ -440,10 +440,10 @@ void append_headers(Run& r) {
 std::set<kn_stock::BatchRef> rebuilt_batches(DBFSERVER& batches, const std::string& only) {
     std::set<kn_stock::BatchRef> out;
     if (only.empty())
-        batches.go_top();
+        first_row(batches);
     else
         batches.seek(Value(only), true);
-    for (; !batches.eof(); batches.skip(1)) {
+    for (; !batches.eof(); next_row(batches)) {
         const std::string code = rt::rtrim(text(batches, BATCH::Fld::BHPDCODE()));
         if (!only.empty() && code != only) break;
         out.emplace(code, text(batches, BATCH::Fld::BHNO()));

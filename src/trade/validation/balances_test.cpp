@@ -14,6 +14,7 @@
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/functions.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/testkit.h"
@@ -245,7 +246,9 @@ TEST_F(Balances, ATableCutShortUndoesTheRunNamingIt) {
                                             "batches are as they were.");
         EXPECT_EQ(batch_rows(), batches_before);
         EXPECT_EQ(product_rows(), products_before);
-        EXPECT_LE(errors.size(), 3u) << "the table's count at the open and the one failed move";
+        // The table's count at the open and the one failed move (in the
+        // checked build the watch over the run meets that move too).
+        EXPECT_LE(errors.size(), 3u VRQ_CHECKED_ONLY(+1u));
         errors.clear();
         for (const char* f : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"})
             for (const char* ext : {".DBF", ".CDX"}) std::filesystem::remove(path((std::string(f) + ext).c_str()));
