@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -96,12 +97,13 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
         status(p.text);
         auto s = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", p.folder);
         if (!s) continue;
-        for (s->go_top(); !s->eof(); s->skip(1))
+        Tables held;
+        held.add(s);
+        for (core::first_row(*s); !s->eof(); core::next_row(*s))
             if (rt::alltrim(tables::field_text(*s, SCHEDULE::Fld::SCCODE())).empty())
                 out.push_back({tables::field_text(*s, SCHEDULE::Fld::SCNAME()),
                                tables::field_text(*s, SCHEDULE::Fld::SCCODE()), whole(*s, SCHEDULE::Fld::SCISNO()),
                                p.year});
-        tables::close_table(s);
     }
     return out;
 }
@@ -137,7 +139,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
         r.balance = num(*cur, ACCOUNT::Fld::ACOPBAL());
     };
     auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, ACCOUNT::Fld::ACSCISNO())) == "B"; };
-    for (last->go_top(); !last->eof(); last->skip(1)) {
+    for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!balance_sheet()) continue;
         const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
         if (!find_account(*cur, no) || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == whole(*last, ACCOUNT::Fld::ACSCISNO()))
@@ -155,7 +157,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
         out.push_back(r);
     }
     status("Check New Account with Opening Balance Please Wait.. ");
-    for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+    for (core::first_row(*cur); !cur->eof(); core::next_row(*cur)) {
         const std::string no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
         if (find_account(*last, no)) continue;
         if (num(*cur, ACCOUNT::Fld::ACOPBAL()) == 0 || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == opstk ||
@@ -165,7 +167,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
         right(r);
         out.push_back(r);
     }
-    for (last->go_top(); !last->eof(); last->skip(1)) {
+    for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!balance_sheet()) continue;
         const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
         OpBalRow r{no,
@@ -237,7 +239,7 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
         const std::string code = code_of(s, opstk);
         return code == "T" || code == "B";
     };
-    for (last->go_top(); !last->eof(); last->skip(1)) {
+    for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!stock(*last, *last_sc)) continue;
         const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
         const double value =
@@ -246,7 +248,7 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
                        value, "", "", 0, 0});
     }
     size_t k = 0;
-    for (cur->go_top(); !cur->eof() && k < out.size(); cur->skip(1)) {
+    for (core::first_row(*cur); !cur->eof() && k < out.size(); core::next_row(*cur)) {
         if (!stock(*cur, *cur_sc)) continue;
         OpBalRow& r = out[k++];
         r.last_no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
@@ -294,17 +296,20 @@ bool take_last_years_result(const std::string& source) {
     if (!t.ok) return false;
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;
-    for (last_sc->go_top(); !last_sc->eof(); last_sc->skip(1)) {
+    for (core::first_row(*last_sc); !last_sc->eof(); core::next_row(*last_sc)) {
         const std::string code = tables::field_text(*last_sc, SCHEDULE::Fld::SCCODE());
         if (code == "T") trading += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
         if (code == "P") pl += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
     }
     double closing = 0;
-    rt::send(*last_cl, dbf::msg::GOBOTTOM());
+    // The latest day's closing stock: a last move that cannot be made ends
+    // the run as a walk does, before a result is made of a part of the table.
+    if (!rt::is_true(rt::send(*last_cl, dbf::msg::GOBOTTOM())))
+        throw core::UnfitIndex{core::unfit_index_text(last_cl->area(), rt::string_or_empty(last_cl->CNAME))};
     if (!last_cl->eof()) {
         const Value latest = last_cl->get(CLDTL::Fld::ACDATE());
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
-        for (last_cl->go_top(); !last_cl->eof(); last_cl->skip(1)) {
+        for (core::first_row(*last_cl); !last_cl->eof(); core::next_row(*last_cl)) {
             const Value d = last_cl->get(CLDTL::Fld::ACDATE());
             if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, CLDTL::Fld::ACBAL());
         }

@@ -31,6 +31,10 @@ struct OpBalRow {
     bool add_new = false;  // missing this year: added by the update
 };
 
+// The readers below, and the result's writer before it writes, end at a
+// move of a walk they cannot make (a table cut short, its index naming rows
+// it no longer holds) by throwing core::UnfitIndex naming the table; the
+// caller shows that text and no list.
 // Last year's blank schedules, then the current year's, in number order.
 std::vector<BlankSchedule> blank_schedules(const std::string& source);
 // Writes each row's code ("B" when none was chosen) into its year's

@@ -1,6 +1,12 @@
 #include "accounts/transfer/opbalance.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "accounts/register.h"
+#include "core/tabletools.h"
 #include "platform/runtime/date.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -184,6 +190,52 @@ TEST_F(CarryForward, NoProfitAndLossAccountWhenTheDifferenceIsAnotherAmount) {
     cur->CLOSE();
     EXPECT_FALSE(accounts::carry::take_last_years_result(source));
     EXPECT_EQ(openings().find("MRWLPL"), std::string::npos);
+}
+
+// A table of last year cut short (a copy broken off) keeps an index that
+// names rows it no longer holds: each walk over it ends at the failed move
+// naming the table, where it stayed on one row for ever, and the result's
+// writer makes no account.
+TEST_F(CarryForward, ALastYearsTableCutShortEndsEachWalkNamingIt) {
+    // Earlier days' closing stock, so that a cut leaves some of the rows.
+    auto cl = in_source("CLDTL");
+    for (int day = 1; day <= 4; ++day)
+        add(*cl, {{"ACDATE", date(2006, 5, day)}, {"ACISNO", Value("OS1")}, {"ACBAL", Value(11000)}});
+    cl->CLOSE();
+    const std::string before = openings();
+    const struct {
+        const char* file;
+        const char* step;
+        std::function<void()> run;
+    } cases[] = {
+        {"ACCOUNT.DBF", "account rows", [&] { accounts::carry::account_rows(source); }},
+        {"ACCOUNT.DBF", "stock rows", [&] { accounts::carry::stock_rows(source); }},
+        {"SCHEDULE.DBF", "blank schedules", [&] { accounts::carry::blank_schedules(source); }},
+        {"SCHEDULE.DBF", "last year's result", [&] { accounts::carry::take_last_years_result(source); }},
+        {"CLDTL.DBF", "last year's result", [&] { accounts::carry::take_last_years_result(source); }},
+    };
+    for (const auto& c : cases) {
+        const std::string file = last_year.file(c.file);
+        const std::string whole_copy = file + ".whole";
+        std::filesystem::copy_file(file, whole_copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+        std::string said;
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        try {
+            c.run();
+        } catch (const core::UnfitIndex& u) {
+            said = u.text;
+        }
+        ::alarm(0);
+        EXPECT_EQ(said, std::string(c.file) + ": the index does not fit the table; run Indexing") << c.step;
+        EXPECT_EQ(openings(), before) << c.step;
+        for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+        errors.clear();
+        std::filesystem::rename(whole_copy, file);
+    }
+    // Whole again, the result is carried forward.
+    EXPECT_TRUE(accounts::carry::take_last_years_result(source));
+    EXPECT_NE(openings().find("MRWLPL"), std::string::npos);
 }
 
 }  // namespace opbalancetest

@@ -1,11 +1,14 @@
 #include "accounts/transfer/opbaldiff.h"
 
+#include <array>
+
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
@@ -55,8 +58,16 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
                                                     {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
     rt::Ref<DBFSERVER> groups = open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, "SC_SR");
     rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, nullptr);
+    // The tables are closed also when a walk ends at a move it cannot make.
+    struct Closer {
+        std::array<rt::Ref<DBFSERVER>*, 3> tables;
+        ~Closer() {
+            for (auto* t : tables)
+                if (*t) (*t)->CLOSE();
+        }
+    } closer{{&old, &groups, &current}};
     if (current && groups && old) {
-        for (old->go_top(); !old->eof(); old->skip(1)) {
+        for (core::first_row(*old); !old->eof(); core::next_row(*old)) {
             if (!groups->seek(old->get(ACCOUNT::Fld::ACSCISNO()), false) ||
                 rt::string_or_empty(groups->get(SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
@@ -69,8 +80,6 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
                            closing, opening, rt::string_or_empty(current->get(ACCOUNT::Fld::ACISNO()))});
         }
     }
-    for (auto* t : {&old, &groups, &current})
-        if (*t) (*t)->CLOSE();
     return out;
 }
 

@@ -31,6 +31,8 @@ std::string company_folder(const std::string& code);
 // the folder whose code is also in the current company and whose closing
 // balance is not exactly this year's opening balance, in the order last
 // year's account table is read; all marked.
+// A walk over last year's accounts that meets a move it cannot make
+// throws core::UnfitIndex naming the table.
 std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder);
 
 // Copies each marked row's closing balance into the current company's

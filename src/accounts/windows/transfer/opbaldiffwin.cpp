@@ -5,6 +5,8 @@
 #include "accounts/windows/transfer/opbaldiffwin.names.h"
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
@@ -105,10 +107,15 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::LASTYEARCOIS()));
     const std::string folder = accounts::transfer::company_folder(code);
     rt::Array rows;
-    if (!folder.empty())
-        for (const auto& d : accounts::transfer::opening_differences(folder))
-            rows.add(Value(rt::Array{Value(d.selected), Value(d.old_code), Value(d.old_name), Value(d.closing),
-                                     Value(d.opening), Value(d.new_code)}));
+    try {
+        if (!folder.empty())
+            for (const auto& d : accounts::transfer::opening_differences(folder))
+                rows.add(Value(rt::Array{Value(d.selected), Value(d.old_code), Value(d.old_name), Value(d.closing),
+                                         Value(d.opening), Value(d.new_code)}));
+    } catch (const core::UnfitIndex& u) {
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the differences were not listed.");
+        rows = rt::Array();
+    }
     if (rows.size() == 0) {
         closed_empty_ = true;
         ui::TBDATAWINDOW::DESTROY({});

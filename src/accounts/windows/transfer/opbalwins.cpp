@@ -353,7 +353,16 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
         rt::send(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), gui::msg::SETFOCUS());
         return Value();
     }
-    std::vector<accounts::carry::BlankSchedule> blank = accounts::carry::blank_schedules(from);
+    std::vector<accounts::carry::BlankSchedule> blank;
+    std::vector<accounts::carry::OpBalRow> found;
+    try {
+        blank = accounts::carry::blank_schedules(from);
+        found = accounts::carry::account_rows(from);
+    } catch (const core::UnfitIndex& u) {
+        tables::send_status("");
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the accounts were not checked.");
+        return Value();
+    }
     tables::send_status("Please Assign Empty Schedule ");
     if (!blank.empty()) {
         rt::Array names, rows;
@@ -365,7 +374,6 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
                                 {Value(this), Value(rt::Array{Value(names), Value(rows)})}));
         rt::send(dialog, gui::msg::SHOW(), {Value(), Value(true), Value(from)});
     }
-    std::vector<accounts::carry::OpBalRow> found = accounts::carry::account_rows(from);
     if (!found.empty()) {
         accounts_.insert(accounts_.end(), found.begin(), found.end());
         fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
@@ -403,7 +411,14 @@ Value UPDATEOPBAL::PBUPDATE(rt::Args) {
 Value UPDATEOPBAL::PBCHECKBAL(rt::Args) {
     const std::string from = source();
     if (from.empty()) return Value();
-    std::vector<accounts::carry::OpBalRow> found = accounts::carry::stock_rows(from);
+    std::vector<accounts::carry::OpBalRow> found;
+    try {
+        found = accounts::carry::stock_rows(from);
+    } catch (const core::UnfitIndex& u) {
+        tables::send_status("");
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the opening stock was not checked.");
+        return Value();
+    }
     stock_.insert(stock_.end(), found.begin(), found.end());
     fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), OARRSERVER1, stock_);
     return Value();
@@ -414,7 +429,12 @@ Value UPDATEOPBAL::PBUPDATEOP(rt::Args) {
     if (from.empty()) return Value();
     accounts::carry::update_opening_stock(stock_);
     accounts::carry::validate_balances();
-    accounts::carry::take_last_years_result(from);
+    try {
+        accounts::carry::take_last_years_result(from);
+    } catch (const core::UnfitIndex& u) {
+        tables::send_status("");
+        core::ui().error_box(GOMAINWINDOW, u.text + ": last year's result was not carried forward.");
+    }
     return Value();
 }
 
