@@ -1,6 +1,8 @@
 #include "accounts/bank/bankreco.h"
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -32,13 +34,14 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 
 // Sums the signed amounts of the account's lines in the order whose date
 // field lies within [low, high] (both inclusive), an empty date never
-// counted, in paise. The walk stops at the first key of another account.
+// counted, in paise. The walk stops at the first key of another account,
+// and at a move it cannot make (throws core::UnfitIndex).
 long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, const char* order,
                     rt::Symbol date_field, int32_t low, int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr,
                     int32_t arg = 0) {
     bank.lib_setorder(Value(order));
     long long sum = 0;
-    for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
+    for (bank.seek(Value(account), true); !bank.eof(); core::next_row(bank)) {
         if (tables::field_text(bank, BLEDGER::Fld::GLACISNO()) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
@@ -83,6 +86,10 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
     // Lines brought into the year unreconciled: dated before the period and
     // before the year.
     const int32_t before_both = std::min(from, year_start) - 1;
+    struct Closer {
+        DBFSERVER& t;
+        ~Closer() { t.CLOSE(); }
+    } closer{*bank};
     const long long s1 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), 1, before_both);
     const long long s2 = sum_lines(*bank, key, "BGL_ACB", BLEDGER::Fld::GLBDATE(), year_start, from - 1);
     const long long s3 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), year_start, from - 1);
@@ -94,7 +101,6 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
     b.ledger_opening = rupees(start + s3);
     b.bank = rupees(start - s1 + s2 + s4);
     b.ledger = rupees(start + s3 + s5);
-    bank->CLOSE();
     return b;
 }
 
@@ -116,54 +122,72 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
     UpdateCount count;
     const std::string key = rt::padr(account, 7);
     const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());
-    bank.lib_setorder(Value("BGL_SR"));
     rt::Ref<GRLEDGER> ledger = rt::ref_cast<GRLEDGER>(
         tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
     if (!ledger) return count;
-    ledger->lib_setorder(Value("GL_AC"));
-    // Copy pass: the account's lines of the period.
-    for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); ledger->skip(1)) {
-        if (tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) != key) break;
-        const int32_t d = date_of(*ledger, GRLEDGER::Fld::GLDATE());
-        if (upto && d > upto) break;
-        const std::string series = tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
-                          number = tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()),
-                          serial = tables::field_text(*ledger, GRLEDGER::Fld::GLISNO());
-        if (!bank.seek(Value(series + number + serial), false)) {
-            if (!bank.APPEND(Value())) continue;
-            bank.put(BLEDGER::Fld::GLVTSERIES(), Value(series));
-            bank.put(BLEDGER::Fld::GLVHNO(), Value(number));
-            bank.put(BLEDGER::Fld::GLISNO(), Value(serial));
-        }
-        if (!bank.RECLOCK(Value())) continue;
-        using F = BLEDGER::Fld;
-        for (const rt::Symbol& f : {F::GLDATE(), F::GLACISNO(), F::GLAMOUNT(), F::GLREFVNO(), F::GLLINK(),
-                                    F::GLLINKED(), F::GLDUEDATE(), F::GLEXPORTED()})
-            bank.put(f, ledger->get(f));
-        bank.put(BLEDGER::Fld::GLPART(), Value(ledger->GLNARRATION()));
-        bank.COMMITANDUNLOCK();
-        ++count.written;
+    // Every change is logged, so that a pass that ends at a move it cannot
+    // make leaves the bank ledger as it was.
+    core::UndoLog log;
+    if (!log.ok()) {
+        ledger->CLOSE();
+        count.refused = "The company folder takes no change log";
+        return count;
     }
-    // Removal pass: every copy of the account whose ledger line is gone or
-    // has moved to another account, bank-only lines and lines from before
-    // `since` apart.
-    ledger->lib_setorder(Value("GL_SR"));
-    bank.lib_setorder(Value("BGL_AC"));
-    bank.seek(Value(key), true);
-    while (!bank.eof() && tables::field_text(bank, BLEDGER::Fld::GLACISNO()) == key) {
-        const std::string series = tables::field_text(bank, BLEDGER::Fld::GLVTSERIES());
-        if (!is_bank_only(series) && date_of(bank, BLEDGER::Fld::GLDATE()) >= since) {
-            const bool found = ledger->seek(Value(series + tables::field_text(bank, BLEDGER::Fld::GLVHNO()) +
-                                                  tables::field_text(bank, BLEDGER::Fld::GLISNO())),
-                                            false) &&
-                               tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
-            if (!found && bank.RECLOCK(Value())) {
-                bank.delete_record();
-                bank.COMMITANDUNLOCK();
-                ++count.removed;
+    try {
+        bank.lib_setorder(Value("BGL_SR"));
+        ledger->lib_setorder(Value("GL_AC"));
+        // Copy pass: the account's lines of the period.
+        for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); core::next_row(*ledger)) {
+            if (tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) != key) break;
+            const int32_t d = date_of(*ledger, GRLEDGER::Fld::GLDATE());
+            if (upto && d > upto) break;
+            const std::string series = tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
+                              number = tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()),
+                              serial = tables::field_text(*ledger, GRLEDGER::Fld::GLISNO());
+            std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+            if (!bank.seek(Value(series + number + serial), false)) {
+                if (!log.append(bank)) continue;
+                fields = {{BLEDGER::Fld::GLVTSERIES(), Value(series)},
+                          {BLEDGER::Fld::GLVHNO(), Value(number)},
+                          {BLEDGER::Fld::GLISNO(), Value(serial)}};
+            } else if (!bank.RECLOCK(Value())) {
+                continue;
             }
+            using F = BLEDGER::Fld;
+            for (const rt::Symbol& f : {F::GLDATE(), F::GLACISNO(), F::GLAMOUNT(), F::GLREFVNO(), F::GLLINK(),
+                                        F::GLLINKED(), F::GLDUEDATE(), F::GLEXPORTED()})
+                fields.emplace_back(f, ledger->get(f));
+            fields.emplace_back(F::GLPART(), Value(ledger->GLNARRATION()));
+            log.put_all(bank, fields);
+            bank.COMMITANDUNLOCK();
+            ++count.written;
         }
-        bank.skip(1);
+        // Removal pass: every copy of the account whose ledger line is gone
+        // or has moved to another account, bank-only lines and lines from
+        // before `since` apart.
+        ledger->lib_setorder(Value("GL_SR"));
+        bank.lib_setorder(Value("BGL_AC"));
+        bank.seek(Value(key), true);
+        while (!bank.eof() && tables::field_text(bank, BLEDGER::Fld::GLACISNO()) == key) {
+            const std::string series = tables::field_text(bank, BLEDGER::Fld::GLVTSERIES());
+            if (!is_bank_only(series) && date_of(bank, BLEDGER::Fld::GLDATE()) >= since) {
+                const bool found = ledger->seek(Value(series + tables::field_text(bank, BLEDGER::Fld::GLVHNO()) +
+                                                      tables::field_text(bank, BLEDGER::Fld::GLISNO())),
+                                                false) &&
+                                   tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
+                if (!found && bank.RECLOCK(Value())) {
+                    log.remove(bank);
+                    bank.COMMITANDUNLOCK();
+                    ++count.removed;
+                }
+            }
+            core::next_row(bank);
+        }
+        log.commit();
+    } catch (const core::UnfitIndex& u) {
+        log.roll_back();
+        count = UpdateCount{};
+        count.refused = u.text;
     }
     ledger->CLOSE();
     bank.lib_setorder(kept_order);

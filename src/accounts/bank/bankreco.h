@@ -38,7 +38,8 @@ struct Balances {
 };
 // The balances of the account over the period from its opening balance and
 // its bank-ledger lines (a BLEDGER of the company's folder opened for the
-// reckoning), the financial year beginning on year_start.
+// reckoning), the financial year beginning on year_start. A walk that
+// meets a move it cannot make throws core::UnfitIndex naming the table.
 Balances balances(const std::string& account, double opening, int32_t from, int32_t upto, int32_t year_start);
 
 // What a line adds to the book and to the bank balance: its signed amount to
@@ -61,10 +62,14 @@ std::string stored_number(const std::string& number, int32_t voucher_date, int32
 // is gone or belongs to another account is removed; bank-only lines stay.
 // `bank` is the caller's BLEDGER; it is left in the order it had. A row that
 // cannot be appended or locked after the retries is passed over. Answers
-// the number of copies written and removed.
+// the number of copies written and removed. The changes are logged: a
+// walk that meets a move it cannot make (a table cut short) undoes them,
+// and `refused` names the table (also when the folder takes no log, then
+// nothing is changed either).
 struct UpdateCount {
     int written = 0;
     int removed = 0;
+    std::string refused;
 };
 UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int32_t from, int32_t upto, int32_t since);
 

@@ -4,6 +4,10 @@
 // dates.
 #include "accounts/bank/bankreco.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "accounts/testkit.h"
 #include "tables/accounts/books.h"
 
@@ -195,6 +199,39 @@ TEST_F(BankReco, TheUpdateCopiesRefreshesAndRemovesAndKeepsBankDates) {
     EXPECT_EQ(n.removed, 1);
     EXPECT_EQ(bank_text(), "DP|000001|-1000.00|20120407|Cash deposited\nDP|000003|-75.00||May deposit\n" + bank_only);
     EXPECT_EQ(ledger_faults(), "");
+    bank->CLOSE();
+}
+
+// A ledger cut short (a copy broken off) keeps an index that names rows the
+// file no longer holds: the update ends at the move it cannot make, where
+// it stayed on one row for ever, and undoes what it had written before.
+TEST_F(BankReco, ALedgerCutShortUndoesTheUpdateNamingIt) {
+    rt::settings().date_format = "DD/MM/YYYY";
+    const int32_t from = day(2012, 4, 1), upto = day(2012, 4, 30);
+    deposit("000001", day(2012, 4, 5), 1000, "Cash deposited");
+    deposit("000002", day(2012, 4, 9), 250, "Cheque of P 1");
+    auto bank = rt::ref_cast<BLEDGER>(open("BLEDGER"));
+    bank->lib_setorder(Value("BGL_AC"));
+    ASSERT_EQ(accounts::bank::update_bank_ledger(*bank, "SBI", from, upto, from).written, 2);
+    const std::string before = bank_text();
+    // The second deposit corrected and two more; the last voucher's bank
+    // line is the last row of the file, the one the cut takes.
+    deposit("000002", day(2012, 4, 9), 260, "Cheque of P 1 corrected");
+    deposit("000003", day(2012, 4, 11), 75, "Third deposit");
+    ASSERT_TRUE(LEDGERPOST({Value("DP "), Value("000004"), Value::date(day(2012, 4, 20)),
+                            Value(rt::Array{Value("P 1"), Value("SBI")}), Value(rt::Array{Value(40), Value(-40)}),
+                            Value("Fourth deposit")}));
+    const std::string file = dir.file("GRLEDGER.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    errors.clear();
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    const auto n = accounts::bank::update_bank_ledger(*bank, "SBI", from, upto, from);
+    ::alarm(0);
+    EXPECT_EQ(n.refused, "GRLEDGER.DBF: the index does not fit the table; run Indexing");
+    EXPECT_EQ(n.written, 0);
+    EXPECT_EQ(bank_text(), before) << "undone whole";
+    for (const rt::Error& e : errors) EXPECT_NE(e.text().find("Corrupt"), std::string::npos) << e.text();
+    errors.clear();
     bank->CLOSE();
 }
 

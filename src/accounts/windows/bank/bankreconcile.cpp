@@ -13,6 +13,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -337,7 +339,13 @@ void BANKRECONCILEBROWSER::SETSCOPE() {
 }
 
 void BANKRECONCILEBROWSER::CALCBALANCE() {
-    const auto b = accounts::bank::balances(account(), MACOPBAL, from_date(), to_date(), brc_year_start());
+    accounts::bank::Balances b;
+    try {
+        b = accounts::bank::balances(account(), MACOPBAL, from_date(), to_date(), brc_year_start());
+    } catch (const core::UnfitIndex& u) {
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the balances were not worked out.");
+        return;
+    }
     LEDGEROPBAL = b.ledger_opening;
     LEDGERBAL = b.ledger;
     BANKOPBAL = b.bank_opening;
@@ -391,8 +399,11 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), false);
     brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), false);
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
-    accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
-                                       brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+    const accounts::bank::UpdateCount n =
+        accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
+                                           brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+    if (!n.refused.empty())
+        core::ui().error_box(GOMAINWINDOW, n.refused + ": the bank ledger was not updated, nothing was changed.");
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
