@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
+#include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -124,13 +125,13 @@ long long opening_balances(Run& r) {
     DBFSERVER& l = *r.ledger;
     long long total = 0;
     l.lib_setorder(Value("GL_AC"));
-    for (a.go_top(); !a.eof(); a.skip(1)) {
+    for (core::first_row(a); !a.eof(); core::next_row(a)) {
         const std::string code = code7(txt(a, ACCOUNT::Fld::ACISNO()));
         if (num(a, ACCOUNT::Fld::ACCREDITDY()) != 0) {
             long long sum = 0;
             for (l.seek(Value(code), true); !l.eof() && txt(l, GRLEDGER::Fld::GLACISNO()) == code &&
                                             day(l, GRLEDGER::Fld::GLDATE()) < r.year_start;
-                 l.skip(1))
+                 core::next_row(l))
                 if (is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
                     sum += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
             if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, ACCOUNT::Fld::ACOPBAL()))) > r.eps) {
@@ -226,7 +227,7 @@ bool unbalanced_vouchers(Run& r) {
         }
     };
     l.lib_setorder(Value("GL_SR"));
-    for (l.go_top(); !l.eof(); l.skip(1)) {
+    for (core::first_row(l); !l.eof(); core::next_row(l)) {
         const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO());
         if (series == "CB " || number.empty() || static_cast<unsigned char>(number[0]) <= ' ') continue;
         const std::string key = series + number;
@@ -253,7 +254,7 @@ void delete_line(Run& r) {
         for (p.seek(Value(series + number + it), true);
              !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number &&
              txt(p, GLPART::Fld::GPISNO()) == it;
-             p.skip(1))
+             core::next_row(p))
             rows.push_back(p.recno());
         for (long row : rows) {
             p.go_to(row);
@@ -269,7 +270,7 @@ void delete_line(Run& r) {
         bool line_text_left = false;
         for (p.seek(Value(series + number), true);
              !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number;
-             p.skip(1))
+             core::next_row(p))
             if (txt(p, GLPART::Fld::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
@@ -295,7 +296,7 @@ void cash_book(Run& r) {
     };
     std::vector<Line> lines;
     l.lib_setorder(Value("GL_SR"));
-    for (l.seek(Value("CB "), true); !l.eof() && txt(l, GRLEDGER::Fld::GLVTSERIES()) == "CB "; l.skip(1))
+    for (l.seek(Value("CB "), true); !l.eof() && txt(l, GRLEDGER::Fld::GLVTSERIES()) == "CB "; core::next_row(l))
         lines.push_back({l.recno(), txt(l, GRLEDGER::Fld::GLVHNO()), code7(txt(l, GRLEDGER::Fld::GLACISNO())) == r.cash,
                          paise(num(l, GRLEDGER::Fld::GLAMOUNT())), day(l, GRLEDGER::Fld::GLDATE())});
     auto remove = [&](const Line& x) {
@@ -332,11 +333,11 @@ long long recompute_balances(Run& r) {
     DBFSERVER& l = *r.ledger;
     std::map<std::string, long long> moved;
     l.lib_setorder(Value("GL_AC"));
-    for (l.go_top(); !l.eof(); l.skip(1))
+    for (core::first_row(l); !l.eof(); core::next_row(l))
         if (!is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
             moved[code7(txt(l, GRLEDGER::Fld::GLACISNO()))] += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
     long long difference = 0;
-    for (a.go_top(); !a.eof(); a.skip(1)) {
+    for (core::first_row(a); !a.eof(); core::next_row(a)) {
         if (r.closing_stock(a)) continue;
         auto it = moved.find(code7(txt(a, ACCOUNT::Fld::ACISNO())));
         const long long want = paise(num(a, ACCOUNT::Fld::ACOPBAL())) + (it == moved.end() ? 0 : it->second);
@@ -355,7 +356,7 @@ void account_codes(Run& r) {
     accounts::bank::FindingsList closing{"Closing Stock Accounts List", "Change Schedule for these Accounts", {}};
     std::set<std::string> missing_codes, closing_codes;
     l.lib_setorder(Value("GL_AC"));
-    for (l.go_top(); !l.eof(); l.skip(1)) {
+    for (core::first_row(l); !l.eof(); core::next_row(l)) {
         const std::string code = txt(l, GRLEDGER::Fld::GLACISNO());
         const std::string voucher = txt(l, GRLEDGER::Fld::GLVTSERIES()) + "-" + txt(l, GRLEDGER::Fld::GLVHNO());
         if (a.seek(Value(code7(code)), false)) {
@@ -383,7 +384,7 @@ void match_balances(Run& r, long long difference) {
     accounts::bank::FindingsList same{
         "List of Accounts having Same Account Code", "Merge these Accounts or contact MRWL", {}};
     std::string previous_code, previous_line;
-    for (a.go_top(); !a.eof(); a.skip(1)) {
+    for (core::first_row(a); !a.eof(); core::next_row(a)) {
         const std::string code = txt(a, ACCOUNT::Fld::ACISNO());
         const std::string line = code + " " + txt(a, ACCOUNT::Fld::ACNAME());
         if (!previous_code.empty() && code == previous_code) {
@@ -450,8 +451,8 @@ void link_part(Run& r, long first) {
     std::vector<long> gone;
     links.lib_setorder(Value(0));
     long count = 0;
-    for (links.go_top(); !links.eof(); links.skip(1)) ++count;
-    for (links.go_top(); !links.eof(); links.skip(1)) {
+    for (core::first_row(links); !links.eof(); core::next_row(links)) ++count;
+    for (core::first_row(links); !links.eof(); core::next_row(links)) {
         if (rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
         const std::string sr = txt(links, LINK::Fld::LINKGLSR());
         const bool cheque = sr == "Rp " || sr == "Ip ";
@@ -492,7 +493,7 @@ void link_part(Run& r, long first) {
         std::string from;
     };
     std::vector<Line> lines;
-    for (links.go_top(); !links.eof(); links.skip(1)) {
+    for (core::first_row(links); !links.eof(); core::next_row(links)) {
         if (!rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
         const std::string series = rt::padr(txt(links, LINK::Fld::LINKGLSR()), 3).substr(0, 3);
         const std::string number = rt::padr(txt(links, LINK::Fld::LINKGLVN()), 6).substr(0, 6);
@@ -521,7 +522,7 @@ void link_part(Run& r, long first) {
     }
     // Every line's totals written where they differ.
     l.lib_setorder(Value(0));
-    for (l.go_top(); !l.eof(); l.skip(1)) {
+    for (core::first_row(l); !l.eof(); core::next_row(l)) {
         auto it = totals.find(line_key(l, BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), BLEDGER::Fld::GLISNO()));
         const long long link = it == totals.end() ? 0 : it->second.first;
         const long long linked = it == totals.end() ? 0 : it->second.second;
@@ -561,8 +562,14 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     const Value start = util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value::empty_date());
     r.year_start = start.is_date() ? start.date_value() : 0;
     r.total = parts.balances ? 9 : 3;
-    if (parts.balances) balance_part(r);
-    if (parts.links) link_part(r, parts.balances ? 8 : 1);
+    // A walk that meets a move it cannot make (a table cut short) ends the
+    // run there; the caller's log undoes what was written.
+    try {
+        if (parts.balances) balance_part(r);
+        if (parts.links) link_part(r, parts.balances ? 8 : 1);
+    } catch (const core::UnfitIndex& u) {
+        throw Refused(u.text + ": nothing was changed.");
+    }
 }
 
 bool balance_validation(bool balances, bool links, std::string* error, util::Progress* progress) {

@@ -43,8 +43,9 @@ struct BalanceParts {
 // The run's progress and findings: the step titles and details go to
 // `progress` (when given), the lists to the installed viewer.
 // Throws std::runtime_error with the user's message when a row could not
-// be locked or a table opened; the caller's log then undoes what was
-// written. Takes the maintenance lock unless this process holds it.
+// be locked, a table opened or a walk could not make a move (a table cut
+// short; the message names it and Indexing); the caller's log then undoes
+// what was written. Takes the maintenance lock unless this process holds it.
 void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Progress* progress);
 
 // The whole run in one undo log. FALSE, with the message in `error`, when
