@@ -9,10 +9,13 @@
 #include "core/fieldtypes.h"
 #include "core/names.setting.h"
 #include "core/printcodes.names.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/names.value.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
@@ -137,10 +140,17 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
 }
 
 void BANKRECONCILEREPORT::produce(reports::Rows& rows) {
-    if (NREPTYPE == 1)
-        SUMMARYREPO(rows);
-    else
-        DETAILREPO(rows);
+    // A walk that meets a move it cannot make (a table cut short) ends the
+    // run without delivery: no statement read in part is shown.
+    try {
+        if (NREPTYPE == 1)
+            SUMMARYREPO(rows);
+        else
+            DETAILREPO(rows);
+    } catch (const core::UnfitIndex& u) {
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the statement was not made.");
+        throw rt::Break{};
+    }
 }
 
 Value BANKRECONCILEREPORT::PRINTHEADLINE_(rt::Args a) {
@@ -197,13 +207,13 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
             tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)})) {
         b->lib_setorder(Value("BGL_AC"));
         for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
-             b->skip(1)) {
+             core::next_row(*b)) {
             const int32_t d = date_of(b->get(BLEDGER::Fld::GLDATE()));
             if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
         }
         b->lib_setorder(Value("BGL_ACB"));
         for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
-             b->skip(1)) {
+             core::next_row(*b)) {
             const int32_t d = date_of(b->get(BLEDGER::Fld::GLBDATE()));
             if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
         }
@@ -224,7 +234,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
         DETAILLINE(rows, bank->get(BLEDGER::Fld::GLBDATE()), Value(bank->VOUCHERNUMBERTOPRINT()),
                    bank->GLPREFIX(amount), bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
                    Value(ACTTRANS(Value(rupees(running)), Value("@Z 9999999999.99"))));
-        bank->skip(1);
+        core::next_row(*bank);
     }
     rows.totals(1);
     REPORTFOOTER = rt::Array{Value(rt::Array{
@@ -250,7 +260,7 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
         bank->lib_setorder(Value("BGL_AC"));
         for (bank->seek(Value(key), true);
-             !bank->eof() && rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key; bank->skip(1)) {
+             !bank->eof() && rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key; core::next_row(*bank)) {
             const int32_t v = date_of(bank->get(BLEDGER::Fld::GLDATE())),
                           k = date_of(bank->get(BLEDGER::Fld::GLBDATE()));
             const double a = number_of(bank->get(BLEDGER::Fld::GLAMOUNT()));
