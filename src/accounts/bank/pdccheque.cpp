@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
@@ -71,7 +72,7 @@ std::string next_line_serial(tables::TableOf<PDCDTL>& lines, const std::string& 
     tables::accounts::KeepOrder keep(lines, true);
     lines.lib_setorder(Value("PD2_NO"));
     std::string last = "  ";
-    for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.skip(1))
+    for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; core::next_row(lines))
         last = txt(lines, PDCDTL::Fld::PD2ISNO());
     return NEXTISNO(Value(last));
 }
@@ -192,7 +193,7 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
 
 namespace pdccheque_cpp {
 
-bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
+bool post_walked(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
                  bool bills_too, std::string* error) {
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
@@ -306,6 +307,19 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
     return true;
 }
 
+// The same, ended at a move of a walk it cannot make (a table cut short):
+// rolled back, the error naming the table and Indexing.
+bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
+                 bool bills_too, std::string* error) {
+    try {
+        return post_walked(log, header, c, bills, bills_too, error);
+    } catch (const core::UnfitIndex& u) {
+        log.roll_back();
+        if (error) *error = u.text + ": the cheque was not saved.";
+        return false;
+    }
+}
+
 }  // namespace pdccheque_cpp
 
 bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
@@ -348,8 +362,16 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     int same = 0;
     const std::string key = cheque_key(c.series, c.number);
-    if (others)
-        for (others->seek(Value(key), false); !others->eof() && cheque_key_of(*others) == key; others->skip(1)) ++same;
+    try {
+        if (others)
+            for (others->seek(Value(key), false); !others->eof() && cheque_key_of(*others) == key;
+                 core::next_row(*others))
+                ++same;
+    } catch (const core::UnfitIndex& u) {
+        log.roll_back();
+        if (error) *error = u.text + ": the cheque was not saved.";
+        return false;
+    }
     if (same != 1) {
         log.roll_back();
         if (error) *error = "Duplicate Entry No.\r\nNot Allowed";

@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/paramrows.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -89,7 +90,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             const int32_t from = rp_day(IDATE), to = rp_day(LDATE);
             // First pass: the cheques of the range by date.
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && rp_day(headers->get(PDCHDR::Fld::PDCDATE())) <= to; headers->skip(1)) {
+                 !headers->eof() && rp_day(headers->get(PDCHDR::Fld::PDCDATE())) <= to; core::next_row(*headers)) {
                 if (!vouchers->seek(
                         Value(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR()) + rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO())),
                         false)) {
@@ -115,7 +116,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                 for (lines->seek(Value(key), true);
                      !lines->eof() &&
                      rp_txt(*lines, PDCDTL::Fld::PD2SR()) + six(rp_num(*lines, PDCDTL::Fld::PD2SEQNO())) == key;
-                     lines->skip(1)) {
+                     core::next_row(*lines)) {
                     const std::string item = rp_txt(*lines, PDCDTL::Fld::PD2ISNO());
                     if (links->seek(Value(key + item), false)) continue;
                     std::string ref;
@@ -145,7 +146,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             std::set<std::string> gone_cheques;
             headers->lib_setorder(Value("PDC_NO"));
             links->lib_setorder(Value(0));
-            for (links->go_top(); !links->eof(); links->skip(1)) {
+            for (core::first_row(*links); !links->eof(); core::next_row(*links)) {
                 const std::string sr = rp_txt(*links, LINK::Fld::LINKGLSR());
                 if (rt::alltrim(sr) != "Rp" && rt::alltrim(sr) != "Ip") continue;
                 const std::string key = sr + six(rp_txt(*links, LINK::Fld::LINKGLVN()));
@@ -183,6 +184,9 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             log.commit();
         } catch (const pdcrepost_cpp::Refused& r) {
             refused = r.what;
+            log.roll_back();
+        } catch (const core::UnfitIndex& u) {
+            refused = u.text + ": nothing was changed.";
             log.roll_back();
         } catch (const std::runtime_error& e) {
             refused = e.what();
