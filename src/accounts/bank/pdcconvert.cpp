@@ -7,6 +7,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -89,7 +90,7 @@ std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_
         for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
              !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
              rt::alltrim(pc_txt(d, PDCDTL::Fld::PD2SR())) == rt::alltrim(pdc_series);
-             d.skip(1))
+             core::next_row(d))
             bills +=
                 pc_txt(d, PDCDTL::Fld::PD2BILLSR()) + "-" + tables::six_digits(d.get(PDCDTL::Fld::PD2BILLNO())) + ",";
         if (!bills.empty()) bills.pop_back();
@@ -121,7 +122,7 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
     for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
          !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
          pc_txt(d, PDCDTL::Fld::PD2SR()) == pdc_series;
-         d.skip(1)) {
+         core::next_row(d)) {
         const std::string key =
             pc_txt(d, PDCDTL::Fld::PD2SR()) + accounts::pdc::entry_text(entry) + pc_txt(d, PDCDTL::Fld::PD2ISNO());
         if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
@@ -136,7 +137,7 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
     for (k.seek(Value(line), false);
          !k.eof() &&
          pc_txt(k, LINK::Fld::LINKGLSR()) + pc_txt(k, LINK::Fld::LINKGLVN()) + pc_txt(k, LINK::Fld::LINKGLIS()) == line;
-         k.skip(1))
+         core::next_row(k))
         total += pc_num(k, LINK::Fld::LINKAMOUNT());
     gl.lib_setorder(Value("GL_SR"));
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
@@ -329,71 +330,80 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
     for (const Selection& row : rows) {
         if (!row.selected || row.presented) continue;
         const std::string which = "Entry No. " + std::to_string(row.entry);
-        if (rt::alltrim(row.bank).empty()) {
-            out.problems.push_back(which + ": no bank account");
-            continue;
-        }
-        if (side_factor(pdc_series) < 0 && !(row.amount > 0)) {
-            out.problems.push_back(which + ": the amount is not above 0");
-            continue;
-        }
-        h.lib_setorder(Value("PDC_NO"));
-        if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
-            out.problems.push_back(which + ": the cheque is not found");
-            continue;
-        }
-        if (!h.RECLOCK(Value())) {
-            out.problems.push_back(which + ": the cheque is in use on another station");
-            continue;
-        }
-        h.refresh();
-        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) ||
-            !rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCGLVHNO())).empty()) {
+        // A walk that meets a move it cannot make (a table cut short) ends
+        // the run at this cheque: a voucher it had claimed is finished by a
+        // later run after Indexing, as one a run cut short left.
+        try {
+            if (rt::alltrim(row.bank).empty()) {
+                out.problems.push_back(which + ": no bank account");
+                continue;
+            }
+            if (side_factor(pdc_series) < 0 && !(row.amount > 0)) {
+                out.problems.push_back(which + ": the amount is not above 0");
+                continue;
+            }
+            h.lib_setorder(Value("PDC_NO"));
+            if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
+                out.problems.push_back(which + ": the cheque is not found");
+                continue;
+            }
+            if (!h.RECLOCK(Value())) {
+                out.problems.push_back(which + ": the cheque is in use on another station");
+                continue;
+            }
+            h.refresh();
+            if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) ||
+                !rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCGLVHNO())).empty()) {
+                h.unlock();
+                out.problems.push_back(which + ": the cheque was converted already");
+                continue;
+            }
+            // The row names its voucher before anything of the voucher is
+            // written, then the number is claimed by the voucher's header.
+            const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
+            const std::string reference = pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
+            long n = 0;
+            for (int tries = 0; tries < 100 && reserve; ++tries) {
+                n = reserve();
+                if (n <= 0) break;
+                pc_name_voucher(h, series, entry_text(n), pc_two(128, 129));
+                tables::accounts::step_done("pdc named");
+                if (pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference)) break;
+                pc_clear_voucher_name(h);
+                h.commit();
+                if (release) release(n, true);
+                n = 0;
+            }
+            if (n <= 0) {
+                h.unlock();
+                out.problems.push_back(which + ": no voucher number could be reserved");
+                continue;
+            }
+            tables::accounts::step_done("pdc claimed");
+            const std::string number = entry_text(n);
+            const std::string problem = pc_convert_one(t, run.session(), s, row, number);
+            if (release) release(n, problem.empty());
+            if (!problem.empty()) {
+                out.problems.push_back(which + ": " + problem);
+                continue;
+            }
+            out.numbers.push_back(rt::padr(s.vt_series, 3).substr(0, 3) + "-" + number);
+            out.entries.push_back(row.entry);
+        } catch (const core::UnfitIndex& u) {
             h.unlock();
-            out.problems.push_back(which + ": the cheque was converted already");
-            continue;
+            out.problems.push_back(which + ": " + u.text);
+            break;
         }
-        // The row names its voucher before anything of the voucher is
-        // written, then the number is claimed by the voucher's header.
-        const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
-        const std::string reference = pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
-        long n = 0;
-        for (int tries = 0; tries < 100 && reserve; ++tries) {
-            n = reserve();
-            if (n <= 0) break;
-            pc_name_voucher(h, series, entry_text(n), pc_two(128, 129));
-            tables::accounts::step_done("pdc named");
-            if (pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference)) break;
-            pc_clear_voucher_name(h);
-            h.commit();
-            if (release) release(n, true);
-            n = 0;
-        }
-        if (n <= 0) {
-            h.unlock();
-            out.problems.push_back(which + ": no voucher number could be reserved");
-            continue;
-        }
-        tables::accounts::step_done("pdc claimed");
-        const std::string number = entry_text(n);
-        const std::string problem = pc_convert_one(t, run.session(), s, row, number);
-        if (release) release(n, problem.empty());
-        if (!problem.empty()) {
-            out.problems.push_back(which + ": " + problem);
-            continue;
-        }
-        out.numbers.push_back(rt::padr(s.vt_series, 3).substr(0, 3) + "-" + number);
-        out.entries.push_back(row.entry);
     }
     return out;
 }
 
-int finish_cut_short_conversions() {
+static int finish_cut_short_walked() {
     auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     if (!pc_usable(headers)) return 0;
     std::vector<long> cut;
     headers->lib_setorder(Value(0));
-    for (headers->go_top(); !headers->eof(); headers->skip(1))
+    for (core::first_row(*headers); !headers->eof(); core::next_row(*headers))
         if (!rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) &&
             !rt::alltrim(pc_txt(*headers, PDCHDR::Fld::PDCGLVHNO())).empty())
             cut.push_back(headers->recno());
@@ -434,7 +444,7 @@ int finish_cut_short_conversions() {
         Value date = gl.get(GRLEDGER::Fld::GLDATE());
         for (; !gl.eof() && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
                pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
-             gl.skip(1)) {
+             core::next_row(gl)) {
             if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == pc_two(128, 128)) bank = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
             if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == party_item) party = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
         }
@@ -446,6 +456,16 @@ int finish_cut_short_conversions() {
         ++done;
     }
     return done;
+}
+
+int finish_cut_short_conversions() {
+    // A table cut short ends the finishing at the move it cannot make; the
+    // conversions left are finished by a run after Indexing.
+    try {
+        return finish_cut_short_walked();
+    } catch (const core::UnfitIndex&) {
+        return 0;
+    }
 }
 
 int finish_cut_short_conversions_on_opening() {
