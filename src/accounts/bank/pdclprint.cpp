@@ -1,8 +1,11 @@
 #include "accounts/bank/pdclprint.h"
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbarray.names.h"
@@ -13,6 +16,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "trade/names.var.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -88,50 +92,57 @@ bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
 }
 
 void PDCLREPORT::produce(reports::Rows& rows) {
-    auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), "PDC_CHDT");
-    auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
-    tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
-    LPRINTLINE = false;
-    auto row = [&](const std::string& name) {
-        rows.add({cheques->get(PDCHDR::Fld::PDCSEQNO()), cheques->get(PDCHDR::Fld::PDCCHQNO()),
-                  cheques->get(PDCHDR::Fld::PDCCHQDT()), cheques->get(PDCHDR::Fld::PDCBANK()), Value(name),
-                  cheques->get(PDCHDR::Fld::PDCAMTRECD())});
-    };
-    auto name_of = [&](const Value& code) {
-        return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()))
-                                           : std::string();
-    };
-    if (!ACCWISE) {
-        for (cheques->go_top(); !cheques->eof() && rows.going(); cheques->skip(1))
-            if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
-        if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
-    } else {
-        cheques->lib_setorder(Value("PDC_AC"));
-        for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
-            const Value& flag = ACFLGARRAY.at(i);
-            if (!flag.is_array() || !rt::is_true(flag.array_value().get(2))) continue;
-            const Value code = Value(rt::padr(rt::string_or_empty(flag.array_value().get(1)), 7));
-            const std::string name = name_of(code);
-            bool first = true;
-            for (cheques->seek(code, false);
-                 !cheques->eof() && tables::field_text(*cheques, PDCHDR::Fld::PDCACISNO()) == code.string_value();
-                 cheques->skip(1)) {
-                if (!qualifies(*cheques)) continue;
-                if (first) rows.heading("Account Name : " + name);
-                first = false;
-                row(name);
+    // A walk that meets a move it cannot make (a table cut short) ends the
+    // run without delivery: no list read in part is shown.
+    try {
+        auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), "PDC_CHDT");
+        auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+        if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
+        tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
+        LPRINTLINE = false;
+        auto row = [&](const std::string& name) {
+            rows.add({cheques->get(PDCHDR::Fld::PDCSEQNO()), cheques->get(PDCHDR::Fld::PDCCHQNO()),
+                      cheques->get(PDCHDR::Fld::PDCCHQDT()), cheques->get(PDCHDR::Fld::PDCBANK()), Value(name),
+                      cheques->get(PDCHDR::Fld::PDCAMTRECD())});
+        };
+        auto name_of = [&](const Value& code) {
+            return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()))
+                                               : std::string();
+        };
+        if (!ACCWISE) {
+            for (core::first_row(*cheques); !cheques->eof() && rows.going(); core::next_row(*cheques))
+                if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
+            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
+        } else {
+            cheques->lib_setorder(Value("PDC_AC"));
+            for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
+                const Value& flag = ACFLGARRAY.at(i);
+                if (!flag.is_array() || !rt::is_true(flag.array_value().get(2))) continue;
+                const Value code = Value(rt::padr(rt::string_or_empty(flag.array_value().get(1)), 7));
+                const std::string name = name_of(code);
+                bool first = true;
+                for (cheques->seek(code, false);
+                     !cheques->eof() && tables::field_text(*cheques, PDCHDR::Fld::PDCACISNO()) == code.string_value();
+                     core::next_row(*cheques)) {
+                    if (!qualifies(*cheques)) continue;
+                    if (first) rows.heading("Account Name : " + name);
+                    first = false;
+                    row(name);
+                }
+                if (const Value bank = bank_column(*this); bank.is_object())
+                    rt::assign(bank, ::names::trade::var::FOOTER(), Value("TOTAL"));
+                if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
             }
             if (const Value bank = bank_column(*this); bank.is_object())
-                rt::assign(bank, ::names::trade::var::FOOTER(), Value("TOTAL"));
-            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
+                rt::assign(bank, ::names::trade::var::FOOTER(), Value("GRAND TOTAL"));
+            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
         }
-        if (const Value bank = bank_column(*this); bank.is_object())
-            rt::assign(bank, ::names::trade::var::FOOTER(), Value("GRAND TOTAL"));
-        if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
+        cheques->CLOSE();
+        accounts->CLOSE();
+    } catch (const core::UnfitIndex& u) {
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the list was not made.");
+        throw rt::Break{};
     }
-    cheques->CLOSE();
-    accounts->CLOSE();
 }
 
 const rt::Class& PDCLREPORT::static_class() {

@@ -3,9 +3,12 @@
 #include "accounts/bank/pdcprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -138,7 +141,7 @@ void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     const int widths[5] = {10, 10, 10, 7, 8};
     for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, PDCDTL::Fld::PD2SR())) == rt::alltrim(sr) &&
            static_cast<long>(pp_num(*bills_, PDCDTL::Fld::PD2SEQNO())) == entry;
-         bills_->skip(1)) {
+         core::next_row(*bills_)) {
         std::string line = rt::padr(pp_txt(*bills_, PDCDTL::Fld::PD2BILLSR()) +
                                         rt::padl(tables::number_text(bills_->get(PDCDTL::Fld::PD2BILLNO())), 6, '0'),
                                     9) +
@@ -171,9 +174,13 @@ Value PDCREPORT::START(rt::Args) {
     LPRINTLINE = false;
     DBFSERVER* h = pp_table(OPDCHDR);
     if (h && h->used()) {
-        if (pp_day(DATEFROM) == 0)
-            h->go_top();
-        else
+        if (pp_day(DATEFROM) == 0) {
+            if (!h->go_top()) {
+                core::ui().error_box(GOMAINWINDOW, core::unfit_index_text(h->area(), rt::string_or_empty(h->CNAME)) +
+                                                       ": the list was not made.");
+                throw rt::Break{};
+            }
+        } else
             h->seek(Value(rt::dtos(pp_day(DATEFROM))), true);
     }
     const std::string title =
@@ -192,55 +199,66 @@ Value PDCREPORT::START(rt::Args) {
 }
 
 void PDCREPORT::produce(reports::Rows& rows) {
-    DBFSERVER& h = *pp_table(OPDCHDR);
-    auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    bills_ = bills.get();
-    if (!LSHOWPARAM) {
-        const int32_t upto = pp_day(DATEUPTO);
-        for (; !h.eof() && (upto == 0 || pp_day(h.get(PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going(); h.skip(1)) {
-            if (!belongs(h)) continue;
-            const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
-            bool marked = false;
-            for (const Value& r : PDCARRAY)
-                marked = marked || (r.is_array() && static_cast<long>(tables::num(r.array_value().get(3))) == entry &&
-                                    rt::is_true(r.array_value().get(2)));
-            if (!marked) continue;
-            first_heading();
-            print_cheque(rows, h, true);
-        }
-        close_level(rows, 1);
-    } else if (ACCWISE) {
-        rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
-        FIRSTTIME = false;
-        h.lib_setorder(Value("PDC_AC"));
-        DBFSERVER* a = pp_table(ACCOUNT);
-        for (const Value& r : ACFLGARRAY) {
-            if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
-            const Value code = r.array_value().get(1);
-            if (!a || !a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) continue;
-            const std::string acisno = pp_txt(*a, ACCOUNT::Fld::ACISNO());
-            bool first = true;
-            for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, PDCHDR::Fld::PDCACISNO()) == acisno; h.skip(1)) {
-                if (!in_period(h) || !belongs(h)) continue;
-                if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, ACCOUNT::Fld::ACNAME())));
-                first = false;
-                print_cheque(rows, h, false);
+    // A walk that meets a move it cannot make (a table cut short) ends the
+    // run without delivery: no list read in part is shown.
+    try {
+        DBFSERVER& h = *pp_table(OPDCHDR);
+        auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+        bills_ = bills.get();
+        if (!LSHOWPARAM) {
+            const int32_t upto = pp_day(DATEUPTO);
+            for (; !h.eof() && (upto == 0 || pp_day(h.get(PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going();
+                 core::next_row(h)) {
+                if (!belongs(h)) continue;
+                const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
+                bool marked = false;
+                for (const Value& r : PDCARRAY)
+                    marked =
+                        marked || (r.is_array() && static_cast<long>(tables::num(r.array_value().get(3))) == entry &&
+                                   rt::is_true(r.array_value().get(2)));
+                if (!marked) continue;
+                first_heading();
+                print_cheque(rows, h, true);
             }
-            if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("TOTAL"));
+            close_level(rows, 1);
+        } else if (ACCWISE) {
+            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+            FIRSTTIME = false;
+            h.lib_setorder(Value("PDC_AC"));
+            DBFSERVER* a = pp_table(ACCOUNT);
+            for (const Value& r : ACFLGARRAY) {
+                if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
+                const Value code = r.array_value().get(1);
+                if (!a || !a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) continue;
+                const std::string acisno = pp_txt(*a, ACCOUNT::Fld::ACISNO());
+                bool first = true;
+                for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, PDCHDR::Fld::PDCACISNO()) == acisno;
+                     core::next_row(h)) {
+                    if (!in_period(h) || !belongs(h)) continue;
+                    if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, ACCOUNT::Fld::ACNAME())));
+                    first = false;
+                    print_cheque(rows, h, false);
+                }
+                if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("TOTAL"));
+                close_level(rows, 1);
+            }
+            if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("GRAND TOTAL"));
+            close_level(rows, 2);
+        } else {
+            for (core::first_row(h); !h.eof() && rows.going(); core::next_row(h)) {
+                if (!in_period(h) || !belongs(h)) continue;
+                first_heading();
+                print_cheque(rows, h, true);
+            }
             close_level(rows, 1);
         }
-        if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("GRAND TOTAL"));
-        close_level(rows, 2);
-    } else {
-        for (h.go_top(); !h.eof() && rows.going(); h.skip(1)) {
-            if (!in_period(h) || !belongs(h)) continue;
-            first_heading();
-            print_cheque(rows, h, true);
-        }
-        close_level(rows, 1);
+        if (bills) bills->CLOSE();
+        bills_ = nullptr;
+    } catch (const core::UnfitIndex& u) {
+        bills_ = nullptr;
+        core::ui().error_box(GOMAINWINDOW, u.text + ": the list was not made.");
+        throw rt::Break{};
     }
-    if (bills) bills->CLOSE();
-    bills_ = nullptr;
 }
 
 const rt::Class& PDCREPORT::static_class() {
