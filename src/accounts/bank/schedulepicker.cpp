@@ -5,6 +5,7 @@
 
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
@@ -15,6 +16,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "util/context.h"
 #include "util/names.field.h"
 
 using rt::Value;
@@ -31,7 +33,7 @@ void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::s
     const long here_key = static_cast<long>(n);
     seen.insert(here_key);
     for (schedules.seek(Value(n), false); !schedules.eof() && tables::num(schedules.get(SCHEDULE::Fld::SCMISNO())) == n;
-         schedules.skip(1)) {
+         core::next_row(schedules)) {
         const double sub = tables::num(schedules.get(SCHEDULE::Fld::SCISNO()));
         if (seen.count(static_cast<long>(sub))) continue;
         list.add(tag ? Value(rt::Array{Value(sub), Value(true)}) : Value(sub));
@@ -57,7 +59,7 @@ void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
     a.lib_setorder(Value("AC_SC"));
     for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
-         !a.eof() && tables::num(a.get(names::admin::field::ACSCISNO())) == s; a.skip(1))
+         !a.eof() && tables::num(a.get(names::admin::field::ACSCISNO())) == s; core::next_row(a))
         if (accepted(a, filter)) add_account(a, texts, flags, mark);
 }
 
@@ -69,7 +71,12 @@ void POPSCSUBSC(double schedule, rt::Array& list, bool tag) {
     auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SC");
     if (schedules && schedules->used()) {
         std::set<long> seen;
-        walk_subs(*schedules, schedule, list, tag, seen);
+        try {
+            walk_subs(*schedules, schedule, list, tag, seen);
+        } catch (const core::UnfitIndex&) {
+            schedules->CLOSE();
+            throw;
+        }
         schedules->CLOSE();
     }
     list.add(tag ? Value(rt::Array{Value(schedule), Value(true)}) : Value(schedule));
@@ -82,28 +89,39 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
     flags = rt::Array();
     auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), "AC_NM");
-    if (schedules && schedules->used() && accounts && accounts->used()) {
-        if (how.sub_schedules && schedule != 0) {
-            rt::Array list;
-            POPSCSUBSC(schedule, list);
-            for (size_t i = 1; i <= list.size(); ++i)
-                accounts_of(*accounts, tables::num(list.at(i)), how.filter, texts, flags, how.initial_mark);
-        } else if (schedule != 0) {
-            accounts_of(*accounts, schedule, how.filter, texts, flags, how.initial_mark);
-        } else {
-            // Every account once, by name (also when sub-schedules are asked
-            // for: the tree below "no schedule" is the whole chart).
-            for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-                const bool gl = schedules->seek(accounts->get(ACCOUNT::Fld::ACSCISNO()), false) &&
-                                rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()));
-                if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
-                    add_account(*accounts, texts, flags, how.initial_mark);
+    // A walk that meets a move it cannot make (a table cut short) ends the
+    // building: no list read in part is offered.
+    std::string unfit;
+    if (schedules && schedules->used() && accounts && accounts->used()) try {
+            if (how.sub_schedules && schedule != 0) {
+                rt::Array list;
+                POPSCSUBSC(schedule, list);
+                for (size_t i = 1; i <= list.size(); ++i)
+                    accounts_of(*accounts, tables::num(list.at(i)), how.filter, texts, flags, how.initial_mark);
+            } else if (schedule != 0) {
+                accounts_of(*accounts, schedule, how.filter, texts, flags, how.initial_mark);
+            } else {
+                // Every account once, by name (also when sub-schedules are asked
+                // for: the tree below "no schedule" is the whole chart).
+                for (core::first_row(*accounts); !accounts->eof(); core::next_row(*accounts)) {
+                    const bool gl = schedules->seek(accounts->get(ACCOUNT::Fld::ACSCISNO()), false) &&
+                                    rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()));
+                    if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
+                        add_account(*accounts, texts, flags, how.initial_mark);
+                }
             }
+        } catch (const core::UnfitIndex& u) {
+            unfit = u.text;
         }
-    }
-    previous = schedule;
     if (accounts && accounts->used()) accounts->CLOSE();
     if (schedules && schedules->used()) schedules->CLOSE();
+    if (!unfit.empty()) {
+        texts = rt::Array();
+        flags = rt::Array();
+        core::ui().error_box(GOMAINWINDOW, unfit + ": the accounts were not listed.");
+        return false;
+    }
+    previous = schedule;
     if (!how.show) return true;
     Value origin = how.origin;
     if (origin.is_nil() && rt::is_class(names::platform_gui::cls::POINT()))

@@ -26,6 +26,8 @@ struct ScheduleAccountPick {
 // and shown; `previous` receives the schedule. With the schedule equal to
 // `previous`, texts not empty and gl_only, the lists stay as they are and
 // the answer is TRUE at once. Answers the picker's OK (TRUE without it).
+// A table cut short (a walk meets a move it cannot make) shows one box
+// naming it and Indexing, leaves both lists empty and answers FALSE.
 bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& previous,
                   const ScheduleAccountPick& how = {});
 
@@ -34,4 +36,5 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
 // then the schedule itself; with `tag` each as the pair {number, TRUE}. A
 // schedule met again on the way (a cycle of master numbers) is not walked
 // a second time.
+// Throws core::UnfitIndex at a move of its walk it cannot make.
 void POPSCSUBSC(double schedule, rt::Array& list, bool tag = false);
