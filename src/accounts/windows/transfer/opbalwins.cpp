@@ -353,14 +353,15 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
         rt::send(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), gui::msg::SETFOCUS());
         return Value();
     }
-    std::vector<accounts::carry::BlankSchedule> blank;
-    std::vector<accounts::carry::OpBalRow> found;
-    try {
-        blank = accounts::carry::blank_schedules(from);
-        found = accounts::carry::account_rows(from);
-    } catch (const core::UnfitIndex& u) {
+    auto unfit = [](const core::UnfitIndex& u) {
         tables::send_status("");
         core::ui().error_box(GOMAINWINDOW, u.text + ": the accounts were not checked.");
+    };
+    std::vector<accounts::carry::BlankSchedule> blank;
+    try {
+        blank = accounts::carry::blank_schedules(from);
+    } catch (const core::UnfitIndex& u) {
+        unfit(u);
         return Value();
     }
     tables::send_status("Please Assign Empty Schedule ");
@@ -373,6 +374,14 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
         Value dialog(rt::create(::names::accounts_windows_transfer::cls::MISSINGSCHWIN(),
                                 {Value(this), Value(rt::Array{Value(names), Value(rows)})}));
         rt::send(dialog, gui::msg::SHOW(), {Value(), Value(true), Value(from)});
+    }
+    // Read once the schedules have their codes.
+    std::vector<accounts::carry::OpBalRow> found;
+    try {
+        found = accounts::carry::account_rows(from);
+    } catch (const core::UnfitIndex& u) {
+        unfit(u);
+        return Value();
     }
     if (!found.empty()) {
         accounts_.insert(accounts_.end(), found.begin(), found.end());
