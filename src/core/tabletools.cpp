@@ -135,12 +135,14 @@ std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name) {
     return file + ": the index does not fit the table; run Indexing";
 }
 
+std::string unfit_index_text(DBFSERVER& t) { return unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)); }
+
 void first_row(DBFSERVER& t) {
-    if (!t.go_top()) throw UnfitIndex{unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+    if (!t.go_top()) throw UnfitIndex{unfit_index_text(t)};
 }
 
 void next_row(DBFSERVER& t) {
-    if (!t.skip(1)) throw UnfitIndex{unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+    if (!t.skip(1)) throw UnfitIndex{unfit_index_text(t)};
 }
 
 std::string with_prefix(std::string_view name, std::string_view prefix) {

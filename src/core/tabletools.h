@@ -54,6 +54,8 @@ std::string record_text(dbf::WorkArea& area);
 // "STOCK.DBF: the index does not fit the table; run Indexing", the file
 // named by the area's table, or by `name` without an area.
 std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name);
+// The same of a data server's table (by its work area, else its name).
+std::string unfit_index_text(DBFSERVER& t);
 // A move of a walk that could not be made, with that text of its table.
 struct UnfitIndex {
     std::string text;

@@ -23,8 +23,7 @@ struct UnfitIndex : rt::Error {
 // ("STOCK.DBF: the index does not fit the table; run Indexing") that stops
 // the export before anything it read in part is written.
 inline void walk_ended(const core::Walk& w, DBFSERVER& t) {
-    if (w.failed())
-        throw UnfitIndex(rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))));
+    if (w.failed()) throw UnfitIndex(rt::Error::file(0, "", core::unfit_index_text(t)));
 }
 
 }  // namespace transfer

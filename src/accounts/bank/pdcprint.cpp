@@ -176,8 +176,7 @@ Value PDCREPORT::START(rt::Args) {
     if (h && h->used()) {
         if (pp_day(DATEFROM) == 0) {
             if (!h->go_top()) {
-                core::ui().error_box(GOMAINWINDOW, core::unfit_index_text(h->area(), rt::string_or_empty(h->CNAME)) +
-                                                       ": the list was not made.");
+                core::ui().error_box(GOMAINWINDOW, core::unfit_index_text(*h) + ": the list was not made.");
                 throw rt::Break{};
             }
         } else

@@ -90,7 +90,7 @@ struct Unreadable {
     std::string text;
 };
 void read_whole(const core::Walk& w, DBFSERVER& t) {
-    if (w.failed()) throw Unreadable{core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME))};
+    if (w.failed()) throw Unreadable{core::unfit_index_text(t)};
 }
 
 class Run {

@@ -87,9 +87,7 @@ bool UPDATECUSTLOCALITYFUN() {
     if (each_name.failed() || customers_unread) {
         log.roll_back();
         DBFSERVER& t = each_name.failed() ? *localities : *customers;
-        core::ui().error_box(GOMAINWINDOW, what + ": " +
-                                               core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)) +
-                                               ". No locality was changed.");
+        core::ui().error_box(GOMAINWINDOW, what + ": " + core::unfit_index_text(t) + ". No locality was changed.");
         return false;
     }
     // A write that failed on the way gives every locality back.

@@ -67,7 +67,7 @@ using rt::trim_view;
 
 bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); }
 
-std::string unreadable_finding(DBFSERVER& t) { return core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)); }
+std::string unreadable_finding(DBFSERVER& t) { return core::unfit_index_text(t); }
 
 namespace scans_cpp {
 

@@ -120,7 +120,7 @@ std::string unreadable;
 // is kept for the refusal.
 bool walk_failed(const core::Walk& w, DBFSERVER& t) {
     if (!w.failed()) return false;
-    if (unreadable.empty()) unreadable = core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME));
+    if (unreadable.empty()) unreadable = core::unfit_index_text(t);
     return true;
 }
 

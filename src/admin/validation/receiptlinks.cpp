@@ -89,7 +89,7 @@ ReceiptLinks CHKRECPTBYINV() {
     // naming rows the file no longer holds) gives the whole check back,
     // naming the table, instead of leaving the walk on one row.
     auto moved = [](DBFSERVER& t, bool ok) {
-        if (!ok) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+        if (!ok) throw rt::Error::file(0, "", core::unfit_index_text(t));
     };
     auto first_row = [&](DBFSERVER& t) { moved(t, t.go_top()); };
     auto next_row = [&](DBFSERVER& t) { moved(t, t.skip(1)); };

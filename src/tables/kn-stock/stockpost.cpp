@@ -164,7 +164,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
         if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
         tables::let_window_events_run();
     }
-    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+    if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t));
 }
 
 #ifdef VRQ_CHECKED

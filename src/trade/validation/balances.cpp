@@ -129,9 +129,7 @@ struct Run {
 // The moves of the walks: a move that cannot be made (a table cut short,
 // its index naming rows the file no longer holds) ends the run, which is
 // undone naming the table, instead of leaving the walk on one row.
-[[noreturn]] void unreadable(DBFSERVER& t) {
-    throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
-}
+[[noreturn]] void unreadable(DBFSERVER& t) { throw rt::Error::file(0, "", core::unfit_index_text(t)); }
 void first_row(DBFSERVER& t) {
     if (!t.go_top()) unreadable(t);
 }

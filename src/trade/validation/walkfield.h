@@ -23,7 +23,7 @@ namespace trade::validation {
 // an error naming the table, which the run gives back, instead of leaving
 // the walk on one row.
 inline void checked_move(DBFSERVER& t, bool moved) {
-    if (!moved) throw rt::Error::file(0, "", core::unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)));
+    if (!moved) throw rt::Error::file(0, "", core::unfit_index_text(t));
 }
 
 // A field of a table found by name once, before a walk, and read at each

@@ -233,7 +233,7 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
         if (std::string p = ADDDATAINADJ(document, c, t1, stock, branch, to_date, side, net); !p.empty()) return p;
         total += net;
     }
-    if (w.failed()) return core::unfit_index_text(stock.area(), rt::string_or_empty(stock.CNAME));
+    if (w.failed()) return core::unfit_index_text(stock);
     return {};
 }
 
@@ -309,7 +309,7 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
         list.push_back(
             {day, tables::field_as_text(*challans, C_PKHDR::Fld::LHSSR()), num(*challans, C_PKHDR::Fld::LHSEQNO())});
     }
-    if (challan_walk.failed()) return core::unfit_index_text(challans->area(), rt::string_or_empty(challans->CNAME));
+    if (challan_walk.failed()) return core::unfit_index_text(*challans);
     std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
     double challan_total = 0;
     for (const Challan& ch : list) {
@@ -365,9 +365,9 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
             t1->put(T1::Fld::Q(), Value(first_unit(b1, b2, strip)));
             commit_row(*t1);
         }
-        if (batch_walk.failed()) return core::unfit_index_text(batches->area(), rt::string_or_empty(batches->CNAME));
+        if (batch_walk.failed()) return core::unfit_index_text(*batches);
     }
-    if (product_walk.failed()) return core::unfit_index_text(products->area(), rt::string_or_empty(products->CNAME));
+    if (product_walk.failed()) return core::unfit_index_text(*products);
     if (adjusted != 0 && !header(*m3, branch, "Ad00005", last_day, "Adj.Qty", 0, false, problem)) return problem;
     return {};
 }

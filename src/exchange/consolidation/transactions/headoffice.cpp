@@ -174,7 +174,7 @@ Answer HeadOffice::update_patients(const Status& status) {
         p1->put(f::U(), Value(true));
         p1->COMMITANDUNLOCK();
     }
-    if (w.failed()) return {core::unfit_index_text(p1->area(), rt::string_or_empty(p1->CNAME))};
+    if (w.failed()) return {core::unfit_index_text(*p1)};
     return {};
 }
 
@@ -205,7 +205,7 @@ Answer HeadOffice::update_returns(const Status& status) {
         r1->put(f::U(), Value(true));
         r1->COMMITANDUNLOCK();
     }
-    if (w.failed()) return {core::unfit_index_text(r1->area(), rt::string_or_empty(r1->CNAME))};
+    if (w.failed()) return {core::unfit_index_text(*r1)};
     return {};
 }
 

@@ -71,7 +71,7 @@ std::string walk(rt::Symbol work_cls, DBFSERVER& source, const std::function<boo
         show_status(progress());
         if (!write(*work, problem)) return problem;
     }
-    if (w.failed()) return core::unfit_index_text(source.area(), rt::string_or_empty(source.CNAME));
+    if (w.failed()) return core::unfit_index_text(source);
     work->commit();
     if (clear_status) show_status("");
     return {};

@@ -78,7 +78,7 @@ std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& produ
         t1.put(T1::Fld::Q(), Value(quantity));
         commit_row(t1);
     }
-    if (w.failed()) return core::unfit_index_text(batches.area(), rt::string_or_empty(batches.CNAME));
+    if (w.failed()) return core::unfit_index_text(batches);
     return {};
 }
 
@@ -101,7 +101,7 @@ std::string EXPORT_PRODUCT() {
         follow(*categories, products->get(PRODUCT::Fld::PDCATCD()));
         if (std::string p = CALCOPBAL(*categories, *groups, *products, *t1, *batches, branch); !p.empty()) return p;
     }
-    if (w.failed()) return core::unfit_index_text(products->area(), rt::string_or_empty(products->CNAME));
+    if (w.failed()) return core::unfit_index_text(*products);
     t1->commit();
     return {};
 }

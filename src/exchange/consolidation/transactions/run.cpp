@@ -122,7 +122,7 @@ std::string lock_users_before(const Value& day) {
         users->put(uf::URLOCKDATE(), Value::date(d - 1));
         users->COMMITANDUNLOCK();
     }
-    if (w.failed()) return core::unfit_index_text(users->area(), rt::string_or_empty(users->CNAME));
+    if (w.failed()) return core::unfit_index_text(*users);
     return {};
 }
 

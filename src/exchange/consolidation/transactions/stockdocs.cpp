@@ -254,7 +254,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
         }
         if (!p.empty()) return p;
     }
-    if (lines_of.failed()) return core::unfit_index_text(st.area(), rt::string_or_empty(st.CNAME));
+    if (lines_of.failed()) return core::unfit_index_text(st);
     if (d.letter != "S" && d.letter != "P") return {};
 
     // The return taken inside the invoice.
@@ -270,7 +270,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
             return p;
         total += amount;
     }
-    if (returned.failed()) return core::unfit_index_text(st.area(), rt::string_or_empty(st.CNAME));
+    if (returned.failed()) return core::unfit_index_text(st);
     const std::string id = id_of(letter, series, d.number);
     if (id.empty()) return without_id(letter, series, d.number);
     std::string problem;

@@ -89,8 +89,7 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     }
     if (w.failed()) {
         rows = 0;
-        return core::unfit_index_text(ledger->area(), rt::string_or_empty(ledger->CNAME)) +
-               ": the day's vouchers were not sent.";
+        return core::unfit_index_text(*ledger) + ": the day's vouchers were not sent.";
     }
     t2->COMMITANDUNLOCK();
     show_status("");
