@@ -1,9 +1,9 @@
 // A walk over the rows of a table that looks at the answer of every move.
 // A move that fails (a row that cannot be read, a write the move had to
 // make first refused by a full disk) goes to the error handler; when the
-// handler answers "default" the server stands where it stood, so a loop
-// that went on regardless would meet the same row for ever. The walk ends
-// at such a move instead, and says so:
+// handler answers "default" the server stands outside its rows, so a loop
+// that goes on regardless ends there as if the rows were read to the end.
+// The walk ends at such a move too, and tells it from the end:
 //
 //   core::Walk w(table);
 //   for (; w.on(); w.next()) { ... }

@@ -349,8 +349,8 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     // Each move's answer is looked at: a row that cannot be written (a full
     // disk) or read ends the walk with what went wrong, never a walk that
     // stands on one row for ever.
-    auto cut = [&](const char* what) {
-        b.problem = "DOCEXPO.DBF could not be " + std::string(what) + " at record " + std::to_string(t.recno()) +
+    auto cut = [&](const char* what, long at) {
+        b.problem = "DOCEXPO.DBF could not be " + std::string(what) + " at record " + std::to_string(at) +
                     ": nothing was imported";
     };
     for (t.go_top(); !t.eof();) {
@@ -359,13 +359,14 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
         if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
         if (rt::rtrim(tables::field_as_text(t, DOCEXPO::Fld::FIELDID())) != it->second)
             t.put(FIELDID, Value(it->second));
+        const long at = t.recno();
         if (!step_on(t)) {
-            cut("written");
+            cut("written", at);
             return b;
         }
     }
     if (!t.commit()) {
-        cut("written");
+        cut("written", t.recno());
         return b;
     }
     t.SETORDER(Value("DOC_NO"), Value());
@@ -413,8 +414,9 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
             for (size_t k = was + 1; k <= row->size(); ++k) row->at(k) = Value("");
         }
         row->at(it->second) = t.get(VALUE);
+        const long at = t.recno();
         if (!step_on(t)) {
-            cut("read");
+            cut("read", at);
             return b;
         }
     }

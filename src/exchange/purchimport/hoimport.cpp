@@ -117,9 +117,10 @@ std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields
         Rec r;
         for (const auto& [n, s] : have) r[n] = t.get(s);
         out.push_back(std::move(r));
+        const long at = t.recno();
         if (!step_on(t)) {
             if (problem.empty())
-                problem = rt::string_or_name(t.CNAME) + " could not be read past record " + std::to_string(t.recno());
+                problem = rt::string_or_name(t.CNAME) + " could not be read past record " + std::to_string(at);
             break;
         }
     }

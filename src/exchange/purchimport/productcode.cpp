@@ -131,9 +131,9 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
             t->SETORDER(Value(0), Value());
             for (t->go_top(); !t->eof();) {
                 if (rt::rtrim(rt::string_or_text(t->get(f))) == from) log.stage(*t, {{f, Value(to)}});
+                const long at = t->recno();
                 if (!step_on(*t))
-                    throw rt::Error::file(0, cls,
-                                          "The table could not be read past record " + std::to_string(t->recno()));
+                    throw rt::Error::file(0, cls, "The table could not be read past record " + std::to_string(at));
             }
         }
         if (log.write_staged() != 0) {
@@ -173,8 +173,9 @@ LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* pr
         ++out.links;
         todo.emplace_back(rt::string_or_text(links->get(L::PDLMPDCODE())),
                           rt::rtrim(rt::string_or_text(links->get(L::PDLSPDCODE()))));
+        const long at = links->recno();
         if (!step_on(*links)) {
-            out.refused.push_back("PDLINK could not be read past record " + std::to_string(links->recno()) +
+            out.refused.push_back("PDLINK could not be read past record " + std::to_string(at) +
                                   ": the links after it were not walked");
             break;
         }

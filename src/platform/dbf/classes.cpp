@@ -616,6 +616,19 @@ struct DbServerDef {
             }
         };
     }
+    // The first or last row of a walk: a failure let pass leaves the server
+    // outside its rows, as a failed step does (move_rows).
+    static Fn walk_step(const char* name, Fn f) {
+        return [name, f](DBSERVER& s, Args a) -> Value {
+            try {
+                return f(s, a);
+            } catch (rt::Error& e) {
+                failed(s, name, e);
+                if (dbf::WorkArea* w = s.area()) w->stand_outside();
+                return Value(false);
+            }
+        };
+    }
     // A failure of a method, named after it, to the server's error handling.
     static void failed(DBSERVER& s, const char* name, rt::Error& e) {
         if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
@@ -759,24 +772,29 @@ bool DBSERVER::rows_direct() const {
 
 // A move with the error protocol of the row messages: a failure goes to
 // on_error and answers false; the clients are told of a move that was made.
+// A step of a walk that failed and was let pass leaves the server outside
+// its rows (WorkArea::stand_outside), so that a loop over the rows that does
+// not look at the answer still ends; a GOTO stands where it stood.
 template <class Move>
-static bool move_rows(DBSERVER& s, const char* op, const rt::Object* quiet, Move move) {
+static bool move_rows(DBSERVER& s, const char* op, const rt::Object* quiet, Move move, bool walk) {
     try {
         move(DbServerDef::area(s, op));
         DbServerDef::moved(s, kNotifyRecordChange, quiet);
         return true;
     } catch (rt::Error& e) {
         DbServerDef::failed(s, op, e);
+        if (walk)
+            if (dbf::WorkArea* a = s.area()) a->stand_outside();
         return false;
     }
 }
 
 bool DBSERVER::rows_skip(int64_t n, const rt::Object* quiet) {
-    return move_rows(*this, "SKIP", quiet, [n](dbf::WorkArea& a) { a.skip(n); });
+    return move_rows(*this, "SKIP", quiet, [n](dbf::WorkArea& a) { a.skip(n); }, true);
 }
 
 bool DBSERVER::rows_goto(uint32_t recno, const rt::Object* quiet) {
-    return move_rows(*this, "GOTO", quiet, [recno](dbf::WorkArea& a) { a.go_to(recno); });
+    return move_rows(*this, "GOTO", quiet, [recno](dbf::WorkArea& a) { a.go_to(recno); }, false);
 }
 
 bool DBSERVER::rows_eof() const { return area() ? area()->eof() : true; }
@@ -859,11 +877,11 @@ const rt::Class& DbServerDef::build() {
                     }))
             .access("RELATIONCHILDREN", acc([](DBSERVER& s) { return Value(rt::Array(s.child_servers_)); }))
             // ---- moving
-            .method("GOTOP", guarded("GOTOP", [](DBSERVER& s, Args) {
+            .method("GOTOP", walk_step("GOTOP", [](DBSERVER& s, Args) {
                         area(s, "GOTOP").go_top();
                         return moved(s, kNotifyGoTop);
                     }))
-            .method("GOBOTTOM", guarded("GOBOTTOM", [](DBSERVER& s, Args) {
+            .method("GOBOTTOM", walk_step("GOBOTTOM", [](DBSERVER& s, Args) {
                         area(s, "GOBOTTOM").go_bottom();
                         return moved(s, kNotifyGoBottom);
                     }))

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/dbf/classes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
@@ -563,4 +565,53 @@ TEST_F(Classes, FileSpecsCreateTablesAndOrders) {
     ASSERT_TRUE(get(srv, "USED").logical_value());
     EXPECT_EQ(std::string(msg(srv, "ORDERINFO", {5}).string_value()), "CODE");
     EXPECT_EQ(std::string(msg(srv, "INDEXKEY").string_value()), "CODE");
+}
+
+// A table cut short under its index: an ordered walk meets a row the file no
+// longer holds. With the error let pass (the handler answers default), a loop
+// that goes on without looking at the move's answer ends at that move, in
+// either direction, instead of standing on the row before it for ever.
+TEST_F(Classes, AWalkThatDoesNotLookAtAFailedMoveEndsThere) {
+    struct Case {
+        const char* what;
+        const char* first;  // GOTOP or GOBOTTOM
+        int step;
+        std::vector<std::string> read;  // the rows the walk reads before it fails
+    };
+    const Case cases[] = {
+        {"forward", "GOTOP", 1, {"entry 1", "entry 3"}},
+        {"backward", "GOBOTTOM", -1, {"entry 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string file = ledger(dir);
+        // 60 bytes: the end mark, the sixth row and part of the fifth.
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+        std::vector<Error> errors;
+        ErrorHandlerScope h([&](Error& e) {
+            errors.push_back(e);
+            return Value(false);
+        });
+        Value gl = Value(create("DBSERVER"_sym, {Value(file)}));
+        ASSERT_TRUE(msg(gl, "SETORDER", {"GL_AC"}).logical_value());
+        errors.clear();
+        std::vector<std::string> read;
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        for (msg(gl, c.first); !get(gl, c.step > 0 ? "EOF" : "BOF").logical_value(); msg(gl, "SKIP", {c.step})) {
+            read.push_back(rt::alltrim(std::string(msg(gl, "FIELDGET", {sym("GLNARR")}).string_value())));
+            ASSERT_LT(read.size(), 10u);
+        }
+        ::alarm(0);
+        EXPECT_EQ(read, c.read);
+        ASSERT_EQ(errors.size(), 1u) << "the failed move is told once";
+        EXPECT_NE(errors[0].description.find("Run Indexing"), std::string::npos) << errors[0].description;
+        // Outside the rows, at both ends: a walk of either kind ends here.
+        EXPECT_TRUE(get(gl, "EOF").logical_value());
+        EXPECT_TRUE(get(gl, "BOF").logical_value());
+        // The server is still usable: a seek of a row the file holds finds it.
+        EXPECT_TRUE(msg(gl, "SEEK", {Value("C03")}).logical_value());
+        EXPECT_EQ(rt::alltrim(std::string(msg(gl, "FIELDGET", {sym("GLNARR")}).string_value())), "entry 4");
+        msg(gl, "CLOSE");
+    }
 }

@@ -321,6 +321,13 @@ void WorkArea::skip(int64_t n) {
     after_move();
 }
 
+void WorkArea::stand_outside() {
+    if (!table_) return;
+    found_ = false;
+    load_phantom();
+    bof_ = true;
+}
+
 void WorkArea::natural_skip(int64_t n) {
     if (n > 0) {
         bof_ = false;

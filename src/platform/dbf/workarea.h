@@ -96,6 +96,11 @@ public:
     void go_bottom();
     void go_to(uint32_t recno);
     void skip(int64_t n = 1);
+    // After a move that failed and whose error was let pass: the area stands
+    // on the blank record past the end, at the end and the beginning alike,
+    // so that a walk in either direction that goes on regardless ends there
+    // instead of meeting the failed row again.
+    void stand_outside();
     // Seeks in the controlling order: partial match of text keys, soft
     // (stand on the next key on a miss), last (the last matching key). With
     // no controlling order: EG_NOORDER. Answers FOUND().
