@@ -94,18 +94,18 @@ std::string batch_key(const Value& product, const Value& batch) {
 
 namespace closing {
 
-std::string CLOSEDATA::new_file(const std::string& table) const {
+std::string FirstEditionClosing::new_file(const std::string& table) const {
     return os::join_path(build_dir_, PCOMP + table + ".DBF");
 }
-std::string CLOSEDATA::old_file(const std::string& table) const {
+std::string FirstEditionClosing::old_file(const std::string& table) const {
     return os::join_path(OLDDIR, PCOMP + table + ".DBF");
 }
 
-int32_t CLOSEDATA::year_start() const {
+int32_t FirstEditionClosing::year_start() const {
     const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
     return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::STARTDT()));
 }
-int32_t CLOSEDATA::year_end() const {
+int32_t FirstEditionClosing::year_end() const {
     const Value v = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
 }
@@ -113,22 +113,24 @@ int32_t CLOSEDATA::year_end() const {
 // The moved rows and the changed fields of the old year are kept under the
 // table's name, with the principal's prefix before a "|" for a principal
 // other than the first ("2|STOCK").
-std::string CLOSEDATA::keyed(const std::string& table) const { return PCOMP.empty() ? table : PCOMP + "|" + table; }
+std::string FirstEditionClosing::keyed(const std::string& table) const {
+    return PCOMP.empty() ? table : PCOMP + "|" + table;
+}
 
-std::pair<std::string, std::string> CLOSEDATA::split_key(const std::string& key) {
+std::pair<std::string, std::string> FirstEditionClosing::split_key(const std::string& key) {
     const size_t bar = key.find('|');
     if (bar == std::string::npos) return {"", key};
     return {key.substr(0, bar), key.substr(bar + 1)};
 }
 
-bool CLOSEDATA::is_moved(const std::string& table, uint32_t recno) const {
+bool FirstEditionClosing::is_moved(const std::string& table, uint32_t recno) const {
     const std::string key = keyed(table);
     for (const auto& [t, recnos] : moved_)
         if (t == key) return std::binary_search(recnos.begin(), recnos.end(), recno);
     return false;
 }
 
-void CLOSEDATA::old_delete(const std::string& table, uint32_t recno) {
+void FirstEditionClosing::old_delete(const std::string& table, uint32_t recno) {
     const std::string key = keyed(table);
     for (auto& [t, recnos] : moved_)
         if (t == key) {
@@ -139,7 +141,7 @@ void CLOSEDATA::old_delete(const std::string& table, uint32_t recno) {
     moved_.emplace_back(key, std::vector<uint32_t>{recno});
 }
 
-void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& v) {
+void FirstEditionClosing::old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& v) {
     const std::string key = keyed(table);
     for (OldChange& c : changes_)
         if (c.recno == recno && c.table == key && c.field == field.name()) {
@@ -149,14 +151,15 @@ void CLOSEDATA::old_set(const std::string& table, uint32_t recno, const rt::Symb
     changes_.push_back({key, recno, field.name(), v});
 }
 
-Value CLOSEDATA::old_value(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& now) const {
+Value FirstEditionClosing::old_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+                                     const Value& now) const {
     const std::string key = keyed(table);
     for (const OldChange& c : changes_)
         if (c.recno == recno && c.table == key && c.field == field.name()) return c.value;
     return now;
 }
 
-void CLOSEDATA::register_series(const std::string& series, const std::string& location) {
+void FirstEditionClosing::register_series(const std::string& series, const std::string& location) {
     for (const auto& [s, l] : series_)
         if (s == series && l == location) return;
     series_.emplace_back(series, location);
@@ -166,7 +169,8 @@ void CLOSEDATA::register_series(const std::string& series, const std::string& lo
 // open: copied into the new year under a negative entry number; a note
 // older than the closed year takes the year-digit series and only its lines
 // not yet adjusted.
-bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns) {
+bool FirstEditionClosing::carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds,
+                                      bool returns) {
     Rows oh, od;
     if (!oh.open(old_file(header))) return true;
     od.open(old_file(lines));
@@ -256,9 +260,9 @@ bool CLOSEDATA::carry_notes(const char* header, const char* lines, const std::ve
     return true;
 }
 
-bool CLOSEDATA::TRANSFERPENDINGCRNOTE() { return carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, false); }
+bool FirstEditionClosing::TRANSFERPENDINGCRNOTE() { return carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, false); }
 
-bool CLOSEDATA::TRANSFERPURCHASERETURN() {
+bool FirstEditionClosing::TRANSFERPURCHASERETURN() {
     if (!MTRANSPRET) return false;
     return carry_notes("CR2HDR", "CR2DTL", {"t"}, true);
 }
@@ -266,7 +270,7 @@ bool CLOSEDATA::TRANSFERPURCHASERETURN() {
 // Packing slips of the closed year with lines not yet billed: the slip and
 // those lines copied into the new year under the year-digit series; the old
 // lines are marked carried (-1) when the closing commits.
-bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
+bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
     if (!MTRANSPKSLIP) return false;
     Rows nh;
     if (nh.open(new_file("PKHDR")) && nh.table().count() > 0) {
@@ -360,7 +364,7 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIP() {
 // year's current balances. What the old year loses is noted for the commit;
 // the old year's balances are then validated as the commit leaves them.
 // The stock and note rows of a slip none of whose lines moves stay with it.
-bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
+bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
     if (!MTRANSPKSLIP) return false;
     {
         Rows nh;
@@ -521,7 +525,7 @@ bool CLOSEDATA::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
 
 // Purchase-order lines with a quantity still due, without their headers,
 // under the negated entry number.
-bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
+bool FirstEditionClosing::TRANSFERPENDINGPURCHORD() {
     Rows od, nd;
     if (!od.open(old_file("FRFMDTL"))) return true;
     std::vector<std::pair<std::string, uint32_t>> due;
@@ -546,7 +550,7 @@ bool CLOSEDATA::TRANSFERPENDINGPURCHORD() {
 
 // The new year's copy of the customer orders keeps what is still due,
 // dated on the new year's first day under the series for the new year.
-bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
+bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
     const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
     Rows lines, heads;
     if (!lines.open(new_file("PORDER"), true)) return true;
@@ -601,7 +605,7 @@ bool CLOSEDATA::TRANSFERPENDINGSALESORDER() {
 
 // The sales persons' bills still unpaid: the old list's open rows, then the
 // cash bills of the old year not yet settled, in one numbering from 1.
-bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
+bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     if (!MTRANSUNPAIDBILLS || !tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING())) return false;
     Rows old, out;
     const bool had = old.open(old_file("SPOSDTL"));
@@ -687,7 +691,7 @@ bool CLOSEDATA::TRANSFERUNPAIDBILLSOFSALESPERSON() {
 // its stock lines, numbered from 1 and dated on the new year's first day;
 // where stock is kept, the held quantity goes back to the old year's
 // current balances and onto the new year's openings.
-bool CLOSEDATA::TRANSFERHOLDRELESE() {
+bool FirstEditionClosing::TRANSFERHOLDRELESE() {
     if (!MTRANSHOLD) return false;
     Rows oh, os_;
     if (!oh.open(old_file("ADJHDR"))) return true;
@@ -787,7 +791,7 @@ bool CLOSEDATA::TRANSFERHOLDRELESE() {
 
 // Interest lines for which no interest note was made and something is
 // still due stay in the new year's copy; the rest go.
-bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
+bool FirstEditionClosing::TRANSFERPENDINGINTCRDR() {
     // The lists end with an empty interest table (the second edition's
     // list makes it so): the old year's lines are taken whole first, or the
     // interest still due would be lost.
@@ -803,7 +807,7 @@ bool CLOSEDATA::TRANSFERPENDINGINTCRDR() {
 }
 
 // Issued cheques already taken into a voucher go from the new year's copy.
-bool CLOSEDATA::TRANSFERCHEQUEISSUE() {
+bool FirstEditionClosing::TRANSFERCHEQUEISSUE() {
     prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
         return !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHSR())).empty() &&
                !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHNO())).empty();
@@ -846,14 +850,14 @@ std::string hand_on_running_rows(const rt::Symbol& table, const std::string& old
     return "";
 }
 
-bool CLOSEDATA::carry_running(const rt::Symbol& table) {
+bool FirstEditionClosing::carry_running(const rt::Symbol& table) {
     const std::string why = hand_on_running_rows(table, OLDDIR, build_dir_, MCLOSINGDATE, &carried_);
     return why.empty() || fail(why);
 }
 
 // Receipts are not carried: those the old company holds after the closing
 // date are only pointed out (the closing goes on).
-bool CLOSEDATA::check_receipts() {
+bool FirstEditionClosing::check_receipts() {
     Rows receipts;
     if (!receipts.open(os::join_path(OLDDIR, "RCHDR.DBF"))) return true;
     const int32_t closing = MCLOSINGDATE.date_value();
@@ -867,9 +871,9 @@ bool CLOSEDATA::check_receipts() {
     return true;
 }
 
-bool CLOSEDATA::TRANSFERVATCREDIT() { return carry_running(names::tables_accounts::cls::VATSUM()); }
+bool FirstEditionClosing::TRANSFERVATCREDIT() { return carry_running(names::tables_accounts::cls::VATSUM()); }
 
-bool CLOSEDATA::TRANSFERBANKRECN() { return carry_running(names::tables_accounts::cls::BLEDGER()); }
+bool FirstEditionClosing::TRANSFERBANKRECN() { return carry_running(names::tables_accounts::cls::BLEDGER()); }
 
 }  // namespace closing
 
@@ -965,15 +969,15 @@ namespace closing {
 // The old year's table the re-read openings read: the validated copy of
 // its stock tables when there is one (the commit's changes are in it), else
 // the old table with the commit's changes laid over it.
-std::string CLOSEDATA::reread_file(const std::string& table) const {
+std::string FirstEditionClosing::reread_file(const std::string& table) const {
     return old_balances_.empty() ? old_file(table) : os::join_path(old_balances_, PCOMP + table + ".DBF");
 }
-Value CLOSEDATA::reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
-                              const Value& now) const {
+Value FirstEditionClosing::reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+                                        const Value& now) const {
     return old_balances_.empty() ? old_value(table, recno, field, now) : now;
 }
 
-bool CLOSEDATA::take_recalculated(const std::string& table) {
+bool FirstEditionClosing::take_recalculated(const std::string& table) {
     if (old_balances_.empty()) return true;
     const std::string from = os::resolve(os::join_path(old_balances_, PCOMP + table + ".DBF"));
     const std::string to = os::resolve(new_file(table));
@@ -992,7 +996,7 @@ bool CLOSEDATA::take_recalculated(const std::string& table) {
     return true;
 }
 
-long CLOSEDATA::count_openings() const {
+long FirstEditionClosing::count_openings() const {
     struct Opening {
         const Master& m;
         bool wanted;
@@ -1011,7 +1015,7 @@ long CLOSEDATA::count_openings() const {
     return n;
 }
 
-bool CLOSEDATA::UPDATEPRODUCT() {
+bool FirstEditionClosing::UPDATEPRODUCT() {
     Rows t;
     if (!t.open(new_file(kProduct.file), true)) return true;
     if (LRECALCPRODBAL) {
@@ -1066,7 +1070,7 @@ void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closin
 }
 }  // namespace
 
-bool CLOSEDATA::UPDATEBATCH(bool transferred) {
+bool FirstEditionClosing::UPDATEBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kBatch.file), true)) return true;
     if (transferred)
@@ -1078,7 +1082,7 @@ bool CLOSEDATA::UPDATEBATCH(bool transferred) {
     return true;
 }
 
-bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
+bool FirstEditionClosing::UPDATEEXBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kExBatch.file), true)) return true;
     if (transferred)
@@ -1090,7 +1094,7 @@ bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
     return true;
 }
 
-bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
+bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
     if (!tables::sys_flag(names::tables::setting::MULTIGODOWN())) return true;
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
@@ -1126,7 +1130,7 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
 
 // The old year's stock ledger, without the lines that leave it, as the new
 // year's stock history.
-bool CLOSEDATA::COPYSTOCKFILE(const std::string& pcomp) {
+bool FirstEditionClosing::COPYSTOCKFILE(const std::string& pcomp) {
     Rows old, hist;
     if (!old.open(os::join_path(OLDDIR, pcomp + "STOCK.DBF"))) return true;
     const std::string to = os::join_path(build_dir_, pcomp + "STHIST.DBF");
@@ -1141,7 +1145,7 @@ bool CLOSEDATA::COPYSTOCKFILE(const std::string& pcomp) {
 // The new company's own tables trimmed to what goes on: account balances
 // cleared, discontinued parties dropped unless kept, forms, orders and
 // service rows already dealt with.
-bool CLOSEDATA::company_tables() {
+bool FirstEditionClosing::company_tables() {
     Rows accounts;
     if (accounts.open(os::join_path(build_dir_, "ACCOUNT.DBF"), true)) {
         rewrite(accounts, [&](std::string& rec) {
@@ -1199,7 +1203,7 @@ void write_series(const std::string& path, const std::vector<std::pair<std::stri
 // own parameter table (the settings in memory stay the old company's): the
 // last five years shifted by one, the closed company becoming the last
 // year, and the new year's start date.
-bool CLOSEDATA::REFRESHNEWCOMPANY() {
+bool FirstEditionClosing::REFRESHNEWCOMPANY() {
     auto now = [](rt::Symbol name) {
         Value v = core::setting(GOSYSCONST, name);
         if (!v.is_string()) v = core::setting(GOGLOBALCONST, name);
@@ -1255,7 +1259,7 @@ bool CLOSEDATA::REFRESHNEWCOMPANY() {
     return true;
 }
 
-bool CLOSEDATA::run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps) {
+bool FirstEditionClosing::run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps) {
     try {
         for (const auto& [text, run] : steps) {
             if (cancelled()) return false;
@@ -1270,7 +1274,7 @@ bool CLOSEDATA::run_steps(const std::vector<std::pair<const char*, std::function
 
 // The carry steps of one principal's pass, in the closing's order, after
 // the move of the principal's documents of the new year.
-bool CLOSEDATA::carry_pass() {
+bool FirstEditionClosing::carry_pass() {
     // Whether slips were taken out of the old year (its balances are then
     // validated as the commit leaves them).
     bool transferred = false;
@@ -1293,7 +1297,7 @@ bool CLOSEDATA::carry_pass() {
 }
 
 // The steps made once, after the principals' passes.
-bool CLOSEDATA::carry_once() {
+bool FirstEditionClosing::carry_once() {
     return run_steps({
         {"Carrying the VAT credit", [&] { return TRANSFERVATCREDIT(); }},
         {"Updating Records Please Wait...", [&] { return company_tables(); }},
@@ -1311,7 +1315,7 @@ bool CLOSEDATA::carry_once() {
 WholesaleCarry carry_wholesale(const Value& date, const std::string& old_folder, const std::string& new_folder,
                                bool slips, bool notes, bool widen) {
     WholesaleCarry out;
-    CLOSEDATA c(date);
+    FirstEditionClosing c(date);
     c.OLDDIR = old_folder;
     c.NEWDIR = c.build_dir_ = new_folder;
     c.PCOMP.clear();
@@ -1332,7 +1336,7 @@ WholesaleCarry carry_wholesale(const Value& date, const std::string& old_folder,
     out.error = c.error_;
     out.carried = c.carried_;
     out.notices = c.notices_;
-    for (const CLOSEDATA::OldChange& ch : c.changes_)
+    for (const FirstEditionClosing::OldChange& ch : c.changes_)
         if (ch.table == "PACKING") out.marked.push_back(ch.recno);
     return out;
 }

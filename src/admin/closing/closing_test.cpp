@@ -372,8 +372,8 @@ protected:
     }
 
     // The options every closing of these tests runs with.
-    static closing::CLOSEDATA closing_at(int y, int m, int d) {
-        closing::CLOSEDATA c(date(y, m, d));
+    static closing::FirstEditionClosing closing_at(int y, int m, int d) {
+        closing::FirstEditionClosing c(date(y, m, d));
         c.MTRANSPKSLIP = c.MTRANSPRET = c.MTRANSUNPAIDBILLS = true;
         return c;
     }
@@ -406,11 +406,11 @@ protected:
     }
     // The closing from the company as kept, killed at its `at`-th step (or
     // the `at`-th text of its balance runs): TRUE when it was.
-    bool killed_at(int at, closing::CLOSEDATA (*closing)(), bool at_balance_text = false) {
+    bool killed_at(int at, closing::FirstEditionClosing (*closing)(), bool at_balance_text = false) {
         restore();
         const pid_t pid = testkit::spawn([&] {
             int n = 0;
-            closing::CLOSEDATA c = closing();
+            closing::FirstEditionClosing c = closing();
             auto kill_there = [&](const std::string&) {
                 if (++n == at) ::raise(SIGKILL);
             };
@@ -447,7 +447,7 @@ protected:
         closingtest::ClosingUnderTrial c;
         c.put_back = [this] { restore(); };
         c.close = [](const std::function<void(const std::string&)>& on_step) {
-            closing::CLOSEDATA d = closing_at(2010, 3, 31);
+            closing::FirstEditionClosing d = closing_at(2010, 3, 31);
             d.on_step = on_step;
             return d.run();
         };
@@ -592,7 +592,7 @@ protected:
 }  // namespace
 
 TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     int asked = 0;
     c.confirm_new_year_data = [&] { return ++asked > 0; };
     closing::Summary s = c.run();
@@ -621,7 +621,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
     const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
         dir.str(),
         [&] {
-            closing::CLOSEDATA c = closing_at(2010, 3, 31);
+            closing::FirstEditionClosing c = closing_at(2010, 3, 31);
             c.on_step = [](const std::string&) { testkit::SteppedWriter::stop_here(); };
             return c.run().done ? 0 : 1;
         },
@@ -643,7 +643,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
         if (at % 3 == 0) {
             const pid_t pid = testkit::spawn([&] {
                 int n = 0;
-                closing::CLOSEDATA c = closing_at(2010, 3, 31);
+                closing::FirstEditionClosing c = closing_at(2010, 3, 31);
                 c.on_step = [&](const std::string&) {
                     if (++n == 2) ::raise(SIGKILL);
                 };
@@ -657,7 +657,7 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
                 continue;
             }
         }
-        closing::CLOSEDATA again = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing again = closing_at(2010, 3, 31);
         closing::Summary s = again.run();
         ASSERT_TRUE(s.done) << s.message;
         EXPECT_EQ(s.code, "S0110") << "the rerun finishes the same year, it does not take the next name";
@@ -686,7 +686,7 @@ TEST_F(YearClosing, ARunOverAClosedYearIsRefusedNamingTheNewYearAndChangesNothin
                           Case{"the mark lost", 2010, 3, 31, false}}) {
         SCOPED_TRACE(k.what);
         if (!k.mark) os::erase_file(dir.file(closing::kClosedMark));
-        closing::CLOSEDATA again = closing_at(k.y, k.m, k.d);
+        closing::FirstEditionClosing again = closing_at(k.y, k.m, k.d);
         closing::Summary s = again.run();
         EXPECT_FALSE(s.done);
         EXPECT_NE(s.message.find("its new year is the company S0110 (2010-2011)"), std::string::npos) << s.message;
@@ -763,7 +763,7 @@ TEST_F(YearClosing, TheFileCheckNamesTheFilesTheOldCompanyLacksAndMakesNothing) 
     EXPECT_EQ(books(), before);
     // A file the new year's folder holds already is named in a box of its
     // own.
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     c.NEWDIR = newdir();
     os::make_dir(newdir());
     ASSERT_TRUE(os::copy_file(dir.file("PRODUCT.DBF"), os::join_path(newdir(), "PRODUCT.DBF")).ok());
@@ -807,7 +807,7 @@ TEST_F(YearClosing, ACommitCutShortIsGivenBackOrFinishedAtTheNextOpening) {
     snapshot();
     std::vector<std::string> steps;
     {
-        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing c = closing_at(2010, 3, 31);
         c.on_step = [&](const std::string& text) { steps.push_back(text); };
         ASSERT_TRUE(c.run().done);
     }
@@ -845,7 +845,7 @@ TEST_F(YearClosing, ACommitCutShortIsGivenBackOrFinishedAtTheNextOpening) {
         }
         for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.text;
         ui.shown.clear();
-        closing::CLOSEDATA again = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing again = closing_at(2010, 3, 31);
         const closing::Summary s = again.run();
         if (opened == whole)
             EXPECT_NE(s.message.find("its new year is the company S0110"), std::string::npos) << s.message;
@@ -865,7 +865,7 @@ TEST_F(YearClosing, ACommitCutShortIsGivenBackOrFinishedAtTheNextOpening) {
 TEST_F(YearClosing, ACommitCutShortIsLeftWhileAnotherStationEntersDocuments) {
     GLOBALCLOSE();
     const pid_t pid = testkit::spawn([&] {
-        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing c = closing_at(2010, 3, 31);
         c.on_step = [&](const std::string& text) {
             if (rt::upper(text).rfind("PACKING FILE", 0) == 0) ::raise(SIGKILL);
         };
@@ -908,7 +908,7 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
         GLOBALCLOSE();
         testkit::OtherStation other(dir.file("GLOBAL.DBF"), false);
         ASSERT_TRUE(other.ready());
-        closing::CLOSEDATA c(date(2010, 3, 31));
+        closing::FirstEditionClosing c(date(2010, 3, 31));
         closing::Summary s = c.run();
         EXPECT_FALSE(s.done);
         EXPECT_NE(s.message.find("Sharing By Others"), std::string::npos) << s.message;
@@ -919,7 +919,7 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
         GLOBALCLOSE();  // the station's process must not inherit this one's number table
         testkit::StationEnteringDocuments entry(folder);
         ASSERT_TRUE(entry.took());
-        closing::CLOSEDATA c(date(2010, 3, 31));
+        closing::FirstEditionClosing c(date(2010, 3, 31));
         closing::Summary s = c.run();
         EXPECT_FALSE(s.done);
         EXPECT_EQ(s.message.find("Sharing By Others"), std::string::npos) << "refused by the document hold";
@@ -931,14 +931,14 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
     EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
     EXPECT_EQ(company_rows().size(), 1u);
     EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
-    closing::CLOSEDATA late(date(2010, 4, 30));
+    closing::FirstEditionClosing late(date(2010, 4, 30));
     EXPECT_FALSE(late.run().done) << "a closing date outside the company's year";
 }
 
 // Stock lines of the new year in the old company are asked about; No
 // stops the closing before anything is made.
 TEST_F(YearClosing, NewYearStockInTheOldCompanyIsAskedAboutAndNoStopsIt) {
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     c.confirm_new_year_data = [] { return false; };
     closing::Summary s = c.run();
     EXPECT_FALSE(s.done);
@@ -949,7 +949,7 @@ TEST_F(YearClosing, NewYearStockInTheOldCompanyIsAskedAboutAndNoStopsIt) {
     EXPECT_EQ(company_rows().size(), 1u);
     // With no line after the closing date nothing is asked.
     EXPECT_TRUE(c.CHECKNEWYEARDATA());
-    EXPECT_FALSE(closing::CLOSEDATA(date(2010, 4, 2)).CHECKNEWYEARDATA());
+    EXPECT_FALSE(closing::FirstEditionClosing(date(2010, 4, 2)).CHECKNEWYEARDATA());
 }
 
 // "Re-Calculate Product Balances": the old year's balances are validated as
@@ -982,8 +982,8 @@ protected:
                          {"STQTYIN", Value(l.qty)}});
         stock->CLOSE();
     }
-    static closing::CLOSEDATA recalculating() {
-        closing::CLOSEDATA c(date(2010, 3, 31));
+    static closing::FirstEditionClosing recalculating() {
+        closing::FirstEditionClosing c(date(2010, 3, 31));
         c.LRECALCPRODBAL = true;
         c.MTRANSHOLD = false;
         return c;
@@ -1007,7 +1007,7 @@ protected:
 };
 
 TEST_F(ClosingRecalculated, TheOldYearIsValidatedAsTheCommitLeavesItAndTheNewOverItsOwnYear) {
-    closing::CLOSEDATA c = recalculating();
+    closing::FirstEditionClosing c = recalculating();
     std::vector<std::string> said;
     c.on_balance_message = [&](const std::string& t) { said.push_back(t); };
     closing::Summary s = c.run();
@@ -1029,7 +1029,7 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
     const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
         dir.str(),
         [&] {
-            closing::CLOSEDATA c = recalculating();
+            closing::FirstEditionClosing c = recalculating();
             c.on_balance_message = [](const std::string&) { testkit::SteppedWriter::stop_here(); };
             return c.run().done ? 0 : 1;
         },
@@ -1052,7 +1052,7 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
             EXPECT_EQ(companies.size(), 1u);
         }
         // Once committed, the journal says that the closing validates.
-        closing::CLOSEDATA again = recalculating();
+        closing::FirstEditionClosing again = recalculating();
         if (committed) again.LRECALCPRODBAL = false;
         closing::Summary s = again.run();
         ASSERT_TRUE(s.done) << s.message;
@@ -1064,7 +1064,7 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
                              "Naming the new year's folder"}) {
         SCOPED_TRACE(std::string("killed at ") + from);
         pid_t pid = testkit::spawn([&] {
-            closing::CLOSEDATA c = recalculating();
+            closing::FirstEditionClosing c = recalculating();
             c.on_step = [&](const std::string& step) {
                 if (step == from) ::raise(SIGKILL);
             };
@@ -1072,7 +1072,7 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
         });
         ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
         ++killed;
-        closing::CLOSEDATA again = recalculating();
+        closing::FirstEditionClosing again = recalculating();
         again.LRECALCPRODBAL = !(dir.exists(closing::kJournal) &&
                                  os::read_file(dir.file(closing::kJournal)).value.find("PHASE=BUILDING") == std::string::npos);
         ASSERT_TRUE(again.run().done);
@@ -1130,7 +1130,7 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
                  {"STFREEQTY", Value(1.5)},
                  {"STREPLQTY", Value(2)}});
     stock->CLOSE();
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     c.MDELPACK = true;
     c.MTRANSHOLD = false;
     closing::Summary s = c.run();
@@ -1221,14 +1221,14 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
     for (const char* at : {"Deleting Record From File 2SIHDR", "Packing File 2SIHDR", "Naming the new year's folder"}) {
         SCOPED_TRACE(std::string("killed at ") + at);
         pid_t pid = testkit::spawn([&] {
-            closing::CLOSEDATA c = closing_at(2010, 3, 31);
+            closing::FirstEditionClosing c = closing_at(2010, 3, 31);
             c.on_step = [&](const std::string& step) {
                 if (step == at) ::raise(SIGKILL);
             };
             return c.run().done ? 0 : 1;
         });
         ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
-        closing::CLOSEDATA again = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing again = closing_at(2010, 3, 31);
         ASSERT_TRUE(again.run().done);
         EXPECT_EQ(rows(dir.str(), "2SIHDR.DBF", "SINO"), (V{"21"}));
         EXPECT_EQ(rows(newdir(), "2SIHDR.DBF", "SINO"), (V{"22"}));
@@ -1237,7 +1237,7 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
         restore();
     }
 
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
     EXPECT_EQ(rows(dir.str(), "2SIHDR.DBF", "SISERIES,SINO,SIDATE"), (V{"H|21|2010-03-31"}));
@@ -1269,7 +1269,7 @@ TEST_F(YearClosing, APrincipalWithoutSettingsStopsTheClosingBeforeAnythingIsMade
         for (const char* name : {"STOCKCTRL", "DEFAULTSSR"}) ASSERT_TRUE(params->append("KNPARAM.DBF", "1", name, "1"));
         ASSERT_TRUE(params->append("KNPARAM.DBF", "3", "STOCKCTRL", "1"));
     }
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     closing::Summary s = c.run();
     EXPECT_FALSE(s.done);
     EXPECT_EQ(s.message, "File Does not exist of Principle 3-Orbix Care");
@@ -1332,7 +1332,7 @@ TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
 TEST_F(YearClosing, WorkDoneInTheOldYearBetweenAStoppedCommitAndTheRerunIsKept) {
     GLOBALCLOSE();
     const pid_t pid = testkit::spawn([&] {
-        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        closing::FirstEditionClosing c = closing_at(2010, 3, 31);
         c.on_step = [&](const std::string& text) {
             if (text == "Taking the moved documents out of the old year") ::raise(SIGKILL);
         };
@@ -1350,7 +1350,7 @@ TEST_F(YearClosing, WorkDoneInTheOldYearBetweenAStoppedCommitAndTheRerunIsKept) 
         inv->CLOSE();
     }
     GLOBALCLOSE();
-    closing::CLOSEDATA again = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing again = closing_at(2010, 3, 31);
     closing::Summary s = again.run();
     ASSERT_TRUE(s.done) << s.message;
     EXPECT_EQ(s.code, "S0110");
@@ -1378,7 +1378,7 @@ TEST_F(YearClosing, AQuitBeforeTheCommitLeavesTheOldYearAsItWasAndAfterItIsNotTa
         Value window() override { return Value(); }
     };
     Quit early(4);
-    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing c = closing_at(2010, 3, 31);
     closing::Summary s = c.run(&early);
     EXPECT_FALSE(s.done);
     EXPECT_NE(s.message.find("cancelled"), std::string::npos) << s.message;
@@ -1389,7 +1389,7 @@ TEST_F(YearClosing, AQuitBeforeTheCommitLeavesTheOldYearAsItWasAndAfterItIsNotTa
 
     Quit late(1000);
     // Quit pressed once the closing has committed: it runs to its end.
-    closing::CLOSEDATA d = closing_at(2010, 3, 31);
+    closing::FirstEditionClosing d = closing_at(2010, 3, 31);
     d.on_step = [&](const std::string& step) {
         if (step == "Committing the closing") late.quit_at = 0;
     };
@@ -1425,7 +1425,7 @@ TEST_F(YearClosing, ANewYearSlipStopsTheSlipCarryAndOptionsOffCarryLess) {
     auto slips = open("PKHDR");
     add(*slips, {{"PHSERIES", Value("A")}, {"PHSEQNO", Value(60)}, {"PHDATE", date(2010, 4, 3)}});
     slips->CLOSE();
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::FirstEditionClosing c(date(2010, 3, 31));
     c.MTRANSPKSLIP = true;
     c.MTRANSHOLD = c.MTRANSSTOCK = false;
     closing::Summary s = c.run();
@@ -1545,7 +1545,7 @@ protected:
 TEST_F(ClosingBooks, SeveralBatchesWithAReturnCloseInStepAndOpenTheNewYear) {
     using V = std::vector<std::string>;
     ASSERT_EQ(old_year_out_of_step(), V{}) << "the books start in step";
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::FirstEditionClosing c(date(2010, 3, 31));
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
     EXPECT_EQ(old_year_out_of_step(), V{});
@@ -1605,7 +1605,7 @@ TEST_F(ClosingBooks, TheNewYearOpensFromTheOldYearsClosingStockRecalculatedOrNot
             }
             ASSERT_NE(old_year_out_of_step(), V{});
         }
-        closing::CLOSEDATA c(date(2010, 3, 31));
+        closing::FirstEditionClosing c(date(2010, 3, 31));
         c.LRECALCPRODBAL = recalculate;
         closing::Summary s = c.run();
         ASSERT_TRUE(s.done) << s.message;
@@ -1645,7 +1645,7 @@ TEST_F(ClosingBooks, NewYearLinesInTheOldCompanyLeaveBothYearsInStepWhenRecalcul
     set_current("PRODUCT", "PDCURQTY", {{"P1", 61}});
     ASSERT_EQ(old_year_out_of_step(), (V{"batch P1/B1 -4000", "batch P1/B2 1000"}))
         << "April's lines are not the old year's: its balances stand apart from its own lines";
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::FirstEditionClosing c(date(2010, 3, 31));
     c.LRECALCPRODBAL = true;
     c.confirm_new_year_data = [] { return true; };
     closing::Summary s = c.run();
@@ -1665,7 +1665,7 @@ TEST_F(ClosingBooks, NewYearLinesInTheOldCompanyLeaveBothYearsInStepWhenRecalcul
 TEST_F(ClosingBooks, TheCheckedBuildStopsAClosingThatLeavesTheOldYearOutOfStep) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string batch_file = dir.file("BATCH.DBF");
-    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::FirstEditionClosing c(date(2010, 3, 31));
     c.on_step = [&](const std::string& step) {
         if (step != "Taking the moved documents out of the old year") return;
         auto t = dbf::Table::open(batch_file, false, false);

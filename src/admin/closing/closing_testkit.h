@@ -78,7 +78,7 @@ inline std::string make_listed_tables(const testkit::TempDir& dir, const std::st
             for (const char* ext : {".DBF", ".CDX"})
                 if (dir.exists(std::string(t) + ext) && !dir.exists(prefix + t + ext))
                     std::filesystem::copy_file(dir.file(std::string(t) + ext), dir.file(prefix + t + ext));
-    closing::CLOSEDATA check(Value::date(rt::ymd_to_day(2000, 1, 1)));
+    closing::FirstEditionClosing check(Value::date(rt::ymd_to_day(2000, 1, 1)));
     std::string missing;
     if (!check.CHECKEXIST(lists))
         for (const Value& r : lists)

@@ -148,7 +148,7 @@ private:
     std::string error_;
     // The first edition's closing object that makes the company, its folder
     // and its settings.
-    std::unique_ptr<CLOSEDATA> company_;
+    std::unique_ptr<FirstEditionClosing> company_;
     std::string old_, print_;
     long files_ = 0, steps_ = 0, total_steps_ = 10;
     bool committed_ = false;

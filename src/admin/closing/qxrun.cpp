@@ -322,7 +322,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     old_ = rt::settings().default_dir;
     if (!MDATE.is_date() || MDATE.date_value() == 0) return stop("No closing date");
     const Value asked = MDATE;
-    company_ = std::make_unique<CLOSEDATA>(MDATE);
+    company_ = std::make_unique<FirstEditionClosing>(MDATE);
     company_->OLDDIR = old_;
     company_->passes_ = {""};
     company_->second_edition_links_ = true;

@@ -461,9 +461,10 @@ bool undo_stopped_commits(const std::string& build_folder, const std::string& ol
     return true;
 }
 
-CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OLDDIR(rt::settings().default_dir) {}
+FirstEditionClosing::FirstEditionClosing(const Value& closing_date)
+    : MCLOSINGDATE(closing_date), OLDDIR(rt::settings().default_dir) {}
 
-bool CLOSEDATA::built_here(const std::string& folder) const {
+bool FirstEditionClosing::built_here(const std::string& folder) const {
     auto owner = os::read_file(os::join_path(folder, kBuildOwner));
     auto plain = [](std::string path) {
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r' || path.back() == ' ' || path.back() == '/'))
@@ -473,7 +474,7 @@ bool CLOSEDATA::built_here(const std::string& folder) const {
     return owner.ok() && plain(owner.value) == plain(os::resolve(OLDDIR));
 }
 
-void CLOSEDATA::abandon() {
+void FirstEditionClosing::abandon() {
     if (!build_dir_.empty()) remove_folder(build_dir_);
     if (!NEWDIR.empty()) remove_folder(NEWDIR + kBalanceSuffix);
     for (const char* f : {kMovedList, kJournal}) {
@@ -482,22 +483,22 @@ void CLOSEDATA::abandon() {
     }
 }
 
-void CLOSEDATA::step(const std::string& name) {
+void FirstEditionClosing::step(const std::string& name) {
     if (on_step) on_step(name);
     if (progress_) progress_->update(++steps_, 0, name, true);
 }
 
-bool CLOSEDATA::cancelled() {
+bool FirstEditionClosing::cancelled() {
     if (committed_ || !progress_ || progress_->ok()) return false;
     return !fail("The year closing was cancelled: the old year is as it was");
 }
 
-bool CLOSEDATA::fail(const std::string& message) {
+bool FirstEditionClosing::fail(const std::string& message) {
     if (error_.empty()) error_ = message;
     return false;
 }
 
-std::string CLOSEDATA::ADDNEWCOMPANY() {
+std::string FirstEditionClosing::ADDNEWCOMPANY() {
     const std::string name =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(""))));
     std::string letter;
@@ -536,7 +537,7 @@ std::string CLOSEDATA::ADDNEWCOMPANY() {
     return "";
 }
 
-bool CLOSEDATA::CHECKNEWYEARDATA() {
+bool FirstEditionClosing::CHECKNEWYEARDATA() {
     step("Checking New Year Data ");
     const std::string file = os::resolve(os::join_path(OLDDIR, PCOMP + "STOCK.DBF"));
     if (!os::is_file(file)) return false;
@@ -554,7 +555,7 @@ bool CLOSEDATA::CHECKNEWYEARDATA() {
     return false;
 }
 
-bool CLOSEDATA::CHECKEXIST(rt::Array& list) const {
+bool FirstEditionClosing::CHECKEXIST(rt::Array& list) const {
     bool clean = true;
     for (const Value& row : list) {
         if (!row.is_array()) continue;
@@ -572,7 +573,7 @@ bool CLOSEDATA::CHECKEXIST(rt::Array& list) const {
     return clean;
 }
 
-bool CLOSEDATA::DISPERRORLIST(const rt::Array& list) {
+bool FirstEditionClosing::DISPERRORLIST(const rt::Array& list) {
     auto marked = [&](size_t flag) {
         std::string out;
         for (const Value& row : list)
@@ -589,7 +590,7 @@ bool CLOSEDATA::DISPERRORLIST(const rt::Array& list) {
 
 // Every principal's data list (and the second edition's tables with the
 // first) looked for before anything is made.
-bool CLOSEDATA::check_files() {
+bool FirstEditionClosing::check_files() {
     boxes_.clear();
     for (size_t i = 0; i < passes_.size(); ++i) {
         PCOMP = passes_[i];
@@ -605,7 +606,7 @@ bool CLOSEDATA::check_files() {
     return true;
 }
 
-bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
+bool FirstEditionClosing::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
     const std::string file = PCOMP + table + ".DBF";
     const std::string from = os::resolve(os::join_path(OLDDIR, file));
     if (!os::is_file(from)) return true;
@@ -646,9 +647,10 @@ bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::s
     return true;
 }
 
-bool CLOSEDATA::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
-                                        const std::vector<std::string>& header_key, const std::string& header_date,
-                                        const std::vector<std::string>& line_key) {
+bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
+                                                  const std::vector<std::string>& header_key,
+                                                  const std::string& header_date,
+                                                  const std::vector<std::string>& line_key) {
     const std::string hfile = os::resolve(os::join_path(OLDDIR, PCOMP + header + ".DBF"));
     const std::string file = PCOMP + lines + ".DBF";
     const std::string from = os::resolve(os::join_path(OLDDIR, file));
@@ -702,7 +704,7 @@ bool CLOSEDATA::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::st
     return true;
 }
 
-bool CLOSEDATA::TRANSFERRECORDS() {
+bool FirstEditionClosing::TRANSFERRECORDS() {
     for (const HeaderTable& h : kHeaders) {
         step(std::string("Deleting Record From File ") + h.table);
         if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
@@ -714,7 +716,7 @@ bool CLOSEDATA::TRANSFERRECORDS() {
     return true;
 }
 
-bool CLOSEDATA::build() {
+bool FirstEditionClosing::build() {
     if (!remove_folder(build_dir_)) return fail("The folder " + build_dir_ + " of a stopped closing could not be removed");
     if (!os::make_dir(build_dir_).ok() || !os::is_dir(build_dir_))
         return fail("Unable to Create New DATA DIR: " + build_dir_);
@@ -767,7 +769,7 @@ bool CLOSEDATA::build() {
 // Indexes the new year's tables in their own folder: only the tables the
 // new year holds (the rest are made by the file maintenance when the new
 // company is first opened).
-bool CLOSEDATA::index_new_year() {
+bool FirstEditionClosing::index_new_year() {
     step("Indexing the new year's tables");
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = build_dir_;
@@ -822,7 +824,7 @@ bool CLOSEDATA::index_new_year() {
 // numbers, duplicate batches, product and batch balances and the expired
 // and breakage balances, no question asked; its texts go to the balance
 // line. The folder is the default folder for the run.
-bool CLOSEDATA::validate_here(const std::string& folder, const char* what) {
+bool FirstEditionClosing::validate_here(const std::string& folder, const char* what) {
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = folder;
     struct Back {
@@ -851,7 +853,7 @@ bool CLOSEDATA::validate_here(const std::string& folder, const char* what) {
 // moved rows deleted, the carried fields written) and validated there: the
 // openings read that copy, and the commit validates the old year itself the
 // same way.
-bool CLOSEDATA::validate_old_year() {
+bool FirstEditionClosing::validate_old_year() {
     step("Updating Balance in Old Company");
     const std::string copy = NEWDIR + kBalanceSuffix;
     if (!remove_folder(copy) || !os::make_dir(copy).ok() || !os::is_dir(copy))
@@ -904,7 +906,7 @@ bool CLOSEDATA::validate_old_year() {
 }
 
 // The new year's balances validated in its own folder over its own year.
-bool CLOSEDATA::validate_new_year() {
+bool FirstEditionClosing::validate_new_year() {
     if (!index_new_year()) return false;
     step("Updating Balance in New Company");
     const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
@@ -924,7 +926,7 @@ bool CLOSEDATA::validate_new_year() {
     return validate_here(build_dir_, "new");
 }
 
-bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
+bool FirstEditionClosing::UPDATEBALANCE(bool transferred) {
     if ((LRECALCPRODBAL || transferred) && !validate_old_year()) return false;
     validate_old_ = validate_old_ || LRECALCPRODBAL || transferred;
     step("Updating Balance in Current Company");
@@ -935,7 +937,7 @@ bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
     return UPDATEBATCH(transferred) && UPDATEEXBATCH(transferred) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(transferred);
 }
 
-void CLOSEDATA::write_journal(Phase p) {
+void FirstEditionClosing::write_journal(Phase p) {
     std::ostringstream s;
     s << "PHASE=" << phase_name(p) << "\nCODE=" << code_ << "\nREUSED=" << (reused_row_ ? 1 : 0)
       << "\nDATE=" << MCLOSINGDATE.date_value() << "\nDOCUMENTS=" << documents_ << "\nFILES=" << files_
@@ -947,7 +949,7 @@ void CLOSEDATA::write_journal(Phase p) {
         throw rt::Error::file(0, kJournal, "The year closing's journal could not be written");
 }
 
-Phase CLOSEDATA::read_journal() {
+Phase FirstEditionClosing::read_journal() {
     std::ifstream in(os::resolve(os::join_path(OLDDIR, kJournal)));
     if (!in) return Phase::None;
     std::string line, phase;
@@ -983,7 +985,7 @@ Phase CLOSEDATA::read_journal() {
     return Phase::None;
 }
 
-void CLOSEDATA::write_moved() {
+void FirstEditionClosing::write_moved() {
     std::ostringstream s;
     for (const auto& [table, recnos] : moved_) {
         s << table << ':';
@@ -1001,7 +1003,7 @@ void CLOSEDATA::write_moved() {
         throw rt::Error::file(0, kMovedList, "The year closing's list of moved documents could not be written");
 }
 
-void CLOSEDATA::read_moved() {
+void FirstEditionClosing::read_moved() {
     moved_.clear();
     changes_.clear();
     std::ifstream in(os::resolve(os::join_path(OLDDIR, kMovedList)));
@@ -1035,7 +1037,7 @@ void CLOSEDATA::read_moved() {
 // year as it then stands; once it says so the changes stand and the log
 // goes. A row already deleted is passed over, so a run that follows a
 // committed deletion changes nothing.
-bool CLOSEDATA::commit_deletions() {
+bool FirstEditionClosing::commit_deletions() {
     step("Taking the moved documents out of the old year");
     CommitLog commit(build_dir_);
     if (!commit.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
@@ -1097,7 +1099,7 @@ bool CLOSEDATA::commit_deletions() {
     return true;
 }
 
-bool CLOSEDATA::pack_old_tables() {
+bool FirstEditionClosing::pack_old_tables() {
     for (const auto& [key, recnos] : moved_) {
         if (recnos.empty()) continue;
         const auto [prefix, table] = split_key(key);
@@ -1115,7 +1117,7 @@ bool CLOSEDATA::pack_old_tables() {
 
 // The principals in the order of their codes, each checked for its
 // settings before anything is made.
-bool CLOSEDATA::principal_passes() {
+bool FirstEditionClosing::principal_passes() {
     passes_.clear();
     if (tables::sys_flag(::names::util::setting::MULTIPCOMP())) {
         const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
@@ -1143,7 +1145,7 @@ bool CLOSEDATA::principal_passes() {
     return true;
 }
 
-bool CLOSEDATA::rename_folder() {
+bool FirstEditionClosing::rename_folder() {
     step("Naming the new year's folder");
     if (!os::is_dir(build_dir_) && os::is_dir(NEWDIR) && folder_has_files(NEWDIR)) return true;  // renamed before
     os::erase_file(os::join_path(build_dir_, kBuildOwner));
@@ -1152,7 +1154,7 @@ bool CLOSEDATA::rename_folder() {
     return true;
 }
 
-bool CLOSEDATA::add_company_row() {
+bool FirstEditionClosing::add_company_row() {
     step("Adding the new company");
     if (reused_row_) return true;
     rt::Ref<DBFSERVER> companies = company_table();
@@ -1209,7 +1211,7 @@ bool CLOSEDATA::add_company_row() {
     return true;
 }
 
-Summary CLOSEDATA::run(util::Progress* progress) {
+Summary FirstEditionClosing::run(util::Progress* progress) {
     progress_ = progress;
     Summary out;
     auto stop = [&](const std::string& why) {
@@ -1350,7 +1352,7 @@ Summary CLOSEDATA::run(util::Progress* progress) {
 // A closing that starts afresh (or again over a build not committed): the
 // principals and the files checked, the caller asked about documents of
 // the new year in the old company, the new year built.
-bool CLOSEDATA::build_new_year(bool again) {
+bool FirstEditionClosing::build_new_year(bool again) {
     if (again) {
         remove_folder(build_dir_);
         remove_folder(NEWDIR + kBalanceSuffix);
@@ -1453,7 +1455,8 @@ std::string settle_cut_short_closing() {
                "as it was before the closing.\r\nRun the year closing again to close the year.";
     }
     if (GLOBALISUSEDBYOTHERNODE(Value(false))) return left_for_later + "another station has the company open." + when;
-    const Summary done = second ? CCLOSEDATA(Value::date(says.date)).run() : CLOSEDATA(Value::date(says.date)).run();
+    const Summary done =
+        second ? CCLOSEDATA(Value::date(says.date)).run() : FirstEditionClosing(Value::date(says.date)).run();
     if (!done.done) return left_for_later + done.message + when;
     return "The year closing into " + name +
            " was stopped after it had written its changes into this year" +

@@ -101,9 +101,9 @@ WholesaleCarry carry_wholesale(const rt::Value& date, const std::string& old_fol
 
 // One closing of the current company (the default folder is its data
 // folder) at a closing date within its financial year.
-class CLOSEDATA {
+class FirstEditionClosing {
 public:
-    explicit CLOSEDATA(const rt::Value& closing_date);
+    explicit FirstEditionClosing(const rt::Value& closing_date);
 
     // The whole closing, from wherever a stopped run left it. With a
     // progress window each step shows its text; a Quit before the closing
