@@ -304,7 +304,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         if (outcome == Outcome::done && !files.may_replace(rows, nothing)) outcome = Outcome::kept;
         // finish() says why when a write of the table failed.
         if (outcome == Outcome::done) ok = output->finish();
-    } catch (const transfer::UnfitIndex& unfit) {
+    } catch (const transfer::UnfitIndexError& unfit) {
         // A walk that could not read a table to its end: no file.
         steps.close();
         output.reset();

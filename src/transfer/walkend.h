@@ -14,16 +14,16 @@ namespace transfer {
 // The error of a walk that ended at a move it could not make; its text
 // names the table and Indexing. An rt::Error, told where the export tells
 // its other errors.
-struct UnfitIndex : rt::Error {
-    explicit UnfitIndex(rt::Error e) : rt::Error(std::move(e)) {}
+struct UnfitIndexError : rt::Error {
+    explicit UnfitIndexError(rt::Error e) : rt::Error(std::move(e)) {}
 };
 
 // After a walk: when it ended at a move it could not make (a table cut
-// short, its index naming rows the file no longer holds), an UnfitIndex
+// short, its index naming rows the file no longer holds), an UnfitIndexError
 // ("STOCK.DBF: the index does not fit the table; run Indexing") that stops
 // the export before anything it read in part is written.
 inline void walk_ended(const core::Walk& w, DBFSERVER& t) {
-    if (w.failed()) throw UnfitIndex(rt::Error::file(0, "", core::unfit_index_text(t)));
+    if (w.failed()) throw UnfitIndexError(rt::Error::file(0, "", core::unfit_index_text(t)));
 }
 
 }  // namespace transfer
