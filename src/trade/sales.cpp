@@ -28,6 +28,9 @@ namespace sales_cpp {
 
 void add(double& to, double v) { to = round2(to + v); }
 
+// A text setting of an item as it stands ("" for none).
+std::string_view text_of(const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); }
+
 double setting_epsilon() {
     const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
@@ -169,7 +172,25 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
 
 uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const Value& code, const SaleItemLine& line,
                                const Value* extra, SaleLineTotals* totals) {
+    return compute_line(taxes, batches, code, line, extra, totals, true);
+}
+
+uint32_t SITAXSYSTEM::line_totals(const Value& taxes, const Value& batches, const Value& code, const SaleItemLine& line,
+                                  const Value& extra, SaleLineTotals& totals) {
+    return compute_line(taxes, batches, code, line, &extra, &totals, false);
+}
+
+using sales_cpp::text_of;
+
+uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, const Value& code,
+                                   const SaleItemLine& line, const Value* extra, SaleLineTotals* totals,
+                                   bool item_sums) {
     using sales_cpp::add;
+    // The item's sums are added to only when asked for; what the line
+    // itself comes to never reads them.
+    auto sum = [item_sums](double& to, double v) {
+        if (item_sums) add(to, v);
+    };
     const uint32_t n = SCANCURITEM(code);
     if (n == 0) {
         core::ui().error_box(GOMAINWINDOW,
@@ -194,7 +215,7 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
     // The free goods' scheme discount and net value before any I.C.
     auto free_scheme = [&](double V) { return sdisc_per_unit ? F * (minus ? -SD : SD) : V * SD / 100; };
     auto free_discount = [&](double V, double FC) { return disc_per_unit ? F * (minus ? -D : D) : (V - FC) * D / 100; };
-    const bool before = rt::string_or_empty(it.ABTFLAG) == "B";
+    const bool before = it.ABTFLAG.is_string() && it.ABTFLAG.string_value() == "B";
     double A = 0, ic_free_scheme = 0;
     bool ic_valued_free = false;
     if (it.TXABTONMRP) {
@@ -222,13 +243,13 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
                                                         line.element(8), line.element(9), line.element(10),
                                                         line.element(13), Value(), Value(), Value(S)}))
                          : 0;
-    add(it.WODISCVAL, (G + I) + P);
-    add(it.ABTAMT, I);
-    add(it.PROMOAMT, P);
+    sum(it.WODISCVAL, (G + I) + P);
+    sum(it.ABTAMT, I);
+    sum(it.PROMOAMT, P);
     N = round2((N + I) + P);
-    add(it.DISCTVAL, N);
-    add(it.WSDISCTVAL, N - C);
-    add(it.LOTDISC, L);
+    sum(it.DISCTVAL, N);
+    sum(it.WSDISCTVAL, N - C);
+    sum(it.LOTDISC, L);
 
     double FN = 0, FI = 0;
     if (F != 0 && it.TXFQTYFLAG && !it.TXMRPFLAG) {
@@ -247,9 +268,9 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
                 FI = before ? round2(F * S * R * it.ABTRT / 100) : round2(FN * it.ABTRT / 100);
             FN = round2(FN + FI);
         }
-        add(it.FWODISCVAL, FG + FI);
-        add(it.FDISCTVAL, FN);
-        add(it.FWSDISCTVAL, FN - FC);
+        sum(it.FWODISCVAL, FG + FI);
+        sum(it.FDISCTVAL, FN);
+        sum(it.FWSDISCTVAL, FN - FC);
     }
 
     auto mrp_taxable = [&] {
@@ -258,8 +279,10 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
             rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, line.element(8), line.element(9),
                       line.element(10), line.element(13), Value(), Value(), Value(true), Value(I), Value(S)}),
             &TF);
-        it.MRPTAXABLE += T;
-        it.FMRPTAXABLE += TF;
+        if (item_sums) {
+            it.MRPTAXABLE += T;
+            it.FMRPTAXABLE += TF;
+        }
         out.taxable = T;
         out.free_taxable = TF;
         return T;
@@ -279,8 +302,8 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
         N = round2(N - N * x / 100);
         FN = round2(FN - FN * x / 100);
     }
-    add(it.DISTDISC, N - L);
-    add(it.FDISTDISC, FN);
+    sum(it.DISTDISC, N - L);
+    sum(it.FDISTDISC, FN);
     add(out.after_extra, N - L);
     N = N - L;
     double X = 0;
@@ -296,14 +319,13 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
         X = N + FN;
     }
     KNTAXSYSITEM::TaxAmounts t;
-    KNTAXSYSITEM::GETTAXSCAMOUNTNEW(X, t, it.TAXRT, it.SCRT, it.ADSCRT, rt::string_or_empty(it.SCON),
-                                    rt::string_or_empty(it.ADSCON), 5, 5);
-    add(it.TAXVAL, t.tax);
+    KNTAXSYSITEM::GETTAXSCAMOUNTNEW(X, t, it.TAXRT, it.SCRT, it.ADSCRT, text_of(it.SCON), text_of(it.ADSCON), 5, 5);
+    sum(it.TAXVAL, t.tax);
     add(out.tax, t.tax);
-    add(it.FTAXVAL, FN * it.TAXRT / 100);
-    add(it.SCVAL, t.surcharge);
+    sum(it.FTAXVAL, FN * it.TAXRT / 100);
+    sum(it.SCVAL, t.surcharge);
     add(out.surcharge, t.surcharge);
-    add(it.ADSCVAL, t.additional);
+    sum(it.ADSCVAL, t.additional);
     add(out.additional, t.additional);
     return n;
 }

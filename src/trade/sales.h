@@ -62,6 +62,11 @@ public:
     // The same of a line read once (the array's values as numbers).
     uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const SaleItemLine& line,
                       const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
+    // What a taxed line comes to (`totals` added to, as add_line with
+    // `extra` adds to them), its item's sums left as they are: for a caller
+    // that wants each line's own tax and no document.
+    uint32_t line_totals(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
+                         const SaleItemLine& line, const rt::Value& extra, SaleLineTotals& totals);
     rt::Value SCALCITVALUE(rt::Args a);
     // The EPSILON setting as the engine reads it (0.01 when it is no number).
     static double epsilon();
@@ -72,4 +77,8 @@ public:
     rt::Value SCALCTAXANDHDDISC(rt::Args a);
 
     SITAXSYSITEM* sale_item(size_t n) const { return dynamic_cast<SITAXSYSITEM*>(item(n)); }
+
+private:
+    uint32_t compute_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
+                          const SaleItemLine& line, const rt::Value* extra, SaleLineTotals* totals, bool item_sums);
 };

@@ -262,6 +262,51 @@ TEST_F(SalesEngine, TaxOnMrpTakesTheMrpValueOfTheChargedGoods) {
     EXPECT_DOUBLE_EQ(t.net, 100);
 }
 
+// A line's own totals (line_totals) are what add_line adds for it, bit for
+// bit, over types of every road (free goods, I.C., tax before discount, MRP,
+// surcharges), discount kinds, signs and an extra discount; the item's sums
+// stay as they were.
+TEST_F(SalesEngine, ALinesOwnTotalsAreThoseItAddsAndLeaveTheItemsSums) {
+    sale("T12", {{"TXRSTRATE", Value(12)}, {"TXSCHRG", Value(5)}, {"TXSCHAC", Value("SC")}});
+    sale("F12", {{"TXRSTRATE", Value(12)}, {"TXFQTYFLAG", Value(true)}});
+    sale("FI",
+         {{"TXRSTRATE", Value(5)}, {"TXFQTYFLAG", Value(true)}, {"TXABTRATE", Value(5)}, {"TXABTFLAG", Value("A")}});
+    sale("BD", {{"TXRSTRATE", Value(10)}, {"TXBEFOREDS", Value(true)}});
+    sale("MA",
+         {{"TXRSTRATE", Value(12)}, {"TXMRPFLAG", Value(true)}, {"TXABATERT", Value(40)}, {"TXLTEFLAG", Value(true)}});
+    Line with_mrp{7, 1, 13.37, 2.5};
+    with_mrp.mrp = 21.5;
+    const Line lines[] = {{10, 0, 10, 10, "%", 5, "%", 5},
+                          {3, 2, 17.31, 1.25, "R", 0.5, "W", 0.1},
+                          {10, 0, 10, 0, "%", 0, "%", 0, -1},
+                          {0, 4, 9.99, 3},
+                          {11, 1.5, 0.07},
+                          with_mrp};
+    auto whole = engine(), own = engine();
+    for (const char* code : {"T12", "F12", "FI", "BD", "MA"})
+        for (const Line& l : lines)
+            for (double x : {0.0, 7.5}) {
+                SCOPED_TRACE(std::string(code) + " " + std::to_string(l.q) + " extra " + std::to_string(x));
+                const Value extra(x);
+                const Value arr = l.array();
+                const SaleItemLine read = SaleItemLine::of_array(arr.array_value());
+                SaleLineTotals a, b;
+                a.net = b.net = 3.21;  // running totals are added to on both roads
+                const uint32_t n = whole->add_line(Value(taxes), Value(batches), Value(code), read, &extra, &a);
+                ASSERT_NE(n, 0u);
+                ASSERT_EQ(own->line_totals(Value(taxes), Value(batches), Value(code), read, extra, b), n);
+                const double* pa = &a.gross;
+                const double* pb = &b.gross;
+                for (size_t k = 0; k < sizeof(SaleLineTotals) / sizeof(double); ++k) EXPECT_EQ(pa[k], pb[k]) << k;
+                const SITAXSYSITEM& it = *own->sale_item(n);
+                for (double sum : {it.WODISCVAL, it.DISCTVAL, it.WSDISCTVAL, it.DISTDISC, it.TAXVAL, it.SCVAL,
+                                   it.ADSCVAL, it.FTAXVAL, it.FDISCTVAL, it.MRPTAXABLE, it.FMRPTAXABLE, it.LOTDISC})
+                    EXPECT_EQ(sum, 0);
+            }
+    // The whole road did add up: its item holds the lines' tax.
+    EXPECT_NE(whole->sale_item(whole->SCANCURITEM(Value("T12")))->TAXVAL, 0);
+}
+
 TEST_F(SalesEngine, NoteLinesByTaxCode) {
     sale("A1", {});
     sale("B2", {});

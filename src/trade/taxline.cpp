@@ -65,7 +65,7 @@ Value base_letter(const Value& v) {
     return s.empty() || std::string("TSN").find(s) == std::string::npos ? Value("T") : v;
 }
 
-double surcharge_base(const std::string& on, double tax, double taxable) {
+double surcharge_base(std::string_view on, double tax, double taxable) {
     if (on == "S") return taxable;
     if (on == "N") return taxable + tax;
     return tax;
@@ -166,7 +166,7 @@ double KNTAXSYSITEM::GETTAXSCAMOUNT(double taxable) const {
 }
 
 double KNTAXSYSITEM::GETTAXSCAMOUNTNEW(double taxable, TaxAmounts& out, double tax_rate, double sc_rate,
-                                       double adsc_rate, const std::string& sc_on, const std::string& adsc_on,
+                                       double adsc_rate, std::string_view sc_on, std::string_view adsc_on,
                                        int tax_decimals, int sc_decimals) {
     if (tax_decimals == 0) tax_decimals = 5;
     if (sc_decimals == 0) sc_decimals = 5;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -76,7 +77,7 @@ public:
     // surcharge rate, additional rate, surcharge base, additional base, tax
     // decimals, surcharge decimals); decimals 0 count as 5.
     static double GETTAXSCAMOUNTNEW(double taxable, TaxAmounts& out, double tax_rate, double sc_rate, double adsc_rate,
-                                    const std::string& sc_on, const std::string& adsc_on, int tax_decimals,
+                                    std::string_view sc_on, std::string_view adsc_on, int tax_decimals,
                                     int sc_decimals);
     double ITXCDACAMT() const { return CDACAMT; }
     double ITXCDNOTAMT() const { return (CDRAMT + CDEAMT) + CDBAMT; }

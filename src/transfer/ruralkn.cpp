@@ -337,7 +337,8 @@ bool RuralExport::export_kn() {
                                                       return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
                                                   });
                         SaleLineTotals t;
-                        if (sales_tax) sales_tax->add_line(taxtype_v, batch_v, line.value(l_tx), sl, &extra, &t);
+                        // Each line's own tax: no document is totalled here.
+                        if (sales_tax) sales_tax->line_totals(taxtype_v, batch_v, line.value(l_tx), sl, extra, t);
                         record(party, *m, date, number_digits, *b, units_of(&sl),
                                number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
                                number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
