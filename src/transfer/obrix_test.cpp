@@ -342,6 +342,44 @@ TEST_F(RuralFiles, ASeparatorOrLineBreakInANameNeverSplitsARecord) {
 
 // An export that could not write a file whole leaves nothing of the period
 // behind, makes no archive and says where it failed; a whole one is archived.
+// A file that cannot be written is never taken as written: on a full disk
+// a few lines fail at the end (finish), many at the first block they fill,
+// and none is seen as written; the lines are the same whichever block they
+// end up in (a line written past a block's end reads back whole).
+TEST_F(RuralFiles, AFullDiskIsToldAndLinesSpanningBlocksReadBackWhole) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::vector<transfer::Field> line = transfer::transaction_header();
+    for (int lines : {1, 5000}) {
+        transfer::RuralFile f("/dev/full");
+        ASSERT_TRUE(f.ok());
+        for (int i = 0; i < lines; ++i) f.line(line);
+        if (lines > 1) EXPECT_FALSE(f.ok()) << "a full block's write fails at once";
+        f.finish();
+        EXPECT_FALSE(f.ok()) << lines;
+    }
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    ASSERT_TRUE(transfer::make_rural_folders(p));
+    std::string expected;
+    {
+        transfer::RuralFile f(p.transaction_file);
+        for (int i = 0; i < 5000; ++i) {
+            const std::string n = std::to_string(i);
+            f.line({{n, 7}, {"x", 3}});
+            expected += transfer::obrix_scramble(std::string(n) + std::string(7 - n.size(), ' ') + "|x  ") + "\r\n";
+        }
+        // A line longer than a block is written by itself, in its place.
+        const std::string wide(300000, 'w');
+        f.line({{wide, 300000}, {"y", 1}});
+        expected += transfer::obrix_scramble(wide + "|y") + "\r\n";
+        f.line({{"z", 1}, {"z", 1}});
+        expected += transfer::obrix_scramble("z|z") + "\r\n";
+        f.finish();
+        ASSERT_TRUE(f.ok());
+    }
+    EXPECT_EQ(read_all(os::resolve(p.transaction_file)), expected + transfer::obrix_scramble("COMPLETED"));
+}
+
 TEST_F(RuralFiles, FinishingArchivesOnlyWhatWasWrittenWhole) {
     transfer::RuralPeriod p =
         transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));

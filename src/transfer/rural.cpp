@@ -98,21 +98,33 @@ std::string no_commas(const rt::Value& v) { return util::delimited_field(rt::str
 RuralFile::RuralFile(const std::string& name) : name_(name) {
     f_ = std::fopen(os::resolve(name).c_str(), "wb");
     ok_ = f_ != nullptr;
-    // A month's transaction file is some megabytes: written in blocks of
-    // 256 KB rather than the stream's few kilobytes a call. A failure to
-    // write still shows at the line or at the flush of finish().
+    // A month's transaction file is some megabytes: its lines are made in a
+    // block of 256 KB, written whole when full (the stream keeps no buffer
+    // of its own). A failure to write shows at the block's write or at
+    // finish().
     if (f_) {
         buffer_.reset(new char[kBuffer]);
-        std::setvbuf(f_, buffer_.get(), _IOFBF, kBuffer);
+        std::setvbuf(f_, nullptr, _IONBF, 0);
     }
 }
 
 RuralFile::~RuralFile() {
-    if (f_) std::fclose(f_);
+    if (f_) {
+        write_made();
+        std::fclose(f_);
+    }
+}
+
+bool RuralFile::write_made() {
+    const size_t n = made_;
+    made_ = 0;
+    if (!ok_ || n == 0) return ok_;
+    if (std::fwrite(buffer_.get(), 1, n, f_) != n) ok_ = false;
+    return ok_;
 }
 
 void RuralFile::put(const std::string& plain) {
-    if (!ok_) return;
+    if (!write_made()) return;
     std::string s = obrix_scramble(plain);
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
 }
@@ -240,8 +252,11 @@ void RuralFile::write_line(const Fields& fields) {
     size_t size = 0;
     for (const auto& f : fields) size += static_cast<size_t>(std::max(f.width, 0)) + 1;
     if (size > 0) --size;
-    line_.assign(size + 2, ' ');
-    char* const begin = line_.data();
+    if (made_ + size + 2 > kBuffer && !write_made()) return;
+    const bool in_block = size + 2 <= kBuffer;
+    if (!in_block) long_line_.assign(size + 2, ' ');
+    char* const begin = in_block ? buffer_.get() + made_ : long_line_.data();
+    if (in_block) std::memset(begin, ' ', size + 2);
     char* at = begin;
     char* plain_from = nullptr;
     size_t i = 0;
@@ -264,7 +279,24 @@ void RuralFile::write_line(const Fields& fields) {
     if (plain_from) rural_scramble(plain_from, static_cast<size_t>(at - plain_from));
     *at++ = '\r';
     *at++ = '\n';
-    if (std::fwrite(begin, 1, static_cast<size_t>(at - begin), f_) != static_cast<size_t>(at - begin)) ok_ = false;
+    const size_t n = static_cast<size_t>(at - begin);
+    if (in_block)
+        made_ += n;
+    else if (std::fwrite(begin, 1, n, f_) != n)
+        ok_ = false;
+}
+
+std::string rural_run(std::initializer_list<RuralFile::FieldView> fitted) {
+    std::string run;
+    bool first = true;
+    for (const auto& f : fitted) {
+        if (!first) run += '|';
+        first = false;
+        const size_t w = f.width > 0 ? static_cast<size_t>(f.width) : 0;
+        run.append(f.text.substr(0, w));
+        run.append(w - std::min(f.text.size(), w), ' ');
+    }
+    return run;
 }
 
 void RuralFile::line(const std::vector<Field>& fields) { write_line(fields); }

@@ -91,7 +91,9 @@ public:
     // The same of fields given as texts that stand elsewhere meanwhile. A
     // field marked fitted is taken as it stands (cut to its width): its text
     // is as rural_fitted() made it, or one that has no outer blanks,
-    // separators or line breaks (a date's or a number's digits).
+    // separators or line breaks (a date's or a number's digits). Fields
+    // the same on many lines may come as one fitted run laid out as the
+    // line holds them (rural_run), but not as the last field.
     struct FieldView {
         std::string_view text;
         int width;
@@ -107,13 +109,22 @@ private:
     void put(const std::string& plain);
     template <class Fields>
     void write_line(const Fields& fields);
+    // Writes the lines made so far; FALSE (and ok() false) when it failed.
+    bool write_made();
     static constexpr size_t kBuffer = 256 << 10;
-    std::unique_ptr<char[]> buffer_;  // the stream's, until it is closed
+    // The lines are made here and written a block at a time.
+    std::unique_ptr<char[]> buffer_;
+    size_t made_ = 0;
     std::FILE* f_ = nullptr;
-    std::string line_;
+    std::string long_line_;  // a line longer than the block
     std::string name_;
     bool ok_ = false;
 };
+
+// Fitted fields laid out as a line holds them: each padded to its width
+// (cut to it), "|" between them; given to RuralFile::line as one fitted
+// field whose width is the run's size.
+std::string rural_run(std::initializer_list<RuralFile::FieldView> fitted);
 
 // Makes the two folders of the period (existing ones are reused).
 bool make_rural_folders(const RuralPeriod& p);

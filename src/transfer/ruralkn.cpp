@@ -145,20 +145,23 @@ bool RuralExport::export_kn() {
             // batch table is put back on the line's batch, which the note's
             // amounts read; the sales and purchase engines seek a batch
             // themselves when a rule of theirs reads one.
-            struct Product {
-                bool found;
-                std::string name, packing;  // fitted as the file writes them
-                std::string code;           // the line's product code, fitted
-            };
             struct Batch {
                 bool found;
                 long record;  // where the batch table stands after the seek
                 std::string expiry;  // fitted
                 std::string number;  // the line's batch number, fitted
+                std::string run;     // number and expiry laid out (rural_run)
+            };
+            struct Product {
+                bool found;
+                std::string name, packing;  // fitted as the file writes them
+                std::string code;           // the line's product code, fitted
+                std::string run;            // the three laid out (rural_run)
+                // The product's batches looked up so far, by the batch code
+                // as the line holds it (a product has few).
+                std::vector<std::pair<std::string, Batch>> batches;
             };
             CodeMap<Product> products;
-            CodeMap<Batch> batches;
-            std::string batch_id;
             NumberTexts numbers;
             // The masters of the product and batch codes; `values` makes
             // the codes' values, for a master not yet looked up.
@@ -166,30 +169,30 @@ bool RuralExport::export_kn() {
                 auto p = products.find(code);
                 if (p == products.end()) {
                     const auto [pd, bh] = values();
-                    Product m{product->seek(pd, false), {}, {}, rural_fitted(no_commas(pd), 12)};
+                    Product m{product->seek(pd, false), {}, {}, rural_fitted(no_commas(pd), 12), {}, {}};
                     if (m.found) {
                         m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
                         m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
                     }
+                    m.run = rural_run({{m.code, 12}, {m.name, 12}, {m.packing, 10}});
                     p = products.emplace(std::string(code), std::move(m)).first;
                 }
-                batch_id.assign(code);
-                batch_id += '|';
-                batch_id += bh_code;
-                auto b = batches.find(batch_id);
-                if (b == batches.end()) {
+                auto& known = p->second.batches;
+                auto b = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == bh_code; });
+                if (b == known.end()) {
                     const auto [pd, bh] = values();
                     const bool found = batch->seek(Value(tables::batch_key(std::string(code), bh)), false);
-                    b = batches
-                            .emplace(
-                                batch_id,
-                                Batch{found, batch->recno(),
-                                      rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
-                                      rural_fitted(no_commas(bh), bh_width)})
-                            .first;
+                    Batch n{found, batch->recno(),
+                            rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
+                            rural_fitted(no_commas(bh), bh_width), {}};
+                    n.run = rural_run({{n.number, bh_width}, {n.expiry, 8}});
+                    known.emplace_back(std::string(bh_code), std::move(n));
+                    b = known.end() - 1;
                 } else if (place_batch && batch->recno() != b->second.record) {
                     batch->go_to(b->second.record);
                 }
+                // (The batch's entry stays where it is until the product's
+                // next new batch: the line is written before that.)
                 return std::pair<const Product*, const Batch*>(&p->second, &b->second);
             };
             auto position_of = [&](const Value& pd, const Value& bh, bool place_batch) {
@@ -220,28 +223,41 @@ bool RuralExport::export_kn() {
             };
             // A line of the file: the party and the document's number as
             // fitted (rural_fitted), the masters' texts fitted when they were
-            // found, the dates and numbers as digits.
+            // found, the dates and numbers as digits. The fields the same on
+            // many lines come laid out together (rural_run): the stockist
+            // and party, the product's three, the date and number, the
+            // batch's two, the type and the period's first day.
             const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
                               to_text = rural_fitted(p.to_text, 10);
-            auto record = [&](std::string_view party, const Product& m, int32_t date, std::string_view number,
-                              const Batch& b, std::string_view units, std::string_view free, std::string_view disc,
-                              std::string_view price, std::string_view tax, const char* type) {
-                f.line({{code_text, 15, true},
-                        {party, 9, true},
-                        {m.code, 12, true},
-                        {m.name, 12, true},
-                        {m.packing, 10, true},
-                        {day_text(date), 10, true},
-                        {number, 20, true},
-                        {b.number, bh_width, true},
-                        {b.expiry, 8, true},
+            // The runs of a document: its party, and its date and number.
+            struct DocumentRuns {
+                std::string party, dated;
+            };
+            auto document_runs = [&](std::string_view party, int32_t date, std::string_view number) {
+                return DocumentRuns{rural_run({{code_text, 15}, {party, 9}}),
+                                    rural_run({{day_text(date), 10}, {number, 20}})};
+            };
+            std::vector<std::pair<std::string, std::string>> typed;  // type, its run
+            auto type_run = [&](const char* type) -> const std::string& {
+                for (const auto& t : typed)
+                    if (t.first == type) return t.second;
+                typed.emplace_back(type, rural_run({{type, 10}, {from_text, 10}}));
+                return typed.back().second;
+            };
+            const int bh_run = std::max(bh_width, 0) + 9;
+            auto record = [&](const DocumentRuns& d, const Product& m, const Batch& b, std::string_view units,
+                              std::string_view free, std::string_view disc, std::string_view price,
+                              std::string_view tax, const char* type) {
+                f.line({{d.party, 25, true},
+                        {m.run, 36, true},
+                        {d.dated, 31, true},
+                        {b.run, bh_run, true},
                         {units, 15, true},
                         {free, 10, true},
                         {disc, 10, true},
                         {price, 10, true},
                         {tax, 10, true},
-                        {type, 10, true},
-                        {from_text, 10, true},
+                        {type_run(type), 21, true},
                         {to_text, 10, true}});
             };
             // A number as the file writes it: with its decimals; "0" for none.
@@ -277,7 +293,7 @@ bool RuralExport::export_kn() {
             const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');
             // `known`: the sale line's quantity and free quantity read from
             // the record already (not from an array).
-            auto units_of = [&](const SaleItemLine* known = nullptr) -> std::string {
+            auto units_of = [&](const SaleItemLine* known = nullptr) -> const std::string& {
                 const SourceRow::Record r = line.record();
                 const bool read = known && !known->array;
                 const double in = read ? known->qty : line.number(r, l_qty);
@@ -295,6 +311,25 @@ bool RuralExport::export_kn() {
                     plain_ledger ? Value::number(kn_stock::charged_qty(in, free()), 2) : charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
+            };
+            // A number field's text as the file writes it (number_text of
+            // the value get() gives), of its number read already.
+            auto field_number_text = [&](const FieldRef& f, double n) -> const std::string& {
+                if (f.type == 'N' || f.type == 'F') return numbers.fixed(n, std::clamp(f.dec, 0, 255));
+                return number_text(line.value_of(f, n));
+            };
+            // The line's tax code as get() gives it, made again only when its
+            // bytes differ from the line before.
+            std::string tax_code_bytes;
+            Value tax_code_value;
+            auto tax_code = [&](const SourceRow::Record& r) -> const Value& {
+                if (l_tx.type != 'C') return tax_code_value = line.value(l_tx);
+                const std::string_view bytes = line.text(r, l_tx);
+                if (!tax_code_value.is_string() || bytes != tax_code_bytes) {
+                    tax_code_bytes.assign(bytes);
+                    tax_code_value = line.value(l_tx);
+                }
+                return tax_code_value;
             };
             const std::string from_key = rt::dtos(from);
             struct Kind {
@@ -320,7 +355,8 @@ bool RuralExport::export_kn() {
                                            tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party = rural_fitted(
                         rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
-                    const std::string number_digits = rural_fitted(tables::number_text(number), 20);
+                    const DocumentRuns runs =
+                        document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
@@ -337,12 +373,13 @@ bool RuralExport::export_kn() {
                                                       return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
                                                   });
                         SaleLineTotals t;
+                        const SourceRow::Record r = line.record();
                         // Each line's own tax: no document is totalled here.
-                        if (sales_tax) sales_tax->line_totals(taxtype_v, batch_v, line.value(l_tx), sl, extra, t);
-                        record(party, *m, date, number_digits, *b, units_of(&sl),
-                               number_text(sl.array ? calc.at(2) : line.value_of(l_free, sl.free)),
-                               number_text(sl.array ? calc.at(4) : line.value_of(l_disc, sl.disc)),
-                               number_text(line.value_of(l_rate, line.number(l_rate))),
+                        if (sales_tax) sales_tax->line_totals(taxtype_v, batch_v, tax_code(r), sl, extra, t);
+                        record(runs, *m, *b, units_of(&sl),
+                               sl.array ? number_text(calc.at(2)) : field_number_text(l_free, sl.free),
+                               sl.array ? number_text(calc.at(4)) : field_number_text(l_disc, sl.disc),
+                               field_number_text(l_rate, line.number(r, l_rate)),
                                numbers.fixed(trade::round2(t.tax), 2), "S");
                     }
                 }
@@ -362,7 +399,8 @@ bool RuralExport::export_kn() {
                                            tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party =
                         rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
-                    const std::string number_digits = rural_fitted(tables::number_text(number), 20);
+                    const DocumentRuns runs =
+                        document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
@@ -399,7 +437,7 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = trade::round_to(amounts.tax, 5);
-                        record(party, *m, date, number_digits, *b, units_of(),
+                        record(runs, *m, *b, units_of(),
                                number_text(line.value(l_free)), number_text(line.value(l_disc)),
                                number_text(line.value(l_rate)),
                                numbers.fixed(tax, 5), "P");
@@ -455,8 +493,10 @@ bool RuralExport::export_kn() {
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
-                    record(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), *m, d,
-                           rural_fitted(tables::number_text(g("CDSEQNO")), 20), *b, number_text(g("CDQTY")),
+                    record(document_runs(
+                               rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), d,
+                               rural_fitted(tables::number_text(g("CDSEQNO")), 20)),
+                           *m, *b, number_text(g("CDQTY")),
                            number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")),
                            numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
