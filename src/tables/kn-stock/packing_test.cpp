@@ -1,5 +1,8 @@
 #include "tables/kn-stock/packing.h"
 
+#include <cmath>
+
+#include "platform/runtime/text.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"
 
@@ -91,4 +94,21 @@ TEST(PackingMrp, MrpFollowsTheLinesBoxAgainstTheBatchsBox) {
             kn_stock::line_mrp(c.line_box, c.batch_mrp, c.batch_box, c.product_box, c.product_found).number_value(),
             c.mrp)
             << c.line_box << " " << c.batch_box;
+}
+
+// The charged quantity: the quantity less the free quantity's fraction,
+// rounded to two places; whole quantities (taken as they are) the same to
+// the bit as the rounding gives them.
+TEST(ChargedQuantity, IsTheQuantityLessTheFreeFractionRounded) {
+    const double qtys[] = {1, 12, 3.5, 0.25, 1e12, 7.125, 10.005, 99999999, -4, 0};
+    const double frees[] = {0, 2, -3, 1.5, 0.333, 2.999, -0.75, 1e12, 4.5e12};
+    for (double q : qtys)
+        for (double f : frees) {
+            const double expected = q > 0 ? rt::round_half_away(q - rt::round_half_away(f - std::trunc(f), 2), 2) : 0.0;
+            const double got = kn_stock::charged_qty(q, f);
+            EXPECT_EQ(got, expected) << q << " " << f;
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << q << " " << f;
+        }
+    EXPECT_EQ(kn_stock::charged_qty(10, 2.5), 9.5);
+    EXPECT_EQ(kn_stock::charged_qty(-10, 2), 0);
 }

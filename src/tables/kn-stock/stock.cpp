@@ -159,7 +159,15 @@ std::string receipt_series() { return settings::RECEIPTSERIES(); }
 std::string issue_series() { return settings::ISSUESERIES(); }
 
 double charged_qty(double qty_in, double free_qty) {
-    return qty_in > 0 ? rt::round_half_away(qty_in - kn_stock_ledger::fraction(free_qty), 2) : 0.0;
+    if (!(qty_in > 0)) return 0.0;
+    // Whole quantities, the usual ones, charge the quantity as it is: a whole
+    // free quantity has no fraction to take away and a whole number rounds
+    // to itself.
+    constexpr double kWhole = 1e13;
+    if (qty_in < kWhole && qty_in == std::trunc(qty_in) && std::fabs(free_qty) < kWhole &&
+        free_qty == std::trunc(free_qty))
+        return qty_in;
+    return rt::round_half_away(qty_in - kn_stock_ledger::fraction(free_qty), 2);
 }
 
 Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found) {
