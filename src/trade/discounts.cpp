@@ -85,6 +85,12 @@ using discounts_cpp::first_edition_fields;
 using discounts_cpp::second_edition_fields;
 using discounts_cpp::second_edition_line;
 
+bool line_discount_types_honoured() { return discounts_cpp::line_types_honoured(); }
+
+std::string discount_type_of(std::string_view own) {
+    return own == "R" || own == "W" ? std::string(own) : std::string("%");
+}
+
 std::string GETDISCTYPE(const Value& line) {
     if (!discounts_cpp::line_types_honoured()) return "%";
     DBFSERVER* t = tables::table_of(line);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/value.h"
 
@@ -15,6 +16,11 @@ std::string GETDISCTYPE(const rt::Value& line);
 double GETSCHDISC(const rt::Value& line);
 std::string GETSDISCTYPE(const rt::Value& line);
 double GETLOTDISC(const rt::Value& line);
+// Whether the settings let first-edition lines carry their own main type
+// (GETDISCTYPE reads it for each line), and a type as those rules read a
+// line's own ("R" or "W" as they are, any other "%").
+bool line_discount_types_honoured();
+std::string discount_type_of(std::string_view own);
 
 // Second-edition lines (C_STOCK, C_PKDTL, C_SPKDTL): types are "R" or "%";
 // the scheme and lot discounts read 0 (and "%") while switched off.

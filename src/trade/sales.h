@@ -76,9 +76,21 @@ public:
     SaleDocumentTotals finish(double header_discount);
     rt::Value SCALCTAXANDHDDISC(rt::Args a);
 
-    SITAXSYSITEM* sale_item(size_t n) const { return dynamic_cast<SITAXSYSITEM*>(item(n)); }
+    // The item as a sales item (null when it is none), told once for the
+    // item last asked for.
+    SITAXSYSITEM* sale_item(size_t n) const {
+        KNTAXSYSITEM* const i = item(n);
+        if (!i || !told_.is_object() || told_.object_value() != i) {
+            told_ = i ? rt::Value(static_cast<rt::Object*>(i)) : rt::Value();
+            told_sale_ = dynamic_cast<SITAXSYSITEM*>(i);
+        }
+        return i ? told_sale_ : nullptr;
+    }
 
 private:
+    // The item sale_item() told last, held so that no other takes its place.
+    mutable rt::Value told_;
+    mutable SITAXSYSITEM* told_sale_ = nullptr;
     uint32_t compute_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
                           const SaleItemLine& line, const rt::Value* extra, SaleLineTotals* totals, bool item_sums);
 };

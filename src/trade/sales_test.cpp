@@ -77,7 +77,23 @@ TEST_F(SalesEngine, ItemsAreWhatTheArrayHoldsAtEachLookUp) {
     EXPECT_EQ(e->item(1), second);
     EXPECT_EQ(e->item(2), first);
     EXPECT_EQ(e->SCANCURITEM(Value("B2")), 1u);
+    EXPECT_EQ(e->CURITEM.object_value(), b2.object_value());
+    EXPECT_EQ(e->sale_item(1), dynamic_cast<SITAXSYSITEM*>(second));
     EXPECT_EQ(e->SCANCURITEM(Value("A1")), 2u);
+    EXPECT_EQ(e->CURITEM.object_value(), a1.object_value());
+    // The current item follows the array even when its number stays.
+    e->ATAXTYPE.at(2) = b2;
+    EXPECT_EQ(e->SCANCURITEM(Value("B2")), 1u);
+    e->ATAXTYPE.at(1) = a1;
+    EXPECT_EQ(e->SCANCURITEM(Value("A1")), 1u);
+    EXPECT_EQ(e->CURITEM.object_value(), a1.object_value());
+    EXPECT_EQ(e->sale_item(1), dynamic_cast<SITAXSYSITEM*>(first));
+    e->ATAXTYPE.at(2) = a1;
+    // A tax item that is no sales item is none to the sales engine.
+    const Value plain(rt::create("KNTAXSYSITEM"_sym));
+    e->ATAXTYPE.at(1) = plain;
+    EXPECT_NE(e->item(1), nullptr);
+    EXPECT_EQ(e->sale_item(1), nullptr);
     e->ATAXTYPE.at(1) = Value(rt::create("SITAXSYSTEM"_sym));
     ui.shown.clear();  // built over no table
     EXPECT_EQ(e->item(1), nullptr);

@@ -261,7 +261,11 @@ uint32_t KNTAXSYSTEM::SCANCURITEM(const Value& code) {
     for (size_t n = 1; n <= ATAXTYPE.size(); ++n) {
         const KNTAXSYSITEM* i = item(n);
         if (i && trimmed(i->TAXCD) == wanted) {
-            set_curitemno(static_cast<int64_t>(n));
+            // (Nothing to change when it is the current item already.)
+            const Value& held = ATAXTYPE.at(n);
+            if (current_ != n || !CURITEM.is_object() || !held.is_object() ||
+                CURITEM.object_value() != held.object_value())
+                set_curitemno(static_cast<int64_t>(n));
             return static_cast<uint32_t>(n);
         }
     }

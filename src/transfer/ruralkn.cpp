@@ -47,8 +47,8 @@ namespace ruralkn_detail {
 
 using rt::Value;
 
-int32_t rk_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+int32_t rk_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 // Month and year of an expiry (six blanks when empty).
@@ -182,9 +182,11 @@ bool RuralExport::export_kn() {
                 if (b == known.end()) {
                     const auto [pd, bh] = values();
                     const bool found = batch->seek(Value(tables::batch_key(std::string(code), bh)), false);
-                    Batch n{found, batch->recno(),
-                            rural_fitted(found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8),
-                            rural_fitted(no_commas(bh), bh_width), {}};
+                    Batch n{found,
+                            batch->recno(),
+                            rural_fitted(found ? rk_expiry(rk_day(*batch, BATCH::Fld::BHEXPIRY())) : std::string(), 8),
+                            rural_fitted(no_commas(bh), bh_width),
+                            {}};
                     n.run = rural_run({{n.number, bh_width}, {n.expiry, 8}});
                     known.emplace_back(std::string(bh_code), std::move(n));
                     b = known.end() - 1;
@@ -318,18 +320,16 @@ bool RuralExport::export_kn() {
                 if (f.type == 'N' || f.type == 'F') return numbers.fixed(n, std::clamp(f.dec, 0, 255));
                 return number_text(line.value_of(f, n));
             };
-            // The line's tax code as get() gives it, made again only when its
-            // bytes differ from the line before.
-            std::string tax_code_bytes;
+            // The line's tax code as get() gives it, made once for each code
+            // (by its bytes as stored).
+            CodeMap<Value> tax_codes;
             Value tax_code_value;
             auto tax_code = [&](const SourceRow::Record& r) -> const Value& {
                 if (l_tx.type != 'C') return tax_code_value = line.value(l_tx);
                 const std::string_view bytes = line.text(r, l_tx);
-                if (!tax_code_value.is_string() || bytes != tax_code_bytes) {
-                    tax_code_bytes.assign(bytes);
-                    tax_code_value = line.value(l_tx);
-                }
-                return tax_code_value;
+                auto known = tax_codes.find(bytes);
+                if (known == tax_codes.end()) known = tax_codes.emplace(std::string(bytes), line.value(l_tx)).first;
+                return known->second;
             };
             const std::string from_key = rt::dtos(from);
             struct Kind {
@@ -343,11 +343,12 @@ bool RuralExport::export_kn() {
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
+            const rt::Symbol sale_date("SIDATE");
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
-                    const int32_t date = rk_day(*h, "SIDATE");
+                    const int32_t date = rk_day(*h, sale_date);
                     if (date > upto) break;
                     const Value number = h->get(names::tables_kn_documents::field::SINO());
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
@@ -355,8 +356,7 @@ bool RuralExport::export_kn() {
                                            tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party = rural_fitted(
                         rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
-                    const DocumentRuns runs =
-                        document_runs(party, date, rural_fitted(tables::number_text(number), 20));
+                    const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
@@ -379,19 +379,28 @@ bool RuralExport::export_kn() {
                         record(runs, *m, *b, units_of(&sl),
                                sl.array ? number_text(calc.at(2)) : field_number_text(l_free, sl.free),
                                sl.array ? number_text(calc.at(4)) : field_number_text(l_disc, sl.disc),
-                               field_number_text(l_rate, line.number(r, l_rate)),
+                               field_number_text(l_rate, sl.array ? line.number(r, l_rate) : sl.box_rate),
                                numbers.fixed(trade::round2(t.tax), 2), "S");
                     }
                 }
                 h->CLOSE();
             }
-            // Purchases.
+            // Purchases. The discount fields of a ledger line are read in
+            // place as the discount rules read them (GETDISCTYPE and its
+            // kin), the setting that lets a line carry its own type read once
+            // for the run; by the rules themselves for another class.
+            const FieldRef l_dtype = line.field(ST::STDISCTYPE()), l_sdisc = line.field(ST::STSDISCOUN()),
+                           l_sdtype = line.field(ST::STSDISCTYP()), l_lot = line.field(ST::STLOTDISC());
+            auto number_field = [](const FieldRef& f) { return f.pos && (f.type == 'N' || f.type == 'F'); };
+            const bool discounts_in_place = plain_ledger && l_dtype.type == 'C' && l_sdtype.type == 'C' &&
+                                            number_field(l_sdisc) && number_field(l_lot);
+            const bool own_disc_type = trade::line_discount_types_honoured();
             auto purchase_tax =
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
-                    const int32_t date = rk_day(*h, "PIDATE");
+                    const int32_t date = rk_day(*h, PIHDR::Fld::PIDATE());
                     if (date > upto) break;
                     const Value number = h->get(PIHDR::Fld::PISEQNO());
                     const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
@@ -399,8 +408,7 @@ bool RuralExport::export_kn() {
                                            tables::six_digits(number) + " Dated: " + status_day(date));
                     const std::string party =
                         rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
-                    const DocumentRuns runs =
-                        document_runs(party, date, rural_fitted(tables::number_text(number), 20));
+                    const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
@@ -423,10 +431,18 @@ bool RuralExport::export_kn() {
                         a[5] = Value(line.number(l_rate) / box);
                         a[6] = Value(by_amount ? extd : extd / box);
                         a[7] = line.value(l_disc);
-                        a[8] = Value(trade::GETDISCTYPE(line_v));
-                        a[9] = Value(trade::GETSCHDISC(line_v));
-                        a[10] = Value(trade::GETSDISCTYPE(line_v));
-                        a[11] = Value(trade::GETLOTDISC(line_v));
+                        if (discounts_in_place) {
+                            const SourceRow::Record r = line.record();
+                            a[8] = Value(own_disc_type ? trade::discount_type_of(line.text(r, l_dtype)) : "%");
+                            a[9] = Value(line.number(r, l_sdisc));
+                            a[10] = Value(trade::discount_type_of(line.text(r, l_sdtype)));
+                            a[11] = Value(line.number(r, l_lot));
+                        } else {
+                            a[8] = Value(trade::GETDISCTYPE(line_v));
+                            a[9] = Value(trade::GETSCHDISC(line_v));
+                            a[10] = Value(trade::GETSDISCTYPE(line_v));
+                            a[11] = Value(trade::GETLOTDISC(line_v));
+                        }
                         a[18] = Value(line.number(l_dtpr) / box);
                         a[20] = Value(0);
                         a[28] = pd;
@@ -437,10 +453,9 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = trade::round_to(amounts.tax, 5);
-                        record(runs, *m, *b, units_of(),
-                               number_text(line.value(l_free)), number_text(line.value(l_disc)),
-                               number_text(line.value(l_rate)),
-                               numbers.fixed(tax, 5), "P");
+                        record(runs, *m, *b, units_of(), number_text(line.value(l_free)),
+                               number_text(line.value(l_disc)), number_text(line.value(l_rate)), numbers.fixed(tax, 5),
+                               "P");
                     }
                 }
                 h->CLOSE();
@@ -450,7 +465,7 @@ bool RuralExport::export_kn() {
             auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
                 for (const long rec : vrq::records_by_date(t, CNDTLLP::Fld::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
-                    const int32_t d = rk_day(t, "CDDATE");
+                    const int32_t d = rk_day(t, CR2DTL::Fld::CDDATE());
                     const std::string type = tables::field_text(t, CR2DTL::Fld::CDTYPE());
                     if (!tables::letter_in(type, kinds)) continue;
                     util::ui().status_text(
@@ -462,43 +477,43 @@ bool RuralExport::export_kn() {
                     const Value note_v(&t);
                     const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
                     const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));
-                    auto g = [&](const char* f) { return t.get(rt::Symbol(f)); };
+                    auto g = [&](const rt::Symbol& f) { return t.get(f); };
                     std::vector<Value> a = {Value(taxtype),
                                             Value(batch),
                                             Value(option),
-                                            g("CDTYPE"),
+                                            g(CR2DTL::Fld::CDTYPE()),
                                             pd,
                                             bh,
-                                            g("CDDATE"),
+                                            g(CR2DTL::Fld::CDDATE()),
                                             Value(qty),
-                                            g("CDAMOUNT"),
-                                            g("CDBASEQTY"),
-                                            g("CDFREEQTY"),
-                                            g("CDPRICE"),
-                                            g("CDLESSBY"),
-                                            g("CDDISCOUNT"),
+                                            g(CR2DTL::Fld::CDAMOUNT()),
+                                            g(CR2DTL::Fld::CDBASEQTY()),
+                                            g(CR2DTL::Fld::CDFREEQTY()),
+                                            g(CR2DTL::Fld::CDPRICE()),
+                                            g(CR2DTL::Fld::CDLESSBY()),
+                                            g(CR2DTL::Fld::CDDISCOUNT()),
                                             Value(trade::GETDISCTYPE(note_v)),
                                             b->found ? batch->get(BATCH::Fld::BHEXDUTY()) : Value(0),
-                                            g("CDBOXSIZE"),
-                                            g("CDTXSEQNO"),
-                                            g("CDTXMETHOD"),
+                                            g(CR2DTL::Fld::CDBOXSIZE()),
+                                            g(CR2DTL::Fld::CDTXSEQNO()),
+                                            g(CR2DTL::Fld::CDTXMETHOD()),
                                             Value(trade::GETSCHDISC(note_v)),
                                             Value(trade::GETSDISCTYPE(note_v)),
                                             Value(trade::GETLOTDISC(note_v)),
-                                            g("CDTAXAC"),
-                                            g("CDRTTYPE"),
-                                            g("CDMRP"),
-                                            g("CDEXTDON"),
-                                            g("CDTPR"),
+                                            g(CR2DTL::Fld::CDTAXAC()),
+                                            g(CR2DTL::Fld::CDRTTYPE()),
+                                            g(CR2DTL::Fld::CDMRP()),
+                                            g(CR2DTL::Fld::CDEXTDON()),
+                                            g(CR2DTL::Fld::CDTPR()),
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
-                    record(document_runs(
-                               rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9), d,
-                               rural_fitted(tables::number_text(g("CDSEQNO")), 20)),
-                           *m, *b, number_text(g("CDQTY")),
-                           number_text(g("CDFREEQTY")), number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")),
-                           numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                    record(
+                        document_runs(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9),
+                                      d, rural_fitted(tables::number_text(g(CR2DTL::Fld::CDSEQNO())), 20)),
+                        *m, *b, number_text(g(CR2DTL::Fld::CDQTY())), number_text(g(CR2DTL::Fld::CDFREEQTY())),
+                        number_text(g(CR2DTL::Fld::CDDISCOUNT())), number_text(g(CR2DTL::Fld::CDPRICE())),
+                        numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

@@ -67,8 +67,12 @@ bool date_text_day(std::string_view text, int32_t& day) {
 
 std::string delimited_field(std::string_view text, std::string_view separators) {
     std::string out(text);
+    // The bytes that turn blank, marked once for the text.
+    bool blanked[256] = {};
+    blanked[static_cast<unsigned char>('\r')] = blanked[static_cast<unsigned char>('\n')] = true;
+    for (char c : separators) blanked[static_cast<unsigned char>(c)] = true;
     for (char& c : out)
-        if (c == '\r' || c == '\n' || separators.find(c) != std::string_view::npos) c = ' ';
+        if (blanked[static_cast<unsigned char>(c)]) c = ' ';
     return out;
 }
 

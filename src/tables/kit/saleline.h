@@ -17,6 +17,9 @@
 
 struct SaleItemLine {
     double qty = 0, free = 0, rate = 0, disc = 0, sdisc = 0, sign = 0, lot = 0, mrp = 0;
+    // The rate as the line's record holds it (for its box; `rate` is a
+    // unit's), when no array stands behind the line.
+    double box_rate = 0;
     bool disc_per_unit = false, sdisc_per_unit = false;
     // The product's and batch's codes as stored and the date's day number,
     // when no array stands behind the line.

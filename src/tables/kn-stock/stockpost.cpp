@@ -606,7 +606,8 @@ SaleItemLine STOCK::sale_line(double sign, const SaleLineFields& f, rt::Array& h
     const double box = std::max(number(12), 1.0);
     l.qty = number(0);
     l.free = number(1);
-    l.rate = number(2) / box;
+    l.box_rate = number(2);
+    l.rate = l.box_rate / box;
     l.disc = number(3);
     l.disc_per_unit = f.own_disc_type && SaleItemLine::per_unit(text(4));
     l.sdisc = number(5);
