@@ -128,9 +128,9 @@ std::string day_month_year2(const Value& d) {
 
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
-    const std::string sr = tables::field_text(stock, EXSTOCK::Fld::STSR());
+    const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
     if (sr != "P" && sr != "p") return false;
-    const double free = tables::num(stock.get(EXSTOCK::Fld::STFREEQTY()));
+    const double free = tables::num(stock.get(STOCK::Fld::STFREEQTY()));
     return free > 0 || (free == 0 && tables::field_text(stock, STOCK::Fld::STSDISCTYP()) == "%" &&
                         tables::num(stock.get(STOCK::Fld::STSDISCOUN())) > 0);
 }

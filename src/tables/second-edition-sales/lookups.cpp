@@ -447,7 +447,7 @@ std::string cash_invoice_key(DBFSERVER& list) {
 // The token's key: characters 1 to 5 of INVNO and the two-character code of
 // the number in characters 6 onwards.
 std::string token_key(DBFSERVER& list) {
-    const std::string no = rt::string_or_empty(list.get(CASHDTLC::Fld::INVNO()));
+    const std::string no = rt::string_or_empty(list.get(CCASHDTL::Fld::INVNO()));
     const long n = std::clamp(static_cast<long>(std::atol(rt::alltrim(rt::substr(no, 6, 4)).c_str())), 0L, 16383L);
     return rt::left(no, 5) + std::string{static_cast<char>(128 + n / 128), static_cast<char>(128 + n % 128)};
 }

@@ -72,15 +72,15 @@ void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, con
         double total = 0;
         stock.seek(Value(std::string(series) + ssr + tables::six_digits(headers.get(::C_ADJHDR::Fld::ADSEQNO()))),
                    false);
-        while (!stock.eof() && rt::string_or_empty(stock.get(C_STOCK1::Fld::STSR())) == series &&
-               rt::string_or_empty(stock.get(C_STOCK1::Fld::STSEQSR())) == ssr &&
-               tables::num(stock.get(C_STOCK1::Fld::STSEQNO())) == no) {
+        while (!stock.eof() && rt::string_or_empty(stock.get(C_STOCK::Fld::STSR())) == series &&
+               rt::string_or_empty(stock.get(C_STOCK::Fld::STSEQSR())) == ssr &&
+               tables::num(stock.get(C_STOCK::Fld::STSEQNO())) == no) {
             bool found =
-                batch && batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get(C_OPSTK::Fld::PDCD())),
-                                                             stock.get(C_OPSTK::Fld::BHNO()))),
+                batch && batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get(C_STOCK::Fld::PDCD())),
+                                                             stock.get(C_STOCK::Fld::BHNO()))),
                                      false);
-            double qty = tables::num(stock.get(C_PKDTL::Fld::TOTQTY1())) +
-                         tables::num(ADVDIV(stock.get(C_PKDTL::Fld::TOTQTY2()), stock.get(C_PKDTL::Fld::CONVFACTOR())));
+            double qty = tables::num(stock.get(C_STOCK::Fld::TOTQTY1())) +
+                         tables::num(ADVDIV(stock.get(C_STOCK::Fld::TOTQTY2()), stock.get(C_STOCK::Fld::CONVFACTOR())));
             double value = rt::round_half_away(qty * billing_rate(batch, found), 2);
             total += rt::string_or_empty(stock.get(C_STOCK::Fld::STISEQSR())) == "+" ? value : -value;
             stock.skip(1);

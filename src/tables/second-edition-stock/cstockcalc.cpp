@@ -29,20 +29,20 @@ using rt::Value;
 namespace second_edition {
 
 std::string disc_type(DBFSERVER& line) {
-    return rt::string_or_empty(line.get(C_PKDTL::Fld::DISCTYPE())) == "R" ? "R" : "%";
+    return rt::string_or_empty(line.get(C_STOCK::Fld::DISCTYPE())) == "R" ? "R" : "%";
 }
 
 Value scheme_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC()) ? line.get(C_PKDTL::Fld::SDISCRT()) : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC()) ? line.get(C_STOCK::Fld::SDISCRT()) : Value(0);
 }
 
 std::string scheme_disc_type(DBFSERVER& line) {
     if (!core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())) return "%";
-    return rt::string_or_empty(line.get(C_PKDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
+    return rt::string_or_empty(line.get(C_STOCK::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 Value lot_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC()) ? line.get(C_PKDTL::Fld::LOTDISC()) : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC()) ? line.get(C_STOCK::Fld::LOTDISC()) : Value(0);
 }
 
 Value field_of(const Value& table, rt::Symbol field) {
