@@ -46,11 +46,11 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
-         rt::date_or_zero(l.get(BLEDGER::Fld::GLDATE())) <= to;
+         !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+         rt::date_or_zero(l.get(GRLEDGER::Fld::GLDATE())) <= to;
          l.skip(1)) {
-        const std::string no = field_text(l, BLEDGER::Fld::GLVHNO());
-        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get(BLEDGER::Fld::GLDATE()))});
+        const std::string no = field_text(l, GRLEDGER::Fld::GLVHNO());
+        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get(GRLEDGER::Fld::GLDATE()))});
     }
 }
 

@@ -67,8 +67,8 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {

@@ -3,7 +3,6 @@
 #include <set>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -17,7 +16,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.field.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -49,17 +47,17 @@ bool accepted(DBFSERVER& accounts, const Value& filter) {
 }
 
 void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
-    std::string name = rt::alltrim(rt::string_or_empty(a.get(names::admin::field::ACPNAME())).substr(0, 30));
-    const std::string station = rt::alltrim(field_text(a, names::util::field::ACSTATION()));
+    std::string name = rt::alltrim(rt::string_or_empty(a.get(ACCOUNT::Fld::ACPNAME())).substr(0, 30));
+    const std::string station = rt::alltrim(field_text(a, ACCOUNT::Fld::ACSTATION()));
     if (!station.empty()) name += "," + station;
     texts.add(Value(rt::Array{Value(name)}));
-    flags.add(Value(rt::Array{a.get(names::admin::field::ACISNO()), Value(mark), a.get(ACCOUNT::Fld::ACOPBAL())}));
+    flags.add(Value(rt::Array{a.get(ACCOUNT::Fld::ACISNO()), Value(mark), a.get(ACCOUNT::Fld::ACOPBAL())}));
 }
 
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
     a.lib_setorder(Value("AC_SC"));
     for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
-         !a.eof() && tables::num(a.get(names::admin::field::ACSCISNO())) == s; core::next_row(a))
+         !a.eof() && tables::num(a.get(ACCOUNT::Fld::ACSCISNO())) == s; core::next_row(a))
         if (accepted(a, filter)) add_account(a, texts, flags, mark);
 }
 

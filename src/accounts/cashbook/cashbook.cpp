@@ -97,8 +97,8 @@ private:
 };
 
 bool on_day(DBFSERVER& l, const std::string& number) {
-    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == kSeries &&
-           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == kSeries &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Every line of the day's voucher in item-number order.

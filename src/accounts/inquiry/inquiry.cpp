@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/names.fn.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -426,7 +425,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     rt::Ref<DBFSERVER> accounts = open_read(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     int inquired_schedule = 0;
     auto schedule_of = [](DBFSERVER& a) {
-        const double s = number_of(a, names::admin::field::ACSCISNO());
+        const double s = number_of(a, ACCOUNT::Fld::ACSCISNO());
         return static_cast<int>(s);
     };
     if (accounts && !condition.account().empty() && accounts->seek(Value(condition.account()), false))

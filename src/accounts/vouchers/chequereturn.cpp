@@ -38,8 +38,8 @@ rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls, const char* order) {
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(l, BLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
