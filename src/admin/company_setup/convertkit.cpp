@@ -506,24 +506,24 @@ void OldTable::close() {
 }
 
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
-    stock.put(STOCK::Fld::STSERIES(), o.get(EXSTOCK::Fld::STSEQSR()));
+    stock.put(STOCK::Fld::STSERIES(), o.get(C_STOCK::Fld::STSEQSR()));
     stock.put(STOCK::Fld::STRATE(), o.get(C_STOCK::Fld::RATE()));
-    stock.put(EXSTOCK::Fld::STLOCCODE(), default_location());
+    stock.put(STOCK::Fld::STLOCCODE(), default_location());
     for (const rt::Symbol& f :
          {STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), STOCK::Fld::STEXTDON(), STOCK::Fld::STCARGO()})
         stock.put(f, o.get(f));
     stock.put(STOCK::Fld::STPDCODE(), o.get(C_STOCK::Fld::PDCD()));
     stock.put(STOCK::Fld::STBHNO(), o.get(C_STOCK::Fld::BHNO()));
-    stock.put(STOCK::Fld::STTXSEQNO(), o.get(EXINVDTL::Fld::TXCD()));
-    stock.put(EXSTOCK::Fld::STBOXSIZE(), Value(1));
+    stock.put(STOCK::Fld::STTXSEQNO(), o.get(C_STOCK::Fld::TXCD()));
+    stock.put(STOCK::Fld::STBOXSIZE(), Value(1));
     stock.put(STOCK::Fld::STDISCOUNT(), o.get(C_STOCK::Fld::DISCRT()));
-    stock.put(STOCK::Fld::STDISCTPR(), o.get(EXSTOCK::Fld::NETDISCRT()));
+    stock.put(STOCK::Fld::STDISCTPR(), o.get(C_STOCK::Fld::NETDISCRT()));
     stock.put(STOCK::Fld::STDISCTYPE(), o.get(C_STOCK::Fld::DISCTYPE()));
-    stock.put(STOCK::Fld::STSDISCTYP(), o.get(EXINVDTL::Fld::SDISCTYPE()));
-    stock.put(STOCK::Fld::STSDISCOUN(), o.get(EXINVDTL::Fld::SDISCRT()));
-    stock.put(STOCK::Fld::STLOTDISC(), o.get(EXINVDTL::Fld::LOTDISC()));
+    stock.put(STOCK::Fld::STSDISCTYP(), o.get(C_STOCK::Fld::SDISCTYPE()));
+    stock.put(STOCK::Fld::STSDISCOUN(), o.get(C_STOCK::Fld::SDISCRT()));
+    stock.put(STOCK::Fld::STLOTDISC(), o.get(C_STOCK::Fld::LOTDISC()));
     stock.put(STOCK::Fld::STPART(), o.get(C_STOCK::Fld::PART()));
-    stock.put(STOCK::Fld::STLOTNO(), o.get(BATCH::Fld::LOTNO()));
+    stock.put(STOCK::Fld::STLOTNO(), o.get(C_STOCK::Fld::LOTNO()));
 }
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {

@@ -18,6 +18,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
@@ -104,9 +105,9 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
                   bool print_part, const char* block, bool replace) {
     vt.SETORDER(Value("VT_SR"), Value());
     if (vt.seek(Value(code), false)) {
-        const bool empty = rt::alltrim(rt::string_or_empty(vt.get(names::admin::field::VTWBLOCK()))).empty();
+        const bool empty = rt::alltrim(rt::string_or_empty(vt.get(VNTYPE::Fld::VTWBLOCK()))).empty();
         if ((replace || empty) && vt.RECLOCK(Value())) {
-            vt.put(names::admin::field::VTWBLOCK(), Value(kLedgerBrowse));
+            vt.put(VNTYPE::Fld::VTWBLOCK(), Value(kLedgerBrowse));
             vt.COMMITANDUNLOCK();
         }
         return;
