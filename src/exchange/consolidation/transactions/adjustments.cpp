@@ -196,13 +196,11 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     LineRow r;
     r.id = document;
     r.date = to_date;
-    r.direction = adjustment_direction(letter(stock, EXSTOCK::Fld::STSR()),
-                                       letter(stock, C_STOCK::Fld::STISEQSR()), q);
+    r.direction = adjustment_direction(letter(stock, C_STOCK::Fld::STSR()), letter(stock, C_STOCK::Fld::STISEQSR()), q);
     r.amounts =
         line_amounts(stock, side,
-                     GETCHARGEQTYRETURN(num(stock, C_STOCK::Fld::TOTQTY1()),
-                                        num(stock, C_STOCK::Fld::TOTQTY2()),
-                                        num(stock, EORDER::Fld::SCHBASEQTY()), num(stock, EORDER::Fld::SCHFREEQTY()),
+                     GETCHARGEQTYRETURN(num(stock, C_STOCK::Fld::TOTQTY1()), num(stock, C_STOCK::Fld::TOTQTY2()),
+                                        num(stock, C_STOCK::Fld::SCHBASEQTY()), num(stock, C_STOCK::Fld::SCHFREEQTY()),
                                         num(stock, C_STOCK::Fld::CONVFACTOR()), side),
                      false);
     net = r.amounts.net;
@@ -220,12 +218,12 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
     stock.seek(Value(whole_series ? series : series + sequence_series + rt::padl(number, 6, '0')), true);
     core::Walk w(stock, false);
     for (; w.on(); w.next()) {
-        if (tables::field_as_text(stock, EXSTOCK::Fld::STSR()) != series) break;
+        if (tables::field_as_text(stock, C_STOCK::Fld::STSR()) != series) break;
         if (whole_series) {
-            const Value d = stock.get(EXSTOCK::Fld::STDATE());
+            const Value d = stock.get(C_STOCK::Fld::STDATE());
             if (d.is_date() && d.date_value() > last) continue;
-        } else if (tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()) != sequence_series ||
-                   num(stock, EXSTOCK::Fld::STSEQNO()) != no) {
+        } else if (tables::field_as_text(stock, C_STOCK::Fld::STSEQSR()) != sequence_series ||
+                   num(stock, C_STOCK::Fld::STSEQNO()) != no) {
             break;
         }
         position_companions(c, stock);
@@ -244,9 +242,9 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
     double sum = 0;
     stock.seek(Value("K" + sequence_series + six_digits(number)), true);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_as_text(stock, EXSTOCK::Fld::STSR()) != "K" ||
-            tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()) != sequence_series ||
-            num(stock, EXSTOCK::Fld::STSEQNO()) != number)
+        if (tables::field_as_text(stock, C_STOCK::Fld::STSR()) != "K" ||
+            tables::field_as_text(stock, C_STOCK::Fld::STSEQSR()) != sequence_series ||
+            num(stock, C_STOCK::Fld::STSEQNO()) != number)
             break;
         if (!products.seek(stock.get(C_STOCK::Fld::PDCD()), false)) continue;
         sum += first_unit(num(stock, C_STOCK::Fld::TOTQTY1()),

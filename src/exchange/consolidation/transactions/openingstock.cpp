@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "admin/names.field.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/consolidation.names.h"
@@ -68,7 +68,7 @@ std::string CALCOPBAL(DBFSERVER& categories, DBFSERVER& groups, DBFSERVER& produ
         t1.put(T1::Fld::E8(), Value(strip));
         t1.put(T1::Fld::X(), batches.get(BATCH::Fld::BHEXPIRY()));
         // A product without its category or group row gets blank names.
-        t1.put(T1::Fld::F1(), categories.eof() ? Value("") : categories.get(::names::admin::field::PDCATNAME()));
+        t1.put(T1::Fld::F1(), categories.eof() ? Value("") : categories.get(CATMST::Fld::PDCATNAME()));
         t1.put(T1::Fld::F2(), groups.eof() ? Value("") : groups.get(GROUP::Fld::GPNAME()));
         t1.put(T1::Fld::F3(), batches.get(BATCH::Fld::BHPPRICE()));
         t1.put(T1::Fld::F4(), batches.get(BATCH::Fld::BHSPRICE()));
