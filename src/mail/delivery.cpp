@@ -80,12 +80,12 @@ bool attachment_readable(const std::string& path, std::string* why) {
 
 QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
-    const Value n = t.get(MAILLINK::Fld::ENTRYNO());
+    const Value n = t.get(MRWLMAIL::Fld::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
     q.subject = core::trimmed(t, MRWLMAIL::Fld::SUBJECT());
     q.receiver = core::trimmed(t, MRWLMAIL::Fld::RECEIVER());
     q.cc = core::trimmed(t, MRWLMAIL::Fld::CC());
-    q.body = rt::rtrim(rt::string_or_empty(t.get(MAILSCH::Fld::MESSAGE())));
+    q.body = rt::rtrim(rt::string_or_empty(t.get(MRWLMAIL::Fld::MESSAGE())));
     q.attach = core::trimmed(t, MRWLMAIL::Fld::ATTACH());
     return q;
 }
