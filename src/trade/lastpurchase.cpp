@@ -54,7 +54,7 @@ bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     stock.seek(Value(code + "99999999"), true);
     for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
         if (tables::trimmed(stock, STOCK::Fld::STPDCODE()) != rt::alltrim(code)) return false;
-        if (tables::field_text(stock, EXSTOCK::Fld::STSR()) == letter) return true;
+        if (tables::field_text(stock, STOCK::Fld::STSR()) == letter) return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "admin/names.field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/values.h"
@@ -73,8 +74,8 @@ std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::ve
         const std::string name = upper(trimmed(r.value));
         std::string code;
         if (!name.empty() && categories.seek(Value(name), false) &&
-            upper(trimmed(text(categories, names::admin::field::PDCATNAME()))) == name)
-            code = text(categories, names::admin::field::PDCATCD());
+            upper(trimmed(text(categories, CATMST::Fld::PDCATNAME()))) == name)
+            code = text(categories, CATMST::Fld::PDCATCD());
         out.push_back({r.code, {{PRODUCT::Fld::PDCATCD(), Value(code)}}});
     }
     return out;
