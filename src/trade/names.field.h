@@ -13,6 +13,5 @@ inline const rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
 inline const rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
 inline const rt::Symbol& RETSSR() { return "RETSSR"_sym; }
 inline const rt::Symbol& SIPOSTING() { return "SIPOSTING"_sym; }
-inline const rt::Symbol& BILLNO() { return "BILLNO"_sym; }
 
 }  // namespace names::trade::field

@@ -29,7 +29,6 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/names.field.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "transfer/vrqwork.h"
@@ -283,7 +282,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
             file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(C_FDDTL::Fld::SUPCD()), 10) +
                               "|" +
                               sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) +
-                              "|" + sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
+                              "|" + sales_raw(tables::field_text(*h, C_PIHDR::Fld::BILLNO()), 15) + "|" +
                               sales_date(sb_day(*h, C_PIHDR::Fld::BILLDT()), 12) + "|" +
                               sales_number(Num{sb_num(*h, C_PIHDR::Fld::NETAMT()), 2}, 12));
         }

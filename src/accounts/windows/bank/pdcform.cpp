@@ -39,8 +39,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "trade/inquiryqx/names.field.h"
-#include "trade/names.field.h"
 #include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
@@ -566,7 +564,7 @@ void PDCHDRWINDOW::CALCPD2TOTAL() {
     const Value at = prop(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
     for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
-        TOTBILLAMT += std::fabs(fnum(s, names::trade_inquiryqx::field::AMOUNT()));
+        TOTBILLAMT += std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()));
         TOTDUEAMT += fnum(s, INTCRDR::Fld::DUEAMT());
         TOTRECDAMT += fnum(s, BILLARRAYSERVER::Fld::AMTRECD());
         TOTREBATE += fnum(s, BILLARRAYSERVER::Fld::REBATE());
@@ -675,9 +673,9 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
             r.item = rt::string_or_empty(fget(b, names::core::var::ISNO()));
             r.date = date_or_empty(fget(b, BILLARRAYSERVER::Fld::VHDATE()));
             r.due = fnum(b, INTCRDR::Fld::DUEAMT());
-            r.amount = fnum(b, names::trade_inquiryqx::field::AMOUNT());
+            r.amount = fnum(b, BILLARRAYSERVER::Fld::AMOUNT());
             r.ref = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::REFVNO()));
-            r.bill_no = fnum(b, names::trade::field::BILLNO());
+            r.bill_no = fnum(b, BILLARRAYSERVER::Fld::BILLNO());
             r.received = fnum(b, BILLARRAYSERVER::Fld::AMTRECD());
             r.rebate = fnum(b, BILLARRAYSERVER::Fld::REBATE());
             r.interest = fnum(b, BILLARRAYSERVER::Fld::INTR());
@@ -781,14 +779,14 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
 
 Value BILLNOARRAYSLE::ORDERKEYVAL() {
     if (!OSERVER.is_object() || pdcform_cpp::rows_end(OSERVER)) return Value("");
-    return Value(six_digits(fnum(OSERVER, names::trade::field::BILLNO())));
+    return Value(six_digits(fnum(OSERVER, BILLARRAYSERVER::Fld::BILLNO())));
 }
 
 Value BILLNOARRAYSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return Value(false);
     const double wanted = std::strtod(rt::alltrim(rt::string_or_empty(a[0])).c_str(), nullptr);
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP()))
-        if (fnum(OSERVER, names::trade::field::BILLNO()) == wanted) return Value(true);
+        if (fnum(OSERVER, BILLARRAYSERVER::Fld::BILLNO()) == wanted) return Value(true);
     rt::send(OSERVER, dbf::msg::GOTOP());
     return Value(false);
 }
@@ -911,9 +909,9 @@ Value PDCDTLWINDOW::TBINIT(rt::Args a) {
 Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, names::admin::field::VTSERIES()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, names::trade::field::BILLNO()))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, BILLARRAYSERVER::Fld::BILLNO()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, BILLARRAYSERVER::Fld::VHDATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, BILLARRAYSERVER::Fld::AMOUNT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, INTCRDR::Fld::DUEAMT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
@@ -935,8 +933,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::admin::field::VTSERIES()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
-        Value(std::fabs(fnum(pick, names::trade_inquiryqx::field::AMOUNT()))));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(std::fabs(fnum(pick, BILLARRAYSERVER::Fld::AMOUNT()))));
     const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
     double proposed;
     if (receipt()) {
@@ -1016,7 +1013,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
-        h->UPDATEFOOTER(-fnum(s, names::trade_inquiryqx::field::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
+        h->UPDATEFOOTER(-fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
                         -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         -fnum(s, BILLARRAYSERVER::Fld::INTR()));
     const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
@@ -1024,10 +1021,10 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     fput(s, VHEADER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
     fput(s, names::core::var::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
     fput(s, BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
-    fput(s, names::trade_inquiryqx::field::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
+    fput(s, BILLARRAYSERVER::Fld::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
     fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
     fput(s, BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
-    fput(s, names::trade::field::BILLNO(),
+    fput(s, BILLARRAYSERVER::Fld::BILLNO(),
          Value(std::strtod(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
     const double shown = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
                  rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
@@ -1045,7 +1042,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     fput(s, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
-        h->UPDATEFOOTER(fnum(s, names::trade_inquiryqx::field::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
+        h->UPDATEFOOTER(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
                         fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         fnum(s, BILLARRAYSERVER::Fld::INTR()));
         auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));

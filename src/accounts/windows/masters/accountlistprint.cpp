@@ -6,8 +6,8 @@
 #include "core/names.cls.h"
 #include "core/names.var.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
@@ -97,7 +97,7 @@ Value ACLISTPRINT::SETDEFAULTVALUES_(rt::Args a) {
 Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
     Value clicked = a[1];
     if (clicked.is_object()) {
-        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, names::platform_gui::msg::NAME())));
+        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, gui::Element::Msg::NAME())));
         if (name == "MSCHEDULED")
             schedule_edit(true);
         else if (name == "MCODE" || name == "MNAME")

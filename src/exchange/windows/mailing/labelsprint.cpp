@@ -10,8 +10,8 @@
 #include "exchange/windows/mailing/labelsprint.names.h"
 #include "exchange/windows/names.control.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
@@ -189,9 +189,8 @@ Value CSQRYPRINT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
         const bool named =
-            rt::is_access(*control.object_value(), ::names::platform_gui::msg::NAME()) &&
-            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, ::names::platform_gui::msg::NAME())))) ==
-                "LABTYPE";
+            rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
+            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "LABTYPE";
         if (named) ENABLEDISABLECTRLS({});
     }
     return result;

@@ -10,8 +10,8 @@
 #include "exchange/windows/mailing/otherimport.names.h"
 #include "exchange/windows/names.upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/settings.h"
@@ -197,8 +197,8 @@ Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (rt::is_true(a[2]) || !control.is_object()) return Value(true);
     const bool named =
-        rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
-        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "COMPANY";
+        rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "COMPANY";
     const Value window = a[0].is_object() ? a[0] : OPARAMWIN;
     const bool disabled = window.is_object() &&
                           rt::is_access(*window.object_value(), ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()) &&
