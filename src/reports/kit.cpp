@@ -15,11 +15,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
+#include "reports/reportcol.names.h"
 #include "reports/tbarray.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.var.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -225,7 +225,7 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
                       c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
                       Value(c.printable), Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
                       c.bar ? Value(true) : Value(), c.column_class ? Value(rt::Symbol(c.column_class)) : Value()});
-        if (c.footer) rt::assign(column, names::trade::var::FOOTER(), Value(c.footer));
+        if (c.footer) rt::assign(column, TBREPORTCOL::Msg::FOOTER(), Value(c.footer));
     }
 }
 

@@ -119,7 +119,7 @@ Value caption(const Value& col, int32_t i) { return rt::send(col, TBREPORTCOL::M
 
 // The footer of a column as text.
 std::string footer_text(const Value& col) {
-    const Value f = rt::access(col, names::trade::var::FOOTER());
+    const Value f = rt::access(col, TBREPORTCOL::Msg::FOOTER());
     if (f.is_string()) return std::string(f.string_value());
     if (f.is_nil()) return "";
     return f.to_text();

@@ -8,6 +8,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.names.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
@@ -15,7 +16,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -130,11 +130,11 @@ void PDCLREPORT::produce(reports::Rows& rows) {
                     row(name);
                 }
                 if (const Value bank = bank_column(*this); bank.is_object())
-                    rt::assign(bank, ::names::trade::var::FOOTER(), Value("TOTAL"));
+                    rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
                 if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
             }
             if (const Value bank = bank_column(*this); bank.is_object())
-                rt::assign(bank, ::names::trade::var::FOOTER(), Value("GRAND TOTAL"));
+                rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
             if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
         }
         cheques->CLOSE();

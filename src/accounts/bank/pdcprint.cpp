@@ -12,13 +12,13 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -238,10 +238,10 @@ void PDCREPORT::produce(reports::Rows& rows) {
                     first = false;
                     print_cheque(rows, h, false);
                 }
-                if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("TOTAL"));
+                if (BANKCOL.is_object()) rt::assign(BANKCOL, TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
                 close_level(rows, 1);
             }
-            if (BANKCOL.is_object()) rt::assign(BANKCOL, names::trade::var::FOOTER(), Value("GRAND TOTAL"));
+            if (BANKCOL.is_object()) rt::assign(BANKCOL, TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
             close_level(rows, 2);
         } else {
             for (core::first_row(h); !h.eof() && rows.going(); core::next_row(h)) {

@@ -12,11 +12,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
+#include "reports/reportcol.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
 
@@ -325,7 +325,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         rt::send(ledger, dbf::msg::RESETNOTIFICATION());
     }
     const Value col = rt::send(*this, gui::msg::GETCOLUMN(), {Value(4)});
-    if (col.is_object()) rt::assign(col, ::names::trade::var::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
+    if (col.is_object()) rt::assign(col, TBREPORTCOL::Msg::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
 }
 
 void INQUIRETRANPRINT::other(reports::Rows& rows) {

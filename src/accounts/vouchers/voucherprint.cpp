@@ -22,6 +22,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/drilldown.h"
@@ -36,7 +37,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
@@ -392,7 +392,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     QOUTHZLINE({});
     if (has_master) {
         Value desc = GETCOLUMN(Value(ACJBOOKREPORT::Msg::DESCCOL()));
-        if (desc.is_object()) rt::assign(desc, ::names::trade::var::FOOTER(), Value("Total"));
+        if (desc.is_object()) rt::assign(desc, TBREPORTCOL::Msg::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {
         PRINTTOTALS({Value(1), Value(false)});

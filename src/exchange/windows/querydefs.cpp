@@ -202,7 +202,7 @@ Value RQUERYWINDOW::SETSCOPE(rt::Args a) {
 
 bool RQUERYWINDOW::UPDATEFOOTER() {
     if (TOTITEMCOL.is_object())
-        rt::assign(TOTITEMCOL, names::trade::var::FOOTER(),
+        rt::assign(TOTITEMCOL, gui::BDATACOLUMN::Msg::FOOTER(),
                    Value("Total -> " + rt::padl(std::to_string(MTOTITEMS), 5)));
     if (TBDETAILBROWSER.is_object())
         ui::send_if(TBDETAILBROWSER, names::exchange_windows::msg::REDRAW(), {Value(names::trade::var::FOOTER())});

@@ -20,7 +20,6 @@
 #include "reports/windows/gridprint.names.h"
 #include "reports/windows/names.cls.h"
 #include "reports/windows/names.value.h"
-#include "trade/names.var.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.control.h"
@@ -330,7 +329,7 @@ bool TBBROWSERPRINT::START_() {
     }
     if (LTOTAL) {
         rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
-        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), names::trade::var::FOOTER(), Value("Total"));
+        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), TBREPORTCOL::Msg::FOOTER(), Value("Total"));
         rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(),
                  {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
     } else if (g->footer_height > 0 && LGOTOP) {

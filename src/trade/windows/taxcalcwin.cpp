@@ -14,7 +14,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/windows/names.var.h"
@@ -132,7 +131,7 @@ void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& ro
         rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {fit});
     for (size_t i = 0; i < footers.size(); ++i) {
         const Value column = rt::send(grid, gui::msg::GETCOLUMN(), {Value(static_cast<int64_t>(i + 1))});
-        if (column.is_object()) rt::assign(column, names::trade::var::FOOTER(), Value(footers[i]));
+        if (column.is_object()) rt::assign(column, gui::BDATACOLUMN::Msg::FOOTER(), Value(footers[i]));
     }
 }
 

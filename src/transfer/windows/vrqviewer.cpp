@@ -9,6 +9,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "trade/names.var.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqfiles.names.h"
@@ -292,7 +292,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     rt::send(grid, dbf::msg::GOBOTTOM());
     Value first_col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});
     if (first_col.is_object())
-        rt::assign(first_col, names::trade::var::FOOTER(), Value("Total ->" + rt::padl(std::to_string(count), 5)));
+        rt::assign(first_col, gui::BDATACOLUMN::Msg::FOOTER(), Value("Total ->" + rt::padl(std::to_string(count), 5)));
     rt::send(month, gui::msg::DISABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("&Change"));
     rt::send(grid, gui::msg::SETFOCUS());

@@ -22,6 +22,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
@@ -39,7 +40,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -579,7 +579,7 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
         TOTBILLAMT += bill, TOTDUEAMT += due, TOTRECDAMT += recd, TOTREBATE += rebate, TOTINTR += intr;
     }
     auto foot = [](const Value& col, double v, const char* picture) {
-        if (col.is_object()) rt::assign(col, names::trade::var::FOOTER(), Value(rt::transform(Value(v), picture)));
+        if (col.is_object()) rt::assign(col, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(v), picture)));
     };
     foot(TOTBILLAMTCOL, TOTBILLAMT, "99999999.99");
     foot(TOTDUEAMTCOL, TOTDUEAMT, "99999999.99");

@@ -262,7 +262,7 @@ bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
     const auto f = accounts::inquiry::balance_footers(t);
     const Value cols[] = {TOTNOCOL, CURDRBALCOL, CURCRBALCOL, OPDRBALCOL, OPCRBALCOL};
     for (int k = 0; k < 5; ++k)
-        if (cols[k].is_object()) rt::assign(cols[k], names::trade::var::FOOTER(), Value(f[k]));
+        if (cols[k].is_object()) rt::assign(cols[k], gui::BDATACOLUMN::Msg::FOOTER(), Value(f[k]));
     ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), names::accounts_windows::msg::REDRAW(),
                 {Value(names::trade::var::FOOTER())});
     return true;

@@ -12,8 +12,8 @@
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -127,7 +127,7 @@ Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
                               Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
     ui::give_field_specs(*this, BILLBYBILLOPBALWINDOW_decl::kFields);
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), names::platform_gui::msg::PICTURE(), Value("99999"));
+    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::EDIT::Msg::PICTURE(), Value("99999"));
     // The server only when one is given: the list's ledger.
     finish(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     return Value();

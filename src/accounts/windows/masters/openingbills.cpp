@@ -27,7 +27,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.field.h"
@@ -305,11 +304,11 @@ void BILLBYBILLOPBALBROWSER::add_in(double amount) {
 
 void BILLBYBILLOPBALBROWSER::UPDATEFOOTER() {
     if (DRAMTCOL.is_object())
-        rt::assign(DRAMTCOL, names::trade::var::FOOTER(), Value(rt::transform(Value(MDRAMT), kAmountPicture)));
+        rt::assign(DRAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(MDRAMT), kAmountPicture)));
     if (CRAMTCOL.is_object())
-        rt::assign(CRAMTCOL, names::trade::var::FOOTER(), Value(rt::transform(Value(MCRAMT), kAmountPicture)));
+        rt::assign(CRAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(MCRAMT), kAmountPicture)));
     if (TOTAMTCOL.is_object())
-        rt::assign(TOTAMTCOL, names::trade::var::FOOTER(),
+        rt::assign(TOTAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(),
                    Value("Total Amt.->" + ACTTRANS(Value(MCRAMT - MDRAMT), Value(kAmountPicture))));
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
 }

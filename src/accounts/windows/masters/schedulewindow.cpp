@@ -7,9 +7,9 @@
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -221,7 +221,7 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
     }
     rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()), gui::msg::FILLUSING(), {Value(masters)});
     ui::give_field_specs(*this, SCHEDULEWINDOW_decl::kFields);
-    rt::assign(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()), names::platform_gui::msg::PICTURE(), Value("999"));
+    rt::assign(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()), gui::EDIT::Msg::PICTURE(), Value("999"));
     finish(SCHEDULEWINDOW_decl::kWindow, a);
     return Value();
 }

@@ -7,8 +7,8 @@
 #include "accounts/windows/masters/stations.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -92,7 +92,7 @@ Value STATIONWINDOW::INIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMPERCENT()), Value("P")}),
                               Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMRSQTL()), Value("R")})})});
     ui::give_field_specs(*this, sw::kFields);
-    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNSTDCODE()), names::platform_gui::msg::PICTURE(), Value("9999999"));
+    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNSTDCODE()), gui::EDIT::Msg::PICTURE(), Value("9999999"));
     finish(sw::kWindow, a);
     return Value();
 }

@@ -4,10 +4,10 @@
 #include "accounts/windows/codechange.names.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
@@ -21,7 +21,7 @@ namespace nt = accounts::vouchers;
 Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
     for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()}) {
         Value edit = ui::control(*this, e);
-        rt::assign(edit, names::platform_gui::msg::PICTURE(), Value("999999"));
+        rt::assign(edit, gui::EDIT::Msg::PICTURE(), Value("999999"));
     }
     rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);

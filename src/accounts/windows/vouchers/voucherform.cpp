@@ -25,11 +25,11 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -271,7 +271,7 @@ Value VOUCHERWINDOW::INIT(rt::Args a) {
     for (const rt::Symbol& t : {VOUCHERWINDOW::Ctl::ODCTXTLINE1(), VOUCHERWINDOW::Ctl::ODCHEADACISNO()})
         rt::assign(ctl(t), gui::msg::FONT(), sans);
     ui::give_field_specs(*this, kFields);
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), ::names::platform_gui::msg::PICTURE(), Value("999999"));
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::EDIT::Msg::PICTURE(), Value("999999"));
     for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
     rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMDUEDATE()), dbf::msg::FIELDSPEC(),
@@ -520,7 +520,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
                                               : Value(rt::create(::names::core::cls::NUMERIC10()));
     }
     rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), dbf::msg::FIELDSPEC(), MRVFS);
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), ::names::platform_gui::msg::PICTURE(), Value(MRVPICT));
+    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), gui::EDIT::Msg::PICTURE(), Value(MRVPICT));
     const Value ref = value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO());
     put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(),
         REFVALUE(Value(rt::alltrim(ref.to_text()).empty() ? std::string(10, ' ')
@@ -650,13 +650,13 @@ void VOUCHERWINDOW::UPDATEFOOTER() {
     auto money = [](double x) { return Value(rt::transform(Value(x), "9999999999.99")); };
     if (rt::alltrim(MACISNO).empty()) {
         MVHAMOUNT = 0;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, ::names::trade::var::FOOTER(), money(MDRAMOUNT));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, ::names::trade::var::FOOTER(), money(MCRAMOUNT));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(MDRAMOUNT));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(MCRAMOUNT));
     } else {
         MVHAMOUNT = tables::accounts::round2(MCRAMOUNT - MDRAMOUNT);
         const double side = MACDRFLAG ? MCRAMOUNT : MDRAMOUNT;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, ::names::trade::var::FOOTER(), money(side));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, ::names::trade::var::FOOTER(), money(side));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(side));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(side));
         // The master line stands where the lines leave the voucher: a debit
         // when the credits are the larger.
         put(VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));

@@ -19,10 +19,10 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -222,8 +222,7 @@ void VOUCHERDETAILWINDOW::SETREFVNO() {
     rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), character ? gui::msg::HIDE() : gui::msg::SHOW());
     if (!character) {
         rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(), h->MRVFS);
-        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), ::names::platform_gui::msg::PICTURE(),
-                   Value(h->MRVPICT));
+        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), gui::EDIT::Msg::PICTURE(), Value(h->MRVPICT));
     }
 }
 

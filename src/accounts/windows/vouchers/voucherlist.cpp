@@ -8,10 +8,10 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -74,7 +74,7 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
         rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())})) +
         rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
     Value spec(rt::create(names::core::cls::CHARACTERFS(), {Value(9)}));
-    rt::assign(spec, names::platform_gui::msg::PICTURE(), Value("XXX999999"));
+    rt::assign(spec, FIELDSPEC::Msg::PICTURE(), Value("XXX999999"));
     Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
     const std::string x = rt::string_or_empty(
         rt::send(box, gui::msg::SHOW(), {Value(), Value("Enter Voucher No"), spec, Value(rt::padr(start, 9))}));

@@ -26,7 +26,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -561,7 +560,7 @@ Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
 Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
     // The footer is drawn with the grid; a refresh here would move the
     // column table off the row being saved.
-    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, ::names::trade::var::FOOTER(), width);
+    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, gui::BDATACOLUMN::Msg::FOOTER(), width);
     return Value(true);
 }
 

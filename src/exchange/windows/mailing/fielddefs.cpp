@@ -12,9 +12,9 @@
 #include "core/names.msg.h"
 #include "exchange/windows/mailing/fielddefs.names.h"
 #include "exchange/windows/mailing/names.cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -202,7 +202,7 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
         if (name.find("EXTRA") != std::string::npos) continue;
         if (defs->seek(Value(rt::upper(name)), false)) continue;
         const Value spec = row.get(3);
-        std::string type = rt::string_or_empty(rt::access(spec, names::platform_gui::msg::VALTYPE()));
+        std::string type = rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
         if (type == "F") type = "N";
         if (!defs->APPEND(Value())) continue;
         defs->put(NAMEEXT::Fld::NENAME(), Value(name));
