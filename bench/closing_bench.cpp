@@ -1,4 +1,4 @@
-// The first edition's year closing (closing::CLOSEDATA) over a large company:
+// The first edition's year closing (closing::FirstEditionClosing) over a large company:
 // by default 500,000 stock lines and 50,000 documents (invoices, cash memos
 // and purchase invoices) over 5,000 products of 4 batches, a tenth of it
 // dated after the closing date. Measures, in the same run and over the same
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> order;
     std::string current = "(start)";
     auto mark = Clock::now();
-    closing::CLOSEDATA c(Value::date(end));
+    closing::FirstEditionClosing c(Value::date(end));
     c.on_step = [&](const std::string& text) {
         // Steps that name their table ("Packing File STOCK") are summed
         // under their kind.
