@@ -41,19 +41,19 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
     for (; !stock.eof(); checked_move(stock, stock.skip(1))) {
         const std::string sr =
-            tables::field_text(stock, EXSTOCK::Fld::STSR()) + tables::field_text(stock, STOCK::Fld::STSERIES());
-        if (sr != invoice_sr || num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no) return false;
-        if (num_of(stock, EXSTOCK::Fld::STOSEQNO()) == order_no) break;
+            tables::field_text(stock, STOCK::Fld::STSR()) + tables::field_text(stock, STOCK::Fld::STSERIES());
+        if (sr != invoice_sr || num_of(stock, STOCK::Fld::STSEQNO()) != invoice_no) return false;
+        if (num_of(stock, STOCK::Fld::STOSEQNO()) == order_no) break;
     }
     if (stock.eof()) return false;
-    due = num_of(stock, EXSTOCK::Fld::STQTYOUT()) - num_of(stock, STOCK::Fld::STQTYIN()) -
-          num_of(stock, EXSTOCK::Fld::STFREEQTY()) - cancelled;
+    due = num_of(stock, STOCK::Fld::STQTYOUT()) - num_of(stock, STOCK::Fld::STQTYIN()) -
+          num_of(stock, STOCK::Fld::STFREEQTY()) - cancelled;
     // Later supply: the last line of another invoice against the order, as
     // far as the ledger goes or until one covers the due.
     double later = 0;
     for (; !stock.eof() && later < due; checked_move(stock, stock.skip(1)))
-        if (num_of(stock, EXSTOCK::Fld::STSEQNO()) != invoice_no && num_of(stock, EXSTOCK::Fld::STOSEQNO()) == order_no)
-            later = num_of(stock, STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, EXSTOCK::Fld::STFREEQTY()));
+        if (num_of(stock, STOCK::Fld::STSEQNO()) != invoice_no && num_of(stock, STOCK::Fld::STOSEQNO()) == order_no)
+            later = num_of(stock, STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, STOCK::Fld::STFREEQTY()));
     due -= later;
     return true;
 }
