@@ -180,16 +180,28 @@ uint32_t SITAXSYSTEM::line_totals(const Value& taxes, const Value& batches, cons
     return compute_line(taxes, batches, code, line, &extra, &totals, false);
 }
 
+double SITAXSYSTEM::line_tax(const Value& taxes, const Value& batches, const Value& code, const SaleItemLine& line,
+                             const Value& extra, uint32_t* item) {
+    SaleLineTotals t;
+    const uint32_t n = compute_line(taxes, batches, code, line, &extra, &t, false, true);
+    if (item) *item = n;
+    return t.tax;
+}
+
 using sales_cpp::text_of;
 
 uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, const Value& code,
-                                   const SaleItemLine& line, const Value* extra, SaleLineTotals* totals,
-                                   bool item_sums) {
+                                   const SaleItemLine& line, const Value* extra, SaleLineTotals* totals, bool item_sums,
+                                   bool tax_only) {
     using sales_cpp::add;
     // The item's sums are added to only when asked for; what the line
     // itself comes to never reads them.
     auto sum = [item_sums](double& to, double v) {
         if (item_sums) add(to, v);
+    };
+    // The totals but the tax, added to unless only the tax is asked for.
+    auto total = [tax_only](double& to, double v) {
+        if (!tax_only) add(to, v);
     };
     const uint32_t n = SCANCURITEM(code);
     if (n == 0) {
@@ -292,11 +304,11 @@ uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, con
         return n;
     }
 
-    add(out.gross, (G + I) + P);
-    add(out.net, N);
-    add(out.promotion, P);
-    add(out.lot, L);
-    add(out.scheme, C);
+    total(out.gross, (G + I) + P);
+    total(out.net, N);
+    total(out.promotion, P);
+    total(out.lot, L);
+    total(out.scheme, C);
     const double x = tables::num(*extra);
     if (x >= (std::isnan(line.epsilon) ? sales_cpp::setting_epsilon() : line.epsilon)) {
         N = round2(N - N * x / 100);
@@ -304,7 +316,7 @@ uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, con
     }
     sum(it.DISTDISC, N - L);
     sum(it.FDISTDISC, FN);
-    add(out.after_extra, N - L);
+    total(out.after_extra, N - L);
     N = N - L;
     double X = 0;
     if (it.TXMRPFLAG) {
@@ -324,9 +336,9 @@ uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, con
     add(out.tax, t.tax);
     sum(it.FTAXVAL, FN * it.TAXRT / 100);
     sum(it.SCVAL, t.surcharge);
-    add(out.surcharge, t.surcharge);
+    total(out.surcharge, t.surcharge);
     sum(it.ADSCVAL, t.additional);
-    add(out.additional, t.additional);
+    total(out.additional, t.additional);
     return n;
 }
 

@@ -67,6 +67,11 @@ public:
     // that wants each line's own tax and no document.
     uint32_t line_totals(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
                          const SaleItemLine& line, const rt::Value& extra, SaleLineTotals& totals);
+    // The tax alone of such a line (line_totals' tax, added to nothing);
+    // `item` (optional) receives the item's number, 0 when no item has
+    // the code.
+    double line_tax(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const SaleItemLine& line,
+                    const rt::Value& extra, uint32_t* item = nullptr);
     rt::Value SCALCITVALUE(rt::Args a);
     // The EPSILON setting as the engine reads it (0.01 when it is no number).
     static double epsilon();
@@ -92,5 +97,6 @@ private:
     mutable rt::Value told_;
     mutable SITAXSYSITEM* told_sale_ = nullptr;
     uint32_t compute_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
-                          const SaleItemLine& line, const rt::Value* extra, SaleLineTotals* totals, bool item_sums);
+                          const SaleItemLine& line, const rt::Value* extra, SaleLineTotals* totals, bool item_sums,
+                          bool tax_only = false);
 };

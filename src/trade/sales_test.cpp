@@ -311,6 +311,13 @@ TEST_F(SalesEngine, ALinesOwnTotalsAreThoseItAddsAndLeaveTheItemsSums) {
                 const uint32_t n = whole->add_line(Value(taxes), Value(batches), Value(code), read, &extra, &a);
                 ASSERT_NE(n, 0u);
                 ASSERT_EQ(own->line_totals(Value(taxes), Value(batches), Value(code), read, extra, b), n);
+                // The tax alone: what the line's tax adds to nothing.
+                SaleLineTotals from_nothing;
+                whole->line_totals(Value(taxes), Value(batches), Value(code), read, extra, from_nothing);
+                uint32_t taxed = 0;
+                EXPECT_EQ(own->line_tax(Value(taxes), Value(batches), Value(code), read, extra, &taxed),
+                          from_nothing.tax);
+                EXPECT_EQ(taxed, n);
                 const double* pa = &a.gross;
                 const double* pb = &b.gross;
                 for (size_t k = 0; k < sizeof(SaleLineTotals) / sizeof(double); ++k) EXPECT_EQ(pa[k], pb[k]) << k;

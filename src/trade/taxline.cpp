@@ -49,7 +49,6 @@ double round_short(double x, int decimals) {
 
 }  // namespace
 
-double round2(double x) { return round_short(x, 2); }
 double round_to(double x, int decimals) {
     if (decimals >= 0 && decimals < static_cast<int>(std::size(kScale))) return round_short(x, decimals);
     return rt::round_half_away(x, decimals);

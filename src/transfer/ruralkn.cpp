@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -278,11 +279,19 @@ bool RuralExport::export_kn() {
                            l_rate = line.field(ST::STRATE()), l_qty = line.field(ST::STQTYIN()),
                            l_box = line.field(ST::STBOXSIZE()), l_extd = line.field(ST::STEXTDON()),
                            l_dtpr = line.field(ST::STDISCTPR());
-            // Whether the table stands on a line of the document.
+            // Whether the table stands on a line of the document. The bytes
+            // of the number field that last read as the document's number
+            // (`number_bytes`, one document's) stand for that number.
+            std::string number_bytes;
             auto of_document = [&](const char* letter, const Value& number, const std::string& ser) {
                 const SourceRow::Record r = line.record();
-                return line.text(r, l_sr) == letter && line.number(r, l_no) == tables::num(number) &&
-                       line.text(r, l_series) == ser;
+                if (line.text(r, l_sr) != letter || line.text(r, l_series) != ser) return false;
+                if (!r.bytes || !l_no.pos) return line.number(r, l_no) == tables::num(number);
+                const std::string_view bytes = r.table->raw(r.bytes, l_no.pos - 1);
+                if (!number_bytes.empty() && bytes == number_bytes) return true;
+                if (line.number(r, l_no) != tables::num(number)) return false;
+                number_bytes.assign(bytes);
+                return true;
             };
             // Units of a stock line: the charged quantity and the replacements.
             // The ledger's own rule of the charged quantity is called directly
@@ -303,8 +312,10 @@ bool RuralExport::export_kn() {
                 if (repl_in_place) {
                     const double repl = line.number(r, l_repl);
                     if (in <= 0) return numbers.fixed(repl, l_repl.dec);
-                    const Value charged_qty =
-                        plain_ledger ? Value::number(kn_stock::charged_qty(in, free()), 2) : charged();
+                    // (The ledger's charged quantity has two decimals.)
+                    if (plain_ledger)
+                        return numbers.fixed(kn_stock::charged_qty(in, free()) + repl, std::max(2, l_repl.dec));
+                    const Value charged_qty = charged();
                     return numbers.fixed(tables::num(charged_qty) + repl, std::max(charged_qty.decimals(), l_repl.dec));
                 }
                 const Value repl = line.value(l_repl);
@@ -358,6 +369,7 @@ bool RuralExport::export_kn() {
                         rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    number_bytes.clear();
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
@@ -372,15 +384,15 @@ bool RuralExport::export_kn() {
                                                 : position(sl.pdcode, sl.bhno, false, [&] {
                                                       return std::pair<Value, Value>(Value(sl.pdcode), Value(sl.bhno));
                                                   });
-                        SaleLineTotals t;
                         const SourceRow::Record r = line.record();
                         // Each line's own tax: no document is totalled here.
-                        if (sales_tax) sales_tax->line_totals(taxtype_v, batch_v, tax_code(r), sl, extra, t);
+                        const double tax =
+                            sales_tax ? sales_tax->line_tax(taxtype_v, batch_v, tax_code(r), sl, extra) : 0.0;
                         record(runs, *m, *b, units_of(&sl),
                                sl.array ? number_text(calc.at(2)) : field_number_text(l_free, sl.free),
                                sl.array ? number_text(calc.at(4)) : field_number_text(l_disc, sl.disc),
                                field_number_text(l_rate, sl.array ? line.number(r, l_rate) : sl.box_rate),
-                               numbers.fixed(trade::round2(t.tax), 2), "S");
+                               numbers.fixed(trade::round2(tax), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -410,6 +422,7 @@ bool RuralExport::export_kn() {
                         rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    number_bytes.clear();
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
                     const bool by_amount =
