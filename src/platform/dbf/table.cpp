@@ -86,7 +86,7 @@ std::string shown_name(std::string_view raw) {
 // Where a number's digits start in a field's text: past the blanks (and
 // NULs) before it and its sign, with the blanks after the sign; neg tells
 // a minus.
-size_t number_start(std::string_view s, bool& neg) {
+[[gnu::always_inline]] inline size_t number_start(std::string_view s, bool& neg) {
     size_t i = 0;
     // A number stands right-aligned: a wide field's blanks passed four at a time.
     for (uint32_t word; i + 4 <= s.size(); i += 4) {
@@ -104,7 +104,7 @@ size_t number_start(std::string_view s, bool& neg) {
 
 // The leading number of a field's text; blanks, asterisks and garbage
 // give what can be read (0 when nothing).
-double parse_number(std::string_view s) {
+[[gnu::always_inline]] inline double parse_number(std::string_view s) {
     bool neg = false;
     size_t i = number_start(s, neg);
     const size_t start = i;
