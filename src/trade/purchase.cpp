@@ -78,14 +78,19 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result, PurchaseTaxFields* fiel
     const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
 
     DBFSERVER* taxes = tables::table_of(taxes_v);
-    if (taxes) taxes->seek(code, false);
+    dbf::WorkArea* const area = taxes ? taxes->area() : nullptr;
+    // The row kept for the code of the line before, when the table still
+    // stands on it.
+    const bool same_row = fields && fields->keep_row && fields->kept && area && fields->table == taxes &&
+                          fields->area == area && code.is_string() && code.string_value() == fields->code &&
+                          !taxes->eof() && taxes->recno() == fields->recno;
+    if (taxes && !same_row) taxes->seek(code, false);
     // The tax type's fields, in the order of PurchaseTaxFields::pos.
     static const rt::Symbol kFields[13] = {
         TAXTYPE::Fld::TXABTONMRP(), TAXTYPE::Fld::TXICFQFLAG(), TAXTYPE::Fld::TXFQTYFLAG(), TAXTYPE::Fld::TXMRPFLAG(),
         TAXTYPE::Fld::TXFQGVFLAG(), TAXTYPE::Fld::TXBEFOREDS(), TAXTYPE::Fld::TXABTFLAG(),  TAXTYPE::Fld::TXABTRATE(),
         TAXTYPE::Fld::TXRSTRATE(),  TAXTYPE::Fld::TXSCHRG(),    TAXTYPE::Fld::TXADSCHRG(),  TAXTYPE::Fld::TXSCON(),
         TAXTYPE::Fld::TXADSCON()};
-    dbf::WorkArea* const area = taxes ? taxes->area() : nullptr;
     // By place when the places were found for this table's work area (as
     // get() reads a field: its place, then the work area's value there).
     const bool by_place = fields && area;
@@ -98,9 +103,24 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result, PurchaseTaxFields* fiel
         if (by_place) return fields->pos[i] ? area->get(fields->pos[i]) : Value();
         return taxes->get(kFields[i]);
     };
-    auto flag = [&](size_t i) { return taxes && rt::is_true(get(i)); };
-    auto num = [&](size_t i) { return taxes ? tables::num(get(i)) : 0.0; };
-    auto text = [&](size_t i) { return taxes ? rt::string_or_empty(get(i)) : std::string(); };
+    // The row's fields, each read once, in order.
+    Value row[std::size(kFields)];
+    if (same_row) {
+        for (size_t i = 0; i < std::size(kFields); ++i) row[i] = fields->values[i];
+    } else if (taxes) {
+        for (size_t i = 0; i < std::size(kFields); ++i) row[i] = get(i);
+        if (fields && fields->keep_row) {
+            fields->kept = area && code.is_string() && !taxes->eof();
+            if (fields->kept) {
+                fields->code = code.string_value();
+                fields->recno = taxes->recno();
+                for (size_t i = 0; i < std::size(kFields); ++i) fields->values[i] = row[i];
+            }
+        }
+    }
+    auto flag = [&](size_t i) { return taxes && rt::is_true(row[i]); };
+    auto num = [&](size_t i) { return taxes ? tables::num(row[i]) : 0.0; };
+    auto text = [&](size_t i) { return taxes ? rt::string_or_empty(row[i]) : std::string(); };
     // Read before the batch look-ups of the MRP routines, which leave the tax row alone.
     const bool ic_on_mrp = flag(0), ic_free = flag(1), tax_free = flag(2), on_mrp = flag(3), free_on_gross = flag(4),
                before = flag(5);

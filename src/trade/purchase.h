@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "trade/taxline.h"
 
@@ -27,6 +28,15 @@ struct PurchaseTaxFields {
     const void* table = nullptr;
     const void* area = nullptr;
     size_t pos[13] = {};
+    // For a run that reads the tax types as they stand (an export's, which
+    // changes none): the row the last code's seek found, kept with its
+    // fields' values; a line of the same code while the table still stands
+    // on that row takes them without seeking again.
+    bool keep_row = false;
+    bool kept = false;
+    std::string code;
+    long recno = 0;
+    rt::Value values[13];
 };
 double PCALCAMT(rt::Args a, PurchaseLineAmounts* out, PurchaseTaxFields* fields);
 double PCALCAMT(rt::Args a, PurchaseLineAmounts* out = nullptr);
@@ -72,6 +82,10 @@ public:
     rt::Value PCALCPINETAMT(rt::Args a);
 
     PITAXSYSITEM* purchase_item(size_t n) const { return dynamic_cast<PITAXSYSITEM*>(item(n)); }
+    // The lines through add_line come from a run that changes no tax type:
+    // each takes the row of the line before when its code is the same
+    // (PurchaseTaxFields::keep_row).
+    void keep_tax_rows() { tax_fields_.keep_row = true; }
 
 private:
     trade::PurchaseTaxFields tax_fields_;  // for the lines through add_line

@@ -134,15 +134,21 @@ TEST_F(PurchaseLines, AmountsByPurchaseTypeDiscountKindAndTaxType) {
     };
     // The tax type's fields read by place, the places kept over the cases
     // (the table's row moving from type to type), and places kept for
-    // another table found again: the same amounts as by name.
-    trade::PurchaseTaxFields places, stale;
+    // another table found again; the row kept for a run that changes no tax
+    // type, taken again by the same code on the row, sought again once the
+    // table has moved: the same amounts as by name.
+    trade::PurchaseTaxFields places, stale, rows;
     stale.table = &stale;
     std::fill(std::begin(stale.pos), std::end(stale.pos), size_t{1});
+    rows.keep_row = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         trade::PurchaseLineAmounts out;
         const auto a = args(c.line, pm(c.ex, c.td, c.tpr));
-        for (trade::PurchaseTaxFields* kept : {&places, &stale}) {
+        for (int road = 0; road < 5; ++road) {
+            trade::PurchaseTaxFields* const kept = road == 0 ? &places : road == 1 ? &stale : &rows;
+            if (road == 4) taxes->go_top();
+            SCOPED_TRACE(road);
             trade::PurchaseLineAmounts by_place;
             const double net = trade::PCALCAMT(rt::Args(a), &by_place, kept);
             EXPECT_DOUBLE_EQ(net, c.net);

@@ -334,12 +334,15 @@ bool RuralExport::export_kn() {
             // The line's tax code as get() gives it, made once for each code
             // (by its bytes as stored).
             CodeMap<Value> tax_codes;
+            const std::pair<const std::string, Value>* last_tax_code = nullptr;  // the line before's
             Value tax_code_value;
             auto tax_code = [&](const SourceRow::Record& r) -> const Value& {
                 if (l_tx.type != 'C') return tax_code_value = line.value(l_tx);
                 const std::string_view bytes = line.text(r, l_tx);
+                if (last_tax_code && bytes == last_tax_code->first) return last_tax_code->second;
                 auto known = tax_codes.find(bytes);
                 if (known == tax_codes.end()) known = tax_codes.emplace(std::string(bytes), line.value(l_tx)).first;
+                last_tax_code = &*known;
                 return known->second;
             };
             const std::string from_key = rt::dtos(from);
@@ -363,14 +366,15 @@ bool RuralExport::export_kn() {
                     if (date > upto) break;
                     const Value number = h->get(names::tables_kn_documents::field::SINO());
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
-                    util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
-                                           tables::six_digits(number) + " Dated: " + status_day(date));
+                    const std::string six = tables::six_digits(number);
+                    util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter + six +
+                                           " Dated: " + status_day(date));
                     const std::string party = rural_fitted(
                         rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
-                    stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    stock->seek(Value(k.letter + ser + six), false);
                     number_bytes.clear();
-                    if (sales_tax) sales_tax->INITWITHZERO();
+                    // (line_tax adds to no item's sums: nothing to clear.)
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
                         // The line's item calculation array: its product, batch,
@@ -409,6 +413,8 @@ bool RuralExport::export_kn() {
             const bool own_disc_type = trade::line_discount_types_honoured();
             auto purchase_tax =
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
+            // (The run changes no tax type.)
+            if (purchase_tax) purchase_tax->keep_tax_rows();
             for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
@@ -416,12 +422,13 @@ bool RuralExport::export_kn() {
                     if (date > upto) break;
                     const Value number = h->get(PIHDR::Fld::PISEQNO());
                     const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
-                    util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
-                                           tables::six_digits(number) + " Dated: " + status_day(date));
+                    const std::string six = tables::six_digits(number);
+                    util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter + six +
+                                           " Dated: " + status_day(date));
                     const std::string party =
                         rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
-                    stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    stock->seek(Value(k.letter + ser + six), false);
                     number_bytes.clear();
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
@@ -432,20 +439,24 @@ bool RuralExport::export_kn() {
                         if (!of_document(k.letter, number, ser)) break;
                         const Value pd = line.value(l_pd), bh = line.value(l_bh);
                         const auto [m, b] = position_of(pd, bh, false);
-                        const double box = tables::at_least_one(line.value(l_box));
+                        // The line's numbers read once; their values made
+                        // from them as get() makes them.
+                        const SourceRow::Record r = line.record();
+                        const double qty = line.number(r, l_qty), free_qty = line.number(r, l_free),
+                                     disc = line.number(r, l_disc), rate = line.number(r, l_rate);
+                        const double box = tables::at_least_one(line.value_of(l_box, line.number(r, l_box)));
                         const Value line_v(stock_t);
-                        const double extd = line.number(l_extd);
+                        const double extd = line.number(r, l_extd);
                         std::vector<Value> a(34);
                         a[0] = Value(taxtype);
                         a[1] = Value(batch);
-                        a[2] = line.value(l_tx);
-                        a[3] = line.value(l_qty);
-                        a[4] = line.value(l_free);
-                        a[5] = Value(line.number(l_rate) / box);
+                        a[2] = tax_code(r);
+                        a[3] = line.value_of(l_qty, qty);
+                        a[4] = line.value_of(l_free, free_qty);
+                        a[5] = Value(rate / box);
                         a[6] = Value(by_amount ? extd : extd / box);
-                        a[7] = line.value(l_disc);
+                        a[7] = line.value_of(l_disc, disc);
                         if (discounts_in_place) {
-                            const SourceRow::Record r = line.record();
                             a[8] = Value(own_disc_type ? trade::discount_type_of(line.text(r, l_dtype)) : "%");
                             a[9] = Value(line.number(r, l_sdisc));
                             a[10] = Value(trade::discount_type_of(line.text(r, l_sdtype)));
@@ -456,7 +467,7 @@ bool RuralExport::export_kn() {
                             a[10] = Value(trade::GETSDISCTYPE(line_v));
                             a[11] = Value(trade::GETLOTDISC(line_v));
                         }
-                        a[18] = Value(line.number(l_dtpr) / box);
+                        a[18] = Value(line.number(r, l_dtpr) / box);
                         a[20] = Value(0);
                         a[28] = pd;
                         a[29] = bh;
@@ -466,8 +477,8 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = trade::round_to(amounts.tax, 5);
-                        record(runs, *m, *b, units_of(), number_text(line.value(l_free)),
-                               number_text(line.value(l_disc)), number_text(line.value(l_rate)), numbers.fixed(tax, 5),
+                        record(runs, *m, *b, units_of(), field_number_text(l_free, free_qty),
+                               field_number_text(l_disc, disc), field_number_text(l_rate, rate), numbers.fixed(tax, 5),
                                "P");
                     }
                 }
