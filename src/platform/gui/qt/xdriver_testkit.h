@@ -106,7 +106,9 @@ public:
 
     // A control of a window the caller finds on the GUI thread: clicked in
     // its middle where the user sees it; one another covers there is a
-    // failure (and clicked all the same).
+    // failure (and clicked all the same). A window just shown may still be
+    // under the one before it for a moment on a loaded machine: the control
+    // is given the wait's time to come on top before it counts as covered.
     void click(std::function<gui::Element*()> find, const std::string& what) {
         gui::Rect r;
         wait(what, [&r, find] {
@@ -114,11 +116,16 @@ public:
             if (e && qtgui::widget_visible(*e)) r = qtgui::widget_screen_rect(*e);
             return e && r.width > 0 && r.height > 0;
         });
-        const int x = r.x + r.width / 2, y = r.y + std::min(r.height / 2, 10);
-        const bool reachable = on_gui([find, x, y] {
-                                   gui::Element* e = find();
-                                   return e && qtgui::widget_reachable_at(*e, x, y);
-                               }).value_or(false);
+        int x = r.x + r.width / 2, y = r.y + std::min(r.height / 2, 10);
+        const bool reachable = try_wait(
+            [find, &x, &y] {
+                gui::Element* e = find();
+                if (!e || !qtgui::widget_visible(*e)) return false;
+                const gui::Rect now = qtgui::widget_screen_rect(*e);
+                x = now.x + now.width / 2, y = now.y + std::min(now.height / 2, 10);
+                return qtgui::widget_reachable_at(*e, x, y);
+            },
+            5000);
         EXPECT_TRUE(reachable) << what << " cannot be clicked: covered or off the screen at " << x << "," << y;
         click_at(x, y);
     }
