@@ -25,6 +25,7 @@
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
@@ -40,6 +41,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -93,21 +95,33 @@ bool RuralExport::export_kn() {
         {
             RuralFile f(p.customer_file);
             f.line(customer_header());
+            // The fields found once; a text field's bytes taken from the
+            // record as get() gives them, another through get().
+            SourceRow row(*customer);
+            using CU = CUSTOMER::Fld;
+            const FieldRef c_code = row.field(CU::CUCODE()), c_name = row.field(CU::CUNAME()),
+                           c_add1 = row.field(CU::CUADDRESS1()), c_add2 = row.field(CU::CUADDRESS2()),
+                           c_add3 = row.field(CU::CUADDRESS3()), c_station = row.field(CU::CUSTATION()),
+                           c_locality = row.field(CU::CULOCALITY()), c_pin = row.field(CU::CUPINCODE()),
+                           c_phone = row.field(CU::CUPHONE()), c_mobile = row.field(CU::CUMOBILE());
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                util::ui().status_text("Generate Data For Customer " +
-                                       tables::field_text(*customer, CUSTOMER::Fld::CUCODE()));
-                auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
+                util::ui().status_text("Generate Data For Customer " + tables::field_text(*customer, CU::CUCODE()));
+                const SourceRow::Record r = row.record();
+                auto v = [&](const FieldRef& field) {
+                    if (field.type == 'C') return util::delimited_field(row.text(r, field), ",|");
+                    return no_commas(customer->get(field.name));
+                };
                 f.line({{code, 15},
-                        {v(CUSTOMER::Fld::CUCODE()), 9},
-                        {v(CUSTOMER::Fld::CUNAME()), 30},
-                        {v(CUSTOMER::Fld::CUADDRESS1()), 30},
-                        {v(CUSTOMER::Fld::CUADDRESS2()), 30},
-                        {v(CUSTOMER::Fld::CUADDRESS3()), 30},
-                        {v(CUSTOMER::Fld::CUSTATION()), 15},
-                        {v(CUSTOMER::Fld::CULOCALITY()), 20},
-                        {v(CUSTOMER::Fld::CUPINCODE()), 7},
-                        {v(CUSTOMER::Fld::CUPHONE()), 20},
-                        {v(CUSTOMER::Fld::CUMOBILE()), 50},
+                        {v(c_code), 9},
+                        {v(c_name), 30},
+                        {v(c_add1), 30},
+                        {v(c_add2), 30},
+                        {v(c_add3), 30},
+                        {v(c_station), 15},
+                        {v(c_locality), 20},
+                        {v(c_pin), 7},
+                        {v(c_phone), 20},
+                        {v(c_mobile), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -283,12 +297,19 @@ bool RuralExport::export_kn() {
             // of the number field that last read as the document's number
             // (`number_bytes`, one document's) stand for that number.
             std::string number_bytes;
-            auto of_document = [&](const char* letter, const Value& number, const std::string& ser) {
+            // (Texts of a few bytes compared in place.)
+            auto same = [](std::string_view a, std::string_view b) {
+                if (a.size() != b.size()) return false;
+                for (size_t i = 0; i < a.size(); ++i)
+                    if (a[i] != b[i]) return false;
+                return true;
+            };
+            auto of_document = [&](std::string_view letter, const Value& number, std::string_view ser) {
                 const SourceRow::Record r = line.record();
-                if (line.text(r, l_sr) != letter || line.text(r, l_series) != ser) return false;
+                if (!same(line.text(r, l_sr), letter) || !same(line.text(r, l_series), ser)) return false;
                 if (!r.bytes || !l_no.pos) return line.number(r, l_no) == tables::num(number);
                 const std::string_view bytes = r.table->raw(r.bytes, l_no.pos - 1);
-                if (!number_bytes.empty() && bytes == number_bytes) return true;
+                if (!number_bytes.empty() && same(bytes, number_bytes)) return true;
                 if (line.number(r, l_no) != tables::num(number)) return false;
                 number_bytes.assign(bytes);
                 return true;
@@ -304,8 +325,7 @@ bool RuralExport::export_kn() {
             const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');
             // `known`: the sale line's quantity and free quantity read from
             // the record already (not from an array).
-            auto units_of = [&](const SaleItemLine* known = nullptr) -> const std::string& {
-                const SourceRow::Record r = line.record();
+            auto units_of = [&](const SourceRow::Record& r, const SaleItemLine* known = nullptr) -> const std::string& {
                 const bool read = known && !known->array;
                 const double in = read ? known->qty : line.number(r, l_qty);
                 auto free = [&] { return read ? known->free : line.number(r, l_free); };
@@ -361,16 +381,22 @@ bool RuralExport::export_kn() {
             for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
                                   Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
+                // The header's fields found once and read in place.
+                SourceRow head(*h);
+                const FieldRef h_date = head.field(sale_date),
+                               h_no = head.field(names::tables_kn_documents::field::SINO()),
+                               h_ser = head.field(names::tables::field::SISERIES()),
+                               h_party = head.field(names::tables_kn_documents::field::SISTOCKIST());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
-                    const int32_t date = rk_day(*h, sale_date);
+                    const SourceRow::Record hr = head.record();
+                    const int32_t date = h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, sale_date);
                     if (date > upto) break;
-                    const Value number = h->get(names::tables_kn_documents::field::SINO());
-                    const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
+                    const Value number = head.value(h_no);
+                    const std::string ser(head.text(hr, h_ser));
                     const std::string six = tables::six_digits(number);
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter + six +
                                            " Dated: " + status_day(date));
-                    const std::string party = rural_fitted(
-                        rt::trim_view(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST())), 9);
+                    const std::string party = rural_fitted(rt::trim_view(head.text(hr, h_party)), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + six), false);
                     number_bytes.clear();
@@ -392,7 +418,7 @@ bool RuralExport::export_kn() {
                         // Each line's own tax: no document is totalled here.
                         const double tax =
                             sales_tax ? sales_tax->line_tax(taxtype_v, batch_v, tax_code(r), sl, extra) : 0.0;
-                        record(runs, *m, *b, units_of(&sl),
+                        record(runs, *m, *b, units_of(r, &sl),
                                sl.array ? number_text(calc.at(2)) : field_number_text(l_free, sl.free),
                                sl.array ? number_text(calc.at(4)) : field_number_text(l_disc, sl.disc),
                                field_number_text(l_rate, sl.array ? line.number(r, l_rate) : sl.box_rate),
@@ -417,21 +443,25 @@ bool RuralExport::export_kn() {
             if (purchase_tax) purchase_tax->keep_tax_rows();
             for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
+                SourceRow head(*h);
+                const FieldRef h_date = head.field(PIHDR::Fld::PIDATE()), h_no = head.field(PIHDR::Fld::PISEQNO()),
+                               h_ser = head.field(PIHDR::Fld::PISERIES()), h_party = head.field(PIHDR::Fld::PISPCD()),
+                               h_method = head.field(PIHDR::Fld::PIPMNAME());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
-                    const int32_t date = rk_day(*h, PIHDR::Fld::PIDATE());
+                    const SourceRow::Record hr = head.record();
+                    const int32_t date = h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, PIHDR::Fld::PIDATE());
                     if (date > upto) break;
-                    const Value number = h->get(PIHDR::Fld::PISEQNO());
-                    const std::string ser = tables::field_text(*h, PIHDR::Fld::PISERIES());
+                    const Value number = head.value(h_no);
+                    const std::string ser(head.text(hr, h_ser));
                     const std::string six = tables::six_digits(number);
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter + six +
                                            " Dated: " + status_day(date));
-                    const std::string party =
-                        rural_fitted(rt::trim_view(tables::field_text(*h, PIHDR::Fld::PISPCD())), 9);
+                    const std::string party = rural_fitted(rt::trim_view(head.text(hr, h_party)), 9);
                     const DocumentRuns runs = document_runs(party, date, rural_fitted(tables::number_text(number), 20));
                     stock->seek(Value(k.letter + ser + six), false);
                     number_bytes.clear();
                     if (purchase_tax) purchase_tax->INITWITHZERO();
-                    const Value method = purmas->GETPMINFO(h->get(PIHDR::Fld::PIPMNAME()));
+                    const Value method = purmas->GETPMINFO(head.value(h_method));
                     const bool by_amount =
                         method.is_object() &&
                         rt::string_or_empty(rt::access(method, PMINFO::Msg::MTDFLAG())) == "A";
@@ -477,7 +507,7 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = trade::round_to(amounts.tax, 5);
-                        record(runs, *m, *b, units_of(), field_number_text(l_free, free_qty),
+                        record(runs, *m, *b, units_of(r), field_number_text(l_free, free_qty),
                                field_number_text(l_disc, disc), field_number_text(l_rate, rate), numbers.fixed(tax, 5),
                                "P");
                     }
@@ -487,6 +517,9 @@ bool RuralExport::export_kn() {
             // Notes: the lines of the period in the order of a tag on their
             // date (lines of one date in stored order).
             auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
+                // A note line's discount fields as the discount rules read
+                // them (GETDISCTYPE and its kin: a note table's own fields).
+                const bool note_table = dynamic_cast<CRDRDTL*>(&t) || dynamic_cast<CR2DTL*>(&t);
                 for (const long rec : vrq::records_by_date(t, CNDTLLP::Fld::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
                     const int32_t d = rk_day(t, CR2DTL::Fld::CDDATE());
@@ -502,34 +535,39 @@ bool RuralExport::export_kn() {
                     const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
                     const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));
                     auto g = [&](const rt::Symbol& f) { return t.get(f); };
-                    std::vector<Value> a = {Value(taxtype),
-                                            Value(batch),
-                                            Value(option),
-                                            g(CR2DTL::Fld::CDTYPE()),
-                                            pd,
-                                            bh,
-                                            g(CR2DTL::Fld::CDDATE()),
-                                            Value(qty),
-                                            g(CR2DTL::Fld::CDAMOUNT()),
-                                            g(CR2DTL::Fld::CDBASEQTY()),
-                                            g(CR2DTL::Fld::CDFREEQTY()),
-                                            g(CR2DTL::Fld::CDPRICE()),
-                                            g(CR2DTL::Fld::CDLESSBY()),
-                                            g(CR2DTL::Fld::CDDISCOUNT()),
-                                            Value(trade::GETDISCTYPE(note_v)),
-                                            b->found ? batch->get(BATCH::Fld::BHEXDUTY()) : Value(0),
-                                            g(CR2DTL::Fld::CDBOXSIZE()),
-                                            g(CR2DTL::Fld::CDTXSEQNO()),
-                                            g(CR2DTL::Fld::CDTXMETHOD()),
-                                            Value(trade::GETSCHDISC(note_v)),
-                                            Value(trade::GETSDISCTYPE(note_v)),
-                                            Value(trade::GETLOTDISC(note_v)),
-                                            g(CR2DTL::Fld::CDTAXAC()),
-                                            g(CR2DTL::Fld::CDRTTYPE()),
-                                            g(CR2DTL::Fld::CDMRP()),
-                                            g(CR2DTL::Fld::CDEXTDON()),
-                                            g(CR2DTL::Fld::CDTPR()),
-                                            Value()};
+                    std::vector<Value> a = {
+                        Value(taxtype),
+                        Value(batch),
+                        Value(option),
+                        g(CR2DTL::Fld::CDTYPE()),
+                        pd,
+                        bh,
+                        g(CR2DTL::Fld::CDDATE()),
+                        Value(qty),
+                        g(CR2DTL::Fld::CDAMOUNT()),
+                        g(CR2DTL::Fld::CDBASEQTY()),
+                        g(CR2DTL::Fld::CDFREEQTY()),
+                        g(CR2DTL::Fld::CDPRICE()),
+                        g(CR2DTL::Fld::CDLESSBY()),
+                        g(CR2DTL::Fld::CDDISCOUNT()),
+                        Value(!note_table ? trade::GETDISCTYPE(note_v)
+                              : own_disc_type
+                                  ? trade::discount_type_of(rt::string_or_empty(g(CR2DTL::Fld::CDDISCTYPE())))
+                                  : std::string("%")),
+                        b->found ? batch->get(BATCH::Fld::BHEXDUTY()) : Value(0),
+                        g(CR2DTL::Fld::CDBOXSIZE()),
+                        g(CR2DTL::Fld::CDTXSEQNO()),
+                        g(CR2DTL::Fld::CDTXMETHOD()),
+                        Value(note_table ? tables::num(g(CR2DTL::Fld::CDSDISCOUN())) : trade::GETSCHDISC(note_v)),
+                        Value(note_table ? trade::discount_type_of(rt::string_or_empty(g(CR2DTL::Fld::CDSDISCTYP())))
+                                         : trade::GETSDISCTYPE(note_v)),
+                        Value(note_table ? tables::num(g(CR2DTL::Fld::CDLOTDISC())) : trade::GETLOTDISC(note_v)),
+                        g(CR2DTL::Fld::CDTAXAC()),
+                        g(CR2DTL::Fld::CDRTTYPE()),
+                        g(CR2DTL::Fld::CDMRP()),
+                        g(CR2DTL::Fld::CDEXTDON()),
+                        g(CR2DTL::Fld::CDTPR()),
+                        Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
                     record(

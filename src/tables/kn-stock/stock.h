@@ -119,6 +119,11 @@ public:
         // Every field is there and of the type the line's values are read
         // from in place (numbers, codes and types as text, the date).
         bool in_place = false;
+        // The day the last line's date bytes read as (lines of a document
+        // share their date).
+        mutable char day_bytes[8] = {};
+        mutable int32_t day = 0;
+        mutable bool day_known = false;
     };
     rt::Array sale_calc_array(const rt::Value& sign, const SaleLineFields& fields);
     // The values the sales tax engine reads from that array, read from the

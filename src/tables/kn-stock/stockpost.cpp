@@ -5,6 +5,7 @@
 // date, the item calculation array and the header discount of a row.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -614,7 +615,20 @@ SaleItemLine STOCK::sale_line(double sign, const SaleLineFields& f, rt::Array& h
     l.sdisc_per_unit = SaleItemLine::per_unit(text(6));
     l.pdcode = text(7);
     l.bhno = text(8);
-    table.day_in(rec, f.pos[9] - 1, l.day);
+    // The date's day, read again only when its bytes differ from the line
+    // before (what it reads depends on them alone).
+    const std::string_view date = text(9);
+    if (f.day_known && date.size() == sizeof(f.day_bytes) &&
+        std::memcmp(date.data(), f.day_bytes, sizeof(f.day_bytes)) == 0) {
+        l.day = f.day;
+    } else {
+        table.day_in(rec, f.pos[9] - 1, l.day);
+        f.day_known = date.size() == sizeof(f.day_bytes);
+        if (f.day_known) {
+            std::memcpy(f.day_bytes, date.data(), sizeof(f.day_bytes));
+            f.day = l.day;
+        }
+    }
     l.lot = number(10);
     l.sign = sign;
     l.mrp = number(11) / box;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <map>
 
+#include "platform/runtime/date.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -466,6 +468,20 @@ TEST_F(LedgerPosting, CalculationArrayAndDiscountsOfARow) {
     EXPECT_TRUE(ledger().CHECKDISC(Value("C"), Value(8), Value("A")));
     EXPECT_FALSE(ledger().CHECKDISC(Value("C"), Value(9), Value("A")));
     EXPECT_FALSE(ledger().CHECKDISC(Value("C"), Value(10), Value("A")));
+
+    // Lines read one after another through fields found once: each line's
+    // day is its own, its date the line before's or another, or blank.
+    for (const int32_t day : {rt::ymd_to_day(2024, 6, 2), rt::ymd_to_day(2024, 6, 2), 0, rt::ymd_to_day(2023, 12, 31),
+                              rt::ymd_to_day(2024, 6, 2)})
+        add(*st, {{"STSR", Value("Z")}, {"STSERIES", Value("A")}, {"STDATE", Value::date(day)}});
+    const STOCK::SaleLineFields run(ledger());
+    int lines = 0;
+    for (st->go_top(); !st->eof(); st->skip(1), ++lines) {
+        rt::Array held;
+        const Value date = st->get(STOCK::Fld::STDATE());
+        EXPECT_EQ(ledger().sale_line(1, run, held).day, date.is_date() ? date.date_value() : 0) << lines;
+    }
+    EXPECT_GE(lines, 8);
 }
 
 TEST_F(LedgerPosting, HeaderDiscountComesFromTheInvoiceOfTheRowsKind) {
