@@ -11,9 +11,9 @@
 #include "accounts/serieslist.h"
 #include "admin/names.setting.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -52,7 +52,7 @@ std::string pp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f)
 // A direct run goes up to the current company's end date (the financial
 // year's end when no company is open).
 Value default_upto(const Value& from) {
-    const Value end = util::setting_of(GOCURCOMPANY, names::core::var::ENDDT(), Value());
+    const Value end = util::setting_of(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT(), Value());
     return end.is_date() && end.date_value() != 0
                ? end
                : util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), from);

@@ -5,9 +5,9 @@
 #include "admin/names.msg.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -49,7 +49,7 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
         ALIAS = field("PCALIAS");
         DCFLAG = field("PCDCFLAG");
         OLDPCCODE = PCCODE;
-        OLDCOISNO = core::setting(GOCURCOMPANY, names::core::var::ISNO());
+        OLDCOISNO = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO());
     } else {
         INIT({});
     }

@@ -3,8 +3,8 @@
 #include "admin/names.cls.h"
 #include "admin/users.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
-#include "core/names.var.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -59,7 +59,8 @@ namespace {
 // installation's initial one scrambled as stored.
 Value built_in_password(const char* user) {
     const bool super = std::string(user) != "USER";
-    Value company = core::setting(GOCURCOMPANY, super ? names::core::var::SUPERPWD() : names::core::var::PASSWORD());
+    Value company =
+        core::setting(GOCURCOMPANY, super ? CURCOMPANYCLASS::Msg::SUPERPWD() : CURCOMPANYCLASS::Msg::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(company)).empty()) return company;
     return Value(ENCRYPT(Value(rt::padr(admin::initial_password(user), 8))));
 }

@@ -13,11 +13,10 @@
 #include "app/tempclass.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -292,7 +291,7 @@ Value caption_block(Principal p) {
             std::string inner;
             const std::string loc = trimmed(GOKNCONST, ::names::app::setting::CNFLOC());
             if (p == Principal::YOM)
-                inner = "(" + trimmed(GOCURCOMPANY, ::names::platform_gui::msg::NAME()) + ") " + loc;
+                inner = "(" + trimmed(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()) + ") " + loc;
             else
                 inner = "(" + trimmed(GOCURPCOMPANY, dbf::msg::ALIAS()) + ")  " + info.caption_short + " LTD." + loc;
             if (info.lan) inner += " (LAN)";
@@ -382,7 +381,7 @@ bool assign_address(rt::Object& self) {
         row = 1;
     } else {
         const std::string station =
-            rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::STATION())));
+            rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())));
         if (locations.is_array())
             for (size_t i = 1; i <= locations.array_value().size() && row == 0; ++i)
                 if (rt::string_or_empty(locations.array_value().get(i)) == station) row = i;
@@ -405,7 +404,7 @@ bool assign_address(rt::Object& self) {
     }
     const size_t n = locations.is_array() ? locations.array_value().size() : 0;
     if (row >= 1 && row <= n) {
-        rt::assign(GOCURCOMPANY, ::names::core::var::ADDRESS(),
+        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS(),
                    Value(element(core::setting(kn, ::names::app::setting::CNFLOCADDARRAY()), row)));
         rt::assign(kn, ::names::app::setting::CNFLOC(), Value(element(locations, row)));
         const std::string godown = element(core::setting(kn, ::names::app::setting::CNFDEPOADDRARRAY()), row);
@@ -419,22 +418,22 @@ bool assign_address(rt::Object& self) {
     if (current_principal(p)) {
         const PrincipalInfo& info = infos()[idx(p)];
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
-            rt::assign(GOCURPCOMPANY, ::names::platform_gui::msg::NAME(), Value(info.firm));
+            rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
         Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
         if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CBHEADING(), caption_block(p));
         rt::assign(kn, ::names::app::setting::CNFHOABBRIV(), Value(info.abbrev));
     }
     const std::string firm =
         row >= 1 && row <= n ? element(core::setting(kn, ::names::app::setting::CNFNAMEARRAY()), row) : "";
-    const std::string principal_name = trimmed(GOCURPCOMPANY, ::names::platform_gui::msg::NAME());
+    const std::string principal_name = trimmed(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME());
     if (!head_office && !rt::alltrim(firm).empty()) {
-        rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(), Value(firm));
-        rt::assign(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS(), Value("C&A For " + principal_name));
+        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value(firm));
+        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS(), Value("C&A For " + principal_name));
     } else {
         if (!principal_name.empty())
-            rt::assign(GOCURCOMPANY, ::names::platform_gui::msg::NAME(),
-                       core::setting(GOCURPCOMPANY, ::names::platform_gui::msg::NAME()));
-        rt::assign(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS(), Value(""));
+            rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(),
+                       core::setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
+        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS(), Value(""));
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "app/names.setting.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
@@ -32,7 +33,6 @@
 #include "platform/dbf/workarea.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -667,7 +667,7 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
     if (GOGLOBALTABLE.is_object())
         lock = rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     const bool locked = lock && rt::is_true(*lock);
-    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR())));
+    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR())));
     if (data.empty() || data == ".") {
         // No company is open: there is nothing of a company to keep.
         if (locked)
@@ -749,7 +749,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     GLOBALCLOSE();
     GOGLOBALTABLE = Value();
     const std::string data_dir =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR())));
     const std::string global = os::resolve(DEFAULTDIR(Value("GLOBAL.Dbf")));
     {
         // Only the last station in the company takes the backup.
@@ -768,7 +768,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value done = rt::send(b, gui::msg::SHOW(),
                           {self, Value(1), Value("Daily Backup"), a[0], Value(), Value(), Value(), Value(data_dir),
-                           core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME()), Value(), Value("&Quit")});
+                           core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()), Value(), Value("&Quit")});
     if (rt::is_true(done)) return Value(true);
     const std::string ext = restore_backup_app() == "NTBACKUP" ? ".BKF" : ".ZIP";
     const std::string name = app::backup_date_name(working_date(), ext);

@@ -20,11 +20,11 @@
 #include "app/tempclass.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -67,7 +67,7 @@ void remember_company_as_principal_one() {
     if (!GOCURPCOMPANY.is_object()) return;
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("1"));
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
-               core::setting(GOCURCOMPANY, names::core::var::ISNO()));
+               core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
 }
 
 }  // namespace
@@ -189,8 +189,8 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
     GLOBALOPEN();
     if (app.is_object()) rt::try_send(app, names::app::msg::CHECK151OLDVERSION());
     app::CREATEDEFAULTPRINCIPLE();
-    Value super_pw = core::setting(GOCURCOMPANY, names::core::var::SUPERPWD()),
-          data_pw = core::setting(GOCURCOMPANY, names::core::var::PASSWORD());
+    Value super_pw = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SUPERPWD()),
+          data_pw = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(super_pw)).empty() || !rt::alltrim(rt::string_or_empty(data_pw)).empty())
         app::MOVECOMPANYPASS(Value(ENCRYPT(super_pw)), Value(ENCRYPT(data_pw)));
     if (multi_principal()) {

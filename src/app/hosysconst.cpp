@@ -6,7 +6,7 @@
 #include "app/hosysconst.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.var.h"
+#include "core/curcompany.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
@@ -191,7 +191,7 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
     // The companies whose year ends the day before this one begins.
     Value company = c(Ctl::ODCMLASTYEARCOIS());
-    Value start = core::setting(GOCURCOMPANY, names::core::var::STARTDT());
+    Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
     if (rt::is_method(*company.object_value(), names::reports::msg::CREATETABLE())) {
         rt::send(company, names::reports::msg::CREATETABLE());
         Value server = rt::access(company, names::accounts::var::TBSERVER());

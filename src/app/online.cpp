@@ -18,8 +18,8 @@
 #include "app/names.setting.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "exchange/online/companion.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
@@ -120,7 +120,7 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
             password,
             folder,
             version,
-            rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())),
+            rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())),
             global_flag(names::core::setting::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
 }
 

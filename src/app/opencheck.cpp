@@ -29,13 +29,13 @@
 #include "app/verinfo.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/walk.h"
 #include "exchange/windows/names.msg.h"
@@ -340,7 +340,7 @@ bool check_kn_data(const Value& mail_queued) {
                          Value("KN"), app_setting(APPLICATIONID::Msg::DVERINSTDATE())}));
         }
         if (new_version &&
-            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::STATION())))) ==
+            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())))) ==
                 kHomeTown)
             ADDLOCALITYINMASTER();
         if (new_version && core::flag(GOKNCONST, ::names::tables_kn_documents::setting::ZUDFLAG()))

@@ -6,8 +6,8 @@
 #include "core/appid.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
@@ -187,7 +187,7 @@ void add_outside_commands() {
         const std::string dir =
             app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
         const std::string isno = GOCURCOMPANY.is_object()
-                                     ? rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()))
+                                     ? rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()))
                                      : std::string();
         return Value(start_outside(without_backslash(dir) + "\\KN.EXE", {isno, "NIL", "NIL", "S"}));
     });

@@ -12,12 +12,12 @@
 #include "app/principals.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -106,7 +106,7 @@ bool load_principal(const Value& code, const Value& table) {
             rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, dbf::msg::FIELDGET(), {Value(p[1])}));
         rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), code);
         rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
-                   core::setting(GOCURCOMPANY, names::core::var::ISNO()));
+                   core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
@@ -237,11 +237,11 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     const Value kept = rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE());
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("DontOpenPCBrowser"));
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    rt::send(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::UPDATE(),
+    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::UPDATE(),
              {rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO()),
               Value(rt::create(names::core::upper::COMPANY()))});
     bool ok = rt::is_true(rt::send(
-        GOCURCOMPANY, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
+        GOCURCOMPANY, CURCOMPANYCLASS::Msg::SETASCURRENT(),
         {owner, app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value(), Value(false)}));
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
     if (!ok) return Value(false);

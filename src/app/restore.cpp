@@ -12,15 +12,14 @@
 #include "app/names.control.h"
 #include "app/restore.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/fieldtypes.h"
 #include "core/filesystem.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
@@ -222,7 +221,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .caption_width = 17,
                                         .field = ::names::app::control::MCOMPANYNAME(),
                                         .field_width = 40,
-                                        .value = core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME()),
+                                        .value = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()),
                                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                                         .kind = ParamKind::Edit},
                                        {.row = 2,
@@ -366,7 +365,7 @@ Value RESTOREDATA::GETFILES(rt::Args a) {
     std::string all = text.ok() ? text.value : std::string();
     for (char& c : all)
         if (c == '/') c = '\\';
-    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::setting::DIR()));
+    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()));
     const bool filter = all.find(dir + "\\GLOBAL.DBF") != std::string::npos;
     const std::string key = rt::upper(rt::alltrim(dir));
     rt::Array choices, rows;

@@ -59,11 +59,11 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/curcompany.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
@@ -83,7 +83,6 @@
 #include "platform/gui/app.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/types.h"
 #include "platform/gui/window.names.h"
 #include "platform/os/files.h"
@@ -249,15 +248,15 @@ Value APP_START(rt::Object& self, rt::Args) {
 Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
     std::string folder = rt::string_or_empty(rt::send(a[0], APPLICATIONID::Msg::ADDEXECPATH(), {Value("Retail")}));
     Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
-    rt::assign(company, names::core::var::ISNO(), Value("Retail"));
-    rt::assign(company, names::platform_gui::msg::NAME(), Value("Larkspindle"));
-    rt::assign(company, names::core::setting::DIR(), Value("Retail"));
+    rt::assign(company, CURCOMPANYCLASS::Msg::ISNO(), Value("Retail"));
+    rt::assign(company, CURCOMPANYCLASS::Msg::NAME(), Value("Larkspindle"));
+    rt::assign(company, CURCOMPANYCLASS::Msg::DIR(), Value("Retail"));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     int32_t start = rt::ymd_to_day(now.year, 4, 1);
     int32_t end = start + 364;
     if (rt::day_to_ymd(end + 1).day != 1) ++end;  // a year holding 29 February
-    rt::assign(company, names::core::var::STARTDT(), Value::date(start));
-    rt::assign(company, names::core::var::ENDDT(), Value::date(end));
+    rt::assign(company, CURCOMPANYCLASS::Msg::STARTDT(), Value::date(start));
+    rt::assign(company, CURCOMPANYCLASS::Msg::ENDDT(), Value::date(end));
     if (!ISDIREXIST(Value(folder))) (void)os::make_dir(folder);
     return company;
 }
@@ -441,14 +440,14 @@ std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
         os::Result<std::string> r = os::read_file(file);
         return r.ok() ? r.value : std::string();
     }
-    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::setting::DIR()));
+    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()));
     if (!GOCURCOMPANY.is_object() || rt::alltrim(dir).empty()) return std::string();
     (void)os::write_file(file, dir);
     return dir;
 }
 
 Value start_heading() {
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string heading(kMaker);

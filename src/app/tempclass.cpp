@@ -8,8 +8,8 @@
 #include "app/sessionend.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -27,7 +27,7 @@ namespace app {
 
 Value company_heading() {
     const Value& g = GOGLOBALCONST;
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');

@@ -21,7 +21,6 @@
 #include "app/outside.h"
 #include "core/context.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "designer/names.msg.h"
 #include "formats/names.var.h"
 #include "platform/gui/menu.names.h"
@@ -294,7 +293,7 @@ void add_util_commands() {
                     rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {items.array_value().get(i)});
             rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {Value(3821)});
         }
-        rt::assign(GOGLOBALCONST, ::names::core::var::SUPERPWD(), Value(false));
+        rt::assign(GOGLOBALCONST, names::core::setting::SUPERPWD(), Value(false));
         util::ui().info_box(Value(&main), "Entry Mode", "You are now in Data Entry Mode");
         return Value(true);
     });

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/names.value.h"
-#include "core/names.var.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/os/files.h"
@@ -93,8 +93,8 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name = core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME(), Value("")).is_string()
-                           ? std::string(core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME()).string_value())
+    std::string name = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value("")).is_string()
+                           ? std::string(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()).string_value())
                            : std::string();
     Value cur = core::setting(gc, names::util::setting::CURRENTDATE());
     Value user = core::setting(gc, names::core::setting::CUSERCODE(), Value(""));
@@ -201,7 +201,7 @@ bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const V
             core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
-        return !rt::equal(core::setting(GOCURCOMPANY, names::core::setting::DIR()), CODIR);
+        return !rt::equal(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()), CODIR);
     }
     mutex_ = std::move(attempt);  // the previous one is released here
     return false;
@@ -254,14 +254,14 @@ Value APPLICATIONID::CURCOMPANY() {
     rt::Ref<rt::Object> co = rt::try_create(names::core::cls::CURCOMPANYCLASS());
     if (!co) return Value();
     auto put = [&co](rt::Symbol name, const Value& v) { rt::assign(*co, name, v); };
-    put(names::core::var::ADDRESS(), Value("."));
-    put(names::core::var::STATION(), Value("BOMBAY"));
-    put(names::core::var::PHONE1(), Value(""));
-    put(names::core::var::STATE(), Value(""));
-    put(names::core::var::COUNTRY(), Value(""));
-    put(names::core::var::PIN(), Value(""));
-    put(names::core::var::STARTDT(), Value::date(rt::ymd_to_day(1990, 4, 1)));
-    put(names::core::var::ENDDT(), Value::date(rt::ymd_to_day(2090, 3, 31)));
+    put(CURCOMPANYCLASS::Msg::ADDRESS(), Value("."));
+    put(CURCOMPANYCLASS::Msg::STATION(), Value("BOMBAY"));
+    put(CURCOMPANYCLASS::Msg::PHONE1(), Value(""));
+    put(CURCOMPANYCLASS::Msg::STATE(), Value(""));
+    put(CURCOMPANYCLASS::Msg::COUNTRY(), Value(""));
+    put(CURCOMPANYCLASS::Msg::PIN(), Value(""));
+    put(CURCOMPANYCLASS::Msg::STARTDT(), Value::date(rt::ymd_to_day(1990, 4, 1)));
+    put(CURCOMPANYCLASS::Msg::ENDDT(), Value::date(rt::ymd_to_day(2090, 3, 31)));
     return Value(co);
 }
 

@@ -263,7 +263,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
                                 names::core::setting::LDATE(), names::core::setting::TDATE()})
         put(d, statement);
     bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
-    put(names::core::var::SUPERPWD(), Value(supervisor));
+    put(names::core::setting::SUPERPWD(), Value(supervisor));
     put(names::core::setting::ALLOWALL(), Value(supervisor));
     put(names::core::setting::FLAGG(), Value(true));
     put(names::core::setting::CFLAGG(), Value(true));
@@ -299,9 +299,6 @@ const rt::Class& CURCOMPANYCLASS::static_class() {
     static const rt::Class& c = [] () -> const rt::Class& {
         rt::ClassDef<C> def("CURCOMPANYCLASS");
         def.creatable();
-#define CURCOMPANY_IVAR(N) def.ivar(#N, &C::N);
-        CURCOMPANY_FIELDS(CURCOMPANY_IVAR)
-#undef CURCOMPANY_IVAR
         def.declared();
         return def.build();
     }();

@@ -10,6 +10,7 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -349,7 +350,7 @@ bool plain_cdx_name(const std::string& name) {
 
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
     const std::string dir =
-        rt::alltrim(rt::string_or_name(core::setting(company, names::core::setting::DIR(), Value(""))));
+        rt::alltrim(rt::string_or_name(core::setting(company, CURCOMPANYCLASS::Msg::DIR(), Value(""))));
     if (!company_folder_name(dir)) {
         core::ui().info_box(p.window(), "Error: Unable to Delete File",
                             "Data Dir \"" + dir + "\" is no company folder");

@@ -13,7 +13,6 @@ inline const rt::Symbol& CNFFLAG() { return "CNFFLAG"_sym; }
 inline const rt::Symbol& CNFHOFLAG() { return "CNFHOFLAG"_sym; }
 inline const rt::Symbol& CUSERCODE() { return "CUSERCODE"_sym; }
 inline const rt::Symbol& DESKJET() { return "DESKJET"_sym; }
-inline const rt::Symbol& DIR() { return "DIR"_sym; }
 inline const rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
 inline const rt::Symbol& DISCWIDTH() { return "DISCWIDTH"_sym; }
 inline const rt::Symbol& EDTDISCTYPE() { return "EDTDISCTYPE"_sym; }
@@ -51,5 +50,6 @@ inline const rt::Symbol& ALLOWALL() { return "ALLOWALL"_sym; }
 inline const rt::Symbol& FLAGG() { return "FLAGG"_sym; }
 inline const rt::Symbol& CFLAGG() { return "CFLAGG"_sym; }
 inline const rt::Symbol& PGMARGIN() { return "PGMARGIN"_sym; }
+inline const rt::Symbol& SUPERPWD() { return "SUPERPWD"_sym; }
 
 }  // namespace names::core::setting

@@ -6,19 +6,6 @@
 
 namespace names::core::var {
 
-inline const rt::Symbol& ADDRESS() { return "ADDRESS"_sym; }
-inline const rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
-inline const rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
-inline const rt::Symbol& COUNTRY() { return "COUNTRY"_sym; }
-inline const rt::Symbol& ENDDT() { return "ENDDT"_sym; }
-inline const rt::Symbol& ISNO() { return "ISNO"_sym; }
-inline const rt::Symbol& PASSWORD() { return "PASSWORD"_sym; }
-inline const rt::Symbol& PHONE1() { return "PHONE1"_sym; }
-inline const rt::Symbol& PIN() { return "PIN"_sym; }
-inline const rt::Symbol& STARTDT() { return "STARTDT"_sym; }
-inline const rt::Symbol& STATE() { return "STATE"_sym; }
-inline const rt::Symbol& STATION() { return "STATION"_sym; }
-inline const rt::Symbol& SUPERPWD() { return "SUPERPWD"_sym; }
 inline const rt::Symbol& MADDRESS() { return "MADDRESS"_sym; }
 inline const rt::Symbol& MADDRESS1() { return "MADDRESS1"_sym; }
 inline const rt::Symbol& MADDRESS2() { return "MADDRESS2"_sym; }

@@ -18,7 +18,6 @@ inline const rt::Symbol& PADDRESS2() { return "PADDRESS2"_sym; }
 inline const rt::Symbol& CPCOMPANY() { return "CPCOMPANY"_sym; }
 inline const rt::Symbol& PREMARKS() { return "PREMARKS"_sym; }
 inline const rt::Symbol& TAXSYS() { return "TAXSYS"_sym; }
-inline const rt::Symbol& SIGNAUTH() { return "SIGNAUTH"_sym; }
 inline const rt::Symbol& TRNQTY() { return "TRNQTY"_sym; }
 inline const rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
 inline const rt::Symbol& MPDCURQTY() { return "MPDCURQTY"_sym; }

@@ -8,9 +8,6 @@ namespace names::mail::var {
 
 inline const rt::Symbol& CCOMPANY() { return "CCOMPANY"_sym; }
 inline const rt::Symbol& GCONST() { return "GCONST"_sym; }
-inline const rt::Symbol& ISNO() { return "ISNO"_sym; }
-inline const rt::Symbol& PHONE2() { return "PHONE2"_sym; }
-inline const rt::Symbol& SIGNAUTH() { return "SIGNAUTH"_sym; }
 inline const rt::Symbol& _AMOUNT() { return "_AMOUNT"_sym; }
 inline const rt::Symbol& _AMTWORDS() { return "_AMTWORDS"_sym; }
 inline const rt::Symbol& _CASES() { return "_CASES"_sym; }

@@ -35,19 +35,19 @@ void publish_company() {
     rt::dyn::set(names::mail::var::CCOMPANY(), GOCURCOMPANY);
     rt::dyn::set(names::mail::var::GCONST(), GOGLOBALCONST);
     if (!GOCURCOMPANY.is_object()) return;
-    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, names::mail::var::ISNO())});
+    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())});
 }
 
 void publish_company_values() {
     if (!GOCURCOMPANY.is_object()) return;
     const struct {
         rt::Symbol var, member;
-    } rows[] = {{names::core::var::MNAME(), DATAFIELD::Msg::NAME()},
-                {names::core::var::MSIGNAUTH(), names::mail::var::SIGNAUTH()},
-                {names::core::var::MPHONE1(), names::core::var::PHONE1()},
-                {names::core::var::MPHONE2(), names::mail::var::PHONE2()},
-                {names::core::var::MMOBILE(), MRWLSMS::Fld::MOBILE()},
-                {names::core::var::MSTATION(), names::core::var::STATION()}};
+    } rows[] = {{names::core::var::MNAME(), CURCOMPANYCLASS::Msg::NAME()},
+                {names::core::var::MSIGNAUTH(), CURCOMPANYCLASS::Msg::SIGNAUTH()},
+                {names::core::var::MPHONE1(), CURCOMPANYCLASS::Msg::PHONE1()},
+                {names::core::var::MPHONE2(), CURCOMPANYCLASS::Msg::PHONE2()},
+                {names::core::var::MMOBILE(), CURCOMPANYCLASS::Msg::MOBILE()},
+                {names::core::var::MSTATION(), CURCOMPANYCLASS::Msg::STATION()}};
     for (const auto& r : rows) rt::dyn::set(r.var, rt::access(GOCURCOMPANY, r.member));
 }
 
@@ -93,8 +93,8 @@ std::string CREATEMRWLMESSAGE(rt::Args a) {
     rt::dyn::set(names::mail::var::_NOOFCASES(), Value(cases));
     rt::dyn::set(names::mail::var::_CASES(), Value(cases));
     publish_company_values();
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(DATAFIELD::Msg::NAME())));
-    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(CURCOMPANYCLASS::Msg::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(CURCOMPANYCLASS::Msg::SIGNAUTH())));
     return expand_lines(rt::string_or_empty(arg(a, 0)));
 }
 
@@ -125,8 +125,8 @@ std::string KNCRMRWLMSG(rt::Args a) {
     rt::dyn::set(names::mail::var::_INVAMT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMOUNT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMTWORDS(), Value(AMTW(Value(amount))));
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(DATAFIELD::Msg::NAME())));
-    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::mail::var::SIGNAUTH())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(CURCOMPANYCLASS::Msg::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(CURCOMPANYCLASS::Msg::SIGNAUTH())));
     rt::dyn::set(names::mail::var::_REP_NAME(), Value(name));
     rt::dyn::set(names::mail::var::_LRNO(), Value(rt::string_or_empty(arg(a, 8))));
     const std::string cases = number_text(arg(a, 10).is_nil() ? Value(0) : arg(a, 10));

@@ -158,7 +158,8 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set(names::reports::var::GCONST(), GOGLOBALCONST);
     set(names::reports::var::CCOMPANY(), GOCURCOMPANY);
     if (GOCURCOMPANY.is_object()) {
-        rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, names::core::var::ISNO())});
+        rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(),
+                 {rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())});
         for (rt::Symbol name : {names::core::var::MNAME(), names::core::var::MADDRESS(), names::core::var::MADDRESS1(),
                                 names::core::var::MADDRESS2()})
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -18,7 +18,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/os/paths.h"
@@ -126,8 +125,8 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
-    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
-    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ADDRESS())));
+    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS())));
 
     rt::send(*this, TBWINREPORT::Msg::INITFROMGLOBALCONST());
 

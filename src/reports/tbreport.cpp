@@ -6,16 +6,15 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/printcodes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -102,8 +101,8 @@ Value TBREPORT::INIT(rt::Args a) {
         }
         OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
     }
-    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME())));
-    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ADDRESS())));
+    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS())));
     INITFROMGLOBALCONST();
     DOSBASED = true;
     set_dosbasedonly(Value(true));

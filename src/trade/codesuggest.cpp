@@ -6,8 +6,8 @@
 
 #include "admin/names.upper.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
-#include "core/names.var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,7 +36,7 @@ bool one_of(const std::string& c, const char* set) {
 }
 
 std::string company_state() {
-    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::STATE()) : Value();
+    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE()) : Value();
     std::string s = rt::alltrim(rt::string_or_empty(state));
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;

@@ -13,8 +13,8 @@
 #include <unordered_set>
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
-#include "core/names.var.h"
 #include "core/tabletools.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
@@ -565,7 +565,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix), true);
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
     const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
-    const Value state = core::setting(GOCURCOMPANY, ::names::core::var::STATE(), Value(""));
+    const Value state = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE(), Value(""));
     const Value stockist(r.stockist);
     long product_rows = 0, customer_rows = 0;
     transfer::TableRows pr(*products), cr(*customers);

@@ -2,7 +2,6 @@
 
 #include "accounts/vouchers/linkserver.names.h"
 #include "core/dbfserver.h"
-#include "core/names.var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
@@ -46,7 +45,7 @@ bool first_row_of_series(rt::Symbol cls, const char* order, rt::Symbol field, co
 }  // namespace
 
 bool station_names(rt::Symbol field, const std::string& name) {
-    rt::Ref<DBFSERVER> t = open(names::core::var::STATION());
+    rt::Ref<DBFSERVER> t = open(names::tables_accounts::cls::STATION());
     if (!t) return false;
     bool found = false;
     for (t->go_top(); !t->eof() && !found; t->skip(1)) found = tables::field_text(*t, field) == name;
@@ -56,7 +55,7 @@ bool station_names(rt::Symbol field, const std::string& name) {
 
 int rename_in_stations(rt::Symbol field, const std::string& from, const std::string& to) {
     if (rt::alltrim(from).empty()) return 0;
-    rt::Ref<DBFSERVER> t = open(names::core::var::STATION());
+    rt::Ref<DBFSERVER> t = open(names::tables_accounts::cls::STATION());
     if (!t) return 0;
     int changed = 0;
     for (t->go_top(); !t->eof(); t->skip(1)) {

@@ -6,15 +6,13 @@
 #include "accounts/names.setting.h"
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/tds/form16a.names.h"
-#include "accounts/tds/names.var.h"
 #include "admin/names.field.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
@@ -286,23 +284,22 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
             rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
-        line(company_text(::names::platform_gui::msg::NAME()),
-             centred("Quarter", 21) + centred("Acknowledgement No.", 21),
+        line(company_text(CURCOMPANYCLASS::Msg::NAME()), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
              deductee(accounts, has_account, ::names::util::field::ACNAME()));
-        line(company_text(::names::core::var::ADDRESS1()), "",
+        line(company_text(CURCOMPANYCLASS::Msg::ADDRESS1()), "",
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS1()));
-        line(company_text(::names::core::var::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
+        line(company_text(CURCOMPANYCLASS::Msg::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS2()));
-        line(company_text(::names::core::var::STATION()), ack("Second Quarter", 19, TFRMHDR::Fld::SECACKOW()),
+        line(company_text(CURCOMPANYCLASS::Msg::STATION()), ack("Second Quarter", 19, TFRMHDR::Fld::SECACKOW()),
              deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));
-        line(company_text(::names::core::var::STATE()), ack("Third Quarter", 20, TFRMHDR::Fld::TRDACKOW()),
+        line(company_text(CURCOMPANYCLASS::Msg::STATE()), ack("Third Quarter", 20, TFRMHDR::Fld::TRDACKOW()),
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACPINCODE()));
-        line(company_text(::names::core::var::PIN()), ack("Fourth Quarter", 19, TFRMHDR::Fld::FTHACKOW()), "");
+        line(company_text(CURCOMPANYCLASS::Msg::PIN()), ack("Fourth Quarter", 19, TFRMHDR::Fld::FTHACKOW()), "");
         line("", "", "");
         rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
-        line(company_text(::names::accounts_tds::var::TDSACNO()), trimmed(h, has_header, TFRMHDR::Fld::NATURE()),
+        line(company_text(CURCOMPANYCLASS::Msg::TDSACNO()), trimmed(h, has_header, TFRMHDR::Fld::NATURE()),
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACPAN()));
         rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
@@ -342,7 +339,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         }
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
-        line(company_text(::names::accounts_tds::var::PANNO()), "", period);
+        line(company_text(CURCOMPANYCLASS::Msg::PANNO()), "", period);
         rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE(), {Value(), Value(::names::reports::value::NONE())});
         rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
         rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});

@@ -10,10 +10,10 @@
 #include "admin/names.field.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/silentrepairs.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -359,7 +359,8 @@ bool run_import(ImportRequest& r) {
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
                               Value(AREA::Fld::ARNAME()));
         if (kind == "T")
-            import_named_rows(r, Value(names::core::var::STATION()), Value("SN_NM"), Value(STATION::Fld::SNNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::STATION()), Value("SN_NM"),
+                              Value(STATION::Fld::SNNAME()));
         if (kind == "R")
             import_named_rows(r, Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
                               Value(REGION::Fld::RGNAME()));
@@ -972,7 +973,7 @@ bool carry_outstanding(ImportRequest& r) {
                                "time.\r\nDo you want to Continue",
                                false))
         return false;
-    const int32_t start = im_day(company(names::core::var::STARTDT())), last = start ? start - 1 : 0;
+    const int32_t start = im_day(company(CURCOMPANYCLASS::Msg::STARTDT())), last = start ? start - 1 : 0;
     std::string chosen;
     rt::Array rows;
     trade::VoucherSeriesPicker picker;

@@ -15,9 +15,9 @@
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -103,11 +103,11 @@ std::string FirstEditionClosing::old_file(const std::string& table) const {
 
 int32_t FirstEditionClosing::year_start() const {
     const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::STARTDT()));
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()));
 }
 int32_t FirstEditionClosing::year_end() const {
     const Value v = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
 }
 
 // The moved rows and the changed fields of the old year are kept under the
@@ -1210,9 +1210,9 @@ bool FirstEditionClosing::REFRESHNEWCOMPANY() {
         return rt::string_or_empty(v);
     };
     auto year_of = [](const Value& d) { return day(d) ? std::to_string(rt::day_to_ymd(day(d)).year) : std::string(4, ' '); };
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
-    const std::string own_years = year_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT())) + "-" +
-                                  year_of(core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
+    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
+    const std::string own_years = year_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT())) + "-" +
+                                  year_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
     // {stored row name, value}: codes and year texts from one year back to five.
     // The second edition's links are its system constants' own.
     auto qx = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };

@@ -16,8 +16,8 @@
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -73,7 +73,8 @@ std::string CGETNEWSSR(const Value& series) {
     const unsigned char first = s.empty() ? ' ' : static_cast<unsigned char>(s[0]);
     if (first >= 128) return std::string(1, static_cast<char>(first));
     Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
-    if (!start.is_date() || start.date_value() == 0) start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT());
+    if (!start.is_date() || start.date_value() == 0)
+        start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
     const int year = start.is_date() && start.date_value() ? rt::day_to_ymd(start.date_value()).year : 0;
     // A code that would pass 255 comes round into the carried codes again
     // (128 on): the translation stays one character and stays a carried one.

@@ -18,11 +18,11 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/company.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
-#include "core/names.var.h"
 #include "core/undolog.h"
 #include "formats/exchange/restparams.h"
 #include "platform/os/files.h"
@@ -356,8 +356,8 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     if (phase == 0) {
         // A year already closed is not closed again.
         if (std::string closed = closing::closed_year(old_); !closed.empty()) return stop(closed);
-        const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
-                    end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
+        const Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
+                    end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
         if (start.is_date() && end.is_date() &&
             (MDATE.date_value() < start.date_value() || MDATE.date_value() > end.date_value()))
             return stop("The closing date lies outside the company's financial year");

@@ -17,9 +17,9 @@
 #include "admin/closing/qxclosing.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
-#include "admin/curpcompany.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
@@ -28,7 +28,6 @@
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -385,8 +384,8 @@ std::string closed_year(const std::string& folder) {
     // A company whose last year is this one (closed before the mark was
     // kept, or the mark lost with a copy of the folder).
     const std::string own =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
-    const Value own_start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT());
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
+    const Value own_start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
     rt::Ref<DBFSERVER> companies = company_table();
     if (own.empty() || !companies) {
         if (companies) companies->CLOSE();
@@ -500,7 +499,7 @@ bool FirstEditionClosing::fail(const std::string& message) {
 
 std::string FirstEditionClosing::ADDNEWCOMPANY() {
     const std::string name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value(""))));
     std::string letter;
     for (char c : name)
         if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -509,7 +508,7 @@ std::string FirstEditionClosing::ADDNEWCOMPANY() {
         }
     if (letter.empty()) {
         const std::string isno =
-            rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
+            rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
         letter = rt::upper(isno.substr(0, 1));
     }
     const int year = rt::day_to_ymd(MCLOSINGDATE.date_value()).year;
@@ -1164,7 +1163,7 @@ bool FirstEditionClosing::add_company_row() {
         return true;
     }
     const std::string isno =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
     if (!has_row(*companies, isno)) {
         companies->CLOSE();
         return true;
@@ -1239,8 +1238,8 @@ Summary FirstEditionClosing::run(util::Progress* progress) {
     if (!lock.held()) return stop(lock.refusal());
     // A change a stopped tool left half-done is undone first.
     core::UndoLog::recover_cut_short();
-    Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
-          end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
+    Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
+          end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
     // A closing that has committed finishes as its journal says (the date
     // it closes at and whether it validates the old year's balances
     // included).

@@ -8,9 +8,9 @@
 #include "accounts/salesposting.names.h"
 #include "admin/masters/names.fn.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "core/names.var.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -201,7 +201,8 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);
 
     // The correction row the consolidation sends to the head office.
-    const std::string isno = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+    const std::string isno =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const std::string branch = rt::alltrim(isno.size() > 2 ? isno.substr(isno.size() - 2) : isno);
     DBFSERVER& p1 = *corrections.t;
     if (!log.append(p1)) return refuse("The correction row could not be added: the invoice was not corrected.");

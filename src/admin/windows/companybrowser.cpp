@@ -6,7 +6,6 @@
 #include "admin/company.h"
 #include "admin/company.names.h"
 #include "admin/curpcompany.h"
-#include "admin/curpcompany.names.h"
 #include "admin/logtables.h"
 #include "admin/newcompany.h"
 #include "admin/pcompany.h"
@@ -22,7 +21,6 @@
 #include "admin/windows/names.cls.h"
 #include "admin/windows/names.fn.h"
 #include "admin/windows/names.msg.h"
-#include "admin/windows/names.var.h"
 #include "admin/windows/passwords.h"
 #include "admin/windows/rights.h"
 #include "admin/windows/sessions.h"
@@ -31,6 +29,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
@@ -39,7 +38,6 @@
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -48,7 +46,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -279,11 +276,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
     Value company = GOCURCOMPANY;
     if (!company.is_object()) return Value(false);
-    rt::send(company, CURPCOMPANYCLASS::Msg::UPDATE(), {code, s});
-    rt::assign(company, names::admin_windows::var::ENTEREDPWD(), Value(answer));
+    rt::send(company, CURCOMPANYCLASS::Msg::UPDATE(), {code, s});
+    rt::assign(company, CURCOMPANYCLASS::Msg::ENTEREDPWD(), Value(answer));
     rt::send(*this, ::COMPANYBROWSER::Msg::TBEXIT(), {Value(true)});
     Value owner = rt::access(*this, gui::msg::OWNER());
-    return rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
+    return rt::send(company, CURCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
@@ -295,7 +292,7 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
     Value company = GOCURCOMPANY;
     std::string code =
-        company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, names::core::var::ISNO()))) : "";
+        company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::ISNO()))) : "";
     if (code.empty()) {
         rt::try_send(owner, names::core::msg::TBQUIT());
     } else if (!selected) {
@@ -435,7 +432,7 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
         util::error_box("No Company Selected", Value(this));
         return Value(false);
     }
-    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));
+    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::DIR())));
     Value app = app_object();
     const std::string folder =
         app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
@@ -483,10 +480,9 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         }
         // A company object of its own: the current company stays as it is.
         Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
-        rt::send(company, CURPCOMPANYCLASS::Msg::UPDATE(), {Value(code), server()});
-        const std::string name =
-            rt::alltrim(rt::string_or_empty(rt::access(company, names::platform_gui::msg::NAME())));
-        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));
+        rt::send(company, CURCOMPANYCLASS::Msg::UPDATE(), {Value(code), server()});
+        const std::string name = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::NAME())));
+        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::DIR())));
         if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
             DELETEINDEXFILES(company);
             util::error_box("Run Indexing", Value(this));

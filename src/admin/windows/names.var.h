@@ -6,7 +6,6 @@
 
 namespace names::admin_windows::var {
 
-inline const rt::Symbol& ENTEREDPWD() { return "ENTEREDPWD"_sym; }
 inline const rt::Symbol& NEWPASSWORD() { return "NEWPASSWORD"_sym; }
 
 }  // namespace names::admin_windows::var

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "admin/curpcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
-#include "core/names.var.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/names.field.h"
 #include "exchange/csv/names.setting.h"
@@ -84,8 +83,8 @@ struct Company {
 
 Company current_company() {
     Company c;
-    c.code = rt::string_or_text(core::setting(GOCURCOMPANY, names::core::var::ISNO()));
-    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
+    c.code = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
+    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));
     c.scheme_editable = core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC());
     return c;
 }

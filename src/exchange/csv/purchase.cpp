@@ -2,11 +2,10 @@
 
 #include <optional>
 
-#include "admin/curpcompany.names.h"
 #include "admin/names.setting.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
-#include "core/names.var.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
@@ -82,8 +81,8 @@ public:
         multi_ = core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES());
         disc_less_ex_ = core::flag(GOSYSCONST, ::names::exchange_csv::setting::DISCLESSEX());
         prefix_ = principal_prefix();
-        company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ISNO()));
-        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
+        company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
+        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));
     }
 
     PurchaseOutcome orders() {

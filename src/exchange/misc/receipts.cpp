@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "admin/curpcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "exchange/csv/reading.h"
 #include "platform/os/codepage.h"
 #include "platform/runtime/date.h"
@@ -187,7 +187,7 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
     Writer w;
     if (!headers.open()) return {};
     const std::string company =
-        rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::NAME())));
+        rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
 
     // The bills a receipt line settles, in their order.
     auto bills_of = [&](bool with_ledger_number) {

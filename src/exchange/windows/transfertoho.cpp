@@ -1,9 +1,9 @@
 #include "exchange/windows/transfertoho.h"
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/transfertoho.names.h"
@@ -31,7 +31,7 @@ constexpr const char* kDefaultFolder = "C:\\QXEXPORT";
 // of the company's code.
 std::string branch_code() {
     const std::string isno =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
     return isno.size() > 2 ? isno.substr(isno.size() - 2) : isno;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "admin/curpcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "formats/names.fn.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportac.names.h"
@@ -101,7 +101,7 @@ bool TBWINFMTREPORTAC::update_for_format() {
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
     set(::names::formats::var::PREMARKS(),
-        Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()))));
+        Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS()))));
     return true;
 }
 

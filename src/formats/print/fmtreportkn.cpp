@@ -6,6 +6,7 @@
 #include "admin/curpcompany.h"
 #include "admin/curpcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportkn.names.h"
@@ -212,7 +213,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR2()));
     std::string remarks;
     if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG()))
-        remarks = rt::string_or_empty(setting(GOCURCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));
+        remarks = rt::string_or_empty(setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS()));
     if (rt::alltrim(remarks).empty())
         remarks = rt::string_or_empty(setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));
     set(::names::formats::var::PREMARKS(), Value(remarks));

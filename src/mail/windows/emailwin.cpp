@@ -5,10 +5,10 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/regsetup.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
@@ -504,9 +504,10 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string ident =
         app.is_object() ? rt::string_or_empty(rt::access(app, names::mail_windows::msg::IDENTIFICATION())) : "";
-    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME())));
+    const std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     const std::string station =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::STATION())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())));
     m.from_name = mail::to_utf8(rt::alltrim(ident) + "," + name + "," + station);
     net::SmtpAccount account;
     account.server = support("MailServer");

@@ -21,6 +21,5 @@ inline const rt::Symbol& VALTYPE() { return "VALTYPE"_sym; }
 inline const rt::Symbol& LENGTH() { return "LENGTH"_sym; }
 inline const rt::Symbol& DECIMALS() { return "DECIMALS"_sym; }
 inline const rt::Symbol& PICTURE() { return "PICTURE"_sym; }
-inline const rt::Symbol& NAME() { return "NAME"_sym; }
 
 }  // namespace names::platform_gui::msg

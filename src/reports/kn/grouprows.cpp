@@ -6,7 +6,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -19,6 +18,7 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.setting.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kit/attached.h"
@@ -198,7 +198,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
         group = empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::RETURNVALUE()));
     std::optional<rt::Ref<DBFSERVER>> stations, shares;
     if (option == "AR" || option == "RG")
-        stations = tables::open_checked(names::core::var::STATION(), Value("SN_NM"), true);
+        stations = tables::open_checked(names::tables_accounts::cls::STATION(), Value("SN_NM"), true);
     if (customers && option == "MR") {
         shares = tables::open_checked(names::tables_kn_masters::cls::MS(), Value("MS_CU"), true);
         if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());

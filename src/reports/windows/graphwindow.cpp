@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/context.h"
-#include "core/names.var.h"
+#include "core/curcompany.names.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
@@ -19,7 +19,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -123,8 +122,8 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     rt::assign(self, gui::Element::Msg::BACKGROUND(),
                Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
     LFITSWINDOW = true;
-    COMPANY = trimmed_company(::names::platform_gui::msg::NAME());
-    COADDRESS = trimmed_company(::names::core::var::ADDRESS());
+    COMPANY = trimmed_company(CURCOMPANYCLASS::Msg::NAME());
+    COADDRESS = trimmed_company(CURCOMPANYCLASS::Msg::ADDRESS());
     OEXITBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBEXIT(), "E&xit", "Exit",
                               ::names::ui_framework::cls::BMPTBEXIT(), "Exit from graph.");
     OPRINTBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBPRINT(), "&Print", "Print Graph",

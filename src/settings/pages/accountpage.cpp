@@ -4,9 +4,9 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -708,7 +708,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     if (os::exists(company_file("COMPANY.DBF"))) {
         // Years that ended before the current one began.
         rt::Value start =
-            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::STARTDT()) : rt::Value();
+            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()) : rt::Value();
         int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
         rt::Value cond(rt::make_block([limit](rt::Args b) {
             rt::Value end = b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(),

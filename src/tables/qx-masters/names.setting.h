@@ -7,6 +7,5 @@
 namespace names::tables_qx_masters::setting {
 
 inline const rt::Symbol& DATEFOREXP() { return "DATEFOREXP"_sym; }
-inline const rt::Symbol& ISNO() { return "ISNO"_sym; }
 
 }  // namespace names::tables_qx_masters::setting

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/patient.h"
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -15,7 +16,6 @@
 #include "tables/kit/values.h"
 #include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/names.cls.h"
-#include "tables/qx-masters/names.setting.h"
 #include "tables/qx-masters/party.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/nac.names.h"
@@ -172,8 +172,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
         tables::close_table(pensioners);
         CLOSE();
     }
-    std::string company =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::tables_qx_masters::setting::ISNO())));
+    std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     Value branch(rt::right(company, 2));
     if (!tables::had_field(old, "BRANCHID") && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, C_PATMST::Fld::BRANCHID(), branch);

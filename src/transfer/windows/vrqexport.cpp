@@ -1,9 +1,9 @@
 #include "transfer/windows/vrqexport.h"
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -147,10 +147,10 @@ void propose_purchase_period(W& w, int32_t today) {
 // company chosen (no company code) or without those days any month is
 // taken.
 bool month_in_books(int32_t first_day) {
-    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value("")))).empty())
+    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value("")))).empty())
         return true;
-    const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT(), Value());
-    const Value end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT(), Value());
+    const Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT(), Value());
+    const Value end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT(), Value());
     if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return true;
     if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return true;
     util::ui().error_box(GOMAINWINDOW, rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +

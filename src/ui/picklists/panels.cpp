@@ -1,6 +1,7 @@
 #include "ui/picklists/panels.h"
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -9,7 +10,6 @@
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/shell.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -738,9 +738,9 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL115()), gui::msg::CAPTION(),
                    rt::Value(rt::alltrim(tables::sys_text(names::ui_picklists::setting::PTPRMPT())) + " Query"));
     }
-    rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
-               rt::Value(shown_name(
-                   rt::string_or_text(get_if(GOCURCOMPANY, names::platform_gui::msg::NAME(), rt::Value(""))))));
+    rt::assign(
+        ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
+        rt::Value(shown_name(rt::string_or_text(get_if(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), rt::Value(""))))));
     ADDIMAGES({});
     return r;
 }

@@ -17,7 +17,6 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
-#include "core/names.var.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -670,7 +669,7 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
             accounts::bank::ChequeBill r;
             r.series = rt::string_or_empty(fget(b, names::admin::field::VTSERIES()));
             r.voucher = rt::string_or_empty(fget(b, VHEADER::Fld::VHNO()));
-            r.item = rt::string_or_empty(fget(b, names::core::var::ISNO()));
+            r.item = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::ISNO()));
             r.date = date_or_empty(fget(b, BILLARRAYSERVER::Fld::VHDATE()));
             r.due = fnum(b, INTCRDR::Fld::DUEAMT());
             r.amount = fnum(b, BILLARRAYSERVER::Fld::AMOUNT());
@@ -800,7 +799,7 @@ bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, c
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP())) {
         if (rt::exact_equal(fget(OSERVER, names::admin::field::VTSERIES()), series) &&
             rt::exact_equal(fget(OSERVER, VHEADER::Fld::VHNO()), voucher) &&
-            rt::exact_equal(fget(OSERVER, names::core::var::ISNO()), item)) {
+            rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::ISNO()), item)) {
             fput(OSERVER, BILLARRAYSERVER::Fld::SELECTED(),
                  Value(!rt::is_true(fget(OSERVER, BILLARRAYSERVER::Fld::SELECTED()))));
             rt::send(OSERVER, dbf::msg::COMMIT());
@@ -920,7 +919,7 @@ Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, BILLARRAYSERVER::Fld::REBATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, BILLARRAYSERVER::Fld::INTR())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, names::core::var::ISNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, BILLARRAYSERVER::Fld::ISNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, BILLARRAYSERVER::Fld::REFVNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
     focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
@@ -946,7 +945,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(due), Value("9999999.99"))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(proposed));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, names::core::var::ISNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, BILLARRAYSERVER::Fld::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, BILLARRAYSERVER::Fld::REFVNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
@@ -1019,7 +1018,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
     fput(s, names::admin::field::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
     fput(s, VHEADER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
-    fput(s, names::core::var::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
+    fput(s, BILLARRAYSERVER::Fld::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
     fput(s, BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
     fput(s, BILLARRAYSERVER::Fld::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
     fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));

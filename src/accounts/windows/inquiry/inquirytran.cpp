@@ -11,11 +11,11 @@
 #include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.fn.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
@@ -794,7 +794,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
         if (condition_)
             v = iq::monthly_totals(*condition_,
                                    rt::date_or_zero(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())),
-                                   rt::date_or_zero(core::setting(GOCURCOMPANY, ::names::core::var::STARTDT())));
+                                   rt::date_or_zero(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT())));
         MNARRAY = it_rows(v.rows);
         show_balance_rows(
             rt::Array{Value(it_col("Month", ::names::accounts_windows_inquiry::field::COL1(), 73)),

@@ -6,10 +6,10 @@
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/names.msg.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
@@ -17,7 +17,6 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -110,7 +109,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .spec = Value(DBFSERVER::spec(::names::core::cls::NUMERIC3())),
                         .kind = core::ParamKind::ComboBox});
     } else if (kind == "I" || kind == "K") {
-        const Value start = company(names::core::var::STARTDT());
+        const Value start = company(CURCOMPANYCLASS::Msg::STARTDT());
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Closing Date"),
@@ -167,7 +166,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
 }
 
 Value IMPORTDATA::POSTINIT(const Value& dialog) {
-    const std::string own_name = rt::rtrim(rt::string_or_empty(company(names::platform_gui::msg::NAME())));
+    const std::string own_name = rt::rtrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::NAME())));
     const int32_t last_day = import_day(setting(names::core::setting::SDATE())) - 1;
     Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
         const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
@@ -225,7 +224,7 @@ bool IMPORTDATA::check_source(const Value& dialog) {
     };
     if (!core::file_exists(with_backslash(rt::string_or_empty(CDIR)) + "SCHEDULE.DBF"))
         return refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
-    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company(names::core::var::ISNO()))))
+    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::ISNO()))))
         return refuse("Source Company", "Select Another Company");
     return true;
 }

@@ -9,9 +9,9 @@
 #include "admin/names.cls.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -21,7 +21,6 @@
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
-#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/config.h"
 #include "platform/runtime/block.h"
@@ -269,7 +268,7 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
     const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(std::string()));
     const std::string current =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
     const int32_t day_before = start.is_date() ? start.date_value() - 1 : 0;
     const Value condition(rt::make_block([current, day_before](rt::Args b) {
@@ -334,7 +333,7 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     if (!with_slash.empty() && with_slash.back() != '\\') with_slash += '\\';
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(with_slash));
     const bool exists = !folder.empty() && core::file_exists(with_slash + "SCHEDULE.DBF");
-    if (exists && isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, ::names::core::var::ISNO()))))
+    if (exists && isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()))))
         return r;
     if (exists)
         box("Source Company", "Select Another Company");

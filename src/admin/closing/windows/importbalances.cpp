@@ -9,18 +9,17 @@
 #include "admin/company.h"
 #include "admin/company.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/names.msg.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
@@ -59,9 +58,9 @@ const char* const kContinue =
 // begin, but for the open company itself (by name, or by code).
 void ib_fill(const Value& window, bool by_name) {
     const std::string own_code =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const std::string own_name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_gui::msg::NAME())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([=](rt::Args b) {

@@ -8,10 +8,10 @@
 #include "admin/closing/windows/names.setting.h"
 #include "admin/closing/windows/qxclosedata.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
@@ -170,9 +170,9 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     STHILASTYEARCO = sys(names::admin_closing::setting::SECONDLASTYEARFY());
     SECLASTYEARCOIS = sys(names::settings::setting::LASTYEARCOIS());
     SSECLASTYEARCO = sys(names::admin_closing::setting::LASTYEARFY());
-    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
-    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, names::core::var::STARTDT()),
-                           core::setting(GOCURCOMPANY, names::core::var::ENDDT()));
+    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
+    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
+                           core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
 
     closing::CCLOSEDATA run(MDATE);
     run.ZEROBALANCE = ZEROBALANCE;

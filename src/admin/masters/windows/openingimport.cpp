@@ -11,12 +11,12 @@
 #include "admin/masters/windows/openingimport.names.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "core/names.upper.h"
-#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
@@ -114,7 +114,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
     PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), Value("PC_CD"), true));
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
+    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([own, last_day](rt::Args b) {

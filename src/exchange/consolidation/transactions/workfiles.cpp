@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -114,7 +114,7 @@ std::string in_default(const std::string& file) { return rt::settings().default_
 }  // namespace
 
 std::string branch_id() {
-    const Value code = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, ::names::core::var::ISNO()) : Value();
+    const Value code = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()) : Value();
     const std::string c = rt::alltrim(rt::string_or_text(code));
     return c.size() <= 2 ? c : c.substr(c.size() - 2);
 }

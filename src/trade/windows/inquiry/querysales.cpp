@@ -7,8 +7,8 @@
 #include "accounts/names.var.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
@@ -258,7 +258,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         next = earlier->next ? SETCAPTION(Value(querysales_cpp::sys_text(earlier->next())))
                              : querysales_cpp::sys_text(earlier->caption());
     } else {
-        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()));
+        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
         next = rt::alltrim(querysales_cpp::sys_text(names::settings::setting::LASTYEARCOIS())).empty()
                    ? std::string("N/A")
                    : SETCAPTION(Value(querysales_cpp::sys_text(names::settings::setting::SLASTYEARCO())));

@@ -8,8 +8,8 @@
 #include "admin/company.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/curcompany.names.h"
 #include "core/names.setting.h"
-#include "core/names.var.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -462,7 +462,7 @@ Value CUSTSUPQUERY(rt::Args a) {
     Value folder(""), first = Value::date(0), last = Value::date(0);
     std::string next;
     if (choice == names::trade_windows::value::SELECTED()) {
-        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::ISNO()) : Value("");
+        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()) : Value("");
         const Value others(rt::make_block(
             [own](rt::Args b) {
                 return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], COMPANY::Fld::COISNO()))) !=
@@ -488,11 +488,11 @@ Value CUSTSUPQUERY(rt::Args a) {
         next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(rt::Symbol(y->next)))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
-            folder = rt::access(GOCURCOMPANY, names::core::setting::DIR());
-            first = rt::access(GOCURCOMPANY, names::core::var::STARTDT());
-            last = rt::access(GOCURCOMPANY, names::core::var::ENDDT());
+            folder = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR());
+            first = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
+            last = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
             Value f, s, e;
-            trade::SETCOMPANY(rt::access(GOCURCOMPANY, names::core::var::ISNO()), f, s, e);
+            trade::SETCOMPANY(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
         next = SETCAPTION(Value(queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY())));
