@@ -14,6 +14,7 @@ inline const rt::Symbol& FONTNORMALUL() { return "FONTNORMALUL"_sym; }
 inline const rt::Symbol& FONTSMALL() { return "FONTSMALL"_sym; }
 inline const rt::Symbol& FONTMEDIUM() { return "FONTMEDIUM"_sym; }
 inline const rt::Symbol& ZIPBARFONT() { return "ZIPBARFONT"_sym; }
+inline const rt::Symbol& FOOTER() { return "FOOTER"_sym; }
 inline const rt::Symbol& NOBAR() { return "NOBAR"_sym; }
 inline const rt::Symbol& FULLLINE() { return "FULLLINE"_sym; }
 inline const rt::Symbol& FULLLINEDOTTED() { return "FULLLINEDOTTED"_sym; }

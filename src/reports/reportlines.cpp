@@ -32,7 +32,6 @@
 #include "reports/tbarray.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -466,7 +465,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::trade::var::FOOTER()) {
+    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         const rlines::RowColumns columns(*this);
         // The plain columns' cells are gathered and written in one piece,
@@ -531,7 +530,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::trade::var::FOOTER()) {
+    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
         WINQOUT_({});
         const rlines::RowColumns columns(*this);
         // The report's face, which a cell's block takes: asked once for the
@@ -627,7 +626,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
                 }
                 add(data, props);
             }
-        } else if (k == names::trade::var::FOOTER()) {
+        } else if (k == names::reports::value::FOOTER()) {
             rt::Array data{Value("F")}, props{Value("F")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value v(rlines::footer_text(rlines::column(*this, i)));

@@ -9,6 +9,7 @@
 #include "exchange/windows/csvdefs.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
+#include "exchange/windows/names.value.h"
 #include "exchange/windows/querydefs.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.names.h"
@@ -21,7 +22,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
-#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -205,7 +205,8 @@ bool RQUERYWINDOW::UPDATEFOOTER() {
         rt::assign(TOTITEMCOL, gui::BDATACOLUMN::Msg::FOOTER(),
                    Value("Total -> " + rt::padl(std::to_string(MTOTITEMS), 5)));
     if (TBDETAILBROWSER.is_object())
-        ui::send_if(TBDETAILBROWSER, names::exchange_windows::msg::REDRAW(), {Value(names::trade::var::FOOTER())});
+        ui::send_if(TBDETAILBROWSER, names::exchange_windows::msg::REDRAW(),
+                    {Value(names::exchange_windows::value::FOOTER())});
     return true;
 }
 

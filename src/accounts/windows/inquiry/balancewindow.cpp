@@ -7,6 +7,7 @@
 #include "accounts/windows/inquiry/inquirytran.names.h"
 #include "accounts/windows/inquiry/names.cls.h"
 #include "accounts/windows/names.msg.h"
+#include "accounts/windows/names.value.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -28,7 +29,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/formdecl.h"
@@ -264,7 +264,7 @@ bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
     for (int k = 0; k < 5; ++k)
         if (cols[k].is_object()) rt::assign(cols[k], gui::BDATACOLUMN::Msg::FOOTER(), Value(f[k]));
     ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), names::accounts_windows::msg::REDRAW(),
-                {Value(names::trade::var::FOOTER())});
+                {Value(names::accounts_windows::value::FOOTER())});
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "accounts/windows/names.fn.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.setting.h"
+#include "accounts/windows/names.value.h"
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
@@ -49,7 +50,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/fonts.h"
@@ -662,7 +662,8 @@ void VOUCHERWINDOW::UPDATEFOOTER() {
         put(VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
         put(VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT(), Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
     }
-    ui::send_if(TBDETAILBROWSER, ::names::accounts_windows::msg::REDRAW(), {Value(::names::trade::var::FOOTER())});
+    ui::send_if(TBDETAILBROWSER, ::names::accounts_windows::msg::REDRAW(),
+                {Value(::names::accounts_windows::value::FOOTER())});
 }
 
 Value VOUCHERWINDOW::REFVALUE(const Value& x) {

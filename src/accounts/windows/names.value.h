@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/accounts/windows: Symbols passed as values (modes, options, menus, the names of status labels).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts_windows::value {
+
+inline const rt::Symbol& FOOTER() { return "FOOTER"_sym; }
+
+}  // namespace names::accounts_windows::value
