@@ -8,7 +8,6 @@
 #include "core/names.setting.h"
 #include "core/names.value.h"
 #include "core/ui.h"
-#include "platform/dbf/classes.names.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"

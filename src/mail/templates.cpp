@@ -6,8 +6,6 @@
 #include "mail/names.field.h"
 #include "mail/names.var.h"
 #include "mail/queue.h"
-#include "mail/tables.names.h"
-#include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
