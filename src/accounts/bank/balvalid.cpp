@@ -505,7 +505,7 @@ void link_part(Run& r, long first) {
     }
     for (const Line& x : lines) {
         Value date;
-        if (l.seek(Value(x.from), false)) date = l.get(BLEDGER::Fld::GLDATE());
+        if (l.seek(Value(x.from), false)) date = l.get(GRLEDGER::Fld::GLDATE());
         if (!r.log.append(l)) throw Refused("An adjustment line could not be added: nothing was changed.");
         std::vector<std::pair<rt::Symbol, Value>> fields{{BLEDGER::Fld::GLVTSERIES(), Value(x.series)},
                                                          {BLEDGER::Fld::GLVHNO(), Value(x.number)},
@@ -523,7 +523,8 @@ void link_part(Run& r, long first) {
     // Every line's totals written where they differ.
     l.lib_setorder(Value(0));
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
-        auto it = totals.find(line_key(l, BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), BLEDGER::Fld::GLISNO()));
+        auto it =
+            totals.find(line_key(l, GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), GRLEDGER::Fld::GLISNO()));
         const long long link = it == totals.end() ? 0 : it->second.first;
         const long long linked = it == totals.end() ? 0 : it->second.second;
         if (paise(num(l, GRLEDGER::Fld::GLLINK())) == link && paise(num(l, GRLEDGER::Fld::GLLINKED())) == linked)

@@ -15,7 +15,6 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/salesposting.names.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/globaltable.h"
@@ -249,7 +248,7 @@ private:
         const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
         table_->seek(Value(key), true);
         return !table_->eof() && field_text(*table_, GLOBALTABLE::Fld::TRNID()) == kind &&
-               field_text(*table_, SHPOSTING::Msg::SR()) == rt::padr(series, 5) &&
+               field_text(*table_, GLOBALTABLE::Fld::SR()) == rt::padr(series, 5) &&
                field_text(*table_, GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
     }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
@@ -174,18 +175,18 @@ int collect(const Collection& c) {
     tables::TableOf<INTCRDR>& rows = *t.rows;
     int added = 0;
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
-        const int32_t receipt_date = date_of(walk, BLEDGER::Fld::GLDATE());
+        const int32_t receipt_date = date_of(walk, GRLEDGER::Fld::GLDATE());
         if (c.upto && receipt_date > c.upto) break;
-        const std::string s = tables::field_text(walk, BLEDGER::Fld::GLVTSERIES()),
-                          v = tables::field_text(walk, BLEDGER::Fld::GLVHNO()),
-                          i = tables::field_text(walk, BLEDGER::Fld::GLISNO());
+        const std::string s = tables::field_text(walk, GRLEDGER::Fld::GLVTSERIES()),
+                          v = tables::field_text(walk, GRLEDGER::Fld::GLVHNO()),
+                          i = tables::field_text(walk, GRLEDGER::Fld::GLISNO());
         if (rt::at(s, c.series) == 0) continue;
         // Only a receipt's customer line makes the bill links.
         if (i != receipt_serial()) continue;
-        const std::string account = tables::field_text(walk, BLEDGER::Fld::GLACISNO());
+        const std::string account = tables::field_text(walk, GRLEDGER::Fld::GLACISNO());
         const Cheque cheque =
-            cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(), tables::field_text(walk, BLEDGER::Fld::GLREFVNO()),
-                      date_of(walk, BLEDGER::Fld::GLDUEDATE()));
+            cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(),
+                      tables::field_text(walk, GRLEDGER::Fld::GLREFVNO()), date_of(walk, GRLEDGER::Fld::GLDUEDATE()));
         for (links.seek(Value(s + v + i), true); !links.eof(); links.skip(1)) {
             if (tables::field_text(links, LINK::Fld::LINKGLSR()) != s ||
                 tables::field_text(links, LINK::Fld::LINKGLVN()) != v ||
