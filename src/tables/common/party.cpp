@@ -11,6 +11,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/names.cls.h"
@@ -28,7 +29,6 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/qx-masters/card.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.upper.h"
@@ -439,7 +439,7 @@ std::string CUSTOMER::CUSTDCODE() {
     const Value station(rt::upper(rt::string_or_empty(get(::CUSTOMER::Fld::CUSTATION()))));
     if (tables::attached(OSTATION))
         return rt::string_or_empty(tables::attached_field(OSTATION, station, STATION::Fld::SNSTDCODE()));
-    rt::Ref<DBFSERVER> stations = tables::open_checked(CARDMAS::Fld::STATION(), Value("Sn_nm"), true);
+    rt::Ref<DBFSERVER> stations = tables::open_checked(::names::tables_accounts::cls::STATION(), Value("Sn_nm"), true);
     if (!stations) return std::string();
     const std::string code =
         stations->seek(station, false) ? rt::string_or_empty(stations->get(STATION::Fld::SNSTDCODE())) : std::string();

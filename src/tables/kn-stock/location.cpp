@@ -10,8 +10,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -188,7 +188,7 @@ bool UPDSTKLOCWISE(rt::Args a) {
         rows = own_rows.get();
     }
     if (!batches) {
-        own_batches = open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
+        own_batches = open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
         batches = own_batches.get();
     }
     bool ok = rows != nullptr;
