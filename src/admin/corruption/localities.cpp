@@ -15,13 +15,13 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/status.h"
-#include "tables/qx-masters/card.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -34,7 +34,7 @@ bool UPDATECUSTLOCALITYFUN() {
     if (!run.ready(what)) return false;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands(CARDMAS::Fld::LOCALITY(), "", missing);
+    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands(::names::tables_accounts::cls::LOCALITY(), "", missing);
     rt::Ref<DBFSERVER> customers =
         localities ? tables::open_as_it_stands(::names::tables_common::cls::CUSTOMER(), "", missing) : nullptr;
     const tables::ClosedAtEnd close{&localities, &customers};

@@ -20,14 +20,13 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/online.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
 #include "trade/names.cls.h"
@@ -104,9 +103,11 @@ bool CONVZUDFROMDOSTOWIN() {
     std::string file;
     rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), "SI_NO", file);
     rt::Ref<DBFSERVER> stock =
-        invoices ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> taxes = stock ? tables::open_as_it_stands(TXSUM::Fld::TAXTYPE(), "TX_NO", file) : nullptr;
-    rt::Ref<DBFSERVER> batches = taxes ? tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", file) : nullptr;
+        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> taxes =
+        stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), "TX_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> batches =
+        taxes ? tables::open_as_it_stands(names::tables_common::cls::BATCH(), "BH_PB", file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
     };
