@@ -14,7 +14,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -91,7 +90,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     UploadOutcome out;
     out.number = GEN_PORDWINVSRSEQNO("F", "A");
     out.file = folder_file("Orders.CSV");
-    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
+    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"));
     tables::ClosedAtEnd closed{&products};
 
     struct Taken {

@@ -29,7 +29,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -276,7 +275,7 @@ rt::Array head_office_products_to_map() {
     rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
     if (!ho) return out;
     rt::Ref<DBFSERVER> rel = tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true);
-    rt::Ref<DBFSERVER> pd = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
     // A file cut short offers the products before; the import then refuses it.
     std::string cut;

@@ -10,7 +10,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/exchange/names.cls.h"
@@ -159,7 +158,7 @@ void collect_service_products(const Bills& bills, const std::string& service, co
             have.insert(rt::rtrim(rt::string_or_text(m.array_value().get(1))));
     rt::Array mine;
     rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), Value("PDL_SP"), true);
-    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     tables::ClosedAtEnd closed{&links, &products};
     collect_products(bills, own_supplier, links && links->used() ? links.get() : nullptr,
                      products && products->used() ? products.get() : nullptr, mine);
