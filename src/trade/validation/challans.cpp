@@ -41,9 +41,9 @@ std::string product_batch(const std::string& code, const std::string& batch) {
 
 // STSR+STSERIES+Str(STSEQNO,6)[+Str(STOSEQNO,6)]+STCHSERIES+Str(STCHSEQNO,6)+product and batch.
 std::string billed_key(DBFSERVER& st, bool with_detail) {
-    return tables::field_text(st, EXSTOCK::Fld::STSR()) + tables::field_text(st, STOCK::Fld::STSERIES()) +
-           str_n(st.get(EXSTOCK::Fld::STSEQNO()), 6) +
-           (with_detail ? str_n(st.get(EXSTOCK::Fld::STOSEQNO()), 6) : std::string()) +
+    return tables::field_text(st, STOCK::Fld::STSR()) + tables::field_text(st, STOCK::Fld::STSERIES()) +
+           str_n(st.get(STOCK::Fld::STSEQNO()), 6) +
+           (with_detail ? str_n(st.get(STOCK::Fld::STOSEQNO()), 6) : std::string()) +
            tables::field_text(st, STOCK::Fld::STCHSERIES()) + str_n(st.get(STOCK::Fld::STCHSEQNO()), 6) +
            product_batch(tables::field_text(st, STOCK::Fld::STPDCODE()), tables::field_text(st, STOCK::Fld::STBHNO()));
 }
@@ -152,8 +152,8 @@ private:
             const std::string key = series + pad6(number);
             s.line("Checking Data " + key + " Please Wait....");
             auto of_challan = [&] {
-                return !stock_.eof() && tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "p" &&
-                       same_value(stock_.get(EXSTOCK::Fld::STSEQNO()), number) &&
+                return !stock_.eof() && tables::field_text(stock_, STOCK::Fld::STSR()) == "p" &&
+                       same_value(stock_.get(STOCK::Fld::STSEQNO()), number) &&
                        rt::rtrim(tables::field_text(stock_, STOCK::Fld::STSERIES())) == rt::rtrim(series);
             };
             stock_.seek(Value("p" + key), false);
@@ -168,7 +168,7 @@ private:
                 checked_move(stock_, stock_.skip(1));
             }
             for (; of_challan(); checked_move(stock_, stock_.skip(1)))
-                if (in_range(stock_, EXSTOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
+                if (in_range(stock_, STOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
                     log_.remove(stock_);
                     stock_.COMMITANDUNLOCK();
                     rt::fault_step("challan repost");
@@ -194,8 +194,8 @@ private:
     void billed_rows(Stage& s) {
         std::map<std::string, std::list<long>> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
-                tables::num(stock_.get(EXSTOCK::Fld::STOSEQNO())) == 0 &&
+            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
+                tables::num(stock_.get(STOCK::Fld::STOSEQNO())) == 0 &&
                 tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
                 rows[billed_key(stock_, false)].push_back(stock_.recno());
         });
@@ -206,17 +206,17 @@ private:
             auto it = rows.find(line_billed_key(lines_, false));
             if (it == rows.end() || it->second.empty()) continue;
             stock_.go_to(it->second.front());
-            const bool same = tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
+            const bool same = tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
                               same_text(stock_, STOCK::Fld::STPDCODE(), lines_, CHLNDTL::Fld::LDPDCODE()) &&
                               same_text(stock_, STOCK::Fld::STBHNO(), lines_, CHLNDTL::Fld::LDBHNO()) &&
                               same_text(stock_, STOCK::Fld::STSERIES(), lines_, CHLNDTL::Fld::LDPSERIES()) &&
-                              same_number(stock_, EXSTOCK::Fld::STSEQNO(), lines_, CHLNDTL::Fld::LDPSEQNO()) &&
+                              same_number(stock_, STOCK::Fld::STSEQNO(), lines_, CHLNDTL::Fld::LDPSEQNO()) &&
                               same_text(stock_, STOCK::Fld::STCHSERIES(), lines_, CHLNDTL::Fld::LDSERIES()) &&
                               same_number(stock_, STOCK::Fld::STCHSEQNO(), lines_, CHLNDTL::Fld::LDSEQNO());
             if (!same || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
-            if (!same_number(stock_, EXSTOCK::Fld::STMRP(), lines_, CHLNDTL::Fld::LDMRP())) {
+            if (!same_number(stock_, STOCK::Fld::STMRP(), lines_, CHLNDTL::Fld::LDMRP())) {
                 trade::validation::RecordWrite w(log_, lines_);
-                w.always(CHLNDTL::Fld::LDMRP(), stock_.get(EXSTOCK::Fld::STMRP()));
+                w.always(CHLNDTL::Fld::LDMRP(), stock_.get(STOCK::Fld::STMRP()));
                 if (w.write()) rt::fault_step("challan repost");
             }
             trade::validation::RecordWrite w(log_, stock_);
@@ -224,7 +224,7 @@ private:
             w.number(EXSTOCK::Fld::STOSEQNO(), tables::num(lines_.get(CHLNDTL::Fld::LDISEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
             // A row with its detail number is no longer among those without.
-            if (tables::num(stock_.get(EXSTOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
+            if (tables::num(stock_.get(STOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
         }
         stock_.commit();
         lines_.commit();
@@ -235,7 +235,7 @@ private:
     void quantities(Stage& s) {
         std::map<std::string, long> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P" &&
+            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
                 tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
                 rows.emplace(billed_key(stock_, true), stock_.recno());
         });
@@ -253,8 +253,8 @@ private:
             const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY())),
                          free = tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()));
             const double held = tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
-                                std::trunc(tables::num(stock_.get(EXSTOCK::Fld::STFREEQTY())) +
-                                           tables::num(stock_.get(EXSTOCK::Fld::STREPLQTY())));
+                                std::trunc(tables::num(stock_.get(STOCK::Fld::STFREEQTY())) +
+                                           tables::num(stock_.get(STOCK::Fld::STREPLQTY())));
             if (held <= qty + free) continue;
             trade::validation::RecordWrite w(log_, stock_);
             w.number(EXSTOCK::Fld::STQTYOUT(), qty + free);
@@ -267,9 +267,9 @@ private:
     }
 
     void listed(DBFSERVER& st) {
-        const std::string e = tables::field_text(st, EXSTOCK::Fld::STSR()) + "-" +
+        const std::string e = tables::field_text(st, STOCK::Fld::STSR()) + "-" +
                               tables::field_text(st, STOCK::Fld::STSERIES()) + "-" +
-                              pad6(st.get(EXSTOCK::Fld::STSEQNO())) + "-" + pad6(st.get(EXSTOCK::Fld::STOSEQNO()));
+                              pad6(st.get(STOCK::Fld::STSEQNO())) + "-" + pad6(st.get(STOCK::Fld::STOSEQNO()));
         if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
     }
 
@@ -277,25 +277,25 @@ private:
     void recheck(Stage& s) {
         std::vector<std::pair<std::string, long>> rows;
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, EXSTOCK::Fld::STSR());
+            const std::string sr = tables::field_text(stock_, STOCK::Fld::STSR());
             const bool billed_row = sr == "P" && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
                                     !blank(stock_, STOCK::Fld::STCHSERIES());
-            if ((billed_row || sr == "p") && in_range(stock_, EXSTOCK::Fld::STDATE()))
+            if ((billed_row || sr == "p") && in_range(stock_, STOCK::Fld::STDATE()))
                 rows.emplace_back(
-                    sr + tables::field_text(stock_, STOCK::Fld::STSERIES()) + pad6(stock_.get(EXSTOCK::Fld::STSEQNO())),
+                    sr + tables::field_text(stock_, STOCK::Fld::STSERIES()) + pad6(stock_.get(STOCK::Fld::STSEQNO())),
                     stock_.recno());
         });
         std::stable_sort(rows.begin(), rows.end());
         for (const auto& [key, r] : rows) {
             stock_.go_to(r);
             s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                   pad6(stock_.get(EXSTOCK::Fld::STSEQNO())));
+                   pad6(stock_.get(STOCK::Fld::STSEQNO())));
             core::ui().status_text("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                                   pad6(stock_.get(EXSTOCK::Fld::STSEQNO())));
-            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "P") {
+                                   pad6(stock_.get(STOCK::Fld::STSEQNO())));
+            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P") {
                 const bool in_order = lines_.seek(Value(tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
                                                         pad6(stock_.get(STOCK::Fld::STCHSEQNO())) +
-                                                        pad6(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
+                                                        pad6(stock_.get(STOCK::Fld::STOSEQNO()))),
                                                   false) &&
                                       same_text(lines_, CHLNDTL::Fld::LDSERIES(), stock_, STOCK::Fld::STCHSERIES()) &&
                                       same_number(lines_, CHLNDTL::Fld::LDSEQNO(), stock_, STOCK::Fld::STCHSEQNO()) &&
@@ -307,14 +307,13 @@ private:
                                       tables::num(lines_.get(CHLNDTL::Fld::LDQTY())) +
                                               std::trunc(tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()))) ==
                                           tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
-                                              std::trunc(tables::num(stock_.get(EXSTOCK::Fld::STFREEQTY())));
+                                              std::trunc(tables::num(stock_.get(STOCK::Fld::STFREEQTY())));
                 if (!in_order) listed(stock_);
                 continue;
             }
-            if (!lines_.seek(
-                    Value(tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                          pad6(stock_.get(EXSTOCK::Fld::STSEQNO())) + pad6(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
-                    false)) {
+            if (!lines_.seek(Value(tables::field_text(stock_, STOCK::Fld::STSERIES()) +
+                                   pad6(stock_.get(STOCK::Fld::STSEQNO())) + pad6(stock_.get(STOCK::Fld::STOSEQNO()))),
+                             false)) {
                 listed(stock_);
                 continue;
             }

@@ -241,7 +241,7 @@ private:
     // (ADDUPDSTKPACK with FALSE).
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, EXSTOCK::Fld::STSR()) == "K")
+            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "K")
                 k_lines_[stock_by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
@@ -270,14 +270,13 @@ private:
         for (const auto& [key, records] : k_lines_)
             for (long r : records) {
                 stock_.go_to(r);
-                if (stock_.eof() || tables::field_text(stock_, EXSTOCK::Fld::STSR()) != "K") continue;
-                s.line("Update Stock " + tables::field_text(stock_, EXSTOCK::Fld::STSR()) +
-                       number_text(stock_.get(EXSTOCK::Fld::STSEQNO())) + " Please Wait....");
-                if (!in_range(stock_, EXSTOCK::Fld::STDATE())) continue;
+                if (stock_.eof() || tables::field_text(stock_, STOCK::Fld::STSR()) != "K") continue;
+                s.line("Update Stock " + tables::field_text(stock_, STOCK::Fld::STSR()) +
+                       number_text(stock_.get(STOCK::Fld::STSEQNO())) + " Please Wait....");
+                if (!in_range(stock_, STOCK::Fld::STDATE())) continue;
                 const std::string series = tables::field_text(stock_, STOCK::Fld::STSERIES());
-                const std::string no = tables::six_digits(stock_.get(EXSTOCK::Fld::STSEQNO()));
-                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get(EXSTOCK::Fld::STOSEQNO()))),
-                                  false)) {
+                const std::string no = tables::six_digits(stock_.get(STOCK::Fld::STSEQNO()));
+                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get(STOCK::Fld::STOSEQNO()))), false)) {
                     if (trade::packing_converted(packing_)) {
                         core::ui().status_text("Deleting Stock Record No." + std::to_string(stock_.recno()) +
                                                " and Packing No " +
@@ -295,10 +294,10 @@ private:
         // What the later steps walk: the converted invoice lines and the "K"
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, EXSTOCK::Fld::STSR());
+            const std::string sr = tables::field_text(stock_, STOCK::Fld::STSR());
             const bool invoice = trade::sale_letter(sr) && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
                                  !blank(stock_, STOCK::Fld::STCHSERIES());
-            if ((invoice || sr == "K") && in_range(stock_, EXSTOCK::Fld::STDATE()))
+            if ((invoice || sr == "K") && in_range(stock_, STOCK::Fld::STDATE()))
                 checked_.emplace_back(stock_by_document(stock_), stock_.recno());
         });
         std::stable_sort(checked_.begin(), checked_.end());
@@ -309,7 +308,7 @@ private:
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!trade::sale_letter(tables::field_text(stock_, EXSTOCK::Fld::STSR())) ||
+            if (!trade::sale_letter(tables::field_text(stock_, STOCK::Fld::STSR())) ||
                 !upper_first(tables::field_text(stock_, STOCK::Fld::STCHSERIES())))
                 continue;
             s.line("Check Converted Packing " + tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
@@ -326,7 +325,7 @@ private:
             stock_.go_to(r);
             if (stock_.eof()) continue;
             s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                   tables::six_digits(stock_.get(EXSTOCK::Fld::STSEQNO())));
+                   tables::six_digits(stock_.get(STOCK::Fld::STSEQNO())));
             trade::RECHKPACKING(*this, errors);
         }
         packing_.commit();
