@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -152,7 +153,7 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
-    TAXMSTTBL = Value(tables::open_checked(CHANGETAXCODEWINDOW::Msg::TAXTYPE(), Value("TX_NO")));
+    TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

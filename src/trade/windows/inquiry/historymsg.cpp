@@ -10,7 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -118,7 +118,7 @@ Value HISTORYMSG::SHOW(rt::Args a) {
 
 bool HISTORYMSG::PBPRODUCT() {
     auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), Value("HT_CUPD"), true);
-    auto product = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    auto product = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     double strip = 0;
     if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get(PRODUCT::Fld::PDLOWUNIT()));
     PRODUCTFLAG = true;

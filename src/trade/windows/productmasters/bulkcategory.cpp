@@ -17,7 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -138,7 +138,7 @@ Value UPDCATEGORYWIN::INIT(rt::Args a) {
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
     GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_GP")));
     CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), Value("CT_CD"), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }

@@ -17,7 +17,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -113,8 +112,8 @@ Value UPDUPCWIN::INIT(rt::Args a) {
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
     GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
-    UPCTBL = Value(tables::open_checked(C_FDDTL::Fld::UPC(), Value("UPC_SKU"), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_GP")));
+    UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), Value("UPC_SKU"), true));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

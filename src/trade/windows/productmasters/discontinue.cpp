@@ -17,8 +17,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -96,7 +96,7 @@ Value DISCONTINUEWIN::INIT(rt::Args a) {
 }
 
 Value DISCONTINUEWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_GP")));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 

@@ -21,7 +21,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/medicine.names.h"
@@ -205,7 +204,7 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
 }
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD")));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD")));
     CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
     GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_NM"), true));
     SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), Value("SHD_CD"), true));
@@ -435,7 +434,7 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
     if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
         throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
     ODARRSERVER = owner->OARRSERVER;
-    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD")));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD")));
     GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_CD"), true));
     // A lookup whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {

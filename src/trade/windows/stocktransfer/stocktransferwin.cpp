@@ -14,8 +14,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -109,7 +109,7 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
 
     OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_PD"), true));
-    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
