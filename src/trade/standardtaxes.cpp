@@ -10,9 +10,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -165,8 +165,8 @@ double GETREDUCEMRP(double rate) {
 
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown) {
     using namespace standardtaxes_cpp;
-    auto taxes = tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
-    auto accounts = tables::open_checked(ACGRLEDGER::Msg::ACCOUNT(), Value("AC_SR"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR"));
     const Value tax_prompt = Value(tables::sys_text(names::trade::setting::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {

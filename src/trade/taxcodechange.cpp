@@ -13,8 +13,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
@@ -209,7 +209,7 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
                             const Value& form) {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
-    auto taxes = tables::open_checked(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
         unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {TAXTYPE::Fld::TXFORM(), form}});
     struct Step {

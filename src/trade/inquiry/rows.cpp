@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/dbfserver.h"
-#include "core/names.cls.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -14,7 +14,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -305,7 +304,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     rt::Array texts;
     auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
     auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-    auto product = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     const bool any_party = rt::is_true(util::setting_of(
         GOSYSCONST, sales ? ::names::trade::setting::ANYCUST() : ::names::trade::setting::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);

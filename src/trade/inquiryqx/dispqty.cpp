@@ -9,7 +9,7 @@
 #include "core/ui.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -37,7 +37,7 @@ bool NCONV_STRIP_TABU(const Value& product_code, double& packs, double& loose, c
     if (factor.is_number()) {
         f = factor.number_value();
     } else {
-        auto products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+        auto products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
         if (products && products->seek(product_code, false)) f = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
         tables::close_table(products);
     }

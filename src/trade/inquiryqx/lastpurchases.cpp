@@ -327,7 +327,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_DT"), Value());
-    auto batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
+    auto batches = tables::open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
     w.batches = batches.get();
     int count = 1;
     walk_receipts(w, *stock, rows, count);
@@ -346,7 +346,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
             auto old_stock =
                 tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"), true);
             auto old_suppliers = tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-            auto old_batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
+            auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
             if (old_stock) {
                 ReceiptWalk last = w;
                 last.invoices = old_invoices.get();

@@ -24,16 +24,15 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -196,7 +195,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
     rt::Ref<DBFSERVER> own_batches, own_stock;
     DBFSERVER* bh = tables::table_of(batches);
     if (!bh) {
-        own_batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
+        own_batches = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"), true);
         bh = own_batches.get();
     }
     auto* st = dynamic_cast<C_STOCK*>(tables::table_of(stock));
@@ -237,7 +236,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
 
 void ledger_qty(const Value& product, const Value& batch, const Value& date, Value& qty, bool exact) {
     double n = 0;
-    auto stock = tables::open_checked(C_CNDTLSTOCK::Msg::STOCK(), Value("St_dt"), true);
+    auto stock = tables::open_checked(::names::tables_kn_stock::cls::STOCK(), Value("St_dt"), true);
     if (stock && stock->used()) {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         const std::string number = rtrim(rt::string_or_empty(batch));
@@ -323,8 +322,8 @@ RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
     const std::string code = code12(Value(product_code));
-    auto products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
-    auto batches = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"));
+    auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"));
+    auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"));
     if (!products || !products->used() || !batches || !batches->used()) {
         result.error = "The product master or the batch table could not be opened.";
         tables::close_table(products);

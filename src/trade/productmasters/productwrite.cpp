@@ -19,7 +19,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/existingtable.h"
 
@@ -211,7 +211,7 @@ bool recover_products_on_opening() {
     }
     if (!journal) return false;
     std::string file;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", file);
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), "PD_CD", file);
     if (!products) return false;
     const bool done = recover_products(*products);
     products->CLOSE();

@@ -24,11 +24,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/places.names.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -217,8 +215,8 @@ struct Tables {
 
 void open_tables(Tables& t) {
     t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
-    t.batches.t = tables::open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
-    t.products.t = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
+    t.batches.t = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"), true);
+    t.products.t = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     t.headers.t = tables::open_checked(::names::tables_kn_stock::cls::STTFHDR(), Value());
     t.lines.t = tables::open_checked(::names::tables_kn_stock::cls::STTFDTL(), Value());
     if (t.headers) t.headers->lib_setorder(Value(0));

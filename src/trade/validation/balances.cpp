@@ -18,12 +18,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -542,10 +541,10 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     core::UndoLog log;
     if (!log_taken(log)) return false;
     std::string missing;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", missing);
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), "PD_CD", missing);
     rt::Ref<DBFSERVER> batches, stock, second;
-    if (products) batches = tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", missing);
-    if (batches) stock = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", missing);
+    if (products) batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", missing);
+    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "ST_PB", missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };

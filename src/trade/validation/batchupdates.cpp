@@ -20,7 +20,6 @@
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -516,9 +515,9 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     // line of each batch, by record.
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
-        rt::Ref<DBFSERVER> stock = folder.empty()
-                                       ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", opened.missing)
-                                       : stock_of_year(folder);
+        rt::Ref<DBFSERVER> stock =
+            folder.empty() ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_NO", opened.missing)
+                           : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
                                                    (folder.empty() ? std::string("this year") : folder) +

@@ -6,18 +6,16 @@
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/names.setting.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
@@ -39,10 +37,11 @@ struct ItemTables {
     rt::Ref<DBFSERVER> products, batches, expired, stock;
     std::string missing;
     bool open(bool with_stock) {
-        products = tables::open_as_it_stands(IDETAIL::Msg::PRODUCT(), "PD_CD", missing);
-        if (products) batches = tables::open_as_it_stands(INV_DTL::Fld::BATCH(), "BH_PB", missing);
+        products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), "PD_CD", missing);
+        if (products) batches = tables::open_as_it_stands(names::tables_common::cls::BATCH(), "BH_PB", missing);
         if (batches) expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), "BH_PB", missing);
-        if (expired && with_stock) stock = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", missing);
+        if (expired && with_stock)
+            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_PB", missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {

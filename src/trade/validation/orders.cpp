@@ -11,7 +11,6 @@
 #include "core/undolog.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -20,6 +19,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
@@ -80,7 +80,7 @@ Value POBALVALID::SHOW(rt::Args) {
     std::string file;
     rt::Ref<DBFSERVER> orders = tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), "PO_IN", file);
     rt::Ref<DBFSERVER> stock =
-        orders ? tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "St_no", file) : rt::Ref<DBFSERVER>();
+        orders ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "St_no", file) : rt::Ref<DBFSERVER>();
     auto close_all = [&] {
         tables::close_table(stock);
         tables::close_table(orders);

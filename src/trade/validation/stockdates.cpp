@@ -23,7 +23,6 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -32,6 +31,7 @@
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -344,7 +344,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        own = tables::open_as_it_stands(C_CNDTLSTOCK::Msg::STOCK(), "ST_PB", file);
+        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "ST_PB", file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;
