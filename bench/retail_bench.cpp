@@ -378,6 +378,42 @@ int main(int argc, char** argv) {
             return c + p + t;
         },
         m.sale_lines + m.purchase_lines, "");
+    // The rural files' record sets: the run's four statements walked through
+    // the database layer, one column read a row, their rows counted against
+    // the store's (what the export adds to these is ours).
+    if (opt.wanted("retail OBRIX rural") && failures == 0) {
+        auto rural_record_sets = [&] {
+            long rows = 0;
+            link.open();
+            for (const transfer::RetailRuralStatement& st : transfer::retail_rural_statements()) {
+                Value rs = link.execute(st.text, st.period ? rt::Array{from, upto} : rt::Array{}, 1, 1200);
+                if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+                    rt::send(rs, "MOVEFIRST"_sym);
+                    for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym), ++rows)
+                        (void)rt::send(rs, dbf::msg::FIELDGET(), {Value(st.column)});
+                }
+                rt::send(rs, dbf::msg::CLOSE());
+            }
+            link.close();
+            return rows;
+        };
+        std::vector<double> rw, rc;
+        long fetched = 0;
+        for (int round = 0; round < 3; ++round) {
+            const Took r = timed([&] { fetched = rural_record_sets(); }, "record set retail OBRIX rural");
+            rw.push_back(r.wall);
+            rc.push_back(r.cpu);
+        }
+        const long rows = Shape::customers + Shape::products + m.sale_lines + m.purchase_lines;
+        if (fetched != rows) {
+            std::printf("%-36s FAILED: the record sets hold %ld rows, the store %ld\n", "retail OBRIX rural", fetched,
+                        rows);
+            ++failures;
+        } else {
+            std::printf("%-36s record sets of %ld rows walked in %.3f s (cpu %.3f s)\n", "", fetched, median(rw),
+                        median(rc));
+        }
+    }
     transfer::set_retail_dialect(nullptr);
     return failures ? 1 : 0;
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -95,5 +96,16 @@ struct RetailObrixExport {
     bool sales();
     bool rural();
 };
+
+// The rural files' statements in the order the run makes them: the
+// customers, the products, the period's sales lines and its purchase lines
+// (those two given the period's first and last day), each with a column
+// every row of it has.
+struct RetailRuralStatement {
+    std::string text;
+    bool period = false;
+    const char* column = "";
+};
+std::vector<RetailRuralStatement> retail_rural_statements();
 
 }  // namespace transfer

@@ -161,6 +161,13 @@ std::string rr_text(const Value& v) {
 
 }  // namespace ruralretail_detail
 
+std::vector<RetailRuralStatement> retail_rural_statements() {
+    return {{ruralretail_detail::kCustomers, false, "Customer"},
+            {ruralretail_detail::kProducts, false, "Product"},
+            {ruralretail_detail::invoice_query(true), true, "Batch"},
+            {ruralretail_detail::invoice_query(false), true, "Batch"}};
+}
+
 bool RetailObrixExport::sales() {
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Export Date From and Export Date Upto");
@@ -303,8 +310,12 @@ bool RetailObrixExport::rural() {
         const int batch_width = header[7].width;
         ruralretail_detail::RrNumbers number;
         ruralretail_detail::RrNumbers entry_number;
-        ruralretail_detail::RrDays entry_day([](int32_t d) { return rt::dtoc(d, "DD/MM/YYYY"); });
-        ruralretail_detail::RrDays expiry_day([](int32_t d) { return ddmmyyyy(d).substr(2); });
+        // The day texts fitted as a line holds them, made once a day; the
+        // stockist, the type and the period's days fitted once.
+        ruralretail_detail::RrDays entry_day([](int32_t d) { return rural_fitted(rt::dtoc(d, "DD/MM/YYYY"), 10); });
+        ruralretail_detail::RrDays expiry_day([](int32_t d) { return rural_fitted(ddmmyyyy(d).substr(2), 8); });
+        const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
+                          to_text = rural_fitted(p.to_text, 10);
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
@@ -316,26 +327,26 @@ bool RetailObrixExport::rural() {
                 Value entered = col(cells, "EntryDate");
                 Value expiry = col(cells, "ExpiryDate");
                 const std::string party = rt::string_or_text(col(cells, sales ? "Customer" : "Vendor"));
-                f.line(
-                    {{code, 15},
-                     {rt::alltrim(rt::left(party, 9)), 9},
-                     {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
-                     {ruralretail_detail::rr_text(col(cells, "Product")), 12},
-                     {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
-                     {entered.is_date() ? std::string_view(entry_day(entered.date_value())) : std::string_view(), 10},
-                     {entry, 20},
-                     {ruralretail_detail::rr_text(col(cells, "Batch")), batch_width},
-                     {expiry.is_date() && expiry.date_value() ? std::string_view(expiry_day(expiry.date_value()))
-                                                              : std::string_view(),
-                      8},
-                     {number(col(cells, "Qty")), 15},
-                     {number(col(cells, "FreeQty")), 10},
-                     {number(col(cells, "TradeDisc")), 10},
-                     {number(col(cells, "Rate")), 10},
-                     {number(col(cells, "TaxAmt")), 10},
-                     {sales ? "S" : "P", 10},
-                     {p.from_text, 10},
-                     {p.to_text, 10}});
+                f.line({{code_text, 15, true},
+                        {rt::alltrim(rt::left(party, 9)), 9},
+                        {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
+                        {ruralretail_detail::rr_text(col(cells, "Product")), 12},
+                        {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
+                        {entered.is_date() ? std::string_view(entry_day(entered.date_value())) : std::string_view(), 10,
+                         true},
+                        {entry, 20},
+                        {ruralretail_detail::rr_text(col(cells, "Batch")), batch_width},
+                        {expiry.is_date() && expiry.date_value() ? std::string_view(expiry_day(expiry.date_value()))
+                                                                 : std::string_view(),
+                         8, true},
+                        {number(col(cells, "Qty")), 15},
+                        {number(col(cells, "FreeQty")), 10},
+                        {number(col(cells, "TradeDisc")), 10},
+                        {number(col(cells, "Rate")), 10},
+                        {number(col(cells, "TaxAmt")), 10},
+                        {sales ? "S" : "P", 10, true},
+                        {from_text, 10, true},
+                        {to_text, 10, true}});
                 rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
             }
             rt::send(rs, dbf::msg::CLOSE());
