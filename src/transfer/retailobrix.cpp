@@ -24,6 +24,7 @@
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -155,8 +156,11 @@ private:
     std::unordered_map<int32_t, std::string> texts_;
 };
 
+// A cell as a field's text: its separators and line breaks blanked (as
+// no_commas), its outer blanks trimmed; NIL is the empty text.
 std::string rr_text(const Value& v) {
-    return rt::alltrim(no_commas(Value(rt::string_or_text(v.is_nil() ? Value("") : v))));
+    if (v.is_string()) return rt::alltrim(util::delimited_field(v.string_value(), ",|"));
+    return rt::alltrim(util::delimited_field(rt::string_or_text(v), ",|"));
 }
 
 }  // namespace ruralretail_detail
