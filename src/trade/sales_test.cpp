@@ -305,7 +305,8 @@ TEST_F(SalesEngine, ALinesOwnTotalsAreThoseItAddsAndLeaveTheItemsSums) {
                 SCOPED_TRACE(std::string(code) + " " + std::to_string(l.q) + " extra " + std::to_string(x));
                 const Value extra(x);
                 const Value arr = l.array();
-                const SaleItemLine read = SaleItemLine::of_array(arr.array_value());
+                const rt::Array items = arr.array_value();  // the line reads from it: kept while it is used
+                const SaleItemLine read = SaleItemLine::of_array(items);
                 SaleLineTotals a, b;
                 a.net = b.net = 3.21;  // running totals are added to on both roads
                 const uint32_t n = whole->add_line(Value(taxes), Value(batches), Value(code), read, &extra, &a);

@@ -34,6 +34,9 @@ struct SaleItemLine {
 
     static bool per_unit(std::string_view type) { return type == "R" || type == "W"; }
 
+    // The line keeps a pointer to the array: a temporary would leave it
+    // pointing at nothing.
+    static SaleItemLine of_array(const rt::Array&& arr) = delete;
     static SaleItemLine of_array(const rt::Array& arr) {
         auto el = [&](size_t i) { return i <= arr.size() ? arr.at(i) : rt::Value(); };
         SaleItemLine l;
