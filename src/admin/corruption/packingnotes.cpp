@@ -511,7 +511,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     int decimals = 2;
     if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::trade::setting::ROUNDIT()))) {
         const Value from = rt::access(GOSYSCONST, names::trade::setting::ROUNDDT());
-        const Value date = headers.get(CR2HDR::Fld::CHDATE());
+        const Value date = headers.get(CRDRHDR::Fld::CHDATE());
         if (date.is_date() && (!from.is_date() || date.date_value() >= from.date_value())) decimals = 0;
     }
     replacement = rt::round_half_away(mrp - std::fabs(repl), decimals);
