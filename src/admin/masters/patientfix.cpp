@@ -26,7 +26,6 @@
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/stockval.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
@@ -109,7 +108,7 @@ InvoicePatient load_invoice(const std::string& series, long number) {
     if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
     DBFSERVER& h = *headers.t;
     out.found = true;
-    out.date = h.get(SVHDR::Fld::SHDATE());
+    out.date = h.get(C_SIHDR::Fld::SHDATE());
     const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
         pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
@@ -174,7 +173,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     if (!h.RECLOCK(Value()))
         return refuse("Invoice No. " + rt::alltrim(key) +
                       " is held on another station: nothing was corrected. Try again when it is let go.");
-    const Value date = h.get(SVHDR::Fld::SHDATE());
+    const Value date = h.get(C_SIHDR::Fld::SHDATE());
 
     out.doctor_code = doctor_code_for(c.doctor, c.old);
     std::vector<std::pair<rt::Symbol, Value>> fields;
