@@ -17,6 +17,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
+#include "core/pdbfserver.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"

@@ -20,8 +20,8 @@
 // and indexes, deleting and building indexes, copy, repair, TBLOCATE ...)
 // are free functions of core/dbfmaintain.h, registered here by name.
 //
-// PDBFSERVER is the base of the tables kept once per principal company: its
-// files carry the current principal's prefix (2STOCK.DBF beside STOCK.DBF).
+// PDBFSERVER, the base of the tables kept once per principal company, is
+// core/pdbfserver.h's.
 #pragma once
 
 #include <memory>
@@ -163,11 +163,4 @@ private:
     // the table classes deriving from this one do not depend on it.
     struct State;
     std::unique_ptr<State> state_;
-};
-
-class PDBFSERVER : public DBFSERVER {
-    RT_CLASS(PDBFSERVER)
-    RT_METHOD(INIT)
-public:
-    rt::Value INIT(rt::Args a);
 };

@@ -64,8 +64,3 @@ struct DBFSERVER::Msg {
     static const ::rt::Symbol& ORDERKEYVAL() { return "ORDERKEYVAL"_sym; }
     static const ::rt::Symbol& LISTALLINDEX() { return "LISTALLINDEX"_sym; }
 };
-
-// PDBFSERVER: its members.
-struct PDBFSERVER::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-};

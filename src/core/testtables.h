@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
 

@@ -23,7 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/value.h"
 

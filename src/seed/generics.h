@@ -9,7 +9,8 @@
 #include <span>
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace seed {
 

@@ -5,7 +5,6 @@
 // through FIELDPUT.
 #pragma once
 
-#include "core/dbfserver.h"
 #include "platform/runtime/object.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/dbfserver.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/ops.h"
 

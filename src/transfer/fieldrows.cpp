@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/dbfmaintain.h"
+#include "core/dbfserver.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/dbf.h"

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/value.h"
 
 namespace rt {

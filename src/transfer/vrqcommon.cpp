@@ -27,6 +27,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/common/group.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"

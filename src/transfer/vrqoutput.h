@@ -14,8 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/dbf/claim.h"
+#include "platform/runtime/object.h"
 
 namespace transfer {
 

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "core/undolog.h"
+#include "platform/runtime/object.h"
 
 namespace accounts::bank {
 

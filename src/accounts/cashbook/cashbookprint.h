@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

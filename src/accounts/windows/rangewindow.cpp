@@ -4,7 +4,6 @@
 #include "accounts/serieslist.h"
 #include "accounts/windows/rangewindow.names.h"
 #include "admin/names.setting.h"
-#include "core/dbfserver.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"

@@ -1,5 +1,6 @@
 #include "admin/company_setup/setupkit.h"
 
+#include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"

@@ -25,7 +25,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace corruption {
 

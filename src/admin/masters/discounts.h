@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 
 namespace masters {
 

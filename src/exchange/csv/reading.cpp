@@ -1,5 +1,6 @@
 #include "exchange/csv/reading.h"
 
+#include "core/dbfserver.h"
 #include "exchange/csv/document.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"

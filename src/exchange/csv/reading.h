@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "exchange/csv/export.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/value.h"

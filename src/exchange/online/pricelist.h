@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "exchange/online/orders.h"
 #include "platform/runtime/value.h"
 

@@ -1,7 +1,6 @@
 #include "exchange/windows/consolidationconsole.h"
 
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "core/names.control.h"

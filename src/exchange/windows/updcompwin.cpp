@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "exchange/online/compare.h"
 #include "exchange/online/names.setting.h"
 #include "exchange/online/orders.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "tables/kit/values.h"
 
 namespace tables::accounts {

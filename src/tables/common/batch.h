@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class BATCH : public PDBFSERVER {
     RT_CLASS(BATCH)

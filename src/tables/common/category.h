@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class CATMST : public DBFSERVER {
     RT_CLASS(CATMST)

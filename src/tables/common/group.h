@@ -2,7 +2,7 @@
 // group stands for, its supplier, tax types and claim deductions.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class GROUP : public PDBFSERVER {
     RT_CLASS(GROUP)

@@ -2,7 +2,7 @@
 // ledger postings are pending ("P") or done ("F").
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class POSTDUE : public PDBFSERVER {
     RT_CLASS(POSTDUE)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class TAXTYPE : public PDBFSERVER {
     RT_CLASS(TAXTYPE)

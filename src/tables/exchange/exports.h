@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 #include "tables/common/party.h"
 
 // The combined header discount: the three header discounts applied one

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class SALESTK : public PDBFSERVER {
     RT_CLASS(SALESTK)

@@ -2,7 +2,7 @@
 // fields of their rows.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/value.h"
 
 namespace tables {

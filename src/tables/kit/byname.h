@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/value.h"
 
 namespace tables {

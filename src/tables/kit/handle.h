@@ -11,7 +11,7 @@
 // (scripts/name-constants --check: a field of another table fails there).
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 
 namespace tables {
 

@@ -1,7 +1,7 @@
 // The headers of the first edition's stock adjustments ADJHDR (kept per principal).
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class ADJHDR : public PDBFSERVER {
     RT_CLASS(ADJHDR)

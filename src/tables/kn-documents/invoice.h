@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class INVHDRSERVER : public PDBFSERVER {
     RT_CLASS(INVHDRSERVER)

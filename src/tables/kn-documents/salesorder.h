@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class POHDR : public PDBFSERVER {
     RT_CLASS(POHDR)

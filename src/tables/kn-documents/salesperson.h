@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class SPMAS : public DBFSERVER {
     RT_CLASS(SPMAS)

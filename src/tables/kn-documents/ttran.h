@@ -2,7 +2,7 @@
 // as PARYTCD and PARYTNAME.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class TTRAN : public PDBFSERVER {
     RT_CLASS(TTRAN)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class VINVHDR : public PDBFSERVER {
     RT_CLASS(VINVHDR)

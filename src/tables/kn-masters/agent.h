@@ -4,6 +4,7 @@
 // are those of the product table.
 #pragma once
 
+#include "core/pdbfserver.h"
 #include "tables/common/product.h"
 
 class LOG : public PDBFSERVER {

@@ -2,7 +2,7 @@
 // names them, ATLIST says which product carries which.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class ATTRIBS : public PDBFSERVER {
     RT_CLASS(ATTRIBS)

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace dbf {
 class WorkArea;

@@ -2,7 +2,7 @@
 // and a trade price per customer, product and MRP.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class CURATES : public PDBFSERVER {
     RT_CLASS(CURATES)

@@ -4,7 +4,7 @@
 // value), and the views that open their files with related tables.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 // What GETMDRATE reads and hands back: the discount and the no-discount
 // flag go in and come out, the less-by factor and the scheme discount come

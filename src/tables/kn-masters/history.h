@@ -3,7 +3,7 @@
 // (a quantity per product and date), both kept per principal.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class HISTORY : public PDBFSERVER {
     RT_CLASS(HISTORY)

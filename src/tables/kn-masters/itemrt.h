@@ -3,7 +3,7 @@
 // it came from.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class ITEMRT : public PDBFSERVER {
     RT_CLASS(ITEMRT)

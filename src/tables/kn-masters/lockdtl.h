@@ -3,7 +3,7 @@
 // may be made.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class LOCKDTL : public PDBFSERVER {
     RT_CLASS(LOCKDTL)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class MSGROUP : public PDBFSERVER {
     RT_CLASS(MSGROUP)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class MSR : public PDBFSERVER {
     RT_CLASS(MSR)

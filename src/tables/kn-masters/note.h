@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class NOTE : public PDBFSERVER {
     RT_CLASS(NOTE)

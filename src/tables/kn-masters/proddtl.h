@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class PRODDTL : public PDBFSERVER {
     RT_CLASS(PRODDTL)

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class SCHMAS : public PDBFSERVER {
     RT_CLASS(SCHMAS)

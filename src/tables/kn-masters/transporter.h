@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class STPART : public PDBFSERVER {
     RT_CLASS(STPART)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class LOCATION : public DBFSERVER {
     RT_CLASS(LOCATION)

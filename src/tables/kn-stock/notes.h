@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class CRDRHDRSERVER : public PDBFSERVER {
     RT_CLASS(CRDRHDRSERVER)

@@ -5,7 +5,7 @@
 // converted into. PKHDRDETAIL_PACKING is the view of the slip's detail grid.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 
 class PACKING : public PDBFSERVER {
     RT_CLASS(PACKING)

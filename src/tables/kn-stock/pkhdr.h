@@ -4,7 +4,7 @@
 // view of the second edition's purchase-challan headers with the supplier.
 #pragma once
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 #include "tables/second-edition-stock/challan.h"
 
 class PKHDR : public PDBFSERVER {

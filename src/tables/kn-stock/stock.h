@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/dbfserver.h"
+#include "core/pdbfserver.h"
 #include "tables/kit/saleline.h"
 
 namespace core {

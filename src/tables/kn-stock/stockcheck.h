@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 

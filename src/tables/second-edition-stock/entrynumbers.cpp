@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"

@@ -11,7 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace tables {
 

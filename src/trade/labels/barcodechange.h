@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 #include "trade/labels/lotwrite.h"
 
 // (batch table, lot number, product code or empty): TRUE when the number

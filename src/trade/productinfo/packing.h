@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 
 namespace trade::productinfo {
 

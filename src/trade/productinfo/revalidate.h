@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace trade::productinfo {
 

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
+#include "platform/runtime/object.h"
 
 namespace trade::productmasters {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/gui/arrayserver.h"
 
 class UPDSERVER : public gui::BARRAYSERVER {

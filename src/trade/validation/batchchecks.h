@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dbfserver.h"
 #include "platform/runtime/value.h"
 #include "tables/kn-masters/batchrates.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/value.h"
 
 namespace consolidation {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 
 namespace consolidation {
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "core/dbfserver.h"
+#include "core/dbfserverfwd.h"
 #include "exchange/consolidation/transactions/adjustments.h"
 #include "platform/runtime/value.h"
 
