@@ -1,6 +1,5 @@
 #include "accounts/masters/masternames.h"
 
-#include "accounts/vouchers/linkserver.names.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -74,7 +73,7 @@ bool series_has_vouchers(const std::string& series) {
 }
 
 bool series_has_ledger_lines(const std::string& series) {
-    return first_row_of_series(LINKBROWSERSERVER::Msg::GRLEDGER(), "GL_SR", BLEDGER::Fld::GLVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), "GL_SR", BLEDGER::Fld::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters
