@@ -11,7 +11,6 @@
 #include "core/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/ledger.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -42,7 +41,7 @@ Value code_dialog(rt::Object& main, rt::Symbol cls, rt::Args show_args, bool des
 }
 
 Value change_voucher_no(rt::Object& main, rt::Args) {
-    return code_dialog(main, GLPART::Msg::CHANGEVOUCHERNO(),
+    return code_dialog(main, names::accounts_windows_vouchers::cls::CHANGEVOUCHERNO(),
                        {Value(), Value("Voucher No."), Value("Voucher Type"), spec(names::core::cls::CHARACTER6()),
                         spec(names::core::cls::CHARACTER2())},
                        false);
