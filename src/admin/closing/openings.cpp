@@ -17,13 +17,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/batchtotals.names.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -253,8 +252,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     core::UndoLog::recover_cut_short();
     const std::string batch_word =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())));
-    Opened source(INV_DTL::Fld::BATCH(), "BH_PB", with_backslash(source_folder)),
-        products(IDETAIL::Msg::PRODUCT(), "PD_CD"), batches(INV_DTL::Fld::BATCH(), "BH_PB");
+    Opened source(names::tables_common::cls::BATCH(), "BH_PB", with_backslash(source_folder)),
+        products(names::tables_common::cls::PRODUCT(), "PD_CD"), batches(names::tables_common::cls::BATCH(), "BH_PB");
     if (!source || !products || !batches) {
         out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
                     " company could not be opened: nothing was imported.";
