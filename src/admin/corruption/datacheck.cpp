@@ -15,12 +15,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -105,7 +103,7 @@ using namespace datacheck_cpp;
 
 bool CHECKCORRUPTION(const std::string& prefix) {
     if (!exists(prefix + "PRODUCT.DBF")) return false;
-    rt::Ref<DBFSERVER> product = master(IDETAIL::Msg::PRODUCT());
+    rt::Ref<DBFSERVER> product = master(names::tables_common::cls::PRODUCT());
     if (!product) return false;
     // A product table that cannot be read from its first row goes on to
     // the scan, which says so.
@@ -114,7 +112,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         return false;
     }
     util::Ui& ui = util::ui();
-    rt::Ref<DBFSERVER> batch = master(INV_DTL::Fld::BATCH());
+    rt::Ref<DBFSERVER> batch = master(names::tables_common::cls::BATCH());
     rt::Ref<DBFSERVER> customer = master(names::tables_common::cls::CUSTOMER());
     rt::Ref<DBFSERVER> supplier = master(names::tables_common::cls::SUPPLIER());
 
