@@ -17,7 +17,6 @@
 #include "admin/curpcompany.names.h"
 #include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/names.cls.h"
-#include "admin/masters/windows/openingimport.names.h"
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/validation/windows/challancheck.h"
@@ -116,7 +115,8 @@ void add_setup_commands() {
     // open, shown with the main window as its owner.
     if (!main.find_method(names::app::msg::IMPORTPDBAL()))
         main.add_method(names::app::msg::IMPORTPDBAL(), [](rt::Object& m, rt::Args) {
-            return open_command(m, IMPPDBAL::Msg::IMPPDBAL(), {}, {Value(&m)}, Keep::CallClass, false);
+            return open_command(m, names::admin_masters_windows::cls::IMPPDBAL(), {}, {Value(&m)}, Keep::CallClass,
+                                false);
         });
     // The patients' reminder update: kept in CALLCLASS, sent UPDATE.
     if (!main.find_method(names::admin_masters_windows::cls::UPDATEREMINDER()))
