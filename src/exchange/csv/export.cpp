@@ -35,6 +35,7 @@
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/statement.names.h"
 #include "tables/kn-documents/stockval.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
 #include "tables/names.setting.h"
@@ -295,7 +296,7 @@ private:
     void cash_memos(const std::string& only_series, bool plain_discount) {
         if (kind_ != Kind::WholesaleInvoice && (rt::alltrim(only_series).empty() || rt::padr(only_series, 1) != series_))
             return;
-        Table h(names::tables_kn_documents::cls::CMHDR(), "CM_NO"), st(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO");
+        Table h(names::tables_kn_documents::cls::CMHDR(), "CM_NO"), st(names::tables_kn_stock::cls::STOCK(), "ST_NO");
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {

@@ -26,7 +26,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
@@ -138,7 +137,7 @@ public:
         const bool transfer = r_.type == "I";
         Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(),
                 transfer ? "TI_NO" : "PI_NO"),
-            st(C_CNDTLSTOCK::Msg::STOCK(), "ST_NO");
+            st(names::tables_kn_stock::cls::STOCK(), "ST_NO");
         Masters m("BH_PB");
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {

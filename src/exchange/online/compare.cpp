@@ -6,7 +6,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/batchtotals.names.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -42,7 +41,7 @@ OfferDate offer_date_of(const Value& v) {
 
 std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& groups) {
     std::vector<GroupProduct> out;
-    Table products(IDETAIL::Msg::PRODUCT(), "PD_GP");
+    Table products(names::tables_common::cls::PRODUCT(), "PD_GP");
     if (!products.open()) return out;
     for (const std::string& g : groups) {
         const std::string group = rt::alltrim(g);

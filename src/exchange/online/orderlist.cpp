@@ -5,7 +5,6 @@
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -30,7 +29,8 @@ rt::Array pending_order_rows(bool reload) {
     rt::Array rows;
     Table book(names::tables_common::cls::C_FDDTL(), "FD_BY");
     if (!book.open()) return rows;
-    Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
+        suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
     for (book.top(); book.more(); book.skip()) {
         if (rt::alltrim(book.text(C_FDDTL::Fld::FDSR())) != "F") continue;
         const bool ordered = rt::is_true(book.field(C_FDDTL::Fld::ORDERED()));

@@ -8,7 +8,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -193,7 +192,8 @@ std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& it
     std::vector<PriceRow> out;
     Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
     if (!offers.open() || rt::alltrim(upc).empty()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"), products(IDETAIL::Msg::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
+        products(names::tables_common::cls::PRODUCT(), "PD_UPC");
     // Table order: the offers as the service program appended them.
     offers.server()->lib_setorder(Value(0));
     const std::string want = rt::alltrim(upc);
@@ -207,7 +207,8 @@ std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int n
     std::vector<PriceRow> out;
     Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
     if (!offers.open()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"), products(IDETAIL::Msg::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
+        products(names::tables_common::cls::PRODUCT(), "PD_UPC");
     const std::string key = rt::padr(item.upc, 20);
     for (offers.seek(Value(key)); offers.more() && offers.text(C_FDDTL::Fld::UPC()) == key; offers.skip())
         out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));

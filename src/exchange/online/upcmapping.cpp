@@ -5,7 +5,6 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -42,7 +41,8 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
     out.file = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "PDMas_UPCMapping.CSV";
     std::string bytes = "UPC|ProductCode|ProductName|ProductPack|CompanyName|PTS|PTR|MRP|GenericName\r\n";
     {
-        Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), generics(names::tables_common::cls::GENMAST(), "GEN_CD"),
+        Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
+            generics(names::tables_common::cls::GENMAST(), "GEN_CD"),
             groups(names::tables_common::cls::GROUP(), "GP_CD");
         const int32_t today = util::current_date();
         for (products.top(); products.more() && out.lines < count; products.skip()) {

@@ -5,7 +5,6 @@
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -70,7 +69,8 @@ std::vector<VerifyRow> order_book_rows() {
     std::vector<VerifyRow> out;
     Table book(names::tables_common::cls::C_FDDTL(), "FD_NO");
     if (!book.open()) return out;
-    Table products(IDETAIL::Msg::PRODUCT(), "PD_CD"), suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
+        suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
     for (book.top(); book.more(); book.skip()) {
         VerifyRow r;
         r.number = tables::num(book.field(C_FDDTL::Fld::FDSEQNO()));
