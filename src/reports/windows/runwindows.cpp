@@ -3,7 +3,6 @@
 #include "reports/runwindows.h"
 
 #include "platform/runtime/object.h"
-#include "reports/tbwinreport.names.h"
 #include "reports/windows/graphoptions.h"
 #include "reports/windows/kn/groupkind.h"
 #include "reports/windows/names.cls.h"
@@ -23,7 +22,7 @@ Value made(rt::Symbol cls, rt::Args args) {
 
 Value text_preview(const Value& owner) { return made(names::reports_windows::cls::PREVIEWWINDOW(), {owner}); }
 Value grid_window(const Value& owner, const Value& report) {
-    return made(TBWINREPORT::Msg::GRIDWINDOW(), {owner, Value(), Value(), report});
+    return made(names::reports_windows::cls::GRIDWINDOW(), {owner, Value(), Value(), report});
 }
 Value page_preview(const Value& report) { return made(names::reports_windows::cls::TBSCREEN(), {report}); }
 bool is_page_preview(const Value& device) {
