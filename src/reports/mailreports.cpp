@@ -19,13 +19,13 @@
 #include "platform/runtime/text.h"
 #include "reports/kit.h"
 #include "reports/names.value.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/files.h"
@@ -76,7 +76,7 @@ struct Product {
 // The products of the given groups by code.
 std::map<std::string, Product> products_of(const std::set<std::string>& groups) {
     std::map<std::string, Product> out;
-    rt::Ref<DBFSERVER> p = open(IDETAIL::Msg::PRODUCT());
+    rt::Ref<DBFSERVER> p = open(names::tables_common::cls::PRODUCT());
     if (!p) return out;
     for (p->go_top(); !p->eof(); p->skip(1)) {
         const std::string g = tables::trimmed(*p, PRODUCT::Fld::PDGPCODE());
@@ -101,7 +101,7 @@ bool is_sale(const std::string& letter) { return letter == "S" || letter == "A" 
 // is read: the reports sum as they go and keep nothing of a row.
 template <class Take>
 void each_movement(const std::map<std::string, Product>& products, Take take) {
-    rt::Ref<DBFSERVER> s = open(C_CNDTLSTOCK::Msg::STOCK());
+    rt::Ref<DBFSERVER> s = open(names::tables_kn_stock::cls::STOCK());
     if (!s) return;
     Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {

@@ -23,8 +23,8 @@
 #include "reports/kn/names.setting.h"
 #include "reports/names.setting.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -162,7 +162,7 @@ void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pair
 bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
     list = rt::Array();
     {
-        Opened t(SCACCOUNT::Msg::SCHEDULE(), "SC_SC");
+        Opened t(names::tables_accounts::cls::SCHEDULE(), "SC_SC");
         std::set<uint32_t> seen{number};
         if (t) collect_schedules(*t.get(), number, list, pairs, seen);
     }
@@ -686,7 +686,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
 
 bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
     {
-        Opened products(IDETAIL::Msg::PRODUCT(), nullptr);
+        Opened products(names::tables_common::cls::PRODUCT(), nullptr);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 const std::string shelf = tables::field_text(*t, PRODUCT::Fld::PDSHELFID());
@@ -725,7 +725,7 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 }
 
 std::string SCHEDULENAME(uint32_t number) {
-    Opened t(SCACCOUNT::Msg::SCHEDULE(), "SC_SR");
+    Opened t(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
     for (char ch : rt::alltrim(tables::field_text(*t.get(), SCHEDULE::Fld::SCNAME()))) {
