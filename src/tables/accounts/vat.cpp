@@ -18,8 +18,8 @@
 #include "tables/accounts/series.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/settings.h"
@@ -316,8 +316,8 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(Value("VATHTD"));
-    rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
+                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
@@ -471,8 +471,8 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
-        taxtypes =
-            tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+        taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
+                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
@@ -551,8 +551,8 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
+                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, VATHDR::Fld::GLACISNO());

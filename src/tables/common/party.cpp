@@ -18,7 +18,6 @@
 #include "tables/common/names.fn.h"
 #include "tables/common/names.setting.h"
 #include "tables/common/party.names.h"
-#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -256,7 +255,7 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
-                    PRODUCT::Fld::SCHEDULE(), false,
+                    ::names::tables_accounts::cls::SCHEDULE(), false,
                     {Value(), Value(), Value(true), Value(), Value("SC_SR"), Value(), Value(), Value(2)})) {
                 tables::each_record(*sc, [&] {
                     if (tables::num(sc->get(SCHEDULE::Fld::SCISNO())) == schedule_no ||
@@ -361,8 +360,8 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
     rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_foreign(PRODUCT::Fld::SCHEDULE(), false, {Value(), Value(), Value(), Value(), Value("SC_SR")});
+    rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false,
+                                                        {Value(), Value(), Value(), Value(), Value("SC_SR")});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);

@@ -5,7 +5,6 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
@@ -60,7 +59,7 @@ rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
 // Sales-invoice narrations of the ledger carry the invoice's reference number.
 void narrations() {
     rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    rt::Ref<DBFSERVER> parts = table_in_order(BLEDGER::Fld::GLPART(), "GP_SR");
+    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::cls::GLPART(), "GP_SR");
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
         tables::each_record_natural(*parts, [&] {

@@ -9,7 +9,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -160,7 +159,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     rt::Ref<DBFSERVER> batch;
     if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
-        batch = lookup_table(INV_DTL::Fld::BATCH(), "BH_PB");
+        batch = lookup_table(names::tables_common::cls::BATCH(), "BH_PB");
 
     if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);

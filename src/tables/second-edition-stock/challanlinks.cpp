@@ -17,7 +17,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -89,7 +88,7 @@ double product_factor(const std::string& product, bool& found, std::string& stor
 
 // The lot number of a batch from the batch master; NIL when not found.
 Value lot_number(const Value& product, const Value& batch) {
-    rt::Ref<DBFSERVER> batches = tables::open_foreign(INV_DTL::Fld::BATCH(), true, {});
+    rt::Ref<DBFSERVER> batches = tables::open_foreign(::names::tables_common::cls::BATCH(), true, {});
     if (!batches) return Value();
     Value lot;
     if (batches->SETORDER(Value("BH_PB"), Value()) &&
