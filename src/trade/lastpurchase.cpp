@@ -11,16 +11,12 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -29,6 +25,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/margin.h"
@@ -84,10 +81,10 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table(C_CNDTLSTOCK::Msg::STOCK(), Value("ST_PB"), true);
-    auto batches = lastpurchase_cpp::lookup_table(INV_DTL::Fld::BATCH(), Value("BH_PB"));
-    auto product = lastpurchase_cpp::lookup_table(IDETAIL::Msg::PRODUCT(), Value("PD_CD"));
-    auto taxes = lastpurchase_cpp::lookup_table(TXSUM::Fld::TAXTYPE(), Value("TX_NO"));
+    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), Value("ST_PB"), true);
+    auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), Value("BH_PB"));
+    auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), Value("PD_CD"));
+    auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
     auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), Value("PM_NM"));
     if (product) product->seek(Value(code), false);
 

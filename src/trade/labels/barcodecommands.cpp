@@ -10,10 +10,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/names.setting.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
@@ -124,7 +124,7 @@ namespace labels {
 
 bool resequence_command(bool first_edition) {
     rt::Ref<DBFSERVER> stock = tables::open_table(
-        first_edition ? C_CNDTLSTOCK::Msg::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
+        first_edition ? ::names::tables_kn_stock::cls::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
         {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
                                                     {Value(), Value(true), Value(false), Value(), Value("BH_PB")});

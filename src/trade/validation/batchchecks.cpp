@@ -25,13 +25,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -41,6 +38,7 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -602,10 +600,10 @@ bool CHECKBHNO(size_t held_batches) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(INV_DTL::Fld::BATCH(), "BH_PB");
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), "BH_PB");
     DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PB") : nullptr;
-    DBFSERVER* products = expired ? o.open(IDETAIL::Msg::PRODUCT(), "PD_CD") : nullptr;
-    DBFSERVER* stock = products ? o.open(C_CNDTLSTOCK::Msg::STOCK(), "St_pb") : nullptr;
+    DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), "PD_CD") : nullptr;
+    DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), "St_pb") : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
@@ -819,7 +817,7 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(INV_DTL::Fld::BATCH(), "BH_PB");
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), "BH_PB");
     DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PX") : nullptr;
     if (!expired) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
