@@ -311,8 +311,8 @@ rt::Value PARAMETERCONTROL::BBROWSER(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
     rt::Value g =
-        make(ui::TBTABLEBARRAYSLE::Msg::TBBROWSER(), {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
-                                                      gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h})});
+        make(names::ui_grid::cls::TBBROWSER(), {OWNER, rt::Value(n), gui::make_point({COL, p.y - NEXTRALINES}),
+                                                gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h})});
     if (gui::Element* e = as<gui::Element>(g)) {
         e->set_exstyle(kClientEdge, true);
         e->set_style(gui::WS_CHILD, true);

@@ -171,7 +171,7 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
 rt::Value TBBROWSER::TBORDER(rt::Args) {
     if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value o = owner();
-    if (is_a(o, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()) && get_if(o, ui::TBTABLE::Msg::FOREIGNSLE()).is_object())
+    if (is_a(o, ::names::ui_window::cls::TBTABLE()) && get_if(o, ui::TBTABLE::Msg::FOREIGNSLE()).is_object())
         return rt::Value(true);
     rt::Value s = server_object();
     if (has_access(s, dbf::msg::ORDERBOTTOMSCOPE()) &&
