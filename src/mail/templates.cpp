@@ -1,6 +1,7 @@
 #include "mail/templates.h"
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/curcompany.names.h"
 #include "core/names.var.h"
 #include "mail/names.field.h"

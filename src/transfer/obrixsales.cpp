@@ -14,10 +14,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -173,7 +172,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = obrixsales_detail::os_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
+        auto pd = obrixsales_detail::os_table(names::tables_common::cls::PRODUCT(), "PD_CD");
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
         const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, PRODUCT::Fld::PDCODE())) == code;
@@ -205,7 +204,7 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
-    if (auto b = obrixsales_detail::os_table(INV_DTL::Fld::BATCH(), "BH_PB")) {
+    if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), "BH_PB")) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
         core::Walk b_walk(*b, false);
         for (; b_walk.on() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&

@@ -13,7 +13,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -21,9 +20,7 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -118,14 +115,14 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
     auto stock = rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT"));
-    auto product = sb_table(IDETAIL::Msg::PRODUCT(), "PD_GP");
-    auto batch = sb_table(INV_DTL::Fld::BATCH(), "BH_PB");
+    auto product = sb_table(names::tables_common::cls::PRODUCT(), "PD_GP");
+    auto batch = sb_table(names::tables_common::cls::BATCH(), "BH_PB");
     auto group = sb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = sb_table(TXSUM::Fld::TAXTYPE(), "TX_NO");
+    auto taxtype = sb_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
     // The opening quantities look each product up by its code on a table
     // of their own (CALCOPQTYBRASK): that order is checked once, here.
-    auto by_code = sb_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
+    auto by_code = sb_table(names::tables_common::cls::PRODUCT(), "PD_CD");
     if (by_code) by_code->CLOSE();
     if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");

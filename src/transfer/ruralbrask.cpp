@@ -13,13 +13,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/names.setting.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -66,11 +63,11 @@ bool RuralExport::export_brask() {
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);
     auto customer = rb_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
-    auto product = rb_table(IDETAIL::Msg::PRODUCT(), "PD_CD");
+    auto product = rb_table(names::tables_common::cls::PRODUCT(), "PD_CD");
     auto group = rb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = rb_table(TXSUM::Fld::TAXTYPE(), "TX_NO");
+    auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-    auto batch = rb_table(INV_DTL::Fld::BATCH(), "BH_PB");
+    auto batch = rb_table(names::tables_common::cls::BATCH(), "BH_PB");
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
