@@ -34,6 +34,7 @@
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "util/context.h"
 
 using rt::Value;
 
