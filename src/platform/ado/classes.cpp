@@ -258,7 +258,7 @@ Value ADORECORDSET::FIELDGET(Args a) {
 
 int ADORECORDSET::column_number(std::string_view name) const { return open_cursor().column_of(rt::trim_view(name)) + 1; }
 
-Value ADORECORDSET::field(int number) const {
+const ado::detail::Cursor& ADORECORDSET::current_row(int number) const {
     const char* op = "ADORECORDSET:FIELDGET";
     ado::detail::Cursor& c = open_cursor();
     if (number < 1 || static_cast<size_t>(number) > c.column_count()) {
@@ -272,7 +272,14 @@ Value ADORECORDSET::field(int number) const {
         raise(rt::EG_BOUND, op,
               "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a "
               "current record.");
-    return c.value(static_cast<size_t>(number - 1));
+    return c;
+}
+
+Value ADORECORDSET::field(int number) const { return current_row(number).value(static_cast<size_t>(number - 1)); }
+
+bool ADORECORDSET::text(int number, std::string_view& out) const {
+    const ado::detail::Cursor& c = current_row(number);
+    return c.text(static_cast<size_t>(number - 1), out);
 }
 
 Value ADORECORDSET::CLOSE(Args) {

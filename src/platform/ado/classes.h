@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -105,8 +106,17 @@ public:
     // as FIELDGET gives it (the same errors).
     int column_number(std::string_view name) const;
     rt::Value field(int number) const;
+    // The same cell as text, no value made: false for NULL (out empty).
+    // Texts as field() gives them, decimals as the driver wrote them, whole
+    // numbers in digits, other numbers in their shortest exact form,
+    // logicals 1 or 0, dates yyyy-mm-dd, date-times as field() shows them.
+    // The view holds until the record set moves or the column is read as
+    // text again.
+    bool text(int number, std::string_view& out) const;
 
 private:
     ado::detail::Cursor& open_cursor() const;
+    // The open cursor standing on a row that has the column (field()'s errors).
+    const ado::detail::Cursor& current_row(int number) const;
     std::shared_ptr<ado::detail::Cursor> cursor_;
 };

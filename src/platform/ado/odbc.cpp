@@ -612,6 +612,139 @@ Cursor::Cell Cursor::bound_cell(size_t column) const {
     return cell;
 }
 
+namespace {
+
+// A day as yyyy-mm-dd into the text.
+void put_day(std::string& s, int year, int month, int day) {
+    char buf[16];
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    s.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+}
+
+// A date-time as value() shows it (the date alone when date-times are read
+// as dates).
+void put_stamp(std::string& s, int year, int month, int day, int seconds, int fraction) {
+    put_day(s, year, month, day);
+    if (ado::datetime_as_date()) return;
+    char buf[32];
+    int n = std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (fraction >= 1000000 && n > 0)
+        n += std::snprintf(buf + n, sizeof buf - static_cast<size_t>(n), ".%03d", fraction / 1000000);
+    s.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+}
+
+template <class T>
+void put_number(std::string& s, T n) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    s.append(buf, r.ptr);
+}
+
+// UTF-16 in the program's code page, as utf16_to_cp437 makes it: plain
+// ASCII copied as it is, anything else through the code page.
+void put_utf16(std::string& s, std::u16string_view text) {
+    s.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 0x80) {
+            s = os::utf16_to_cp437(text);
+            return;
+        }
+        s[i] = static_cast<char>(text[i]);
+    }
+}
+
+}  // namespace
+
+std::string& Cursor::scratch(size_t column) const {
+    if (texts_.size() < columns_.size()) texts_.resize(columns_.size());
+    std::string& s = texts_[column];
+    s.clear();
+    return s;
+}
+
+bool Cursor::cell_text(size_t column, const Cell& c, std::string_view& out) const {
+    const rt::Value& v = c.value;
+    if (v.is_nil()) return false;
+    if (v.is_string()) {
+        // Copied, so that the view does not rest on the cell's value.
+        std::string& s = scratch(column);
+        s.assign(v.string_value());
+        out = s;
+        return true;
+    }
+    std::string& s = scratch(column);
+    if (c.stamp) {
+        rt::Ymd d = rt::day_to_ymd(v.date_value());
+        put_stamp(s, d.year, d.month, d.day, c.seconds, c.fraction);
+    } else if (v.is_date()) {
+        rt::Ymd d = rt::day_to_ymd(v.date_value());
+        put_day(s, d.year, d.month, d.day);
+    } else if (v.is_logical()) {
+        s = v.logical_value() ? "1" : "0";
+    } else if (v.is_long()) {
+        put_number(s, static_cast<long long>(v.long_value()));
+    } else if (v.is_number()) {
+        put_number(s, v.number_value());
+    } else {
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+bool Cursor::text(size_t column, std::string_view& out) const {
+    out = {};
+    if (!bound_) return cell_text(column, row_.at(column), out);
+    if (eof_ || column >= columns_.size()) throw std::out_of_range("the record set stands on no row");
+    const Column& c = columns_[column];
+    const SQLLEN ind = c.length[at_];
+    if (ind == SQL_NULL_DATA) return false;
+    const unsigned char* p = c.data.data() + at_ * c.width;
+    switch (c.c_type) {
+        case SQL_C_CHAR: {
+            const char* text = reinterpret_cast<const char*>(p);
+            out = std::string_view(text, strnlen(text, c.width));
+            return true;
+        }
+        case SQL_C_WCHAR: {
+            const SQLLEN room = static_cast<SQLLEN>(c.width - sizeof(char16_t));
+            if (ind == SQL_NO_TOTAL || ind > room) return cell_text(column, bound_cell(column), out);
+            std::string& s = scratch(column);
+            put_utf16(s, std::u16string_view(reinterpret_cast<const char16_t*>(p),
+                                             static_cast<size_t>(ind) / sizeof(char16_t)));
+            out = s;
+            return true;
+        }
+        case SQL_C_SBIGINT: {
+            SQLBIGINT n = 0;
+            std::memcpy(&n, p, sizeof n);
+            std::string& s = scratch(column);
+            put_number(s, static_cast<long long>(n));
+            out = s;
+            return true;
+        }
+        case SQL_C_TYPE_DATE: {
+            SQL_DATE_STRUCT d{};
+            std::memcpy(&d, p, sizeof d);
+            std::string& s = scratch(column);
+            put_day(s, d.year, d.month, d.day);
+            out = s;
+            return true;
+        }
+        case SQL_C_TYPE_TIMESTAMP: {
+            SQL_TIMESTAMP_STRUCT t{};
+            std::memcpy(&t, p, sizeof t);
+            std::string& s = scratch(column);
+            put_stamp(s, t.year, t.month, t.day, t.hour * 3600 + t.minute * 60 + t.second,
+                      static_cast<int>(t.fraction));
+            out = s;
+            return true;
+        }
+        default:
+            return cell_text(column, bound_cell(column), out);
+    }
+}
+
 rt::Value Cursor::shown(const Cell& c) const {
     if (!c.stamp || ado::datetime_as_date()) return c.value;
     rt::Ymd d = rt::day_to_ymd(c.value.date_value());

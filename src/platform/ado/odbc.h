@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -86,6 +87,13 @@ public:
     size_t column_count() const noexcept { return columns_.size(); }
     // The current row's value of a column (0-based).
     rt::Value value(size_t column) const;
+    // The current row's cell of a column (0-based) as text, no value made:
+    // false for NULL (out empty). Texts in the program's code page, decimals
+    // as the driver wrote them, whole numbers in digits, other numbers in
+    // their shortest exact form, logicals 1 or 0, dates yyyy-mm-dd and
+    // date-times as value() shows them. The view holds until the cursor
+    // moves or the same column is asked for again.
+    bool text(size_t column, std::string_view& out) const;
     // Frees the statement; the cursor counts as closed from then on.
     void release() noexcept;
 
@@ -108,6 +116,8 @@ private:
     Cell bound_cell(size_t column) const;
     Cell read_text(size_t column) const;
     rt::Value shown(const Cell& c) const;
+    bool cell_text(size_t column, const Cell& c, std::string_view& out) const;
+    std::string& scratch(size_t column) const;
     void finish() noexcept;
 
     std::shared_ptr<Session> session_;
@@ -125,6 +135,8 @@ private:
     std::vector<SQLUSMALLINT> status_;
     // Long texts of the current row read whole, by column.
     mutable std::vector<std::pair<size_t, rt::Value>> whole_;
+    // The texts text() gives where the bound buffer is not the text itself.
+    mutable std::vector<std::string> texts_;
 };
 
 }  // namespace ado::detail

@@ -4,8 +4,11 @@
 // database's tables (retail_schema.h).
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <regex>
+#include <string_view>
 
 #include "platform/ado/ado.h"
 #include "platform/ado/classes.h"
@@ -225,15 +228,25 @@ TEST_F(Retail, ColumnsFoundOnceReadTheSameCellsAsFieldgetByName) {
     for (; !get(rs, "EOF").logical_value(); call(rs, "MOVENEXT"), ++rows) {
         EXPECT_EQ(set->field(n).number_value(), call(rs, "FIELDGET", {Value("n")}).number_value());
         ASSERT_EQ(set->field(t).string_value(), call(rs, "FIELDGET", {Value("T")}).string_value());
+        std::string_view text;
+        ASSERT_TRUE(set->text(t, text));
+        ASSERT_EQ(text, set->field(t).string_value());
     }
     EXPECT_EQ(rows, 300);
     EXPECT_EQ(error_of([&] { set->field(1); }).gencode, rt::EG_BOUND);
+    EXPECT_EQ(error_of([&] {
+                  std::string_view text;
+                  set->text(1, text);
+              }).gencode,
+              rt::EG_BOUND);
     Value again = call(command(c, "select 1 as n"), "EXECUTE");
     auto* one = dynamic_cast<ADORECORDSET*>(again.object_value());
     ASSERT_NE(one, nullptr);
     const rt::Error missing = error_of([&] { one->field(one->column_number("missing")); });
     EXPECT_EQ(missing.gencode, rt::EG_ARG);
     EXPECT_EQ(missing.subsystem, "ADO");
+    std::string_view text;
+    EXPECT_EQ(error_of([&] { one->text(3, text); }).gencode, rt::EG_ARG);
     call(c, "CLOSE");
 }
 
@@ -694,4 +707,101 @@ TEST_F(RetailBlocks, RowsReadInBlocksGiveEveryCellAsOneAtATime) {
         ASSERT_EQ(long_blocks.rows.size(), 600u);
         EXPECT_EQ(long_blocks.rows[298][1].size(), 2u + 5u * 299u);
     }
+}
+
+namespace {
+
+// A cell's value as the text road should give it: the same text, whole
+// numbers in digits, dates as yyyy-mm-dd; NIL for NULL. Other numbers are
+// compared by the number the text reads back as.
+std::string as_text(const Value& v) {
+    if (v.is_nil()) return "NIL";
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_long()) return std::to_string(v.long_value());
+    if (v.is_logical()) return v.logical_value() ? "1" : "0";
+    if (v.is_date()) {
+        rt::Ymd d = rt::day_to_ymd(v.date_value());
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+        return buf;
+    }
+    return "?";
+}
+
+}  // namespace
+
+TEST_F(RetailBlocks, CellsReadAsTextAreTheValuesTextsWithNullToldApart) {
+    ASSERT_TRUE(made_) << server->log();
+    const std::string sql =
+        "select n, big, small, flag, r, d, amount, loose, day, stamp, code, name, note, body from Cells order by n";
+    for (bool blocks : {true, false})
+        for (bool as_date : {false, true}) {
+            SCOPED_TRACE(std::string(blocks ? "blocks" : "cells") + (as_date ? ", dates" : ", texts"));
+            ado::set_datetime_as_date(as_date);
+            ado::detail::Cursor::set_block_reads(blocks);
+            ado::ParsedLogin p = ado::parse_connection_string(
+                "Data Source=" + ado::quote_value(server_name()) +
+                ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword));
+            ado::OdbcText odbc = ado::odbc_connection_string(p.login, "PostgreSQL Unicode", "CommLog=0;Debug=0;",
+                                                             ado::Braces::PasswordOnly);
+            auto session = ado::detail::Session::connect(odbc.text, 0);
+            auto cur = session->execute(sql, {}, 0);
+            ado::detail::Cursor::set_block_reads(true);
+            ASSERT_EQ(cur->reads_blocks(), blocks);
+            size_t rows = 0, nulls = 0;
+            for (; !cur->eof(); cur->next(), ++rows) {
+                std::vector<std::string> texts;
+                for (size_t i = 0; i < cur->column_count(); ++i) {
+                    std::string_view t = "unset";
+                    const bool present = cur->text(i, t);
+                    texts.emplace_back(present ? std::string(t) : "NIL");
+                }
+                // Read after every column's text, so that each view has had
+                // its chance to be overwritten by the next.
+                for (size_t i = 0; i < cur->column_count(); ++i) {
+                    const Value v = cur->value(i);
+                    std::string_view again;
+                    const bool present = cur->text(i, again);
+                    ASSERT_EQ(present, !v.is_nil()) << rows << "/" << i;
+                    if (!present) {
+                        EXPECT_TRUE(again.empty());
+                        EXPECT_EQ(texts[i], "NIL");
+                        ++nulls;
+                        continue;
+                    }
+                    ASSERT_EQ(texts[i], again) << rows << "/" << i;
+                    if (v.is_float()) {
+                        double back = 0;
+                        auto r = std::from_chars(again.data(), again.data() + again.size(), back);
+                        ASSERT_TRUE(r.ec == std::errc() && r.ptr == again.data() + again.size()) << again;
+                        EXPECT_EQ(back, v.float_value()) << rows << "/" << i << ": " << again;
+                    } else {
+                        ASSERT_EQ(texts[i], as_text(v)) << rows << "/" << i;
+                    }
+                }
+                if (rows == 0) {
+                    EXPECT_EQ(texts[9], as_date ? "2023-06-01" : "2023-06-01 11:21:30.456");
+                }
+                if (rows == 256) {  // n = 257, in the second block
+                    EXPECT_EQ(texts[0], "257");
+                    EXPECT_EQ(texts[1], "257000001799");
+                    EXPECT_EQ(texts[6], "21.25");
+                    EXPECT_EQ(texts[8], "2024-02-13");
+                    EXPECT_EQ(texts[10], " A257   ");
+                    EXPECT_EQ(texts[11], "P257 ?");
+                }
+                if (rows == 6) EXPECT_EQ(texts[11], "Caf\x82 7  ");
+                if (rows == 4) EXPECT_EQ(texts[10], "        ");
+                // Past the bound size: the note of 5,000 and the body read whole.
+                if (rows == 299) {
+                    std::string longest;
+                    for (int k = 0; k < 1000; ++k) longest += "long ";
+                    EXPECT_EQ(texts[12], longest);
+                    EXPECT_EQ(texts[13].size(), 5u * 300u);
+                }
+            }
+            EXPECT_EQ(rows, 600u);
+            EXPECT_GT(nulls, 600u);
+        }
+    ado::set_datetime_as_date(false);
 }
