@@ -291,6 +291,7 @@ void Cursor::start() {
         if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
     }
     columns_.resize(static_cast<size_t>(n));
+    texts_.resize(static_cast<size_t>(n));
     for (SQLSMALLINT i = 0; i < n; ++i) {
         char16_t name[256] = {};
         SQLSMALLINT len = 0, type = 0, scale = 0, nullable = 0;
@@ -614,11 +615,39 @@ Cursor::Cell Cursor::bound_cell(size_t column) const {
 
 namespace {
 
+// Digits of n, width of them with leading zeros, into the text.
+void put_digits(std::string& s, int n, int width) {
+    char buf[12];
+    int i = 12;
+    unsigned v = n < 0 ? 0u : static_cast<unsigned>(n);
+    do {
+        buf[--i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while ((v != 0 || 12 - i < width) && i > 0);
+    s.append(buf + i, static_cast<size_t>(12 - i));
+}
+
 // A day as yyyy-mm-dd into the text.
 void put_day(std::string& s, int year, int month, int day) {
-    char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    s.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+    if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+        const char text[10] = {static_cast<char>('0' + year / 1000),
+                               static_cast<char>('0' + year / 100 % 10),
+                               static_cast<char>('0' + year / 10 % 10),
+                               static_cast<char>('0' + year % 10),
+                               '-',
+                               static_cast<char>('0' + month / 10),
+                               static_cast<char>('0' + month % 10),
+                               '-',
+                               static_cast<char>('0' + day / 10),
+                               static_cast<char>('0' + day % 10)};
+        s.append(text, sizeof text);
+        return;
+    }
+    put_digits(s, year, 4);
+    s += '-';
+    put_digits(s, month, 2);
+    s += '-';
+    put_digits(s, day, 2);
 }
 
 // A date-time as value() shows it (the date alone when date-times are read
@@ -626,11 +655,16 @@ void put_day(std::string& s, int year, int month, int day) {
 void put_stamp(std::string& s, int year, int month, int day, int seconds, int fraction) {
     put_day(s, year, month, day);
     if (ado::datetime_as_date()) return;
-    char buf[32];
-    int n = std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    if (fraction >= 1000000 && n > 0)
-        n += std::snprintf(buf + n, sizeof buf - static_cast<size_t>(n), ".%03d", fraction / 1000000);
-    s.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+    s += ' ';
+    put_digits(s, seconds / 3600, 2);
+    s += ':';
+    put_digits(s, seconds / 60 % 60, 2);
+    s += ':';
+    put_digits(s, seconds % 60, 2);
+    if (fraction >= 1000000) {
+        s += '.';
+        put_digits(s, fraction / 1000000, 3);
+    }
 }
 
 template <class T>
@@ -644,23 +678,16 @@ void put_number(std::string& s, T n) {
 // ASCII copied as it is, anything else through the code page.
 void put_utf16(std::string& s, std::u16string_view text) {
     s.resize(text.size());
+    char* to = s.data();
+    char16_t any = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 0x80) {
-            s = os::utf16_to_cp437(text);
-            return;
-        }
-        s[i] = static_cast<char>(text[i]);
+        any |= text[i];
+        to[i] = static_cast<char>(text[i]);
     }
+    if (any >= 0x80) s = os::utf16_to_cp437(text);
 }
 
 }  // namespace
-
-std::string& Cursor::scratch(size_t column) const {
-    if (texts_.size() < columns_.size()) texts_.resize(columns_.size());
-    std::string& s = texts_[column];
-    s.clear();
-    return s;
-}
 
 bool Cursor::cell_text(size_t column, const Cell& c, std::string_view& out) const {
     const rt::Value& v = c.value;

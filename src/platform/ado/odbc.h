@@ -117,7 +117,11 @@ private:
     Cell read_text(size_t column) const;
     rt::Value shown(const Cell& c) const;
     bool cell_text(size_t column, const Cell& c, std::string_view& out) const;
-    std::string& scratch(size_t column) const;
+    std::string& scratch(size_t column) const {
+        std::string& s = texts_[column];
+        s.clear();
+        return s;
+    }
     void finish() noexcept;
 
     std::shared_ptr<Session> session_;
