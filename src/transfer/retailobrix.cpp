@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/ado/ado.h"
@@ -24,7 +23,6 @@
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "util/context.h"
-#include "util/fieldfit.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -105,63 +103,81 @@ std::string rr_number(const Value& v) {
     return buf;
 }
 
-// The texts rr_number() makes, each made once: the lines carry the same few
-// quantities, rates and discounts over and over.
-class RrNumbers {
-public:
-    const std::string& operator()(const Value& v) {
-        // A text or an empty column: kept with the others of the run (a
-        // line's fields are all used together).
-        if (!v.is_number()) return *others_.insert(rr_number(v)).first;
-        if (v.is_long()) {
-            auto [it, added] = longs_.try_emplace(v.as_long());
-            if (added) it->second = rr_number(v);
-            return it->second;
-        }
-        uint64_t bits;
-        const double n = v.number_value();
-        std::memcpy(&bits, &n, sizeof bits);
-        const int d = v.decimals();
-        auto [it, added] = numbers_.try_emplace({bits, d});
-        if (added) it->second = rr_number(v);
-        return it->second;
-    }
-
-private:
-    struct Key {
-        uint64_t bits;
-        int decimals;
-        bool operator==(const Key& o) const { return bits == o.bits && decimals == o.decimals; }
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const noexcept { return std::hash<uint64_t>{}(k.bits ^ (uint64_t(k.decimals) << 56)); }
-    };
-    std::unordered_map<long long, std::string> longs_;
-    std::unordered_map<Key, std::string, KeyHash> numbers_;
-    std::unordered_set<std::string> others_;
-};
-
-// The texts of days as a line writes them, each made once.
-class RrDays {
-public:
-    explicit RrDays(std::string (*make)(int32_t)) : make_(make) {}
-    const std::string& operator()(int32_t day) {
-        auto [it, added] = texts_.try_emplace(day);
-        if (added) it->second = make_(day);
-        return it->second;
-    }
-
-private:
-    std::string (*make_)(int32_t);
-    std::unordered_map<int32_t, std::string> texts_;
-};
-
-// A cell as a field's text: its separators and line breaks blanked (as
-// no_commas), its outer blanks trimmed; NIL is the empty text.
-std::string rr_text(const Value& v) {
-    if (v.is_string()) return rt::alltrim(util::delimited_field(v.string_value(), ",|"));
-    return rt::alltrim(util::delimited_field(rt::string_or_text(v), ",|"));
+// A cell's text as a field's: its separators and line breaks blanked (as
+// no_commas), its outer blanks trimmed. The text itself where nothing inside
+// it is blanked, else the blanked copy kept in `keep`.
+std::string_view rr_text(std::string_view t, std::string& keep) {
+    auto blanked = [](char c) { return c == ',' || c == '|' || c == '\r' || c == '\n'; };
+    size_t from = 0, to = t.size();
+    while (from < to && (t[from] == ' ' || blanked(t[from]))) ++from;
+    while (to > from && (t[to - 1] == ' ' || blanked(t[to - 1]))) --to;
+    t = t.substr(from, to - from);
+    bool inner = false;
+    for (char c : t) inner |= blanked(c);
+    if (!inner) return t;
+    keep.assign(t);
+    for (char& c : keep)
+        if (blanked(c)) c = ' ';
+    return keep;
 }
+
+// A row's cell as a field's text, read as text; NULL is the empty text. The
+// view holds until the column is read again, or `keep` changes; a record
+// set whose cells are not read directly has its text copied into `keep`.
+std::string_view rr_text(RetailRow& row, const char* name, std::string& keep) {
+    std::string_view t;
+    if (!row.text(name, t)) return {};
+    t = rr_text(t, keep);
+    if (!row.direct() && t.data() != keep.data()) {
+        keep.assign(t);
+        return keep;
+    }
+    return t;
+}
+
+// What a line makes of one column's cells, made from the cell's value once
+// for each text the column holds (and once for NULL); each later cell of the
+// same text is only read as text. A record set whose cells are not read
+// directly has each made from its value.
+class RrByText {
+public:
+    using Make = std::string (*)(const Value&);
+    RrByText(const char* name, Make make) : name_(name), make_(make) {}
+    const std::string& operator()(RetailRow& row) {
+        if (!row.direct()) return made_ = make_(row.col(name_));
+        std::string_view t;
+        if (!row.text(name_, t)) {
+            if (!has_null_) {
+                null_ = make_(row.col(name_));
+                has_null_ = true;
+            }
+            return null_;
+        }
+        // Runs of lines share an entry, a day: the last text is tried first.
+        if (last_ && last_->first == t) return last_->second;
+        auto it = texts_.find(t);
+        if (it == texts_.end()) it = texts_.emplace(std::string(t), make_(row.col(name_))).first;
+        last_ = &*it;
+        return it->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        // The texts are short (numbers, days, entry numbers): FNV-1a.
+        size_t operator()(std::string_view t) const noexcept {
+            uint64_t h = 14695981039346656037ull;
+            for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    const char* name_;
+    Make make_;
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
+    const std::pair<const std::string, std::string>* last_ = nullptr;
+    std::string null_, made_;
+    bool has_null_ = false;
+};
 
 }  // namespace ruralretail_detail
 
@@ -251,6 +267,8 @@ bool RetailObrixExport::rural() {
         return rs;
     };
     auto col = [](RetailRow& rs, const char* name) { return rs.col(name); };
+    // The blanked copies of a line's texts (see rr_text).
+    std::string keep[6];
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
@@ -260,18 +278,20 @@ bool RetailObrixExport::rural() {
             RetailRow cells(rs);
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(cells, "Alias")));
-                Value station = col(cells, "Station");
+                std::string_view station_text;
+                const std::string station =
+                    cells.text("Station", station_text) ? rt::alltrim(station_text) : std::string();
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(col(cells, "Alias")), 9},
-                        {ruralretail_detail::rr_text(col(cells, "Customer")), 30},
-                        {ruralretail_detail::rr_text(col(cells, "Address")), 30},
+                        {ruralretail_detail::rr_text(cells, "Alias", keep[0]), 9},
+                        {ruralretail_detail::rr_text(cells, "Customer", keep[1]), 30},
+                        {ruralretail_detail::rr_text(cells, "Address", keep[2]), 30},
                         {"", 30},
                         {"", 30},
-                        {station.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(station)), 15},
-                        {ruralretail_detail::rr_text(col(cells, "Locality")), 20},
+                        {station, 15},
+                        {ruralretail_detail::rr_text(cells, "Locality", keep[3]), 20},
                         {ruralretail_detail::rr_number(col(cells, "PinCode")), 7},
-                        {ruralretail_detail::rr_text(col(cells, "Phone1")), 20},
-                        {ruralretail_detail::rr_text(col(cells, "Phone2")), 50},
+                        {ruralretail_detail::rr_text(cells, "Phone1", keep[4]), 20},
+                        {ruralretail_detail::rr_text(cells, "Phone2", keep[5]), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -292,12 +312,12 @@ bool RetailObrixExport::rural() {
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(cells, "PAlias")));
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(col(cells, "MAlias")), 9},
-                        {ruralretail_detail::rr_text(col(cells, "GroupName")), 30},
-                        {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
+                        {ruralretail_detail::rr_text(cells, "MAlias", keep[0]), 9},
+                        {ruralretail_detail::rr_text(cells, "GroupName", keep[1]), 30},
+                        {ruralretail_detail::rr_text(cells, "PAlias", keep[2]), 12},
                         {"", 16},
-                        {ruralretail_detail::rr_text(col(cells, "Product")), 12},
-                        {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
+                        {ruralretail_detail::rr_text(cells, "Product", keep[3]), 12},
+                        {ruralretail_detail::rr_text(cells, "Strength", keep[4]), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
                 rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
@@ -312,12 +332,8 @@ bool RetailObrixExport::rural() {
         std::vector<Field> header = transaction_header();
         f.line(header);
         const int batch_width = header[7].width;
-        ruralretail_detail::RrNumbers number;
-        ruralretail_detail::RrNumbers entry_number;
-        // The day texts fitted as a line holds them, made once a day; the
-        // stockist, the type and the period's days fitted once.
-        ruralretail_detail::RrDays entry_day([](int32_t d) { return rural_fitted(rt::dtoc(d, "DD/MM/YYYY"), 10); });
-        ruralretail_detail::RrDays expiry_day([](int32_t d) { return rural_fitted(ddmmyyyy(d).substr(2), 8); });
+        // The day texts fitted as a line holds them; the stockist, the type
+        // and the period's days fitted once.
         const std::string code_text = rural_fitted(code, 15), from_text = rural_fitted(p.from_text, 10),
                           to_text = rural_fitted(p.to_text, 10);
         for (bool sales : {true, false}) {
@@ -325,29 +341,49 @@ bool RetailObrixExport::rural() {
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
             rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
+            // Each column's texts made once a record set: the lines carry the
+            // same few numbers, days and entries over and over.
+            using ruralretail_detail::RrByText;
+            RrByText entry_number("EntryNo", ruralretail_detail::rr_number);
+            RrByText entry_day("EntryDate", [](const Value& v) {
+                return v.is_date() ? rural_fitted(rt::dtoc(v.date_value(), "DD/MM/YYYY"), 10) : std::string();
+            });
+            RrByText expiry_day("ExpiryDate", [](const Value& v) {
+                return v.is_date() && v.date_value() ? rural_fitted(ddmmyyyy(v.date_value()).substr(2), 8)
+                                                     : std::string();
+            });
+            RrByText qty("Qty", ruralretail_detail::rr_number), free_qty("FreeQty", ruralretail_detail::rr_number),
+                disc("TradeDisc", ruralretail_detail::rr_number), rate("Rate", ruralretail_detail::rr_number),
+                tax("TaxAmt", ruralretail_detail::rr_number);
+            const char* party_column = sales ? "Customer" : "Vendor";
+            std::string told;
+            bool told_any = false;
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                const std::string& entry = entry_number(col(cells, "EntryNo"));
-                util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
-                Value entered = col(cells, "EntryDate");
-                Value expiry = col(cells, "ExpiryDate");
-                const std::string party = rt::string_or_text(col(cells, sales ? "Customer" : "Vendor"));
+                const std::string& entry = entry_number(cells);
+                // Told once for each entry's run of lines.
+                if (entry != told || !told_any) {
+                    util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") +
+                                           entry);
+                    told = entry;
+                    told_any = true;
+                }
+                std::string_view party_text;
+                cells.text(party_column, party_text);
+                const std::string party = rt::alltrim(rt::left(party_text, 9));
                 f.line({{code_text, 15, true},
-                        {rt::alltrim(rt::left(party, 9)), 9},
-                        {ruralretail_detail::rr_text(col(cells, "PAlias")), 12},
-                        {ruralretail_detail::rr_text(col(cells, "Product")), 12},
-                        {ruralretail_detail::rr_text(col(cells, "Strength")), 10},
-                        {entered.is_date() ? std::string_view(entry_day(entered.date_value())) : std::string_view(), 10,
-                         true},
+                        {party, 9},
+                        {ruralretail_detail::rr_text(cells, "PAlias", keep[2]), 12},
+                        {ruralretail_detail::rr_text(cells, "Product", keep[3]), 12},
+                        {ruralretail_detail::rr_text(cells, "Strength", keep[4]), 10},
+                        {entry_day(cells), 10, true},
                         {entry, 20},
-                        {ruralretail_detail::rr_text(col(cells, "Batch")), batch_width},
-                        {expiry.is_date() && expiry.date_value() ? std::string_view(expiry_day(expiry.date_value()))
-                                                                 : std::string_view(),
-                         8, true},
-                        {number(col(cells, "Qty")), 15},
-                        {number(col(cells, "FreeQty")), 10},
-                        {number(col(cells, "TradeDisc")), 10},
-                        {number(col(cells, "Rate")), 10},
-                        {number(col(cells, "TaxAmt")), 10},
+                        {ruralretail_detail::rr_text(cells, "Batch", keep[5]), batch_width},
+                        {expiry_day(cells), 8, true},
+                        {qty(cells), 15},
+                        {free_qty(cells), 10},
+                        {disc(cells), 10},
+                        {rate(cells), 10},
+                        {tax(cells), 10},
                         {sales ? "S" : "P", 10, true},
                         {from_text, 10, true},
                         {to_text, 10, true}});

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/classes.h"
 #include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
 
@@ -24,6 +27,21 @@ public:
         if (!set_) return rt::send(rs_, dbf::msg::FIELDGET(), {rt::Value(name)});
         return set_->field(number_of(name));
     }
+    // The cell's text, no value made (see ADORECORDSET::text): false for
+    // NULL. A record set of another class gives its value's text (NIL is
+    // NULL); direct() tells which.
+    bool text(const char* name, std::string_view& out) {
+        if (set_) return set_->text(number_of(name), out);
+        const rt::Value v = col(name);
+        if (v.is_nil()) {
+            out = {};
+            return false;
+        }
+        made_ = rt::string_or_text(v);
+        out = made_;
+        return true;
+    }
+    bool direct() const { return set_ != nullptr; }
 
 private:
     struct Known {
@@ -48,6 +66,7 @@ private:
     ADORECORDSET* set_;
     std::vector<Known> known_;
     size_t next_ = 0;
+    std::string made_;
 };
 
 }  // namespace transfer
