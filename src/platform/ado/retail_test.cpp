@@ -790,8 +790,12 @@ TEST_F(RetailBlocks, CellsReadAsTextAreTheValuesTextsWithNullToldApart) {
                     EXPECT_EQ(texts[10], " A257   ");
                     EXPECT_EQ(texts[11], "P257 ?");
                 }
-                if (rows == 6) EXPECT_EQ(texts[11], "Caf\x82 7  ");
-                if (rows == 4) EXPECT_EQ(texts[10], "        ");
+                if (rows == 6) {
+                    EXPECT_EQ(texts[11], "Caf\x82 7  ");
+                }
+                if (rows == 4) {
+                    EXPECT_EQ(texts[10], "        ");
+                }
                 // Past the bound size: the note of 5,000 and the body read whole.
                 if (rows == 299) {
                     std::string longest;
