@@ -12,7 +12,6 @@
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.upper.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -34,8 +33,6 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/returns.names.h"
-#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -564,7 +561,7 @@ void PDCHDRWINDOW::CALCPD2TOTAL() {
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
     for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
         TOTBILLAMT += std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()));
-        TOTDUEAMT += fnum(s, INTCRDR::Fld::DUEAMT());
+        TOTDUEAMT += fnum(s, BILLARRAYSERVER::Fld::DUEAMT());
         TOTRECDAMT += fnum(s, BILLARRAYSERVER::Fld::AMTRECD());
         TOTREBATE += fnum(s, BILLARRAYSERVER::Fld::REBATE());
         TOTINTR += fnum(s, BILLARRAYSERVER::Fld::INTR());
@@ -667,11 +664,11 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
         for (rt::send(b, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(b); rt::send(b, dbf::msg::SKIP())) {
             if (!rt::is_true(fget(b, BILLARRAYSERVER::Fld::SELECTED()))) continue;
             accounts::bank::ChequeBill r;
-            r.series = rt::string_or_empty(fget(b, names::admin::field::VTSERIES()));
-            r.voucher = rt::string_or_empty(fget(b, VHEADER::Fld::VHNO()));
+            r.series = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::VTSERIES()));
+            r.voucher = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::VHNO()));
             r.item = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::ISNO()));
             r.date = date_or_empty(fget(b, BILLARRAYSERVER::Fld::VHDATE()));
-            r.due = fnum(b, INTCRDR::Fld::DUEAMT());
+            r.due = fnum(b, BILLARRAYSERVER::Fld::DUEAMT());
             r.amount = fnum(b, BILLARRAYSERVER::Fld::AMOUNT());
             r.ref = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::REFVNO()));
             r.bill_no = fnum(b, BILLARRAYSERVER::Fld::BILLNO());
@@ -797,8 +794,8 @@ bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, c
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     bool any = false;
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP())) {
-        if (rt::exact_equal(fget(OSERVER, names::admin::field::VTSERIES()), series) &&
-            rt::exact_equal(fget(OSERVER, VHEADER::Fld::VHNO()), voucher) &&
+        if (rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::VTSERIES()), series) &&
+            rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::VHNO()), voucher) &&
             rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::ISNO()), item)) {
             fput(OSERVER, BILLARRAYSERVER::Fld::SELECTED(),
                  Value(!rt::is_true(fget(OSERVER, BILLARRAYSERVER::Fld::SELECTED()))));
@@ -907,18 +904,18 @@ Value PDCDTLWINDOW::TBINIT(rt::Args a) {
 
 Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, names::admin::field::VTSERIES()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, BILLARRAYSERVER::Fld::VTSERIES()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, BILLARRAYSERVER::Fld::BILLNO()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, BILLARRAYSERVER::Fld::AMOUNT())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, INTCRDR::Fld::DUEAMT())));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, BILLARRAYSERVER::Fld::DUEAMT())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
-        Value(ACTTRANS(fget(s, INTCRDR::Fld::DUEAMT()), Value("9999999.99"))));
+        Value(ACTTRANS(fget(s, BILLARRAYSERVER::Fld::DUEAMT()), Value("9999999.99"))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, BILLARRAYSERVER::Fld::AMTRECD())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, BILLARRAYSERVER::Fld::REBATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, BILLARRAYSERVER::Fld::INTR())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, BILLARRAYSERVER::Fld::VHNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, BILLARRAYSERVER::Fld::ISNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, BILLARRAYSERVER::Fld::REFVNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
@@ -930,10 +927,10 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
     const Value pick = edit ? edit->OSERVER : Value();
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::admin::field::VTSERIES()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, BILLARRAYSERVER::Fld::VTSERIES()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(std::fabs(fnum(pick, BILLARRAYSERVER::Fld::AMOUNT()))));
-    const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
+    const double due = fnum(pick, BILLARRAYSERVER::Fld::DUEAMT()), have = left();
     double proposed;
     if (receipt()) {
         put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(due));
@@ -944,7 +941,7 @@ bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
     }
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(due), Value("9999999.99"))));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(proposed));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
+    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, BILLARRAYSERVER::Fld::VHNO()));
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, BILLARRAYSERVER::Fld::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
     put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, BILLARRAYSERVER::Fld::REFVNO()));
@@ -1012,16 +1009,16 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
-        h->UPDATEFOOTER(-fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
+        h->UPDATEFOOTER(-fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), -fnum(s, BILLARRAYSERVER::Fld::DUEAMT()),
                         -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         -fnum(s, BILLARRAYSERVER::Fld::INTR()));
     const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
-    fput(s, names::admin::field::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
-    fput(s, VHEADER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
+    fput(s, BILLARRAYSERVER::Fld::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
+    fput(s, BILLARRAYSERVER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
     fput(s, BILLARRAYSERVER::Fld::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
     fput(s, BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
     fput(s, BILLARRAYSERVER::Fld::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
-    fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
+    fput(s, BILLARRAYSERVER::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
     fput(s, BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
     fput(s, BILLARRAYSERVER::Fld::BILLNO(),
          Value(std::strtod(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
@@ -1041,7 +1038,7 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     fput(s, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
-        h->UPDATEFOOTER(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
+        h->UPDATEFOOTER(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), fnum(s, BILLARRAYSERVER::Fld::DUEAMT()),
                         fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), fnum(s, BILLARRAYSERVER::Fld::REBATE()),
                         fnum(s, BILLARRAYSERVER::Fld::INTR()));
         auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
