@@ -606,29 +606,23 @@ dbf::Scope DBSERVER::scope_of(Args a, size_t first) const {
 struct DbServerDef {
     using Fn = std::function<Value(DBSERVER&, Args)>;
 
-    static Fn guarded(const char* name, Fn f, Value fallback = Value(false)) {
-        return [name, f, fallback](DBSERVER& s, Args a) -> Value {
+    // A method whose failure goes to the server's error handling and answers
+    // `fallback`. A step of a walk (`walk`: the first or last row) that
+    // failed and was let pass leaves the server outside its rows, as a
+    // failed SKIP does (move_rows).
+    static Fn guarded(const char* name, Fn f, Value fallback = Value(false), bool walk = false) {
+        return [name, f, fallback, walk](DBSERVER& s, Args a) -> Value {
             try {
                 return f(s, a);
             } catch (rt::Error& e) {
                 failed(s, name, e);
+                if (walk)
+                    if (dbf::WorkArea* w = s.area()) w->stand_outside();
                 return fallback;
             }
         };
     }
-    // The first or last row of a walk: a failure let pass leaves the server
-    // outside its rows, as a failed step does (move_rows).
-    static Fn walk_step(const char* name, Fn f) {
-        return [name, f](DBSERVER& s, Args a) -> Value {
-            try {
-                return f(s, a);
-            } catch (rt::Error& e) {
-                failed(s, name, e);
-                if (dbf::WorkArea* w = s.area()) w->stand_outside();
-                return Value(false);
-            }
-        };
-    }
+    static Fn walk_step(const char* name, Fn f) { return guarded(name, std::move(f), Value(false), true); }
     // A failure of a method, named after it, to the server's error handling.
     static void failed(DBSERVER& s, const char* name, rt::Error& e) {
         if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
