@@ -15,6 +15,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/cashreg.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -190,8 +192,9 @@ ExportRead read_exported(const ReadRequest& r) {
 
     out.map = retail ? map_fields_lp(r.kind) : map_fields_kn(r.kind);
     const char* order = retail ? "LP_NO" : "DOC_NO";
-    rt::Ref<DBFSERVER> t = tables::open_table(rt::Symbol(retail ? "LPEXPO" : "DOCEXPO"),
-                                              {Value(), Value(false), Value(false)});
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(),
+                           {Value(), Value(false), Value(false)});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
         t->OPEN({Value(order), Value(false), Value(false)});

@@ -29,8 +29,10 @@
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 #include "util/seqno.h"
@@ -96,8 +98,9 @@ long next_invoice_number(DBFSERVER& headers, const std::string& series, bool pur
 }
 
 long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_checked(rt::Symbol(purchase ? "C_PIHDR" : "C_INVHDR"), Value(purchase ? "PH_NO" : "SI_NO"), true);
+    rt::Ref<DBFSERVER> t = tables::open_checked(purchase ? names::tables_second_edition_sales::cls::C_PIHDR()
+                                                         : names::tables_second_edition_sales::cls::C_INVHDR(),
+                                                Value(purchase ? "PH_NO" : "SI_NO"), true);
     if (!t || !t->used()) return series.empty() ? 0 : 1;
     const long n = next_invoice_number(*t, series, purchase);
     t->CLOSE();
@@ -212,7 +215,9 @@ std::string bill_key(const std::string& bill) {
 }
 
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(proforma ? "PERDTL" : "C_STOCK"), Value("ST_NO"), true);
+    rt::Ref<DBFSERVER> t = tables::open_checked(proforma ? names::tables_second_edition_sales::cls::PERDTL()
+                                                         : names::tables_second_edition_stock::cls::C_STOCK(),
+                                                Value("ST_NO"), true);
     if (!t || !t->used()) return std::string{static_cast<char>(128), static_cast<char>(128)};
     std::string s = next_line_sequence(*t, series, sequence_series.empty() ? " " : sequence_series, number);
     t->CLOSE();

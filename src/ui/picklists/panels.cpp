@@ -18,6 +18,7 @@
 #include "tables/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.msg.h"
 #include "ui/picklists/names.setting.h"
 #include "ui/picklists/panels.names.h"
@@ -714,7 +715,8 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     rt::Value self(this);
     const bool qx = second_edition();
     rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
-    rt::Value hl = gui::make_hyperlabel(rt::Symbol(qx ? "CMAINOPTIONWINDOW" : "MAINOPTIONWINDOW"), "MENU");
+    rt::Value hl = gui::make_hyperlabel(
+        qx ? names::ui_picklists::cls::CMAINOPTIONWINDOW() : names::ui_picklists::cls::MAINOPTIONWINDOW(), "MENU");
     rt::assign(hl, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value("Main Option Window"));
     rt::assign(self, gui::msg::HYPERLABEL(), hl);
     // The buttons' help contexts and tooltips (their descriptions).
