@@ -258,20 +258,28 @@ Value ADORECORDSET::FIELDGET(Args a) {
 
 int ADORECORDSET::column_number(std::string_view name) const { return open_cursor().column_of(rt::trim_view(name)) + 1; }
 
+namespace {
+
+[[noreturn]] void no_such_column() {
+    rt::Error e = rt::Error::make(rt::EG_ARG, "ADORECORDSET:FIELDGET",
+                                  "Item cannot be found in the collection corresponding to the requested name or "
+                                  "ordinal.");
+    e.subsystem = "ADO";
+    throw e;
+}
+
+[[noreturn]] void no_current_row() {
+    raise(rt::EG_BOUND, "ADORECORDSET:FIELDGET",
+          "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a "
+          "current record.");
+}
+
+}  // namespace
+
 const ado::detail::Cursor& ADORECORDSET::current_row(int number) const {
-    const char* op = "ADORECORDSET:FIELDGET";
     ado::detail::Cursor& c = open_cursor();
-    if (number < 1 || static_cast<size_t>(number) > c.column_count()) {
-        rt::Error e = rt::Error::make(rt::EG_ARG, op,
-                                      "Item cannot be found in the collection corresponding to the requested name or "
-                                      "ordinal.");
-        e.subsystem = "ADO";
-        throw e;
-    }
-    if (c.eof())
-        raise(rt::EG_BOUND, op,
-              "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a "
-              "current record.");
+    if (number < 1 || static_cast<size_t>(number) > c.column_count()) no_such_column();
+    if (c.eof()) no_current_row();
     return c;
 }
 
@@ -280,6 +288,17 @@ Value ADORECORDSET::field(int number) const { return current_row(number).value(s
 bool ADORECORDSET::text(int number, std::string_view& out) const {
     const ado::detail::Cursor& c = current_row(number);
     return c.text(static_cast<size_t>(number - 1), out);
+}
+
+void ADORECORDSET::texts(std::span<const int> numbers, std::span<ado::CellText> cells) const {
+    const ado::detail::Cursor& c = open_cursor();
+    if (cells.size() < numbers.size())
+        raise(rt::EG_ARG, "ADORECORDSET:FIELDGET", "Fewer cells than columns were given to read a row into");
+    const size_t count = c.column_count();
+    for (const int number : numbers)
+        if (number < 1 || static_cast<size_t>(number) > count) no_such_column();
+    if (c.eof()) no_current_row();
+    c.texts(numbers, cells.data());
 }
 
 Value ADORECORDSET::CLOSE(Args) {

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,17 @@ namespace ado::detail {
 class Session;
 class Cursor;
 }  // namespace ado::detail
+
+namespace ado {
+// A cell of a row read as text by a reader of many rows
+// (ADORECORDSET::texts): its text, NULL told apart, and the room the text
+// is made in where it is not the driver's own buffer.
+struct CellText {
+    std::string_view text;
+    bool null = true;
+    std::string room;
+};
+}  // namespace ado
 
 // A provider property reached through PROPERTIES(name). None has a meaning
 // for the ODBC drivers: "Prompt" (the provider's own login dialog) is kept
@@ -113,6 +126,12 @@ public:
     // The view holds until the record set moves or the column is read as
     // text again.
     bool text(int number, std::string_view& out) const;
+    // The current row's cells of the columns by number, each as text()
+    // gives it, in one call a row: cells[k] the cell of numbers[k] (NULL
+    // in its `null`). field()'s errors, the row and every number checked
+    // once a call; a column may be given twice. The views hold until the
+    // record set moves or the cell's room changes.
+    void texts(std::span<const int> numbers, std::span<ado::CellText> cells) const;
 
 private:
     ado::detail::Cursor& open_cursor() const;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.h"
 #include "platform/os/codepage.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -689,18 +690,14 @@ void put_utf16(std::string& s, std::u16string_view text) {
 
 }  // namespace
 
-bool Cursor::cell_text(size_t column, const Cell& c, std::string_view& out) const {
+bool Cursor::cell_text(const Cell& c, std::string& s, std::string_view& out) const {
     const rt::Value& v = c.value;
     if (v.is_nil()) return false;
+    s.clear();
     if (v.is_string()) {
         // Copied, so that the view does not rest on the cell's value.
-        std::string& s = scratch(column);
         s.assign(v.string_value());
-        out = s;
-        return true;
-    }
-    std::string& s = scratch(column);
-    if (c.stamp) {
+    } else if (c.stamp) {
         rt::Ymd d = rt::day_to_ymd(v.date_value());
         put_stamp(s, d.year, d.month, d.day, c.seconds, c.fraction);
     } else if (v.is_date()) {
@@ -719,10 +716,9 @@ bool Cursor::cell_text(size_t column, const Cell& c, std::string_view& out) cons
     return true;
 }
 
-bool Cursor::text(size_t column, std::string_view& out) const {
-    out = {};
-    if (!bound_) return cell_text(column, row_.at(column), out);
-    if (eof_ || column >= columns_.size()) throw std::out_of_range("the record set stands on no row");
+// The standing row of the block: the column is the row's and the cursor
+// stands on a row.
+bool Cursor::bound_text(size_t column, std::string& s, std::string_view& out) const {
     const Column& c = columns_[column];
     const SQLLEN ind = c.length[at_];
     if (ind == SQL_NULL_DATA) return false;
@@ -735,8 +731,7 @@ bool Cursor::text(size_t column, std::string_view& out) const {
         }
         case SQL_C_WCHAR: {
             const SQLLEN room = static_cast<SQLLEN>(c.width - sizeof(char16_t));
-            if (ind == SQL_NO_TOTAL || ind > room) return cell_text(column, bound_cell(column), out);
-            std::string& s = scratch(column);
+            if (ind == SQL_NO_TOTAL || ind > room) return cell_text(bound_cell(column), s, out);
             put_utf16(s, std::u16string_view(reinterpret_cast<const char16_t*>(p),
                                              static_cast<size_t>(ind) / sizeof(char16_t)));
             out = s;
@@ -745,7 +740,7 @@ bool Cursor::text(size_t column, std::string_view& out) const {
         case SQL_C_SBIGINT: {
             SQLBIGINT n = 0;
             std::memcpy(&n, p, sizeof n);
-            std::string& s = scratch(column);
+            s.clear();
             put_number(s, static_cast<long long>(n));
             out = s;
             return true;
@@ -753,7 +748,7 @@ bool Cursor::text(size_t column, std::string_view& out) const {
         case SQL_C_TYPE_DATE: {
             SQL_DATE_STRUCT d{};
             std::memcpy(&d, p, sizeof d);
-            std::string& s = scratch(column);
+            s.clear();
             put_day(s, d.year, d.month, d.day);
             out = s;
             return true;
@@ -761,14 +756,38 @@ bool Cursor::text(size_t column, std::string_view& out) const {
         case SQL_C_TYPE_TIMESTAMP: {
             SQL_TIMESTAMP_STRUCT t{};
             std::memcpy(&t, p, sizeof t);
-            std::string& s = scratch(column);
+            s.clear();
             put_stamp(s, t.year, t.month, t.day, t.hour * 3600 + t.minute * 60 + t.second,
                       static_cast<int>(t.fraction));
             out = s;
             return true;
         }
         default:
-            return cell_text(column, bound_cell(column), out);
+            return cell_text(bound_cell(column), s, out);
+    }
+}
+
+bool Cursor::text(size_t column, std::string_view& out) const {
+    out = {};
+    if (!bound_) return cell_text(row_.at(column), texts_.at(column), out);
+    if (eof_ || column >= columns_.size()) throw std::out_of_range("the record set stands on no row");
+    return bound_text(column, texts_[column], out);
+}
+
+void Cursor::texts(std::span<const int> numbers, ado::CellText* cells) const {
+    if (eof_) throw std::out_of_range("the record set stands on no row");
+    if (!bound_) {
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            ado::CellText& cell = cells[k];
+            cell.text = {};
+            cell.null = !cell_text(row_.at(static_cast<size_t>(numbers[k] - 1)), cell.room, cell.text);
+        }
+        return;
+    }
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        ado::CellText& cell = cells[k];
+        cell.text = {};
+        cell.null = !bound_text(static_cast<size_t>(numbers[k] - 1), cell.room, cell.text);
     }
 }
 

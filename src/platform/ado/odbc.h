@@ -8,11 +8,16 @@
 #include <sqlucode.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/value.h"
+
+namespace ado {
+struct CellText;
+}
 
 namespace ado::detail {
 
@@ -94,6 +99,12 @@ public:
     // date-times as value() shows them. The view holds until the cursor
     // moves or the same column is asked for again.
     bool text(size_t column, std::string_view& out) const;
+    // The current row's cells of the columns numbered from 1 (each within
+    // the row: the caller checks) as text() gives them, in one call a row:
+    // cells[k] the cell of numbers[k]. A text that is not the bound buffer
+    // itself is made in the cell's own room, so that a column may be given
+    // twice; the views hold until the cursor moves or a room changes.
+    void texts(std::span<const int> numbers, ado::CellText* cells) const;
     // Frees the statement; the cursor counts as closed from then on.
     void release() noexcept;
 
@@ -116,12 +127,9 @@ private:
     Cell bound_cell(size_t column) const;
     Cell read_text(size_t column) const;
     rt::Value shown(const Cell& c) const;
-    bool cell_text(size_t column, const Cell& c, std::string_view& out) const;
-    std::string& scratch(size_t column) const {
-        std::string& s = texts_[column];
-        s.clear();
-        return s;
-    }
+    // A cell's text made in `room` where it is not the bound buffer itself.
+    bool cell_text(const Cell& c, std::string& room, std::string_view& out) const;
+    bool bound_text(size_t column, std::string& room, std::string_view& out) const;
     void finish() noexcept;
 
     std::shared_ptr<Session> session_;

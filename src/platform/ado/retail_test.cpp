@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <regex>
+#include <span>
 #include <string_view>
 
 #include "platform/ado/ado.h"
@@ -247,7 +248,22 @@ TEST_F(Retail, ColumnsFoundOnceReadTheSameCellsAsFieldgetByName) {
     EXPECT_EQ(missing.subsystem, "ADO");
     std::string_view text;
     EXPECT_EQ(error_of([&] { one->text(3, text); }).gencode, rt::EG_ARG);
+    // A row's texts in one call: the same errors, every number checked.
+    std::vector<ado::CellText> cells(2);
+    const std::vector<int> good = {1, 1};
+    one->texts(good, cells);
+    EXPECT_EQ(cells[0].text, "1");
+    EXPECT_EQ(cells[1].text, "1");
+    EXPECT_FALSE(cells[0].null);
+    for (const std::vector<int>& wrong : {std::vector<int>{1, 2}, std::vector<int>{0, 1}, std::vector<int>{-1}}) {
+        const rt::Error e = error_of([&] { one->texts(wrong, cells); });
+        EXPECT_EQ(e.gencode, rt::EG_ARG) << wrong[0];
+        EXPECT_EQ(e.subsystem, "ADO");
+    }
+    EXPECT_EQ(error_of([&] { one->texts(good, std::span<ado::CellText>(cells.data(), 1)); }).gencode, rt::EG_ARG);
+    EXPECT_EQ(error_of([&] { set->texts(std::vector<int>{1, 2}, cells); }).gencode, rt::EG_BOUND);
     call(c, "CLOSE");
+    EXPECT_EQ(error_of([&] { one->texts(good, cells); }).gencode, rt::EG_UNSUPPORTED);
 }
 
 TEST_F(Retail, RefusedLoginIsARuntimeErrorWithTheDriversMessageAndNoPassword) {
@@ -806,6 +822,65 @@ TEST_F(RetailBlocks, CellsReadAsTextAreTheValuesTextsWithNullToldApart) {
             }
             EXPECT_EQ(rows, 600u);
             EXPECT_GT(nulls, 600u);
+        }
+    ado::set_datetime_as_date(false);
+}
+
+TEST_F(RetailBlocks, RowsReadAsTextsInOneCallAreEachCellsTextWithNullToldApart) {
+    ASSERT_TRUE(made_) << server->log();
+    const std::string sql =
+        "select n, big, small, flag, r, d, amount, loose, day, stamp, code, name, note, body from Cells order by n";
+    // Every column, out of its order, and two of them twice.
+    const std::vector<int> numbers = {14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 1};
+    for (bool blocks : {true, false})
+        for (bool as_date : {false, true}) {
+            SCOPED_TRACE(std::string(blocks ? "blocks" : "cells") + (as_date ? ", dates" : ", texts"));
+            ado::set_datetime_as_date(as_date);
+            Value c = open();
+            ado::detail::Cursor::set_block_reads(blocks);
+            Value rs;
+            try {
+                rs = call(command(c, sql), "EXECUTE");
+            } catch (...) {
+                ado::detail::Cursor::set_block_reads(true);
+                throw;
+            }
+            ado::detail::Cursor::set_block_reads(true);
+            auto* set = dynamic_cast<ADORECORDSET*>(rs.object_value());
+            ASSERT_NE(set, nullptr);
+            std::vector<ado::CellText> cells(numbers.size());
+            size_t rows = 0, nulls = 0;
+            for (; !get(rs, "EOF").logical_value(); call(rs, "MOVENEXT"), ++rows) {
+                set->texts(numbers, cells);
+                std::vector<std::string> row;
+                for (const ado::CellText& cell : cells) row.emplace_back(cell.text);
+                for (size_t k = 0; k < numbers.size(); ++k) {
+                    std::string_view one = "unset";
+                    const bool present = set->text(numbers[k], one);
+                    ASSERT_EQ(cells[k].null, !present) << rows << "/" << numbers[k];
+                    if (!present) {
+                        EXPECT_TRUE(row[k].empty());
+                        ++nulls;
+                        continue;
+                    }
+                    ASSERT_EQ(row[k], one) << rows << "/" << numbers[k];
+                }
+                // The row's views still hold after every cell was read alone.
+                for (size_t k = 0; k < numbers.size(); ++k) ASSERT_EQ(cells[k].text, row[k]) << rows << "/" << k;
+                if (rows == 256) {  // n = 257, in the second block
+                    EXPECT_EQ(row[1], "257");
+                    EXPECT_EQ(row[11], " A257   ");
+                    EXPECT_EQ(row[15], "257");
+                }
+                if (rows == 299) {  // past the bound sizes: read whole
+                    EXPECT_EQ(row[13].size(), 5000u);
+                    EXPECT_EQ(row[14], row[13]);
+                    EXPECT_EQ(row[0].size(), 5u * 300u);
+                }
+            }
+            EXPECT_EQ(rows, 600u);
+            EXPECT_GT(nulls, 600u);
+            call(c, "CLOSE");
         }
     ado::set_datetime_as_date(false);
 }
