@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "transfer/obrixsales.h"
 #include "transfer/retailfiles.h"
 #include "transfer/retailrow.h"
@@ -121,47 +122,49 @@ std::string_view rr_text(std::string_view t, std::string& keep) {
     return keep;
 }
 
-// A row's cell as a field's text, read as text; NULL is the empty text. The
-// view holds until the column is read again, or `keep` changes; a record
-// set whose cells are not read directly has its text copied into `keep`.
-std::string_view rr_text(RetailRow& row, const char* name, std::string& keep) {
-    std::string_view t;
-    if (!row.text(name, t)) return {};
-    t = rr_text(t, keep);
-    if (!row.direct() && t.data() != keep.data()) {
-        keep.assign(t);
-        return keep;
-    }
-    return t;
+// A row's cell as a field's text (see above); NULL is the empty text. The
+// view holds until the row is read again, or `keep` changes.
+std::string_view rr_text(const ado::CellText& cell, std::string& keep) {
+    return cell.null ? std::string_view() : rr_text(cell.text, keep);
 }
 
 // What a line makes of one column's cells, made from the cell's value once
-// for each text the column holds (and once for NULL); each later cell of the
-// same text is only read as text. A record set whose cells are not read
-// directly has each made from its value.
+// for each text the column holds (and once for NULL), with that made text
+// fitted to its field's width; each later cell of the same text is only
+// read as text. A record set whose cells are not read directly has each
+// made from its value.
 class RrByText {
 public:
     using Make = std::string (*)(const Value&);
-    RrByText(const char* name, Make make) : name_(name), make_(make) {}
-    const std::string& operator()(RetailRow& row) {
-        if (!row.direct()) return made_ = make_(row.col(name_));
-        std::string_view t;
-        if (!row.text(name_, t)) {
+    struct Made {
+        std::string text;    // as made
+        std::string fitted;  // as the line's field holds it (rural_fitted)
+    };
+    RrByText(size_t column, Make make, int width) : column_(column), make_(make), width_(width) {}
+    const Made& operator()(RetailTexts& row) {
+        if (!row.direct()) return made_ = made(row.value(column_));
+        const ado::CellText& cell = row[column_];
+        if (cell.null) {
             if (!has_null_) {
-                null_ = make_(row.col(name_));
+                null_ = made(row.value(column_));
                 has_null_ = true;
             }
             return null_;
         }
         // Runs of lines share an entry, a day: the last text is tried first.
-        if (last_ && last_->first == t) return last_->second;
-        auto it = texts_.find(t);
-        if (it == texts_.end()) it = texts_.emplace(std::string(t), make_(row.col(name_))).first;
+        if (last_ && last_->first == cell.text) return last_->second;
+        auto it = texts_.find(cell.text);
+        if (it == texts_.end()) it = texts_.emplace(std::string(cell.text), made(row.value(column_))).first;
         last_ = &*it;
         return it->second;
     }
 
 private:
+    Made made(const Value& v) const {
+        Made m{make_(v), {}};
+        m.fitted = rural_fitted(m.text, width_);
+        return m;
+    }
     struct Hash {
         using is_transparent = void;
         // The texts are short (numbers, days, entry numbers): FNV-1a.
@@ -171,11 +174,12 @@ private:
             return static_cast<size_t>(h);
         }
     };
-    const char* name_;
+    size_t column_;
     Make make_;
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
-    const std::pair<const std::string, std::string>* last_ = nullptr;
-    std::string null_, made_;
+    int width_;
+    std::unordered_map<std::string, Made, Hash, std::equal_to<>> texts_;
+    const std::pair<const std::string, Made>* last_ = nullptr;
+    Made null_, made_;
     bool has_null_ = false;
 };
 
@@ -266,7 +270,6 @@ bool RetailObrixExport::rural() {
         ado::set_datetime_as_date(true);
         return rs;
     };
-    auto col = [](RetailRow& rs, const char* name) { return rs.col(name); };
     // The blanked copies of a line's texts (see rr_text).
     std::string keep[6];
     {
@@ -276,22 +279,24 @@ bool RetailObrixExport::rural() {
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
+            enum : size_t { kAlias, kCustomer, kAddress, kStation, kLocality, kPinCode, kPhone1, kPhone2 };
+            RetailTexts row(cells,
+                            {"Alias", "Customer", "Address", "Station", "Locality", "PinCode", "Phone1", "Phone2"});
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(cells, "Alias")));
-                std::string_view station_text;
-                const std::string station =
-                    cells.text("Station", station_text) ? rt::alltrim(station_text) : std::string();
+                row.read();
+                util::ui().status_text("Generate Data For Customer " + rt::string_or_text(row.value(kAlias)));
+                const std::string_view station = rt::trim_view(row[kStation].text);
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(cells, "Alias", keep[0]), 9},
-                        {ruralretail_detail::rr_text(cells, "Customer", keep[1]), 30},
-                        {ruralretail_detail::rr_text(cells, "Address", keep[2]), 30},
+                        {ruralretail_detail::rr_text(row[kAlias], keep[0]), 9},
+                        {ruralretail_detail::rr_text(row[kCustomer], keep[1]), 30},
+                        {ruralretail_detail::rr_text(row[kAddress], keep[2]), 30},
                         {"", 30},
                         {"", 30},
                         {station, 15},
-                        {ruralretail_detail::rr_text(cells, "Locality", keep[3]), 20},
-                        {ruralretail_detail::rr_number(col(cells, "PinCode")), 7},
-                        {ruralretail_detail::rr_text(cells, "Phone1", keep[4]), 20},
-                        {ruralretail_detail::rr_text(cells, "Phone2", keep[5]), 50},
+                        {ruralretail_detail::rr_text(row[kLocality], keep[3]), 20},
+                        {ruralretail_detail::rr_number(row.value(kPinCode)), 7},
+                        {ruralretail_detail::rr_text(row[kPhone1], keep[4]), 20},
+                        {ruralretail_detail::rr_text(row[kPhone2], keep[5]), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -309,15 +314,18 @@ bool RetailObrixExport::rural() {
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
+            enum : size_t { kPAlias, kMAlias, kGroupName, kProduct, kStrength };
+            RetailTexts row(cells, {"PAlias", "MAlias", "GroupName", "Product", "Strength"});
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(cells, "PAlias")));
+                row.read();
+                util::ui().status_text("Generate Data For Product " + rt::string_or_text(row.value(kPAlias)));
                 f.line({{code, 15},
-                        {ruralretail_detail::rr_text(cells, "MAlias", keep[0]), 9},
-                        {ruralretail_detail::rr_text(cells, "GroupName", keep[1]), 30},
-                        {ruralretail_detail::rr_text(cells, "PAlias", keep[2]), 12},
+                        {ruralretail_detail::rr_text(row[kMAlias], keep[0]), 9},
+                        {ruralretail_detail::rr_text(row[kGroupName], keep[1]), 30},
+                        {ruralretail_detail::rr_text(row[kPAlias], keep[2]), 12},
                         {"", 16},
-                        {ruralretail_detail::rr_text(cells, "Product", keep[3]), 12},
-                        {ruralretail_detail::rr_text(cells, "Strength", keep[4]), 10},
+                        {ruralretail_detail::rr_text(row[kProduct], keep[3]), 12},
+                        {ruralretail_detail::rr_text(row[kStrength], keep[4]), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
                 rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
@@ -341,49 +349,75 @@ bool RetailObrixExport::rural() {
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
             rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
+            // A line's cells, read in one call a row.
+            enum : size_t {
+                kEntryNo,
+                kEntryDate,
+                kQty,
+                kFreeQty,
+                kDisc,
+                kRate,
+                kTax,
+                kParty,
+                kPAlias,
+                kProduct,
+                kStrength,
+                kBatch,
+                kExpiry
+            };
+            RetailTexts row(cells,
+                            {"EntryNo", "EntryDate", "Qty", "FreeQty", "TradeDisc", "Rate", "TaxAmt",
+                             sales ? "Customer" : "Vendor", "PAlias", "Product", "Strength", "Batch", "ExpiryDate"});
             // Each column's texts made once a record set: the lines carry the
             // same few numbers, days and entries over and over.
             using ruralretail_detail::RrByText;
-            RrByText entry_number("EntryNo", ruralretail_detail::rr_number);
-            RrByText entry_day("EntryDate", [](const Value& v) {
-                return v.is_date() ? rural_fitted(rt::dtoc(v.date_value(), "DD/MM/YYYY"), 10) : std::string();
-            });
-            RrByText expiry_day("ExpiryDate", [](const Value& v) {
-                return v.is_date() && v.date_value() ? rural_fitted(ddmmyyyy(v.date_value()).substr(2), 8)
-                                                     : std::string();
-            });
-            RrByText qty("Qty", ruralretail_detail::rr_number), free_qty("FreeQty", ruralretail_detail::rr_number),
-                disc("TradeDisc", ruralretail_detail::rr_number), rate("Rate", ruralretail_detail::rr_number),
-                tax("TaxAmt", ruralretail_detail::rr_number);
-            const char* party_column = sales ? "Customer" : "Vendor";
+            RrByText entry_number(kEntryNo, ruralretail_detail::rr_number, 20);
+            RrByText entry_day(
+                kEntryDate,
+                [](const Value& v) {
+                    return v.is_date() ? rural_fitted(rt::dtoc(v.date_value(), "DD/MM/YYYY"), 10) : std::string();
+                },
+                10);
+            RrByText expiry_day(
+                kExpiry,
+                [](const Value& v) {
+                    return v.is_date() && v.date_value() ? rural_fitted(ddmmyyyy(v.date_value()).substr(2), 8)
+                                                         : std::string();
+                },
+                8);
+            RrByText qty(kQty, ruralretail_detail::rr_number, 15),
+                free_qty(kFreeQty, ruralretail_detail::rr_number, 10), disc(kDisc, ruralretail_detail::rr_number, 10),
+                rate(kRate, ruralretail_detail::rr_number, 10), tax(kTax, ruralretail_detail::rr_number, 10);
             std::string told;
             bool told_any = false;
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                const std::string& entry = entry_number(cells);
+                row.read();
+                const RrByText::Made& entry = entry_number(row);
                 // Told once for each entry's run of lines.
-                if (entry != told || !told_any) {
+                if (entry.text != told || !told_any) {
                     util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") +
-                                           entry);
-                    told = entry;
+                                           entry.text);
+                    told = entry.text;
                     told_any = true;
                 }
-                std::string_view party_text;
-                cells.text(party_column, party_text);
-                const std::string party = rt::alltrim(rt::left(party_text, 9));
+                // The party's first nine characters, trimmed.
+                const std::string_view party = rt::trim_view(row[kParty].text.substr(0, 9));
+                // The texts rr_text gives have no outer blanks, separators or
+                // line breaks: fitted as they stand.
                 f.line({{code_text, 15, true},
                         {party, 9},
-                        {ruralretail_detail::rr_text(cells, "PAlias", keep[2]), 12},
-                        {ruralretail_detail::rr_text(cells, "Product", keep[3]), 12},
-                        {ruralretail_detail::rr_text(cells, "Strength", keep[4]), 10},
-                        {entry_day(cells), 10, true},
-                        {entry, 20},
-                        {ruralretail_detail::rr_text(cells, "Batch", keep[5]), batch_width},
-                        {expiry_day(cells), 8, true},
-                        {qty(cells), 15},
-                        {free_qty(cells), 10},
-                        {disc(cells), 10},
-                        {rate(cells), 10},
-                        {tax(cells), 10},
+                        {ruralretail_detail::rr_text(row[kPAlias], keep[2]), 12, true},
+                        {ruralretail_detail::rr_text(row[kProduct], keep[3]), 12, true},
+                        {ruralretail_detail::rr_text(row[kStrength], keep[4]), 10, true},
+                        {entry_day(row).fitted, 10, true},
+                        {entry.fitted, 20, true},
+                        {ruralretail_detail::rr_text(row[kBatch], keep[5]), batch_width, true},
+                        {expiry_day(row).fitted, 8, true},
+                        {qty(row).fitted, 15, true},
+                        {free_qty(row).fitted, 10, true},
+                        {disc(row).fitted, 10, true},
+                        {rate(row).fitted, 10, true},
+                        {tax(row).fitted, 10, true},
                         {sales ? "S" : "P", 10, true},
                         {from_text, 10, true},
                         {to_text, 10, true}});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ public:
         return true;
     }
     bool direct() const { return set_ != nullptr; }
+    // The number from 1 of a column by name (0 when the record set lacks
+    // it); for a record set read directly.
+    int number(const char* name) { return number_of(name); }
+    ADORECORDSET* direct_set() const { return set_; }
 
 private:
     struct Known {
@@ -67,6 +72,50 @@ private:
     std::vector<Known> known_;
     size_t next_ = 0;
     std::string made_;
+};
+
+// The cells of a row's columns named once, all read as texts in one call
+// a row (ADORECORDSET::texts): a reader of many rows asks for the same
+// columns on every row. A record set of another class gives each value's
+// text (NIL is NULL), each in a room of its own.
+class RetailTexts {
+public:
+    RetailTexts(RetailRow& row, std::initializer_list<const char*> names)
+        : row_(row), names_(names), cells_(names.size()) {
+        if (row.direct())
+            for (const char* name : names_) numbers_.push_back(row.number(name));
+    }
+    // Reads the current row's cells.
+    void read() {
+        if (ADORECORDSET* set = row_.direct_set()) {
+            set->texts(numbers_, cells_);
+            return;
+        }
+        values_.resize(names_.size());
+        for (size_t k = 0; k < names_.size(); ++k) {
+            ado::CellText& cell = cells_[k];
+            values_[k] = row_.col(names_[k]);
+            cell.null = values_[k].is_nil();
+            cell.room = cell.null ? std::string() : rt::string_or_text(values_[k]);
+            cell.text = cell.room;
+        }
+    }
+    // The k-th column's cell as read: its text, empty for NULL.
+    const ado::CellText& operator[](size_t k) const { return cells_[k]; }
+    // The k-th column's value on the current row, as field() gives it.
+    rt::Value value(size_t k) {
+        if (ADORECORDSET* set = row_.direct_set()) return set->field(numbers_[k]);
+        return values_.size() > k ? values_[k] : row_.col(names_[k]);
+    }
+    const char* name(size_t k) const { return names_[k]; }
+    bool direct() const { return row_.direct(); }
+
+private:
+    RetailRow& row_;
+    std::vector<const char*> names_;
+    std::vector<int> numbers_;
+    std::vector<ado::CellText> cells_;
+    std::vector<rt::Value> values_;
 };
 
 }  // namespace transfer
