@@ -11,6 +11,10 @@
 // database layer (one column read a row). Each export runs three times,
 // the median given.
 //   retail_bench [invoices] [lines per invoice] [--only LABEL ...] [--out FOLDER] [--rounds N]
+//                [--driver-extra ATTRIBUTES]
+// --driver-extra gives the attributes the ODBC driver's connection strings
+// carry (the record sets' and the driver alone's) in place of kDriverExtra,
+// to weigh the driver's own settings.
 #include <sql.h>
 #include <sqlext.h>
 #include <stdlib.h>
@@ -37,6 +41,15 @@ using namespace exportbench;
 namespace {
 
 const char* kPassword = "bench-pw";
+
+// PostgreSQL's driver without its log files, fetching through a cursor (its
+// memory flat in rows).
+const char* kDriverExtra = "CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=4096;";
+
+std::string& driver_extra() {
+    static std::string extra = kDriverExtra;
+    return extra;
+}
 
 // The T-SQL date-only comparison as PostgreSQL writes it (the retail
 // tests' one rewrite of the program's statements).
@@ -111,7 +124,7 @@ long bare_driver_rows(int port, const std::string& statement, const std::string&
         SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) break;
         const std::string login = "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + std::to_string(port) +
-                                  ";Database=retail;UID=sa;PWD={" + kPassword + "};CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=4096;";
+                                  ";Database=retail;UID=sa;PWD={" + kPassword + "};" + driver_extra();
         SQLSMALLINT out = 0;
         if (!SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, text(login), SQL_NTS, nullptr, 0, &out,
                                             SQL_DRIVER_NOPROMPT)))
@@ -161,6 +174,8 @@ long bare_driver_rows(int port, const std::string& statement, const std::string&
 
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--driver-extra") driver_extra() = argv[i + 1];
     if (opt.memory_scale) return memory_check(opt);
     const Shape& s = opt.shape;
     benchkit::Scratch scratch("retailbench");
@@ -183,7 +198,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the store could not be made:\n%s\n", server->log().c_str());
         return 2;
     }
-    ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=4096;", ado::Braces::PasswordOnly);
+    ado::set_sql_server_driver("PostgreSQL Unicode", driver_extra(), ado::Braces::PasswordOnly);
     ado::set_datetime_as_date(false);
     transfer::set_retail_dialect(postgres_dialect);
     std::printf("store: %ld invoices and %ld purchases of %ld lines, made in %.1f s\n", s.invoices, s.purchases(),
