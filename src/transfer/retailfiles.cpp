@@ -42,10 +42,6 @@ std::function<std::string(const std::string&)>& retail_dialect() {
 
 // A column of the record set; NIL when null.
 Value retail_col(RetailRow& rs, const char* name) { return rs.col(name); }
-Value retail_num(RetailRow& rs, const char* name) {
-    Value v = retail_col(rs, name);
-    return v.is_number() ? v : Value(0);
-}
 std::string retail_text(RetailRow& rs, const char* name) {
     Value v = retail_col(rs, name);
     return v.is_nil() ? std::string() : rt::string_or_text(v);
@@ -208,35 +204,58 @@ Value RetailSalesExport::run() {
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
-        steps.step(4, "Please Wait", "Appending Records...");
-        while (!lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            Value pk = retail_col(cells, "ProdAlias"), ck = retail_col(cells, "Customer");
-            const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
-            const std::string cu =
-                rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
-            Value entered = retail_col(cells, "EntryDate"), expiry = retail_col(cells, "ExpiryDate");
-            Value entry = retail_col(cells, "EntryNo");
-            t_rows.text(t_stk, stockist);
-            t_rows.text(t_cust, cu);
-            t_rows.text(t_prod, pd);
-            t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
-            t_rows.text(t_inv, rt::left(retail_text(cells, "Series"), 1) +
-                                   rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0'));
-            t_rows.text(t_batch, retail_text(cells, "Batch"));
+        // A line's cells read as texts in one call a row; what the line makes
+        // of each column (a code padded, a day, a number) made once for each
+        // text the column holds.
+        enum : size_t { kProd, kCust, kDay, kExpiry, kEntry, kSeries, kBatch, kQty, kFree, kDisc, kRate, kTax };
+        RetailTexts row(cells, {"ProdAlias", "Customer", "EntryDate", "ExpiryDate", "EntryNo", "Series", "Batch", "Qty",
+                                "FreeQty", "TradeDisc", "Rate", "TaxRate"});
+        RetailByText<std::string> prod_code(kProd, [](const Value& pk) {
+            return rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
+        });
+        RetailByText<std::string> cust_code(kCust, [](const Value& ck) {
+            return rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
+        });
+        RetailByText<Value> day(kDay, [](const Value& v) { return v.is_date() ? v : Value::empty_date(); });
+        RetailByText<std::string> expiry_month(kExpiry, [](const Value& expiry) {
             std::string exp(6, ' ');
             if (expiry.is_date() && expiry.date_value()) {
                 rt::Ymd e = rt::day_to_ymd(expiry.date_value());
                 exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
             }
-            t_rows.text(t_exp, exp);
-            t_rows.set(t_qty, retail_num(cells, "Qty"));
-            if (free_qty) t_rows.set(t_free, retail_num(cells, "FreeQty"));
-            const Value disc = discount ? retail_num(cells, "TradeDisc") : Value();
+            return exp;
+        });
+        RetailByText<std::string> entry_digits(kEntry, [](const Value& entry) {
+            return rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0');
+        });
+        RetailByText<std::string> series_letter(
+            kSeries, [](const Value& v) { return rt::left(v.is_nil() ? std::string() : rt::string_or_text(v), 1); });
+        RetailByText<Value> qty(kQty, retail_number_of), free(kFree, retail_number_of),
+            disc_of(kDisc, retail_number_of), rate(kRate, retail_number_of), tax(kTax, retail_number_of);
+        std::string invoice;
+        steps.step(4, "Please Wait", "Appending Records...");
+        while (!lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+            row.read();
+            const std::string& pd = prod_code(row);
+            const std::string& cu = cust_code(row);
+            t_rows.text(t_stk, stockist);
+            t_rows.text(t_cust, cu);
+            t_rows.text(t_prod, pd);
+            t_rows.set(t_date, day(row));
+            invoice.assign(series_letter(row));
+            invoice += entry_digits(row);
+            t_rows.text(t_inv, invoice);
+            // The batch is a text column: its text is its value's.
+            t_rows.text(t_batch, row[kBatch].text);
+            t_rows.text(t_exp, expiry_month(row));
+            t_rows.set(t_qty, qty(row));
+            if (free_qty) t_rows.set(t_free, free(row));
+            const Value disc = discount ? disc_of(row) : Value();
             // A discount its field cannot hold is left out (its field spec
             // refuses it and says so).
             if (discount) t_rows.set(t_disc, disc);
-            t_rows.set(t_price, retail_num(cells, "Rate"));
-            t_rows.set(t_tax, retail_num(cells, "TaxRate"));
+            t_rows.set(t_price, rate(row));
+            t_rows.set(t_tax, tax(row));
             t_rows.set(t_type, sold);
             if (!append(t_rows)) break;
             ++n_trans;

@@ -128,60 +128,20 @@ std::string_view rr_text(const ado::CellText& cell, std::string& keep) {
     return cell.null ? std::string_view() : rr_text(cell.text, keep);
 }
 
-// What a line makes of one column's cells, made from the cell's value once
-// for each text the column holds (and once for NULL), with that made text
-// fitted to its field's width; each later cell of the same text is only
-// read as text. A record set whose cells are not read directly has each
-// made from its value.
-class RrByText {
-public:
-    using Make = std::string (*)(const Value&);
-    struct Made {
-        std::string text;    // as made
-        std::string fitted;  // as the line's field holds it (rural_fitted)
-    };
-    RrByText(size_t column, Make make, int width) : column_(column), make_(make), width_(width) {}
-    const Made& operator()(RetailTexts& row) {
-        if (!row.direct()) return made_ = made(row.value(column_));
-        const ado::CellText& cell = row[column_];
-        if (cell.null) {
-            if (!has_null_) {
-                null_ = made(row.value(column_));
-                has_null_ = true;
-            }
-            return null_;
-        }
-        // Runs of lines share an entry, a day: the last text is tried first.
-        if (last_ && last_->first == cell.text) return last_->second;
-        auto it = texts_.find(cell.text);
-        if (it == texts_.end()) it = texts_.emplace(std::string(cell.text), made(row.value(column_))).first;
-        last_ = &*it;
-        return it->second;
-    }
-
-private:
-    Made made(const Value& v) const {
-        Made m{make_(v), {}};
-        m.fitted = rural_fitted(m.text, width_);
-        return m;
-    }
-    struct Hash {
-        using is_transparent = void;
-        // The texts are short (numbers, days, entry numbers): FNV-1a.
-        size_t operator()(std::string_view t) const noexcept {
-            uint64_t h = 14695981039346656037ull;
-            for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return static_cast<size_t>(h);
-        }
-    };
-    size_t column_;
-    Make make_;
-    int width_;
-    std::unordered_map<std::string, Made, Hash, std::equal_to<>> texts_;
-    const std::pair<const std::string, Made>* last_ = nullptr;
-    Made null_, made_;
-    bool has_null_ = false;
+// What a line makes of one column's cells (RetailByText): the made text,
+// and that text fitted to its field's width.
+struct RrMade {
+    std::string text;    // as made
+    std::string fitted;  // as the line's field holds it (rural_fitted)
 };
+using RrByText = RetailByText<RrMade>;
+RrByText rr_by_text(size_t column, std::string (*make)(const Value&), int width) {
+    return RrByText(column, [make, width](const Value& v) {
+        RrMade m{make(v), {}};
+        m.fitted = rural_fitted(m.text, width);
+        return m;
+    });
+}
 
 }  // namespace ruralretail_detail
 
@@ -370,29 +330,31 @@ bool RetailObrixExport::rural() {
                              sales ? "Customer" : "Vendor", "PAlias", "Product", "Strength", "Batch", "ExpiryDate"});
             // Each column's texts made once a record set: the lines carry the
             // same few numbers, days and entries over and over.
-            using ruralretail_detail::RrByText;
-            RrByText entry_number(kEntryNo, ruralretail_detail::rr_number, 20);
-            RrByText entry_day(
+            using ruralretail_detail::rr_by_text;
+            auto entry_number = rr_by_text(kEntryNo, ruralretail_detail::rr_number, 20);
+            auto entry_day = rr_by_text(
                 kEntryDate,
                 [](const Value& v) {
                     return v.is_date() ? rural_fitted(rt::dtoc(v.date_value(), "DD/MM/YYYY"), 10) : std::string();
                 },
                 10);
-            RrByText expiry_day(
+            auto expiry_day = rr_by_text(
                 kExpiry,
                 [](const Value& v) {
                     return v.is_date() && v.date_value() ? rural_fitted(ddmmyyyy(v.date_value()).substr(2), 8)
                                                          : std::string();
                 },
                 8);
-            RrByText qty(kQty, ruralretail_detail::rr_number, 15),
-                free_qty(kFreeQty, ruralretail_detail::rr_number, 10), disc(kDisc, ruralretail_detail::rr_number, 10),
-                rate(kRate, ruralretail_detail::rr_number, 10), tax(kTax, ruralretail_detail::rr_number, 10);
+            auto qty = rr_by_text(kQty, ruralretail_detail::rr_number, 15),
+                 free_qty = rr_by_text(kFreeQty, ruralretail_detail::rr_number, 10),
+                 disc = rr_by_text(kDisc, ruralretail_detail::rr_number, 10),
+                 rate = rr_by_text(kRate, ruralretail_detail::rr_number, 10),
+                 tax = rr_by_text(kTax, ruralretail_detail::rr_number, 10);
             std::string told;
             bool told_any = false;
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 row.read();
-                const RrByText::Made& entry = entry_number(row);
+                const ruralretail_detail::RrMade& entry = entry_number(row);
                 // Told once for each entry's run of lines.
                 if (entry.text != told || !told_any) {
                     util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") +

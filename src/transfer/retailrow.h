@@ -2,10 +2,14 @@
 // exports that read many rows of a score of columns each.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/classes.h"
@@ -116,6 +120,59 @@ private:
     std::vector<int> numbers_;
     std::vector<ado::CellText> cells_;
     std::vector<rt::Value> values_;
+};
+
+// What a reader makes of one column's cells (a code's padded text, a
+// number's value), made from the cell's value once for each text the column
+// holds and once for NULL; a later cell of the same text is only read as
+// text, so that what is made is the value road's by construction. At most
+// kHeld texts are kept (past them the memo starts again), so that its
+// memory does not grow with the rows. A record set whose cells are not read
+// directly has each made from its value. What is given holds until the
+// next call.
+template <class T>
+class RetailByText {
+public:
+    using Make = std::function<T(const rt::Value&)>;
+    static constexpr size_t kHeld = 4096;
+    RetailByText(size_t column, Make make) : column_(column), make_(std::move(make)) {}
+    const T& operator()(RetailTexts& row) {
+        if (!row.direct()) return made_ = make_(row.value(column_));
+        const ado::CellText& cell = row[column_];
+        if (cell.null) {
+            if (!has_null_) {
+                null_ = make_(row.value(column_));
+                has_null_ = true;
+            }
+            return null_;
+        }
+        // Runs of rows share a day, an entry: the last text is tried first.
+        if (last_ && last_->first == cell.text) return last_->second;
+        auto it = texts_.find(cell.text);
+        if (it == texts_.end()) {
+            if (texts_.size() >= kHeld) texts_.clear();
+            it = texts_.emplace(std::string(cell.text), make_(row.value(column_))).first;
+        }
+        last_ = &*it;
+        return it->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        // The texts are short (numbers, days, codes): FNV-1a.
+        size_t operator()(std::string_view t) const noexcept {
+            uint64_t h = 14695981039346656037ull;
+            for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    size_t column_;
+    Make make_;
+    std::unordered_map<std::string, T, Hash, std::equal_to<>> texts_;
+    const std::pair<const std::string, T>* last_ = nullptr;
+    T null_{}, made_{};
+    bool has_null_ = false;
 };
 
 }  // namespace transfer
