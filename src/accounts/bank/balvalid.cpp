@@ -5,7 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -29,7 +28,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -176,19 +174,19 @@ void book_difference(Run& r, long long total) {
                 r.log.put_all(a, {{ACCOUNT::Fld::ACOPBAL(), Value(0.0)}, {ACCOUNT::Fld::ACCURBAL(), Value(0.0)}});
             }
             r.log.put_all(a,
-                          {{names::util::field::ACNAME(), name},
-                           {names::admin::field::ACPNAME(), name},
+                          {{ACCOUNT::Fld::ACNAME(), name},
+                           {ACCOUNT::Fld::ACPNAME(), name},
                            {ACCOUNT::Fld::ACOPBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACOPBAL())) - total))},
                            {ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACCURBAL())) - total))}});
             a.COMMITANDUNLOCK();
         } else {
             if (!r.log.append(a)) throw Refused("The difference account could not be added: nothing was changed.");
-            r.log.put_all(a, {{names::admin::field::ACISNO(), Value(code)},
-                              {names::util::field::ACNAME(), name},
-                              {names::admin::field::ACPNAME(), name},
+            r.log.put_all(a, {{ACCOUNT::Fld::ACISNO(), Value(code)},
+                              {ACCOUNT::Fld::ACNAME(), name},
+                              {ACCOUNT::Fld::ACPNAME(), name},
                               {ACCOUNT::Fld::ACOPBAL(), Value(rupees(-total))},
                               {ACCOUNT::Fld::ACCURBAL(), Value(rupees(-total))},
-                              {names::admin::field::ACSCISNO(), Value(1)}});
+                              {ACCOUNT::Fld::ACSCISNO(), Value(1)}});
             a.COMMITANDUNLOCK();
         }
         rt::fault_step("account validation");
@@ -316,7 +314,7 @@ void cash_book(Run& r) {
             const Line& c = lines[i + 1];
             if (c.amount != -x.amount) {
                 l.go_to(c.recno);
-                r.write(l, "A cash-book line", {{BLEDGER::Fld::GLAMOUNT(), Value(rupees(-x.amount))}});
+                r.write(l, "A cash-book line", {{GRLEDGER::Fld::GLAMOUNT(), Value(rupees(-x.amount))}});
             }
             i += 2;
             continue;
@@ -530,7 +528,7 @@ void link_part(Run& r, long first) {
         if (paise(num(l, GRLEDGER::Fld::GLLINK())) == link && paise(num(l, GRLEDGER::Fld::GLLINKED())) == linked)
             continue;
         r.write(l, "A ledger line",
-                {{BLEDGER::Fld::GLLINK(), Value(rupees(link))}, {BLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
+                {{GRLEDGER::Fld::GLLINK(), Value(rupees(link))}, {GRLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
     }
     l.lib_setorder(Value("GL_SR"));
     r.title(first + 2, "Completed...");

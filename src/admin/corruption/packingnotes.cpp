@@ -242,14 +242,14 @@ bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Val
 bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference, int phseqno_after,
                               long slip, bool slip_sub_series) {
     std::vector<std::pair<rt::Symbol, Value>> f;
-    if (replacement) f.emplace_back(CR2HDR::Fld::CHREPLDATE(), h.date);
-    f.emplace_back(CR2HDR::Fld::CHREFDATE(), h.date);
-    f.emplace_back(CR2HDR::Fld::CHREFNO(), Value(reference));
-    f.emplace_back(CR2HDR::Fld::CHADJ(), Value(true));
-    f.emplace_back(CR2HDR::Fld::CHPOSTING(), Value(false));
-    f.emplace_back(CR2HDR::Fld::CHSERIES(), Value("o"));
-    f.emplace_back(CR2HDR::Fld::CHSEQNO(), Value(new_no));
-    if (phseqno_after >= 0) f.emplace_back(CR2HDR::Fld::CHPHSEQNO(), Value(phseqno_after));
+    if (replacement) f.emplace_back(CRDRHDR::Fld::CHREPLDATE(), h.date);
+    f.emplace_back(CRDRHDR::Fld::CHREFDATE(), h.date);
+    f.emplace_back(CRDRHDR::Fld::CHREFNO(), Value(reference));
+    f.emplace_back(CRDRHDR::Fld::CHADJ(), Value(true));
+    f.emplace_back(CRDRHDR::Fld::CHPOSTING(), Value(false));
+    f.emplace_back(CRDRHDR::Fld::CHSERIES(), Value("o"));
+    f.emplace_back(CRDRHDR::Fld::CHSEQNO(), Value(new_no));
+    if (phseqno_after >= 0) f.emplace_back(CRDRHDR::Fld::CHPHSEQNO(), Value(phseqno_after));
     if (!write(hdr_, h.rec, f, "note")) return false;
     h.series = "o";
     h.seqno = new_no;
@@ -259,7 +259,8 @@ bool Conversion::write_header(Header& h, int new_no, bool replacement, const std
     double replacement_balance = 0;
     const double net = UPDATECHNETAMT(hdr_, dtl_, "o", new_no, replacement_balance, h.ssr);
     if (!write(hdr_, h.rec,
-               {{CR2HDR::Fld::CHNETAMT(), Value(net)}, {CR2HDR::Fld::CHREPLBAL(), Value(replacement_balance)}}, "note"))
+               {{CRDRHDR::Fld::CHNETAMT(), Value(net)}, {CRDRHDR::Fld::CHREPLBAL(), Value(replacement_balance)}},
+               "note"))
         return false;
     ++converted_;
     if (slip == 0) return true;  // no packing slip of that number: only its link is left undone
@@ -300,7 +301,7 @@ bool Conversion::pass_series_k() {
             if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(old), -1, slip, true))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{CR2HDR::Fld::CHSERIES(), Value("K")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{CRDRHDR::Fld::CHSERIES(), Value("K")}}, "note")) return false;
             h->series = "K";
         }
         tables::let_window_events_run();
@@ -397,7 +398,7 @@ bool Conversion::pass_marked() {
             if (!write_header(*h, new_no, replacement, "Inv.No. " + line_series + six(old), -1, slip, false))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{CR2HDR::Fld::CHSERIES(), Value("k")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{CRDRHDR::Fld::CHSERIES(), Value("k")}}, "note")) return false;
             h->series = "k";
         }
         tables::let_window_events_run();
@@ -415,11 +416,11 @@ bool Conversion::orphan_headers() {
             error_ = "A note header could not be added: no note was converted.";
             return false;
         }
-        log_.put_all(hdr_, {{CR2HDR::Fld::CHSERIES(), Value(o.series)},
-                            {CR2HDR::Fld::CHSSR(), Value(o.ssr)},
-                            {CR2HDR::Fld::CHSEQNO(), Value(o.seqno)},
-                            {CR2HDR::Fld::CHDATE(), o.date},
-                            {CR2HDR::Fld::CHSTOCKIST(), o.stockist}});
+        log_.put_all(hdr_, {{CRDRHDR::Fld::CHSERIES(), Value(o.series)},
+                            {CRDRHDR::Fld::CHSSR(), Value(o.ssr)},
+                            {CRDRHDR::Fld::CHSEQNO(), Value(o.seqno)},
+                            {CRDRHDR::Fld::CHDATE(), o.date},
+                            {CRDRHDR::Fld::CHSTOCKIST(), o.stockist}});
         hdr_.COMMITANDUNLOCK();
         rt::fault_step("noteconversion");
         headers_.push_back({hdr_.recno(), o.series, o.ssr, "", o.seqno, 0, o.date, o.stockist});

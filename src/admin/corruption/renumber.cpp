@@ -214,7 +214,7 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<0>(key) != series) break;
         if (std::get<2>(key) == old_no && std::get<3>(key) == customer)
             for (long rec : rows)
-                if (!rewrite(log, stock, rec, {{EXSTOCK::Fld::STSEQNO(), Value(new_no)}}, "renumbering")) return false;
+                if (!rewrite(log, stock, rec, {{STOCK::Fld::STSEQNO(), Value(new_no)}}, "renumbering")) return false;
         if (sub_series) break;
     }
     return true;

@@ -20,7 +20,6 @@
 #include "reports/tbwinreport.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -29,7 +28,6 @@
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
-#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "util/context.h"
@@ -181,20 +179,20 @@ PatientCorrection correct_invoice(const PatientChange& c) {
         // The registered patient is the one of that name in the master.
         if (pf_seek_name(*patients.t, "PT_NM", C_PATMST::Fld::PTNAME(), c.patient)) {
             out.patient_code = tables::field_text(*patients.t, C_PATMST::Fld::PTCD()).substr(0, 5);
-            fields.push_back({C_NCHDR::Fld::PATIENT(), Value(out.patient_code)});
-            fields.push_back({C_DOCTOR::Fld::REGNO(), Value(c.reg_no)});
+            fields.push_back({C_SIHDR::Fld::PATIENT(), Value(out.patient_code)});
+            fields.push_back({C_SIHDR::Fld::REGNO(), Value(c.reg_no)});
         } else {
             out.patient_code = c.patient;
-            fields.push_back({C_NCHDR::Fld::PATIENT(), Value(c.patient)});
-            fields.push_back({C_DOCTOR::Fld::REGNO(), Value(std::string(20, ' '))});
+            fields.push_back({C_SIHDR::Fld::PATIENT(), Value(c.patient)});
+            fields.push_back({C_SIHDR::Fld::REGNO(), Value(std::string(20, ' '))});
         }
     }
     if (rt::alltrim(c.old.doctor) != rt::alltrim(c.doctor)) {
-        fields.push_back({C_DOCTOR::Fld::DTCD(), Value(out.doctor_code)});
-        fields.push_back({C_DOCTOR::Fld::DTNAME(), Value(c.doctor)});
+        fields.push_back({C_SIHDR::Fld::DTCD(), Value(out.doctor_code)});
+        fields.push_back({C_SIHDR::Fld::DTNAME(), Value(c.doctor)});
     }
     if (rt::alltrim(c.old.card_account) != rt::alltrim(c.card_account))
-        fields.push_back({CNDTLLP::Fld::POSTAC(), Value(c.card_account)});
+        fields.push_back({C_SIHDR::Fld::POSTAC(), Value(c.card_account)});
     if (!fields.empty()) log.put_all(h, fields);
     h.COMMITANDUNLOCK();
     tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);

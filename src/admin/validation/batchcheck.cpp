@@ -10,7 +10,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/kn/batchtotals.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -183,7 +182,7 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     for (const MissingBatch& m : rows) {
         if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
         log.put_all(*batches.t, {{BATCH::Fld::BHPDCODE(), Value(m.code)},
-                                 {SSTBHARRAY::Msg::BHNO(), Value(m.batch)},
+                                 {BATCH::Fld::BHNO(), Value(m.batch)},
                                  {BATCH::Fld::BHMRP(), Value(m.sale_rate)},
                                  {BATCH::Fld::BHPPRICE(), Value(m.purchase_rate)},
                                  {BATCH::Fld::BHIPRICE(), Value(m.i_rate)},

@@ -13,9 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/kit.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/events.h"
-#include "tables/kn-stock/challan.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -150,7 +148,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                      next_row(d)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
                     if (d.get(C_PKDTL::Fld::LDDATE()).date_value() != h.get(C_PKHDR::Fld::LHDATE()).date_value())
-                        f.push_back({CHLNDTL::Fld::LDDATE(), h.get(C_PKHDR::Fld::LHDATE())});
+                        f.push_back({C_PKDTL::Fld::LDDATE(), h.get(C_PKHDR::Fld::LHDATE())});
                     for (const auto& [line_field, head_field] :
                          {std::pair{C_PKDTL::Fld::CHALANNO(), C_PKHDR::Fld::CHALANNO()},
                           std::pair{C_PKDTL::Fld::SUPCD(), C_PKHDR::Fld::SUPCD()}})
@@ -183,7 +181,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                              tables::field_text(s, C_STOCK::Fld::BHNO()) + rt::str(s.get(C_STOCK::Fld::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
-            if (full != ref) w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(full)}});
+            if (full != ref) w.put(s, {{C_STOCK::Fld::STOSEQNO(), Value(full)}});
         }
 
         // The invoice lists in one form.
@@ -196,7 +194,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
             if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list))
-                w.put(d, {{EXPIHDR::Fld::PHSEQNO(), Value(normal)}});
+                w.put(d, {{C_PKDTL::Fld::PHSEQNO(), Value(normal)}});
         }
 
         // The purchase lines each list names.
@@ -239,9 +237,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                 if (linked) {
                     const std::string list = rt::string_or_empty(
                         rt::send(d, CHALLANDTLSERVER::Msg::UPDATEINVSEQNO(), {Value(key), Value(true), Value(false)}));
-                    if (list.size() <= 70) w.put(d, {{EXPIHDR::Fld::PHSEQNO(), Value(list)}});
+                    if (list.size() <= 70) w.put(d, {{C_PKDTL::Fld::PHSEQNO(), Value(list)}});
                 } else {
-                    w.put(s, {{EXSTOCK::Fld::STOSEQNO(), Value(std::string())}});
+                    w.put(s, {{C_STOCK::Fld::STOSEQNO(), Value(std::string())}});
                 }
             }
             d.lib_setorder(Value(0));

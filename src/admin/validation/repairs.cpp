@@ -30,7 +30,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -265,7 +264,7 @@ static Repair UPDPDLTFROMLASTBH_run() {
                     number(p, PRODUCT::Fld::LTRT()) == tables::num(ltrt))
                     continue;
                 if (!p.RECLOCK(Value())) throw Held{products.file};
-                run.log.put_all(p, {{BATCH::Fld::LT(), lt}, {BATCH::Fld::LTRT(), ltrt}});
+                run.log.put_all(p, {{PRODUCT::Fld::LT(), lt}, {PRODUCT::Fld::LTRT(), ltrt}});
                 p.COMMITANDUNLOCK();
                 ++out.changed;
                 rt::fault_step("product local tax");
@@ -310,11 +309,11 @@ static Repair UPDATEACSUMHO_run() {
                                            rt::rtrim(tables::field_text(s, ACSUM::Fld::OLDACISNO())));
                     a != accounts.end()) {
                     schedule = static_cast<long>(a->second.first.as_int());
-                    changes.push_back({SCHEDULE::Fld::SCISNO(), a->second.first});
-                    changes.push_back({::names::util::field::ACNAME(), a->second.second});
+                    changes.push_back({ACSUM::Fld::SCISNO(), a->second.first});
+                    changes.push_back({ACSUM::Fld::ACNAME(), a->second.second});
                 }
                 if (auto n = names.find(schedule); n != names.end())
-                    changes.push_back({SCHEDULE::Fld::SCNAME(), n->second});
+                    changes.push_back({ACSUM::Fld::SCNAME(), n->second});
                 if (changes.empty()) continue;
                 if (!s.RECLOCK(Value())) throw Held{sums.file};
                 run.log.put_all(s, changes);

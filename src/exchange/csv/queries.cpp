@@ -179,7 +179,7 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
             }
         }
         if (whole && log.append(*h)) {
-            log.put_all(*h, {{QUERYDTL::Fld::QRYCODE(), Value(code)},
+            log.put_all(*h, {{QUERYHDR::Fld::QRYCODE(), Value(code)},
                              {QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
                              {QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
                              {QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},

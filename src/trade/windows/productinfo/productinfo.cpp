@@ -706,8 +706,8 @@ Value QZPRODUCTINFO::PBOK() {
     write_product(PD1MSTTBL, code,
                   {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXSCD())},
                    {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXPCD())},
-                   {BATCH::Fld::LT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLT())},
-                   {BATCH::Fld::LTRT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT())},
+                   {PRODUCT::Fld::LT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLT())},
+                   {PRODUCT::Fld::LTRT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT())},
                    {PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
                    {PRODUCT::Fld::PDSHELFID(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID())},
                    {PRODUCT::Fld::PDPACKING(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING())},
@@ -856,8 +856,8 @@ Value ZPRODUCTINFO::PBOK() {
     write_product(PD1MSTTBL, rt::string_or_empty(get(*this, ::ZPRODUCTINFO::Ctl::ODCMPDCD())),
                   {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXSCD())},
                    {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXPCD())},
-                   {BATCH::Fld::LT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLT())},
-                   {BATCH::Fld::LTRT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT())},
+                   {PRODUCT::Fld::LT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLT())},
+                   {PRODUCT::Fld::LTRT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT())},
                    {PRODUCT::Fld::PDLOWUNIT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR())},
                    {PRODUCT::Fld::PDSHELFID(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID())}});
     const bool from_detail = LCALLFROMDETAIL;
