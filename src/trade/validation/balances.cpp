@@ -21,7 +21,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -305,7 +304,7 @@ void second_edition_batch(Run& r, DBFSERVER& batch, double& q1, double& q2) {
             s.go_to(line.recno);
             r.second_walked = false;
             RecordWrite w(r.log, s);
-            w.always(C_CNDTLSTOCK::Msg::EXPIRY(), expiry);
+            w.always(C_STOCK::Fld::EXPIRY(), expiry);
             w.stage();
         }
     }

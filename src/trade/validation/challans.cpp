@@ -220,8 +220,8 @@ private:
                 if (w.write()) rt::fault_step("challan repost");
             }
             trade::validation::RecordWrite w(log_, stock_);
-            w.value(EXSTOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE()));
-            w.number(EXSTOCK::Fld::STOSEQNO(), tables::num(lines_.get(CHLNDTL::Fld::LDISEQNO())));
+            w.value(STOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE()));
+            w.number(STOCK::Fld::STOSEQNO(), tables::num(lines_.get(CHLNDTL::Fld::LDISEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
             // A row with its detail number is no longer among those without.
             if (tables::num(stock_.get(STOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
@@ -257,10 +257,10 @@ private:
                                            tables::num(stock_.get(STOCK::Fld::STREPLQTY())));
             if (held <= qty + free) continue;
             trade::validation::RecordWrite w(log_, stock_);
-            w.number(EXSTOCK::Fld::STQTYOUT(), qty + free);
+            w.number(STOCK::Fld::STQTYOUT(), qty + free);
             w.number(STOCK::Fld::STQTYIN(), qty);
-            w.number(EXSTOCK::Fld::STFREEQTY(), free);
-            w.number(EXSTOCK::Fld::STREPLQTY(), 0);
+            w.number(STOCK::Fld::STFREEQTY(), free);
+            w.number(STOCK::Fld::STREPLQTY(), 0);
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         stock_.commit();

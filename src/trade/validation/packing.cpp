@@ -190,12 +190,12 @@ private:
             }
         };
         pass("Update Seqno of ", [&](RecordWrite& w) {
-            w.number(EXSTOCK::Fld::STSEQNO(), tables::num(packing_.get(PACKING::Fld::PKSTSEQNO())));
+            w.number(STOCK::Fld::STSEQNO(), tables::num(packing_.get(PACKING::Fld::PKSTSEQNO())));
             w.value(STOCK::Fld::STSERIES(), packing_.get(PACKING::Fld::PKSTSERIES()));
         });
         // The dates in a pass of their own over the same lines.
         pass("Update Date of ",
-             [&](RecordWrite& w) { w.value(EXSTOCK::Fld::STDATE(), packing_.get(PACKING::Fld::PKDATE())); });
+             [&](RecordWrite& w) { w.value(STOCK::Fld::STDATE(), packing_.get(PACKING::Fld::PKDATE())); });
     }
 
     // The invoice line of the same identity takes the slip as its
