@@ -22,9 +22,7 @@
 #include "tables/common/product.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.names.h"
@@ -84,7 +82,7 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
                                                 stock, C_STOCK::Fld::BHNO())),
                                             batch_number_width())),
                    false);
-    c.taxes.seek(stock.get(EXINVDTL::Fld::TXCD()), false);
+    c.taxes.seek(stock.get(C_STOCK::Fld::TXCD()), false);
     if (c.products.seek(Value(product), false)) {
         c.groups.seek(c.products.get(PRODUCT::Fld::PDGPCODE()), false);
         c.categories.seek(c.products.get(names::admin::field::PDCATCD()), false);
@@ -97,12 +95,11 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
 
 LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded) {
     LineAmounts a;
-    const double t =
-        side == "S" ? num(stock, EXSTOCK::Fld::NETRT()) : num(stock, C_STOCK::Fld::RATE());
-    const double sdisc = num(stock, EXINVDTL::Fld::SDISCRT());
-    a.u = rt::alltrim(tables::field_as_text(stock, EXINVDTL::Fld::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
+    const double t = side == "S" ? num(stock, C_STOCK::Fld::NETRT()) : num(stock, C_STOCK::Fld::RATE());
+    const double sdisc = num(stock, C_STOCK::Fld::SDISCRT());
+    a.u = rt::alltrim(tables::field_as_text(stock, C_STOCK::Fld::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
     a.v = charged;
-    a.w = num(stock, EXSTOCK::Fld::NETDISCRT()) * (t - a.u) / 100;
+    a.w = num(stock, C_STOCK::Fld::NETDISCRT()) * (t - a.u) / 100;
     a.net = gross_rounded ? rt::round_half_away(a.v * t, 4) - a.u * a.v - a.w * a.v
                           : rt::round_half_away(a.v * t - a.u * a.v - a.w * a.v, 4);
     return a;
@@ -141,37 +138,37 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     t1.put(T1::Fld::V(), on_mrp ? Value(0.0) : rate);
     t1.put(T1::Fld::S(), Value(a.u * a.v));
     t1.put(T1::Fld::U(), Value(a.w * a.v));
-    t1.put(T1::Fld::L(), stock.get(EXINVDTL::Fld::LOTDISC()));
+    t1.put(T1::Fld::L(), stock.get(C_STOCK::Fld::LOTDISC()));
     t1.put(T1::Fld::A(), Value(a.net));
-    t1.put(T1::Fld::A2(), stock.get(EXSTOCK::Fld::STDATE()));
+    t1.put(T1::Fld::A2(), stock.get(C_STOCK::Fld::STDATE()));
     t1.put(T1::Fld::A3(), Value(q1));
     t1.put(T1::Fld::A4(), Value(q2));
-    t1.put(T1::Fld::A5(), stock.get(EORDER::Fld::SCHBASEQTY()));
-    t1.put(T1::Fld::A6(), stock.get(EORDER::Fld::SCHFREEQTY()));
-    t1.put(T1::Fld::A7(), stock.get(EXINVDTL::Fld::TXCD()));
+    t1.put(T1::Fld::A5(), stock.get(C_STOCK::Fld::SCHBASEQTY()));
+    t1.put(T1::Fld::A6(), stock.get(C_STOCK::Fld::SCHFREEQTY()));
+    t1.put(T1::Fld::A7(), stock.get(C_STOCK::Fld::TXCD()));
     t1.put(T1::Fld::A8(), Value(conv));
     t1.put(T1::Fld::A9(), stock.get(C_STOCK::Fld::RATE()));
-    t1.put(T1::Fld::B1(), stock.get(CNDTLLP::Fld::TPR()));
-    t1.put(T1::Fld::B2(), flag(stock.get(EXSTOCK::Fld::NETRTINCTX())));
-    t1.put(T1::Fld::B3(), stock.get(BATCH::Fld::LT()));
-    t1.put(T1::Fld::B4(), stock.get(BATCH::Fld::LTRT()));
+    t1.put(T1::Fld::B1(), stock.get(C_STOCK::Fld::TPR()));
+    t1.put(T1::Fld::B2(), flag(stock.get(C_STOCK::Fld::NETRTINCTX())));
+    t1.put(T1::Fld::B3(), stock.get(C_STOCK::Fld::LT()));
+    t1.put(T1::Fld::B4(), stock.get(C_STOCK::Fld::LTRT()));
     t1.put(T1::Fld::B5(), stock.get(C_STOCK::Fld::DISCRT()));
     t1.put(T1::Fld::B6(), stock.get(C_STOCK::Fld::CDISCBASIS()));
-    t1.put(T1::Fld::B7(), stock.get(EXSTOCK::Fld::NDISCBASIS()));
+    t1.put(T1::Fld::B7(), stock.get(C_STOCK::Fld::NDISCBASIS()));
     t1.put(T1::Fld::B8(), stock.get(C_STOCK::Fld::DISCTYPE()));
-    t1.put(T1::Fld::B9(), stock.get(EXSTOCK::Fld::NETDISCRT()));
-    t1.put(T1::Fld::C1(), stock.get(EXINVDTL::Fld::SDISCRT()));
-    t1.put(T1::Fld::C2(), stock.get(EXINVDTL::Fld::SDISCTYPE()));
-    t1.put(T1::Fld::C3(), stock.get(EXINVDTL::Fld::LOTDISC()));
-    t1.put(T1::Fld::C4(), stock.get(BATCH::Fld::LOTNO()));
+    t1.put(T1::Fld::B9(), stock.get(C_STOCK::Fld::NETDISCRT()));
+    t1.put(T1::Fld::C1(), stock.get(C_STOCK::Fld::SDISCRT()));
+    t1.put(T1::Fld::C2(), stock.get(C_STOCK::Fld::SDISCTYPE()));
+    t1.put(T1::Fld::C3(), stock.get(C_STOCK::Fld::LOTDISC()));
+    t1.put(T1::Fld::C4(), stock.get(C_STOCK::Fld::LOTNO()));
     const bool own = r.e3.empty() && r.e4.empty() && r.e5.empty();
-    t1.put(T1::Fld::E3(), own ? stock.get(EXSTOCK::Fld::STSR()) : Value(r.e3));
-    t1.put(T1::Fld::E4(), own ? stock.get(EXSTOCK::Fld::STSEQSR()) : Value(r.e4));
+    t1.put(T1::Fld::E3(), own ? stock.get(C_STOCK::Fld::STSR()) : Value(r.e3));
+    t1.put(T1::Fld::E4(), own ? stock.get(C_STOCK::Fld::STSEQSR()) : Value(r.e4));
     t1.put(
         T1::Fld::E5(),
-        Value(own ? tables::document_number_text(static_cast<long long>(num(stock, EXSTOCK::Fld::STSEQNO()))) : r.e5));
+        Value(own ? tables::document_number_text(static_cast<long long>(num(stock, C_STOCK::Fld::STSEQNO()))) : r.e5));
     t1.put(T1::Fld::E6(), stock.get(C_STOCK::Fld::STISEQSR()));
-    t1.put(T1::Fld::E7(), stock.get(EXSTOCK::Fld::NETRT()));
+    t1.put(T1::Fld::E7(), stock.get(C_STOCK::Fld::NETRT()));
     if (!c.products.eof()) {
         t1.put(T1::Fld::C5(), Value(name_with_packing(c.products)));
         t1.put(T1::Fld::C6(), c.products.get(PRODUCT::Fld::PDSTXSEQNO()));

@@ -28,7 +28,6 @@
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
@@ -109,15 +108,15 @@ std::string link_of(StockTables& t, const std::string& supplier) {
 }
 
 std::string line_id(DBFSERVER& stock) {
-    return id_of(tables::field_as_text(stock, EXSTOCK::Fld::STSR()),
-                 tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR()), number_of(stock.get(EXSTOCK::Fld::STSEQNO())));
+    return id_of(tables::field_as_text(stock, C_STOCK::Fld::STSR()),
+                 tables::field_as_text(stock, C_STOCK::Fld::STSEQSR()), number_of(stock.get(C_STOCK::Fld::STSEQNO())));
 }
 
 // The lines of one key from the stock table's current record on.
 bool same_document(DBFSERVER& stock, const std::string& letter, const std::string& series, long long number) {
-    return !stock.eof() && tables::field_as_text(stock, EXSTOCK::Fld::STSR()) == letter &&
-           one(tables::field_as_text(stock, EXSTOCK::Fld::STSEQSR())) == series &&
-           number_of(stock.get(EXSTOCK::Fld::STSEQNO())) == number;
+    return !stock.eof() && tables::field_as_text(stock, C_STOCK::Fld::STSR()) == letter &&
+           one(tables::field_as_text(stock, C_STOCK::Fld::STSEQSR())) == series &&
+           number_of(stock.get(C_STOCK::Fld::STSEQNO())) == number;
 }
 
 // The registration number a sale sends as its party: the master's unless
@@ -150,7 +149,7 @@ std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients, const rt::Sym
 
 DBFSERVER& GETACCOUNTPOS(DBFSERVER& accounts, DBFSERVER& schedules, const Value& account) {
     seek_or_end(accounts, rt::string_or_text(account));
-    if (accounts.eof() || !schedules.seek(accounts.get(names::admin::field::ACSCISNO()), false)) to_end(schedules);
+    if (accounts.eof() || !schedules.seek(accounts.get(ACCOUNT::Fld::ACSCISNO()), false)) to_end(schedules);
     return accounts;
 }
 
@@ -187,9 +186,9 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
     position_companions(t.lines, st);
     r.id = line_id(st);
     if (r.id.empty())
-        return without_id(tables::field_as_text(st, EXSTOCK::Fld::STSR()),
-                          tables::field_as_text(st, EXSTOCK::Fld::STSEQSR()),
-                          number_of(st.get(EXSTOCK::Fld::STSEQNO())));
+        return without_id(tables::field_as_text(st, C_STOCK::Fld::STSR()),
+                          tables::field_as_text(st, C_STOCK::Fld::STSEQSR()),
+                          number_of(st.get(C_STOCK::Fld::STSEQNO())));
     r.date = d.date;
     return {};
 }
@@ -197,9 +196,8 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
 // The stock line's charged quantity by the rule given (ordinary or return).
 double charged(DBFSERVER& st, const std::string& side,
                double (*rule)(double, double, double, double, double, const std::string&)) {
-    return rule(field_number(st, C_STOCK::Fld::TOTQTY1()),
-                field_number(st, C_STOCK::Fld::TOTQTY2()),
-                field_number(st, EORDER::Fld::SCHBASEQTY()), field_number(st, EORDER::Fld::SCHFREEQTY()),
+    return rule(field_number(st, C_STOCK::Fld::TOTQTY1()), field_number(st, C_STOCK::Fld::TOTQTY2()),
+                field_number(st, C_STOCK::Fld::SCHBASEQTY()), field_number(st, C_STOCK::Fld::SCHFREEQTY()),
                 field_number(st, C_STOCK::Fld::CONVFACTOR()), side);
 }
 
@@ -207,7 +205,7 @@ double charged(DBFSERVER& st, const std::string& side,
 
 std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
     DBFSERVER& st = t.stock;
-    const char series = first_char(tables::field_as_text(st, EXSTOCK::Fld::STSR()));
+    const char series = first_char(tables::field_as_text(st, C_STOCK::Fld::STSR()));
     if (series == 'r' || series == 't') return {};
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
@@ -224,9 +222,8 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     DBFSERVER& st = t.stock;
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction = return_direction(
-        first_char(tables::field_as_text(st, EXSTOCK::Fld::STSR())),
-        first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())), line_quantity(st));
+    r.direction = return_direction(first_char(tables::field_as_text(st, C_STOCK::Fld::STSR())),
+                                   first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
