@@ -66,6 +66,7 @@ inline const rt::Symbol& TXSCD() { return "TXSCD"_sym; }
 inline const rt::Symbol& ILBHNO() { return "ILBHNO"_sym; }
 inline const rt::Symbol& COLHEADING() { return "COLHEADING"_sym; }
 inline const rt::Symbol& COLWIDTH() { return "COLWIDTH"_sym; }
+inline const rt::Symbol& FNAME() { return "FNAME"_sym; }
 inline const rt::Symbol& FOOTDATA() { return "FOOTDATA"_sym; }
 inline const rt::Symbol& FORMATID() { return "FORMATID"_sym; }
 inline const rt::Symbol& FPATH() { return "FPATH"_sym; }

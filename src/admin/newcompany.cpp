@@ -11,7 +11,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/knparam.names.h"
 #include "settings/names.cls.h"
 #include "settings/names.setting.h"
 #include "util/context.h"
@@ -233,7 +232,7 @@ bool CREATEMRWLFORMAT() {
         d->SETORDER(Value(1), Value());
         if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
             if (h->APPEND(Value())) {
-                h->put(KNPARAM::Fld::FNAME(), Value("MRWL FORMAT"));
+                h->put(::names::admin::field::FNAME(), Value("MRWL FORMAT"));
                 h->put(::names::admin::field::SEPARATOR(), Value(","));
                 h->put(::names::admin::field::FPATH(), Value("C:\\Export\\MRWLFMT.CSV"));
                 h->put(::names::admin::field::HDRDATA(), Value(true));
@@ -314,7 +313,7 @@ bool CREATEMRWLFORMAT() {
             };
             auto add = [d](const char* line, int col, const char* caption, const char* format) {
                 if (!d->APPEND(Value())) return;
-                d->put(KNPARAM::Fld::FNAME(), Value("MRWL FORMAT"));
+                d->put(::names::admin::field::FNAME(), Value("MRWL FORMAT"));
                 d->put(::names::admin::field::SEPARATOR(), Value(","));
                 d->put(::names::admin::field::LINEID(), Value(line));
                 d->put(::names::admin::field::MRWLFLD(), Value(caption));
