@@ -385,21 +385,37 @@ Value RetailPurchaseExport::run() {
         rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         const Value type(returns ? "R" : "P");
+        // A line's cells read as texts in one call a row; what the line makes
+        // of each column made once for each text the column holds.
+        enum : size_t { kAlias, kDay, kBill, kBatch, kQty, kRate };
+        RetailTexts row(cells, {"Alias", "EntryDate", "GrNo", "Batch", "Qty", "Rate"});
+        // The product's code as its field holds it; none for a document
+        // without lines.
+        struct Code {
+            bool any = false;
+            std::string pd;
+        };
+        RetailByText<Code> code(kAlias, [pd_width](const Value& alias) {
+            return alias.is_number() ? Code{true, rt::padr(std::to_string(alias.as_long()), pd_width)} : Code{};
+        });
+        RetailByText<Value> day(kDay, retail_date_of), qty(kQty, retail_number_of), rate(kRate, retail_number_of);
+        RetailByText<std::string> bill(
+            kBill, [](const Value& v) { return v.is_nil() ? std::string() : rt::string_or_text(v); });
         for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, ADORECORDSET::Msg::MOVENEXT())) {
-            Value alias = retail_col(cells, "Alias");
+            row.read();
+            const Code& product = code(row);
             // A document without lines brings no product: nothing to write.
-            if (!alias.is_number()) continue;
-            const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
-            Value entered = retail_col(cells, "EntryDate");
+            if (!product.any) continue;
+            const std::string& pd = product.pd;
             t_rows.text(t_stk, stockist);
             t_rows.text(t_prod, pd);
-            t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
-            t_rows.text(t_bill, retail_text(cells, "GrNo"));
-            t_rows.text(t_batch, retail_text(cells, "Batch"));
+            t_rows.set(t_date, day(row));
+            t_rows.text(t_bill, bill(row));
+            // The batch is a text column: its text is its value's.
+            t_rows.text(t_batch, row[kBatch].text);
             t_rows.set(t_type, type);
-            Value qty = retail_col(cells, "Qty"), rate = retail_col(cells, "Rate");
-            t_rows.set(t_units, qty.is_number() ? qty : Value(0));
-            t_rows.set(t_price, rate.is_number() ? rate : Value(0));
+            t_rows.set(t_units, qty(row));
+            t_rows.set(t_price, rate(row));
             if (!append(t_rows)) break;
             // The count row counts the rows the table holds.
             ++n_trans;
@@ -486,25 +502,53 @@ Value RetailMrpPtrExport::run() {
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
+        // A line's cells read as texts in one call a row; what the line makes
+        // of each column made once for each text the column holds.
+        enum : size_t {
+            kAlias,
+            kTax,
+            kBill,
+            kBillDay,
+            kName,
+            kPack,
+            kGroup,
+            kComp,
+            kBatch,
+            kExpiry,
+            kPts,
+            kPtr,
+            kMrp,
+            kExtra
+        };
+        RetailTexts row(cells, {"Alias", "TaxRate", "GrNo", "GrDate", "ProdName", "Strength", "GroupName", "MktAlias",
+                                "Batch", "ExpiryDate", "PurchaseRate", "SaleRate", "MRP", "LTExtra"});
+        RetailByText<std::string> code(kAlias, [pd_width](const Value& alias) {
+            return rt::padr(
+                alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias)),
+                pd_width);
+        });
+        auto text_of = [](const Value& v) { return Value(rt::string_or_empty(v)); };
+        RetailByText<Value> tax_rate(kTax, retail_number_of), bill(kBill, text_of), bill_day(kBillDay, retail_date_of),
+            prod_name(kName, text_of), pack(kPack, text_of), group(kGroup, text_of), comp(kComp, text_of),
+            batch(kBatch, text_of), expiry(kExpiry, retail_date_of), pts(kPts, retail_number_of),
+            ptr(kPtr, retail_number_of), mrp(kMrp, retail_number_of), extra(kExtra, retail_number_of);
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            Value alias = retail_col(cells, "Alias");
-            std::string code =
-                alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
-            const double tax = retail_number_of(retail_col(cells, "TaxRate")).number_value();
+            row.read();
+            const double tax = tax_rate(row).number_value();
             m_rows.text(m_stk, stockist);
-            m_rows.set(m_inv, Value(rt::string_or_empty(retail_col(cells, "GrNo"))));
-            m_rows.set(m_date, retail_date_of(retail_col(cells, "GrDate")));
-            m_rows.text(m_code, rt::padr(code, pd_width));
-            m_rows.set(m_name, Value(rt::string_or_empty(retail_col(cells, "ProdName"))));
-            m_rows.set(m_pack, Value(rt::string_or_empty(retail_col(cells, "Strength"))));
-            m_rows.set(m_cname, Value(rt::string_or_empty(retail_col(cells, "GroupName"))));
-            m_rows.set(m_comp, Value(rt::string_or_empty(retail_col(cells, "MktAlias"))));
-            m_rows.set(m_batch, Value(rt::string_or_empty(retail_col(cells, "Batch"))));
-            m_rows.set(m_exp, retail_date_of(retail_col(cells, "ExpiryDate")));
-            m_rows.set(m_pts, retail_number_of(retail_col(cells, "PurchaseRate")));
-            m_rows.set(m_ptr, retail_number_of(retail_col(cells, "SaleRate")));
-            m_rows.set(m_mrp, retail_number_of(retail_col(cells, "MRP")));
-            m_rows.set(m_mrp_vat, retail_number_of(retail_col(cells, "LTExtra")).number_value() > 0 ? yes : no);
+            m_rows.set(m_inv, bill(row));
+            m_rows.set(m_date, bill_day(row));
+            m_rows.text(m_code, code(row));
+            m_rows.set(m_name, prod_name(row));
+            m_rows.set(m_pack, pack(row));
+            m_rows.set(m_cname, group(row));
+            m_rows.set(m_comp, comp(row));
+            m_rows.set(m_batch, batch(row));
+            m_rows.set(m_exp, expiry(row));
+            m_rows.set(m_pts, pts(row));
+            m_rows.set(m_ptr, ptr(row));
+            m_rows.set(m_mrp, mrp(row));
+            m_rows.set(m_mrp_vat, extra(row).number_value() > 0 ? yes : no);
             m_rows.set(m_ptr_vat, tax > 0 ? no : yes);
             m_rows.set(m_vat, Value(tax));
             appended = m_rows.append();
