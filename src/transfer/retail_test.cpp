@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -20,8 +20,9 @@
 #include "platform/os/archive.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
-#include "transfer/windows/obrix.h"
+#include "transfer/retailrow.h"
 #include "transfer/testkit.h"
+#include "transfer/windows/obrix.h"
 
 namespace {
 
@@ -880,6 +881,49 @@ TEST_F(RetailExtraction, EachExportTellsItsRowsAndAsksBeforeAnEmptyPeriodReplace
         std::filesystem::remove_all(dir.file("OUT"));
         std::filesystem::create_directories(dir.file("OUT"));
     }
+}
+
+// A row's cells read as texts in one call, and what a column makes of them
+// made once for each text: the same as the cells read one by one as values,
+// NULLs told apart, over more texts than a column's memo holds (it starts
+// again past them) and texts met again after that.
+TEST_F(RetailExtraction, RowTextsAndWhatTheyMakeAreTheCellsValuesPastTheTextsAMemoHolds) {
+    Value conn(rt::create("ADOCONNECTION"_sym));
+    rt::assign(conn, "PROVIDER"_sym, Value("SQLOLEDB"));
+    rt::assign(conn, "CONNECTIONSTRING"_sym,
+               Value("Data Source=" + ado::quote_value("127.0.0.1," + std::to_string(server->port())) +
+                     ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword) + ";"));
+    rt::send(conn, "OPEN"_sym);
+    const long held = static_cast<long>(transfer::RetailByText<std::string>::kHeld);
+    // Codes beyond the memo's room, each met twice far apart; amounts with
+    // NULLs; a text column of a few values with blanks.
+    const std::string sql = "select g, g % " + std::to_string(held + 900) +
+                            " as code, case when g % 7 = 0 then null else (g % 50) * 1.25 end as amount,"
+                            " case when g % 11 = 0 then null else ' B' || (g % 3) end as batch"
+                            " from generate_series(1, " +
+                            std::to_string(2 * held + 1800) + ") g order by g";
+    Value rs = transfer::retail_execute(conn, sql, {}, 1, 60);
+    transfer::RetailRow cells(rs);
+    transfer::RetailTexts row(cells, {"code", "amount", "batch"});
+    transfer::RetailByText<std::string> code(
+        0, [](const Value& v) { return rt::padr(v.is_number() ? std::to_string(v.as_long()) : std::string(), 12); });
+    transfer::RetailByText<Value> amount(1, [](const Value& v) { return v.is_number() ? v : Value(0); });
+    long rows = 0, nulls = 0;
+    for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym), ++rows) {
+        row.read();
+        const Value c = cells.col("code"), a = cells.col("amount"), b = cells.col("batch");
+        ASSERT_EQ(code(row), rt::padr(std::to_string(c.as_long()), 12)) << rows;
+        const Value& made = amount(row);
+        ASSERT_EQ(row[1].null, a.is_nil()) << rows;
+        ASSERT_EQ(made.number_value(), a.is_nil() ? 0.0 : a.number_value()) << rows;
+        ASSERT_EQ(made.decimals(), a.is_nil() ? Value(0).decimals() : a.decimals()) << rows;
+        ASSERT_EQ(row[2].null, b.is_nil()) << rows;
+        ASSERT_EQ(row[2].text, b.is_nil() ? std::string() : rt::string_or_text(b)) << rows;
+        nulls += row[1].null + row[2].null;
+    }
+    EXPECT_EQ(rows, 2 * held + 1800);
+    EXPECT_GT(nulls, rows / 7);
+    rt::send(conn, "CLOSE"_sym);
 }
 
 }  // namespace
