@@ -905,14 +905,18 @@ TEST_F(RetailExtraction, RowTextsAndWhatTheyMakeAreTheCellsValuesPastTheTextsAMe
     Value rs = transfer::retail_execute(conn, sql, {}, 1, 60);
     transfer::RetailRow cells(rs);
     transfer::RetailTexts row(cells, {"code", "amount", "batch"});
-    transfer::RetailByText<std::string> code(
-        0, [](const Value& v) { return rt::padr(v.is_number() ? std::to_string(v.as_long()) : std::string(), 12); });
+    auto padded = [](const Value& v) {
+        return rt::padr(v.is_number() ? std::to_string(v.as_long()) : std::string(), 12);
+    };
+    // The codes through a memo of its full room and one of a run's.
+    transfer::RetailByText<std::string> code(0, padded), code_run(0, padded, transfer::RetailByText<std::string>::kRun);
     transfer::RetailByText<Value> amount(1, [](const Value& v) { return v.is_number() ? v : Value(0); });
     long rows = 0, nulls = 0;
     for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym), ++rows) {
         row.read();
         const Value c = cells.col("code"), a = cells.col("amount"), b = cells.col("batch");
         ASSERT_EQ(code(row), rt::padr(std::to_string(c.as_long()), 12)) << rows;
+        ASSERT_EQ(code_run(row), code(row)) << rows;
         const Value& made = amount(row);
         ASSERT_EQ(row[1].null, a.is_nil()) << rows;
         ASSERT_EQ(made.number_value(), a.is_nil() ? 0.0 : a.number_value()) << rows;

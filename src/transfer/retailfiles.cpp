@@ -225,9 +225,12 @@ Value RetailSalesExport::run() {
             }
             return exp;
         });
-        RetailByText<std::string> entry_digits(kEntry, [](const Value& entry) {
-            return rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0');
-        });
+        RetailByText<std::string> entry_digits(
+            kEntry,
+            [](const Value& entry) {
+                return rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0');
+            },
+            RetailByText<std::string>::kRun);
         RetailByText<std::string> series_letter(
             kSeries, [](const Value& v) { return rt::left(v.is_nil() ? std::string() : rt::string_or_text(v), 1); });
         RetailByText<Value> qty(kQty, retail_number_of), free(kFree, retail_number_of),
@@ -400,7 +403,8 @@ Value RetailPurchaseExport::run() {
         });
         RetailByText<Value> day(kDay, retail_date_of), qty(kQty, retail_number_of), rate(kRate, retail_number_of);
         RetailByText<std::string> bill(
-            kBill, [](const Value& v) { return v.is_nil() ? std::string() : rt::string_or_text(v); });
+            kBill, [](const Value& v) { return v.is_nil() ? std::string() : rt::string_or_text(v); },
+            RetailByText<std::string>::kRun);
         for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, ADORECORDSET::Msg::MOVENEXT())) {
             row.read();
             const Code& product = code(row);
@@ -528,9 +532,9 @@ Value RetailMrpPtrExport::run() {
                 pd_width);
         });
         auto text_of = [](const Value& v) { return Value(rt::string_or_empty(v)); };
-        RetailByText<Value> tax_rate(kTax, retail_number_of), bill(kBill, text_of), bill_day(kBillDay, retail_date_of),
-            prod_name(kName, text_of), pack(kPack, text_of), group(kGroup, text_of), comp(kComp, text_of),
-            batch(kBatch, text_of), expiry(kExpiry, retail_date_of), pts(kPts, retail_number_of),
+        RetailByText<Value> tax_rate(kTax, retail_number_of), bill(kBill, text_of, RetailByText<Value>::kRun),
+            bill_day(kBillDay, retail_date_of), prod_name(kName, text_of), pack(kPack, text_of), group(kGroup, text_of),
+            comp(kComp, text_of), batch(kBatch, text_of), expiry(kExpiry, retail_date_of), pts(kPts, retail_number_of),
             ptr(kPtr, retail_number_of), mrp(kMrp, retail_number_of), extra(kExtra, retail_number_of);
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             row.read();

@@ -135,12 +135,15 @@ struct RrMade {
     std::string fitted;  // as the line's field holds it (rural_fitted)
 };
 using RrByText = RetailByText<RrMade>;
-RrByText rr_by_text(size_t column, std::string (*make)(const Value&), int width) {
-    return RrByText(column, [make, width](const Value& v) {
-        RrMade m{make(v), {}};
-        m.fitted = rural_fitted(m.text, width);
-        return m;
-    });
+RrByText rr_by_text(size_t column, std::string (*make)(const Value&), int width, size_t held = RrByText::kHeld) {
+    return RrByText(
+        column,
+        [make, width](const Value& v) {
+            RrMade m{make(v), {}};
+            m.fitted = rural_fitted(m.text, width);
+            return m;
+        },
+        held);
 }
 
 }  // namespace ruralretail_detail
@@ -331,7 +334,8 @@ bool RetailObrixExport::rural() {
             // Each column's texts made once a record set: the lines carry the
             // same few numbers, days and entries over and over.
             using ruralretail_detail::rr_by_text;
-            auto entry_number = rr_by_text(kEntryNo, ruralretail_detail::rr_number, 20);
+            using ruralretail_detail::RrByText;
+            auto entry_number = rr_by_text(kEntryNo, ruralretail_detail::rr_number, 20, RrByText::kRun);
             auto entry_day = rr_by_text(
                 kEntryDate,
                 [](const Value& v) {

@@ -126,16 +126,18 @@ private:
 // number's value), made from the cell's value once for each text the column
 // holds and once for NULL; a later cell of the same text is only read as
 // text, so that what is made is the value road's by construction. At most
-// kHeld texts are kept (past them the memo starts again), so that its
-// memory does not grow with the rows. A record set whose cells are not read
-// directly has each made from its value. What is given holds until the
-// next call.
+// `held` texts are kept (past them the memo starts again), so that its
+// memory does not grow with the rows: kHeld for a master's codes and the
+// numbers and days lines repeat, kRun for a document's number, which its
+// lines give in one run. A record set whose cells are not read directly has
+// each made from its value. What is given holds until the next call.
 template <class T>
 class RetailByText {
 public:
     using Make = std::function<T(const rt::Value&)>;
-    static constexpr size_t kHeld = 4096;
-    RetailByText(size_t column, Make make) : column_(column), make_(std::move(make)) {}
+    static constexpr size_t kHeld = 4096, kRun = 16;
+    RetailByText(size_t column, Make make, size_t held = kHeld)
+        : column_(column), make_(std::move(make)), held_(held < 1 ? 1 : held) {}
     const T& operator()(RetailTexts& row) {
         if (!row.direct()) return made_ = make_(row.value(column_));
         const ado::CellText& cell = row[column_];
@@ -150,7 +152,7 @@ public:
         if (last_ && last_->first == cell.text) return last_->second;
         auto it = texts_.find(cell.text);
         if (it == texts_.end()) {
-            if (texts_.size() >= kHeld) texts_.clear();
+            if (texts_.size() >= held_) texts_.clear();
             it = texts_.emplace(std::string(cell.text), make_(row.value(column_))).first;
         }
         last_ = &*it;
@@ -169,6 +171,7 @@ private:
     };
     size_t column_;
     Make make_;
+    size_t held_;
     std::unordered_map<std::string, T, Hash, std::equal_to<>> texts_;
     const std::pair<const std::string, T>* last_ = nullptr;
     T null_{}, made_{};
