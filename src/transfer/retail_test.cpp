@@ -908,8 +908,8 @@ TEST_F(RetailExtraction, RowTextsAndWhatTheyMakeAreTheCellsValuesPastTheTextsAMe
     auto padded = [](const Value& v) {
         return rt::padr(v.is_number() ? std::to_string(v.as_long()) : std::string(), 12);
     };
-    // The codes through a memo of its full room and one of a run's.
-    transfer::RetailByText<std::string> code(0, padded), code_run(0, padded, transfer::RetailByText<std::string>::kRun);
+    // The codes through a memo of its full room and one of sixteen texts.
+    transfer::RetailByText<std::string> code(0, padded), code_run(0, padded, 16);
     transfer::RetailByText<Value> amount(1, [](const Value& v) { return v.is_number() ? v : Value(0); });
     long rows = 0, nulls = 0;
     for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym), ++rows) {

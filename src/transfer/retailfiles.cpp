@@ -230,7 +230,7 @@ Value RetailSalesExport::run() {
             [](const Value& entry) {
                 return rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0');
             },
-            RetailByText<std::string>::kRun);
+            RetailByText<std::string>::kDocuments);
         RetailByText<std::string> series_letter(
             kSeries, [](const Value& v) { return rt::left(v.is_nil() ? std::string() : rt::string_or_text(v), 1); });
         RetailByText<Value> qty(kQty, retail_number_of), free(kFree, retail_number_of),
@@ -404,7 +404,7 @@ Value RetailPurchaseExport::run() {
         RetailByText<Value> day(kDay, retail_date_of), qty(kQty, retail_number_of), rate(kRate, retail_number_of);
         RetailByText<std::string> bill(
             kBill, [](const Value& v) { return v.is_nil() ? std::string() : rt::string_or_text(v); },
-            RetailByText<std::string>::kRun);
+            RetailByText<std::string>::kDocuments);
         for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, ADORECORDSET::Msg::MOVENEXT())) {
             row.read();
             const Code& product = code(row);
@@ -532,7 +532,7 @@ Value RetailMrpPtrExport::run() {
                 pd_width);
         });
         auto text_of = [](const Value& v) { return Value(rt::string_or_empty(v)); };
-        RetailByText<Value> tax_rate(kTax, retail_number_of), bill(kBill, text_of, RetailByText<Value>::kRun),
+        RetailByText<Value> tax_rate(kTax, retail_number_of), bill(kBill, text_of, RetailByText<Value>::kDocuments),
             bill_day(kBillDay, retail_date_of), prod_name(kName, text_of), pack(kPack, text_of), group(kGroup, text_of),
             comp(kComp, text_of), batch(kBatch, text_of), expiry(kExpiry, retail_date_of), pts(kPts, retail_number_of),
             ptr(kPtr, retail_number_of), mrp(kMrp, retail_number_of), extra(kExtra, retail_number_of);

@@ -335,7 +335,7 @@ bool RetailObrixExport::rural() {
             // same few numbers, days and entries over and over.
             using ruralretail_detail::rr_by_text;
             using ruralretail_detail::RrByText;
-            auto entry_number = rr_by_text(kEntryNo, ruralretail_detail::rr_number, 20, RrByText::kRun);
+            auto entry_number = rr_by_text(kEntryNo, ruralretail_detail::rr_number, 20, RrByText::kDocuments);
             auto entry_day = rr_by_text(
                 kEntryDate,
                 [](const Value& v) {

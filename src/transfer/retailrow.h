@@ -128,14 +128,15 @@ private:
 // text, so that what is made is the value road's by construction. At most
 // `held` texts are kept (past them the memo starts again), so that its
 // memory does not grow with the rows: kHeld for a master's codes and the
-// numbers and days lines repeat, kRun for a document's number, which its
-// lines give in one run. A record set whose cells are not read directly has
+// numbers and days lines repeat, kDocuments for a document's number (lines
+// in the order of their day alone give a day's documents mixed, each met
+// on that day only). A record set whose cells are not read directly has
 // each made from its value. What is given holds until the next call.
 template <class T>
 class RetailByText {
 public:
     using Make = std::function<T(const rt::Value&)>;
-    static constexpr size_t kHeld = 4096, kRun = 16;
+    static constexpr size_t kHeld = 4096, kDocuments = 1024;
     RetailByText(size_t column, Make make, size_t held = kHeld)
         : column_(column), make_(std::move(make)), held_(held < 1 ? 1 : held) {}
     const T& operator()(RetailTexts& row) {
