@@ -3,7 +3,6 @@
 #include <optional>
 #include <set>
 
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -220,7 +219,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
         const bool found = m && m->seek(Value(key.substr(0, 5)), false);
         p.name = found ? tables::field_text(*m, C_PATMST::Fld::PTNAME()) : std::string();
         Value station;
-        const std::string acname = found ? ACCOUNTNAME(m->get(names::admin::field::ACISNO()), &station) : std::string();
+        const std::string acname = found ? ACCOUNTNAME(m->get(C_PATMST::Fld::ACISNO()), &station) : std::string();
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
         p.tin = found ? tables::field_text(*m, C_PATMST::Fld::REGNO()) : std::string();

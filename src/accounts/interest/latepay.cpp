@@ -8,7 +8,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -128,7 +127,7 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
     double sum = 0;
     auto dated_before = [&](const std::string& line_key) {
         if (!ledger.seek(Value(line_key), false)) return false;
-        const int32_t d = date_of(ledger, BLEDGER::Fld::GLDATE());
+        const int32_t d = date_of(ledger, GRLEDGER::Fld::GLDATE());
         return d != 0 && d < before;
     };
     ledger.lib_setorder(Value("GL_SR"));
@@ -197,13 +196,13 @@ int collect(const Collection& c) {
                                          tables::field_text(links, LINK::Fld::LINKEDGLIS());
             // A link whose bill line is gone has no bill to charge for.
             if (!lines.seek(Value(bill_key), false)) continue;
-            const double bill_amount = number_of(lines, BLEDGER::Fld::GLAMOUNT());
+            const double bill_amount = number_of(lines, GRLEDGER::Fld::GLAMOUNT());
             if (!(std::fabs(bill_amount) > c.threshold)) continue;
-            const int32_t bill_date = date_of(lines, BLEDGER::Fld::GLDATE());
-            int32_t bill_due = date_of(lines, BLEDGER::Fld::GLDUEDATE());
+            const int32_t bill_date = date_of(lines, GRLEDGER::Fld::GLDATE());
+            int32_t bill_due = date_of(lines, GRLEDGER::Fld::GLDUEDATE());
             if (bill_due == 0) bill_due = bill_date;
-            const std::string invoice = tables::field_text(lines, BLEDGER::Fld::GLVTSERIES()) +
-                                        tables::field_text(lines, BLEDGER::Fld::GLVHNO());
+            const std::string invoice = tables::field_text(lines, GRLEDGER::Fld::GLVTSERIES()) +
+                                        tables::field_text(lines, GRLEDGER::Fld::GLVHNO());
             const std::string receipt = s + v;
             if (rows.seek(Value(rt::padr(receipt, 9) + rt::padr(invoice, 9) + rt::dtos(bill_date)), false)) continue;
             const Late p =

@@ -434,7 +434,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     just_before(batches, tables::after_code(code));
     bool found = false;
     if (!batches.eof() && !batches.bof() &&
-        rt::alltrim(tables::field_as_text(batches, "BHPDCODE"_sym)) == rt::alltrim(code) &&
+        rt::alltrim(tables::field_as_text(batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(code) &&
         !rt::alltrim(code).empty()) {
         out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
         if (!out.expiry.is_date()) out.expiry = Value::empty_date();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -15,11 +14,12 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.field.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
@@ -85,7 +85,7 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
     c.taxes.seek(stock.get(C_STOCK::Fld::TXCD()), false);
     if (c.products.seek(Value(product), false)) {
         c.groups.seek(c.products.get(PRODUCT::Fld::PDGPCODE()), false);
-        c.categories.seek(c.products.get(names::admin::field::PDCATCD()), false);
+        c.categories.seek(c.products.get(PRODUCT::Fld::PDCATCD()), false);
     } else {
         // No product: no group or category either.
         c.groups.seek(Value(std::string(1, '\xFF')), false);
@@ -119,8 +119,8 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
     const double q1 = num(stock, C_STOCK::Fld::TOTQTY1()),
                  q2 = num(stock, C_STOCK::Fld::TOTQTY2()),
                  conv = num(stock, C_STOCK::Fld::CONVFACTOR());
-    const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(names::settings::field::TXMRPFLAG()));
-    const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(names::settings::field::TXRSTRATE());
+    const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(TAXTYPE::Fld::TXMRPFLAG()));
+    const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(TAXTYPE::Fld::TXRSTRATE());
     const LineAmounts& a = r.amounts;
     std::string problem;
     if (!append_row(t1, r.id, problem)) return problem;
@@ -176,7 +176,7 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
         t1.put(T1::Fld::E8(), c.products.get(PRODUCT::Fld::PDLOWUNIT()));
     }
     if (!r.link.empty()) t1.put(T1::Fld::C8(), Value(r.link));
-    if (!c.categories.eof()) t1.put(T1::Fld::F1(), c.categories.get(names::admin::field::PDCATNAME()));
+    if (!c.categories.eof()) t1.put(T1::Fld::F1(), c.categories.get(CATMST::Fld::PDCATNAME()));
     if (!c.groups.eof()) t1.put(T1::Fld::F2(), c.groups.get(GROUP::Fld::GPNAME()));
     t1.put(T1::Fld::F3(), c.batches.get(BATCH::Fld::BHPPRICE()));
     t1.put(T1::Fld::F4(), c.batches.get(BATCH::Fld::BHSPRICE()));

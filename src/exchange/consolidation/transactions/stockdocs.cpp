@@ -23,7 +23,6 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -49,7 +48,6 @@
 #include "tables/second-edition-stock/adjust.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "util/names.field.h"
 
 namespace consolidation {
 
@@ -102,7 +100,7 @@ void seek_or_end(DBFSERVER& t, const std::string& key) {
 std::string link_of(StockTables& t, const std::string& supplier) {
     if (is_blank(supplier)) return {};
     const std::string key = rt::padr(rt::alltrim(supplier), 10) +
-                            rt::padr(rt::alltrim(tables::field_as_text(t.stock, C_CNDTLSTOCK::Msg::PDCD())), 20);
+                            rt::padr(rt::alltrim(tables::field_as_text(t.stock, C_STOCK::Fld::PDCD())), 20);
     if (!t.links.seek(Value(key), false)) return {};
     return tables::field_as_text(t.links, PDLINK::Fld::PDLMPDCODE());
 }
@@ -134,7 +132,7 @@ void put_account(StockTables& t, DBFSERVER& party) {
     const Value account = party.get(names::admin::field::ACISNO());
     t.m3.put(M3::Fld::C5(), account);
     GETACCOUNTPOS(t.accounts, t.schedules, account);
-    t.m3.put(M3::Fld::C6(), t.accounts.get(names::util::field::ACNAME()));
+    t.m3.put(M3::Fld::C6(), t.accounts.get(ACCOUNT::Fld::ACNAME()));
     t.m3.put(M3::Fld::C7(), t.schedules.get(SCHEDULE::Fld::SCNAME()));
 }
 
