@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "admin/names.upper.h"
 #include "core/tabledecl.h"
 #include "designer/query/tables.names.h"
 #include "platform/runtime/strfuncs.h"
@@ -104,10 +103,10 @@ std::string QRYNOTE::GETNOTE(const Value& code, const Value& kind, const Value& 
     const long n = designer::level_of(level);
     if (!seek(Value(designer::note_key(c, k, n)), false)) return std::string(designer::kPiece, ' ');
     std::string text;
-    while (!eof() && rt::alltrim(rt::string_or_empty(get(QRYDTL::Fld::QRYCODE()))) == c &&
+    while (!eof() && rt::alltrim(rt::string_or_empty(get(QRYNOTE::Fld::QRYCODE()))) == c &&
            rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == k &&
            designer::level_of(get(QRYNOTE::Fld::LEVEL())) == n) {
-        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(names::admin::upper::NOTE())));
+        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(QRYNOTE::Fld::NOTE())));
         skip(1);
     }
     return text;
@@ -125,7 +124,7 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
     // any is rewritten: a piece moved to the new number leaves the old key.
     std::vector<long> pieces;
     if (seek(Value(designer::note_key(code, kind, old_level)), false)) {
-        while (!eof() && rt::string_or_empty(get(QRYDTL::Fld::QRYCODE())) == code &&
+        while (!eof() && rt::string_or_empty(get(QRYNOTE::Fld::QRYCODE())) == code &&
                rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == kind &&
                designer::level_of(get(QRYNOTE::Fld::LEVEL())) == old_level) {
             pieces.push_back(recno());
@@ -139,17 +138,17 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
             delete_record();
         } else {
             if (old_level != level) put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
-            put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+            put(QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
             rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) return false;
-        put(QRYDTL::Fld::QRYCODE(), Value(code));
+        put(QRYNOTE::Fld::QRYCODE(), Value(code));
         put(QRYNOTE::Fld::QRYBLOCK(), Value(kind));
         put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
-        put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+        put(QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
         rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         COMMITANDUNLOCK();
     }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "admin/names.upper.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "designer/report/tables.names.h"
@@ -241,7 +240,7 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
                 delete_record();
             } else {
                 if (old_level != level) put(::REPNOTE::Fld::LEVEL(), Value(level));
-                put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
+                put(::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
                 rest.erase(0, std::min(kPiece, rest.size()));
             }
             COMMITANDUNLOCK();
@@ -263,7 +262,7 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
         put(::REPDTL::Fld::REPCLCODE(), Value(client));
         put(::REPNOTE::Fld::REPBLOCK(), Value(block));
         put(::REPNOTE::Fld::LEVEL(), Value(level));
-        put(names::admin::upper::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
+        put(::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
         rest.erase(0, std::min(kPiece, rest.size()));
         COMMITANDUNLOCK();
     }

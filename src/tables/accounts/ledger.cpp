@@ -398,7 +398,7 @@ void GRLEDGER::widen_series() {
                 const std::string no = tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO());
                 if (starts_with_capital(no)) {
                     put(::GRLEDGER::Fld::GLVTSERIES(), Value(series + no.substr(0, 1)));
-                    put(GLLINK::Fld::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
+                    put(::GRLEDGER::Fld::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
                 } else {
                     put(::GRLEDGER::Fld::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
                 }
@@ -500,13 +500,13 @@ std::string GRLEDGER::GETNARRATION(rt::Args a) { return narrations().GETPART(a);
 std::string GRLEDGER::PUTNARRATION(rt::Args a) { return narrations().PUTPART(a); }
 
 std::string GRLEDGER::GLNARRATION() {
-    return GETNARRATION(
-        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), Value(true)});
+    return GETNARRATION({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
+                         get(::GRLEDGER::Fld::GLISNO()), Value(true)});
 }
 
 Value GRLEDGER::SET_GLNARRATION(const Value& text) {
     return Value(PUTNARRATION(
-        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), text}));
+        {get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()), get(::GRLEDGER::Fld::GLISNO()), text}));
 }
 
 VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const std::string& number) {
@@ -514,13 +514,13 @@ VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const 
 }
 
 std::string GRLEDGER::GLNARRATIONDTL() {
-    return GETNARRATION(
-        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), Value(false)});
+    return GETNARRATION({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
+                         get(::GRLEDGER::Fld::GLISNO()), Value(false)});
 }
 
 bool GRLEDGER::DELETEPART(const Value& voucher_too) {
-    return narrations().DELETEPART(
-        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), voucher_too});
+    return narrations().DELETEPART({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
+                                    get(::GRLEDGER::Fld::GLISNO()), voucher_too});
 }
 
 Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
@@ -736,8 +736,8 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
 
 rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     using namespace GRLEDGER_decl;
-    const Value series = get(::GRLEDGER::Fld::GLVTSERIES()), no = get(GLLINK::Fld::GLVHNO()),
-                item = get(GLLINK::Fld::GLISNO());
+    const Value series = get(::GRLEDGER::Fld::GLVTSERIES()), no = get(::GRLEDGER::Fld::GLVHNO()),
+                item = get(::GRLEDGER::Fld::GLISNO());
     const std::string ref = rt::alltrim(field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
     double bill = 0;
     if (!ref.empty()) {
@@ -770,8 +770,8 @@ bool GRLEDGER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0])) {
         if (!APPEND(Value())) return true;
         put(::GRLEDGER::Fld::GLVTSERIES(), a[1]);
-        put(GLLINK::Fld::GLVHNO(), a[2]);
-        put(GLLINK::Fld::GLISNO(), a[3]);
+        put(::GRLEDGER::Fld::GLVHNO(), a[2]);
+        put(::GRLEDGER::Fld::GLISNO(), a[3]);
     }
     if (!RECLOCK(Value())) return true;
     put(::GRLEDGER::Fld::GLDATE(), a[4]);

@@ -156,7 +156,7 @@ Value ACCOUNT::PAIMPORT() {
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
                                                       {Value(), Value(), Value(), Value(), Value("SC_SR")});
     auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
-    set(PAIMPORT::Msg::CSCD(), get(ACADDRES::Fld::ACISNO()));
+    set(PAIMPORT::Msg::CSCD(), get(ACCOUNT::Fld::ACISNO()));
     set(PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(ACCOUNT::Fld::ACSCISNO()), 5)));
     set(PAIMPORT::Msg::CSNAME(), get(ACCOUNT::Fld::ACNAME()));
     set(PAIMPORT::Msg::CSPNAME(), get(ACCOUNT::Fld::ACPNAME()));
@@ -173,7 +173,7 @@ Value ACCOUNT::PAIMPORT() {
                                                               {PAIMPORT::Msg::CSMOBILE(), ACADDRES::Fld::ACMOBILE()},
                                                               {PAIMPORT::Msg::CSEMAIL(), ACADDRES::Fld::ACEMAIL()},
                                                               {PAIMPORT::Msg::CSWEB(), ACADDRES::Fld::ACWEB()}};
-    const bool has_address = addresses && addresses->seek(get(ACADDRES::Fld::ACISNO()), false);
+    const bool has_address = addresses && addresses->seek(get(ACCOUNT::Fld::ACISNO()), false);
     for (const auto& [to, from] : from_address) {
         Value v = has_address ? addresses->get(from) : Value("");
         set(to, v.is_string() ? v : Value(""));

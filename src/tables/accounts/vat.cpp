@@ -298,11 +298,12 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     lib_setorder(Value("VATHTD"));
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), rt::string_or_empty(type)) &&
-           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
+    for (;
+         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), rt::string_or_empty(type)) &&
+         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
          skip(1))
-        out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(GLHDR::Fld::GLTINNO()), get(GLHDR::Fld::GLREFNO()),
-                                get(GLDTL::Fld::GLVHNO()), get(GLHDR::Fld::GLDATE()), get(GLDTL::Fld::GLAMOUNT())}));
+        out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(VATHDR::Fld::GLTINNO()), get(VATHDR::Fld::GLREFNO()),
+                                get(VATHDR::Fld::GLVHNO()), get(VATHDR::Fld::GLDATE()), get(VATHDR::Fld::GLAMOUNT())}));
     return out;
 }
 
@@ -320,8 +321,9 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
                                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
-           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
+    for (;
+         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
+         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
@@ -358,9 +360,9 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
         }
         if (wanted)
             out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(VATHDR::Fld::GLSTATION()),
-                                    get(GLHDR::Fld::GLTINNO()), get(GLDTL::Fld::GLVHNO()), get(GLHDR::Fld::GLDATE()),
-                                    Value(entries), get(VATHDR::Fld::GLPERMITNO()), get(GLDTL::Fld::GLAMOUNT()),
-                                    get(GLDTL::Fld::GLVTSERIES()), get(VATHDR::Fld::GLINVNO()), Value(0),
+                                    get(VATHDR::Fld::GLTINNO()), get(VATHDR::Fld::GLVHNO()), get(VATHDR::Fld::GLDATE()),
+                                    Value(entries), get(VATHDR::Fld::GLPERMITNO()), get(VATHDR::Fld::GLAMOUNT()),
+                                    get(VATHDR::Fld::GLVTSERIES()), get(VATHDR::Fld::GLINVNO()), Value(0),
                                     get(VATHDR::Fld::GLINVDT())}));
     }
     tables::close_table(taxtypes);
@@ -383,8 +385,8 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
         for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), t) &&
-               rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first &&
-               rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
+               rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first &&
+               rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
              skip(1)) {
             const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
                               no = field_text(*this, VATHDR::Fld::GLVHNO());
@@ -437,8 +439,9 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     lib_setorder(Value("VATHTD"));
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
-           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
+    for (;
+         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
+         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
         const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
                           no = field_text(*this, VATHDR::Fld::GLVHNO());
@@ -479,7 +482,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
                           account = field_text(*this, VATHDR::Fld::GLACISNO());
         const std::string name = without_punctuation(rt::alltrim(field_text(*this, VATHDR::Fld::GLACNAME())), true);
         const Value station = get(VATHDR::Fld::GLSTATION());
-        const double amount = tables::num(get(GLDTL::Fld::GLAMOUNT()));
+        const double amount = tables::num(get(VATHDR::Fld::GLAMOUNT()));
         std::string lines_of[4];
         std::string address;
         if (addresses && addresses->used() && addresses->seek(Value(account), false)) {

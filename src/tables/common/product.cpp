@@ -257,9 +257,9 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
         code = product_cpp::kGenerated + rt::left(rt::padl(std::to_string(number), 5, '0'), 5);
         if (APPEND(Value())) {
             put(::PRODUCT::Fld::PDCODE(), Value(code));
-            put(C_PDMST::Fld::PDNAME(), name);
+            put(::PRODUCT::Fld::PDNAME(), name);
             put(::PRODUCT::Fld::PDLOWUNIT(), Value(1));
-            put(C_PDMST::Fld::PDCATCD(), Value("M"));
+            put(::PRODUCT::Fld::PDCATCD(), Value("M"));
             put(::PRODUCT::Fld::PDSTXSEQNO(), Value("SV1"));
             put(::PRODUCT::Fld::PDPTXSEQNO(), Value("PV1"));
             if (!packing.is_nil()) put(::PRODUCT::Fld::PDPACKING(), packing);

@@ -427,7 +427,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
 Value EXPIHDR::PARTYCD() { return get(::EXPIHDR::Fld::SUPCD()); }
 
 Value EXPIHDR::SET_PARTYCD(const Value& v) {
-    put(COLLINK::Fld::SUPCD(), v);
+    put(::EXPIHDR::Fld::SUPCD(), v);
     return v;
 }
 

@@ -150,7 +150,7 @@ void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& fl
     put(ILOG::Fld::FILENAME(), file);
     put(ILOG::Fld::LOGDATE(), date);
     put(ILOG::Fld::FLAG(), flag);
-    put(GSRVFRQ::Fld::SERVICE(), service);
+    put(ILOG::Fld::SERVICE(), service);
     COMMITANDUNLOCK();
 }
 

@@ -199,7 +199,7 @@ bool DISCMAS::SEEKDISC(const Value& category, const Value& group, const Value& p
 bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& supplier,
                        const Value& amount) {
     return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount,
-                                  [this] { return tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0; });
+                                  [this] { return tables::num(get(DISCSUP::Fld::MDCREDIT())) == 0; });
 }
 
 void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product, const Value& customer, bool cash,
@@ -296,10 +296,10 @@ void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supp
                      const Value& category, DiscountRate& r, Value& found) {
     r.factor = 1;
     if (!SEEKDISC(category, group, product, supplier, amount)) return;
-    const double d = tables::num(get(DISCMAS::Fld::MDCREDIT()));
+    const double d = tables::num(get(DISCSUP::Fld::MDCREDIT()));
     r.factor = discmas_cpp::less_by_factor(*this);
     found = Value(0);
-    if (!(d == 0 && tables::num(get(DISCMAS::Fld::MDLESS())) != 0)) r.discount = Value(d);
+    if (!(d == 0 && tables::num(get(DISCSUP::Fld::MDLESS())) != 0)) r.discount = Value(d);
 }
 
 bool DISCSUP::GETMDRATE(rt::Args a) {
@@ -323,7 +323,7 @@ Value CUDISCMAS::MDPDNAME() {
 }
 
 Value SUDISCMAS::MDCUNAME() {
-    return tables::attached_field(SUPTBL, get(DISCMAS::Fld::MDCUCODE()), SUPPLIER::Fld::SUNAME());
+    return tables::attached_field(SUPTBL, get(DISCSUP::Fld::MDCUCODE()), SUPPLIER::Fld::SUNAME());
 }
 
 Value CUDISCMAS::PREINIT(rt::Args a) {

@@ -18,7 +18,7 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/party.h"
 #include "tables/qx-masters/patient.names.h"
-#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -241,7 +241,7 @@ Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
         &Fld::EXTORDDT, &Fld::EXTORDAMT, &Fld::TOTALAMT, &Fld::SCCODENO, &Fld::SCCODEDT, &Fld::BALANCE};
     if (!seek(a[0], false)) {
         if (!APPEND(Value())) return Value();
-        put(C_PATMST::Fld::PTCD(), a[0]);
+        put(PANMST::Fld::PTCD(), a[0]);
     }
     if (!RECLOCK(Value())) return Value();
     for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i + 1]);
@@ -281,13 +281,13 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
 }
 
 Value SIHDR_PAT::PTNAME() {
-    Value patient = get(C_NCHDR::Fld::PATIENT());
+    Value patient = get(C_SIHDR::Fld::PATIENT());
     auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
     return patients ? patients->PATIENTNAME(patient) : patient;
 }
 
 std::string SIHDR_PAT::SHNO() {
-    return rt::string_or_empty(get(C_NCHDR::Fld::SHSSR())) + tables::six_digits(get(C_NCHDR::Fld::SHINVNO()));
+    return rt::string_or_empty(get(C_SIHDR::Fld::SHSSR())) + tables::six_digits(get(C_SIHDR::Fld::SHINVNO()));
 }
 
 const rt::Class& C_PATMST::static_class() {

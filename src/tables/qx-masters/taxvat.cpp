@@ -5,7 +5,6 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
-#include "tables/common/taxtype.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
@@ -130,7 +129,7 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
     if (!tables::had_field(old, "ABATERT") && abatement.long_value() > 0) {
         tables::each_record_natural(*this, [&] {
-            if (rt::is_true(get(TAXTYPE::Fld::TXMRPFLAG()))) FIELDPUT(abatement, get(TAXTYPE::Fld::TXRSTRATE()));
+            if (rt::is_true(get(C_TAXMST::Fld::MRPFLAG()))) FIELDPUT(abatement, get(C_TAXMST::Fld::TAXRT()));
         });
     }
     if (!tables::had_field(old, "TXINCLLTE")) {

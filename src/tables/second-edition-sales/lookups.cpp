@@ -24,7 +24,6 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/invhdr.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.msg.h"
@@ -32,6 +31,7 @@
 #include "tables/second-edition-sales/orders.h"
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/proforma.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.h"
@@ -137,13 +137,13 @@ Value C_SIHDR::patient_name_call(rt::Args a) {
 }
 
 Value SIHDR_PATIENT::VIEW_PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get(C_NCHDR::Fld::PATIENT()));
+    return second_edition::master_patient_name(PATMSTTBL, get(C_SIHDR::Fld::PATIENT()));
 }
 
-Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get(C_NCHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
+Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get(C_SIHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
 
 Value SIHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get(C_NCHDR::Fld::DTCD()), get(C_NCHDR::Fld::DTNAME()));
+    return second_edition::master_doctor_name(ODOCTOR, get(C_SIHDR::Fld::DTCD()), get(C_SIHDR::Fld::DTNAME()));
 }
 
 std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
@@ -155,9 +155,9 @@ Value C_SRHDR::patient_name_call(rt::Args a) {
     return Value(PATIENTNAME(a[0], regno));
 }
 
-Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get(C_NCHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
+Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get(C_SRHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
 
-Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get(C_NCHDR::Fld::PATIENT())); }
+Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get(C_SRHDR::Fld::PATIENT())); }
 
 rt::Array C_SRHDR::SRETBROWSERCOLS() {
     constexpr auto column = core::browse_column;
@@ -199,7 +199,7 @@ Value PIHDR_SUPMST::PARTYNAME() {
     return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, TTRAN::Fld::PARTYCD()));
 }
 
-Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get(C_INVHDR::Fld::CUCD())); }
+Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get(C_RETHDR::Fld::CUCD())); }
 
 rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purchase, const Value& with_name) {
     constexpr auto column = core::browse_column;
@@ -323,7 +323,7 @@ Value C_RCDTL::PTNAME() {
 
 Value C_RCDTL::PTCUNAME() {
     const std::string sr = rt::string_or_empty(get(C_RCDTL::Fld::SR()));
-    const Value number(rt::string_or_empty(get(C_NCHDR::Fld::SRSSR())) + tables::six_digits(get(C_NCHDR::Fld::SRNO())));
+    const Value number(rt::string_or_empty(get(C_RCDTL::Fld::SRSSR())) + tables::six_digits(get(C_RCDTL::Fld::SRNO())));
     if (tables::letter_in(sr, "SRO")) {
         if (sr == "S") {
             rt::send(SHTBL, dbf::msg::SEEK(), {number});
@@ -342,8 +342,8 @@ Value C_RCDTL::PTCUNAME() {
 
 double C_RCDTL::RCDBILLAMT() {
     const std::string sr = rt::string_or_empty(get(C_RCDTL::Fld::SR())),
-                      ssr = rt::string_or_empty(get(C_NCHDR::Fld::SRSSR()));
-    const std::string number = ssr + tables::six_digits(get(C_NCHDR::Fld::SRNO()));
+                      ssr = rt::string_or_empty(get(C_RCDTL::Fld::SRSSR()));
+    const std::string number = ssr + tables::six_digits(get(C_RCDTL::Fld::SRNO()));
     auto found = [](const Value& table, const Value& key) {
         DBFSERVER* s = qx_saleslookups::server_of(table);
         return s && s->seek(key, false) ? s : nullptr;
@@ -353,7 +353,7 @@ double C_RCDTL::RCDBILLAMT() {
     if (sr == "I" && (s = found(INVHDRTBL, Value(number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
     if (sr == "R" && (s = found(SRTBL, Value("R" + number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
     if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
-    if (sr == "A" && (s = found(ADVRCHTBL, get(C_NCHDR::Fld::SRNO()))))
+    if (sr == "A" && (s = found(ADVRCHTBL, get(C_RCDTL::Fld::SRNO()))))
         return tables::num(s->get(C_RCHDR::Fld::ADVAMT()));
     if (sr == "O" && ssr == "O" &&
         (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get(C_RCDTL::Fld::PTCD())), 5)))))
@@ -372,10 +372,10 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
     seek(Value(sr + ssr + no), false);
     for (;
          !eof() && rt::string_or_empty(get(C_RCDTL::Fld::SR())) == sr &&
-         rt::string_or_empty(get(C_NCHDR::Fld::SRSSR())) == ssr && tables::six_digits(get(C_NCHDR::Fld::SRNO())) == no;
+         rt::string_or_empty(get(C_RCDTL::Fld::SRSSR())) == ssr && tables::six_digits(get(C_RCDTL::Fld::SRNO())) == no;
          skip(1)) {
         const Value day = get(C_RCDTL::Fld::RCDATE());
-        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get(C_CNDTL::Fld::AMOUNT()));
+        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get(C_RCDTL::Fld::AMOUNT()));
     }
     return total;
 }
@@ -400,7 +400,7 @@ rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
     return cols;
 }
 
-Value ORDHDR_CUMST::CUNAME() { return seek_field(CUMSTTBL, get(C_INVHDR::Fld::CUCD()), CUSTOMER::Fld::CUNAME()); }
+Value ORDHDR_CUMST::CUNAME() { return seek_field(CUMSTTBL, get(C_ORDHDR::Fld::CUCD()), CUSTOMER::Fld::CUNAME()); }
 
 Value SALESORDERDETAIL_ORDDTL::PDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
 Value SALESORDERDETAIL_ORDDTL::PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
@@ -415,15 +415,15 @@ int64_t SALESORDERDETAIL_ORDDTL::MAXLEVEL() {
 }
 
 Value PERFORMAHDR_PATIENT::VIEW_PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get(C_NCHDR::Fld::PATIENT()));
+    return second_edition::master_patient_name(PATMSTTBL, get(C_PERHDR::Fld::PATIENT()));
 }
 
 Value PERFORMAHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get(C_NCHDR::Fld::DTCD()), get(C_NCHDR::Fld::DTNAME()));
+    return second_edition::master_doctor_name(ODOCTOR, get(C_PERHDR::Fld::DTCD()), get(C_PERHDR::Fld::DTNAME()));
 }
 
 Value PERDETAILBROWSER_STOCK::PDNAME() {
-    return seek_field(PD1MSTTBL, get(C_NCDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
+    return seek_field(PD1MSTTBL, get(PERDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
 }
 
 Value NCHDR_PATIENT::PATIENTNAME() {

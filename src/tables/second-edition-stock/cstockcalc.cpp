@@ -17,7 +17,6 @@
 #include "tables/names.setting.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/nac.names.h"
-#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
@@ -117,22 +116,22 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
     // rows the file no longer holds) ends it with an error naming the table
     // and Indexing: a quantity read in part is no balance.
     core::Walk w(*this, false);
-    for (; w.on() && rt::string_or_empty(get(C_OPSTK::Fld::PDCD())) == code &&
+    for (; w.on() && rt::string_or_empty(get(C_STOCK::Fld::PDCD())) == code &&
            (any_date || rt::date_or_zero(get(C_STOCK::Fld::STDATE())) < before);
          w.next()) {
-        const std::string sr = rt::string_or_empty(get(C_STOCK1::Fld::STSR()));
+        const std::string sr = rt::string_or_empty(get(C_STOCK::Fld::STSR()));
         const std::string sq = rt::string_or_empty(get(C_STOCK::Fld::STISEQSR()));
         const int32_t day = rt::date_or_zero(get(C_STOCK::Fld::STDATE()));
         const bool counted =
             day >= start && day <= end &&
-            (any_batch || (exact_batch ? rt::rtrim(rt::string_or_empty(get(C_OPSTK::Fld::BHNO()))) == rt::rtrim(bh)
-                                       : rt::string_or_empty(get(C_OPSTK::Fld::BHNO())) == bh));
-        const int sign = counted ? second_edition::stock_sign(sr, rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR())),
-                                                              sq, rt::string_or_empty(get(C_STOCK::Fld::STOSEQNO())))
+            (any_batch || (exact_batch ? rt::rtrim(rt::string_or_empty(get(C_STOCK::Fld::BHNO()))) == rt::rtrim(bh)
+                                       : rt::string_or_empty(get(C_STOCK::Fld::BHNO())) == bh));
+        const int sign = counted ? second_edition::stock_sign(sr, rt::string_or_empty(get(C_STOCK::Fld::STSEQSR())), sq,
+                                                              rt::string_or_empty(get(C_STOCK::Fld::STOSEQNO())))
                                  : 0;
         if (sign) {
-            s1 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY1()));
-            s2 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY2()));
+            s1 += sign * tables::num(get(C_STOCK::Fld::TOTQTY1()));
+            s2 += sign * tables::num(get(C_STOCK::Fld::TOTQTY2()));
         }
     }
     if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(area(), rt::string_or_empty(CNAME)));
@@ -146,8 +145,8 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
     const double no = tables::num(tables::entry_number(number));
     const std::string ref = rt::string_or_empty(reference);
     seek(Value(sr + " " + tables::six_digits(number)), false);
-    while (!eof() && rt::string_or_empty(get(C_STOCK1::Fld::STSR())) == sr &&
-           tables::num(get(C_STOCK1::Fld::STSEQNO())) == no) {
+    while (!eof() && rt::string_or_empty(get(C_STOCK::Fld::STSR())) == sr &&
+           tables::num(get(C_STOCK::Fld::STSEQNO())) == no) {
         if (rt::string_or_empty(get(C_STOCK::Fld::STOSEQNO())) == ref) return true;
         skip(1);
     }
@@ -157,19 +156,19 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
 rt::Array C_STOCK::PCALCARR(const Value& factor) {
     const double f = tables::num(factor);
     rt::Array a;
-    a.add(get(C_PKDTL::Fld::TXCD()));
+    a.add(get(C_STOCK::Fld::TXCD()));
     a.add(Value(f * CHARGEQTY()));
     a.add(Value(f * FREEQTY()));
-    a.add(get(C_PKDTL::Fld::RATE()));
-    a.add(get(C_PKDTL::Fld::CONVFACTOR()));
-    a.add(get(C_PKDTL::Fld::DISCRT()));
-    a.add(get(C_PKDTL::Fld::NETDISCRT()));
+    a.add(get(C_STOCK::Fld::RATE()));
+    a.add(get(C_STOCK::Fld::CONVFACTOR()));
+    a.add(get(C_STOCK::Fld::DISCRT()));
+    a.add(get(C_STOCK::Fld::NETDISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
-    a.add(get(C_OPSTK::Fld::PDCD()));
-    a.add(get(C_OPSTK::Fld::BHNO()));
+    a.add(get(C_STOCK::Fld::PDCD()));
+    a.add(get(C_STOCK::Fld::BHNO()));
     a.add(Value());
     a.add(Value());
     a.add(get(C_STOCK::Fld::CDISCBASIS()));
@@ -181,41 +180,41 @@ rt::Array C_STOCK::PRCALCARR(const Value& note_line) {
     using second_edition::field_of;
     rt::Array a;
     a.add(get(C_STOCK::Fld::STISEQSR()));
-    a.add(get(C_PKDTL::Fld::TOTQTY1()));
-    a.add(get(C_PKDTL::Fld::TOTQTY2()));
+    a.add(get(C_STOCK::Fld::TOTQTY1()));
+    a.add(get(C_STOCK::Fld::TOTQTY2()));
     a.add(field_of(note_line, CNDTLLP::Fld::LOWUNIT()));
     a.add(field_of(note_line, C_SVDTL1::Fld::BASEQTY()));
     a.add(field_of(note_line, C_SVDTL1::Fld::FREEQTY()));
-    a.add(get(C_PKDTL::Fld::RATE()));
-    a.add(get(C_PKDTL::Fld::DISCRT()));
+    a.add(get(C_STOCK::Fld::RATE()));
+    a.add(get(C_STOCK::Fld::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
     a.add(field_of(note_line, CNDTLLP::Fld::LESSBY()));
-    a.add(get(C_PKDTL::Fld::TXCD()));
-    a.add(get(C_OPSTK::Fld::PDCD()));
-    a.add(get(C_OPSTK::Fld::BHNO()));
+    a.add(get(C_STOCK::Fld::TXCD()));
+    a.add(get(C_STOCK::Fld::PDCD()));
+    a.add(get(C_STOCK::Fld::BHNO()));
     a.add(Value());
     a.add(Value());
     a.add(get(C_STOCK::Fld::CDISCBASIS()));
     a.add(get(C_STOCK::Fld::NDISCBASIS()));
-    a.add(get(C_PKDTL::Fld::NETDISCRT()));
+    a.add(get(C_STOCK::Fld::NETDISCRT()));
     a.add(field_of(note_line, CNDTLLP::Fld::CDRTTYPE()));
     return a;
 }
 
 rt::Array C_STOCK::SICALCARRAY(const Value& arg) {
     rt::Array a;
-    a.add(get(C_PKDTL::Fld::TOTQTY1()));
+    a.add(get(C_STOCK::Fld::TOTQTY1()));
     a.add(get(C_STOCK::Fld::STFREEQTY()));
-    a.add(ADVDIV(get(C_PKDTL::Fld::RATE()), Value(std::max(tables::num(get(C_STOCK::Fld::STBOXSIZE())), 1.0))));
-    a.add(get(C_PKDTL::Fld::DISCRT()));
+    a.add(ADVDIV(get(C_STOCK::Fld::RATE()), Value(std::max(tables::num(get(C_STOCK::Fld::STBOXSIZE())), 1.0))));
+    a.add(get(C_STOCK::Fld::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
-    a.add(get(C_OPSTK::Fld::PDCD()));
-    a.add(get(C_OPSTK::Fld::BHNO()));
+    a.add(get(C_STOCK::Fld::PDCD()));
+    a.add(get(C_STOCK::Fld::BHNO()));
     a.add(get(C_STOCK::Fld::STDATE()));
     a.add(second_edition::lot_disc(*this));
     a.add(arg);
@@ -228,10 +227,10 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
     const double no = tables::num(tables::entry_number(number));
     seek(Value(sr + ssr + tables::six_digits(number)), false);
     bool found = false;
-    while (!eof() && rt::string_or_empty(get(C_STOCK1::Fld::STSR())) == sr &&
-           tables::num(get(C_STOCK1::Fld::STSEQNO())) == no &&
-           rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR())) == ssr && !found) {
-        found = tables::num(get(C_PKDTL::Fld::NETDISCRT())) != 0;
+    while (!eof() && rt::string_or_empty(get(C_STOCK::Fld::STSR())) == sr &&
+           tables::num(get(C_STOCK::Fld::STSEQNO())) == no &&
+           rt::string_or_empty(get(C_STOCK::Fld::STSEQSR())) == ssr && !found) {
+        found = tables::num(get(C_STOCK::Fld::NETDISCRT())) != 0;
         skip(1);
     }
     return found;
@@ -239,10 +238,10 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
 
 std::string C_STOCK::STSTOCKISTNAME() {
     using second_edition::seek_field;
-    const std::string sr = rt::string_or_empty(get(C_STOCK1::Fld::STSR()));
+    const std::string sr = rt::string_or_empty(get(C_STOCK::Fld::STSR()));
     const std::string sq = rt::string_or_empty(get(C_STOCK::Fld::STISEQSR()));
-    const std::string number = tables::six_digits(get(C_STOCK1::Fld::STSEQNO()));
-    const std::string ssr = rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR()));
+    const std::string number = tables::six_digits(get(C_STOCK::Fld::STSEQNO()));
+    const std::string ssr = rt::string_or_empty(get(C_STOCK::Fld::STSEQSR()));
     const Value party = get(C_STOCK::Fld::STSTOCKIST());
     if (second_edition::stock_kind(sr, sq).issue) {
         if (sr == "S" && (sq == "S" || sq == "x"))

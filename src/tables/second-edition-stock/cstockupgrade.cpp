@@ -23,7 +23,6 @@
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/names.msg.h"
-#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -134,7 +133,7 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         if (!tables::had_field(old, "CDISCBASIS")) {
             tables::each_record_natural(*this, [this] {
                 if (!get(C_STOCK::Fld::CDISCBASIS()).is_empty() ||
-                    !tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "PQIKH"))
+                    !tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "PQIKH"))
                     return;
                 if (!RECLOCK(Value())) return;
                 put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
@@ -155,13 +154,13 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
             tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
-                if (tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "PK")) {
-                    put(C_PKDTL::Fld::TOTQTY1(), Value(tables::num(q1) + tables::num(q2)));
-                    put(C_PKDTL::Fld::SCHBASEQTY(), q1);
-                    put(C_PKDTL::Fld::SCHFREEQTY(), q2);
+                if (tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "PK")) {
+                    put(C_STOCK::Fld::TOTQTY1(), Value(tables::num(q1) + tables::num(q2)));
+                    put(C_STOCK::Fld::SCHBASEQTY(), q1);
+                    put(C_STOCK::Fld::SCHFREEQTY(), q2);
                 } else {
-                    put(C_PKDTL::Fld::TOTQTY1(), q1);
-                    put(C_PKDTL::Fld::TOTQTY2(), q2);
+                    put(C_STOCK::Fld::TOTQTY1(), q1);
+                    put(C_STOCK::Fld::TOTQTY2(), q2);
                 }
             });
             CLOSE();
@@ -177,10 +176,10 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         if (tables::open_self_ordered(*this, false)) {
             // Cash lines are numbered by their date: yymmdd as a number.
             tables::each_record_natural(*this, [this] {
-                if (!tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "CQ")) return;
+                if (!tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "CQ")) return;
                 Value date = get(C_STOCK::Fld::STDATE());
                 std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
-                put(C_STOCK1::Fld::STSEQNO(), rt::val(rt::right(ymd, 6)));
+                put(C_STOCK::Fld::STSEQNO(), rt::val(rt::right(ymd, 6)));
             });
             CLOSE();
         }

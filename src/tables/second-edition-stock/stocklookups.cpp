@@ -43,7 +43,7 @@ bool C_SRTSTK::SHORTITEM(rt::Args a) {
     put(C_SRTSTK::Fld::SSTSSR(), a[1]);
     put(C_SRTSTK::Fld::SSTINVNO(), tables::entry_number(a[2]));
     put(C_SRTSTK::Fld::SSDATE(), a[3]);
-    put(C_OPSTK::Fld::PDCD(), a[4]);
+    put(C_SRTSTK::Fld::PDCD(), a[4]);
     put(C_SRTSTK::Fld::INVQTY(), a[5]);
     put(C_SRTSTK::Fld::STOCKQTY(), a[6]);
     COMMITANDUNLOCK();
@@ -72,21 +72,21 @@ rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
 
 Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD())); }
 
-Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get(C_SPKDTL::Fld::CUCD())); }
+Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get(C_SPKHDR::Fld::CUCD())); }
 
 Value OPSTK_PDSUP::PDNAME() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), C_PDMST::Fld::PDNAME()); }
 Value OPSTK_PDSUP::PACKING() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDPACKING()); }
-Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUNAME()); }
-Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUSTATION()); }
-Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUSTNO()); }
+Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUNAME()); }
+Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUSTATION()); }
+Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUSTNO()); }
 
 Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
 Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
 std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() {
-    return PRNQTY(get(C_SVDTL1::Fld::QTY()), get(C_PKDTL::Fld::CONVFACTOR()));
+    return PRNQTY(get(C_SVDTL1::Fld::QTY()), get(C_SVDTL1::Fld::CONVFACTOR()));
 }
 std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() {
-    return PRNQTY(get(C_SVDTL1::Fld::QTY()), field_of(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
+    return PRNQTY(get(C_SVDTL2::Fld::QTY()), field_of(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
 }
 
 std::string PRNQTY(const Value& qty, const Value& factor) {

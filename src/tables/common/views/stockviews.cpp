@@ -11,14 +11,12 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/category.names.h"
 #include "tables/common/names.fn.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
@@ -26,6 +24,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/ttran.names.h"
 #include "tables/names.setting.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/adjust.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
@@ -87,19 +86,20 @@ Value STOCKEXTENDED::PREINIT(rt::Args a) {
 }
 
 Value STOCKEXTENDED::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), C_PDMST::Fld::PDNAME());
 }
 Value STOCKEXTENDED::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 std::string STOCKEXTENDED::STRIPBASEQTY() {
-    const double base = tables::num(get(EORDER::Fld::SCHBASEQTY())), free = tables::num(get(EORDER::Fld::SCHFREEQTY()));
+    const double base = tables::num(get(C_STOCK::Fld::SCHBASEQTY())),
+                 free = tables::num(get(C_STOCK::Fld::SCHFREEQTY()));
     if (base == 0 && free == 0)
-        return rt::padl(rt::alltrim(rt::str(get(EXINVDTL::Fld::TOTQTY1()), 7)) + "-" +
-                            rt::alltrim(rt::str(get(EXINVDTL::Fld::TOTQTY2()), 7)),
+        return rt::padl(rt::alltrim(rt::str(get(C_STOCK::Fld::TOTQTY1()), 7)) + "-" +
+                            rt::alltrim(rt::str(get(C_STOCK::Fld::TOTQTY2()), 7)),
                         10);
-    return TRANS(get(EORDER::Fld::SCHBASEQTY()), Value("99999999.99"));
+    return TRANS(get(C_STOCK::Fld::SCHBASEQTY()), Value("99999999.99"));
 }
 
 double STOCKEXTENDED::PROMOAMT() {
@@ -107,20 +107,20 @@ double STOCKEXTENDED::PROMOAMT() {
     if (rt::is_function(names::tables_common::fn::GETPROMOAMT()))
         return tables::num(
             rt::call_function(names::tables_common::fn::GETPROMOAMT(),
-                              {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(C_FDDTL::Fld::RATE()),
-                               get(EXINVDTL::Fld::TXCD()), get(C_FDDTL::Fld::PDCD()), get(BATCH::Fld::BHNO())}));
+                              {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(C_STOCK::Fld::RATE()),
+                               get(C_STOCK::Fld::TXCD()), get(C_STOCK::Fld::PDCD()), get(C_STOCK::Fld::BHNO())}));
     return stockviews_cpp::promo_amount(tables::table_of(TAXTBL), tables::table_of(BATCHTBL), FREEQTY(),
-                                        get(EXINVDTL::Fld::TXCD()), key);
+                                        get(C_STOCK::Fld::TXCD()), key);
 }
 
 double STOCKEXTENDED::AMOUNT() {
-    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(C_FDDTL::Fld::RATE()))) +
+    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(C_STOCK::Fld::RATE()))) +
            stockviews_cpp::round2(PROMOAMT());
 }
 
 double STOCKEXTENDED::RATELOOSE() {
-    const Value strip = tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT());
-    return tables::num(get(C_FDDTL::Fld::RATE())) / tables::at_least_one(strip);
+    const Value strip = tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT());
+    return tables::num(get(C_STOCK::Fld::RATE())) / tables::at_least_one(strip);
 }
 
 DBFSERVER* STOCKEXTENDED::batch_row() {
@@ -151,10 +151,10 @@ namespace stockviews_cpp {
 int64_t whole(const Value& v) { return static_cast<int64_t>(tables::num(v)); }
 }  // namespace stockviews_cpp
 
-int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(EXINVDTL::Fld::TOTQTY1())); }
-int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(EXINVDTL::Fld::TOTQTY2())); }
-int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(C_FDDTL::Fld::RATE())); }
-int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(EXSTOCK::Fld::NETRT())); }
+int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(C_STOCK::Fld::TOTQTY1())); }
+int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::TOTQTY2())); }
+int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(C_STOCK::Fld::RATE())); }
+int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::NETRT())); }
 Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY1()), v); }
 Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY2()), v); }
 Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(C_FDDTL::Fld::RATE()), v); }
@@ -162,14 +162,14 @@ Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(EXS
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
     const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
-    const double conv = tables::num(get(C_UNIT::Fld::CONVFACTOR()));
+    const double conv = tables::num(get(C_STOCK::Fld::CONVFACTOR()));
     strips = 0;
     tablets =
-        (tables::num(get(C_FDDTL::Fld::RATE())) * conv + tables::num(get(EXSTOCK::Fld::NETRT()))) +
-        direction * (tables::num(get(EXINVDTL::Fld::TOTQTY1())) * conv + tables::num(get(EXINVDTL::Fld::TOTQTY2())));
+        (tables::num(get(C_STOCK::Fld::RATE())) * conv + tables::num(get(C_STOCK::Fld::NETRT()))) +
+        direction * (tables::num(get(C_STOCK::Fld::TOTQTY1())) * conv + tables::num(get(C_STOCK::Fld::TOTQTY2())));
     if (tablets == 0) return true;
     if (conv <= 0) {
-        core::ui().error_box(GOMAINWINDOW, "Convfactor Factor " + TRAN(get(C_UNIT::Fld::CONVFACTOR()), Value("9999")) +
+        core::ui().error_box(GOMAINWINDOW, "Convfactor Factor " + TRAN(get(C_STOCK::Fld::CONVFACTOR()), Value("9999")) +
                                                "is negative or zero.");
         return true;
     }
@@ -200,10 +200,10 @@ int64_t STOCKDETAILSERVER::ACTQTY2() {
     return static_cast<int64_t>(tablets);
 }
 
-double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get(C_FDDTL::Fld::RATE()))); }
+double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get(C_STOCK::Fld::RATE()))); }
 
 std::string STOCKDETAILSERVER::STRIPTABQTY() {
-    return stockviews_cpp::strip_tab_text(get(EXINVDTL::Fld::TOTQTY1()), get(EXINVDTL::Fld::TOTQTY2()));
+    return stockviews_cpp::strip_tab_text(get(C_STOCK::Fld::TOTQTY1()), get(C_STOCK::Fld::TOTQTY2()));
 }
 
 double STOCKDETAILSERVER::billing_rate() {
@@ -275,7 +275,7 @@ std::string C_CNDTLSTOCK::EXPDT() { return rt::right(DTOC2(EXPIRY()), 5); }
 std::string C_CNDTLSTOCK::STRIPTABQTY() { return stockviews_cpp::strip_tab_text(TOTQTY1(), TOTQTY2()); }
 Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), C_PDMST::Fld::PDNAME()); }
 std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
-    return stockviews_cpp::scheme_text(get(CNDTLLP::Fld::BASEQTY()), get(CNDTLLP::Fld::FREEQTY()));
+    return stockviews_cpp::scheme_text(get(C_CNDTL::Fld::BASEQTY()), get(C_CNDTL::Fld::FREEQTY()));
 }
 
 // ---- GETLASTSUPPLIER -------------------------------------------------------------------------
