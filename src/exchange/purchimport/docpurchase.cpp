@@ -29,26 +29,21 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/statement.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -949,8 +944,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 // The line as it will read once added with the bill's other rows.
                 const NewRow s(*t.stock, f);
                 if (second_edition::StockPosting::open())
-                    second_edition::StockPosting::join(s.text(C_CNDTLSTOCK::Msg::PDCD()), s.text(BATCH::Fld::BHNO()),
-                                                       s.get(BATCHPD::Msg::CONVFACTOR()));
+                    second_edition::StockPosting::join(s.text(C_STOCK::Fld::PDCD()), s.text(C_STOCK::Fld::BHNO()),
+                                                       s.get(C_STOCK::Fld::CONVFACTOR()));
                 log.stage_append(*t.stock, std::move(f));
                 if (ret) {
                     has_return = true;
@@ -963,19 +958,20 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     n.emplace_back(CNDTLLP::Fld::CDDATE(), r.date);
                     log.stage_append(*t.cndtl, std::move(n));
                 }
-                const double q1 = num(s.get(C_CNDTLSTOCK::Msg::TOTQTY1())),
-                             q2 = num(s.get(C_CNDTLSTOCK::Msg::TOTQTY2())), cf = num(s.get(BATCHPD::Msg::CONVFACTOR())),
-                             base = num(s.get(EORDER::Fld::SCHBASEQTY())), free = num(s.get(EORDER::Fld::SCHFREEQTY()));
-                const Value factor = s.get(BATCHPD::Msg::CONVFACTOR());
+                const double q1 = num(s.get(C_STOCK::Fld::TOTQTY1())),
+                             q2 = num(s.get(C_STOCK::Fld::TOTQTY2())), cf = num(s.get(C_STOCK::Fld::CONVFACTOR())),
+                             base = num(s.get(C_STOCK::Fld::SCHBASEQTY())),
+                             free = num(s.get(C_STOCK::Fld::SCHFREEQTY()));
+                const Value factor = s.get(C_STOCK::Fld::CONVFACTOR());
                 // The line moves its batch and product as the ledger counts
                 // it: a purchase adds, a return (an issue) takes away.
                 using cst = C_STOCK::Fld;
                 const int sign = second_edition::stock_sign(s.text(cst::STSR()), s.text(cst::STSEQSR()),
                                                             s.text(cst::STISEQSR()), s.text(cst::STOSEQNO()));
-                const std::string pd = s.text(C_CNDTLSTOCK::Msg::PDCD());
+                const std::string pd = s.text(C_STOCK::Fld::PDCD());
                 if (sign) {
-                    stock.add_stock(pd, s.get(BATCH::Fld::BHNO()), sign * q1, sign * q2, factor);
-                    stock.add_free(pd, s.get(BATCH::Fld::BHNO()), q1, q2, base, free, factor, sign);
+                    stock.add_stock(pd, s.get(C_STOCK::Fld::BHNO()), sign * q1, sign * q2, factor);
+                    stock.add_free(pd, s.get(C_STOCK::Fld::BHNO()), q1, q2, base, free, factor, sign);
                 }
                 engine->MTOTITEMS += 1;
                 engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
@@ -983,26 +979,26 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const double charged_factor = base > 0 || free > 0 ? base / (base + free) : 1;
                 const double charged = qty * charged_factor;
                 const Value mrp =
-                    t.batch->seek(Value(rt::string_or_text(s.get(BATCH::Fld::BHNO())) + rt::padr(pd, 12)), false)
+                    t.batch->seek(Value(rt::string_or_text(s.get(C_STOCK::Fld::BHNO())) + rt::padr(pd, 12)), false)
                         ? t.batch->get(BATCH::Fld::BHMRP())
                         : Value(0);
-                rt::Array item{s.get(EXINVDTL::Fld::TXCD()),
+                rt::Array item{s.get(C_STOCK::Fld::TXCD()),
                                Value(charged),
                                Value(qty - charged),
-                               s.get(CRDRARRAY::Msg::RATE()),
+                               s.get(C_STOCK::Fld::RATE()),
                                factor,
-                               s.get(C_CNDTLSTOCK::Msg::DISCRT()),
-                               s.get(EXSTOCK::Fld::NETDISCRT()),
-                               s.get(::names::core::setting::DISCTYPE()),
-                               s.get(EXINVDTL::Fld::SDISCRT()),
-                               s.get(EXINVDTL::Fld::SDISCTYPE()),
-                               s.get(EXINVDTL::Fld::LOTDISC()),
-                               s.get(C_CNDTLSTOCK::Msg::PDCD()),
-                               s.get(BATCH::Fld::BHNO()),
+                               s.get(C_STOCK::Fld::DISCRT()),
+                               s.get(C_STOCK::Fld::NETDISCRT()),
+                               s.get(C_STOCK::Fld::DISCTYPE()),
+                               s.get(C_STOCK::Fld::SDISCRT()),
+                               s.get(C_STOCK::Fld::SDISCTYPE()),
+                               s.get(C_STOCK::Fld::LOTDISC()),
+                               s.get(C_STOCK::Fld::PDCD()),
+                               s.get(C_STOCK::Fld::BHNO()),
                                mrp,
-                               s.get(BATCH::Fld::LT()),
-                               s.get(C_CNDTLSTOCK::Msg::CDISCBASIS()),
-                               s.get(EXSTOCK::Fld::NDISCBASIS())};
+                               s.get(C_STOCK::Fld::LT()),
+                               s.get(C_STOCK::Fld::CDISCBASIS()),
+                               s.get(C_STOCK::Fld::NDISCBASIS())};
                 engine->purchase_line({Value(t.taxes.get()), Value(t.batch.get()), Value(1), Value(item)});
                 // The supplier's order of the product, when it is the first of its key.
                 DBFSERVER& ob = *t.orders;
@@ -1029,17 +1025,17 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(PIHDRLP::Fld::CRDRAMT(), Value(totals.credit_notes));
                 f.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
                 if (has_return) {
-                    log.stage_append(*t.cnhdr, {{CNDTLLP::Fld::CNSERIES(), Value("t")},
-                                                {PIHDRLP::Fld::CNSSR(), Value(series)},
-                                                {PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number))},
+                    log.stage_append(*t.cnhdr, {{C_CNHDR::Fld::CNSERIES(), Value("t")},
+                                                {C_CNHDR::Fld::CNSSR(), Value(series)},
+                                                {C_CNHDR::Fld::CNSEQNO(), Value(static_cast<double>(number))},
                                                 {C_CNHDR::Fld::CNDATE(), r.date},
-                                                {SMTHDR::Fld::STOCKIST(), Value(supplier)},
-                                                {SUPPLIER::Msg::POSTAC(), Value(false)},
+                                                {C_CNHDR::Fld::STOCKIST(), Value(supplier)},
+                                                {C_CNHDR::Fld::POSTAC(), Value(false)},
                                                 {C_CNHDR::Fld::ADJ(), Value(true)},
-                                                {PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")},
-                                                {EXPIHDR::Fld::PHSSR(), Value(series)},
-                                                {EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
-                                                {INTCRDR::Fld::NETAMT(), Value(totals.credit_notes)}});
+                                                {C_CNHDR::Fld::URCD(), user.is_string() ? user : Value("")},
+                                                {C_CNHDR::Fld::PHSSR(), Value(series)},
+                                                {C_CNHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
+                                                {C_CNHDR::Fld::NETAMT(), Value(totals.credit_notes)}});
                     f.emplace_back(PIHDRLP::Fld::CNSR(), Value("t"));
                     f.emplace_back(PIHDRLP::Fld::CNSSR(), Value(series));
                     f.emplace_back(PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number)));

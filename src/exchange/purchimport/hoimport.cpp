@@ -5,7 +5,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -34,7 +33,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -388,10 +386,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 }
                 const std::string br12 = rt::padr(br, 12);
                 if (!t.shortlist->seek(Value(br12), false) && log.append(*t.shortlist)) {
-                    log.put_all(*t.shortlist, {{C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
-                                               {BATCHPD::Msg::PDNAME(), field(p, "PDNAME")},
-                                               {names::admin::field::PDCATCD(), field(p, "PDCATCD")},
-                                               {BATCHPD::Msg::PACKING(), field(p, "PDPACKING")}});
+                    log.put_all(*t.shortlist, {{C_PDMST::Fld::PDCD(), Value(br)},
+                                               {C_PDMST::Fld::PDNAME(), field(p, "PDNAME")},
+                                               {C_PDMST::Fld::PDCATCD(), field(p, "PDCATCD")},
+                                               {C_PDMST::Fld::PACKING(), field(p, "PDPACKING")}});
                     t.shortlist->COMMITANDUNLOCK();
                 }
                 if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
