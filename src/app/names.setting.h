@@ -24,6 +24,7 @@ inline const rt::Symbol& UPDFIRSTTIME() { return "UPDFIRSTTIME"_sym; }
 inline const rt::Symbol& TDATE() { return "TDATE"_sym; }
 inline const rt::Symbol& OBRIXCODE() { return "OBRIXCODE"_sym; }
 inline const rt::Symbol& OBRIXPASSWORD() { return "OBRIXPASSWORD"_sym; }
+inline const rt::Symbol& REPORTSONLY() { return "REPORTSONLY"_sym; }
 inline const rt::Symbol& FDATE() { return "FDATE"_sym; }
 inline const rt::Symbol& MAINARRAY() { return "MAINARRAY"_sym; }
 inline const rt::Symbol& MAINCOUNTER() { return "MAINCOUNTER"_sym; }

@@ -66,7 +66,6 @@
 #include "ui/framework/names.setting.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.setting.h"
-#include "ui/window/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.setting.h"
@@ -256,8 +255,8 @@ std::string history_message() {
 
 bool check_kn_data(const Value& mail_queued) {
     settle_year_closing();
-    if (core::flag(GOKNCONST, ::names::ui_window::var::REPORTSONLY()))
-        rt::assign(GOGLOBALCONST, ::names::ui_window::var::REPORTSONLY(), Value(true));
+    if (core::flag(GOKNCONST, ::names::app::setting::REPORTSONLY()))
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY(), Value(true));
     for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
                          ::names::core::setting::STQTYWIDTH(), ::names::core::setting::PDBOXWIDTH(),
                          ::names::core::setting::DISCWIDTH(), ::names::core::setting::DISCTYPE(),

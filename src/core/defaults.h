@@ -13,7 +13,6 @@
 //   empty_date, today   the empty date, the day of the call
 //   nil, new_array      NIL, a new empty array
 //   colour(r, g, b)     a new colour object
-//   same_as("NAME")     the very object that setting NAME holds (set earlier)
 //   _                   no value in this column (see the table's own comment)
 #pragma once
 
@@ -22,7 +21,7 @@
 namespace core {
 
 struct Default {
-    enum class Is : uint8_t { None, Logic, Whole, Decimal, Text, EmptyDate, Today, Nil, NewArray, Colour, SameAs };
+    enum class Is : uint8_t { None, Logic, Whole, Decimal, Text, EmptyDate, Today, Nil, NewArray, Colour };
 
     Is is = Is::None;
     bool logic = false;
@@ -31,7 +30,7 @@ struct Default {
     // red + green * 256 + blue * 65536.
     int32_t whole = 0;
     double decimal = 0;
-    // Text: the text. SameAs: the name of the setting whose object is shared.
+    // Text: the text.
     const char* text = "";
 
     constexpr Default() = default;
@@ -56,6 +55,5 @@ constexpr Default number(double value, int32_t decimals) { return {Default::Is::
 constexpr Default colour(int red, int green, int blue) {
     return {Default::Is::Colour, red + green * 256 + blue * 65536, 0, ""};
 }
-constexpr Default same_as(const char* setting) { return {Default::Is::SameAs, 0, 0, setting}; }
 
 }  // namespace core

@@ -4,7 +4,6 @@
 
 #include <iterator>
 #include <optional>
-#include <string_view>
 
 #include "core/appid.h"
 #include "core/appid.names.h"
@@ -27,15 +26,27 @@ using core::new_array;
 using core::nil;
 using core::number;
 using core::pad;
-using core::same_as;
 using core::today;
 
+// A row whose setting holds the very object of another setting names that
+// setting (same_as(&G::APPBKGND)) in place of a default.
+struct SameAs {
+    Value G::*setting;
+};
+constexpr SameAs same_as(Value G::*setting) { return {setting}; }
+
 // One setting's default: for the first product and, where the row gives
-// one, for the second product (application versions beginning with "Q").
+// one, for the second product (application versions beginning with "Q"); or
+// the setting whose object it shares.
 struct Row {
+    constexpr Row(Value G::*s, core::Default f, core::Default sec = _) : setting(s), first(f), second(sec) {}
+    constexpr Row(Value G::*s, SameAs with) : setting(s), shares(with.setting) {}
+
     Value G::*setting;
     core::Default first;
     core::Default second = _;
+    // The setting whose object this one holds too; null for a row of defaults.
+    Value G::*shares = nullptr;
 };
 
 // Every setting in declaration order, but for the four values of the run
@@ -118,7 +129,7 @@ constexpr Row kDefaults[] = {
     // Colours: current, default twins, control backgrounds.
     {&G::APPBKGND,                colour(222, 181, 139)},
     {&G::WINBKGND,                colour(238, 220, 202)},
-    {&G::DTLWINBKGND,             same_as("APPBKGND")},
+    {&G::DTLWINBKGND,             same_as(&G::APPBKGND)},
     {&G::WINTEXT,                 colour(54, 0, 108)},
     {&G::ACTIVEBKGND,             colour(128, 0, 0)},
     {&G::ACTIVETEXT,              colour(240, 232, 216)},
@@ -130,20 +141,20 @@ constexpr Row kDefaults[] = {
     {&G::DISABLETEXT,             colour(54, 0, 108)},
     {&G::HLGHTBKGND,              colour(222, 181, 139)},
     {&G::HLGHTTEXT,               colour(0, 50, 50)},
-    {&G::DEFAPPBKGND,             same_as("APPBKGND")},
-    {&G::DEFWINBKGND,             same_as("WINBKGND")},
-    {&G::DEFDTLWINBKGND,          same_as("APPBKGND")},
-    {&G::DEFWINTEXT,              same_as("WINTEXT")},
-    {&G::DEFACTIVEBKGND,          same_as("ACTIVEBKGND")},
-    {&G::DEFACTIVETEXT,           same_as("ACTIVETEXT")},
-    {&G::DEFINACTIVEBKGND,        same_as("INACTIVEBKGND")},
-    {&G::DEFINACTIVETEXT,         same_as("INACTIVETEXT")},
-    {&G::DEFMENUBKGND,            same_as("MENUBKGND")},
-    {&G::DEFMENUTEXT,             same_as("MENUTEXT")},
-    {&G::DEFBUTTONTEXT,           same_as("BUTTONTEXT")},
-    {&G::DEFDISABLETEXT,          same_as("DISABLETEXT")},
-    {&G::DEFHLGHTBKGND,           same_as("HLGHTBKGND")},
-    {&G::DEFHLGHTTEXT,            same_as("HLGHTTEXT")},
+    {&G::DEFAPPBKGND,             same_as(&G::APPBKGND)},
+    {&G::DEFWINBKGND,             same_as(&G::WINBKGND)},
+    {&G::DEFDTLWINBKGND,          same_as(&G::APPBKGND)},
+    {&G::DEFWINTEXT,              same_as(&G::WINTEXT)},
+    {&G::DEFACTIVEBKGND,          same_as(&G::ACTIVEBKGND)},
+    {&G::DEFACTIVETEXT,           same_as(&G::ACTIVETEXT)},
+    {&G::DEFINACTIVEBKGND,        same_as(&G::INACTIVEBKGND)},
+    {&G::DEFINACTIVETEXT,         same_as(&G::INACTIVETEXT)},
+    {&G::DEFMENUBKGND,            same_as(&G::MENUBKGND)},
+    {&G::DEFMENUTEXT,             same_as(&G::MENUTEXT)},
+    {&G::DEFBUTTONTEXT,           same_as(&G::BUTTONTEXT)},
+    {&G::DEFDISABLETEXT,          same_as(&G::DISABLETEXT)},
+    {&G::DEFHLGHTBKGND,           same_as(&G::HLGHTBKGND)},
+    {&G::DEFHLGHTTEXT,            same_as(&G::HLGHTTEXT)},
     {&G::CURCTRLBKGND,            colour(214, 214, 214)},
     {&G::OTHCTRLBKGND,            colour(230, 200, 160)},
     // Accounts, years and taxes.
@@ -305,42 +316,29 @@ constexpr Row kDefaults[] = {
 // The settings INIT sets from the run instead of the table.
 constexpr Value G::*kOfTheRun[] = {&G::APPID, &G::MACHINEID, &G::SCREENWIDTH, &G::SCREENHEIGHT};
 
-// Each setting's member by its name, for the rows that share the object of
-// another setting.
-struct Named {
-    std::string_view name;
-    Value G::*setting;
-};
-constexpr Named kNamed[] = {
-#define GLOBALCONST_NAMED(N) {#N, &G::N},
-    GLOBALCONST_FIELDS(GLOBALCONST_NAMED)
-#undef GLOBALCONST_NAMED
-};
-
 // Every row that shares another setting's object names a setting whose row
 // comes before it (so its object is made first).
 constexpr bool shares_earlier() {
     for (size_t i = 0; i < std::size(kDefaults); ++i) {
-        for (const core::Default& d : {kDefaults[i].first, kDefaults[i].second}) {
-            if (d.is != core::Default::Is::SameAs) continue;
-            bool found = false;
-            for (size_t j = 0; j < i && !found; ++j)
-                for (const Named& n : kNamed) found = found || (n.name == d.text && n.setting == kDefaults[j].setting);
-            if (!found) return false;
-        }
+        if (!kDefaults[i].shares) continue;
+        bool found = false;
+        for (size_t j = 0; j < i && !found; ++j) found = kDefaults[j].setting == kDefaults[i].shares;
+        if (!found) return false;
     }
     return true;
 }
 static_assert(shares_earlier(), "a row shares the object of a setting that no earlier row gives");
 
-// Every setting has exactly one row or is one of the run's, and every row has a value.
+// Every setting has exactly one row or is one of the run's, and every row has
+// a value. The class holds nothing but its settings (rt::Value members after
+// its base), so their number is the room they take.
 constexpr bool well_formed() {
-#define GLOBALCONST_COUNT(N) +1
-    constexpr size_t settings = 0 GLOBALCONST_FIELDS(GLOBALCONST_COUNT);
-#undef GLOBALCONST_COUNT
+    constexpr size_t settings = (sizeof(GLOBALCONSTCLASS) - sizeof(rt::Object)) / sizeof(Value);
+    static_assert(sizeof(GLOBALCONSTCLASS) == sizeof(rt::Object) + settings * sizeof(Value),
+                  "GLOBALCONSTCLASS holds a member that is no setting");
     if (std::size(kDefaults) + std::size(kOfTheRun) != settings) return false;
     for (const Row& r : kDefaults) {
-        if (!r.first.given()) return false;
+        if (!r.first.given() && !r.shares) return false;
         int count = 0;
         for (const Row& o : kDefaults) count += o.setting == r.setting;
         for (Value G::*m : kOfTheRun) count += m == r.setting;
@@ -350,7 +348,7 @@ constexpr bool well_formed() {
 }
 static_assert(well_formed(), "a row of the global settings' defaults is missing, repeated or empty");
 
-Value value_of(const core::Default& d, GLOBALCONSTCLASS& g, const Value& day) {
+Value value_of(const core::Default& d, const Value& day) {
     using Is = core::Default::Is;
     switch (d.is) {
         case Is::None:
@@ -363,7 +361,6 @@ Value value_of(const core::Default& d, GLOBALCONSTCLASS& g, const Value& day) {
         case Is::Today: return day;
         case Is::NewArray: return Value(rt::Array());
         case Is::Colour: return core::make_colour(d.whole & 0xFF, d.whole >> 8 & 0xFF, d.whole >> 16 & 0xFF);
-        case Is::SameAs: return rt::access(g, rt::Symbol(d.text));
     }
     return Value();
 }
@@ -412,7 +409,7 @@ Value GLOBALCONSTCLASS::INIT(rt::Args a) {
             if (!second) second = second_product(APPID);
             if (*second) d = &r.second;
         }
-        this->*r.setting = value_of(*d, *this, day);
+        this->*r.setting = r.shares ? this->*r.shares : value_of(*d, day);
     }
     MACHINEID = Value(rt::padr(host_name(), 15));
     SCREENWIDTH = Value(core::ui().screen_width());
@@ -430,9 +427,6 @@ const rt::Class& GLOBALCONSTCLASS::static_class() {
     static const rt::Class& c = [] () -> const rt::Class& {
         rt::ClassDef<G> def("GLOBALCONSTCLASS");
         def.creatable();
-#define GLOBALCONST_IVAR(N) def.ivar(#N, &G::N);
-        GLOBALCONST_FIELDS(GLOBALCONST_IVAR)
-#undef GLOBALCONST_IVAR
         def.declared();
         return def.build();
     }();

@@ -9,6 +9,7 @@
 #include "admin/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
@@ -26,7 +27,6 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/names.setting.h"
-#include "ui/framework/names.var.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -215,10 +215,10 @@ bool LOGINWINDOW::PBOK() {
 
     put_setting(names::core::setting::CUSERCODE(), Value(code));
     put_setting(names::ui_framework::setting::USERSUPER(), field("URSUPER"));
-    put_setting(names::ui_framework::var::ALLOWALL(), field("URSUPER"));
+    put_setting(GLOBALCONSTCLASS::Msg::ALLOWALL(), field("URSUPER"));
     put_setting(names::core::setting::USERNETCONNECT(), field("URNETCHK"));
     put_setting(names::admin_windows::setting::USERSHOWEXP(), field("URSHOWEXP"));
-    put_setting(names::ui_framework::var::URMENUHIDE(), field("URMENUHIDE"));
+    put_setting(GLOBALCONSTCLASS::Msg::URMENUHIDE(), field("URMENUHIDE"));
     put_setting(names::admin_windows::setting::USERSOFTCODE(), field("URSOFTCODE"));
     put_setting(names::core::setting::MACHINEID(),
                 core::flag(GOGLOBALCONST, names::settings::setting::USERCODEASMACHINEID())

@@ -35,7 +35,6 @@
 #include "ui/framework/names.cls.h"
 #include "ui/framework/names.fn.h"
 #include "ui/framework/names.msg.h"
-#include "ui/framework/names.var.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -125,7 +124,7 @@ bool TBFORM::exempt() {
 rt::Value TBFORM::PREINIT(rt::Args a) {
     LEDITABLE = true;
     LSUPERUSER = truthy(prop(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()));
-    LLOCKOVERRIDE = truthy(global(names::ui_framework::var::ALLOWALL())) && LSUPERUSER;
+    LLOCKOVERRIDE = truthy(global(GLOBALCONSTCLASS::Msg::ALLOWALL())) && LSUPERUSER;
     DLOCKDATE = global(names::settings::setting::LOCKDATE());
     DSTARTFY = global(names::core::setting::STARTFY());
     DENDFY = global(names::core::setting::ENDFY());

@@ -15,7 +15,6 @@
 #include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
 #include "ui/framework/names.setting.h"
-#include "ui/framework/names.var.h"
 #include "ui/framework/pictures.h"
 #include "util/context.h"
 
@@ -97,7 +96,7 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
     if (global_flag(names::ui_framework::setting::USERSUPER()) && super_user()) return rt::Value(true);
-    bool hide = global_flag(names::ui_framework::var::URMENUHIDE());
+    bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
     for (int n : numbers(rt::access(*this, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
             DELETEITEM({rt::Value(n)});
@@ -117,7 +116,7 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {rt::Value("UR_CD")});
     rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {rt::Value("UM_CD")});
     rt::Value user = get_if(GOGLOBALCONST, names::core::setting::CUSERCODE(), rt::Value(""));
-    bool hide = global_flag(names::ui_framework::var::URMENUHIDE());
+    bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
     rt::Value rows = send_if(rights, names::ui_framework::msg::GETMENUID(), {user});
     if (rows.is_array()) {
         for (const rt::Value& row : rows.array_value()) {
@@ -142,7 +141,7 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
                                : trimmed(rt::string_or_empty(send_if(
                                      users, dbf::msg::FIELDGET(), {rt::Value(names::ui_framework::field::URNAME())})));
         bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(),
-                                                  {rt::Value(names::ui_framework::var::URMENUHIDE())}));
+                                                  {rt::Value(names::ui_framework::field::URMENUHIDE())}));
         if (name != "ADMIN" || !super_user()) {
             if (own_hide)
                 DELETEITEM({rt::Value(access_id)});

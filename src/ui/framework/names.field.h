@@ -7,5 +7,6 @@
 namespace names::ui_framework::field {
 
 inline const rt::Symbol& URNAME() { return "URNAME"_sym; }
+inline const rt::Symbol& URMENUHIDE() { return "URMENUHIDE"_sym; }
 
 }  // namespace names::ui_framework::field

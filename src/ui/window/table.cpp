@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
@@ -33,7 +34,6 @@
 #include "ui/lookups/arraysle.names.h"
 #include "ui/window/names.control.h"
 #include "ui/window/names.msg.h"
-#include "ui/window/names.var.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 
@@ -54,7 +54,7 @@ namespace tablewin {
 
 rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
 
-bool reports_only() { return truthy(global(names::ui_window::var::REPORTSONLY())); }
+bool reports_only() { return truthy(global(GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
 
 // A flag argument: TRUE when nil.
 bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.h"
@@ -23,7 +24,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/window/names.msg.h"
-#include "ui/window/names.var.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -32,7 +32,7 @@ namespace ui {
 
 namespace tablecmds {
 
-bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, names::ui_window::var::REPORTSONLY())); }
+bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
 
 // A column the user may edit in place with F2.
 bool f2_column(gui::BDATACOLUMN* c) {
