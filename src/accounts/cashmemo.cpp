@@ -14,7 +14,7 @@
 #include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
@@ -24,7 +24,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -50,7 +49,6 @@
 #include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
@@ -177,7 +175,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         lines.back().amount = round2(amount);
     };
     // The fixed lines.
-    fixed(tables::global_text(names::settings::setting::CASH()), "Cash Sales");
+    fixed(tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), "Cash Sales");
     const size_t items = ts->ATAXTYPE.size();
     auto each_item = [&](auto&& fn) {
         for (size_t k = 1; k <= items; ++k)
@@ -326,7 +324,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         const std::string number_text = rt::padl(std::to_string(no), 6, '0');
         if (cash != 0) {
             if (person.empty()) {
-                add(tables::global_text(names::settings::setting::CASH()), -cash);
+                add(tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), -cash);
             } else {
                 add(person, -cash);
                 find(person)->narration += bill_prefix + "C" + series + std::to_string(no) + ",";
@@ -488,13 +486,13 @@ rt::Array AADDAT(rt::Array a, const Value& value, const Value& position) {
 }
 
 int32_t cash_memo_proposed_range(Value& first, Value& last) {
-    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     Value saved;
     RESTPARAMSREP(Value("WMPOSTDT.REP"), {&saved});
     if (cm_day(saved) != 0) remembered = cm_day(saved);
     const int32_t lock =
-        cm_day(util::setting_of(GOGLOBALCONST, names::settings::setting::LOCKDATE(), Value::empty_date()));
+        cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date()));
     const int32_t from = std::max(remembered + 1, lock + 1);
     first = Value::date(from);
     last = Value::date(std::max(from, cm_day(today)));
@@ -569,7 +567,7 @@ bool cash_memo_post(rt::Args a) {
     const std::string series_prefix = prefix;
     if (prefix == "1") prefix.clear();
     rt::Array ranges;
-    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     if (cm_day(first) == 0 || cm_day(last) == 0) {
         remembered = cash_memo_proposed_range(first, last);
@@ -730,7 +728,7 @@ bool cash_memo_post(rt::Args a) {
     close_all();
     if (finished && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !repost) {
         const int32_t start =
-            std::max(cm_day(util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date())),
+            std::max(cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date())),
                      cm_day(util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date())) + 1);
         HISTORYWINDOW({Value(true), Value::date(start), Value::date(history_end)});
     }

@@ -5,13 +5,13 @@
 #include "accounts/ledgerpost.h"
 #include "admin/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -26,7 +26,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/receipt.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -62,7 +61,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
     auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
     auto customers = open_receipt_server(names::tables_common::cls::CUSTOMER(), "CU_CD");
     const std::string first_serial = accounts::first_serial();
-    const std::string cash = tables::global_text(names::settings::setting::CASH());
+    const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
     if (headers->used() && lines->used() && ledger->used()) {
         accounts::RunScope run;
@@ -104,10 +103,10 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             const std::string two = rt::alltrim(bill_sr);
                             if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && two.size() == 2) {
                                 std::string changed;
-                                if (tables::global_text(names::tables::setting::TRANSERIES()).find(two + "\\") !=
+                                if (tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES()).find(two + "\\") !=
                                     std::string::npos)
                                     changed = two + two.substr(1);
-                                else if (tables::global_text(names::tables::setting::TRANRETSR()).find(two + "\\") !=
+                                else if (tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR()).find(two + "\\") !=
                                          std::string::npos)
                                     changed = two + "A";
                                 if (!changed.empty() && bills->RECLOCK(Value())) {

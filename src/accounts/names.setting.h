@@ -36,7 +36,6 @@ inline const rt::Symbol& SECRETEWHSR() { return "SECRETEWHSR"_sym; }
 inline const rt::Symbol& SECRETETROSREXP() { return "SECRETETROSREXP"_sym; }
 inline const rt::Symbol& TROSR() { return "TROSR"_sym; }
 inline const rt::Symbol& TROSREXP() { return "TROSREXP"_sym; }
-inline const rt::Symbol& PRINTERCOL() { return "PRINTERCOL"_sym; }
 inline const rt::Symbol& DISCAC() { return "DISCAC"_sym; }
 inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
 

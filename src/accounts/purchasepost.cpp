@@ -6,10 +6,10 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -134,7 +134,7 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
 bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
     const std::string party =
-        occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(names::settings::setting::CASH());
+        occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const std::string list1 =
         tables::sys_text(inv.tri ? names::accounts::setting::SECRETETRISR() : names::trade::setting::SECRETEPURSR());
     const std::string list2 = tables::sys_text(inv.tri_exp ? names::accounts::setting::SECRETETRISREXP()
@@ -224,7 +224,7 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                 inv.mode = text(headers->get(C_PIHDR::Fld::PYMTMODE()));
                 const Value party_code = headers->get(C_PIHDR::Fld::SUPCD());
                 if (rt::alltrim(inv.mode) == "C") {
-                    inv.party = tables::global_text(names::settings::setting::CASH());
+                    inv.party = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
                 } else {
                     std::string ac;
                     if (suppliers->used() && suppliers->seek(party_code, false))

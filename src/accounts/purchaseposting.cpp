@@ -13,7 +13,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -55,7 +55,7 @@ Value default_upto(const Value& from) {
     const Value end = util::setting_of(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT(), Value());
     return end.is_date() && end.date_value() != 0
                ? end
-               : util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), from);
+               : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), from);
 }
 
 }  // namespace purchaseposting_cpp

@@ -8,9 +8,9 @@
 #include "accounts/notevoucher.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -188,7 +188,7 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
 
 bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
     const std::string series = pv_series(d);
-    rt::Array codes{Value(d.cash ? tables::global_text(names::settings::setting::CASH()) : d.supplier)},
+    rt::Array codes{Value(d.cash ? tables::global_text(GLOBALCONSTCLASS::Msg::CASH()) : d.supplier)},
         amounts{Value(d.net)};
     if (d.net == 0 || (d.letter != "P" && !d.posting)) {
         if (d.compare_only) return false;

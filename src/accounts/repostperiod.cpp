@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
 namespace accounts {
 
 Value first_open_day() {
-    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, names::settings::setting::LOCKDATE(), Value::empty_date());
+    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date());
     return Value::date(std::max(rt::date_or_zero(today), rt::date_or_zero(lock) + 1));
 }
 

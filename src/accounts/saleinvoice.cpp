@@ -8,12 +8,12 @@
 #include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -86,7 +86,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     const double adj = has(oth_ac) ? inv.other : 0;
     double cash = inv.cash_credit == "C" ? inv.net + adj : inv.cash;
     const std::string cash_account =
-        has(inv.cash_account) ? inv.cash_account : tables::global_text(names::settings::setting::CASH());
+        has(inv.cash_account) ? inv.cash_account : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     Lines v;
     if (std::fabs(cash) >= eps) {
         v.append(cash_account, -cash);

@@ -7,13 +7,13 @@
 #include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
@@ -36,7 +36,6 @@
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -92,7 +91,7 @@ size_t SHPOSTING::find_or_add(const std::string& account) {
 
 void SHPOSTING::create_arrays() {
     disc_pos_ = round_pos_ = othadj_pos_ = 0;
-    main_ = {{tables::global_text(names::settings::setting::CASH()), 0, PART}};
+    main_ = {{tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), 0, PART}};
     cr_ = {{"", 0, ""}};
     cargo_.clear();
     for (long k = 1; k <= taxsys_->ITEMCOUNT(); ++k) {
@@ -581,7 +580,7 @@ bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {
 }
 
 bool SHPOSTING::START(rt::Args a) {
-    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     POSTDATE = today;
     const bool show = a[3].is_nil() || rt::is_true(a[3]);
     Value first = a[1], last = a[2];

@@ -12,12 +12,11 @@
 #include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -166,7 +165,7 @@ bool repost_sales(SalesReposting& req) {
                 h.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
                 h.COMMITANDUNLOCK();
             }
-            std::string cash_account = tables::global_text(names::settings::setting::CASH());
+            std::string cash_account = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
             if (tables::sys_flag(names::accounts::setting::POSTINSPAC()) &&
                 !rt::alltrim(rp_text(h, names::tables_kn_documents::field::SISPCODE())).empty())
                 cash_account = GETSPACCODE(h.get(names::tables_kn_documents::field::SISPCODE()));
@@ -210,7 +209,7 @@ bool repost_sales(SalesReposting& req) {
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (MINVICENO == 0 && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && LDIRECTFLAG)
         HISTORYWINDOW({Value(true),
-                       util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date()),
+                       util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
                        Value::date(rp_day(LDATE) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0))});
     if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
@@ -223,7 +222,7 @@ Value SALEPOST(rt::Args a) {
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Sales, a[0]);
     const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
-    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), from);
+    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), from);
     accounts::SalesReposting req = accounts::direct_sales_reposting(a[0], from, upto, a[4], a[5]);
     accounts::repost_sales(req);
     return Value();

@@ -6,10 +6,10 @@
 #include "accounts/names.setting.h"
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
@@ -99,7 +99,7 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
 bool post_wholesale(TAXSYSTEM& ts, const WholesaleInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
     const std::string party =
-        letter_in(inv.mode, "RH") ? inv.party : tables::global_text(names::settings::setting::CASH());
+        letter_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const std::string list1 =
         tables::sys_text(inv.tro ? names::accounts::setting::SECRETETROSR() : names::accounts::setting::SECRETEWHSR());
     const std::string list2 = tables::sys_text(inv.tro_exp ? names::accounts::setting::SECRETETROSREXP()
@@ -150,7 +150,7 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 WholesaleInvoice inv;
                 inv.series = sr, inv.number = N;
                 inv.mode = text_value(headers->get(C_INVHDR::Fld::PYMTMODE()));
-                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text(names::settings::setting::CASH())
+                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text(GLOBALCONSTCLASS::Msg::CASH())
                                                          : text_value(headers->get(C_INVHDR::Fld::CUCD()));
                 inv.net = tables::num(headers->get(C_INVHDR::Fld::NETAMT()));
                 inv.date = headers->get(C_INVHDR::Fld::SIDATE());

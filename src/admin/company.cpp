@@ -6,7 +6,7 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -69,7 +69,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace {
 
 bool filter_company_on() {
-    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() && rt::is_true(rt::access(app, APPLICATIONID::Msg::FILTERCOMPANY()));
 }
 
@@ -86,7 +86,7 @@ Value COMPANY::INIT(rt::Args a) {
         folder = name.substr(0, name.find_last_of("\\/") + 1);
     } else {
         std::string given = rt::alltrim(rt::string_or_name(a[8]));
-        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         if (!given.empty() && app.is_object())
             given = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(given)}));
         if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
@@ -165,7 +165,7 @@ std::string edition_name(const std::string& edition) {
 }
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
         return rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return rt::settings().default_dir;

@@ -7,7 +7,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -71,7 +71,7 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     rt::try_send(owner, names::admin::msg::CHECKKNDATASECURITY(), {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
     if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;

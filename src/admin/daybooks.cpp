@@ -8,6 +8,7 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -36,9 +37,9 @@ struct Column {
 };
 
 std::vector<Column> sales_columns() {
-    const std::string cash = setting_text(GOGLOBALCONST, ::names::settings::setting::CASH()),
-                      r4 = rate_text(::names::settings::setting::TAXRATE4()),
-                      r12 = rate_text(::names::settings::setting::TAXRATE12());
+    const std::string cash = setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()),
+                      r4 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                      r12 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
     return {
         {"01", 'A', cash, 0, "Y", "B", "Cash Sales", 11},
         {"02", 'A', "SVAT0", 0, "B", "Y", "Tax Paid", 11},
@@ -62,7 +63,7 @@ std::vector<Column> register_columns(char kind) {
     std::vector<Column> cols;
     switch (kind) {
         case 'R': {
-            const std::string cash = setting_text(GOGLOBALCONST, ::names::settings::setting::CASH());
+            const std::string cash = setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH());
             cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
                     {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
                     {"03", 'A', setting_text(GOSYSCONST, ::names::settings::setting::REBATEAC()), 0, "Y", "B", "Rebate",
@@ -88,8 +89,8 @@ std::vector<Column> register_columns(char kind) {
             break;
         }
         default: {  // purchases
-            const std::string r4 = rate_text(::names::settings::setting::TAXRATE4()),
-                              r12 = rate_text(::names::settings::setting::TAXRATE12());
+            const std::string r4 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                              r12 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
             cols = {{"01", 'A', "PVAT1", 0, "B", "Y", "Taxable " + r4 + "%", 12},
                     {"02", 'A', "PVAT2", 0, "B", "Y", "Taxable " + r12 + "%", 12},
                     {"03", 'A', "PVAT0", 0, "B", "Y", "Tax Paid", 11}};

@@ -7,6 +7,7 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -104,9 +105,8 @@ bool CREATEKNDATA(const Value& show) {
     const Acc accounts[] = {
         {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
         {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-        {nullptr, ::names::settings::setting::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-        {nullptr, ::names::settings::setting::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
-         "HIGHER EDUCATION CESS"},
+        {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+        {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
         {nullptr, ::names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
         {nullptr, ::names::settings::setting::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
         {nullptr, ::names::admin::setting::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},

@@ -3,7 +3,7 @@
 #include "admin/oldfile.h"
 #include "admin/urfile.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
@@ -48,7 +48,7 @@ std::string three_digits(size_t n) {
 namespace admin {
 
 std::string session_user() {
-    return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())), 5);
+    return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())), 5);
 }
 
 std::string param_to_text(const Value& v) {

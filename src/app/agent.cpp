@@ -14,6 +14,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
@@ -23,14 +24,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "settings/names.setting.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/names.setting.h"
-#include "trade/names.setting.h"
-#include "ui/core/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -242,33 +239,32 @@ bool month_of_last_invoice(int32_t& start) {
         rt::is_true(rt::send(t, dbf::msg::EOF_())) ? Value() : rt::send(t, dbf::msg::FIELDGET(), {Value("SIDATE")});
     rt::send(t, dbf::msg::CLOSE());
     const int32_t day = last.is_date() ? last.date_value() : 0;
-    start = first_of_month(day != 0 ? day : date_of(::names::util::setting::CURRENTDATE()));
+    start = first_of_month(day != 0 ? day : date_of(GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     return true;
 }
 
 void working_period() {
-    const int32_t lock = date_of(::names::settings::setting::LOCKDATE()),
-                  end = date_of(::names::core::setting::ENDFY());
+    const int32_t lock = date_of(GLOBALCONSTCLASS::Msg::LOCKDATE()), end = date_of(GLOBALCONSTCLASS::Msg::ENDFY());
     if (lock != 0 && lock >= end) return;
     const bool head_office = core::flag(GOKNCONST, ::names::core::setting::CNFHOFLAG());
     auto in_company = [](const char* f) {
         return os::exists(
             rt::string_or_empty(rt::send(GOKNCONST, KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
     };
-    int32_t start = date_of(::names::ui_core::setting::IDATE());
+    int32_t start = date_of(GLOBALCONSTCLASS::Msg::IDATE());
     if (lock != 0) {
         start = lock + 1;
     } else if (head_office || !in_company("SIHDR.DBF")) {
-        start = date_of(::names::core::setting::SDATE());
+        start = date_of(GLOBALCONSTCLASS::Msg::SDATE());
     } else if (in_company("SIHDR.CDX")) {
         month_of_last_invoice(start);
     }
-    set_date(::names::ui_core::setting::IDATE(), start);
+    set_date(GLOBALCONSTCLASS::Msg::IDATE(), start);
     if (!head_office) {
         const int32_t last = last_of_month(start);
-        set_date(::names::trade::setting::LDATE(), last);
-        set_date(::names::core::setting::ENDFY(), last);
-        set_date(::names::core::setting::STARTFY(), start);
+        set_date(GLOBALCONSTCLASS::Msg::LDATE(), last);
+        set_date(GLOBALCONSTCLASS::Msg::ENDFY(), last);
+        set_date(GLOBALCONSTCLASS::Msg::STARTFY(), start);
     }
 }
 
@@ -295,10 +291,10 @@ Value caption_block(Principal p) {
             else
                 inner = "(" + trimmed(GOCURPCOMPANY, dbf::msg::ALIAS()) + ")  " + info.caption_short + " LTD." + loc;
             if (info.lan) inner += " (LAN)";
-            Value date = core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE());
+            Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
             return Value("Merrowind (India) Pvt. Ltd.  " + centred(inner, 45) +
                          "  DATE : " + (date.is_date() ? rt::dtoc(date.date_value()) : std::string()) + " * " +
-                         SESSION(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())));
+                         SESSION(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
         },
         std::string("{|| ") + infos()[idx(p)].name + "Heading() }"));
 }
@@ -419,7 +415,7 @@ bool assign_address(rt::Object& self) {
         const PrincipalInfo& info = infos()[idx(p)];
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
             rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
-        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CBHEADING(), caption_block(p));
         rt::assign(kn, ::names::app::setting::CNFHOABBRIV(), Value(info.abbrev));
     }
@@ -442,7 +438,7 @@ bool define_agent_constants(rt::Object& self) {
     Principal p;
     if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].settings));
     working_period();
-    rt::assign(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG(), Value(false));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG(), Value(false));
     return rt::is_true(rt::send(self, ::names::app::msg::ASSIGNCNFADDRESS()));
 }
 

@@ -13,10 +13,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "exchange/windows/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -59,7 +59,7 @@ void drop_marker(const char* kind) {
 }
 
 Value app_setting(rt::Symbol name) {
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() && rt::is_access(*app.object_value(), name) ? rt::access(app, name) : Value();
 }
 

@@ -21,6 +21,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
@@ -44,7 +45,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
@@ -55,7 +55,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -72,7 +71,7 @@ std::string two(int n) {
 }
 
 std::string program_dir() {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) {
         std::string d = a->EXECUTABLEDIR();
         if (!d.empty()) return d;
@@ -81,7 +80,7 @@ std::string program_dir() {
 }
 
 std::string with_exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         return a->ADDEXECPATH(Value(folder));
     return folder;
@@ -123,7 +122,7 @@ std::string restore_backup_app() {
 
 // The working date, or today when the settings have none.
 int32_t working_date() {
-    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() && d.date_value() ? d.date_value() : rt::today();
 }
 
@@ -537,12 +536,12 @@ bool BACKUPDATA::RUN7ZIP() {
     if (LASKMNTH) {
         ui.warning_box(OOWNER, "WARNING", "After Closing,You won't be able to Enter or Modify any data for the month");
         if (rt::is_function(names::app::fn::RESFASTCONST())) rt::call_function(names::app::fn::RESFASTCONST(), {});
-        Value lock = core::setting(GOGLOBALCONST, names::settings::setting::LOCKDATE());
+        Value lock = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE());
         if (lock.is_date() && MDATE.is_date() && lock.date_value() >= MDATE.date_value()) {
             ui.info_box(OOWNER, "INFORMATION", "Closing Already Done for " + MMONTH);
             return false;
         }
-        rt::assign(GOGLOBALCONST, names::settings::setting::LOCKDATE(), MDATE);
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), MDATE);
         if (rt::is_function(names::app::fn::SAVEFASTCONST())) rt::call_function(names::app::fn::SAVEFASTCONST(), {});
     }
     BACKUPOK = true;

@@ -5,7 +5,7 @@
 #include "app/names.command.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/convert.h"
@@ -100,7 +100,7 @@ Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol fiel
 }
 
 bool version_text_is_c() {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
     const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
     return !v.empty() && v[0] == 'C';

@@ -4,11 +4,11 @@
 
 #include "admin/closing/windows/closedata.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -28,24 +28,24 @@ struct Key {
 
 // Every key of the company-level and VELT settings, in their order.
 constexpr Key kKeys[] = {
-    {"BHNOWIDTH", &names::settings::setting::BHNOWIDTH, Kind::Whole},
-    {"REBATEAC", &names::settings::setting::REBATEAC, Kind::Text},
-    {"INTRAC", &names::settings::setting::INTRAC, Kind::Text},
-    {"LASTYEARCOIS", &names::settings::setting::LASTYEARCOIS, Kind::Text},
-    {"LAST2YEARCOIS", &names::settings::setting::SECLASTYEARCOIS, Kind::Text},
-    {"LAST3YEARCOIS", &names::settings::setting::THILASTYEARCOIS, Kind::Text},
-    {"LAST4YEARCOIS", &names::settings::setting::FOULASTYEARCOIS, Kind::Text},
-    {"LAST5YEARCOIS", &names::settings::setting::FIVLASTYEARCOIS, Kind::Text},
-    {"SLASTYEARCO", &names::settings::setting::SLASTYEARCO, Kind::Text},
-    {"SSECLASTYEARCO", &names::settings::setting::SSECLASTYEARCO, Kind::Text},
-    {"STHILASTYEARCO", &names::settings::setting::STHILASTYEARCO, Kind::Text},
-    {"SFOULASTYEARCO", &names::settings::setting::SFOULASTYEARCO, Kind::Text},
-    {"SFIVLASTYEARCO", &names::settings::setting::SFIVLASTYEARCO, Kind::Text},
-    {"TXRATE1", &names::settings::setting::TAXRATE1, Kind::Decimal},
-    {"TXRATE4", &names::settings::setting::TAXRATE4, Kind::Decimal},
-    {"TXRATE12", &names::settings::setting::TAXRATE12, Kind::Decimal},
-    {"GPCDWIDTH", &names::settings::setting::GPCDWIDTH, Kind::Whole},
-    {"PDCODEWIDTH", &names::settings::setting::PDCDWIDTH, Kind::Whole},
+    {"BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Whole},
+    {"REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
+    {"INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
+    {"LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text},
+    {"LAST2YEARCOIS", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text},
+    {"LAST3YEARCOIS", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text},
+    {"LAST4YEARCOIS", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text},
+    {"LAST5YEARCOIS", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text},
+    {"SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
+    {"SSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
+    {"STHILASTYEARCO", &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
+    {"SFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
+    {"SFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
+    {"TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
+    {"TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
+    {"TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
+    {"GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Whole},
+    {"PDCODEWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Whole},
 };
 
 const Key* key_of(const char* key) {

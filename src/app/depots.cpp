@@ -7,7 +7,7 @@
 #include "app/agent.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -168,7 +168,7 @@ DepotFile read_depot_file(const std::string& path) {
 }
 
 std::string depot_file_path() {
-    const rt::Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    const rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
     std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (folder.empty()) return {};

@@ -10,7 +10,6 @@
 #include "admin/names.msg.h"
 #include "admin/users.h"
 #include "admin/windows/companybrowser.names.h"
-#include "admin/windows/names.setting.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
 #include "app/names.fn.h"
@@ -22,6 +21,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
@@ -179,12 +179,12 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
 }  // namespace app
 
 bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const std::string machine = rt::padr(core::network_name(), 15).substr(0, 15);
-    rt::assign(GOGLOBALCONST, names::core::setting::MACHINEID(), Value(machine));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(), Value(machine));
     const std::string session = app::session_id(machine, app::terminal_session());
-    rt::assign(GOGLOBALCONST, names::admin_windows::setting::SESSIONID(), Value(session));
-    rt::assign(GOGLOBALCONST, names::core::setting::MACHINEID(), Value(session));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID(), Value(session));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(), Value(session));
     GLOBALCLOSE();
     GLOBALOPEN();
     if (app.is_object()) rt::try_send(app, names::app::msg::CHECK151OLDVERSION());
@@ -242,20 +242,20 @@ namespace app {
 
 void append_series(const std::string& c) {
     const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
-    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANSERIES()));
-    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANRETSR()));
+    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
+    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
     static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
     for (size_t i = yom ? 4 : 0; i < 6; ++i) series += c + all[i] + "\\";
     for (const char* letter : {"o", "t", "m"}) returns += c + letter + "\\";
-    rt::assign(GOGLOBALCONST, names::tables::setting::TRANSERIES(), Value(series));
-    rt::assign(GOGLOBALCONST, names::tables::setting::TRANRETSR(), Value(returns));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(series));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR(), Value(returns));
 }
 
 bool DELURENTRIES() {
     if (!company_file("LOGDTL.DBF")) return true;
     Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), Value("LG_ID")}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
-    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     // A move that fails ends the purge (its error was shown).

@@ -8,7 +8,7 @@
 #include "app/names.value.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
@@ -128,7 +128,7 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     rt::CallFrame frame("TBERRORLOGSTR");
     auto line = [](const char* label, const std::string& v) { return rt::padr(label, 16) + ":" + v + "\r\n"; };
     std::string s = "***********************ERROR********************************\r\n";
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (GOGLOBALCONST.is_object() && app.is_object()) {
         Value date = rt::access(app, APPLICATIONID::Msg::DVERDELDATE());
         s += rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME())) + " " +

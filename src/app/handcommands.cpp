@@ -9,6 +9,7 @@
 #include "app/names.msg.h"
 #include "app/names.setting.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "mail/windows/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -19,7 +20,6 @@
 #include "reports/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -59,7 +59,7 @@ void add_hand_commands() {
     // argument.
     add_main_command(names::app::command::TODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!rt::is_class(names::app::absent::REMAINDERBROWSER())) return Value(true);
-        const Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        const Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(names::app::absent::REMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});

@@ -7,6 +7,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
@@ -157,8 +158,8 @@ const Pair kPairs[] = {
     {HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(), names::admin::setting::OCT_AC(),
      false, true},
     {HOSYSCONSTWINDOW::Ctl::ODCMREBATEAC(), HOSYSCONSTWINDOW::Ctl::ODCMREBATEACNAME(),
-     names::settings::setting::REBATEAC(), true, false},
-    {HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(), names::settings::setting::INTRAC(),
+     GLOBALCONSTCLASS::Msg::REBATEAC(), true, false},
+    {HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(), GLOBALCONSTCLASS::Msg::INTRAC(),
      true, false},
 };
 

@@ -12,6 +12,7 @@
 #include "app/names.msg.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
@@ -57,7 +58,7 @@ constexpr ui::WindowDecl kPolicy{
     "SupportPolicy", {0, 0, 370, 272}, "Support Policy", {"MS Shell Dlg", 8}, kPolicyControls};
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string f;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) f = a->EXECUTABLEDIR();
     if (f.empty()) f = os::current_dir_full();

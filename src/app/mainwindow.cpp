@@ -7,7 +7,6 @@
 #include "admin/users.h"
 #include "admin/windows/companybrowser.names.h"
 #include "admin/windows/names.cls.h"
-#include "admin/windows/names.setting.h"
 #include "app/diagnostics.h"
 #include "app/diagnostics.names.h"
 #include "app/mainwindow.names.h"
@@ -19,6 +18,7 @@
 #include "app/verinfo.h"
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
@@ -41,7 +41,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
@@ -53,7 +52,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -63,7 +61,7 @@ rt::Value GOQXMAINOPTIONWIN;
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, names::core::setting::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
 
 std::string app_text(rt::Symbol name) {
     Value app = app_object();
@@ -134,7 +132,7 @@ void MAINWINDOW::set_caption(std::string c) {
 
 void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
     gui::ColorRef back =
-        gui::to_colorref(core::setting(GOGLOBALCONST, names::settings::setting::APPBKGND()), gui::rgb(128, 128, 128));
+        gui::to_colorref(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPBKGND()), gui::rgb(128, 128, 128));
     c.set_pen(back);
     c.set_brush(back);
     c.rectangle({0, 0}, client);
@@ -193,9 +191,9 @@ Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(::MAINWINDOW::Msg::TIME
 
 bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     if (!status_bar) return true;
-    Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     std::string date_text = app::status_date_text(date);
-    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
     std::string version = app_text(APPLICATIONID::Msg::CVERSION());
     if (rt::is_true(create)) {
         auto item = [](const rt::Symbol& name, int width) {
@@ -371,10 +369,9 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     Value app = app_object();
     if (app.is_object())
         rt::send(app, ::MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value(qx_package ? "QX" : "KN")});
-    std::string edition =
-        core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX())
-            ? rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::USERSOFTCODE()))
-            : rt::string_or_empty(package);
+    std::string edition = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())
+                              ? rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSOFTCODE()))
+                              : rt::string_or_empty(package);
     const bool transfer = core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER());
     if (edition == "QX") {
         rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("QX"));

@@ -3,13 +3,11 @@
 #include <cstdio>
 
 #include "admin/names.cls.h"
-#include "admin/windows/names.setting.h"
-#include "app/names.setting.h"
 #include "app/names.value.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
@@ -26,11 +24,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/names.cls.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -56,7 +52,7 @@ void start(const char* name) {
 bool due(rt::Symbol interval, rt::Symbol counter) {
     long every = num(interval);
     if (every == 0) return false;
-    long now = num(counter) + num(names::app::setting::WAITINSECONDS());
+    long now = num(counter) + num(GLOBALCONSTCLASS::Msg::WAITINSECONDS());
     set(counter, Value(static_cast<int32_t>(now)));
     if (now < every) return false;
     set(counter, Value(0));
@@ -96,15 +92,15 @@ std::string ticker_text(const rt::Array& row, int32_t working_date) {
 }
 
 bool CHECKNETCONNECTION() {
-    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
-        set(names::core::setting::LACTIVECONNECTION(), Value(true));
+    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+        set(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
     return true;
 }
 
 bool GETNEAREXP(const Value& days, const Value& wait) {
-    if (flag(names::admin_windows::setting::USERSHOWEXP()) && company_table("BATCH.DBF")) {
+    if (flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && company_table("BATCH.DBF")) {
         if (wait.is_nil() || rt::is_true(wait)) WAITSECONDS(Value(15));
-        Value today = core::setting(g(), names::util::setting::CURRENTDATE());
+        Value today = core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE());
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
                         static_cast<int32_t>(days.is_number() ? days.number_value() : 0);
         rt::Array list;
@@ -140,34 +136,33 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         }
         rt::try_send(batch, dbf::msg::CLOSE());
         if (product.is_object()) rt::try_send(product, dbf::msg::CLOSE());
-        set(names::app::setting::MAINARRAY(), Value(list));
+        set(GLOBALCONSTCLASS::Msg::MAINARRAY(), Value(list));
     }
-    for (rt::Symbol c :
-         {names::app::setting::USERTIMER(), names::app::setting::EMAILTIMER(), names::app::setting::LOCSTOCKTIMER(),
-          names::app::setting::LOCORDERTIMER(), names::app::setting::LOCINVOICETIMER(),
-          names::app::setting::LOCPRICETIMER(), names::app::setting::LOCSCHEMETIMER(),
-          names::app::setting::LOCCATTIMER(), names::app::setting::LOCDOWNLOADPURCHCSVTIMER(),
-          names::app::setting::LOCDOWNLOADMEDICSVTIMER(), names::app::setting::LOCAUTOPRODUPC()})
+    for (rt::Symbol c : {GLOBALCONSTCLASS::Msg::USERTIMER(), GLOBALCONSTCLASS::Msg::EMAILTIMER(),
+                         GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
+                         GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
+                         GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
+                         GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
+                         GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC()})
         set(c, Value(0));
-    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
+    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         CHECKNETCONNECTION();
-    const bool ombrel = flag(names::settings::setting::OMBRELFLAG());
+    const bool ombrel = flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG());
     const bool periodic =
-        flag(names::admin_windows::setting::USERSHOWEXP()) ||
-        num(names::settings::setting::DOWNLOADMEDICSVTIMER()) != 0 ||
-        (flag(names::settings::setting::ENABLEMAIL()) && num(names::app::setting::EMAILSMSTIMER()) != 0) ||
-        (ombrel && num(names::app::setting::STOCKTIMER()) != 0 && kn()) ||
-        (ombrel && num(names::app::setting::ORDERDOWNLOADTIMER()) != 0) ||
-        (ombrel && num(names::app::setting::INVOICEUPLOADTIMER()) != 0) ||
-        (ombrel && num(names::app::setting::AUTOPRODUPC()) != 0) ||
-        (ombrel && num(names::app::setting::PRICELISTTIMER()) != 0 && kn()) ||
-        (ombrel && num(names::app::setting::SCHEMETIMER()) != 0 && kn()) ||
-        (ombrel && num(names::app::setting::DOWNLOADPURCHCSVTIMER()) != 0 && kn()) ||
-        (ombrel && num(names::app::setting::PARTNERCATTIMER()) != 0 && kn());
+        flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) || num(GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER()) != 0 ||
+        (flag(GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::STOCKTIMER()) != 0 && kn()) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER()) != 0) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER()) != 0) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::AUTOPRODUPC()) != 0) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::PRICELISTTIMER()) != 0 && kn()) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::SCHEMETIMER()) != 0 && kn()) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER()) != 0 && kn()) ||
+        (ombrel && num(GLOBALCONSTCLASS::Msg::PARTNERCATTIMER()) != 0 && kn());
     if (GOMAINWINDOW.is_object()) {
         if (periodic) {
             rt::send(GOMAINWINDOW, gui::WINDOW::Msg::REGISTERTIMER(),
-                     {Value(static_cast<int32_t>(num(names::app::setting::WAITINSECONDS()))), Value(false)});
+                     {Value(static_cast<int32_t>(num(GLOBALCONSTCLASS::Msg::WAITINSECONDS()))), Value(false)});
             Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
             rt::assign(GOMAINWINDOW, gui::msg::ICON(), icon);
             rt::send(
@@ -186,11 +181,11 @@ bool UPDLASTDTTM() {
     Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
-        std::snprintf(key, sizeof key, "%06ld", num(names::admin_windows::setting::USERLOGID()));
+        std::snprintf(key, sizeof key, "%06ld", num(GLOBALCONSTCLASS::Msg::USERLOGID()));
         if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) &&
             rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) {
             rt::send(t, dbf::msg::FIELDPUT(),
-                     {Value("LASTUPDDT"), core::setting(g(), names::util::setting::CURRENTDATE())});
+                     {Value("LASTUPDDT"), core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE())});
             rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"), Value(rt::time_of_day())});
             rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
@@ -217,7 +212,7 @@ std::string pellucor_arguments(const Value& qty_format, const Value& medicines_o
 
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
                         const Value& medicines_only) {
-    Value app = core::setting(g(), names::core::setting::APPID());
+    Value app = core::setting(g(), GLOBALCONSTCLASS::Msg::APPID());
     std::string folder =
         app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
@@ -231,42 +226,44 @@ bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Va
 }
 
 bool timer_tick() {
-    if (flag(names::core::setting::USERNETCONNECT()) && !flag(names::core::setting::LACTIVECONNECTION()))
+    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         CHECKNETCONNECTION();
-    long user_timer = num(names::app::setting::USERTIMER()) + num(names::app::setting::WAITINSECONDS());
-    set(names::app::setting::USERTIMER(), Value(static_cast<int32_t>(user_timer)));
-    if (!flag(names::core::setting::LRUNSTRUCVERIFY()) && user_timer >= 60) {
-        set(names::app::setting::USERTIMER(), Value(0));
+    long user_timer = num(GLOBALCONSTCLASS::Msg::USERTIMER()) + num(GLOBALCONSTCLASS::Msg::WAITINSECONDS());
+    set(GLOBALCONSTCLASS::Msg::USERTIMER(), Value(static_cast<int32_t>(user_timer)));
+    if (!flag(GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()) && user_timer >= 60) {
+        set(GLOBALCONSTCLASS::Msg::USERTIMER(), Value(0));
         UPDLASTDTTM();
     }
-    Value list = core::setting(g(), names::app::setting::MAINARRAY());
-    if (flag(names::admin_windows::setting::USERSHOWEXP()) && list.is_array() && list.array_value().size() > 0) {
+    Value list = core::setting(g(), GLOBALCONSTCLASS::Msg::MAINARRAY());
+    if (flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && list.is_array() && list.array_value().size() > 0) {
         rt::Array rows = list.array_value();
-        long i = num(names::app::setting::MAINCOUNTER());
+        long i = num(GLOBALCONSTCLASS::Msg::MAINCOUNTER());
         if (i < 1 || static_cast<size_t>(i) > rows.size()) i = 1;
-        Value today = core::setting(g(), names::util::setting::CURRENTDATE());
+        Value today = core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE());
         std::string text = ticker_text(rows.get(static_cast<size_t>(i)).array_value(),
                                        today.is_date() ? today.date_value() : rt::today());
         Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, gui::SHELLWINDOW::Msg::STATUSBAR()) : Value();
         if (bar.is_object())
             rt::send(bar, gui::STATUSBAR::Msg::SETTEXT(), {Value(text), Value(names::app::value::SBTXTITEM())});
-        set(names::app::setting::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
+        set(GLOBALCONSTCLASS::Msg::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
     }
-    if (!flag(names::core::setting::USERNETCONNECT()) || !flag(names::core::setting::LACTIVECONNECTION())) return true;
-    const bool started = flag(names::app::setting::STARTTIMER());
-    if (flag(names::settings::setting::ENABLEMAIL()) && num(names::app::setting::EMAILSMSTIMER()) != 0 && started &&
-        due(names::app::setting::EMAILSMSTIMER(), names::app::setting::EMAILTIMER())) {
+    if (!flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) || !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+        return true;
+    const bool started = flag(GLOBALCONSTCLASS::Msg::STARTTIMER());
+    if (flag(GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0 && started &&
+        due(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER(), GLOBALCONSTCLASS::Msg::EMAILTIMER())) {
         start("CREATEEMAILTHREAD");
         start("CREATESMSTHREAD");
-        set(names::app::setting::EMAILENTRYNO(), Value(0));
-        set(names::app::setting::SMSENTRYNO(), Value(0));
+        set(GLOBALCONSTCLASS::Msg::EMAILENTRYNO(), Value(0));
+        set(GLOBALCONSTCLASS::Msg::SMSENTRYNO(), Value(0));
     }
     if (!kn() && started &&
-        due(names::settings::setting::DOWNLOADMEDICSVTIMER(), names::app::setting::LOCDOWNLOADMEDICSVTIMER()))
-        EXPORTPELLUCORDATA(
-            core::setting(g(), names::app::setting::STOREID()), core::setting(g(), names::app::setting::STORENAME()),
-            core::setting(g(), names::app::setting::QTYFMT()), core::setting(g(), names::app::setting::MEDONLYMAST()));
-    if (!flag(names::settings::setting::OMBRELFLAG()) || !started) return true;
+        due(GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER(), GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER()))
+        EXPORTPELLUCORDATA(core::setting(g(), GLOBALCONSTCLASS::Msg::STOREID()),
+                           core::setting(g(), GLOBALCONSTCLASS::Msg::STORENAME()),
+                           core::setting(g(), GLOBALCONSTCLASS::Msg::QTYFMT()),
+                           core::setting(g(), GLOBALCONSTCLASS::Msg::MEDONLYMAST()));
+    if (!flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) || !started) return true;
     struct Job {
         bool kn_only;
         rt::Symbol interval, counter;
@@ -274,20 +271,21 @@ bool timer_tick() {
         const char* qx_starter;
     };
     const Job jobs[] = {
-        {true, names::app::setting::STOCKTIMER(), names::app::setting::LOCSTOCKTIMER(), "CREATESTOCKTHREAD", nullptr},
-        {true, names::app::setting::PRICELISTTIMER(), names::app::setting::LOCPRICETIMER(), "CREATEPRICETHREAD",
+        {true, GLOBALCONSTCLASS::Msg::STOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(), "CREATESTOCKTHREAD",
          nullptr},
-        {true, names::app::setting::SCHEMETIMER(), names::app::setting::LOCSCHEMETIMER(), "CREATESCHEMETHREAD",
+        {true, GLOBALCONSTCLASS::Msg::PRICELISTTIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(), "CREATEPRICETHREAD",
          nullptr},
-        {true, names::app::setting::PARTNERCATTIMER(), names::app::setting::LOCCATTIMER(), "CREATECATEGORYTHREAD",
+        {true, GLOBALCONSTCLASS::Msg::SCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(), "CREATESCHEMETHREAD",
          nullptr},
-        {true, names::app::setting::DOWNLOADPURCHCSVTIMER(), names::app::setting::LOCDOWNLOADPURCHCSVTIMER(),
+        {true, GLOBALCONSTCLASS::Msg::PARTNERCATTIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(), "CREATECATEGORYTHREAD",
+         nullptr},
+        {true, GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER(), GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
          "CREATEPURCHASECSVDOWNLOADTHREAD", nullptr},
-        {true, names::app::setting::AUTOPRODUPC(), names::app::setting::LOCAUTOPRODUPC(), "CREATEDOWNLOADUPCTHREAD",
+        {true, GLOBALCONSTCLASS::Msg::AUTOPRODUPC(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC(), "CREATEDOWNLOADUPCTHREAD",
          nullptr},
-        {false, names::app::setting::ORDERDOWNLOADTIMER(), names::app::setting::LOCORDERTIMER(), "CREATEORDERTHREADKN",
-         "CREATEORDERTHREADQX"},
-        {false, names::app::setting::INVOICEUPLOADTIMER(), names::app::setting::LOCINVOICETIMER(),
+        {false, GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
+         "CREATEORDERTHREADKN", "CREATEORDERTHREADQX"},
+        {false, GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(),
          "CREATEINVOICETHREADKN", "CREATEINVOICETHREADQX"},
     };
     for (const Job& j : jobs) {

@@ -15,11 +15,10 @@
 
 #include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
-#include "app/names.setting.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "exchange/online/companion.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
@@ -30,7 +29,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "transfer/names.msg.h"
 #include "util/context.h"
@@ -103,11 +101,11 @@ Value service_job(const char* job, bool force) {
 std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
     std::string folder = rt::alltrim(rt::settings().default_dir);
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const std::string version_text =
         app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : "";
     const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
-    std::string password = or_nil(core::setting(GOGLOBALCONST, names::app::setting::OBRIXPASSWORD()));
+    std::string password = or_nil(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()));
     if (hide_password && password != "NIL") password = "*";
     return {rt::string_or_empty(a[0]),
             rt::string_or_empty(a[1]),
@@ -116,12 +114,12 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
             arg_or_nil(a[4]),
             arg_or_nil(a[5]),
             arg_or_nil(a[6]),
-            or_nil(core::setting(GOGLOBALCONST, names::app::setting::OBRIXCODE())),
+            or_nil(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
             password,
             folder,
             version,
             rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())),
-            global_flag(names::core::setting::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
+            global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
 }
 
 std::string ombrel_line(rt::Args a) {
@@ -153,8 +151,8 @@ void say_not_handed_over(rt::Args a, const std::string& file, const std::string&
 Start start_companion(rt::Args a, bool say) {
     Start out;
     const bool force = rt::is_true(a[7]);
-    if (!(global_flag(names::settings::setting::OMBRELFLAG()) &&
-          global_flag(names::core::setting::LACTIVECONNECTION())) &&
+    if (!(global_flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
+          global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) &&
         !force)
         return out;
     const std::string folder = os::resolve(os::program_dir());
@@ -217,8 +215,8 @@ exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms) {
 }
 
 bool REGISTEREDXHUB() {
-    const Value code = core::setting(GOGLOBALCONST, names::app::setting::OBRIXCODE());
-    if (global_flag(names::settings::setting::OMBRELFLAG()) && global_flag(names::core::setting::LACTIVECONNECTION()) &&
+    const Value code = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE());
+    if (global_flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) && global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) &&
         rt::alltrim(rt::string_or_empty(code)).empty())
         service_job("MRWLREGISTRATION", false);
     return true;

@@ -3,10 +3,9 @@
 #include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/tempclass.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "exchange/online/names.msg.h"
 #include "exchange/online/orders.names.h"
 #include "exchange/online/suppliers.h"
@@ -18,7 +17,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -133,9 +131,9 @@ void report_problem(bool show, const std::string& caption, const std::string& te
 // failed keeps the last file and the master as they are and says why.
 Value download_supplier(rt::Args a) {
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
-    const Value component = core::setting(GOGLOBALCONST, ::names::app::setting::OAPPEDE2UPCMAPPING());
-    const Value user = core::setting(GOGLOBALCONST, ::names::app::setting::OBRIXCODE());
-    const Value password = core::setting(GOGLOBALCONST, ::names::app::setting::OBRIXPASSWORD());
+    const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING());
+    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE());
+    const Value password = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD());
     if (!component.is_object()) {
         report_problem(show, "Download Suppliers", "The online service's UPC mapping component is not available");
         return Value();
@@ -187,8 +185,8 @@ Value top_upc_mapping(rt::Args a) {
         return Value();
     }
     if (!f.changed.empty()) send_main(gui::msg::STATUSMESSAGE(), {Value(joined(f.changed)), Value(4)});
-    if (core::flag(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG()) &&
-        core::flag(GOGLOBALCONST, ::names::core::setting::LACTIVECONNECTION()))
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         hand_over("UPCMAPPING_UPLOADSFORUPCMAPPING", {Value("TRUE"), Value("BID"), Value(f.file)});
     return Value();
 }

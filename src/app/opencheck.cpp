@@ -63,7 +63,6 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
-#include "ui/framework/names.setting.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.setting.h"
 #include "util/context.h"
@@ -100,7 +99,7 @@ bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v);
 bool multi() { return core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()); }
 
 Value app_setting(rt::Symbol s) {
-    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() ? rt::access(app, s) : Value();
 }
 
@@ -183,8 +182,7 @@ bool CHECKBHWIDTH() {
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value st = rt::send(t, dbf::msg::DBSTRUCT());
     if (!st.is_array()) st = rt::send(t, DBFSERVER::Msg::GETDBSTRUCT());
-    const double global =
-        core::setting(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(0)).number_value();
+    const double global = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value();
     std::optional<int32_t> width;
     if (st.is_array())
         for (const Value& row : st.array_value()) {
@@ -205,7 +203,7 @@ bool CHECKBHWIDTH() {
         SAVEKNCONST();
         to_main(gui::msg::STATUSMESSAGE(), {Value("Updating Batch Width Please Wait.....")});
         call("RESFASTCONST");
-        rt::assign(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
         call("SAVEFASTCONST");
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -270,13 +268,13 @@ bool check_kn_data(const Value& mail_queued) {
     std::string constants =
         rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, ::names::trade::setting::ISKNRUNNING(), Value(true));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISKNRUNNING(), Value(true));
         rt::assign(GOKNCONST, ::names::app::setting::LOCKINVOICE(), Value(true));
         if (cnf) {
             to_main(::names::app::command::DEFINECNFCONST());
             rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
         }
-        rt::assign(GOGLOBALCONST, ::names::app::setting::CURPRINCIPLE(), principal);
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURPRINCIPLE(), principal);
         const std::string prefix = GETPCODE(core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
@@ -344,7 +342,7 @@ bool check_kn_data(const Value& mail_queued) {
             ADDLOCALITYINMASTER();
         if (new_version && core::flag(GOKNCONST, ::names::tables_kn_documents::setting::ZUDFLAG()))
             to_main(::names::app::command::CONVZUDFROMDOSTOWIN());
-        const bool mail = core::flag(GOGLOBALCONST, ::names::settings::setting::ENABLEMAIL());
+        const bool mail = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
         if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
             if (auto r = call("INSERTREPORTSINTOMRWLMAIL", {queued})) queued = Value(rt::is_true(*r));
@@ -376,30 +374,30 @@ bool check_kn_data(const Value& mail_queued) {
     UPDATEKNSYSPARAMETERS(rt::Array());
     call("UPDATEREPPARAMETERS", {Value(rt::Array())});
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-        core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
-        core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     DELURENTRIES();
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
     GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
-    if (core::flag(GOGLOBALCONST, ::names::core::setting::LACTIVECONNECTION()))
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
-    if (core::flag(GOGLOBALCONST, ::names::settings::setting::OMBRELFLAG())) omb("GENSALESSTOCK", true);
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG())) omb("GENSALESSTOCK", true);
     return true;
 }
 
 bool check_qx_data() {
     settle_year_closing();
     static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
-    rt::assign(GOGLOBALCONST, ::names::tables::setting::TRANSERIES(), Value(kSeries));
-    rt::assign(GOGLOBALCONST, ::names::core::setting::STRATEWIDTH(),
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(kSeries));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STRATEWIDTH(),
                core::setting(GOSYSCONST, ::names::core::setting::STRATEWIDTH()));
     const bool vat = core::flag(GOQXCONST, ::names::core::setting::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
     std::string constants =
         rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, ::names::settings_pages::setting::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, ::names::trade::setting::ISQXRUNNING(), Value(true));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
             rt::assign(GOQXCONST, ::names::settings_pages::setting::SYSADMIN(), Value(false));
             rt::assign(GOSYSCONST, ::names::ui_picklists::setting::BRASKASQZ(), Value(true));
@@ -457,8 +455,7 @@ bool check_qx_data() {
     }
     if (in_company("GLLINK.DBF")) call("GLLINKUPD", {Value(true)});
     if (!core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE()))) !=
-            "ACCNT" &&
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) != "ACCNT" &&
         rt::is_class(::names::ui_picklists::cls::CMAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
@@ -548,8 +545,8 @@ bool check_qx_data() {
     if (!tested) to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-        core::flag(GOGLOBALCONST, ::names::ui_framework::setting::USERSUPER()) &&
-        core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWOPBALDIFF()))
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
     GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
@@ -558,7 +555,7 @@ bool check_qx_data() {
 
 bool UPDATELINKSR(const Value& link) {
     to_main(gui::msg::STATUSMESSAGE(), {Value("Updateing Link,Please wait...")});
-    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::tables::setting::TRANSERIES()));
+    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
     auto member = [&list](const Value& sr) {
         std::string s = rt::alltrim(rt::string_or_empty(sr));
         return !s.empty() && list.find(s + "\\") != std::string::npos;

@@ -8,11 +8,11 @@
 #include "app/eregistration.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/online.h"
 #include "app/onlinecommands.h"
 #include "app/syncjobs.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -42,14 +42,14 @@ struct Component {
 };
 
 const Component* components(size_t& n) {
-    static const Component list[] = {{names::app::setting::OAPPEDEMTDUPLOADS(), "RUR.OVORuzeDarerav"},
-                                     {names::app::setting::OAPPEDE2DPCO(), "VOR2.DPCO"},
-                                     {names::app::setting::OAPPEDE2INOICES(), "VOR2.Invoices"},
-                                     {names::app::setting::OAPPEDE2ORDERS(), "VOR2.Orders"},
-                                     {names::app::setting::OAPPEDE2UPCMAPPING(), "VOR2.UPCMapping"},
-                                     {names::app::setting::OAPPEDE2VERSION(), "VOR2.Version"},
-                                     {names::app::setting::OANALYSIS(), "Analysis.ShowReport"},
-                                     {names::app::setting::ODIRIVOZI(), "DirIvozi.VatForm"}};
+    static const Component list[] = {{GLOBALCONSTCLASS::Msg::OAPPEDEMTDUPLOADS(), "RUR.OVORuzeDarerav"},
+                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2DPCO(), "VOR2.DPCO"},
+                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2INOICES(), "VOR2.Invoices"},
+                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2ORDERS(), "VOR2.Orders"},
+                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING(), "VOR2.UPCMapping"},
+                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2VERSION(), "VOR2.Version"},
+                                     {GLOBALCONSTCLASS::Msg::OANALYSIS(), "Analysis.ShowReport"},
+                                     {GLOBALCONSTCLASS::Msg::ODIRIVOZI(), "DirIvozi.VatForm"}};
     n = sizeof list / sizeof list[0];
     return list;
 }

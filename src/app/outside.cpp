@@ -2,12 +2,11 @@
 
 #include "app/commands.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "core/appid.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
@@ -170,8 +169,8 @@ void add_outside_commands() {
             return Value(&main);
         }
         return Value(start_outside(mis_viewer(), {"QX", rt::string_or_empty(a[0]), "1", data_folder(), "N", "N", "B",
-                                                  date_digits(names::core::setting::STARTFY()),
-                                                  date_digits(names::core::setting::ENDFY()), "1"}));
+                                                  date_digits(GLOBALCONSTCLASS::Msg::STARTFY()),
+                                                  date_digits(GLOBALCONSTCLASS::Msg::ENDFY()), "1"}));
     });
     add_main_command(names::app::msg::QXDOS(), [](rt::Object&, rt::Args) {
         const std::string folder = without_backslash(os::configured_folder("QX", "C:\\QX"));
@@ -183,7 +182,7 @@ void add_outside_commands() {
     });
     // The first product's DOS program on the current company.
     add_main_command(names::app::msg::VOUCHERBROWSERDOS(), [](rt::Object&, rt::Args) {
-        const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+        const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         const std::string dir =
             app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
         const std::string isno = GOCURCOMPANY.is_object()
@@ -204,13 +203,13 @@ void add_outside_commands() {
     // store's identifier.
     add_main_command(names::app::msg::BRINDLECOTE(), [](rt::Object&, rt::Args) {
         start_outside(without_backslash(os::program_dir()) + "\\Brindlecote.exe",
-                      {data_folder(), text_setting(GOGLOBALCONST, names::core::setting::CUSERCODE()),
-                       rt::alltrim(text_setting(GOGLOBALCONST, names::app::setting::STOREID()))});
+                      {data_folder(), text_setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()),
+                       rt::alltrim(text_setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STOREID()))});
         return Value(true);
     });
     // A VAT form in the VAT-forms component.
     add_main_command(names::app::msg::SHOWDATAONNET(), [](rt::Object&, rt::Args a) {
-        const Value component = core::setting(GOGLOBALCONST, names::app::setting::ODIRIVOZI());
+        const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ODIRIVOZI());
         // The component is a Windows one this program does not carry.
         if (!component.is_object() || !rt::is_method(*component.object_value(), names::app::msg::SHOWVATFORM())) {
             util::ui().info_box(GOMAINWINDOW, "Message",
@@ -218,8 +217,8 @@ void add_outside_commands() {
                                 "no VAT form was shown.");
             return Value(true);
         }
-        const Value from_fy = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
-        const Value to_fy = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+        const Value from_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+        const Value to_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
         rt::send(component, names::app::msg::SHOWVATFORM(),
                  {Value(principal_code()), Value(rt::alltrim(rt::string_or_empty(a[0]))), a[1], a[2], a[3],
                   Value(CONVERTINTOMRWLDATE(a[4])), Value(CONVERTINTOMRWLDATE(a[5])), Value(data_folder()),

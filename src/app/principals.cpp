@@ -13,10 +13,10 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -142,7 +142,7 @@ bool CHKVERUPD(const Value& code) {
     if (!data_file("VERINFO.CDX"))
         rt::send(t, dbf::msg::CREATEORDER(), {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
     rt::send(t, dbf::msg::SETORDER(), {Value("VER_ID")});
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string version =
         app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
@@ -236,7 +236,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     // The company and the principal current before come back.
     const Value kept = rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE());
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("DontOpenPCBrowser"));
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::UPDATE(),
              {rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO()),
               Value(rt::create(names::core::upper::COMPANY()))});

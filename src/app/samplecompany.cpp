@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
@@ -334,7 +335,7 @@ std::string make_sample_company(int32_t month_day) {
         application->CRDDNAME = Value("DBFCDX");
         _INITPROC1();
         GOGLOBALCONST = Value(rt::create(names::core::cls::GLOBALCONSTCLASS(), {Value(application)}));
-        rt::assign(GOGLOBALCONST, names::core::setting::APPID(), Value(application));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value(application));
         check_current_date(Value(), rt::today());
         const std::string program = application->EXECUTABLEDIR();
         rt::settings().default_dir = program + "\\";

@@ -5,13 +5,12 @@
 
 #include "admin/closing/windows/closedata.names.h"
 #include "admin/names.cls.h"
-#include "admin/windows/names.setting.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/names.fn.h"
@@ -27,7 +26,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -47,8 +45,8 @@ namespace {
 bool default_file(const char* name) { return os::exists(DEFAULTDIR(Value(name))); }
 
 std::string log_key() {
-    long id = static_cast<long>(
-        core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(0)).number_value());
+    long id =
+        static_cast<long>(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
     char b[16];
     std::snprintf(b, sizeof b, "%06ld", id);
     return b;
@@ -59,7 +57,7 @@ void write_logoff(const Value& t, bool with_status) {
     if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
     if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGSTATUS"), Value("F")});
     rt::send(t, dbf::msg::FIELDPUT(),
-             {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE())});
+             {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
     rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFTIME"), Value(rt::time_of_day())});
     rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
 }
@@ -75,7 +73,7 @@ bool ask_quit_with_pending_sale() {
 bool counter_sales_allow_close(bool& checked) {
     checked = false;
     if (core::flag(GOQXCONST, names::core::setting::BRASKVAT())) return true;
-    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
     if (core::flag(GOQXCONST, names::trade_windows::setting::USERCNTSALES())) {
         if (!default_file("C_COUNT.Dbf")) return true;
         checked = true;
@@ -119,7 +117,7 @@ bool UPDURLOGOUT(const Value&) {
     if (!default_file("LOGDTL.DBF")) return true;
     const std::string key = log_key();
     const std::string session =
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID())));
     Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
@@ -144,7 +142,7 @@ bool SOFTQUIT(const Value& quit, const Value& backup) {
     if (!q) return true;
     if (GOGLOBALTABLE.is_object()) {
         GLOBALOPEN();
-        UPDURLOGOUT(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+        UPDURLOGOUT(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
         // The backup prompt belongs to the backup window, where the program has one.
         if (b) rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
         GLOBALCLOSE();
@@ -157,8 +155,8 @@ bool end_application() {
     // The marker file stays in the company folder, empty.
     std::ofstream marker(os::resolve(DEFAULTDIR(Value("DRUNNING.TMP"))), std::ios::trunc);
     if (!marker) {
-        Value fallback = core::setting(GOGLOBALCONST, names::app::setting::LOCKDATEFORTRAN());
-        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::settings::setting::LOCKDATE(), fallback);
+        Value fallback = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATEFORTRAN());
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), fallback);
     }
     const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     if (!qx) {

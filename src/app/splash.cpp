@@ -7,7 +7,7 @@
 #include "app/splash.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -146,7 +146,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     const bool timed = a[1].is_logical() && a[1].logical_value();
     Value app = a[2];
     if (!app.is_object() && GOGLOBALCONST.is_object())
-        app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+        app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
         const std::string name = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME()));
         rt::assign(Value(this), gui::msg::CAPTION(), Value(name));

@@ -45,7 +45,6 @@
 #include "app/names.cls.h"
 #include "app/names.fn.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/outside.h"
@@ -60,6 +59,7 @@
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
@@ -103,11 +103,9 @@
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "settings/rezu.h"
-#include "tables/exchange/vrq.names.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/labels/barcodecommands.h"
-#include "trade/names.setting.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/labels/lotupdate.h"
 #include "trade/windows/validation/balvalid.h"
@@ -120,7 +118,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/panelslot.h"
 #include "util/ui.h"
 
@@ -279,7 +276,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     rt::assign(app, APPLICATIONID::Msg::CHELPFILENAME(), help);
     rt::assign(app, APPLICATIONID::Msg::OHELPDISPLAY(),
                Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
-    rt::assign(GOGLOBALCONST, names::core::setting::APPID(), app);
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), app);
 
     std::string program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (!ISDIREXIST(Value(program))) {
@@ -297,8 +294,8 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     rt::settings().default_dir = os::slash_ended(program);
     std::string driver = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CRDDNAME()));
     if (!driver.empty()) rt::settings().driver = driver;
-    if (core::flag(GOGLOBALCONST, names::core::setting::DESKJET()))
-        rt::assign(GOGLOBALCONST, names::core::setting::PGMARGIN(), Value(16));
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DESKJET()))
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
     return Value(true);
 }
 
@@ -330,8 +327,8 @@ bool check_current_date(const Value& owner, int32_t today) {
     }
     if (GOGLOBALCONST.is_object())
         for (rt::Symbol f :
-             {names::util::setting::CURRENTDATE(), PDOPBAL::Fld::STMTDATE(), names::app::setting::TDATE(),
-              names::trade::setting::LDATE(), names::app::setting::FDATE()})
+             {GLOBALCONSTCLASS::Msg::CURRENTDATE(), GLOBALCONSTCLASS::Msg::STMTDATE(), GLOBALCONSTCLASS::Msg::TDATE(),
+              GLOBALCONSTCLASS::Msg::LDATE(), GLOBALCONSTCLASS::Msg::FDATE()})
             rt::assign(GOGLOBALCONST, f, Value::date(d));
     return true;
 }
@@ -452,7 +449,7 @@ Value start_heading() {
     size_t pad = 45 - name.size();
     std::string heading(kMaker);
     heading.append("  ").append(pad / 2, ' ').append(name).append(pad - pad / 2, ' ');
-    heading.append(" Session : ").append(SESSION(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+    heading.append(" Session : ").append(SESSION(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
     return Value(heading);
 }
 

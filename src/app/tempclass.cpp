@@ -9,7 +9,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -18,7 +18,6 @@
 #include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/rtcall.h"
 
 using rt::Value;
@@ -31,13 +30,13 @@ Value company_heading() {
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');
-    Value date = core::setting(g, names::util::setting::CURRENTDATE());
+    Value date = core::setting(g, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     std::string date_text = date.is_date() ? rt::dtoc(date.date_value()) : std::string();
-    bool active = core::flag(g, names::core::setting::LACTIVECONNECTION()),
-         net = core::flag(g, names::core::setting::USERNETCONNECT());
-    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, names::core::setting::SDATE())) +
+    bool active = core::flag(g, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()),
+         net = core::flag(g, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
+    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, GLOBALCONSTCLASS::Msg::SDATE())) +
                  std::string(8, ' ') +
-                 " ( Active User : " + rt::string_or_empty(core::setting(g, names::core::setting::CUSERCODE())) +
+                 " ( Active User : " + rt::string_or_empty(core::setting(g, GLOBALCONSTCLASS::Msg::CUSERCODE())) +
                  " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
                  " Access :" + (active && net ? "Yes" : "No") + ")");
 }
@@ -48,7 +47,7 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
     const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
     Value constants = qx ? GOQXCONST : GOKNCONST;
     if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object())
         rt::assign(app, APPLICATIONID::Msg::CBHEADING(),
                    Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));

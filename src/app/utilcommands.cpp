@@ -16,10 +16,10 @@
 #include "app/names.absent.h"
 #include "app/names.cls.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/names.value.h"
 #include "app/outside.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "designer/names.msg.h"
 #include "formats/names.var.h"
@@ -43,7 +43,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -217,7 +216,7 @@ void add_util_commands() {
         }
         const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, ::names::ui_core::setting::PCOMP())));
         const std::string folder = data_folder();
-        const Value component = core::setting(GOGLOBALCONST, ::names::app::setting::OANALYSIS());
+        const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OANALYSIS());
         // The component is a Windows one this program does not carry.
         if (!component.is_object() ||
             !rt::is_method(*component.object_value(), ::names::app::msg::SHOWANALYSISREPORT())) {
@@ -274,7 +273,7 @@ void add_util_commands() {
         if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, ::names::core::setting::CNFFLAG())))
             panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
         if (qx && !hidden &&
-            rt::string_or_empty(setting_of(GOGLOBALCONST, ::names::core::setting::CUSERCODE())) != "ACCNT")
+            rt::string_or_empty(setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())) != "ACCNT")
             panel = ::names::ui_picklists::cls::CMAINOPTIONWINDOW();
         if (!panel.is_null() && rt::is_class(panel)) {
             const Value w = keep(main, Value(rt::create(panel, {Value(&main)})));
@@ -293,7 +292,7 @@ void add_util_commands() {
                     rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {items.array_value().get(i)});
             rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {Value(3821)});
         }
-        rt::assign(GOGLOBALCONST, names::core::setting::SUPERPWD(), Value(false));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(false));
         util::ui().info_box(Value(&main), "Entry Mode", "You are now in Data Entry Mode");
         return Value(true);
     });
@@ -326,7 +325,7 @@ void add_util_commands() {
     add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
             return Value(true);
-        const Value date = setting_of(GOGLOBALCONST, ::names::util::setting::CURRENTDATE());
+        const Value date = setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(::names::app::absent::CREMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});

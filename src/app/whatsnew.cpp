@@ -9,7 +9,7 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
@@ -211,7 +211,7 @@ std::vector<std::string> kestrune_notes() { return lines_of(kKestrune, kKestrune
 std::vector<std::string> brask_notes() { return lines_of(kBrask, kBraskSubs, false); }
 
 std::string whatsnew_file() {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string folder;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         folder = a->EXECUTABLEDIR();

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/names.value.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 
 namespace core {
 
@@ -95,15 +95,15 @@ Value default_heading() {
     std::string name = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value("")).is_string()
                            ? std::string(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()).string_value())
                            : std::string();
-    Value cur = core::setting(gc, names::util::setting::CURRENTDATE());
-    Value user = core::setting(gc, names::core::setting::CUSERCODE(), Value(""));
-    bool active = core::flag(gc, names::core::setting::LACTIVECONNECTION());
-    bool rights = core::flag(gc, names::core::setting::USERNETCONNECT());
+    Value cur = core::setting(gc, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value user = core::setting(gc, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
+    bool active = core::flag(gc, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION());
+    bool rights = core::flag(gc, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
     std::string text = "#MRWL# ";
     text += rt::padc(rt::alltrim(name), 45);
     text += rt::dtoc(cur.is_date() ? cur.date_value() : 0, "DD/MM/YYYY");
     text += " * ";
-    text += SESSION(core::setting(gc, names::core::setting::SDATE()));
+    text += SESSION(core::setting(gc, GLOBALCONSTCLASS::Msg::SDATE()));
     text += std::string(8, ' ');
     text += " ( Active User : ";
     text += user.is_string() ? std::string(user.string_value()) : std::string();

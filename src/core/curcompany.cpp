@@ -5,9 +5,9 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.var.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -24,7 +24,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -193,7 +192,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         publish(names::core::var::MCIN(), CINNO);
         return true;
     }
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     Value file =
         app.is_object() ? send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
@@ -229,7 +228,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
     std::string full =
@@ -251,27 +250,27 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     auto put = [&g](const rt::Symbol& name, const Value& v) {
         if (g.is_object() && rt::is_assign(*g.object_value(), name)) rt::assign(g, name, v);
     };
-    put(names::core::setting::IDATE(), STARTDT);
-    put(names::core::setting::SDATE(), STARTDT);
-    put(names::core::setting::STARTFY(), STARTDT);
-    put(names::core::setting::ENDFY(), ENDDT);
-    Value today = core::setting(g, names::util::setting::CURRENTDATE());
+    put(GLOBALCONSTCLASS::Msg::IDATE(), STARTDT);
+    put(GLOBALCONSTCLASS::Msg::SDATE(), STARTDT);
+    put(GLOBALCONSTCLASS::Msg::STARTFY(), STARTDT);
+    put(GLOBALCONSTCLASS::Msg::ENDFY(), ENDDT);
+    Value today = core::setting(g, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
-    for (const rt::Symbol& d : {names::core::setting::STMTDATE(), names::core::setting::FDATE(),
-                                names::core::setting::LDATE(), names::core::setting::TDATE()})
+    for (const rt::Symbol& d : {GLOBALCONSTCLASS::Msg::STMTDATE(), GLOBALCONSTCLASS::Msg::FDATE(),
+                                GLOBALCONSTCLASS::Msg::LDATE(), GLOBALCONSTCLASS::Msg::TDATE()})
         put(d, statement);
     bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
-    put(names::core::setting::SUPERPWD(), Value(supervisor));
-    put(names::core::setting::ALLOWALL(), Value(supervisor));
-    put(names::core::setting::FLAGG(), Value(true));
-    put(names::core::setting::CFLAGG(), Value(true));
+    put(GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(supervisor));
+    put(GLOBALCONSTCLASS::Msg::ALLOWALL(), Value(supervisor));
+    put(GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+    put(GLOBALCONSTCLASS::Msg::CFLAGG(), Value(true));
 
     if (after.is_block()) rt::eval(after, {window});
     send_if_known(window, names::core::msg::INVALIDATE());
     send_if_known(window, gui::WINDOW::Msg::REPAINT());
-    if (core::flag(g, names::core::setting::DESKJET())) put(names::core::setting::PGMARGIN(), Value(16));
+    if (core::flag(g, GLOBALCONSTCLASS::Msg::DESKJET())) put(GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
         Value heading = rt::access(app, APPLICATIONID::Msg::CBHEADING());
         if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));

@@ -14,9 +14,9 @@
 #include "core/dbfserver.names.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/pdbfserver.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
@@ -159,7 +159,7 @@ Value DBFSERVER::INIT(rt::Args a) {
         if (!state_->folder_.empty() && state_->folder_.back() != '\\' && state_->folder_.back() != '/') state_->folder_ += '\\';
     } else {
         std::string f = rt::string_or_name(a[8]);
-        Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) f = rt::string_or_name(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(f)}));
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';

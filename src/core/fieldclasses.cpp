@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/ui.h"
@@ -292,46 +293,47 @@ void register_all() {
             s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
         });
     };
-    code("GPCDWIDTHFS", names::core::setting::GPCDWIDTH(), 5, "GpCdWidthFS");
-    code("TXCDWIDTHFS", names::core::setting::TXCDWIDTH(), 5, "TxCdWidthFS");
-    code("PDCDWIDTHFS", names::core::setting::PDCDWIDTH(), 7, "PDCDWidthFS");
-    code("PARTYNAMEWIDTHFS", names::core::setting::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
-    code("BNOWIDTHFS", names::core::setting::BHNOWIDTH(), 10, "BNoWidthFS");
+    code("GPCDWIDTHFS", GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
+    code("TXCDWIDTHFS", GLOBALCONSTCLASS::Msg::TXCDWIDTH(), 5, "TxCdWidthFS");
+    code("PDCDWIDTHFS", GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 7, "PDCDWidthFS");
+    code("PARTYNAMEWIDTHFS", GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
+    code("BNOWIDTHFS", GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int(names::core::setting::STRATEWIDTH(), 8), 2);
+        s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
     });
     settings_spec<NFIELDSPEC>("RATEFS3DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int(names::core::setting::STRATEWIDTH(), 8);
-        bool two = global_int(names::core::setting::PR3DECIMAL(), 2) == 2;
+        int w = global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8);
+        bool two = global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2;
         s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
     settings_spec<NFIELDSPEC>("RATEFS4DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int(names::core::setting::STRATEWIDTH(), 8) + 2, 4);
+        s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2, 4);
     });
     settings_spec<NFIELDSPEC>("RATEFS9", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int(names::core::setting::STRATEWIDTH(), 8)), 2);
+        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
     });
     settings_spec<NFIELDSPEC>("QTYWIDTHFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
-        int base = global_int(names::core::setting::STQTYWIDTH(), 5) == 5 ? 5 : 7;
+        int base = global_int(GLOBALCONSTCLASS::Msg::STQTYWIDTH(), 5) == 5 ? 5 : 7;
         s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
     settings_spec<NFIELDSPEC>("BOXSIZEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int(names::core::setting::PDBOXWIDTH(), 3), 0);
+        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
     });
     settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int(names::core::setting::DISCWIDTH(), 0);
-        Value type = spec_setting(false, names::core::setting::DISCTYPE(), Value("%"));
+        int w = global_int(GLOBALCONSTCLASS::Msg::DISCWIDTH(), 0);
+        Value type = spec_setting(false, GLOBALCONSTCLASS::Msg::DISCTYPE(), Value("%"));
         bool wide =
-            (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(names::core::setting::EDTDISCTYPE());
+            (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(GLOBALCONSTCLASS::Msg::EDTDISCTYPE());
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C",
-                std::max(global_int(names::core::setting::CARGOWIDTH(), 0), 10), 0);
+                std::max(global_int(GLOBALCONSTCLASS::Msg::CARGOWIDTH(), 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(false, names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15));
-        s.setup(label("INVREM", caption), "C", std::max(global_int(names::core::setting::INVREMWIDTH(), 0), 10), 0);
+        std::string caption =
+            text_setting(false, GLOBALCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15));
+        s.setup(label("INVREM", caption), "C", std::max(global_int(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = system_int(names::core::setting::DISCWIDTH(), 0);
@@ -351,8 +353,8 @@ void register_all() {
     // A date of the current financial year (both ends included).
     auto valid_date = [](DATEFS&, rt::Args a) -> Value {
         const Value& d = a[0];
-        Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
-        Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+        Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+        Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
         bool ok = d.is_date() && d.date_value() != 0 && (!start.is_date() || d.date_value() >= start.date_value()) &&
                   (!end.is_date() || d.date_value() <= end.date_value());
         if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
@@ -407,8 +409,8 @@ void register_all() {
 namespace core {
 
 bool VALIDREPDATE(const rt::Value& date) {
-    Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
-    Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     bool ok = date.is_date() && date.date_value() != 0 &&
               (!start.is_date() || date.date_value() >= start.date_value()) &&
               (!end.is_date() || date.date_value() <= end.date_value());

@@ -14,9 +14,9 @@
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -143,8 +143,8 @@ const Operation kOperations[] = {
 
 void set_maintenance_flag(bool on) {
     if (GOGLOBALCONST.is_object() &&
-        rt::is_assign(*GOGLOBALCONST.object_value(), names::core::setting::LRUNSTRUCVERIFY()))
-        rt::assign(GOGLOBALCONST, names::core::setting::LRUNSTRUCVERIFY(), Value(on));
+        rt::is_assign(*GOGLOBALCONST.object_value(), GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()))
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY(), Value(on));
 }
 
 // The class of a row, or the reason why there is none: the instance is
@@ -360,7 +360,7 @@ void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& compan
     // other lies under the program folder, as when the company is opened
     // (under the table's folder when the run has no application object).
     const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const std::string under_program =
         app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}))
                         : std::string();

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/dbfmaintain.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
@@ -107,7 +108,7 @@ GLOBALTABLE::Row GLOBALTABLE::row() {
 }
 
 std::string GLOBALTABLE::machine_id() {
-    Value id = core::setting(GOGLOBALCONST, names::core::setting::MACHINEID());
+    Value id = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID());
     return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
 }
 

@@ -10,11 +10,11 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.control.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -64,7 +64,7 @@ std::string year_of(const Value& v) {
 
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
         return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return os::program_dir();
@@ -327,12 +327,11 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
 Value FULLWINSIZE() { return gui::make_dimension({core::ui().screen_width(), core::ui().screen_height()}); }
 
 bool MYWINDOWSIZE(const Value& window) {
-    if (!core::flag(GOGLOBALCONST, ::names::core::setting::LSETRESOLUTION()) || !window.is_object()) return true;
+    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()) || !window.is_object()) return true;
     gui::Size s = size_of(window);
-    double sw =
-        core::setting(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH(), Value(800)).as_number("SCREENWIDTH");
+    double sw = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_number("SCREENWIDTH");
     double sh =
-        core::setting(GOGLOBALCONST, ::names::core::setting::SCREENHEIGHT(), Value(600)).as_number("SCREENHEIGHT");
+        core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600)).as_number("SCREENHEIGHT");
     gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
     rt::assign(window, gui::msg::SIZE(), gui::make_dimension(scaled));
     return true;
@@ -352,7 +351,7 @@ Value COLOROBJECT(const Value& text) {
 }
 
 Value GETMAINMENU() {
-    Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     Value menu = app.is_object() ? core::setting(app, APPLICATIONID::Msg::SYMMAINMENU()) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());

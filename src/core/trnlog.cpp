@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/trnlog.names.h"
@@ -13,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -97,14 +96,14 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
         counter = NEXTISNO(Value("  "));
     }
     if (!APPEND(Value())) return true;
-    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     put(::TRNLOG::Fld::TLTRNID(), Value(id));
     put(::TRNLOG::Fld::TLSEQNO(), Value(key));
     put(::TRNLOG::Fld::TLISEQNO(), Value(counter));
     put(::TRNLOG::Fld::TLDESC1(), Value(image.substr(0, 250)));
     put(::TRNLOG::Fld::TLDESC2(), Value(image.substr(250, 250)));
     put(::TRNLOG::Fld::TLDESC3(), Value(image.substr(500, 250)));
-    put(::TRNLOG::Fld::TLURCODE(), core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE(), Value("")));
+    put(::TRNLOG::Fld::TLURCODE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value("")));
     put(::TRNLOG::Fld::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
     put(::TRNLOG::Fld::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
     put(::TRNLOG::Fld::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));

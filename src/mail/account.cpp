@@ -1,8 +1,8 @@
 #include "mail/account.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/regsetup.h"
 #include "mail/names.setting.h"
 #include "platform/os/config.h"
@@ -34,7 +34,8 @@ std::string sender_key(const std::string& user, const std::string& server) {
 
 std::string user_prefix() {
     if (!GOGLOBALCONST.is_object()) return {};
-    return rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()))));
+    return rt::upper(
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))));
 }
 
 std::string password_key() {

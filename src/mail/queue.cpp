@@ -9,11 +9,10 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/fieldtext.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
 #include "mail/names.cls.h"
-#include "mail/names.setting.h"
 #include "mail/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/net/mime.h"
@@ -25,7 +24,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -34,7 +32,7 @@ namespace mail {
 namespace {
 
 Value today() {
-    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
@@ -277,17 +275,17 @@ std::string program_in_folder(const char* name) {
 std::vector<std::string> mail_sender_args() {
     // The sender's name (the user's account's full name) heads the From of
     // each mail beside its address.
-    return {company_folder(), global_text(names::mail::setting::MAILURADD()),
-            global_text(names::mail::setting::MAILSERVER()), rt::alltrim(load_account().fullname)};
+    return {company_folder(), global_text(GLOBALCONSTCLASS::Msg::MAILURADD()),
+            global_text(GLOBALCONSTCLASS::Msg::MAILSERVER()), rt::alltrim(load_account().fullname)};
 }
 
 std::vector<std::string> sms_sender_args() {
     std::vector<std::string> args{company_folder()};
-    for (rt::Symbol s :
-         {names::mail::setting::SMSSENDMSG(), names::mail::setting::SMSUSERIDKEY(), names::mail::setting::SMSPASSWORD(),
-          names::mail::setting::SMSSENDORIDKEY(), names::mail::setting::SMSUSERIDINFO(),
-          names::mail::setting::SMSSENDERIDINFO(), names::mail::setting::SMSRECEIPTIDKEY(),
-          names::mail::setting::SMSMESSAGEKEY(), names::mail::setting::SMSMETHOD()})
+    for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::SMSSENDMSG(), GLOBALCONSTCLASS::Msg::SMSUSERIDKEY(),
+                         GLOBALCONSTCLASS::Msg::SMSPASSWORD(), GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY(),
+                         GLOBALCONSTCLASS::Msg::SMSUSERIDINFO(), GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO(),
+                         GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY(), GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY(),
+                         GLOBALCONSTCLASS::Msg::SMSMETHOD()})
         args.push_back(global_text(s));
     return args;
 }
@@ -296,15 +294,15 @@ std::string mail_sender_program() { return program_in_folder("SendEMail"); }
 std::string sms_sender_program() { return program_in_folder("SendSms"); }
 
 SenderBlock mail_sender_block() {
-    if (!core::flag(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION())) return SenderBlock::Offline;
+    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return SenderBlock::Offline;
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
-    if (global_text(names::mail::setting::MAILURADD()).empty()) return SenderBlock::NoUser;
+    if (global_text(GLOBALCONSTCLASS::Msg::MAILURADD()).empty()) return SenderBlock::NoUser;
     // The password the sender will find, not the one this session holds.
-    if (rt::alltrim(sender_password(global_text(names::mail::setting::MAILURADD()),
-                                    global_text(names::mail::setting::MAILSERVER())))
+    if (rt::alltrim(sender_password(global_text(GLOBALCONSTCLASS::Msg::MAILURADD()),
+                                    global_text(GLOBALCONSTCLASS::Msg::MAILSERVER())))
             .empty())
         return SenderBlock::NoPassword;
-    if (global_text(names::mail::setting::MAILSERVER()).empty()) return SenderBlock::NoServer;
+    if (global_text(GLOBALCONSTCLASS::Msg::MAILSERVER()).empty()) return SenderBlock::NoServer;
     return SenderBlock::None;
 }
 
@@ -314,10 +312,10 @@ bool CREATEEMAILTHREAD() {
 }
 
 bool CREATESMSTHREAD() {
-    if (!core::flag(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION())) return true;
+    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return true;
     const std::string program = sms_sender_program();
     if (program.empty()) return true;
-    if (global_text(names::mail::setting::SMSUSERIDKEY()).empty()) return true;
+    if (global_text(GLOBALCONSTCLASS::Msg::SMSUSERIDKEY()).empty()) return true;
     start_sender(program, sms_sender_args());
     return true;
 }

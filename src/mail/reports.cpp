@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/fieldtext.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "mail/names.cls.h"
 #include "mail/names.field.h"
 #include "mail/names.fn.h"
@@ -18,10 +18,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -131,9 +129,9 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
 
 bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     if (rt::is_function(names::mail::fn::RUNDLLS())) rt::call_function(names::mail::fn::RUNDLLS(), {});
-    const Value cur = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value cur = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
-    const Value start_fy = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value start_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string msr_prompt =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::mail::setting::MSRPRMPT())));
     Value ageing_text = Value("");
@@ -221,8 +219,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     }
     sch->CLOSE();
     links->CLOSE();
-    if (queued && core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT()) &&
-        core::flag(GOGLOBALCONST, names::settings::setting::ENABLEMAIL())) {
+    if (queued && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL())) {
         CREATEEMAILTHREAD();
         CREATESMSTHREAD();
         return true;

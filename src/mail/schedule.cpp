@@ -1,6 +1,7 @@
 #include "mail/schedule.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "mail/names.cls.h"
 #include "mail/names.setting.h"
 #include "mail/queue.h"
@@ -98,7 +99,7 @@ rt::Array CREATEQXARRAY() {
 }
 
 rt::Array transaction_list() {
-    const bool both = core::flag(GOGLOBALCONST, names::mail::setting::COMDATAKNQX());
+    const bool both = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX());
     rt::Array list = second_edition() ? CREATEQXARRAY() : CREATEKNARRAY();
     if (both)
         for (const Value& r : second_edition() ? CREATEKNARRAY() : CREATEQXARRAY())

@@ -12,11 +12,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/names.cls.h"
-#include "mail/names.setting.h"
 #include "mail/tables.names.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
@@ -35,7 +34,7 @@ std::string account_setting(rt::Symbol name) {
     return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
 }
 
-std::string mail_server_name() { return account_setting(names::mail::setting::MAILSERVER()); }
+std::string mail_server_name() { return account_setting(GLOBALCONSTCLASS::Msg::MAILSERVER()); }
 
 // How long a row another sender holds is waited for.
 constexpr int kHeldRowWaitSeconds = 60;
@@ -127,7 +126,7 @@ std::string blocked_text(SenderBlock b) {
             return {};
         case SenderBlock::Offline: {
             const std::string user = user_prefix();
-            const bool allowed = core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT());
+            const bool allowed = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
             return with_tail(allowed ? "The internet connection is not active."
                                      : "Internet connection is off for this user" +
                                            (user.empty() ? std::string() : " (" + user + ")") + ".");
@@ -153,7 +152,7 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = blocked_text(out.block);
         return out;
     }
-    const std::string s = mail_server_name(), user = account_setting(names::mail::setting::MAILURADD());
+    const std::string s = mail_server_name(), user = account_setting(GLOBALCONSTCLASS::Msg::MAILURADD());
     const std::vector<DeliveredMail> waiting = rows_of_queue(false);
     const std::string report_file = scratch_report();
     os::RunOptions options;

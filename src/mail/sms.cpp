@@ -1,8 +1,8 @@
 #include "mail/sms.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "mail/names.fn.h"
-#include "mail/names.setting.h"
 #include "platform/gui/shell.names.h"
 #include "platform/net/http.h"
 #include "platform/runtime/convert.h"
@@ -31,16 +31,16 @@ void balloon(const std::string& text) {
 
 SmsGateway gateway_of_settings() {
     SmsGateway g;
-    g.url = global(names::mail::setting::SMSSENDMSG());
-    g.user_key = global(names::mail::setting::SMSUSERIDKEY());
-    g.password_key = global(names::mail::setting::SMSPASSWORD());
-    g.sender_key = global(names::mail::setting::SMSSENDORIDKEY());
-    g.receipt_key = global(names::mail::setting::SMSRECEIPTIDKEY());
-    g.message_key = global(names::mail::setting::SMSMESSAGEKEY());
-    g.user = global(names::mail::setting::SMSUSERIDINFO());
-    g.password = global(names::mail::setting::SMSPWD());
-    g.sender = global(names::mail::setting::SMSSENDERIDINFO());
-    g.method = global(names::mail::setting::SMSMETHOD());
+    g.url = global(GLOBALCONSTCLASS::Msg::SMSSENDMSG());
+    g.user_key = global(GLOBALCONSTCLASS::Msg::SMSUSERIDKEY());
+    g.password_key = global(GLOBALCONSTCLASS::Msg::SMSPASSWORD());
+    g.sender_key = global(GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY());
+    g.receipt_key = global(GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY());
+    g.message_key = global(GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY());
+    g.user = global(GLOBALCONSTCLASS::Msg::SMSUSERIDINFO());
+    g.password = global(GLOBALCONSTCLASS::Msg::SMSPWD());
+    g.sender = global(GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO());
+    g.method = global(GLOBALCONSTCLASS::Msg::SMSMETHOD());
     return g;
 }
 
@@ -52,7 +52,8 @@ bool SENDSMS(const std::string& mobile, const std::string& text, bool balance) {
         if (!rt::alltrim(g.user_key).empty()) p.emplace_back(rt::alltrim(g.user_key), g.user);
         if (!rt::alltrim(g.password_key).empty()) p.emplace_back(rt::alltrim(g.password_key), g.password);
         const std::string method = rt::upper(rt::alltrim(g.method)) == "GET" ? "GET" : "POST";
-        const net::HttpResult r = net::http_request(method, rt::alltrim(global(names::mail::setting::SMSBALANCE())), p);
+        const net::HttpResult r =
+            net::http_request(method, rt::alltrim(global(GLOBALCONSTCLASS::Msg::SMSBALANCE())), p);
         if (r.ok) util::ui().info_box(GOMAINWINDOW, "SMS", r.body);
         return false;
     }

@@ -1,8 +1,9 @@
 #include "mail/templates.h"
 
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "core/curcompany.names.h"
+#include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.var.h"
 #include "mail/names.field.h"
 #include "mail/names.var.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/names.upper.h"
 #include "util/words.h"
 
@@ -137,7 +137,7 @@ std::string KNCRMRWLMSG(rt::Args a) {
 
 bool GETREPORTDATE(const std::string& from_day, const std::string& to_day, int32_t& from, int32_t& to,
                    const std::string& option) {
-    const Value cur = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value cur = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
     if (option == "E") {
         from = to = today - (rt::day_of_week(today) == 2 ? 2 : 1);

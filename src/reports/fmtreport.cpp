@@ -6,8 +6,8 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/names.var.h"
 #include "core/printcodes.names.h"
 #include "platform/gui/messages.h"
@@ -447,7 +447,7 @@ bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
 }
 
 bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
-    const Value startfy = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value());
+    const Value startfy = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value());
     const rt::Ymd first_day = rt::day_to_ymd(rt::date_or_zero(startfy));
     const int start = static_cast<int>(first_day.month) - 1;
     if (MNTHARRAY.empty() || MNTHRNGARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {

@@ -6,8 +6,6 @@
 
 namespace names::reports::setting {
 
-inline const rt::Symbol& LUSEDOTMATRIX() { return "LUSEDOTMATRIX"_sym; }
-inline const rt::Symbol& MAILATTACHMENT() { return "MAILATTACHMENT"_sym; }
 inline const rt::Symbol& REPSCISNO() { return "REPSCISNO"_sym; }
 inline const rt::Symbol& CUARRAY() { return "CUARRAY"_sym; }
 inline const rt::Symbol& CURNGARRAY() { return "CURNGARRAY"_sym; }

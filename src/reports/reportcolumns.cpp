@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/names.cls.h"
-#include "reports/names.setting.h"
 #include "reports/names.value.h"
 #include "reports/reportcol.h"
 #include "reports/reportcol.names.h"
@@ -349,7 +349,7 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
             c = rule.is_nil() ? UNDERCHAR : rt::string_or_text(rule);
         HZBAR = c;
         const bool attach_c = rt::string_or_empty(util::setting_of(
-                                  GOGLOBALCONST, names::reports::setting::MAILATTACHMENT(), Value(""))) == "C";
+                                  GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILATTACHMENT(), Value(""))) == "C";
         if (HZBAR != std::string(1, reportcolumns_cpp::kBox196)) {
             BAR = MAILFLAG ? "," : "|";
             for (std::string* f : nine) *f = HZBAR;

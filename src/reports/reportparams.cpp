@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
 #include "core/ui.h"
@@ -23,8 +24,6 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/qx-masters/scheme.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -337,8 +336,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), DATEFROM);
-            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
         }
     }
     for (const Inclusion& i : kInclusions)
@@ -416,7 +415,7 @@ rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
         const bool from = control_is_named(control, names::reports::control::ZZDATEFROM());
         const bool upto = control_is_named(control, names::reports::control::ZZDATEUPTO());
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, from ? C_SCHMST::Fld::IDATE() : names::trade::setting::LDATE(),
+            rt::assign(GOGLOBALCONST, from ? GLOBALCONSTCLASS::Msg::IDATE() : GLOBALCONSTCLASS::Msg::LDATE(),
                        rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);

@@ -8,9 +8,9 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -28,7 +28,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/names.cls.h"
-#include "reports/names.setting.h"
 #include "reports/names.var.h"
 #include "reports/pages/names.cls.h"
 #include "reports/pages/pageset.names.h"
@@ -37,10 +36,7 @@
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/names.setting.h"
-#include "tables/qx-masters/scheme.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
 
@@ -182,43 +178,43 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
-    CURRENTDATE = run_global(names::util::setting::CURRENTDATE());
-    PRINTMODE = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTMODE()));
-    PRINTCOMP = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTCOMP());
-    PRINTDATE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTDATE());
-    PRINTPAGE = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::PRINTPAGE());
-    PGMARGIN = runkit::number_or(run_global(TBWINREPORT::Msg::PGMARGIN()), 0);
-    HEADERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::HEADERFILE()));
-    FOOTERFILE = rt::string_or_empty(run_global(TBWINREPORT::Msg::FOOTERFILE()));
-    PRINTERTYPE = rt::string_or_empty(run_global(names::settings::setting::PRINTERTYPE()));
-    DOSBASED = core::flag(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX());
-    F2PRINTERPORT = rt::string_or_empty(run_global(names::settings::setting::F2PRINTERPORT()));
+    CURRENTDATE = run_global(GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    PRINTMODE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTMODE()));
+    PRINTCOMP = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTCOMP());
+    PRINTDATE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTDATE());
+    PRINTPAGE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTPAGE());
+    PGMARGIN = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::PGMARGIN()), 0);
+    HEADERFILE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::HEADERFILE()));
+    FOOTERFILE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::FOOTERFILE()));
+    PRINTERTYPE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTERTYPE()));
+    DOSBASED = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX());
+    F2PRINTERPORT = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
 
     // The saved options start from the settings just taken and the
     // report's own current values.
     std::vector<Value> saved(16);
     for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, saved_options()[i]);
 
-    DATEFROM = run_global(C_SCHMST::Fld::IDATE());
-    DATEUPTO = run_global(names::trade::setting::LDATE());
-    PAGESKIP = core::flag(GOGLOBALCONST, names::core::setting::DESKJET());
+    DATEFROM = run_global(GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO = run_global(GLOBALCONSTCLASS::Msg::LDATE());
+    PAGESKIP = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DESKJET());
     LDOSBASEDONLY = false;
 
-    MACHINEID = rt::string_or_empty(run_global(names::core::setting::MACHINEID()));
-    PRNSETUPSTR = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRNSETUPSTR()));
-    PRNRESETSTR = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRNRESETSTR()));
-    PRINTERPORT = rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTERPORT()));
-    USEZEROTEAR = core::flag(GOGLOBALCONST, names::settings::setting::USEZEROTEAR());
-    FWDLFNOS = runkit::number_or(run_global(names::settings::setting::FWDLFNOS()), 0);
-    SIXINCHLEN = rt::string_or_empty(run_global(names::settings::setting::SIXINCHLEN()));
-    REVLF = rt::string_or_empty(run_global(names::settings::setting::REVLF()));
-    REVLFNOS = runkit::number_or(run_global(names::settings::setting::REVLFNOS()), 0);
-    SINGLREVLF = core::flag(GOGLOBALCONST, names::settings::setting::SINGLREVLF());
-    PARTREVLF = rt::string_or_empty(run_global(names::settings::setting::PARTREVLF()));
-    HWFEATURE = core::flag(GOGLOBALCONST, names::settings::setting::HWFEATURE());
-    MSP_IBM = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::MSP_IBM());
-    ISMASTER = core::flag(GOGLOBALCONST, TBWINREPORT::Msg::ISMASTER());
-    UNDERCHAR = rt::string_or_empty(run_global(TBWINREPORT::Msg::UNDERCHAR()));
+    MACHINEID = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::MACHINEID()));
+    PRNSETUPSTR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRNSETUPSTR()));
+    PRNRESETSTR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRNRESETSTR()));
+    PRINTERPORT = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTERPORT()));
+    USEZEROTEAR = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USEZEROTEAR());
+    FWDLFNOS = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::FWDLFNOS()), 0);
+    SIXINCHLEN = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::SIXINCHLEN()));
+    REVLF = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::REVLF()));
+    REVLFNOS = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::REVLFNOS()), 0);
+    SINGLREVLF = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SINGLREVLF());
+    PARTREVLF = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PARTREVLF()));
+    HWFEATURE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HWFEATURE());
+    MSP_IBM = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MSP_IBM());
+    ISMASTER = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISMASTER());
+    UNDERCHAR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::UNDERCHAR()));
 
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
@@ -431,7 +427,7 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
         } else if (PAGECOUNT > ENDPAGE) {
             rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
         }
-        if (PRINTMODE != rt::string_or_empty(run_global(TBWINREPORT::Msg::PRINTMODE())))
+        if (PRINTMODE != rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTMODE())))
             runkit::call_if(*this, TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.h"
@@ -53,7 +54,6 @@
 #include "reports/tbarray.names.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
@@ -525,8 +525,7 @@ void TBWINREPORT::deliver_pdf() {
 }
 
 std::string TBWINREPORT::PORTNAME() {
-    const std::string f2 =
-        rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
+    const std::string f2 = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
     if (!rt::alltrim(f2).empty()) return f2;
     const std::string own = rt::alltrim(PRINTERPORT);
     if (!own.empty()) return own;

@@ -7,8 +7,8 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/printcodes.names.h"
 #include "platform/gui/app.h"
@@ -21,12 +21,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.names.h"
-#include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
-#include "tables/qx-masters/scheme.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
 
@@ -131,33 +126,33 @@ Value TBREPORT::INIT(rt::Args a) {
 }
 
 bool TBREPORT::INITFROMGLOBALCONST() {
-    CURRENTDATE = global_date(::names::util::setting::CURRENTDATE());
-    PRINTMODE = global_text(TBWINREPORT::Msg::PRINTMODE(), "D");
-    PRINTCOMP = global_flag(TBWINREPORT::Msg::PRINTCOMP(), true);
-    PRINTDATE = global_flag(TBWINREPORT::Msg::PRINTDATE(), true);
-    PRINTPAGE = global_flag(TBWINREPORT::Msg::PRINTPAGE(), true);
-    PGMARGIN = global_number(TBWINREPORT::Msg::PGMARGIN(), 10);
-    HEADERFILE = global_text(TBWINREPORT::Msg::HEADERFILE(), std::string(15, ' '));
-    FOOTERFILE = global_text(TBWINREPORT::Msg::FOOTERFILE(), std::string(15, ' '));
-    PRINTERTYPE = global_text(::names::settings::setting::PRINTERTYPE(), "D");
-    DATEFROM = global_date(C_SCHMST::Fld::IDATE());
-    DATEUPTO = global_date(::names::trade::setting::LDATE());
-    PAGESKIP = global_flag(::names::core::setting::DESKJET(), false);
-    MACHINEID = global_text(::names::core::setting::MACHINEID(), std::string());
-    PRNSETUPSTR = global_text(TBWINREPORT::Msg::PRNSETUPSTR(), std::string());
-    PRNRESETSTR = global_text(TBWINREPORT::Msg::PRNRESETSTR(), std::string());
-    PRINTERPORT = global_text(TBWINREPORT::Msg::PRINTERPORT(), std::string());
-    USEZEROTEAR = global_flag(::names::settings::setting::USEZEROTEAR(), false);
-    FWDLFNOS = global_number(::names::settings::setting::FWDLFNOS(), 0);
-    SIXINCHLEN = global_text(::names::settings::setting::SIXINCHLEN(), std::string());
-    REVLF = global_text(::names::settings::setting::REVLF(), std::string());
-    REVLFNOS = global_number(::names::settings::setting::REVLFNOS(), 0);
-    SINGLREVLF = global_flag(::names::settings::setting::SINGLREVLF(), false);
-    PARTREVLF = global_text(::names::settings::setting::PARTREVLF(), std::string());
-    HWFEATURE = global_flag(::names::settings::setting::HWFEATURE(), false);
-    MSP_IBM = global_flag(TBWINREPORT::Msg::MSP_IBM(), false);
-    ISMASTER = global_flag(TBWINREPORT::Msg::ISMASTER(), true);
-    UNDERCHAR = global_text(TBWINREPORT::Msg::UNDERCHAR(), std::string(1, kBoxRule));
+    CURRENTDATE = global_date(GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    PRINTMODE = global_text(GLOBALCONSTCLASS::Msg::PRINTMODE(), "D");
+    PRINTCOMP = global_flag(GLOBALCONSTCLASS::Msg::PRINTCOMP(), true);
+    PRINTDATE = global_flag(GLOBALCONSTCLASS::Msg::PRINTDATE(), true);
+    PRINTPAGE = global_flag(GLOBALCONSTCLASS::Msg::PRINTPAGE(), true);
+    PGMARGIN = global_number(GLOBALCONSTCLASS::Msg::PGMARGIN(), 10);
+    HEADERFILE = global_text(GLOBALCONSTCLASS::Msg::HEADERFILE(), std::string(15, ' '));
+    FOOTERFILE = global_text(GLOBALCONSTCLASS::Msg::FOOTERFILE(), std::string(15, ' '));
+    PRINTERTYPE = global_text(GLOBALCONSTCLASS::Msg::PRINTERTYPE(), "D");
+    DATEFROM = global_date(GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO = global_date(GLOBALCONSTCLASS::Msg::LDATE());
+    PAGESKIP = global_flag(GLOBALCONSTCLASS::Msg::DESKJET(), false);
+    MACHINEID = global_text(GLOBALCONSTCLASS::Msg::MACHINEID(), std::string());
+    PRNSETUPSTR = global_text(GLOBALCONSTCLASS::Msg::PRNSETUPSTR(), std::string());
+    PRNRESETSTR = global_text(GLOBALCONSTCLASS::Msg::PRNRESETSTR(), std::string());
+    PRINTERPORT = global_text(GLOBALCONSTCLASS::Msg::PRINTERPORT(), std::string());
+    USEZEROTEAR = global_flag(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), false);
+    FWDLFNOS = global_number(GLOBALCONSTCLASS::Msg::FWDLFNOS(), 0);
+    SIXINCHLEN = global_text(GLOBALCONSTCLASS::Msg::SIXINCHLEN(), std::string());
+    REVLF = global_text(GLOBALCONSTCLASS::Msg::REVLF(), std::string());
+    REVLFNOS = global_number(GLOBALCONSTCLASS::Msg::REVLFNOS(), 0);
+    SINGLREVLF = global_flag(GLOBALCONSTCLASS::Msg::SINGLREVLF(), false);
+    PARTREVLF = global_text(GLOBALCONSTCLASS::Msg::PARTREVLF(), std::string());
+    HWFEATURE = global_flag(GLOBALCONSTCLASS::Msg::HWFEATURE(), false);
+    MSP_IBM = global_flag(GLOBALCONSTCLASS::Msg::MSP_IBM(), false);
+    ISMASTER = global_flag(GLOBALCONSTCLASS::Msg::ISMASTER(), true);
+    UNDERCHAR = global_text(GLOBALCONSTCLASS::Msg::UNDERCHAR(), std::string(1, kBoxRule));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
@@ -19,8 +20,6 @@
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/qx-masters/scheme.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -159,8 +158,8 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         DATEFROM = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEFROM())});
         DATEUPTO = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEUPTO())});
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), DATEFROM);
-            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
         }
     }
     if (LSHOWPRINTMENU) {
@@ -196,9 +195,9 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const std::string name = rt::string_or_name(rt::access(control, gui::Element::Msg::NAME()));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
-            rt::assign(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), rt::access(control, gui::msg::VALUE()));
         else if (rt::upper(name) == "ZZDATEUPTO")
-            rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -25,7 +26,6 @@
 #include "reports/tbgraph.names.h"
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"
-#include "reports/tbwinreport.names.h"
 #include "reports/textpages.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -149,8 +149,8 @@ bool TBREPORT::PRINTON(rt::Args a) {
     }
     // A print mode of the report's own (from its print options) needs the
     // codes of that mode; the screen keeps its empty codes.
-    if (!ONSCREEN() &&
-        PRINTMODE != rt::string_or_empty(util::setting_of(GOGLOBALCONST, TBWINREPORT::Msg::PRINTMODE(), Value("D"))))
+    if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(
+                                        GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTMODE(), Value("D"))))
         SETPRINTCODES(Value(true));
     if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
         const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));

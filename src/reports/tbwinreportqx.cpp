@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
@@ -28,7 +29,6 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
-#include "tables/qx-masters/scheme.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -194,7 +194,8 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value("PD_GP")});
     if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
+    const int32_t period_start =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     bool marked = false;
     for (const Value& c : companies) {
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;

@@ -9,7 +9,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -430,7 +430,7 @@ BrandFile read_brand_file(const std::string& path) {
 }
 
 std::string brand_file_path() {
-    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
     std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (folder.empty()) return {};

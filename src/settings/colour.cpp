@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/values.names.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -110,13 +110,13 @@ using namespace settings;
 void RESCOLORCONST(const rt::Value& file) {
     std::string name = DEFAULTDIR(file.is_string() ? file : rt::Value("WINCOLOR.DBF"));
     auto fixed_controls = [] {
-        set(names::settings::setting::CURCTRLBKGND(), core::make_colour(214, 214, 214));
-        set(names::settings::setting::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
+        set(GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), core::make_colour(214, 214, 214));
+        set(GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
         for (size_t i = 0; i < 13; ++i)
             set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
-        set(names::settings::setting::DTLWINBKGND(), get(names::settings::setting::DEFDTLWINBKGND()));
+        set(GLOBALCONSTCLASS::Msg::DTLWINBKGND(), get(GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()));
         fixed_controls();
         return;
     }
@@ -131,11 +131,11 @@ void RESCOLORCONST(const rt::Value& file) {
     if (!held(13) || !held(14)) {
         fixed_controls();
     } else {
-        set(names::settings::setting::CURCTRLBKGND(), colour_of_text(text(13)));
-        set(names::settings::setting::OTHCTRLBKGND(), colour_of_text(text(14)));
+        set(GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), colour_of_text(text(13)));
+        set(GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), colour_of_text(text(14)));
     }
-    set(names::settings::setting::DTLWINBKGND(),
-        held(15) ? colour_of_text(text(15)) : get(names::settings::setting::APPBKGND()));
+    set(GLOBALCONSTCLASS::Msg::DTLWINBKGND(),
+        held(15) ? colour_of_text(text(15)) : get(GLOBALCONSTCLASS::Msg::APPBKGND()));
 }
 
 void SAVECOLORCONST() {

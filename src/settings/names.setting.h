@@ -16,10 +16,8 @@ inline const rt::Symbol& CHECKSD() { return "CHECKSD"_sym; }
 inline const rt::Symbol& CLSTKSNO() { return "CLSTKSNO"_sym; }
 inline const rt::Symbol& COMMODITY() { return "COMMODITY"_sym; }
 inline const rt::Symbol& CURCTRLBKGND() { return "CURCTRLBKGND"_sym; }
-inline const rt::Symbol& DEFDTLWINBKGND() { return "DEFDTLWINBKGND"_sym; }
 inline const rt::Symbol& DELLPTPORT() { return "DELLPTPORT"_sym; }
 inline const rt::Symbol& DIRECTADDMODE() { return "DIRECTADDMODE"_sym; }
-inline const rt::Symbol& DOWNLOADMEDICSVTIMER() { return "DOWNLOADMEDICSVTIMER"_sym; }
 inline const rt::Symbol& DOWNLOADPELLUCORCSVTIMER() { return "DOWNLOADPELLUCORCSVTIMER"_sym; }
 inline const rt::Symbol& DTLWINBKGND() { return "DTLWINBKGND"_sym; }
 inline const rt::Symbol& EDUCESSAC() { return "EDUCESSAC"_sym; }
@@ -32,7 +30,6 @@ inline const rt::Symbol& FWDLFNOS() { return "FWDLFNOS"_sym; }
 inline const rt::Symbol& GPCDWIDTH() { return "GPCDWIDTH"_sym; }
 inline const rt::Symbol& HEDUCESSAC() { return "HEDUCESSAC"_sym; }
 inline const rt::Symbol& HELPFILE() { return "HELPFILE"_sym; }
-inline const rt::Symbol& HWFEATURE() { return "HWFEATURE"_sym; }
 inline const rt::Symbol& INTRAC() { return "INTRAC"_sym; }
 inline const rt::Symbol& INTRATE() { return "INTRATE"_sym; }
 inline const rt::Symbol& LASTYEARCOIS() { return "LASTYEARCOIS"_sym; }
@@ -42,7 +39,6 @@ inline const rt::Symbol& MSG_TIME() { return "MSG_TIME"_sym; }
 inline const rt::Symbol& OMBRELFLAG() { return "OMBRELFLAG"_sym; }
 inline const rt::Symbol& OPSTKSNO() { return "OPSTKSNO"_sym; }
 inline const rt::Symbol& OTHCTRLBKGND() { return "OTHCTRLBKGND"_sym; }
-inline const rt::Symbol& PARTREVLF() { return "PARTREVLF"_sym; }
 inline const rt::Symbol& PARTYNAMEWIDTH() { return "PARTYNAMEWIDTH"_sym; }
 inline const rt::Symbol& PDCDWIDTH() { return "PDCDWIDTH"_sym; }
 inline const rt::Symbol& PRINTERTYPE() { return "PRINTERTYPE"_sym; }
@@ -50,8 +46,6 @@ inline const rt::Symbol& PRINTERTYPEN() { return "PRINTERTYPEN"_sym; }
 inline const rt::Symbol& PRINTVNO() { return "PRINTVNO"_sym; }
 inline const rt::Symbol& PURCHSNO() { return "PURCHSNO"_sym; }
 inline const rt::Symbol& REBATEAC() { return "REBATEAC"_sym; }
-inline const rt::Symbol& REVLF() { return "REVLF"_sym; }
-inline const rt::Symbol& REVLFNOS() { return "REVLFNOS"_sym; }
 inline const rt::Symbol& SALESNO() { return "SALESNO"_sym; }
 inline const rt::Symbol& SECLASTYEARCOIS() { return "SECLASTYEARCOIS"_sym; }
 inline const rt::Symbol& SFIVLASTYEARCO() { return "SFIVLASTYEARCO"_sym; }
@@ -59,18 +53,14 @@ inline const rt::Symbol& SFOULASTYEARCO() { return "SFOULASTYEARCO"_sym; }
 inline const rt::Symbol& SHOWCASHBOOK() { return "SHOWCASHBOOK"_sym; }
 inline const rt::Symbol& SHOWMAILWIN() { return "SHOWMAILWIN"_sym; }
 inline const rt::Symbol& SHOWOPBALDIFF() { return "SHOWOPBALDIFF"_sym; }
-inline const rt::Symbol& SINGLREVLF() { return "SINGLREVLF"_sym; }
-inline const rt::Symbol& SIXINCHLEN() { return "SIXINCHLEN"_sym; }
 inline const rt::Symbol& SLASTYEARCO() { return "SLASTYEARCO"_sym; }
 inline const rt::Symbol& SSECLASTYEARCO() { return "SSECLASTYEARCO"_sym; }
 inline const rt::Symbol& STHILASTYEARCO() { return "STHILASTYEARCO"_sym; }
 inline const rt::Symbol& SUSOB() { return "SUSOB"_sym; }
-inline const rt::Symbol& SYSCONSTARRAY() { return "SYSCONSTARRAY"_sym; }
 inline const rt::Symbol& TAXRATE1() { return "TAXRATE1"_sym; }
 inline const rt::Symbol& TAXRATE12() { return "TAXRATE12"_sym; }
 inline const rt::Symbol& TAXRATE4() { return "TAXRATE4"_sym; }
 inline const rt::Symbol& THILASTYEARCOIS() { return "THILASTYEARCOIS"_sym; }
-inline const rt::Symbol& TWELVEINCHLEN() { return "TWELVEINCHLEN"_sym; }
 inline const rt::Symbol& TXCDWIDTH() { return "TXCDWIDTH"_sym; }
 inline const rt::Symbol& USERCODEASMACHINEID() { return "USERCODEASMACHINEID"_sym; }
 inline const rt::Symbol& USEZEROTEAR() { return "USEZEROTEAR"_sym; }

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/rezu.h"
@@ -59,16 +58,16 @@ int32_t whole(rt::Symbol name) {
 }
 
 rt::Value user_or_current(const rt::Value& user) {
-    return user.is_nil() ? get(::names::core::setting::CUSERCODE()) : user;
+    return user.is_nil() ? get(GLOBALCONSTCLASS::Msg::CUSERCODE()) : user;
 }
 
 // Makes a user code the current one for a scope.
 class CurrentUser {
 public:
-    explicit CurrentUser(const rt::Value& user) : kept_(get(::names::core::setting::CUSERCODE())) {
-        set(::names::core::setting::CUSERCODE(), user);
+    explicit CurrentUser(const rt::Value& user) : kept_(get(GLOBALCONSTCLASS::Msg::CUSERCODE())) {
+        set(GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
     }
-    ~CurrentUser() { set(::names::core::setting::CUSERCODE(), kept_); }
+    ~CurrentUser() { set(GLOBALCONSTCLASS::Msg::CUSERCODE(), kept_); }
     CurrentUser(const CurrentUser&) = delete;
     CurrentUser& operator=(const CurrentUser&) = delete;
 
@@ -85,28 +84,28 @@ std::string command(std::initializer_list<int> bytes) {
 // Zero tear done by the software: whole inches and the rest of the reverse
 // feed, a line being 36/216 inch.
 void software_zero_tear() {
-    int32_t fwd = whole(::names::settings::setting::FWDLFNOS());
+    int32_t fwd = whole(GLOBALCONSTCLASS::Msg::FWDLFNOS());
     int64_t feed = 36LL * fwd;
-    set(::names::settings::setting::HWFEATURE(), rt::Value(false));
-    set(::names::settings::setting::SINGLREVLF(), rt::Value(false));
-    set(::names::settings::setting::REVLFNOS(), rt::Value(static_cast<int32_t>(feed / 216)));
-    set(::names::settings::setting::PARTREVLF(),
+    set(GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(false));
+    set(GLOBALCONSTCLASS::Msg::SINGLREVLF(), rt::Value(false));
+    set(GLOBALCONSTCLASS::Msg::REVLFNOS(), rt::Value(static_cast<int32_t>(feed / 216)));
+    set(GLOBALCONSTCLASS::Msg::PARTREVLF(),
         rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
 }
 
 void derive_zero_tear() {
-    if (!on(::names::settings::setting::USEZEROTEAR())) return;
-    int32_t model = whole(::names::settings::setting::PRINTERTYPEN());
+    if (!on(GLOBALCONSTCLASS::Msg::USEZEROTEAR())) return;
+    int32_t model = whole(GLOBALCONSTCLASS::Msg::PRINTERTYPEN());
     if (model == 2 || model == 3 || model == 5 || model == 6)
-        set(::names::settings::setting::HWFEATURE(), rt::Value(true));
+        set(GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(true));
     else
         software_zero_tear();
 }
 
 void derive_page_commands() {
-    set(::names::settings::setting::SIXINCHLEN(), rt::Value(command({27, 67, 0, 6})));
-    set(::names::settings::setting::TWELVEINCHLEN(), rt::Value(command({27, 67, 0, 12})));
-    set(::names::settings::setting::REVLF(), rt::Value(command({27, 106, 216})));
+    set(GLOBALCONSTCLASS::Msg::SIXINCHLEN(), rt::Value(command({27, 67, 0, 6})));
+    set(GLOBALCONSTCLASS::Msg::TWELVEINCHLEN(), rt::Value(command({27, 67, 0, 12})));
+    set(GLOBALCONSTCLASS::Msg::REVLF(), rt::Value(command({27, 106, 216})));
 }
 
 // The user's saved set, when the main window can reach the per-user
@@ -129,11 +128,10 @@ namespace settings {
 
 void derive_printer_values() {
     derive_page_commands();
-    if (whole(::names::settings::setting::PRINTERTYPEN()) == 4)
-        set(::names::settings::setting::USEZEROTEAR(), rt::Value(false));
-    set(::names::settings::setting::PRINTERTYPE(), rt::Value(on(::names::core::setting::DESKJET())         ? "H"
-                                                             : on(::names::settings::setting::BUBBLEJET()) ? "B"
-                                                                                                           : "D"));
+    if (whole(GLOBALCONSTCLASS::Msg::PRINTERTYPEN()) == 4) set(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), rt::Value(false));
+    set(GLOBALCONSTCLASS::Msg::PRINTERTYPE(), rt::Value(on(GLOBALCONSTCLASS::Msg::DESKJET())     ? "H"
+                                                        : on(GLOBALCONSTCLASS::Msg::BUBBLEJET()) ? "B"
+                                                                                                 : "D"));
     derive_zero_tear();
 }
 
@@ -153,7 +151,7 @@ rt::Array PRNTABARRAY(const rt::Value& user) {
 rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     auto append_all = [&](ParamTable& t) {
         ADDFASTPARAMETERS();
-        rt::Value copy = get(::names::settings::setting::SYSCONSTARRAY());
+        rt::Value copy = get(GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
         if (copy.is_array())
             for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
         for (rt::Value& v : rows) {
@@ -233,9 +231,9 @@ bool RESTDOSZEROTEAR() {
     if (values[0].is_logical()) zero_tear = values[0];
     if (values[1].is_number()) model = rt::Value(static_cast<int32_t>(values[1].as_int()));
     if (values[2].is_number()) lines = rt::Value(static_cast<int32_t>(values[2].as_int()));
-    set(::names::settings::setting::USEZEROTEAR(), zero_tear);
-    set(::names::settings::setting::PRINTERTYPEN(), model);
-    set(::names::settings::setting::FWDLFNOS(), lines);
+    set(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), zero_tear);
+    set(GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), model);
+    set(GLOBALCONSTCLASS::Msg::FWDLFNOS(), lines);
 
     // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
     std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));

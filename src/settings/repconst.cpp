@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -95,7 +96,7 @@ rt::Array REPORTTABARRAY() {
 void ADDREPPARAMETERS() {
     rt::Array list;
     for (const Value& r : REPORTTABARRAY()) list.add(Value(r.array_value().clone()));
-    put(GOGLOBALCONST, ::names::settings::setting::SYSCONSTARRAY(), Value(list));
+    put(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SYSCONSTARRAY(), Value(list));
 }
 
 rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
@@ -108,7 +109,7 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
     t->set_order("PP_FP");
     if (rows.size() == 0) {
         ADDREPPARAMETERS();
-        Value list = get(GOGLOBALCONST, ::names::settings::setting::SYSCONSTARRAY());
+        Value list = get(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
         if (list.is_array())
             for (const Value& r : list.array_value()) {
                 rt::Array copy = r.array_value().clone();

@@ -7,7 +7,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/globalconst.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -22,7 +22,6 @@
 #include "settings/version.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace settings {
@@ -145,7 +144,7 @@ rt::Symbol setting_symbol(const RezuRow& r) {
     rt::Symbol s(r.setting);
     if (s == ::names::settings::setting::DOWNLOADPELLUCORCSVTIMER() && GOGLOBALCONST.is_object() &&
         !rt::is_access(*GOGLOBALCONST.object_value(), s))
-        return ::names::settings::setting::DOWNLOADMEDICSVTIMER();
+        return GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER();
     return s;
 }
 
@@ -182,7 +181,7 @@ std::string row_group(const rt::Array& row) {
 
 void append_catalogue_copies(rt::Array& rows) {
     ADDFASTPARAMETERS();
-    rt::Value copy = get_setting(::names::settings::setting::SYSCONSTARRAY());
+    rt::Value copy = get_setting(GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
     if (!copy.is_array()) return;
     for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
 }
@@ -228,7 +227,7 @@ rt::Array FASTTABARRAY() {
 }
 
 bool ADDFASTPARAMETERS() {
-    set_setting(::names::settings::setting::SYSCONSTARRAY(), rt::Value(FASTTABARRAY()));
+    set_setting(GLOBALCONSTCLASS::Msg::SYSCONSTARRAY(), rt::Value(FASTTABARRAY()));
     return true;
 }
 
@@ -243,7 +242,7 @@ bool GETFASTPARAM() {
         if (!t->find(" ", r.row)) continue;
         std::string text = t->value_text();
         if (std::string_view(r.setting) == "CASH") {
-            set_setting(::names::settings::setting::CASH(), rt::Value(rt::padr(rt::alltrim(text), 7)));
+            set_setting(GLOBALCONSTCLASS::Msg::CASH(), rt::Value(rt::padr(rt::alltrim(text), 7)));
             continue;
         }
         rt::assign(GOGLOBALCONST, setting_symbol(r), read_back(text, r.kind));
@@ -306,7 +305,7 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 
 // The version text of the application object begins with "C" (trimmed).
 bool wide_codes() {
-    rt::Value app = get_setting(::names::core::setting::APPID());
+    rt::Value app = get_setting(GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
     rt::Value v = rt::access(app, APPLICATIONID::Msg::CVERSION());
     std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
@@ -340,79 +339,77 @@ void apply_old_file(const std::vector<rt::Value>& p) {
         if (blank(get_setting(setting))) set_setting(setting, v);
     };
 
-    set_setting(::names::settings::setting::MSG_TIME(), whole(2));
-    set_setting(::names::settings::setting::HELPFILE(), rt::Value(text(3)));
-    set_setting(::names::settings::setting::CASH(), code7(13, "       "));
-    set_setting(::names::settings::setting::SUSOB(), code7(14, "       "));
-    set_setting(::names::settings::setting::CLSTKSNO(), whole_or(15, 15));
-    set_setting(::names::settings::setting::PRINTVNO(), logic(16, false));
-    set_setting(::names::settings::setting::INTRATE(), num(17) ? at(17) : rt::Value(0));
-    set_setting(::names::settings::setting::LOCKDATE(), at(18).is_date() ? at(18) : rt::Value::empty_date());
-    set_setting(::names::settings::setting::CHECKSD(), logic(19, false));
-    set_setting(::names::settings::setting::LOCKDAYS(), whole(20));
+    set_setting(GLOBALCONSTCLASS::Msg::MSG_TIME(), whole(2));
+    set_setting(GLOBALCONSTCLASS::Msg::HELPFILE(), rt::Value(text(3)));
+    set_setting(GLOBALCONSTCLASS::Msg::CASH(), code7(13, "       "));
+    set_setting(GLOBALCONSTCLASS::Msg::SUSOB(), code7(14, "       "));
+    set_setting(GLOBALCONSTCLASS::Msg::CLSTKSNO(), whole_or(15, 15));
+    set_setting(GLOBALCONSTCLASS::Msg::PRINTVNO(), logic(16, false));
+    set_setting(GLOBALCONSTCLASS::Msg::INTRATE(), num(17) ? at(17) : rt::Value(0));
+    set_setting(GLOBALCONSTCLASS::Msg::LOCKDATE(), at(18).is_date() ? at(18) : rt::Value::empty_date());
+    set_setting(GLOBALCONSTCLASS::Msg::CHECKSD(), logic(19, false));
+    set_setting(GLOBALCONSTCLASS::Msg::LOCKDAYS(), whole(20));
 
     // The lock date follows the working date at the given distance.
-    int32_t days = rt::from_value<int32_t>(get_setting(::names::settings::setting::LOCKDAYS()));
-    rt::Value lock = get_setting(::names::settings::setting::LOCKDATE()),
-              today = get_setting(::names::util::setting::CURRENTDATE());
+    int32_t days = rt::from_value<int32_t>(get_setting(GLOBALCONSTCLASS::Msg::LOCKDAYS()));
+    rt::Value lock = get_setting(GLOBALCONSTCLASS::Msg::LOCKDATE()),
+              today = get_setting(GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (days > 0 && lock.is_date() && today.is_date() && today.date_value() - lock.date_value() > days)
-        set_setting(::names::settings::setting::LOCKDATE(), rt::Value::date(today.date_value() - days));
+        set_setting(GLOBALCONSTCLASS::Msg::LOCKDATE(), rt::Value::date(today.date_value() - days));
 
-    set_setting(::names::settings::setting::WITHCODES(), logic(22, false));
-    set_setting(::names::settings::setting::DIRECTADDMODE(), logic(30, false));
-    set_setting(::names::settings::setting::USERCODEASMACHINEID(), logic(33, false));
-    if (is_text(at(34))) set_setting(::names::settings::setting::COMMODITY(), at(34));
-    set_setting(::names::settings::setting::REBATEAC(), code7(35, "REBATE "));
-    set_setting(::names::settings::setting::INTRAC(), code7(36, "INTREST"));
-    const rt::Symbol years[] = {
-        ::names::settings::setting::LASTYEARCOIS(), ::names::settings::setting::SECLASTYEARCOIS(),
-        ::names::settings::setting::THILASTYEARCOIS(), ::names::settings::setting::FOULASTYEARCOIS(),
-        ::names::settings::setting::FIVLASTYEARCOIS()};
-    const rt::Symbol year_texts[] = {
-        ::names::settings::setting::SLASTYEARCO(), ::names::settings::setting::SSECLASTYEARCO(),
-        ::names::settings::setting::STHILASTYEARCO(), ::names::settings::setting::SFOULASTYEARCO(),
-        ::names::settings::setting::SFIVLASTYEARCO()};
+    set_setting(GLOBALCONSTCLASS::Msg::WITHCODES(), logic(22, false));
+    set_setting(GLOBALCONSTCLASS::Msg::DIRECTADDMODE(), logic(30, false));
+    set_setting(GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID(), logic(33, false));
+    if (is_text(at(34))) set_setting(GLOBALCONSTCLASS::Msg::COMMODITY(), at(34));
+    set_setting(GLOBALCONSTCLASS::Msg::REBATEAC(), code7(35, "REBATE "));
+    set_setting(GLOBALCONSTCLASS::Msg::INTRAC(), code7(36, "INTREST"));
+    const rt::Symbol years[] = {GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
+                                GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
+                                GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS()};
+    const rt::Symbol year_texts[] = {GLOBALCONSTCLASS::Msg::SLASTYEARCO(), GLOBALCONSTCLASS::Msg::SSECLASTYEARCO(),
+                                     GLOBALCONSTCLASS::Msg::STHILASTYEARCO(), GLOBALCONSTCLASS::Msg::SFOULASTYEARCO(),
+                                     GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO()};
     for (size_t k = 0; k < 5; ++k) {
         if_empty(years[k], rt::Value(blank(at(37 + k)) ? std::string(5, ' ') : text(37 + k)));
         if_empty(year_texts[k], rt::Value(blank(at(42 + k)) ? std::string(10, ' ') : text(42 + k)));
     }
-    set_setting(::names::settings::setting::OPSTKSNO(), whole_or(47, 14));
-    set_setting(::names::settings::setting::F2PRINTERPORT(), text_or(48, ""));
-    set_setting(::names::settings::setting::SHOWCASHBOOK(), logic(49, false));
-    set_setting(::names::settings::setting::VATSCHNAME(), text_or(50, std::string(10, ' ')));
-    set_setting(::names::settings::setting::VATSCHSRNO(), text_or(51, std::string(10, ' ')));
-    if_empty(::names::settings::setting::EDUCESSAC(), code7(52, "EDUCAC "));
-    if_empty(::names::settings::setting::HEDUCESSAC(), code7(53, "HECAC  "));
-    set_setting(::names::settings::setting::TAXRATE12(), num(56) ? at(56) : rt::Value::number(12.5, 1));
-    set_setting(::names::settings::setting::TAXRATE1(), num(57) ? at(57) : rt::Value(1));
-    set_setting(::names::settings::setting::TAXRATE4(), num(58) ? at(58) : rt::Value(4));
-    set_setting(::names::settings::setting::ENABLEMAIL(), logic(59, false));
-    set_setting(::names::settings::setting::SHOWMAILWIN(), logic(60, false));
+    set_setting(GLOBALCONSTCLASS::Msg::OPSTKSNO(), whole_or(47, 14));
+    set_setting(GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), text_or(48, ""));
+    set_setting(GLOBALCONSTCLASS::Msg::SHOWCASHBOOK(), logic(49, false));
+    set_setting(GLOBALCONSTCLASS::Msg::VATSCHNAME(), text_or(50, std::string(10, ' ')));
+    set_setting(GLOBALCONSTCLASS::Msg::VATSCHSRNO(), text_or(51, std::string(10, ' ')));
+    if_empty(GLOBALCONSTCLASS::Msg::EDUCESSAC(), code7(52, "EDUCAC "));
+    if_empty(GLOBALCONSTCLASS::Msg::HEDUCESSAC(), code7(53, "HECAC  "));
+    set_setting(GLOBALCONSTCLASS::Msg::TAXRATE12(), num(56) ? at(56) : rt::Value::number(12.5, 1));
+    set_setting(GLOBALCONSTCLASS::Msg::TAXRATE1(), num(57) ? at(57) : rt::Value(1));
+    set_setting(GLOBALCONSTCLASS::Msg::TAXRATE4(), num(58) ? at(58) : rt::Value(4));
+    set_setting(GLOBALCONSTCLASS::Msg::ENABLEMAIL(), logic(59, false));
+    set_setting(GLOBALCONSTCLASS::Msg::SHOWMAILWIN(), logic(60, false));
     bool wide = wide_codes();
-    set_setting(::names::settings::setting::GPCDWIDTH(), whole_or(61, wide ? 7 : 5));
-    set_setting(::names::settings::setting::TXCDWIDTH(), whole_or(62, wide ? 7 : 5));
-    set_setting(::names::settings::setting::PDCDWIDTH(), whole_or(63, 7));
-    set_setting(::names::settings::setting::PARTYNAMEWIDTH(), whole_or(64, wide ? 35 : 30));
-    set_setting(::names::settings::setting::BHNOWIDTH(), whole_missing(65, 10));
-    set_setting(::names::util::setting::SALESINBOX(), logic(67, false));
-    set_setting(::names::util::setting::PURCHINBOX(), logic(68, false));
-    set_setting(::names::core::setting::STQTYWIDTH(), whole_missing(69, 5));
-    set_setting(::names::core::setting::PDBOXWIDTH(), whole_missing(70, 3));
-    set_setting(::names::core::setting::DISCWIDTH(), whole_missing(71, 0));
-    set_setting(::names::core::setting::INVREMWIDTH(), whole_missing(72, 0));
-    set_setting(::names::core::setting::CARGOWIDTH(), whole_missing(73, 0));
-    set_setting(::names::core::setting::DISCTYPE(), text_or(74, "%"));
-    set_setting(::names::core::setting::EDTDISCTYPE(), logic(75, false));
-    set_setting(::names::settings::setting::PURCHSNO(), whole_or(76, 12));
-    set_setting(::names::settings::setting::SALESNO(), whole_or(77, 13));
-    set_setting(::names::settings::setting::EXPSNO(), whole_or(78, 16));
-    set_setting(::names::core::setting::STRATEWIDTH(), whole_or(79, 8));
-    set_setting(::names::settings::setting::DELLPTPORT(), text_or(80, std::string(80, ' ')));
-    set_setting(::names::settings::setting::ADDLPTPORT(), text_or(81, std::string(80, ' ')));
-    set_setting(::names::settings::setting::ACTRNLOGSR(), text_or(82, std::string(20, ' ')));
-    set_setting(::names::core::setting::LSETRESOLUTION(), logic(83, true));
-    set_setting(::names::settings::setting::OMBRELFLAG(), logic(84, true));
-    set_setting(::names::settings::setting::SHOWOPBALDIFF(), logic(85, false));
+    set_setting(GLOBALCONSTCLASS::Msg::GPCDWIDTH(), whole_or(61, wide ? 7 : 5));
+    set_setting(GLOBALCONSTCLASS::Msg::TXCDWIDTH(), whole_or(62, wide ? 7 : 5));
+    set_setting(GLOBALCONSTCLASS::Msg::PDCDWIDTH(), whole_or(63, 7));
+    set_setting(GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), whole_or(64, wide ? 35 : 30));
+    set_setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), whole_missing(65, 10));
+    set_setting(GLOBALCONSTCLASS::Msg::SALESINBOX(), logic(67, false));
+    set_setting(GLOBALCONSTCLASS::Msg::PURCHINBOX(), logic(68, false));
+    set_setting(GLOBALCONSTCLASS::Msg::STQTYWIDTH(), whole_missing(69, 5));
+    set_setting(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), whole_missing(70, 3));
+    set_setting(GLOBALCONSTCLASS::Msg::DISCWIDTH(), whole_missing(71, 0));
+    set_setting(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), whole_missing(72, 0));
+    set_setting(GLOBALCONSTCLASS::Msg::CARGOWIDTH(), whole_missing(73, 0));
+    set_setting(GLOBALCONSTCLASS::Msg::DISCTYPE(), text_or(74, "%"));
+    set_setting(GLOBALCONSTCLASS::Msg::EDTDISCTYPE(), logic(75, false));
+    set_setting(GLOBALCONSTCLASS::Msg::PURCHSNO(), whole_or(76, 12));
+    set_setting(GLOBALCONSTCLASS::Msg::SALESNO(), whole_or(77, 13));
+    set_setting(GLOBALCONSTCLASS::Msg::EXPSNO(), whole_or(78, 16));
+    set_setting(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), whole_or(79, 8));
+    set_setting(GLOBALCONSTCLASS::Msg::DELLPTPORT(), text_or(80, std::string(80, ' ')));
+    set_setting(GLOBALCONSTCLASS::Msg::ADDLPTPORT(), text_or(81, std::string(80, ' ')));
+    set_setting(GLOBALCONSTCLASS::Msg::ACTRNLOGSR(), text_or(82, std::string(20, ' ')));
+    set_setting(GLOBALCONSTCLASS::Msg::LSETRESOLUTION(), logic(83, true));
+    set_setting(GLOBALCONSTCLASS::Msg::OMBRELFLAG(), logic(84, true));
+    set_setting(GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF(), logic(85, false));
 }
 
 }  // namespace
@@ -421,7 +418,7 @@ void RESFASTCONST(const rt::Value& old_file) {
     std::string old_name = DEFAULTDIR(old_file.is_string() ? old_file : rt::Value("WINFAST.DBF"));
     bool has_versions = false;
     double version = company_data_version(&has_versions);
-    rt::Value user = get_setting(::names::core::setting::CUSERCODE());
+    rt::Value user = get_setting(GLOBALCONSTCLASS::Msg::CUSERCODE());
 
     if (dbf::file_exists(old_name) && (!has_versions || version < 13002)) {
         std::vector<rt::Value> values(85);

@@ -20,8 +20,6 @@ inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
 inline const rt::Symbol& STFALLOW() { return "STFALLOW"_sym; }
 inline const rt::Symbol& STOCKBASIS() { return "STOCKBASIS"_sym; }
 inline const rt::Symbol& STOCKCTRL() { return "STOCKCTRL"_sym; }
-inline const rt::Symbol& TRANRETSR() { return "TRANRETSR"_sym; }
-inline const rt::Symbol& TRANSERIES() { return "TRANSERIES"_sym; }
 inline const rt::Symbol& USEEXPIRY() { return "USEEXPIRY"_sym; }
 inline const rt::Symbol& WPOSTMETHOD() { return "WPOSTMETHOD"_sym; }
 

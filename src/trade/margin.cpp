@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -29,7 +30,6 @@
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -43,7 +43,7 @@ double val(const std::string& s) { return std::strtod(rt::alltrim(s).c_str(), nu
 double advdiv(double a, double b) { return b == 0 ? 0 : a / b; }
 
 double epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 

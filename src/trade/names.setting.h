@@ -9,13 +9,10 @@ namespace names::trade::setting {
 inline const rt::Symbol& ANYCUST() { return "ANYCUST"_sym; }
 inline const rt::Symbol& ANYSUP() { return "ANYSUP"_sym; }
 inline const rt::Symbol& AUTOBATCHSEL() { return "AUTOBATCHSEL"_sym; }
-inline const rt::Symbol& COMDATAKNQX() { return "COMDATAKNQX"_sym; }
 inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
 inline const rt::Symbol& DBLINVOPT() { return "DBLINVOPT"_sym; }
 inline const rt::Symbol& HISTORYDT() { return "HISTORYDT"_sym; }
 inline const rt::Symbol& INCLUDETPR() { return "INCLUDETPR"_sym; }
-inline const rt::Symbol& ISKNRUNNING() { return "ISKNRUNNING"_sym; }
-inline const rt::Symbol& ISQXRUNNING() { return "ISQXRUNNING"_sym; }
 inline const rt::Symbol& ITEMBYLOTNO() { return "ITEMBYLOTNO"_sym; }
 inline const rt::Symbol& LDATE() { return "LDATE"_sym; }
 inline const rt::Symbol& ONLYTPDISC() { return "ONLYTPDISC"_sym; }

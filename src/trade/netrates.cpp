@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -34,7 +35,6 @@
 #include "trade/taxsystem.h"
 #include "trade/taxsystem.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -49,7 +49,7 @@ double up_to_hundredth(double v) {
 }
 
 int32_t first_of_working_month() {
-    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t day = today.is_date() ? today.date_value() : 0;
     const rt::Ymd d = rt::day_to_ymd(day);
     return day == 0 ? 0 : rt::ymd_to_day(d.year, d.month, 1);

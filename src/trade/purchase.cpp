@@ -8,6 +8,7 @@
 #include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/byref.h"
@@ -23,7 +24,6 @@
 #include "trade/mrpamounts.h"
 #include "trade/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -44,7 +44,7 @@ double number_or(const Value& v, double dflt) {
 }
 
 double epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 

@@ -6,6 +6,7 @@
 #include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -19,7 +20,6 @@
 #include "trade/names.cls.h"
 #include "trade/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 using trade::round2;
@@ -32,7 +32,7 @@ void add(double& to, double v) { to = round2(to + v); }
 std::string_view text_of(const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); }
 
 double setting_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 

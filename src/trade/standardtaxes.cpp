@@ -4,11 +4,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
@@ -129,8 +129,8 @@ double rate_setting(rt::Symbol name) {
 
 // The text with {1} and {2} replaced by the two rate texts.
 std::string with_rates(std::string text) {
-    const std::string t1 = TRAN(Value(rate_setting(names::settings::setting::TAXRATE4())), Value("99.99"));
-    const std::string t2 = TRAN(Value(rate_setting(names::settings::setting::TAXRATE12())), Value("99.99"));
+    const std::string t1 = TRAN(Value(rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("99.99"));
+    const std::string t2 = TRAN(Value(rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("99.99"));
     for (auto [mark, rate] : {std::pair<const char*, const std::string*>{"{1}", &t1}, {"{2}", &t2}}) {
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 3, *rate);
     }
@@ -140,9 +140,9 @@ std::string with_rates(std::string text) {
 double rate_of(Rate r) {
     switch (r) {
         case kRate4:
-            return rate_setting(names::settings::setting::TAXRATE4());
+            return rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE4());
         case kRate12:
-            return rate_setting(names::settings::setting::TAXRATE12());
+            return rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE12());
         case kCst2:
             return 2;
         case kCst3:

@@ -4,10 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
-#include "settings/names.setting.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 #include "trade/names.field.h"
@@ -77,9 +77,9 @@ rt::Array FILLFORMTYPEARRAY(bool between_states) {
 rt::Array FILLTAXRATEWITHINSTATE() {
     using taxcodes_cpp::rate_caption;
     return taxcodes_cpp::rows({{"Vat0  0%", "0"},
-                               {"Vat1   " + rate_caption(names::settings::setting::TAXRATE4()), "1"},
-                               {"Vat2  " + rate_caption(names::settings::setting::TAXRATE12()), "2"},
-                               {"Vat3  " + rate_caption(names::settings::setting::TAXRATE1()), "3"},
+                               {"Vat1   " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE4()), "1"},
+                               {"Vat2  " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE12()), "2"},
+                               {"Vat3  " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE1()), "3"},
                                {"Vat4  OTHER", "4"}});
 }
 

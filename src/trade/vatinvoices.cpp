@@ -6,7 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -319,8 +319,8 @@ bool UPDALLVIHTBL() {
 
     DBFSERVER& taxes = *need[4].table;
     auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(need[4].table)}));
-    const Value start = rt::access(GOGLOBALCONST, names::core::setting::STARTFY()),
-                end = rt::access(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     const int32_t first = (start.is_date() ? start.date_value() : 0) - 365;
     const int32_t last = (end.is_date() ? end.date_value() : 0) + 365;
     const char* kTypes[] = {"C", "S", "A", "O"};

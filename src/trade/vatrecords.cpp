@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/orderbook.names.h"
@@ -212,7 +212,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&
                             static_cast<unsigned char>(patient[1]) == 255;
-    const std::string cash = tables::global_text(names::settings::setting::CASH());
+    const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     if (registered) {
         const std::string key = rt::padr(patient.substr(0, 5), 7);
         DBFSERVER* m = t.patients.get();

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -100,7 +100,7 @@ struct Edition {
 // The batch key: product + batch number trimmed and padded on the left
 // with blanks to the batch-number width.
 std::string batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -27,7 +27,6 @@
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -53,7 +52,7 @@ int32_t os_day(DBFSERVER& t, const rt::Symbol& f) {
 }
 
 int bh_width() {
-    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 
@@ -188,7 +187,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
         }
     }
     const double total = (packs.is_number() ? packs.number_value() : 0) * factor + l;
-    Value eps = util::setting_of(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01));
+    Value eps = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     double whole = 0;
     if (std::fabs(total) >= (eps.is_number() ? eps.number_value() : 0.01)) {
         whole = std::trunc(std::fabs(total) / factor);

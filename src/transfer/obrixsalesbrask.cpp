@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -131,9 +130,9 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
-    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     const long bh_width = w.is_number() ? w.as_long() : 10;
-    Value start_fy = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value());
+    Value start_fy = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value());
     const int32_t fy_start = start_fy.is_date() ? start_fy.date_value() : 0;
     // The batches that have their T2, by product and batch number without
     // the blanks that fill its field: the product's blank-numbered batch and

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/classes.names.h"
 #include "platform/ado/names.cls.h"
@@ -16,7 +17,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.setting.h"
 #include "transfer/fieldrows.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
@@ -369,7 +369,7 @@ Value RetailPurchaseExport::run() {
                            t_units = t_rows.field(PST::UNITS()), t_price = t_rows.field(PST::PRICE());
     const TableRows::Field m_stk = m_rows.field(PPD::STKCODE()), m_source = m_rows.field(PPD::SOURCECD()),
                            m_prod = m_rows.field(PPD::PRODCD()), m_desc = m_rows.field(VRQPPD::Msg::PRODDESC());
-    Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
     // A row that cannot be added (a full disk) leaves the files short: the
@@ -498,7 +498,7 @@ Value RetailMrpPtrExport::run() {
     Value rs = connection.execute(retail_mrp_ptr_statement(), rt::Array{upto, from}, 1, 1200);
     ado::set_datetime_as_date(true);
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
     long rows = 0;

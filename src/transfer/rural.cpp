@@ -9,13 +9,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/globalconst.names.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
@@ -29,7 +29,7 @@ namespace {
 std::string two(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
 int batch_width() {
-    rt::Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), rt::Value(10));
+    rt::Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), rt::Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.setting.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -50,7 +50,7 @@ int32_t rb_day(DBFSERVER& t, const char* f) {
 std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
 
 std::string rb_batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 
@@ -168,7 +168,7 @@ bool RuralExport::export_brask() {
         CodeMap<std::pair<bool, double>> taxes;  // found, the two rates added
         std::string batch_id;
         const int bh_width = [] {
-            Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+            Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
             return static_cast<int>(w.is_number() ? w.as_long() : 10);
         }();
         // What every line writes the same, fitted once.

@@ -7,8 +7,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -16,7 +16,6 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -553,12 +552,12 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), "GP_SR");
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
     r.cash = code7(rt::alltrim(
-        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::settings::setting::CASH(), Value("CASH")))));
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH(), Value("CASH")))));
     r.difference_code = rt::alltrim(
-        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::settings::setting::SUSOB(), Value("ZZZZZZZ"))));
-    const Value schedule = util::setting_of(GOGLOBALCONST, names::settings::setting::CLSTKSNO(), Value(15));
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUSOB(), Value("ZZZZZZZ"))));
+    const Value schedule = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(15));
     r.closing_schedule = schedule.is_number() ? schedule.number_value() : 15;
-    const Value start = util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value::empty_date());
+    const Value start = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
     r.year_start = start.is_date() ? start.date_value() : 0;
     r.total = parts.balances ? 9 : 3;
     // A walk that meets a move it cannot make (a table cut short) ends the

@@ -7,7 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -197,7 +197,7 @@ void BANKRECONCILEREPORT::SUMMARYLINE(reports::Rows& rows, const Value& word, co
 
 bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO),
-                  start = setting_date(names::core::setting::STARTFY());
+                  start = setting_date(GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
@@ -246,7 +246,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
 }
 
 bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
-    const int32_t upto = date_of(DATEUPTO), since = setting_date(names::core::setting::SDATE());
+    const int32_t upto = date_of(DATEUPTO), since = setting_date(GLOBALCONSTCLASS::Msg::SDATE());
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     // The balances are summed in paise.

@@ -12,13 +12,13 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
@@ -147,7 +147,7 @@ bool write_day(LedgerSession& s, const Value& date, const std::string& number, s
         ok = s.post(v, error);
     }
     if (ok)
-        s.accounts().UPDATECURBAL(Value(tables::global_text(names::settings::setting::CASH(), "CASH")), Value(0.0),
+        s.accounts().UPDATECURBAL(Value(tables::global_text(GLOBALCONSTCLASS::Msg::CASH(), "CASH")), Value(0.0),
                                   Value(true));
     return ok;
 }
@@ -162,7 +162,7 @@ std::string day_number(const Value& date) {
 }
 
 std::string cash_account() {
-    return rt::padr(tables::global_text(names::settings::setting::CASH(), "CASH"), 7).substr(0, 7);
+    return rt::padr(tables::global_text(GLOBALCONSTCLASS::Msg::CASH(), "CASH"), 7).substr(0, 7);
 }
 
 std::vector<Entry> day_entries(const Value& date) {

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/printcodes.names.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
@@ -211,7 +211,7 @@ void Walk::page_start(bool first_of_month) {
 void Walk::run() {
     account_ = r_.account_book();
     cash_ = r_.cash_book();
-    own_number_ = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO());
+    own_number_ = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
     r_.LPRINTLINE = false;
     const int32_t from = date_of(r_.DATEFROM);
     upto_ = date_of(r_.DATEUPTO);
@@ -468,7 +468,7 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
     const long saved = ledger_->recno();
     const bool from_cash =
         rt::alltrim(link_) ==
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
         Value date = get(BLEDGER::Fld::GLDATE()), vno(voucher_number());

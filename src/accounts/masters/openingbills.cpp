@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -74,7 +74,7 @@ namespace accounts {
 std::string first_opening_item() { return std::string(2, static_cast<char>(kLowest)); }
 
 int32_t last_opening_day() {
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     return start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
 }
 

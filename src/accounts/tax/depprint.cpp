@@ -5,8 +5,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
-#include "core/names.setting.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -210,8 +210,8 @@ Value DEPPRINT::EXPOSE(rt::Args a) {
 
 Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
-    const std::string end = dpp_setting_text(names::core::setting::ENDFY(), 0),
-                      before = dpp_setting_text(names::core::setting::STARTFY(), -1);
+    const std::string end = dpp_setting_text(GLOBALCONSTCLASS::Msg::ENDFY(), 0),
+                      before = dpp_setting_text(GLOBALCONSTCLASS::Msg::STARTFY(), -1);
     captions_.clear();
     captions_.reserve(std::size(kDepColumns));
     decl_.columns.clear();

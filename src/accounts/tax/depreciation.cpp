@@ -4,7 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -70,7 +70,7 @@ namespace accounts::depreciation {
 
 double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::string& depreciation_account,
                         Movements& m, double rate) {
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const int first_year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     const std::string key = rt::padr(asset, 7), contra = rt::rtrim(depreciation_account);
     // No account, no movements: lines without an account are nobody's.

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -17,7 +18,6 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.field.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -114,19 +114,19 @@ std::string supplier_tin(const Value& code) {
 
 std::string item_description(const Value& tax_type) {
     const Value d = tax_field(tax_type, TAXTYPE::Fld::TXITEMDESC());
-    return blank(d) ? tables::global_text(::names::settings::setting::COMMODITY()) : rt::string_or_empty(d);
+    return blank(d) ? tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()) : rt::string_or_empty(d);
 }
 
 double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, ::names::settings::field::TXRSTRATE())); }
 
 Value schedule_no(const Value& tax_type) {
     const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHNO());
-    return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHNAME()) : v;
+    return blank(v) ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::VATSCHNAME()) : v;
 }
 
 Value schedule_serial(const Value& tax_type) {
     const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHSRNO());
-    return blank(v) ? core::setting(GOGLOBALCONST, ::names::settings::setting::VATSCHSRNO()) : v;
+    return blank(v) ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::VATSCHSRNO()) : v;
 }
 
 double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXSCHRG())); }

@@ -7,12 +7,12 @@
 #include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -70,7 +70,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
     const std::string series = rt::padr(p.series, 3);
     const double paid = p.deposit + p.late_fee + p.interest, interest = p.late_fee + p.interest;
     const std::string interest_ac = rt::padr(
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::INTRAC(), Value("INTREST"))), 7);
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRAC(), Value("INTREST"))), 7);
     PostVoucher v;
     v.series = series;
     v.date = Value::date(p.due);

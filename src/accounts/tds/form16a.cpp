@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "accounts/names.setting.h"
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/tds/form16a.names.h"
 #include "admin/names.field.h"
@@ -11,6 +10,7 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
@@ -189,7 +189,7 @@ Value FORMTDS16AREPORT::DESTROY(rt::Args a) {
 
 Value FORMTDS16AREPORT::DEFINECOLUMNS_(rt::Args) {
     SET_COLCOMPRESS(Value(!DOSBASED));
-    if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kDeductor);
     CHANGEPAGEWIDTH = false;
     return Value(true);
@@ -197,7 +197,7 @@ Value FORMTDS16AREPORT::DEFINECOLUMNS_(rt::Args) {
 
 Value FORMTDS16AREPORT::DEFINECOLUMNSPYMTDTL(rt::Args) {
     SET_COLCOMPRESS(Value(true));
-    if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kPayment);
     CHANGEPAGEWIDTH = false;
     return Value(true);

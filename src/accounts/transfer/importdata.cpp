@@ -12,8 +12,8 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/silentrepairs.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -231,7 +231,7 @@ std::function<void(long)>& import_row_hook() {
 }
 
 std::string company_folder(const std::string& code, std::string* found_code) {
-    Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
+    Value app = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value());
     std::string program;
     if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
         program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
@@ -832,7 +832,7 @@ bool import_pending_bills(ImportRequest& r) {
         return true;
     }
     const std::string series = rt::padr(rt::string_or_empty(r.series), 3);
-    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting(names::core::setting::SDATE()));
+    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting(GLOBALCONSTCLASS::Msg::SDATE()));
     const double eps = tables::accounts::epsilon();
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {

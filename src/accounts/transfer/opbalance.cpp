@@ -7,7 +7,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -15,7 +15,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
@@ -61,11 +60,11 @@ int setting_int(const rt::Symbol& name, int dflt) {
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : dflt;
 }
 std::string suspense_account() {
-    const Value v = core::setting(GOGLOBALCONST, names::settings::setting::SUSOB());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUSOB());
     return v.is_string() ? rt::padr(std::string(v.string_value()), 7) : std::string(kSuspense);
 }
 int32_t start_of_year() {
-    const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -129,8 +128,8 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
     DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
     if (!t.ok) return out;
-    const int opstk = setting_int(names::settings::setting::OPSTKSNO(), 14),
-              clstk = setting_int(names::settings::setting::CLSTKSNO(), 15);
+    const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14),
+              clstk = setting_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
     auto right = [&](OpBalRow& r) {
         r.no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
@@ -232,7 +231,7 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
     DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR"));
     if (!t.ok) return out;
     status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
-    const int opstk = setting_int(names::settings::setting::OPSTKSNO(), 14);
+    const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14);
     const std::string last_day = rt::dtos(start_of_year() - 1);
     auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
         if (whole(a, ACCOUNT::Fld::ACSCISNO()) != opstk) return false;

@@ -7,7 +7,7 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -45,7 +45,7 @@ std::string company_folder(const std::string& code) {
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
     companies->CLOSE();
     if (folder.empty()) return {};
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr;
     if (a && !a->EXECUTABLEDIR().empty()) folder = a->ADDEXECPATH(Value(folder));
     return folder;

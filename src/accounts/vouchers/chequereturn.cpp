@@ -3,11 +3,11 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
@@ -159,7 +159,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
 
     // A cash line that leaves the cash account in credit is told, as every
     // change of a balance with the cash warning is.
-    const std::string cash = tables::global_text(names::settings::setting::CASH());
+    const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     for (const PostLine& p : v.lines) {
         if (cash.empty() || p.account != cash) continue;
         ACCOUNT& a = session.accounts();

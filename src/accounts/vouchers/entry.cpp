@@ -9,8 +9,8 @@
 #include "accounts/vouchers/numbertools.h"
 #include "admin/names.field.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
@@ -296,8 +296,8 @@ std::string amount_refusal(const std::string& field, double amount) {
 std::string date_refusal(const Value& date) {
     const int32_t day = rt::date_or_zero(date);
     if (day == 0) return "Empty Date Not Allowed.";
-    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
     // Before a company is made current both are the day the program
     // started: there is no year to hold the date to.
     if (start == end) return "";

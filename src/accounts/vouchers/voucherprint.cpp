@@ -9,6 +9,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/transform.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -274,7 +274,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     }
 
     // The heading.
-    const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
+    const bool own_number = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
     const std::string ref = rt::rtrim(field_text(h, VHEADER::Fld::VHREFVNO()));
     const bool by_ref = !own_number && !ref.empty();
     const std::string shown_no = by_ref ? ref : number;
@@ -304,7 +304,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     lines_of();
     PRINTGROUPHEADING({});
     bool adjustments_done = false;
-    const bool with_codes = core::flag(GOGLOBALCONST, ::names::settings::setting::WITHCODES());
+    const bool with_codes = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES());
     for (; in_voucher() && CONTINUED; ledger->skip(1)) {
         const std::string ac = field_text(*ledger, GRLEDGER::Fld::GLACISNO());
         const double amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
@@ -402,7 +402,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     QOUTROW({});
     const int cell = PAGEWIDTH / 3 - 1;
     const bool cash = tables::accounts::same(
-        master, rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::CASH(), Value("CASH"))));
+        master, rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH(), Value("CASH"))));
     QOUTROW({Value(rt::padr(cash ? "Recd. By" : "Prepared By", cell)), Value(cell), Value(1)});
     QQOUTROW({Value(rt::padc("Checked By", cell)), Value(cell), Value(3)});
     QQOUTROW({Value(rt::padl("Passed By", cell)), Value(cell), Value(2)});

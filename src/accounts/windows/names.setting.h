@@ -6,9 +6,6 @@
 
 namespace names::accounts_windows::setting {
 
-inline const rt::Symbol& FLAGG() { return "FLAGG"_sym; }
-inline const rt::Symbol& SHOWDISCRCPT() { return "SHOWDISCRCPT"_sym; }
-inline const rt::Symbol& EDITACOPBAL() { return "EDITACOPBAL"_sym; }
 inline const rt::Symbol& CLEANTAX() { return "CLEANTAX"_sym; }
 inline const rt::Symbol& DTPRMPT() { return "DTPRMPT"_sym; }
 

@@ -4,6 +4,7 @@
 #include "accounts/serieslist.h"
 #include "accounts/windows/rangewindow.names.h"
 #include "admin/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -15,9 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
 #include "ui/core/names.control.h"
-#include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -57,10 +56,10 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
                                           const Value& no_owner) {
     DATEFROM = from.is_date() && from.date_value() != 0
                    ? from
-                   : util::setting_of(GOGLOBALCONST, names::ui_core::setting::IDATE(), Value());
+                   : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value());
     DATEUPTO = upto.is_date() && upto.date_value() != 0
                    ? upto
-                   : util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value());
+                   : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value());
     ADATERANGE = rt::Array();
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
     const Value w(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "accounts/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "platform/gui/messages.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
@@ -18,8 +18,8 @@ namespace accounts_windows {
 
 Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const char* caption, const Value& spec,
                       std::initializer_list<core::ParamRow> more) {
-    r.from = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date());
-    r.upto = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), Value::empty_date());
+    r.from = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
+    r.upto = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
     r.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(r.window, {{.row = 1,
                                      .col = 1,

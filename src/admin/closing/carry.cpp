@@ -17,7 +17,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -84,7 +84,7 @@ bool stock_kept() {
 }
 
 std::string batch_key(const Value& product, const Value& batch) {
-    const int width = tables::global_int(names::settings::setting::BHNOWIDTH(), 10);
+    const int width = tables::global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10);
     std::string no = rt::trimmed_string(batch);
     if (static_cast<int>(no.size()) < width) no = std::string(width - no.size(), ' ') + no;
     return rt::rtrim(rt::string_or_empty(product)) + '\x01' + no;
@@ -102,11 +102,11 @@ std::string FirstEditionClosing::old_file(const std::string& table) const {
 }
 
 int32_t FirstEditionClosing::year_start() const {
-    const Value v = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()));
 }
 int32_t FirstEditionClosing::year_end() const {
-    const Value v = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
 }
 

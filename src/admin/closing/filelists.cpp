@@ -9,6 +9,7 @@
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "formats/exchange/restparams.h"
 #include "platform/dbf/table.h"
@@ -69,12 +70,11 @@ bool plain_file_name(const std::string& name) {
 // the user code padded to 15 when the installation says so, else the
 // session's.
 void act_as(const Value& user) {
-    rt::assign(GOGLOBALCONST, ::names::core::setting::CUSERCODE(), user);
-    const bool by_code =
-        on(core::setting(GOGLOBALCONST, ::names::admin_closing::setting::USERCODEASMACHINEID(), Value(false)));
-    rt::assign(GOGLOBALCONST, ::names::core::setting::MACHINEID(),
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
+    const bool by_code = on(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID(), Value(false)));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(),
                by_code ? Value(rt::padr(rt::string_or_empty(user), 15))
-                       : core::setting(GOGLOBALCONST, ::names::admin_closing::setting::SESSIONID(), Value("")));
+                       : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID(), Value("")));
 }
 
 // The print format each user chose: the first saved value of each print
@@ -84,7 +84,7 @@ void add_users_choices(rt::Array& list, const std::string& prefix) {
                                         "WOFFPRN.REP",  "WHFFPRN.REP",  "WPPIPRN.REP",  "WIPIPRN.REP",  "WOCNPRN.REP",
                                         "WMCNPRN.REP",  "WTCNPRN.REP",  "WPOPRN.REP"};
     if (!GOGLOBALCONST.is_object()) return;
-    const Value keep = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE(), Value(""));
+    const Value keep = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
     const Value users = admin::open_user_table(Value());
     auto* table = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr;
     if (table && table->used()) {

@@ -57,7 +57,5 @@ inline const rt::Symbol& THIRDLASTYEARCOIS() { return "THIRDLASTYEARCOIS"_sym; }
 inline const rt::Symbol& THIRDLASTYEARFY() { return "THIRDLASTYEARFY"_sym; }
 inline const rt::Symbol& FOURTHLASTYEARCOIS() { return "FOURTHLASTYEARCOIS"_sym; }
 inline const rt::Symbol& FOURTHLASTYEARFY() { return "FOURTHLASTYEARFY"_sym; }
-inline const rt::Symbol& USERCODEASMACHINEID() { return "USERCODEASMACHINEID"_sym; }
-inline const rt::Symbol& SESSIONID() { return "SESSIONID"_sym; }
 
 }  // namespace names::admin_closing::setting

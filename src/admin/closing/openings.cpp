@@ -6,6 +6,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
@@ -35,7 +36,6 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/names.upper.h"
 #include "util/ui.h"
 
@@ -345,7 +345,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         run.main(3, 4, "Updating Products...");
         const long product_count = count_of(*products);
         long j = 0;
-        const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const std::string now = rt::time_of_day();
         core::Walk each_product(*products);
         for (; each_product.on(); each_product.next()) {

@@ -11,12 +11,12 @@
 
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/rows.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/table.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
@@ -59,7 +59,7 @@ namespace closing {
 using namespace qxbatches_cpp;
 
 bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::string& old_folder) {
-    const int width = static_cast<int>(tables::global_int(names::settings::setting::BHNOWIDTH(), 10));
+    const int width = static_cast<int>(tables::global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10));
     const std::string prompt = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     auto aligned = [&](const Value& no) {
         std::string s = rt::trimmed_string(no);

@@ -17,7 +17,7 @@
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -72,7 +72,7 @@ std::string CGETNEWSSR(const Value& series) {
     const std::string s = rt::string_or_empty(series);
     const unsigned char first = s.empty() ? ' ' : static_cast<unsigned char>(s[0]);
     if (first >= 128) return std::string(1, static_cast<char>(first));
-    Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
+    Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     if (!start.is_date() || start.date_value() == 0)
         start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
     const int year = start.is_date() && start.date_value() ? rt::day_to_ymd(start.date_value()).year : 0;

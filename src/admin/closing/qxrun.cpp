@@ -21,6 +21,7 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
@@ -34,7 +35,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -244,7 +244,7 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     step("Writing the new year's settings");
     if (!company_->REFRESHNEWCOMPANY()) return fail(company_->error_);
     for (const std::string& n : company_->notices_) notices.push_back(n);
-    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX()));
+    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
     struct Carry {
         bool wanted;
         const char* text;
@@ -329,7 +329,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     {
         // The steps of a whole run: the build's fourteen and one for each
         // pending carry asked for, the commit's six.
-        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX()));
+        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
         total_steps_ =
             20 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
         steps_ = 0;

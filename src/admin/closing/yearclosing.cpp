@@ -23,10 +23,10 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
@@ -53,7 +53,6 @@
 #include "tables/kn-masters/series.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stockcheck.h"
-#include "trade/names.setting.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -222,8 +221,8 @@ class YearclosingStockWatch {
 public:
     YearclosingStockWatch(const std::string& folder, const std::vector<std::string>& passes)
         : folder_(folder), exceptions_(std::uncaught_exceptions()), errors_(rt::errors_handled()) {
-        if (rt::is_true(core::setting(GOGLOBALCONST, ::names::trade::setting::COMDATAKNQX())) ||
-            rt::is_true(core::setting(GOGLOBALCONST, ::names::trade::setting::ISQXRUNNING())))
+        if (rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())) ||
+            rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING())))
             return;
         for (const std::string& prefix : passes) {
             Pass p{prefix, {}, {}};
@@ -908,18 +907,18 @@ bool FirstEditionClosing::validate_old_year() {
 bool FirstEditionClosing::validate_new_year() {
     if (!index_new_year()) return false;
     step("Updating Balance in New Company");
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
-                end = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
     int32_t last = rt::ymd_to_day(c.year + 1, c.month, c.day);
     if (last == 0) last = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);
-    rt::assign(GOGLOBALCONST, ::names::core::setting::STARTFY(), Value::date(MCLOSINGDATE.date_value() + 1));
-    rt::assign(GOGLOBALCONST, ::names::core::setting::ENDFY(), Value::date(last));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::date(MCLOSINGDATE.date_value() + 1));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::date(last));
     struct Back {
         Value start, end;
         ~Back() {
-            rt::assign(GOGLOBALCONST, ::names::core::setting::STARTFY(), start);
-            rt::assign(GOGLOBALCONST, ::names::core::setting::ENDFY(), end);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), start);
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), end);
         }
     } back{start, end};
     return validate_here(build_dir_, "new");

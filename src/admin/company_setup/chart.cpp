@@ -4,9 +4,9 @@
 #include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -115,7 +115,7 @@ constexpr ChartBook kChartBooks[] = {
     {"BB", "BANK BOOK", "A", false, "BANK", "", "    Deposits", "  Withdrawls", true},
 };
 
-Value cash_code() { return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH()))); }
+Value cash_code() { return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()))); }
 
 }  // namespace chart_cpp
 using namespace chart_cpp;

@@ -18,7 +18,7 @@
 #include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -61,7 +61,6 @@
 #include "trade/sales.h"
 #include "trade/validation/packing.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -69,7 +68,7 @@ namespace company_setup {
 
 namespace convdocuments_cpp {
 
-Value working_date() { return core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()); }
+Value working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
 
 // Copies the named fields of the old row into the target's current row.
 void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<rt::Symbol> fields, ConversionReport& r) {
@@ -104,8 +103,8 @@ std::vector<std::string> files_of(std::initializer_list<rt::Symbol> classes) {
 void repost_invoices(const std::string& series) {
     if (rt::alltrim(series).empty() || !rt::is_function(names::admin_company_setup::fn::SALEPOST())) return;
     rt::call_function(names::admin_company_setup::fn::SALEPOST(),
-                      {Value("C"), Value(true), core::setting(GOGLOBALCONST, names::core::setting::STARTFY()),
-                       core::setting(GOGLOBALCONST, names::core::setting::ENDFY()), Value(), Value(series)});
+                      {Value("C"), Value(true), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+                       core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()), Value(), Value(series)});
 }
 
 // The net amount of every packing slip from its lines: FALSE when a move

@@ -17,7 +17,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.field.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -57,7 +57,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/names.upper.h"
 
 using rt::Value;
@@ -95,8 +94,8 @@ std::string note_series(const std::string& old) {
 }
 
 void repost() {
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY()),
-                end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     if (rt::is_function(names::admin_company_setup::fn::CRDRREPOST()))
         for (const char* series : {"o", "m"})
             rt::call_function(names::admin_company_setup::fn::CRDRREPOST(),
@@ -167,7 +166,7 @@ bool UPDATEDATAINKNSRETURN() {
                     put_given(*headers, CRDRHDR::Fld::CHREPLBAL(),
                               old.get(::names::admin_company_setup::field::REPLBALMAT(), &r));
                     headers->put(CRDRHDR::Fld::CHMODIFYDT(),
-                                 core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                                 core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
                     headers->put(CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));
                     headers->COMMITANDUNLOCK();
                     r.written(old.recno(), row, "CRDRHDR");
@@ -386,7 +385,7 @@ bool UPDATEDATAINKNRECEIPT() {
                 entries->put(RCHDR::Fld::RHTIME(), Value(tables::time_hhmm()));
                 entries->put(RCHDR::Fld::RHPRINTED(), Value(false));
                 entries->put(RCHDR::Fld::RHMODIFYDT(),
-                             core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                             core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
                 entries->put(RCHDR::Fld::RHMODIFYTM(), Value(tables::time_hhmmss()));
                 entries->COMMITANDUNLOCK();
                 if (!row.clean()) {

@@ -7,7 +7,7 @@
 #include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -43,7 +43,7 @@ std::string MYTIME(const std::string& time) {
 
 bool CREATEHEADERFILES() {
     constexpr const char* kMissing = "MISSING HEAD";
-    const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
+    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
     // The placeholder patient, found by name or made with its account.
     Value patient_code;
     {

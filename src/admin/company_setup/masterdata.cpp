@@ -6,15 +6,13 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/names.setting.h"
-#include "settings/names.setting.h"
 #include "tables/kit/byname.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "trade/names.setting.h"
@@ -29,7 +27,7 @@ namespace company_setup {
 namespace masterdata_cpp {
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string folder =
         app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
@@ -114,8 +112,8 @@ bool UNZIPMASTERDATA() {
 }
 
 bool BRASKVATPARAMS() {
-    rt::assign(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX(), Value(true));
-    rt::assign(GOGLOBALCONST, ::names::settings::setting::DIRECTADDMODE(), Value(true));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(true));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE(), Value(true));
     rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::CONTROLSTOCK(), Value("3"));
     rt::assign(GOSYSCONST, C_NCHDR::Fld::DISCAC(), Value(padded("DISCAC", 7)));
     rt::assign(GOSYSCONST, ::names::accounts::setting::OTHADJAC(), Value("OTHADAC"));

@@ -5,6 +5,7 @@
 #include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -264,9 +265,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         accounts->SETORDER(Value("AC_SR"), Value());
         const Value table(accounts);
         static const Account tax_accounts[] = {
-            {nullptr, names::settings::setting::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-            {nullptr, names::settings::setting::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
-             "HIGHER EDUCATION CESS"},
+            {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+            {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
             {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
             {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
             {nullptr, names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
@@ -324,7 +324,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
 
     if (books) {
         books->SETORDER(Value("BK_SR"), Value());
-        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
+        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
         for (const Book& b : kBooks) {
             if (books->seek(Value(b.code), false)) continue;
             if (books->APPEND(Value())) {

@@ -6,6 +6,7 @@
 
 #include "admin/corruption/scans.h"
 #include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/tabletools.h"
 #include "platform/dbf/table.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -130,7 +130,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         };
     };
     const OrderKey product_order = code_of(CRDRARRAY::Msg::PDCODE(), products);
-    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH())));
+    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
     const OrderKey batch_order = [width, code = KeyText(BATCH::Fld::BHPDCODE()),
                                   no = KeyText(BATCH::Fld::BHNO())](DBFSERVER& t) mutable {
         std::string key(code(t));

@@ -12,8 +12,8 @@
 #include "admin/corruption/repairkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
@@ -54,7 +54,7 @@ struct Note {
 // financial year's start year.
 long date_limit() {
     const Value start =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::core::setting::STARTFY()) : Value();
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
     const int year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     return rt::ymd_to_day(year - 1, 4, 1) - 1;
 }

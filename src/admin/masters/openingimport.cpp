@@ -6,8 +6,8 @@
 #include "admin/masters/principalscope.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -83,8 +83,8 @@ using namespace openingimport_cpp;
 
 void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued, double& received) {
     issued = received = 0;
-    const int32_t first = oi_global_day(names::core::setting::STARTFY()),
-                  last = oi_global_day(names::core::setting::ENDFY());
+    const int32_t first = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()),
+                  last = oi_global_day(GLOBALCONSTCLASS::Msg::ENDFY());
     const std::string receipts = settings::RECEIPTSERIES();
     stock.lib_setorder(Value("ST_PB"));
     // Code and batch as stored or trimmed: the key is the code in its 12
@@ -140,7 +140,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         return out;
     }
     const bool by_location = tables::sys_flag(names::tables::setting::MULTIGODOWN());
-    const int32_t year_before = oi_global_day(names::core::setting::STARTFY()) - 1;
+    const int32_t year_before = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()) - 1;
     for (const std::string& principal : principals) {
         oi_Open old_batches(names::tables_common::cls::BATCH(), principal, "BH_PB", source_folder);
         oi_Open products(names::tables_common::cls::PRODUCT(), principal, "PD_CD"),

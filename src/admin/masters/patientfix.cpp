@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/tbwinreport.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
@@ -70,7 +70,7 @@ struct pf_Row {
 // The fields of a correction row, in the file's order.
 std::vector<std::pair<rt::Symbol, Value>> pf_fields(const pf_Row& r) {
     return {{P1::Fld::Z(), Value(r.branch)},
-            {P1::Fld::D(), core::setting(GOGLOBALCONST, TBWINREPORT::Msg::CURRENTDATE())},
+            {P1::Fld::D(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())},
             {P1::Fld::C(), Value(r.id)},
             {P1::Fld::T(), Value(rt::time_of_day())},
             {P1::Fld::R(), Value(r.old_reg)},

@@ -6,11 +6,11 @@
 #include "admin/validation/ledgerlinks.h"
 #include "admin/validation/names.cls.h"
 #include "admin/validation/names.msg.h"
-#include "admin/validation/names.setting.h"
 #include "admin/validation/receiptlinks.h"
 #include "admin/validation/register.names.h"
 #include "admin/validation/repairs.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -148,8 +148,7 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
     if (!main.find_method(names::admin_validation::msg::BAL_VALIDUPDLINK()))
         main.add_method(names::admin_validation::msg::BAL_VALIDUPDLINK(), [](rt::Object& m, rt::Args a) {
             auto flag = [&](size_t i, bool d) { return Value(a[i].is_logical() ? a[i].logical_value() : d); };
-            if (GOGLOBALCONST.is_object())
-                rt::assign(GOGLOBALCONST, names::admin_validation::setting::FLAGG(), Value(true));
+            if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
             rt::try_send(Value(&m), names::admin_validation::msg::BAL_VALID(),
                          {flag(0, true), flag(1, false), flag(2, true)});
             return Value(true);

@@ -33,10 +33,10 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/classes.names.h"
@@ -107,7 +107,7 @@ std::span<const ui::ColumnDecl> admin::company_columns() { return COMPANYBROWSER
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, names::core::setting::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
 
 // Runs the file-maintenance runner over the company table alone.
 void maintain_company_table(const char* op) {
@@ -299,7 +299,7 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
         rt::try_send(owner, names::admin_windows::msg::CHANGECOMPANYCANCLED());
     } else if (LFROMCHANGECOMPANY && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
         rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
-                          {core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())});
+                          {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
     }
     return Value(true);
 }

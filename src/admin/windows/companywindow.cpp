@@ -8,7 +8,7 @@
 #include "admin/windows/companywindow.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -448,7 +448,7 @@ std::array<std::pair<rt::Symbol, rt::Symbol>, 2> password_fields() {
 }
 
 std::string exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}))
                            : folder;
 }

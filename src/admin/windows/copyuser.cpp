@@ -6,6 +6,7 @@
 #include "admin/windows/copyuser.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
@@ -19,7 +20,6 @@
 #include "ui/formdecl.h"
 #include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
-#include "ui/framework/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -115,7 +115,7 @@ Value COPYUSERWIN::POSTINIT(rt::Args a) {
     rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::TEXTVALUE(), Value(""));
     rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURPASSWORD()), gui::msg::TEXTVALUE(), Value(""));
     MURCODE = Value(std::string(5, ' '));
-    const bool super = core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
+    const bool super = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER());
     Value list = ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME());
     if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
         for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));

@@ -6,7 +6,6 @@
 #include "admin/windows/names.cls.h"
 #include "admin/windows/names.fn.h"
 #include "admin/windows/names.msg.h"
-#include "admin/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -20,18 +19,15 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "settings/printer.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
-#include "ui/framework/names.setting.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -126,8 +122,8 @@ Value LOGINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     rt::try_send(self, gui::msg::SHOWINCENTER());
     USERTBL = admin::open_user_table(Value("UR_NM"));
-    PUSERLOGID = static_cast<int32_t>(
-        core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(0)).number_value());
+    PUSERLOGID =
+        static_cast<int32_t>(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
     admin_windows::offer_login(*this, USERTBL);
     close_table();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -187,7 +183,7 @@ bool LOGINWINDOW::PBOK() {
     const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
     if (rt::alltrim(code) != "ADMIN" && !machine.empty()) {
         std::string ours = rt::upper(
-            rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()))));
+            rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()))));
         std::string tail = ours.size() > 1 ? ours.substr(1) : std::string();
         if (machine != ours && machine != rt::alltrim(tail)) {
             rt::Ref<rt::Object> box =
@@ -213,22 +209,22 @@ bool LOGINWINDOW::PBOK() {
         rt::is_function(names::admin_windows::fn::CHKEXISTINGLOG()))
         rt::call_function(names::admin_windows::fn::CHKEXISTINGLOG(), {Value(this), Value(code)});
 
-    put_setting(names::core::setting::CUSERCODE(), Value(code));
-    put_setting(names::ui_framework::setting::USERSUPER(), field("URSUPER"));
+    put_setting(GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(code));
+    put_setting(GLOBALCONSTCLASS::Msg::USERSUPER(), field("URSUPER"));
     put_setting(GLOBALCONSTCLASS::Msg::ALLOWALL(), field("URSUPER"));
-    put_setting(names::core::setting::USERNETCONNECT(), field("URNETCHK"));
-    put_setting(names::admin_windows::setting::USERSHOWEXP(), field("URSHOWEXP"));
+    put_setting(GLOBALCONSTCLASS::Msg::USERNETCONNECT(), field("URNETCHK"));
+    put_setting(GLOBALCONSTCLASS::Msg::USERSHOWEXP(), field("URSHOWEXP"));
     put_setting(GLOBALCONSTCLASS::Msg::URMENUHIDE(), field("URMENUHIDE"));
-    put_setting(names::admin_windows::setting::USERSOFTCODE(), field("URSOFTCODE"));
-    put_setting(names::core::setting::MACHINEID(),
-                core::flag(GOGLOBALCONST, names::settings::setting::USERCODEASMACHINEID())
+    put_setting(GLOBALCONSTCLASS::Msg::USERSOFTCODE(), field("URSOFTCODE"));
+    put_setting(GLOBALCONSTCLASS::Msg::MACHINEID(),
+                core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID())
                     ? Value(rt::padr(code, 15))
-                    : core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID()));
+                    : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID()));
 
     // The user's lock date is kept no more than URLOCKDAYS behind the working date.
     Value lock = field("URLOCKDATE");
     int32_t days = static_cast<int32_t>(field("URLOCKDAYS").number_value());
-    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     int32_t lock_day = lock.is_date() ? lock.date_value() : 0;
     if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {
         lock_day = today.date_value() - days;
@@ -238,17 +234,17 @@ bool LOGINWINDOW::PBOK() {
         }
     }
     if (LCHANGEUSER && PUSERLOGID != 0 && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
-        Value kept = core::setting(GOGLOBALCONST, names::admin_windows::setting::USERLOGID());
-        put_setting(names::admin_windows::setting::USERLOGID(), Value(PUSERLOGID));
+        Value kept = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID());
+        put_setting(GLOBALCONSTCLASS::Msg::USERLOGID(), Value(PUSERLOGID));
         rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
-                          {core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE())});
-        put_setting(names::admin_windows::setting::USERLOGID(), kept);
+                          {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
+        put_setting(GLOBALCONSTCLASS::Msg::USERLOGID(), kept);
     }
-    Value current_lock = core::setting(GOGLOBALCONST, names::settings::setting::LOCKDATE());
+    Value current_lock = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE());
     if (!current_lock.is_date() || current_lock.date_value() < lock_day)
-        put_setting(names::settings::setting::LOCKDATE(), Value::date(lock_day));
+        put_setting(GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::date(lock_day));
     rt::try_send(GOMAINWINDOW, names::core::msg::UPDATESTATUSBAR(), {Value(false)});
-    RESPRNCONST(core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE()));
+    RESPRNCONST(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
     rt::try_send(GOMAINWINDOW, names::admin_windows::msg::CHECKUSERSECURITY());
     RTNVAL = true;
     close_table();

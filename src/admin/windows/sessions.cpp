@@ -10,11 +10,11 @@
 #include "admin/names.cls.h"
 #include "admin/windows/names.cls.h"
 #include "admin/windows/names.fn.h"
-#include "admin/windows/names.setting.h"
 #include "admin/windows/sessions.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -33,7 +33,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -67,12 +66,12 @@ constexpr const char* kWaitNotice = "The program waits two minutes for the other
 constexpr const char* kCheckNotice = "Checkin if there is any User entry with abnormal shutdown ";
 
 Value working_date() {
-    Value d = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
 std::string session_id() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::admin_windows::setting::SESSIONID()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID()));
 }
 
 std::string id_key(double id) { return rt::padl(std::to_string(static_cast<long>(id)), 6, '0'); }
@@ -143,7 +142,7 @@ bool ADDRECURLOG(const Value& user) {
         t->put(LOGDTL::Fld::LASTUPDTM(), Value(now));
         t->COMMITANDUNLOCK();
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(id));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(id));
     if (t) t->CLOSE();
     update_global(machine);
     rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), "LH_ID");

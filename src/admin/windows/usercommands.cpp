@@ -27,7 +27,6 @@
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/selection.names.h"
-#include "ui/framework/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -43,7 +42,7 @@ Value open_table(rt::Symbol cls, const Value& order) {
 
 bool super_session() {
     return core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-           core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
+           core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER());
 }
 
 void close_table(const Value& t) {

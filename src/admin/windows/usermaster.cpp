@@ -5,10 +5,10 @@
 #include "admin/urmenu.h"
 #include "admin/urmenu.names.h"
 #include "admin/users.names.h"
-#include "admin/windows/names.setting.h"
 #include "admin/windows/names.upper.h"
 #include "admin/windows/usermaster.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
@@ -258,7 +258,7 @@ Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
                      LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
     send_to_controls(
         *this, {Ctl::ODCMURSOFTCODE(), Ctl::ODCSC_PACKTYPE()},
-        core::flag(GOGLOBALCONST, names::admin_windows::setting::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
+        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
     return ui::TBFORM::TBFORMAT(a);
 }

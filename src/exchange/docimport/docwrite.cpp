@@ -7,7 +7,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -26,7 +26,6 @@
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 namespace docimport {
 
@@ -206,8 +205,8 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
          {l.kind_field, l.series_field, l.number_field, l.date_field, l.time_field, l.modify_date, l.modify_time})
         if (n) own_header.insert(n().name());
     const std::set<std::string> own_line{"STSR", "STSEQSR", "STSEQNO", "STDATE", "STISEQNO", "PDCD"};
-    const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
-    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     try {
         std::string series;
         long next = 0;

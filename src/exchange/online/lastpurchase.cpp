@@ -5,7 +5,7 @@
 #include "admin/company.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "exchange/csv/reading.h"
 #include "exchange/online/names.setting.h"
@@ -122,7 +122,7 @@ std::string previous_year_folder() {
         companies->CLOSE();
     }
     // An unknown company gives an empty folder: the program folder.
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) return rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     return dir;
 }

@@ -7,7 +7,5 @@
 namespace names::exchange_online::setting {
 
 inline const rt::Symbol& PILAST3HIST() { return "PILAST3HIST"_sym; }
-inline const rt::Symbol& OBRIXCODE() { return "OBRIXCODE"_sym; }
-inline const rt::Symbol& OBRIXPASSWORD() { return "OBRIXPASSWORD"_sym; }
 
 }  // namespace names::exchange_online::setting

@@ -203,7 +203,7 @@ OfferRows read_offers(const std::vector<std::string>& lines) {
 #include <cstdlib>
 
 #include "core/context.h"
-#include "exchange/online/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "util/context.h"
@@ -237,8 +237,8 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
 rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {
     const OrderAnswer r = exchange_online::CONFIRMDOWNLOAD(
         service_of_installation(),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())),
         rt::string_or_empty(a[0]));
     last_error_ = r.error;
     return rt::Value(r.ok);

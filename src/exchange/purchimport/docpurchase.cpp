@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.setting.h"
 #include "core/undolog.h"
@@ -825,7 +826,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         } released{engine};
 
         PurchaseNumbers numbers(*t.hdr, series);
-        const Value user = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE());
+        const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
         long total = 0, done = 0;
         for (const Bill& bill : bills)
             if (rt::is_true(bill.head.get(1))) ++total;

@@ -7,9 +7,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/names.setting.h"
 #include "exchange/purchimport/names.var.h"
@@ -27,7 +27,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -185,7 +184,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
     const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
     const long n = static_cast<long>(prefix.size());
     const std::string blank(
-        static_cast<size_t>(std::max(1, tables::global_int(names::settings::setting::PDCDWIDTH(), 12))), ' ');
+        static_cast<size_t>(std::max(1, tables::global_int(GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 12))), ' ');
 
     HoStanding keep(products);
     products.SETORDER(Value("PD_CD"), Value());
@@ -468,7 +467,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     &l);
 
         PurchaseNumbers numbers(*t.hdr, series);
-        const Value user = core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE());
+        const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
         long done = 0;
         for (const Rec& h : heads) {
             if (r.progress && !r.progress(done, static_cast<long>(heads.size()))) {

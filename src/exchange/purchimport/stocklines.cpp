@@ -11,8 +11,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -34,7 +34,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 
 namespace purchimport {
@@ -122,7 +121,7 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
 PurchaseNumbers::PurchaseNumbers(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
     table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     if (table_ && !table_->used()) table_ = nullptr;
-    user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
+    user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()));
     if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
 }
 
@@ -243,7 +242,7 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
     };
     if (have_batch) add(batches, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURQTY2(), {});
     if (have_product) {
-        const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         add(products, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURQTY2(),
             {{PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
              {PRODUCT::Fld::PDMODIFYTM(), Value(time_of_day())}});
@@ -303,7 +302,7 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
 void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, Row>& rows, bool product) {
     const rt::Symbol first = product ? PRODUCT::Fld::PDCURQTY() : BATCH::Fld::BHCURQTY();
     const rt::Symbol second = product ? PRODUCT::Fld::PDCURQTY2() : BATCH::Fld::BHCURQTY2();
-    const Value today = product ? core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : Value();
+    const Value today = product ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : Value();
     const Value modified = today.is_date() ? today : Value::empty_date();
     const std::string now = product ? time_of_day() : std::string();
     for (auto& [recno, row] : rows) {

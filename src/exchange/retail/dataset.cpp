@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
 #include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
@@ -11,7 +12,6 @@
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
-#include "settings/names.setting.h"
 #include "tables/kit/status.h"
 #include "tables/kn-stock/names.setting.h"
 #include "tables/second-edition-sales/nac.names.h"
@@ -47,20 +47,20 @@ std::vector<Constant> constants() {
             c("POTHADJ", names::exchange_retail::setting::POTHADJAC()),
             c("PAMTDIFF", names::exchange_retail::setting::PAMTDIFFAC()),
             c("PTAXDIFF", names::exchange_retail::setting::PTAXDIFFAC()),
-            c("REBATEAC", names::settings::setting::REBATEAC(), true),
-            c("INTRAC", names::settings::setting::INTRAC(), true),
-            c("EDUCESAC", names::settings::setting::EDUCESSAC(), true),
-            c("HEDUCSAC", names::settings::setting::HEDUCESSAC(), true),
+            c("REBATEAC", GLOBALCONSTCLASS::Msg::REBATEAC(), true),
+            c("INTRAC", GLOBALCONSTCLASS::Msg::INTRAC(), true),
+            c("EDUCESAC", GLOBALCONSTCLASS::Msg::EDUCESSAC(), true),
+            c("HEDUCSAC", GLOBALCONSTCLASS::Msg::HEDUCESSAC(), true),
             n("SUPSCH", names::exchange_retail::setting::SUP_SCH()),
             n("PATSCH", names::exchange_retail::setting::PAT_SCH()),
             n("CUSTSCH", names::exchange_retail::setting::CUST_SCH()),
             n("DISCSCH", names::exchange_retail::setting::DISCAC_SCH()),
             n("CRCRDSCH", names::exchange_retail::setting::POSTAC_SCH()),
-            n("PURCHSNO", names::settings::setting::PURCHSNO(), true),
-            n("SALESNO", names::settings::setting::SALESNO(), true),
-            n("EXPSNO", names::settings::setting::EXPSNO(), true),
-            n("CLSTKSNO", names::settings::setting::CLSTKSNO(), true),
-            n("OPSTKSNO", names::settings::setting::OPSTKSNO(), true),
+            n("PURCHSNO", GLOBALCONSTCLASS::Msg::PURCHSNO(), true),
+            n("SALESNO", GLOBALCONSTCLASS::Msg::SALESNO(), true),
+            n("EXPSNO", GLOBALCONSTCLASS::Msg::EXPSNO(), true),
+            n("CLSTKSNO", GLOBALCONSTCLASS::Msg::CLSTKSNO(), true),
+            n("OPSTKSNO", GLOBALCONSTCLASS::Msg::OPSTKSNO(), true),
             {{"RNDDATE", 'D', 8, 0}, false, names::exchange_retail::setting::RNDEFFDATE()},
             {{"ROUNDOFF", 'L', 1, 0}, false, names::exchange_retail::setting::ROUNDOFF()},
             n("FRLOTNO", names::tables_kn_stock::setting::FIRSTLOTNO(), false, 15)};

@@ -7,7 +7,7 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
 #include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
@@ -17,7 +17,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -125,9 +124,10 @@ std::unordered_map<std::string, std::string> references(const dbf::Table& ph) {
 
 std::vector<std::string> purchase_year_folders() {
     std::vector<std::string> out{rt::settings().default_dir};
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    for (rt::Symbol s : {names::settings::setting::LASTYEARCOIS(), names::settings::setting::SECLASTYEARCOIS(), names::settings::setting::THILASTYEARCOIS(), names::settings::setting::FOULASTYEARCOIS(),
-                         names::settings::setting::FIVLASTYEARCOIS()}) {
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
+                         GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
+                         GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS()}) {
         const Value v = core::setting(GOGLOBALCONST, s);
         const std::string name = rt::alltrim(v.is_string() ? std::string(v.string_value()) : std::string());
         if (name.empty()) continue;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/names.cls.h"
@@ -21,7 +21,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -149,7 +148,7 @@ bool APPCONSOLE::PBMONTHLIST() {
     if (!texts.empty() && texts.size() == rows.size()) return true;
     texts.clear();
     rows.clear();
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     if (!start.is_date() || start.date_value() == 0) return true;
     const rt::Ymd s = rt::day_to_ymd(start.date_value());
     for (int i = 1; i <= 12; ++i) {
@@ -229,9 +228,9 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
 
     const double eps = util::epsilon();
     const int patients = tables::sys_int(::names::exchange_windows::setting::PAT_SCH(), 0);
-    const int closing = tables::global_int(::names::settings::setting::CLSTKSNO(), -1);
-    const int opening = tables::global_int(::names::settings::setting::OPSTKSNO(), -1);
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
+    const int closing = tables::global_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1);
+    const int opening = tables::global_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const Value first_year = months.empty() ? Value(int64_t{0}) : months.get(1).array_value().get(6);
 
     auto schedule_name = [&](int sc) -> Value {

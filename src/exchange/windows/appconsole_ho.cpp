@@ -11,9 +11,9 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/undolog.h"
 #include "core/walk.h"
@@ -200,7 +200,7 @@ namespace hs = headoffice_sums;
 std::string branch_data_folder(const std::string& datadir) {
     const std::string dir = rt::alltrim(datadir);
     if (dir.empty()) return rt::settings().default_dir;
-    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string full =
         app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
     if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';

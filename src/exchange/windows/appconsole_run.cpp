@@ -6,9 +6,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/maintrun.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/appconsole.names.h"
@@ -258,7 +258,7 @@ void APPCONSOLE::run_branches() {
         std::string folder;
         ~Home() { rt::settings().default_dir = folder; }
     } back_home{home};
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::vector<std::string> failed;
     int ticked_branches = 0;
     if (loc && loc->used() && log) {

@@ -2,9 +2,9 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.control.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
@@ -17,7 +17,6 @@
 #include "ui/controls/names.cls.h"
 #include "ui/core/names.control.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -29,11 +28,11 @@ namespace {
 constexpr const char* kAccountsUser = "ACCNT";
 
 bool accounts_user() {
-    return rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE()))) ==
+    return rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) ==
            kAccountsUser;
 }
 
-Value working_date() { return core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()); }
+Value working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
 
 }  // namespace
 

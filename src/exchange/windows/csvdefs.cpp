@@ -8,11 +8,10 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/csvdefs.names.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
@@ -157,7 +156,7 @@ void csvdefs_choose(const Value& c, const std::string& wanted, bool by_text) {
 
 bool csvdefs_view_only() {
     const std::string user =
-        rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE())));
+        rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())));
     return user == "ACCNT" || exchange_windows::CHECKMENUFORLOCK(Value(4144));
 }
 
@@ -179,7 +178,7 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
     if (!rights.is_object()) return false;
     bool found = false;
     const Value rows = rt::send(rights, names::ui_framework::msg::GETMENUID(),
-                                {core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE())});
+                                {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
     if (rows.is_array())
         for (const Value& r : rows.array_value())
             if (r.is_array() && rt::string_or_text(r.array_value().get(1)) == id) found = true;
@@ -197,7 +196,7 @@ void add_analysis_buttons(ui::TBTABLE& list, bool import_allowed) {
 }
 
 bool hand_to_analysis(ui::TBTABLE& list, rt::Symbol method, const char* kind) {
-    const Value component = core::setting(GOGLOBALCONST, names::exchange_windows::setting::OANALYSIS());
+    const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OANALYSIS());
     if (!component.is_object() || !rt::is_method(*component.object_value(), method)) {
         util::ui().info_box(Value(&list), list.caption(),
                             "The analysis component is not installed in this program: nothing was handed to it.");

@@ -9,10 +9,5 @@ namespace names::exchange_windows::setting {
 inline const rt::Symbol& TROPRMPT() { return "TROPRMPT"_sym; }
 inline const rt::Symbol& TROPRMPTEXP() { return "TROPRMPTEXP"_sym; }
 inline const rt::Symbol& PAT_SCH() { return "PAT_SCH"_sym; }
-inline const rt::Symbol& STOREID() { return "STOREID"_sym; }
-inline const rt::Symbol& STORENAME() { return "STORENAME"_sym; }
-inline const rt::Symbol& QTYFMT() { return "QTYFMT"_sym; }
-inline const rt::Symbol& MEDONLYMAST() { return "MEDONLYMAST"_sym; }
-inline const rt::Symbol& OANALYSIS() { return "OANALYSIS"_sym; }
 
 }  // namespace names::exchange_windows::setting

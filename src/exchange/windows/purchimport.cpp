@@ -9,6 +9,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -49,7 +50,6 @@
 #include "ui/windecl.h"
 #include "ui/window/lists.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -548,7 +548,7 @@ const rt::Class& MAPPDCODEWINDOW::static_class() {
 
 Value CIMPORTPURCHASE::SHOW(rt::Args a) {
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
-    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const std::vector<core::ParamRow> rows =
         pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, nullptr, MINVSEQNO, CCAPTION);
     core::add_param_rows(OPARAMWINDOW, rows);
@@ -690,7 +690,7 @@ const rt::Class& CIMPORTPURCHASE::static_class() {
 
 Value PIIMPORT::SHOW(rt::Args a) {
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
-    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const std::vector<core::ParamRow> rows =
         pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, &MPATH, MINVSEQNO, CCAPTION);
     core::add_param_rows(OPARAMWINDOW, rows);

@@ -4,8 +4,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "exchange/online/compare.h"
-#include "exchange/online/names.setting.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
 #include "exchange/windows/names.cls.h"
@@ -213,8 +213,8 @@ Value UPDCOMPWIN::PBSEND() {
     if (!list.empty()) {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSREQUEST(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), list);
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
         if (!answer.ok) {
             rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
                        Value(""));
@@ -297,8 +297,8 @@ Value UPDCOMPWIN::BYPRODUCT() {
         for (const std::string& u : upcs) list += rt::padr(u, 20) + "|";
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSSTR(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), list);
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
         if (!answer.ok) {
             util::ui().warning_box(Value(this), "Compare Supplier",
                                    "The offers could not be downloaded:\r\n" + answer.error);
@@ -336,8 +336,8 @@ Value UPDCOMPWIN::BYREFID() {
     } else {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSRESPONSESTR(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXCODE()),
-            updcompwin_cpp::setting_text(names::exchange_online::setting::OBRIXPASSWORD()), reference);
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), reference);
         if (!answer.ok) {
             util::ui().warning_box(
                 Value(this), "Compare Supplier",

@@ -7,11 +7,11 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "exchange/online/companion.h"
 #include "exchange/online/lastpurchase.h"
 #include "exchange/online/names.msg.h"
-#include "exchange/online/names.setting.h"
 #include "exchange/online/orderlist.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
@@ -604,8 +604,8 @@ Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
             if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(exchange_online::kRowUpc)));
     const exchange_online::StoredOffers stored = exchange_online::FILLDATAINTABLE(
         exchange_online::service_of_installation(),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXCODE())),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::exchange_online::setting::OBRIXPASSWORD())), upcs);
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())), upcs);
     if (!stored.errors.empty())
         util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
     return Value(true);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "formats/functions/bills.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -162,7 +162,7 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     // A debit the bills leave unexplained is the opening balance, aged from
     // the start of the financial year.
-    const Value year_start = util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value::empty_date());
+    const Value year_start = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
     const int32_t start = rt::date_or_zero(year_start);
     if (tables::accounts::round2(balance) <= -0.01 && balance_only) {
         size_t bucket = 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
@@ -91,8 +92,8 @@ Value start_total(const Value& v) { return v.is_number() ? v : Value(int64_t{0})
 // The first day of the year the stock lines count from: the C&F agent's
 // start date, else the financial year's.
 int32_t year_start() {
-    const rt::Symbol which = tables::kn_flag(names::core::setting::CNFFLAG()) ? names::core::setting::SDATE()
-                                                                              : names::core::setting::STARTFY();
+    const rt::Symbol which = tables::kn_flag(names::core::setting::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
+                                                                              : GLOBALCONSTCLASS::Msg::STARTFY();
     return rt::date_or_zero(util::setting_of(GOGLOBALCONST, which, Value()));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
@@ -51,7 +51,7 @@ std::string yymmdd(int32_t day) { return rt::right(day ? rt::dtos(day) : std::st
 bool day_wise_sale(const std::string& series, const std::string& number, const std::string& narration,
                    const Value& date) {
     if (rt::substr(series, 2, 1) != "C") return false;
-    if (rt::is_true(util::setting_of(GOGLOBALCONST, names::settings::setting::PRINTVNO(), Value(false))) &&
+    if (rt::is_true(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO(), Value(false))) &&
         rt::rtrim(number) != yymmdd(day_of(date)))
         return false;
     return begins(narration, "Sales Invoice No. C") ||

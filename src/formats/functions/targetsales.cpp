@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "formats/functions/reportfunctions.h"
 #include "platform/runtime/convert.h"
@@ -131,7 +131,7 @@ Value PRINTBOTTOM(Args a) {
 Value CHKMONTH(Args a) {
     if (!a[0].is_date()) throw rt::Error::arg("CHKMONTH", a);
     const Value reference =
-        a[1].is_nil() ? util::setting_of(GOGLOBALCONST, names::core::setting::SDATE(), Value()) : a[1];
+        a[1].is_nil() ? util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value()) : a[1];
     const rt::Ymd d = rt::day_to_ymd(a[0].date_value());
     const int reference_year = reference.is_date() ? rt::day_to_ymd(reference.date_value()).year : 0;
     return Value(d.year == reference_year ? d.month : d.month + 12);

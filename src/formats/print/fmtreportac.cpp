@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "formats/names.fn.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportac.names.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
@@ -116,7 +116,7 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = ac::whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
-        MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
+        MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
         if (ac::user_sets_reachable()) {
             std::vector<Value> values;
             for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
@@ -128,13 +128,13 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
 
 bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
     if (PARAMFILENAME.empty()) return true;
-    MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT()));
+    MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
     if (ac::user_sets_reachable()) {
         std::vector<Value> names;
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT(), Value(MPORT));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
     if (!MSTATIONARY.empty()) {
         TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
         MSTATIONARY.clear();

@@ -7,6 +7,7 @@
 #include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportkn.names.h"
@@ -183,7 +184,7 @@ bool TBWINFMTREPORTKN::UPDATESYSCONST() {
         const rt::Symbol setting_name(name);
         rt::dyn::set(setting_name, setting(GOSYSCONST, setting_name));
     }
-    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, ::names::settings::setting::INTRATE()));
+    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
 }
@@ -232,7 +233,7 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
     if (!PARAMFILENAME.empty()) {
-        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT()));
+        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
         if (user_sets_reachable()) {
             std::vector<Value> values;
             for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
@@ -244,13 +245,13 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
 
 bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
     if (PARAMFILENAME.empty()) return true;
-    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT()));
+    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
     if (user_sets_reachable()) {
         std::vector<Value> names;
         for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, ::names::settings::setting::F2PRINTERPORT(), Value(MPORT));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
     if (!MSTATIONARY.empty()) {
         TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
         MSTATIONARY.clear();

@@ -1,5 +1,6 @@
 #include "formats/print/fmtreportqx.h"
 
+#include "core/globalconst.names.h"
 #include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
@@ -8,7 +9,6 @@
 #include "platform/runtime/functions.h"
 #include "reports/fmtreport.names.h"
 #include "reports/names.fn.h"
-#include "reports/names.setting.h"
 #include "reports/names.value.h"
 #include "reports/names.var.h"
 #include "reports/reportdef.h"
@@ -115,7 +115,7 @@ bool TBWINFMTREPORTQX::UPDATESYSCONST() {
 }
 
 Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
-    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(), Value(false)));
+    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(false)));
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 6));
     args.resize(6);
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);

@@ -1,7 +1,7 @@
 #include "mail/windows/accountwin.h"
 
+#include "core/globalconst.names.h"
 #include "mail/account.h"
-#include "mail/names.setting.h"
 #include "mail/windows/accountwin.names.h"
 #include "mail/windows/mailsetup.h"
 #include "mail/windows/names.control.h"
@@ -142,9 +142,9 @@ Value EMAILCONFIG::PBOK(rt::Args) {
         rt::is_true(rt::access(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED()));
     mail::save_account(a);
     mail::write_syspath();
-    rt::assign(GOGLOBALCONST, names::mail::setting::MAILURADD(), Value(a.username));
-    rt::assign(GOGLOBALCONST, names::mail::setting::MAILURPASS(), Value(a.password));
-    rt::assign(GOGLOBALCONST, names::mail::setting::MAILSERVER(), Value(a.server));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILURADD(), Value(a.username));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILURPASS(), Value(a.password));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILSERVER(), Value(a.server));
     mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
     // The sender finds the password under the account, whatever folder is
     // the default one when a mail leaves.

@@ -7,8 +7,8 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/regsetup.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
@@ -40,7 +40,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/controls.names.h"
-#include "ui/framework/names.setting.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -312,13 +311,13 @@ void connect_user_to_internet() {
         }
         rt::try_send(users, dbf::msg::CLOSE());
     }
-    rt::assign(GOGLOBALCONST, names::core::setting::USERNETCONNECT(), Value(true));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT(), Value(true));
     if (rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
         rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     else
-        rt::assign(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION(), Value(true));
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
     // The main window's caption tells the connection and the user's right.
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
     if (heading.is_block() && GOMAINWINDOW.is_object() &&
         rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
@@ -417,15 +416,15 @@ bool EMAILWINDOW::SENDEMAIL() {
     };
     // A user allowed on the internet is connected before the check (the
     // main window's timer would do it on its next tick).
-    if (core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT()) &&
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
         rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
         rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     // Sending is the user's setting: a super user may turn it on here; the
     // question and the box say that the mail was queued.
     if (mail::mail_sender_block() == mail::SenderBlock::Offline &&
-        !core::flag(GOGLOBALCONST, names::core::setting::USERNETCONNECT())) {
+        !core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT())) {
         const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
-        if (!core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER()) ||
+        if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) ||
             !rt::is_class(names::mail_windows::upper::USER())) {
             util::ui().error_box(Value(this), note + "\r\nA super user can turn on \"Connect To Internet\" for this "
                                                      "user when sending a mail.");
@@ -501,7 +500,7 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     m.subject = "Error in Running Application";
     m.to = net::split_addresses(support("Mailbox"));
     m.body = mail::to_utf8(rt::rtrim(rt::string_or_empty(error_text)));
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string ident =
         app.is_object() ? rt::string_or_empty(rt::access(app, names::mail_windows::msg::IDENTIFICATION())) : "";
     const std::string name =

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -183,7 +183,7 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
         rt::send(*this, gui::msg::DESTROY());
         return Value();
     }
-    if (core::flag(GOGLOBALCONST, ::names::settings::setting::SHOWMAILWIN())) {
+    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWMAILWIN())) {
         return ui::TBDATADIALOG::SHOW(a);
     }
     PBSEND({});

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "mail/delivery.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
@@ -178,7 +179,7 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
     rt::Array rows;
     auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
     if (!t || !t->used()) return rows;
-    const Value today = core::setting(GOGLOBALCONST, ui::CALENDARCONTROL::Msg::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const Value due = t->get(MRWLMAIL::Fld::MRWLDT());
         if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || !due.is_date() || !today.is_date() ||

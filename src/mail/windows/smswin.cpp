@@ -1,10 +1,9 @@
 #include "mail/windows/smswin.h"
 
 #include "core/context.h"
-#include "mail/names.setting.h"
+#include "core/globalconst.names.h"
 #include "mail/sms.h"
 #include "mail/windows/names.fn.h"
-#include "mail/windows/names.setting.h"
 #include "mail/windows/smswin.names.h"
 #include "mail/windows/winkit.h"
 #include "platform/gui/messages.h"
@@ -125,17 +124,17 @@ struct Field {
     Name setting;
 };
 constexpr Field kFields[] = {
-    {&::SMSSETUP::Ctl::ODCMSENDAPI, &names::mail::setting::SMSSENDMSG},
-    {&::SMSSETUP::Ctl::ODCMBALANCEAPI, &names::mail_windows::setting::SMSBALANCE},
-    {&::SMSSETUP::Ctl::ODCMSENDORID, &names::mail::setting::SMSSENDORIDKEY},
-    {&::SMSSETUP::Ctl::ODCMMESSAGE, &names::mail::setting::SMSMESSAGEKEY},
-    {&::SMSSETUP::Ctl::ODCMPHONE, &names::mail::setting::SMSRECEIPTIDKEY},
-    {&::SMSSETUP::Ctl::ODCMUSERID, &names::mail::setting::SMSUSERIDKEY},
-    {&::SMSSETUP::Ctl::ODCMPASSWORD1, &names::mail::setting::SMSPASSWORD},
-    {&::SMSSETUP::Ctl::ODCMSENDERIDDATA, &names::mail::setting::SMSSENDERIDINFO},
-    {&::SMSSETUP::Ctl::ODCMUSERIDDATA, &names::mail::setting::SMSUSERIDINFO},
-    {&::SMSSETUP::Ctl::ODCMPASSWORDIDDATA, &names::mail_windows::setting::SMSPWD},
-    {&::SMSSETUP::Ctl::ODCMMETHOD, &names::mail::setting::SMSMETHOD},
+    {&::SMSSETUP::Ctl::ODCMSENDAPI, &GLOBALCONSTCLASS::Msg::SMSSENDMSG},
+    {&::SMSSETUP::Ctl::ODCMBALANCEAPI, &GLOBALCONSTCLASS::Msg::SMSBALANCE},
+    {&::SMSSETUP::Ctl::ODCMSENDORID, &GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY},
+    {&::SMSSETUP::Ctl::ODCMMESSAGE, &GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY},
+    {&::SMSSETUP::Ctl::ODCMPHONE, &GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY},
+    {&::SMSSETUP::Ctl::ODCMUSERID, &GLOBALCONSTCLASS::Msg::SMSUSERIDKEY},
+    {&::SMSSETUP::Ctl::ODCMPASSWORD1, &GLOBALCONSTCLASS::Msg::SMSPASSWORD},
+    {&::SMSSETUP::Ctl::ODCMSENDERIDDATA, &GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO},
+    {&::SMSSETUP::Ctl::ODCMUSERIDDATA, &GLOBALCONSTCLASS::Msg::SMSUSERIDINFO},
+    {&::SMSSETUP::Ctl::ODCMPASSWORDIDDATA, &GLOBALCONSTCLASS::Msg::SMSPWD},
+    {&::SMSSETUP::Ctl::ODCMMETHOD, &GLOBALCONSTCLASS::Msg::SMSMETHOD},
 };
 
 }  // namespace SMSSETUP_decl

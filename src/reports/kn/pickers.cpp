@@ -11,6 +11,7 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -39,7 +40,6 @@
 #include "tables/kn-masters/attribs.names.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
-#include "tables/qx-masters/scheme.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.upper.h"
@@ -111,7 +111,7 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
 
 bool discontinued(DBFSERVER& p) {
     const int32_t dropped = rt::date_or_zero(p.get(PRODUCT::Fld::PDDISDT()));
-    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
+    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
 }
 

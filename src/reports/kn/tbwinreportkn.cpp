@@ -6,7 +6,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -237,7 +237,8 @@ Value TBWINREPORTKN::PBMONTHLIST(rt::Args) {
         s = rt::Array();
         static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        const rt::Ymd start = rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, names::core::setting::STARTFY())));
+        const rt::Ymd start =
+            rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY())));
         const int first = start.month >= 1 ? start.month : 4;
         for (int i = 1; i <= 12; ++i) {
             const int m = (first - 1 + i - 1) % 12 + 1;

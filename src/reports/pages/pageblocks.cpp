@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -23,7 +24,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "reports/names.setting.h"
 #include "reports/names.value.h"
 #include "reports/names.var.h"
 #include "reports/pages/pageblocks.names.h"
@@ -1309,8 +1309,7 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     bool commas = false;
     if (rt::is_true(rt::access(r, TBWINREPORT::Msg::MAILFLAG())) && GOGLOBALCONST.is_object())
         commas =
-            rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, ::names::reports::setting::MAILATTACHMENT()))) ==
-            "C";
+            rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILATTACHMENT()))) == "C";
     rt::send(r, TBWINREPORT::Msg::__DOSQOUT(), {texts[0]});
     for (size_t i = 2; i <= n; ++i) {
         if (commas && i != n) rt::send(r, TBWINREPORT::Msg::__DOSQQOUT(), {Value(",")});

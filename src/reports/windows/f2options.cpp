@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/serverhelp.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.cls.h"
 #include "reports/names.control.h"
-#include "reports/names.setting.h"
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/f2options.names.h"
@@ -237,7 +237,7 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
                              Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()))));
     f2options_cpp::set_value(
         *this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(),
-        Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))));
+        Value(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))));
     const Value dosbased = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCDOSBASED());
     const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
     if (f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()))) {
@@ -358,7 +358,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
             r, TBWINREPORT::Msg::NCOPIES(),
             Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCNCOPIES()))));
         const Value port = f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT());
-        rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(),
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(),
                    Value(rt::string_or_empty(rt::access(
                        f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT()), gui::msg::TEXTVALUE()))));
         f2options_cpp::put(r, names::settings::setting::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
@@ -383,9 +383,9 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
               TBWINREPORT::Msg::PRINTPAGE(), names::settings::setting::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
               TBWINREPORT::Msg::FOOTERFILE()})
             rt::assign(GOGLOBALCONST, n, f2options_cpp::prop(r, n));
-        rt::assign(GOGLOBALCONST, TBWINREPORT::Msg::PGMARGIN(),
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(),
                    Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, names::core::setting::PGMARGIN())))));
-        rt::assign(GOGLOBALCONST, names::reports::setting::LUSEDOTMATRIX(),
+        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
                    Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
         std::string cls = r.object_value()->class_name().name();
         for (char& ch : cls) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

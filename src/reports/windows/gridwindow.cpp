@@ -7,8 +7,8 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -619,7 +619,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
 // ---- exports and mail -----------------------------------------------------------------
 
 std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
-    Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     Value folder =
         app.is_object() ? rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("MRWLTEMP")}) : Value(std::string());
     if (!rt::is_class(names::ui_core::cls::FILESAVEDIALOG())) return {};

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/tbwinreport.names.h"
 #include "reports/windows/names.upper.h"
 #include "reports/windows/preview.names.h"
 #include "ui/windecl.h"
@@ -155,7 +155,8 @@ Value PREVIEWWINDOW::QUERYCLOSE(gui::EVENT* e) {
 }
 
 std::string PREVIEWWINDOW::PORTNAME() {
-    std::string port = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT())));
+    std::string port =
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT())));
     return port.empty() ? "PRN" : port;
 }
 

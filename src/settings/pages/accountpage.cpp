@@ -5,7 +5,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
@@ -21,13 +21,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "settings/pages/accountpage.names.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/rezu.h"
 #include "ui/core/names.setting.h"
@@ -580,7 +578,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 }
 
 std::string company_file(std::string_view name) {
-    rt::Value app = setting(names::core::setting::APPID());
+    rt::Value app = setting(GLOBALCONSTCLASS::Msg::APPID());
     rt::Value dir = app.is_object() ? rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()) : rt::Value();
     return DEFAULTDIR(rt::Value(std::string(name)), dir);
 }
@@ -720,8 +718,8 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     } else {
         for (const A::Level& l : A::kLevels) enable(ctl(odc(l.list)), false);
     }
-    set_setting(names::settings_pages::setting::FLAGG(), rt::Value(true));
-    set_setting(names::settings_pages::setting::CFLAGG(), rt::Value(true));
+    set_setting(GLOBALCONSTCLASS::Msg::FLAGG(), rt::Value(true));
+    set_setting(GLOBALCONSTCLASS::Msg::CFLAGG(), rt::Value(true));
     if (GOMAINWINDOW.is_object()) {
         if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::INITKNCOMFASTVAR()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::INITKNCOMFASTVAR());
@@ -764,16 +762,15 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         }
     }
     // Settings the main window's reloads and the object itself hold win.
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1()), setting(names::settings::setting::TAXRATE1()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4()), setting(names::settings::setting::TAXRATE4()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()),
-              setting(names::settings::setting::TAXRATE12()));
-    PBHNOWIDTH = whole_of(setting(names::settings::setting::BHNOWIDTH()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1()), setting(GLOBALCONSTCLASS::Msg::TAXRATE1()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4()), setting(GLOBALCONSTCLASS::Msg::TAXRATE4()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()), setting(GLOBALCONSTCLASS::Msg::TAXRATE12()));
+    PBHNOWIDTH = whole_of(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
-    PGPCDWIDTH = whole_of(setting(names::settings::setting::GPCDWIDTH()));
+    PGPCDWIDTH = whole_of(setting(GLOBALCONSTCLASS::Msg::GPCDWIDTH()));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()), setting(names::settings::setting::REBATEAC()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(names::settings::setting::INTRAC()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
     for (const A::Level& l : A::kLevels) {
         rt::Value serial = setting(rt::Symbol(l.serial_setting));
         set_value(ctl(odc(l.serial)), serial);
@@ -781,7 +778,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     }
     for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(rt::Symbol(l.year_setting)));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
-              setting(names::settings_pages::setting::MAILATTACHMENT()));
+              setting(GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
             rt::Value list = ctl(odc(acc.list));

@@ -1,5 +1,6 @@
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "platform/gui/control.names.h"
@@ -144,11 +145,11 @@ rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     DISCOUNTWIDTH = sys(names::core::setting::DISCWIDTH());
     STBYBATCH = sys(names::ui_lookups::setting::STOCKBYBATCH());
     MLINKPO = sys(names::settings_pages::setting::LINKPO());
-    PBATCHNOWIDTH = glob(names::core::setting::BHNOWIDTH());
-    PGPCDWIDTH = glob(names::core::setting::GPCDWIDTH());
-    PTXCDWIDTH = glob(names::core::setting::TXCDWIDTH());
+    PBATCHNOWIDTH = glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH());
+    PGPCDWIDTH = glob(GLOBALCONSTCLASS::Msg::GPCDWIDTH());
+    PTXCDWIDTH = glob(GLOBALCONSTCLASS::Msg::TXCDWIDTH());
     PMULTIGODOWN = sys(names::settings_pages::setting::MULTIGODOWN());
-    PPR3DECIMAL = glob(names::core::setting::PR3DECIMAL());
+    PPR3DECIMAL = glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL());
     return rt::Value();
 }
 
@@ -311,12 +312,12 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
                           same(DISCOUNTWIDTH, sys(names::core::setting::DISCWIDTH())) &&
                           same(STBYBATCH, sys(names::ui_lookups::setting::STOCKBYBATCH())) &&
                           same(SQTYWIDTH, sys(names::core::setting::STQTYWIDTH())) &&
-                          same(PBATCHNOWIDTH, glob(names::core::setting::BHNOWIDTH())) &&
-                          same(PPR3DECIMAL, glob(names::core::setting::PR3DECIMAL()));
+                          same(PBATCHNOWIDTH, glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
+                          same(PPR3DECIMAL, glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL()));
     if (!all_same && !LFIRSTTIME) {
         if (has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        if (!same(PBATCHNOWIDTH, glob(names::core::setting::BHNOWIDTH())) &&
+        if (!same(PBATCHNOWIDTH, glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
             has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     }

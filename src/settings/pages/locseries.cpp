@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "core/globalconst.names.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -13,7 +14,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
@@ -142,11 +142,10 @@ bool UPDBHLOCATION(const std::string& location) {
     if (batches && stock) {
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         stock->SETORDER(rt::Value("STK_PD"), rt::Value());
-        const rt::Value today = GOGLOBALCONST.is_object()
-                                    ? rt::access(GOGLOBALCONST, ui::CALENDARCONTROL::Msg::CURRENTDATE())
-                                    : rt::Value();
+        const rt::Value today =
+            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : rt::Value();
         const rt::Value width_v =
-            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : rt::Value();
+            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : rt::Value();
         const int64_t width = width_v.is_number() ? static_cast<int64_t>(width_v.number_value()) : 0;
         auto quantity = [&](const rt::Symbol& f) {
             rt::Value v = batches->get(f);

@@ -9,12 +9,10 @@ namespace names::settings_pages::setting {
 inline const rt::Symbol& ADJQTYOPT() { return "ADJQTYOPT"_sym; }
 inline const rt::Symbol& BILLRT() { return "BILLRT"_sym; }
 inline const rt::Symbol& CDTAXOPT() { return "CDTAXOPT"_sym; }
-inline const rt::Symbol& CFLAGG() { return "CFLAGG"_sym; }
 inline const rt::Symbol& COMPOSITION() { return "COMPOSITION"_sym; }
 inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
 inline const rt::Symbol& DEFAULTSSR() { return "DEFAULTSSR"_sym; }
 inline const rt::Symbol& DISC_AC() { return "DISC_AC"_sym; }
-inline const rt::Symbol& FLAGG() { return "FLAGG"_sym; }
 inline const rt::Symbol& INCLUDEVAT() { return "INCLUDEVAT"_sym; }
 inline const rt::Symbol& ITEMBYCODE() { return "ITEMBYCODE"_sym; }
 inline const rt::Symbol& LUSEDOTMATRIX() { return "LUSEDOTMATRIX"_sym; }
@@ -25,12 +23,7 @@ inline const rt::Symbol& POSTBILLBYBILL() { return "POSTBILLBYBILL"_sym; }
 inline const rt::Symbol& POSTPURCH() { return "POSTPURCH"_sym; }
 inline const rt::Symbol& POSTSERIES() { return "POSTSERIES"_sym; }
 inline const rt::Symbol& POSTWHSALE() { return "POSTWHSALE"_sym; }
-inline const rt::Symbol& PRINTDATE() { return "PRINTDATE"_sym; }
 inline const rt::Symbol& PRINTERCOL() { return "PRINTERCOL"_sym; }
-inline const rt::Symbol& PRINTERPORT() { return "PRINTERPORT"_sym; }
-inline const rt::Symbol& PRINTMODE() { return "PRINTMODE"_sym; }
-inline const rt::Symbol& PRNRESETSTR() { return "PRNRESETSTR"_sym; }
-inline const rt::Symbol& PRNSETUPSTR() { return "PRNSETUPSTR"_sym; }
 inline const rt::Symbol& REPLADJSR() { return "REPLADJSR"_sym; }
 inline const rt::Symbol& STFALLOW() { return "STFALLOW"_sym; }
 inline const rt::Symbol& SYSADMIN() { return "SYSADMIN"_sym; }

@@ -1,7 +1,7 @@
 #include "settings/pages/printerpage.h"
 
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.names.h"
@@ -13,9 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/printerpage.names.h"
 #include "settings/printer.h"
 #include "ui/formdecl.h"
@@ -270,7 +268,7 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
         rt::is_instance_of(*owner.object_value(), names::settings_pages::cls::DEFPRINTERCONSTWINDOW()))
         USERCODE = rt::string_or_empty(rt::access(owner, settings_pages::DEFPRINTERCONSTWINDOW::Msg::USERCODE()));
     else
-        USERCODE = rt::string_or_empty(setting(names::core::setting::CUSERCODE()));
+        USERCODE = rt::string_or_empty(setting(GLOBALCONSTCLASS::Msg::CUSERCODE()));
     // The user the printer settings are kept for is named in the caption;
     // before anyone has logged in there is none to name.
     if (owner.is_object() && !rt::alltrim(USERCODE).empty()) {
@@ -314,7 +312,7 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     });
 
     FILLPRINTERTYPE();
-    if (!rt::is_true(setting(names::settings::setting::USEZEROTEAR()))) {
+    if (!rt::is_true(setting(GLOBALCONSTCLASS::Msg::USEZEROTEAR()))) {
         enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), false);
         enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), false);
     }
@@ -390,41 +388,41 @@ rt::Value SYSCONSTPRINTERTAB::CHECKPRINTER() {
 rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
     std::string under =
         rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()))));
-    set_setting(names::settings_pages::setting::UNDERCHAR(), rt::Value(under.substr(0, 1)));
+    set_setting(GLOBALCONSTCLASS::Msg::UNDERCHAR(), rt::Value(under.substr(0, 1)));
     set_setting(
-        names::settings_pages::setting::PRINTERCOL(),
+        GLOBALCONSTCLASS::Msg::PRINTERCOL(),
         rt::Value(static_cast<int64_t>(
             rt::val(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()))))
                 .number_value())));
-    set_setting(names::settings_pages::setting::PRINTMODE(),
+    set_setting(GLOBALCONSTCLASS::Msg::PRINTMODE(),
                 rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE())))));
-    set_setting(names::settings_pages::setting::MSP_IBM(),
+    set_setting(GLOBALCONSTCLASS::Msg::MSP_IBM(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM()))));
-    set_setting(names::core::setting::DESKJET(),
+    set_setting(GLOBALCONSTCLASS::Msg::DESKJET(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET()))));
-    set_setting(names::settings::setting::BUBBLEJET(),
+    set_setting(GLOBALCONSTCLASS::Msg::BUBBLEJET(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET()))));
-    set_setting(ui::TBFORM::Msg::ISMASTER(),
+    set_setting(GLOBALCONSTCLASS::Msg::ISMASTER(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER()))));
-    set_setting(settings_pages::SYSCONSTPRINTERTAB::Msg::CHECKPRINTER(),
+    set_setting(GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER()))));
-    set_setting(names::settings_pages::setting::PRINTDATE(),
+    set_setting(GLOBALCONSTCLASS::Msg::PRINTDATE(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE()))));
-    set_setting(names::settings_pages::setting::PRNSETUPSTR(),
+    set_setting(GLOBALCONSTCLASS::Msg::PRNSETUPSTR(),
                 rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR())))));
-    set_setting(names::settings_pages::setting::PRNRESETSTR(),
+    set_setting(GLOBALCONSTCLASS::Msg::PRNRESETSTR(),
                 rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR())))));
-    set_setting(names::settings_pages::setting::PRINTERPORT(),
+    set_setting(GLOBALCONSTCLASS::Msg::PRINTERPORT(),
                 rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT())))));
-    set_setting(names::settings_pages::setting::LUSEDOTMATRIX(),
+    set_setting(GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX()))));
     if (PRINTERNO == P::kNoZeroTear)
         set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()), rt::Value(false));
-    set_setting(names::settings::setting::USEZEROTEAR(),
+    set_setting(GLOBALCONSTCLASS::Msg::USEZEROTEAR(),
                 rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()))));
-    set_setting(names::settings::setting::PRINTERTYPEN(), rt::Value(PRINTERNO));
+    set_setting(GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), rt::Value(PRINTERNO));
     rt::Value lines = value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()));
-    set_setting(names::settings::setting::FWDLFNOS(),
+    set_setting(GLOBALCONSTCLASS::Msg::FWDLFNOS(),
                 rt::Value(static_cast<int64_t>(
                     lines.is_number() ? lines.number_value() : rt::val(rt::string_or_empty(lines)).number_value())));
     SAVEPRNCONST(rt::Value(USERCODE));
@@ -434,7 +432,7 @@ rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
 
 rt::Value SYSCONSTPRINTERTAB::DESTROY(rt::Args a) {
     rt::Ref<SYSCONSTPRINTERTAB> keep(this);
-    rt::Value current = setting(names::core::setting::CUSERCODE());
+    rt::Value current = setting(GLOBALCONSTCLASS::Msg::CUSERCODE());
     if (alive() && USERCODE != rt::string_or_empty(current)) RESPRNCONST(current);
     return gui::DIALOGWINDOW::DESTROY(a);
 }
@@ -464,7 +462,7 @@ constexpr ui::WindowDecl kWindow{
 
 rt::Value DEFPRINTERCONSTWINDOW::PREINIT(rt::Args a) {
     std::string code = rt::string_or_empty(a[1]);
-    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting(names::core::setting::CUSERCODE())) : code;
+    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting(GLOBALCONSTCLASS::Msg::CUSERCODE())) : code;
     return ui::TBDIALOGWINDOW::PREINIT(a);
 }
 

@@ -1,6 +1,7 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
-#include "settings/names.setting.h"
 #include "settings/pages/endprogram.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/names.cls.h"
@@ -184,7 +184,7 @@ rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     PEDITLOTDISC = rt::is_true(qx_sys(names::settings_pages::setting::EDITLOTDISC()));
     PEXTRAFWIDTH = qx_number(qx_sys(names::core::setting::EXTRAFWIDTH()));
     PSTRATEWIDTH = qx_number(qx_sys(names::core::setting::STRATEWIDTH()));
-    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH())));
+    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
     return rt::Value(true);
 }
 
@@ -237,7 +237,7 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
                                qx_number(qx_sys(names::core::setting::STRATEWIDTH())) != PSTRATEWIDTH;
         if (structure && qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        if (static_cast<int64_t>(qx_number(setting(names::settings::setting::BHNOWIDTH()))) != PBATCHNOWIDTH) {
+        if (static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()))) != PBATCHNOWIDTH) {
             if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
                 rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
             if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))

@@ -3,6 +3,7 @@
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -265,8 +266,8 @@ rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
         };
         code("DISCAC");
         code("OTHADJAC");
-        rt::assign(GOSYSCONST, ::names::settings::setting::REBATEAC(), setting(::names::settings::setting::REBATEAC()));
-        rt::assign(GOSYSCONST, ::names::settings::setting::INTRAC(), setting(::names::settings::setting::INTRAC()));
+        rt::assign(GOSYSCONST, ::names::settings::setting::REBATEAC(), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
+        rt::assign(GOSYSCONST, ::names::settings::setting::INTRAC(), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
         for (const char* s : PQ::kSaveAccounts) code(s);
         for (const char* s : PQ::kSchedules)
             rt::assign(GOSYSCONST, rt::Symbol(s),

@@ -1,6 +1,7 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
@@ -375,7 +376,7 @@ rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
     if (GOSYSCONST.is_object()) {
         const bool ten = sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()))) == 10;
         rt::assign(GOSYSCONST, names::core::setting::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
-        rt::assign(GOSYSCONST, names::settings::setting::BHNOWIDTH(), setting(names::settings::setting::BHNOWIDTH()));
+        rt::assign(GOSYSCONST, names::settings::setting::BHNOWIDTH(), setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     qx_group_rows(SYSTEMQXTABARRAY, true);
     return rt::Value(true);

@@ -4,6 +4,7 @@
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/knpages2.names.h"
@@ -668,7 +668,7 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
         for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
                                     names::settings_pages::setting::STOCKBASIS()})
             rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
-        put(names::core::setting::BHNOWIDTH(), rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
+        put(names::core::setting::BHNOWIDTH(), rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     const std::string entry =
         rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -338,7 +338,7 @@ std::string BLEDGER::VOUCHERNUMBER() {
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
+    const bool own_number = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
     std::string ref = tables::field_text(*this, ::BLEDGER::Fld::GLREFVNO());
     const std::string series = tables::field_text(*this, ::BLEDGER::Fld::GLVTSERIES());
     std::string no = own_number ? tables::field_text(*this, ::BLEDGER::Fld::GLVHNO()) : ref;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -22,7 +22,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/qx-masters/discount.names.h"
 #include "util/context.h"
 #include "util/names.upper.h"
 #include "util/words.h"
@@ -204,8 +203,8 @@ bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value&
 
 bool ACCOUNT::stock_account() {
     const int sc = static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO())));
-    return sc == tables::global_int(::names::settings::setting::CLSTKSNO(), -1) ||
-           sc == tables::global_int(::names::settings::setting::OPSTKSNO(), -1);
+    return sc == tables::global_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1) ||
+           sc == tables::global_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
 }
 
 bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const Value& warning) {
@@ -222,7 +221,8 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
             COMMITANDUNLOCK();
         }
     }
-    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text(C_DICMST::Fld::CASH()) && balance > 0)
+    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text(GLOBALCONSTCLASS::Msg::CASH()) &&
+        balance > 0)
         core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                             "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
     return true;

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/filesystem.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
@@ -351,7 +351,7 @@ std::string GRLEDGER::VOUCHERNUMBER() {
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
-    return voucher_number_to_print(core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO()),
+    return voucher_number_to_print(core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO()),
                                    tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
                                    tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
                                    tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));

@@ -1,11 +1,11 @@
 #include "tables/accounts/returns.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/series.h"
@@ -348,7 +348,7 @@ std::string IDETAIL::GLPREFIX(const Value& amount) {
 
 std::string IDETAIL::VOUCHERNOTOPRINT() {
     const std::string series = rt::string_or_empty(get(::IDETAIL::Fld::IDGLSERIES()));
-    const std::string no = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO())
+    const std::string no = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO())
                                ? rt::string_or_empty(get(::IDETAIL::Fld::IDGLVHNO()))
                                : rt::left(rt::string_or_empty(get(::IDETAIL::Fld::IDREFVNO())), 6);
     const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();

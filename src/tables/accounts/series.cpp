@@ -3,11 +3,10 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/exchange/online.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -35,15 +34,15 @@ void widen_document_series(DBFSERVER& table, rt::Symbol field) {
 namespace series {
 
 std::string transaction_list() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANSERIES()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
 }
 
 std::string return_list() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::tables::setting::TRANRETSR()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
 }
 
 bool agent_flag() {
-    return core::flag(core::setting(GOGLOBALCONST, MACADDR::Fld::APPID()), APPLICATIONID::Msg::YOMFLAG());
+    return core::flag(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()), APPLICATIONID::Msg::YOMFLAG());
 }
 
 bool in_list(std::string_view series, std::string_view list) {

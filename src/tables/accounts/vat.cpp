@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/series.h"
@@ -192,7 +192,7 @@ bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string
     rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(TAXTYPE::Fld::TXRSTRATE()));
     description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get(TAXTYPE::Fld::TXITEMDESC()));
     if (rt::alltrim(description).empty())
-        description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
+        description = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     return true;
 }
 
@@ -338,7 +338,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
             if (taxtypes && taxtypes->used())
                 GETTXRATE(*taxtypes, code, lst, description);
             else
-                description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
+                description = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
             const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
             if (tables::num(dtl.get(VATDTL::Fld::GLPOSTAMT())) == 0) continue;
             if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
@@ -463,7 +463,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     const bool per_rate = rt::is_true(a[9]);
     const bool asks_report =
         report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
-    const std::string commodity = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
+    const std::string commodity = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
@@ -565,7 +565,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
             const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
             const double post = tables::num(dtl_row.get(VATDTL::Fld::GLPOSTAMT()));
             double unused = 0;
-            std::string item = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
+            std::string item = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
             if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
             const std::string cls = rt::alltrim(code).substr(0, 3);
             if (post == 0 || classes.find(cls) == std::string::npos) return;

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -34,7 +35,6 @@
 #include "tables/names.setting.h"
 #include "trade/purchase.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -326,7 +326,7 @@ rt::Array Valuation::from_receipts(double& qty) {
                 if (detail) {
                     const bool with_scheme =
                         stock_num(STOCK::Fld::STFREEQTY()) >=
-                        tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
+                        tables::num(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
                     detail_value = line_detail(pm_name, last_taken, header_pct, pm, p, with_scheme);
                 }
             } else {

@@ -1,12 +1,12 @@
 #include "tables/common/taxtype.h"
 
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.setting.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/events.h"
 #include "tables/kit/oldstructure.h"
@@ -98,7 +98,7 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
     const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
-    const std::string commodity = rt::padr(tables::global_text(names::settings::setting::COMMODITY()), 20);
+    const std::string commodity = rt::padr(tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
         const double ic = tables::num(get(::TAXTYPE::Fld::TXABTRATE()));

@@ -2,19 +2,18 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -71,13 +70,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
-    Value app = core::setting(GOGLOBALCONST, MACADDR::Fld::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const std::string version = app.is_object()
                                     ? rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())))
                                     : std::string();
     if (version.empty() || version[0] != 'C') {
-        const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
-        const std::string returns = tables::global_text(names::tables::setting::TRANRETSR());
+        const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
+        const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
         tables::each_record(*this, [&] {
             const std::string s = tables::trimmed(*this, DXIDTL::Fld::BILLSR());
             if (s.size() != 2) return;

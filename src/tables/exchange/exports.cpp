@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
@@ -334,7 +335,7 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 // with three in eleven; the remark column captioned with the invoice-remark
 // prompt.
 rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
-    const Value decimals = core::setting(GOGLOBALCONST, names::core::setting::PR3DECIMAL());
+    const Value decimals = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PR3DECIMAL());
     const bool two = !decimals.is_number() || decimals.as_int() == 2;
     const rt::Symbol& amount_spec = two ? names::core::cls::NUMERIC10_2() : names::core::cls::NUMERIC11_3();
     rt::Array built = core::build_fields(rows);

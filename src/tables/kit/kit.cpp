@@ -6,6 +6,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabletools.h"
@@ -25,9 +26,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -79,14 +78,14 @@ std::string kn_text(rt::Symbol name, const std::string& dflt) {
 }
 
 bool second_edition_running() {
-    Value app = core::setting(GOGLOBALCONST, MACADDR::Fld::APPID());
+    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string version = rt::alltrim(rt::string_or_empty(core::setting(app, APPLICATIONID::Msg::CVERSION())));
     return !version.empty() && version[0] == 'C';
 }
 
 // ---- Batch keys
 
-int bhno_width() { return global_int(::names::settings::setting::BHNOWIDTH(), 10); }
+int bhno_width() { return global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10); }
 
 std::string batch_key(const std::string& code, const Value& batch_no) {
     return batch_key(code, batch_no, bhno_width());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/appid.names.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -21,8 +22,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.fn.h"
 #include "tables/kn-documents/receipt.names.h"
-#include "tables/names.setting.h"
-#include "tables/qx-masters/discount.names.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -144,8 +143,8 @@ std::string RCDTL2::BILLNO() {
 // sale series of the fixed list) takes "A".
 Value RCDTL2::POSTCHANGE(rt::Args a) {
     const bool convert = tables::old_length(a[0], "RD2BILLSR") == 2;
-    const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
-    const std::string returns = tables::global_text(names::tables::setting::TRANRETSR());
+    const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
+    const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
     const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
     tables::upgrade_step(*this, "Updating Receipt Please Wait....", 4, [&] {
         if (!convert) return;
@@ -230,7 +229,7 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
 
     // The narration.
     std::string narration;
-    if (rt::string_or_empty(a[5]) != tables::global_text(C_DICMST::Fld::CASH())) {
+    if (rt::string_or_empty(a[5]) != tables::global_text(GLOBALCONSTCLASS::Msg::CASH())) {
         const std::string cheque = tables::trimmed(*this, RCDTL1::Fld::RD1CHQNO()),
                           bank = tables::trimmed(*this, RCDTL1::Fld::RD1BANK());
         if (!cheque.empty())

@@ -1,6 +1,7 @@
 #include "tables/kn-documents/statement.h"
 
 #include "core/appid.names.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -58,7 +59,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // sub-series (so does every letter for the agent principal).
 Value SMTDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
+    const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
     tables::each_record(*this, [&] {

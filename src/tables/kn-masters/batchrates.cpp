@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -26,7 +27,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -116,8 +116,8 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     // Unit factors count only when that side's quantities are kept in boxes.
-    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? names::util::setting::PURCHINBOX()
-                                                                 : names::util::setting::SALESINBOX());
+    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? GLOBALCONSTCLASS::Msg::PURCHINBOX()
+                                                                 : GLOBALCONSTCLASS::Msg::SALESINBOX());
     const double f19 = boxes && r.pfactor.is_number() ? r.pfactor.number_value() : 1;
     const double f21 = boxes && r.sfactor.is_number() ? r.sfactor.number_value() : 1;
     const double f20 = r.prev_pfactor.is_number() ? r.prev_pfactor.number_value() : f19;
@@ -204,7 +204,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     r.nprice = sale_price(F::NPRICE, field::BHNPRICE());
     const double share =
         r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
-    const int decimals = tables::global_int(names::core::setting::PR3DECIMAL(), 2) == 2 ? 2 : 3;
+    const int decimals = tables::global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2 ? 2 : 3;
     r.pprice = Value(round_to(div0(read.number(F::PPRICE, field::BHPPRICE()) * ratio * f19, box) * share, decimals));
     r.exduty = Value(round_to(div0(read.number(F::EXDUTY, field::BHEXDUTY()) * f19, box), 4));
     r.tpr = Value(round_to(div0(read.number(F::TPR, field::BHTPR()) * f19, box), 2));

@@ -7,8 +7,8 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
@@ -355,7 +355,7 @@ namespace notes_cpp {
 // amount and price with three decimals when purchase rates have three.
 rt::Array line_fields(std::span<const core::FieldDecl> rows) {
     rt::Array out = tables::fields_with_caption(rows, "CDPART", tables::remark_prompt());
-    if (tables::global_int(::names::core::setting::PR3DECIMAL(), 2) == 2) return out;
+    if (tables::global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2) return out;
     for (const Value& r : out) {
         rt::Array row = r.array_value();
         const std::string name = rt::string_or_name(row.get(2));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
@@ -34,7 +35,6 @@
 #include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -235,7 +235,7 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
                                                                  tables::num(st->get(STOCK::Fld::STFREEQTY())),
                                                                  tables::num(st->get(STOCK::Fld::STREPLQTY()))));
             const double epsilon =
-                tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
+                tables::num(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
             write = std::fabs(line - row) >= epsilon;
         }
     } else {

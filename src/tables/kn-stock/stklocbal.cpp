@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
@@ -34,7 +35,6 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.setting.h"
 #include "tables/rowjournal.h"
-#include "tables/second-edition-sales/orders.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -56,8 +56,8 @@ bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 // opening lines already counted in the batch's opening.
 Value threshold_date() {
     return rt::access(GOGLOBALCONST, tables::kn_flag(names::core::setting::CNFFLAG())
-                                         ? C_COUNT::Fld::SDATE()
-                                         : names::core::setting::STARTFY());
+                                         ? GLOBALCONSTCLASS::Msg::SDATE()
+                                         : GLOBALCONSTCLASS::Msg::STARTFY());
 }
 
 bool counted(DBFSERVER& stock, const Value& threshold) {

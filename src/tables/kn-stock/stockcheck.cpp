@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -43,8 +44,8 @@ struct Counted {
 
 Counted counted_days() {
     Counted c;
-    const Value first = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
-    const Value last = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value first = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value last = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     if (tables::kn_flag(names::core::setting::CNFFLAG()) || !first.is_date() || !last.is_date() ||
         first.date_value() == 0 || last.date_value() == 0)
         return c;

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/batch.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -14,7 +15,6 @@
 #include "tables/qx-masters/batch.names.h"
 #include "tables/qx-masters/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -48,7 +48,7 @@ int32_t expiry_day(int32_t expiry) {
 // The as-on date of the tests: the one passed, else the first of the working month.
 int32_t as_on_day(const Value& as_on) {
     if (!as_on.is_nil()) return as_on.is_date() ? as_on.date_value() : 0;
-    Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     return rt::ymd_to_day(d.year, d.month, 1);
 }

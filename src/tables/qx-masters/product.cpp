@@ -1,6 +1,7 @@
 #include "tables/qx-masters/product.h"
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -10,7 +11,6 @@
 #include "tables/kit/values.h"
 #include "tables/qx-masters/product.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -140,7 +140,7 @@ std::string C_PD1MST::OPQTY() {
 bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
     Value on = date;
     if (on.is_nil()) {
-        on = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+        on = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         if (!on.is_date()) on = Value::date(rt::today());
     }
     Value from = get(::C_PD1MST::Fld::DISDATE());

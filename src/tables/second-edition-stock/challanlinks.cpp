@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -245,7 +246,7 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
           C_PKDTL::Fld::LT(), C_PKDTL::Fld::LTRT(), C_PKDTL::Fld::DISCRT(), C_PKDTL::Fld::TPR()})
         copy(f);
     stock->put(C_STOCK::Fld::NETRTINCTX(), Value(false));
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE())) copy(C_PKDTL::Fld::DISCTYPE());
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE())) copy(GLOBALCONSTCLASS::Msg::DISCTYPE());
     if (core::flag(GOSYSCONST, ::names::tables::setting::EDITSCHDISC())) {
         copy(C_PKDTL::Fld::SDISCRT());
         copy(C_PKDTL::Fld::SDISCTYPE());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -108,8 +108,8 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
     const bool any_batch = !exact_batch && rt::alltrim(bh).empty();
     const bool any_date = date.is_empty();
     const int32_t before = rt::date_or_zero(date);
-    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
     double s1 = 0, s2 = 0;
     seek(Value(rt::padr(rt::alltrim(code), 12)), true);
     // A move the walk cannot make (a ledger cut short, its index naming

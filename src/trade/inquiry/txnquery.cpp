@@ -6,6 +6,7 @@
 
 #include "admin/company.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -28,7 +29,6 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
 #include "trade/inquiry/rows.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/linekind.h"
@@ -227,7 +227,7 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
     p.first = q.first.is_date() && q.first.date_value() ? q.first.date_value() : rt::ymd_to_day(1990, 4, 1);
     p.last = q.last.is_date() && q.last.date_value()
                  ? q.last.date_value()
-                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value()));
+                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value()));
     const bool sales = q.query_kind == "SALES", purchase = q.query_kind == "PURCHASE";
     const bool party_known = q.party_kind == "CUST" || q.party_kind == "SUP";
     const bool pair = (sales || purchase) && party_known;

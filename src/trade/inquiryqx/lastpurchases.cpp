@@ -8,7 +8,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -64,7 +64,7 @@ std::string last_year_folder(const Value& serial) {
     trade::SETCOMPANY(serial, folder, first, last);
     std::string dir = rt::alltrim(rt::string_or_empty(folder));
     if (dir.empty()) return dir;
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
         dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
@@ -188,7 +188,7 @@ using rt::Value;
 
 Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
     const std::string global = rt::alltrim(
-        rt::string_or_text(util::setting_of(GOGLOBALCONST, names::settings::setting::LASTYEARCOIS(), Value(""))));
+        rt::string_or_text(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
     if (!global.empty()) {
         DefaultFolder restore;
         const std::string dir = last_year_folder(Value(sys_serial()));

@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
@@ -19,14 +20,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/product.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "tables/qx-masters/scheme.names.h"
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -34,7 +34,6 @@
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/translines.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/taxline.names.h"
 #include "util/context.h"
 
@@ -248,8 +247,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const Value types = arg(a, 6);
     const Value ret_types = arg(a, 7);
     Value from = arg(a, 8), to = arg(a, 9);
-    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value());
-    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, ::names::trade::setting::LDATE(), Value());
+    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value());
+    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value());
     const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
     const Value bill_list = arg(a, 11);
     const std::string code = rt::string_or_empty(arg(a, 14));

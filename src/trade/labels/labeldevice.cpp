@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/printer.names.h"
 #include "platform/runtime/block.h"
@@ -13,7 +14,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/common/names.cls.h"
 #include "trade/labels/labeldevice.names.h"
 #include "trade/labels/names.var.h"
@@ -493,7 +493,7 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     // A page smaller than a line of labels (an edited settings file) would
     // carry a record from page to page without end: it holds one line.
     const int64_t per_page = MNOOFLABELSPERPAGE > 0 ? std::max<int64_t>(MNOOFLABELSPERPAGE, per_line) : 0;
-    const int64_t width = whole(util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(0)));
+    const int64_t width = whole(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)));
     // A first position of 0 (an edited settings file) is the first.
     NSTARTPOS = std::max<int32_t>(NSTARTPOS, 1);
     int64_t first_detail = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -19,7 +20,6 @@
 #include "tables/common/product.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
-#include "tables/qx-masters/scheme.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -96,7 +96,8 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
     const Value order = rt::send(products, dbf::msg::INDEXORD());
     const bool owner_disabled = p.owner.is_object() && rt::is_method(*p.owner.object_value(), gui::msg::DISABLE());
     if (owner_disabled) rt::send(p.owner, gui::msg::DISABLE());
-    const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, C_SCHMST::Fld::IDATE(), Value()));
+    const int32_t period_start =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     const Basis b = basis_of(barcoded ? std::string("G") : p.by);
     const bool one_group = b.field == std::string("PDGPCODE");
     bool any_ticked = false;

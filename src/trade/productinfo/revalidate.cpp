@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -38,7 +39,6 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 namespace trade::productinfo {
 
@@ -442,7 +442,7 @@ RevalidationResult revalidate_product(const std::string& product_code,
               {PRODUCT::Fld::PDOPQTY2(), Value(op2)},
               {PRODUCT::Fld::PDCURQTY(), Value(cur1)},
               {PRODUCT::Fld::PDCURQTY2(), Value(cur2)},
-              {PRODUCT::Fld::PDMODIFYDT(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())},
+              {PRODUCT::Fld::PDMODIFYDT(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())},
               {PRODUCT::Fld::PDMODIFYTM(), Value(rt::time_of_day())},
               {BATCH::Fld::ADJQTY1(), Value(adj1)},
               {BATCH::Fld::ADJQTY2(), Value(adj2)}}});

@@ -9,6 +9,7 @@
 
 #include "admin/names.setting.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/names.setting.h"
 #include "core/tabletools.h"
@@ -38,11 +39,9 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/dispqty.h"
-#include "trade/names.setting.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -464,13 +463,13 @@ bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, D
     r.narrow = narrow;
     r.auto_adjust = auto_adjust;
     r.adjust_quantities = adjust_quantities;
-    const bool common = global_flag(::names::trade::setting::COMDATAKNQX());
-    r.first = narrow || common || global_flag(::names::trade::setting::ISKNRUNNING());
+    const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
+    r.first = narrow || common || global_flag(GLOBALCONSTCLASS::Msg::ISKNRUNNING());
     r.second = narrow ? nullptr : second;
     r.cnf = tables::kn_flag(::names::core::setting::CNFFLAG());
-    r.start = global_date(::names::core::setting::STARTFY());
-    r.end = global_date(::names::core::setting::ENDFY());
-    r.today = global_date(::names::util::setting::CURRENTDATE());
+    r.start = global_date(GLOBALCONSTCLASS::Msg::STARTFY());
+    r.end = global_date(GLOBALCONSTCLASS::Msg::ENDFY());
+    r.today = global_date(GLOBALCONSTCLASS::Msg::CURRENTDATE());
     r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
     r.issues = settings::ISSUESERIES();
     r.receipts = settings::RECEIPTSERIES();
@@ -552,8 +551,8 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
         close_all();
         return false;
     }
-    const bool common = global_flag(::names::trade::setting::COMDATAKNQX());
-    if (common || global_flag(::names::trade::setting::ISQXRUNNING())) {
+    const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
+    if (common || global_flag(GLOBALCONSTCLASS::Msg::ISQXRUNNING())) {
         std::string file;
         second = tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB", file);
     }

@@ -14,8 +14,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -66,8 +66,8 @@ int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The financial year's days, read once a run.
 struct Year {
-    int32_t start = date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    int32_t end = date_of(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    int32_t start = date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
+    int32_t end = date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
     bool holds(int32_t d) const { return d >= start && d <= end; }
 };
 

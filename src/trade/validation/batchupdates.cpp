@@ -6,6 +6,7 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -497,9 +497,9 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     // company open).
     std::vector<std::string> folders;
     if (last_years)
-        for (rt::Symbol s : {names::settings::setting::FIVLASTYEARCOIS(), names::settings::setting::FOULASTYEARCOIS(),
-                             names::settings::setting::THILASTYEARCOIS(), names::settings::setting::SECLASTYEARCOIS(),
-                             names::settings::setting::LASTYEARCOIS()}) {
+        for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS(), GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
+                             GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
+                             GLOBALCONSTCLASS::Msg::LASTYEARCOIS()}) {
             const std::string f = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, s)));
             if (!f.empty()) folders.push_back(f);
         }

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
@@ -165,8 +165,8 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
     Tables tables_of_run("The credit notes were not reposted");
     auto* stock = dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), "St_no"));
     if (!stock) return false;
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
-    const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
     try {
         for (const Pass& pass : kPasses) run.run(pass, show);

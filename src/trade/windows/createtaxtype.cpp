@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -11,7 +12,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
-#include "settings/names.setting.h"
 #include "trade/standardtaxes.h"
 #include "trade/windows/createtaxtype.names.h"
 #include "trade/windows/names.cls.h"
@@ -140,8 +140,8 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
     using namespace CREATETAXTYPE_decl;
     LREAD = Value(rt::is_true(a[3]));
     const bool shown = rt::is_true(LREAD);
-    const std::string t1 = rate_text(names::settings::setting::TAXRATE4()),
-                      t2 = rate_text(names::settings::setting::TAXRATE12());
+    const std::string t1 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                      t2 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
     for (const char* code : kCodes) {
         const std::string c = code;
         const Value box = ui::control(*this, member(c));

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -43,7 +44,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -240,7 +240,7 @@ void nb_fill_lt(rt::Object& w) {
 Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
 std::string nb_sys_text(rt::Symbol name) { return rt::string_or_empty(nb_sys(name)); }
 std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(::names::tables::setting::BHPRMPT())); }
-Value nb_working_date() { return core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE(), Value()); }
+Value nb_working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value()); }
 
 // The three tables the windows work on: batches by lot number, products by
 // code, and the purchase tax types by code (filling the tax code list).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.names.h"
@@ -26,7 +27,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -75,7 +75,7 @@ rt::Array tc_structure(const ui::ColumnDecl (&cols)[N]) {
 }
 
 double tc_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, names::util::setting::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 bool tc_zero(double v) { return std::fabs(v) < tc_epsilon(); }

@@ -5,6 +5,7 @@
 #include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "settings/names.field.h"
-#include "settings/names.setting.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -430,9 +430,9 @@ Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
                        {"Sales Tax", "S"},
                        {"Transfer", "T"}}));
     rt::Array rates = tcw_rows({{"0%", "0"}});
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE4())), Value("1")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE12())), Value("2")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::settings::setting::TAXRATE1())), Value("3")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("1")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("2")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE1())), Value("3")}));
     for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
     tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), rates);
     tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), trade::FILLFORMTYPEARRAY(true));

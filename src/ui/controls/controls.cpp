@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
@@ -21,7 +22,6 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/framework/datawin.names.h"
@@ -78,7 +78,7 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
     rt::Value owner = c.owner();
     if (f->gotfocus) {
         if (GOGLOBALCONST.is_object()) {
-            rt::Value colour = get_if(GOGLOBALCONST, names::settings::setting::CURCTRLBKGND());
+            rt::Value colour = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
             if (colour.is_object())
                 rt::assign(rt::Value(&c), ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                            rt::create(names::platform_gui::cls::BRUSH(), {colour}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
@@ -13,7 +14,6 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/listedit.names.h"
@@ -71,7 +71,7 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
         rt::Array c = ACHOICES.array_value();
         size_t n = std::min<size_t>(
             c.size(),
-            static_cast<size_t>(std::max(0, int_of(get_if(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()), 10))));
+            static_cast<size_t>(std::max(0, int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()), 10))));
         for (size_t i = 1; i <= n; ++i) tip += listedit::choice_text(c.get(i)) + "\r\n";
     }
     if (tip.size() > 2) tip.resize(tip.size() - 2);

@@ -7,7 +7,6 @@
 namespace names::ui_core::setting {
 
 inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
-inline const rt::Symbol& LDATE() { return "LDATE"_sym; }
 inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
 inline const rt::Symbol& PCOMP() { return "PCOMP"_sym; }
 

@@ -2,8 +2,8 @@
 
 #include "core/appid.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.fn.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
@@ -18,7 +18,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/core/names.control.h"
-#include "ui/core/names.setting.h"
 #include "ui/core/prompts.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.h"
@@ -132,7 +131,7 @@ const rt::Class& FILESAVEDIALOG::static_class() {
 rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     // The company list lives in the program folder.
     std::string saved = rt::settings().default_dir;
-    rt::Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
         rt::settings().default_dir = rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     try {
@@ -204,12 +203,10 @@ const rt::Class& SELECTCOMPANY::static_class() {
 
 bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& position, const rt::Value& caption,
                            const rt::Value& no_owner) {
-    DATEFROM = from.is_date() && from.date_value() != 0
-                   ? from
-                   : core::setting(GOGLOBALCONST, ::names::ui_core::setting::IDATE());
-    DATEUPTO = upto.is_date() && upto.date_value() != 0
-                   ? upto
-                   : core::setting(GOGLOBALCONST, ::names::ui_core::setting::LDATE());
+    DATEFROM =
+        from.is_date() && from.date_value() != 0 ? from : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO =
+        upto.is_date() && upto.date_value() != 0 ? upto : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE());
     rt::Value owner = rt::is_true(no_owner) ? rt::Value() : GOMAINWINDOW;
     rt::Value w(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);

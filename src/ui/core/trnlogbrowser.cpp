@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
@@ -380,7 +381,7 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
-    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, ui::TBFORM::Msg::MACHINEID())));
+    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID())));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value("View Global Table (Machine Id : " + id + ")"));
     if (TBBROWSER* g = grid()) {
         rt::assign(rt::Value(g), gui::BBROWSER::Msg::AUTOCLOSE(), rt::Value(false));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/control.h"
@@ -201,7 +202,7 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
     if (data_window) rt::send(self, ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
-    if (truthy(util::setting_of(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION(), rt::Value(false)))) {
+    if (truthy(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
         // The window is scaled from its design for 800 x 600 to the
         // screen; its controls follow it by their proportional alignment.

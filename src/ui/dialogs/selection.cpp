@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
 #include "platform/gui/backend.h"
@@ -466,7 +466,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     int h = static_cast<int>(rows * 17.33) + 101;
-    h = std::min(h, screen_metric(names::core::setting::SCREENHEIGHT(), true) - 96);
+    h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
     const int w = static_cast<int>((width_chars + 3) * 7.5 + 20);
     rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, h}));
     const int W = size().width;
@@ -494,7 +494,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     for (const Place& p : places)
         if (gui::Element* e = dlg::element(*this, p.member))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + p.dx, p.y}));
-    const int screen_w = screen_metric(names::core::setting::SCREENWIDTH(), false);
+    const int screen_w = screen_metric(GLOBALCONSTCLASS::Msg::SCREENWIDTH(), false);
     if (origin().x >= screen_w - W)
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
@@ -1029,7 +1029,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
     int h = static_cast<int>(rows * 17.33) + 41;
-    h = std::min(h, screen_metric(names::core::setting::SCREENHEIGHT(), true) - 96);
+    h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
     rt::assign(rt::Value(this), gui::msg::SIZE(),
                gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
     if (g) {

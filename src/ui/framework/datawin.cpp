@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/appid.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -124,7 +124,7 @@ rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value appid = get_if(GOGLOBALCONST, names::core::setting::APPID());
+        rt::Value appid = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         rt::Value help = get_if(appid, APPLICATIONID::Msg::OHELPDISPLAY());
         if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "core/appid.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
@@ -45,7 +45,7 @@ void dialog_setup(gui::WINDOW& w) {
     rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value help =
-            get_if(get_if(GOGLOBALCONST, names::core::setting::APPID()), APPLICATIONID::Msg::OHELPDISPLAY());
+            get_if(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()), APPLICATIONID::Msg::OHELPDISPLAY());
         if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     w.arrow_navigation = false;

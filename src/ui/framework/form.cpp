@@ -10,7 +10,6 @@
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -26,7 +25,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/dialogwin.names.h"
@@ -59,13 +57,13 @@ int scaled_control_points(double screen_width) {
 // width), not bold, and the proportional owner alignment. TRUE.
 rt::Value set_control_size(rt::Args a) {
     rt::Value w = a[0];
-    if (!truthy(global(ui::TBFORM::Msg::LSETRESOLUTION())) || !w.is_object()) return rt::Value(true);
+    if (!truthy(global(GLOBALCONSTCLASS::Msg::LSETRESOLUTION())) || !w.is_object()) return rt::Value(true);
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
     f.point_size = 10;
     if (truthy(a[2])) {
-        double width = global(names::core::setting::SCREENWIDTH()).is_number()
-                           ? global(names::core::setting::SCREENWIDTH()).number_value()
+        double width = global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()).is_number()
+                           ? global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()).number_value()
                            : 800;
         f.point_size = scaled_control_points(width);
     }
@@ -116,7 +114,7 @@ void TBFORM::restore_edit_change(bool was_off) { LEDITCHANGEOFF = was_off; }
 
 bool TBFORM::exempt() {
     return LSUPERUSER &&
-           rt::string_or_empty(global(names::core::setting::CUSERCODE())).find_first_not_of(' ') == std::string::npos;
+           rt::string_or_empty(global(GLOBALCONSTCLASS::Msg::CUSERCODE())).find_first_not_of(' ') == std::string::npos;
 }
 
 // ---- creation --------------------------------------------------------------------------
@@ -125,9 +123,9 @@ rt::Value TBFORM::PREINIT(rt::Args a) {
     LEDITABLE = true;
     LSUPERUSER = truthy(prop(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()));
     LLOCKOVERRIDE = truthy(global(GLOBALCONSTCLASS::Msg::ALLOWALL())) && LSUPERUSER;
-    DLOCKDATE = global(names::settings::setting::LOCKDATE());
-    DSTARTFY = global(names::core::setting::STARTFY());
-    DENDFY = global(names::core::setting::ENDFY());
+    DLOCKDATE = global(GLOBALCONSTCLASS::Msg::LOCKDATE());
+    DSTARTFY = global(GLOBALCONSTCLASS::Msg::STARTFY());
+    DENDFY = global(GLOBALCONSTCLASS::Msg::ENDFY());
     CREATELOGENTRY = false;
     UPDATEISMASTER({a[3]});
     return TBDATAWINDOW::PREINIT(a);
@@ -177,7 +175,7 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
         gui::Size s = size();
         int caption_h = gui::model().backend().frame_metrics().caption;
         set_size({s.width, std::max(0, s.height - caption_h - 4)});
-        rt::Value colour = global(names::settings::setting::DTLWINBKGND());
+        rt::Value colour = global(GLOBALCONSTCLASS::Msg::DTLWINBKGND());
         if (colour.is_object())
             rt::assign(self(), ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                        rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
@@ -189,7 +187,7 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
     if (!key.empty())
         MACHINEID = rt::string_or_empty(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENMACHINEID(), {rt::Value(key)}));
     else
-        MACHINEID = rt::string_or_empty(global(ui::TBFORM::Msg::MACHINEID()));
+        MACHINEID = rt::string_or_empty(global(GLOBALCONSTCLASS::Msg::MACHINEID()));
     return rt::Value(true);
 }
 

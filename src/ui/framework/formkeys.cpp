@@ -2,6 +2,7 @@
 // the F2 unlock, the command switches; the class's registration.
 #include <cctype>
 
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/form.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.fn.h"
-#include "ui/framework/names.setting.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "util/context.h"
@@ -142,7 +142,7 @@ rt::Value TBFORM::TBSEARCH(rt::Args) {
 }
 
 rt::Value TBFORM::F2EDIT(rt::Args a) {
-    if (!truthy(get_if(GOGLOBALCONST, names::ui_framework::setting::USERSUPER()))) return rt::Value(true);
+    if (!truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()))) return rt::Value(true);
     if (truthy(a[0]) && AF2EDITABLECONTROLS.empty()) {
         rt::Value list = get_if(self(), ui::TBFORM::Msg::F2EDITABLECONTROLS());
         if (list.is_array())

@@ -3,7 +3,7 @@
 // year, unique values and the document-number control.
 #include <algorithm>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -166,7 +166,7 @@ rt::Value TBFORM::CREATESLETABLE(rt::Args a) {
 
 bool TBFORM::lock_rule_applies() {
     if (DLOCKDATE.is_empty()) return false;
-    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, ::names::core::setting::CUSERCODE()));
+    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
     return !LSUPERUSER || user.find_first_not_of(' ') != std::string::npos;
 }
 

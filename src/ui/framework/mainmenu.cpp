@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -14,7 +13,6 @@
 #include "ui/framework/names.cls.h"
 #include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
-#include "ui/framework/names.setting.h"
 #include "ui/framework/pictures.h"
 #include "util/context.h"
 
@@ -95,7 +93,7 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 }
 
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
-    if (global_flag(names::ui_framework::setting::USERSUPER()) && super_user()) return rt::Value(true);
+    if (global_flag(GLOBALCONSTCLASS::Msg::USERSUPER()) && super_user()) return rt::Value(true);
     bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
     for (int n : numbers(rt::access(*this, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
@@ -115,7 +113,7 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
         return rt::Value(true);
     rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {rt::Value("UR_CD")});
     rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {rt::Value("UM_CD")});
-    rt::Value user = get_if(GOGLOBALCONST, names::core::setting::CUSERCODE(), rt::Value(""));
+    rt::Value user = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), rt::Value(""));
     bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
     rt::Value rows = send_if(rights, names::ui_framework::msg::GETMENUID(), {user});
     if (rows.is_array()) {

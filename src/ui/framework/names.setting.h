@@ -8,6 +8,5 @@ namespace names::ui_framework::setting {
 
 inline const rt::Symbol& FOCUSONOK() { return "FOCUSONOK"_sym; }
 inline const rt::Symbol& TRNLOGSERIES() { return "TRNLOGSERIES"_sym; }
-inline const rt::Symbol& USERSUPER() { return "USERSUPER"_sym; }
 
 }  // namespace names::ui_framework::setting

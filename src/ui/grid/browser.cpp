@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -25,7 +25,6 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/core/names.setting.h"
@@ -39,7 +38,6 @@
 #include "ui/grid/griddialogs.h"
 #include "ui/grid/names.cls.h"
 #include "ui/grid/names.field.h"
-#include "ui/grid/names.setting.h"
 #include "ui/grid/names.upper.h"
 #include "ui/grid/names.value.h"
 #include "ui/window/table.names.h"
@@ -116,8 +114,8 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     vertical_scrollbar_mode = rt::Value(::names::ui_grid::value::ALWAYS());
     LFIREKEYCHAR = has_method(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR());
     if (GOGLOBALCONST.is_object()) {
-        current_foreground = get_if(GOGLOBALCONST, ::names::ui_grid::setting::HLGHTTEXT());
-        rt::Value c = get_if(GOGLOBALCONST, ::names::settings::setting::CURCTRLBKGND());
+        current_foreground = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HLGHTTEXT());
+        rt::Value c = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
         if (c.is_object())
             inactive_selected_background = rt::Value(rt::create(::names::platform_gui::cls::BRUSH(), {c}));
     }
@@ -217,8 +215,8 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
         }
         int l = gui::model().backend().text_extent(gui::to_fontspec(font_), "L").width;
         int pixels = width * l;
-        if (truthy(get_if(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION()))) {
-            int screen = int_of(get_if(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH()), 800);
+        if (truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))) {
+            int screen = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800);
             pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
         }
         // The characters are the room of the text: the cell's own margins

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -12,7 +13,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/names.cls.h"
@@ -30,7 +30,7 @@ namespace ui {
 namespace arrays_detail {
 
 size_t batch_width() {
-    rt::Value w = core::setting(GOGLOBALCONST, names::settings::setting::BHNOWIDTH());
+    rt::Value w = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH());
     return w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0;
 }
 

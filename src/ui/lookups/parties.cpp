@@ -3,11 +3,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
@@ -60,7 +60,7 @@ ECUSTOMERCODESLE::ECUSTOMERCODESLE() : ECUSTOMERNAMESLE(names::ui_lookups::cls::
 
 std::string ECUSTOMERNAMESLE::CASHACNAME() { return pad_to(kCashName, 40); }
 std::string ECUSTOMERCODESLE::CASHACNAME() { return kCashName; }
-std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, names::settings::setting::CASH()); }
+std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()); }
 std::string ECUSTOMERNAMESLE::cash_value() { return CASHACNAME(); }
 std::string ECUSTOMERCODESLE::cash_value() { return CASHACISNO(); }
 

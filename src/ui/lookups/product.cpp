@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
-#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/formcodes.h"
@@ -43,7 +43,7 @@ std::string fitted(std::string s, size_t n) {
 }
 
 std::string batch_blanks() {
-    rt::Value w = core::setting(GOGLOBALCONST, names::settings::setting::BHNOWIDTH());
+    rt::Value w = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH());
     return std::string(w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0, ' ');
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -393,7 +394,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
         return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
     show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
-    if (list->alive() && core::flag(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION()))
+    if (list->alive() && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))
         MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -26,7 +27,6 @@
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 namespace ui {
 
@@ -103,7 +103,7 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     const std::string code = rt::string_or_text(a[0]);
     const std::string given = rt::alltrim(rt::string_or_text(a[1]));
     const std::string mode = rt::string_or_text(a[2]);
-    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : a[3];
+    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[3];
     CTAG = code;
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();

@@ -1,12 +1,12 @@
 #include "ui/picklists/suplookup.h"
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
@@ -45,7 +45,7 @@ rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
 }
 
 int EPREFEREDSUPNAMEARRSLE::key_width() const {
-    return tables::global_int(names::settings::setting::PARTYNAMEWIDTH(), 30);
+    return tables::global_int(GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30);
 }
 
 rt::Value EPREFEREDSUPARRSLE::SETORDER(rt::Args a) {

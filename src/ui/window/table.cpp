@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -217,8 +216,8 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         RESIZEBROWSER({});
     }
     int height = int_of(p6, 450);
-    width = std::min(width, int_of(global(names::core::setting::SCREENWIDTH()), 800) - 8);
-    height = std::min(height, int_of(global(names::core::setting::SCREENHEIGHT()), 600) - 96);
+    width = std::min(width, int_of(global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8);
+    height = std::min(height, int_of(global(GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96);
     ODEFAULTSIZE = gui::make_dimension({width, height});
     rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
     if (g) {

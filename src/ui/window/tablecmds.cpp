@@ -110,7 +110,7 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         if (!f || !f->alive()) {
             TBWINDOW = rt::Value();
         } else {
-            fresh = truthy(get_if(GOGLOBALCONST, ui::TBTABLE::Msg::LSETRESOLUTION()));
+            fresh = truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()));
         }
     }
     if (!TBWINDOW.is_object()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/edit.h"
@@ -323,8 +323,8 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
     gui::Size def = ODEFAULTSIZE.is_object() ? gui::to_size(ODEFAULTSIZE) : size();
     int w = std::max(def.width, NTBBUTTONS * TBTBWIDTH + 60 + NTBGAPS * TBTBGAPSIZE);
     int h = def.height;
-    int max_x = int_of(get_if(GOGLOBALCONST, names::core::setting::SCREENWIDTH()), 800) - 8;
-    int max_y = int_of(get_if(GOGLOBALCONST, names::core::setting::SCREENHEIGHT()), 600) - 96;
+    int max_x = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8;
+    int max_y = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96;
     gui::Point owner_origin{0, 0};
     if (gui::Element* o = as<gui::Element>(edit->owner())) owner_origin = o->origin();
     int y0 = owner_origin.y + edit->origin().y, y1 = y0 + edit->size().height;

@@ -4,8 +4,8 @@
 #include "accounts/names.msg.h"
 #include "accounts/windows/bank/balvalid.names.h"
 #include "accounts/windows/bank/names.cls.h"
-#include "accounts/windows/names.setting.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -167,9 +167,8 @@ namespace accounts_windows {
 void add_balance_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
     auto command = [](rt::Object& m, rt::Args a) {
-        if (GOGLOBALCONST.is_object() &&
-            rt::is_assign(*GOGLOBALCONST.object_value(), names::accounts_windows::setting::FLAGG()))
-            rt::assign(GOGLOBALCONST, names::accounts_windows::setting::FLAGG(), Value(true));
+        if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), GLOBALCONSTCLASS::Msg::FLAGG()))
+            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
         rt::Ref<rt::Object> o = rt::try_create(names::accounts_windows_bank::cls::BAL_VALID(), {Value(&m)});
         if (!o) return Value(true);
         auto flag = [&](size_t i, bool missing) { return a[i].is_logical() ? a[i] : Value(missing); };

@@ -12,7 +12,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -136,7 +136,7 @@ void brc_enable(rt::Object& w, const rt::Symbol& member, bool on) {
 
 int32_t brc_date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY())); }
+int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY())); }
 
 std::string brc_amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
 
@@ -401,7 +401,7 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
     const accounts::bank::UpdateCount n =
         accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
-                                           brc_date_of(core::setting(GOGLOBALCONST, names::core::setting::SDATE())));
+                                           brc_date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
     if (!n.refused.empty())
         core::ui().error_box(GOMAINWINDOW, n.refused + ": the bank ledger was not updated, nothing was changed.");
     // A fresh server in the list's own slot, in the order it had.

@@ -5,10 +5,10 @@
 #include "accounts/windows/bank/billarray.names.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
-#include "accounts/windows/names.setting.h"
 #include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -85,7 +85,7 @@ rt::Array BILLARRAYSERVER::BROWSERCOL() {
                    column("Due Amount", ::BILLARRAYSERVER::Msg::ABSDUEAMT(), 14),
                    column("  ", ::BILLARRAYSERVER::Msg::DUEAMTCRDR(), 3),
                    column("Due Date", BILLARRAYSERVER::Fld::DUEDATE(), 11)};
-    if (rt::is_true(core::setting(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT())))
+    if (rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWDISCRCPT())))
         cols.add(column("Disc.Amt", BILLARRAYSERVER::Fld::DISCOUNT(), 14));
     return cols;
 }

@@ -10,10 +10,10 @@
 #include "accounts/windows/bank/pdcform.names.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.msg.h"
-#include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
@@ -41,7 +41,6 @@
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/words.h"
 
@@ -265,8 +264,7 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue"));
     // The pending-bill pick list shows no discount column from now on.
-    if (GOGLOBALCONST.is_object())
-        rt::assign(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT(), Value(false));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWDISCRCPT(), Value(false));
     Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
         rt::Ref<BILLARRAYSERVER> rows =
@@ -325,7 +323,7 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
     }));
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(),
-        core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::empty_date()));
+        core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::empty_date()));
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(std::string(7, ' ')));
     MACISNO = std::string(7, ' ');
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
@@ -45,7 +46,6 @@
 #include "ui/lookups/tablesle.names.h"
 #include "ui/window/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -62,7 +62,7 @@ rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const char* order, bool readon
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 Value pv_today() {
-    return util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    return util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
 }
 bool pv_has(const Value& o, const rt::Symbol& name) { return o.is_object() && rt::is_access(*o.object_value(), name); }
 Value pv_get(const Value& o, const rt::Symbol& name) { return pv_has(o, name) ? rt::access(o, name) : Value(); }
@@ -223,7 +223,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
 }
 
 Value PDCVOUCHER::POSTINIT(rt::Args) {
-    const std::string id = tables::global_text(::PDCVOUCHER::Msg::MACHINEID());
+    const std::string id = tables::global_text(GLOBALCONSTCLASS::Msg::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
     auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT");
@@ -255,8 +255,8 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     Value b(""), r(""), i("");
     RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
     BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
-    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(::PDCVOUCHER::Msg::REBATEAC());
-    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(::PDCVOUCHER::Msg::INTRAC());
+    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(GLOBALCONSTCLASS::Msg::REBATEAC());
+    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(GLOBALCONSTCLASS::Msg::INTRAC());
     pv_set(vt, ui::TBTABLESLE::Msg::DISPLAYVALUE(), Value("   "));
     if (deposit()) pv_set(bank, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(BANKAC));
     pv_set(rebate, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(REBATEAC));

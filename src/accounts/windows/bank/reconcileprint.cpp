@@ -2,7 +2,6 @@
 
 #include "accounts/daybooks/acjbook.names.h"
 #include "accounts/names.control.h"
-#include "accounts/names.setting.h"
 #include "accounts/names.var.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/names.control.h"
@@ -10,6 +9,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
@@ -19,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.setting.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/names.field.h"
@@ -28,12 +27,12 @@
 using rt::Value;
 
 Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
-    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::accounts::setting::IDATE());
-    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, names::trade::setting::LDATE());
+    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE());
+    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE());
     LASKACCOUNT = !a[2].is_string();
     CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
-    rt::assign(GOGLOBALCONST, names::accounts::setting::IDATE(), from);
-    rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), upto);
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), from);
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), upto);
     DATEFROM = from;
     DATEUPTO = upto;
     PRINTPAGE = false;

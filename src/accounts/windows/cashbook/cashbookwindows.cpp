@@ -9,11 +9,11 @@
 #include "accounts/windows/cashbook/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
-#include "accounts/windows/names.setting.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -44,7 +44,6 @@
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -81,7 +80,7 @@ constexpr ui::ColumnDecl kColumns[] = {{"Date", "CBDATE", 8}};
 Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKWINDOW());
     rt::Array structure{Value(rt::Array{Value("CBDATE"), Value("D"), Value(8), Value(0)})};
-    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE())})};
+    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())})};
     Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
     rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
@@ -209,7 +208,7 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
 
 Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     using namespace CASHBOOKWINDOW_decl;
-    rt::assign(GOGLOBALCONST, names::accounts_windows::setting::FLAGG(), Value(true));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
@@ -234,7 +233,8 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
             rt::send(g, ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
     }
     ui::TBFORM::POSTINIT(a);
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE(), rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE(),
+              rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     SETSCOPE({Value(false)});
     rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
     return Value(true);

@@ -13,9 +13,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -819,10 +819,10 @@ Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
     const int width = std::min(
         250,
-        static_cast<int>(util::setting_of(GOGLOBALCONST, names::core::setting::SCREENWIDTH(), Value(800)).as_long()));
+        static_cast<int>(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_long()));
     const int height = std::min(
         400,
-        static_cast<int>(util::setting_of(GOGLOBALCONST, names::core::setting::SCREENHEIGHT(), Value(600)).as_long()));
+        static_cast<int>(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600)).as_long()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(width), Value(height)});
 }
 

@@ -1,10 +1,10 @@
 #include "accounts/windows/daybooks/multicolumnprint.h"
 
 #include "accounts/daybooks/multicolumn.names.h"
-#include "accounts/names.setting.h"
 #include "accounts/windows/names.control.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/dbf/names.cls.h"
@@ -12,13 +12,12 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.setting.h"
 
 using rt::Value;
 
 Value BK_PRINTCOL::EXPOSE(rt::Args a) {
-    book_ = {.from = core::setting(GOGLOBALCONST, ::names::accounts::setting::IDATE()),
-             .upto = core::setting(GOGLOBALCONST, ::names::trade::setting::LDATE()),
+    book_ = {.from = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE()),
+             .upto = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE()),
              .code = rt::string_or_empty(a[0]),
              .name = rt::string_or_empty(a[1]),
              .type = rt::string_or_empty(a[2]),

@@ -11,8 +11,8 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -36,7 +36,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 namespace ex = accounts::expenses;
@@ -279,7 +278,7 @@ Value DLYHDRWINDOW::TBINIT(rt::Args) {
     expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(),
                                   Value(static_cast<double>(ex::next_template_number())));
     expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE(),
-                                  rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+                                  rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(std::string(7, ' ')));
     expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(std::string(30, ' ')));
     expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(0.0));
@@ -610,7 +609,7 @@ Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
              {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
                               Value(rt::Array{Value("Daily"), Value("D")})})});
     expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS(), Value("M"));
-    const Value today = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    const Value today = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     if (d.month != 0) {
         expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(),
@@ -655,7 +654,7 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
     if (MNTHARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
         MNTHARRAY = rt::Array();
         MNTHRNGARRAY = rt::Array();
-        const Value start = rt::access(GOGLOBALCONST, names::core::setting::STARTFY());
+        const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
         for (const ex::Month& m : ex::financial_months(start.is_date() ? start.date_value() : 0)) {
             MNTHARRAY.add(Value(rt::Array{Value(m.text)}));
             MNTHRNGARRAY.add(Value(rt::Array{Value(m.text), Value(true), Value::date(m.first), Value::date(m.last),

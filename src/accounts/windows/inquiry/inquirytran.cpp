@@ -13,9 +13,9 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.fn.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
@@ -31,7 +31,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -793,7 +792,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
         iq::View v;
         if (condition_)
             v = iq::monthly_totals(*condition_,
-                                   rt::date_or_zero(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())),
+                                   rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())),
                                    rt::date_or_zero(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT())));
         MNARRAY = it_rows(v.rows);
         show_balance_rows(
@@ -808,7 +807,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
 bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
     namespace iq = accounts::inquiry;
     const bool accounts = rt::is_true(by_account);
-    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::CASH()));
+    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()));
     iq::View v, ac;
     if (condition_) v = iq::flow(*condition_, cash, accounts, &ac);
     MNACARRAY = it_rows(ac.rows);

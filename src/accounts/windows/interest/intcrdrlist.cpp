@@ -4,6 +4,7 @@
 #include "accounts/windows/interest/intcrdrlist.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -19,7 +20,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -117,8 +117,8 @@ Value INTCRDRBROWSER::PBOK(rt::Args) {
     if (!rows) return Value(false);
     const long at = rows->recno();
     const auto made = accounts::interest::make_notes(
-        *rows, rt::string_or_empty(VNTYPE), core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::INTRAC())));
+        *rows, rt::string_or_empty(VNTYPE), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRAC())));
     if (!made.error.empty()) util::error_box(made.error, Value(this));
     if (at > 0) rows->go_to(at);
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());

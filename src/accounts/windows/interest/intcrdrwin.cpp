@@ -6,7 +6,7 @@
 #include "accounts/windows/interest/names.cls.h"
 #include "admin/names.field.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -14,7 +14,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "trade/vatwork.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
@@ -82,12 +81,12 @@ Value INTCRDRWIN::POSTINIT(rt::Args a) {
                           {Value(::INTCRDRWIN::Msg::MVTSERIES()), Value(::INTCRDRWIN::Msg::MVTTYPE()),
                            Value(::INTCRDRWIN::Msg::MCONDUEAMT()), Value(::INTCRDRWIN::Msg::MINTRATE())});
     intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEFROM(),
-                              core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+                              core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
     intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEUPTO(), Value::date(util::current_date()));
     intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMINTRATE(),
                               number(MINTRATE) != 0
                                   ? MINTRATE
-                                  : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
+                                  : Value(number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()))));
     intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT(),
                               number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
     Value types = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());

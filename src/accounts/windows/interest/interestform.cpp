@@ -13,9 +13,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -40,7 +40,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/names.upper.h"
 #include "util/seqno.h"
 
@@ -381,7 +380,7 @@ Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
                           start.is_date() ? start : Value::date(util::current_date()));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
@@ -548,8 +547,8 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
     DBFSERVER* accounts = served(ACCOUNT);
     if (!lines || !ledger || !accounts) return Value(false);
     rt::Ref<INTERESTCALCWINDOW> keep(this);
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
-    const Value eps = core::setting(GOGLOBALCONST, ::names::util::setting::EPSILON(), Value(0.01));
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    const Value eps = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     // A new statement's header row is stored before its first line.
     auto store_header = [this] {
         if (!APPENDRECORD) return true;
@@ -563,7 +562,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
 Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
     DBFSERVER* lines = served(IDETAIL);
     if (!lines) return Value(false);
-    const Value eps = core::setting(GOGLOBALCONST, ::names::util::setting::EPSILON(), Value(0.01));
+    const Value eps = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
     if (!totals) return Value(false);
     show_totals(totals->product, totals->interest);

@@ -4,9 +4,9 @@
 #include "accounts/windows/interest/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
@@ -40,7 +40,7 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
         ui::use_columns(Value(g), headers, INTERESTCALCBROWSER_decl::kColumns);
     if (headers.is_object()) rt::send(headers, dbf::msg::GOBOTTOM());
     if (a[3].is_logical()) LBANKRECON = a[3].logical_value();
-    TBDIRECTADDFLAG = core::flag(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE());
+    TBDIRECTADDFLAG = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE());
     return ui::TBTABLE::POSTINIT({a[0], a[1], headers, Value()});
 }
 

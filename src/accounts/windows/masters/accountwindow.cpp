@@ -8,7 +8,6 @@
 #include "accounts/windows/masters/accountwindow.names.h"
 #include "accounts/windows/masters/addresses.names.h"
 #include "accounts/windows/masters/names.cls.h"
-#include "accounts/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -24,7 +23,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
@@ -245,7 +243,7 @@ Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
     PALLOWALL = LLOCKOVERRIDE;
     Value lookup = ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME());
     rt::send(lookup, ::names::reports::msg::CREATETABLE());
-    const Value closing = core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0));
+    const Value closing = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0));
     rt::assign(lookup, ui::TBBROWSER::Msg::TBFILTER(),
                Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
     return r;
@@ -253,8 +251,8 @@ Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
 
 Value ACCOUNTWINDOW::TBINIT(rt::Args a) {
     enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), true);
-    const int width = static_cast<int>(ACCOUNTWINDOW_decl::number(
-        core::setting(GOGLOBALCONST, ::names::settings::setting::PARTYNAMEWIDTH(), Value(30))));
+    const int width = static_cast<int>(
+        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), Value(30))));
     put(ACCOUNTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
     put(ACCOUNTWINDOW::Ctl::ODCMACNAME(), Value(std::string(width > 0 ? width : 30, ' ')));
     put(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), Value(std::string(20, ' ')));
@@ -304,8 +302,7 @@ Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
         modify ? TBTOOLBARENABLE({Value(b)}) : TBTOOLBARDISABLE({Value(b)});
     const bool may_edit =
         ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER(), Value(false))) ||
-        ACCOUNTWINDOW_decl::truthy(
-            core::setting(GOGLOBALCONST, ::names::accounts_windows::setting::EDITACOPBAL(), Value(false)));
+        ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EDITACOPBAL(), Value(false)));
     enable(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), may_edit);
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -361,7 +358,7 @@ bool ACCOUNTWINDOW::GENACISNO() {
 
 bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
     const double closing =
-        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, ::names::settings::setting::CLSTKSNO(), Value(0)));
+        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0)));
     const Value sc = get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO());
     const double n = ACCOUNTWINDOW_decl::number(sc);
     std::string refusal;

@@ -10,7 +10,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
@@ -162,7 +162,7 @@ Value BILLBYBILLOPBALWINDOW::TBINIT(rt::Args) {
     rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
     rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(0.0));
     rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value("Dr"));
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE(),
                start.is_date() && start.date_value() > 0 ? Value::date(start.date_value() - 1) : Value::empty_date());
     rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(), Value::empty_date());

@@ -9,7 +9,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.names.h"
@@ -94,7 +94,7 @@ void enable(const Value& control, bool on) {
 }
 
 std::string caption_day() {
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last = start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
     return last ? rt::dtoc(last, "dd/mm/yyyy") : std::string(10, ' ');
 }

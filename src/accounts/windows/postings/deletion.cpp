@@ -5,9 +5,9 @@
 #include "accounts/windows/postings/deletion.names.h"
 #include "accounts/windows/postings/periodrows.h"
 #include "admin/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.control.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
@@ -20,14 +20,13 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
 // ---- DELETEPOSTING ---------------------------------------------------------------------------
 
 Value DELETEPOSTING::SHOW() {
-    const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     MDATEFROM = MDATEUPTO = today;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
@@ -101,8 +100,8 @@ const rt::Class& DELETEPOSTING::static_class() {
 
 Value DELPOSTING::SHOW(const Value& owner) {
     OOWNER = owner;
-    IDATE = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(

@@ -8,9 +8,9 @@
 #include "accounts/windows/postings/names.cls.h"
 #include "admin/names.cls.h"
 #include "core/appid.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -123,7 +123,7 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
         core::ui().error_box(GOMAINWINDOW, "Select Company");
         return false;
     }
-    const Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
+    const Value app = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         if (!a->EXECUTABLEDIR().empty()) dir = a->ADDEXECPATH(Value(dir));
     trade::HistoryUpdate u;

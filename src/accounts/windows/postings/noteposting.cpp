@@ -5,8 +5,8 @@
 #include "accounts/serieslist.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/postings/periodrows.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
@@ -32,7 +32,7 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
+    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     core::add_param_rows(OPARAMWIN, {{.row = 3,

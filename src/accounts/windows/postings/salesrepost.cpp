@@ -5,8 +5,8 @@
 #include "accounts/serieslist.h"
 #include "accounts/windows/postings/periodrows.h"
 #include "admin/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -24,7 +24,7 @@ Value SALESPOST::SHOW(const Value& kind) {
     LDIRECTFLAG = false;
     MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
+    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(names::admin::setting::DISTPRMPT()))

@@ -10,8 +10,8 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -19,7 +19,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
@@ -241,7 +240,7 @@ Value DEPBROWSER::POSTINIT(rt::Args a) {
         rt::send(s, dbf::msg::GOBOTTOM());
         if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DEPWINDOW_decl::kListColumns);
     }
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE()));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
 
@@ -336,8 +335,8 @@ Value DEPWINDOW::TBINIT(rt::Args a) {
     put(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), Value(GENDEPNO(Value(MSR))));
     enable(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), true);
     put(*this, DEPWINDOW::Ctl::ODCMDPDATE(), Value::date(rt::today()));
-    put(*this, DEPWINDOW::Ctl::ODCMDPFROMDATE(), core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    put(*this, DEPWINDOW::Ctl::ODCMDPTODATE(), core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    put(*this, DEPWINDOW::Ctl::ODCMDPFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
+    put(*this, DEPWINDOW::Ctl::ODCMDPTODATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
     put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), Value(std::string(35, ' ')));
     for (const rt::Symbol& m : {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3(),
                                 DEPWINDOW::Ctl::ODCMDATE4()})
@@ -369,8 +368,8 @@ Value DEPWINDOW::TBSHOW(rt::Args a) {
         put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
         for (const rt::Symbol& m :
              {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3()})
-            depw_set_text(*this, m, depw_day(::names::core::setting::ENDFY(), 0));
-        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day(::names::core::setting::STARTFY(), -1));
+            depw_set_text(*this, m, depw_day(GLOBALCONSTCLASS::Msg::ENDFY(), 0));
+        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
     }
     return ui::TBFORM::TBSHOW(a);
 }
@@ -476,12 +475,12 @@ Value DEPDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day(::names::core::setting::STARTFY(), 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day(::names::core::setting::STARTFY(), -1));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
     for (const rt::Symbol& m :
          {DEPDETAILWINDOW::Ctl::ODCMDATE1(), DEPDETAILWINDOW::Ctl::ODCMDATE2(), DEPDETAILWINDOW::Ctl::ODCMDATE3()})
-        depw_set_text(*this, m, depw_day(::names::core::setting::ENDFY(), 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day(::names::core::setting::STARTFY(), -1));
+        depw_set_text(*this, m, depw_day(GLOBALCONSTCLASS::Msg::ENDFY(), 0));
+    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
     return ui::TBFORM::TBFORMAT(a);
 }
 

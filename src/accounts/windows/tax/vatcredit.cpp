@@ -6,6 +6,7 @@
 #include "accounts/windows/tax/vatcredit.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
@@ -22,7 +23,6 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -71,7 +71,7 @@ using namespace taxforms;
 namespace vcw_calc = accounts::vatcredit;
 
 Value vcw_working_date() {
-    return core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
 }
 
 }  // namespace vatcreditwin_cpp

@@ -6,7 +6,7 @@
 #include "accounts/windows/tax/vatformmenus.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -1421,7 +1421,7 @@ void close_on_escape(ui::TBDATAWINDOW& w, gui::KEYEVENT* e) {
 
 // The version text of the application object begins with "C".
 bool version_text_is_c() {
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
     const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
     return !v.empty() && v[0] == 'C';

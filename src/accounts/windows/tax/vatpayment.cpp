@@ -7,6 +7,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -29,7 +30,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -225,7 +225,7 @@ Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
                  })),
                  Value("VP_SR"));
     put(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
-    const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
+    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMFROMDATE(), VATPAYMENTWINDOW::Ctl::ODCMTODATE(),
                                 VATPAYMENTWINDOW::Ctl::ODCMDUEDATE(), VATPAYMENTWINDOW::Ctl::ODCMDPDATE(),
                                 VATPAYMENTWINDOW::Ctl::ODCMINTDATE()})

@@ -11,8 +11,8 @@
 #include "accounts/windows/tax/vatsumlink.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -35,7 +35,6 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -208,8 +207,8 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         vslw_show(*this, 1, rows);
     } else if (n == 2) {
         MDATEARRAY = GETRECDETAILS({Value(2), a[1], a[2], a[3], a[4],
-                                    core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
-                                    core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE())});
+                                    core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+                                    core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
         const Value month = vslw_current(*this, 1, ::names::accounts_windows::control::MNMONTH());
         const int64_t wanted = month.is_string() ? std::atoll(rt::alltrim(month.string_value()).c_str()) : -1;
         rt::Array shown;

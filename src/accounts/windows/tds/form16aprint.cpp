@@ -8,15 +8,14 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "reports/names.setting.h"
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
@@ -45,8 +44,8 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
             ACARRAY.add(Value(rt::Array{Value("")}));
             ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
         }
-        take({.from = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()),
-              .upto = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY()),
+        take({.from = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
+              .upto = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()),
               .accounts = {code},
               .certificate = static_cast<int64_t>(accounts::tds::fields::number_of(a[2]))});
         rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
@@ -59,7 +58,7 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
 }
 
 Value FORMTDS16A::DRAWWINDOW(rt::Args a) {
-    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX()));
+    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()));
     LADDGRID = false;
     if (LDIRECT) return Value(true);
     LGETDATERANGE = true;

@@ -12,8 +12,8 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -26,7 +26,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
@@ -37,7 +36,6 @@
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -347,7 +345,7 @@ void pair_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name, b
                  {rt::access(c, ::names::accounts::var::TBTABLE()), Value(), Value(enter)});
 }
 
-Value today() { return core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE(), Value::date(rt::today())); }
+Value today() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today())); }
 
 }  // namespace tdswindows_cpp
 
@@ -443,9 +441,9 @@ Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
                                 TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()})
         put(*this, m, Value(rt::space(40)));
     const std::string higher =
-        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::HEDUCESSAC())), 7);
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HEDUCESSAC())), 7);
     const std::string edu =
-        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, ::names::settings::setting::EDUCESSAC())), 7);
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EDUCESSAC())), 7);
     put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), Value(higher));
     put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME(), Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
     put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), Value(edu));
@@ -741,7 +739,7 @@ Value TDSHDRWINDOW::TBINIT(rt::Args a) {
          {TDSHDRWINDOW::Ctl::ODCMPANNO(), TDSHDRWINDOW::Ctl::ODCMNATURE(), TDSHDRWINDOW::Ctl::ODCMFIRST(),
           TDSHDRWINDOW::Ctl::ODCMSECOND(), TDSHDRWINDOW::Ctl::ODCMTHIRD(), TDSHDRWINDOW::Ctl::ODCMFOURTH()})
         put(*this, m, Value(rt::space(20)));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
     put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
     put(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE(), today());
     put(*this, TDSHDRWINDOW::Ctl::ODCMPLACE(), Value(rt::space(30)));
@@ -757,7 +755,7 @@ Value TDSHDRWINDOW::TBREAD(rt::Args a) {
     put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
         Value(rt::padr(ACCOUNTNAME(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 40)));
     show_pan();
-    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY()));
+    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
     put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
     focus(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC());
     return ui::TBFORM::TBREAD(a);

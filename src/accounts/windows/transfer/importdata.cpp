@@ -8,8 +8,8 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
@@ -24,7 +24,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.setting.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
@@ -135,7 +134,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .caption_width = 5,
                         .field = names::accounts::setting::IDATE(),
                         .field_width = 9,
-                        .value = setting(names::accounts::setting::IDATE()),
+                        .value = setting(GLOBALCONSTCLASS::Msg::IDATE()),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
         rows.push_back({.row = row++,
@@ -144,7 +143,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .caption_width = 5,
                         .field = ::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
-                        .value = setting(names::trade::setting::LDATE()),
+                        .value = setting(GLOBALCONSTCLASS::Msg::LDATE()),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
     }
@@ -167,7 +166,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
 
 Value IMPORTDATA::POSTINIT(const Value& dialog) {
     const std::string own_name = rt::rtrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::NAME())));
-    const int32_t last_day = import_day(setting(names::core::setting::SDATE())) - 1;
+    const int32_t last_day = import_day(setting(GLOBALCONSTCLASS::Msg::SDATE())) - 1;
     Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
         const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
         const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});

@@ -4,6 +4,7 @@
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/opbaldiffwin.names.h"
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -15,7 +16,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
-#include "settings/names.setting.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
@@ -103,8 +103,7 @@ Value OPBALDIFFWIN::INIT(rt::Args a) {
 }
 
 Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
-    const std::string code =
-        rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::LASTYEARCOIS()));
+    const std::string code = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LASTYEARCOIS()));
     const std::string folder = accounts::transfer::company_folder(code);
     rt::Array rows;
     try {

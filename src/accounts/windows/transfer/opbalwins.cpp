@@ -11,7 +11,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -236,7 +236,7 @@ void enable(rt::Object& w, const rt::Symbol& member, bool on) {
 void box(const std::string& caption, const std::string& text) { core::ui().info_box(GOMAINWINDOW, caption, text); }
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
         return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return os::program_dir();
@@ -269,7 +269,7 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(std::string()));
     const std::string current =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t day_before = start.is_date() ? start.date_value() - 1 : 0;
     const Value condition(rt::make_block([current, day_before](rt::Args b) {
         const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
@@ -324,7 +324,7 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     if (companies && companies->seek(Value(picked), false)) {
         isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
-        const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+        const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object())
             folder = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
     }

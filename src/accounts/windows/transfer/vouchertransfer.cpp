@@ -4,6 +4,7 @@
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/names.msg.h"
 #include "accounts/windows/transfer/vouchertransfer.names.h"
+#include "core/globalconst.names.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
@@ -63,8 +64,8 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
     SR = direction;
     const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
-    IDATE = util::setting_of(GOGLOBALCONST, ::FASTIMPORT::Msg::IDATE(), Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value::empty_date());
     return rt::is_true(core::show_param_dialog(
         {.owner = owner,
          .rows = {{.row = 1,

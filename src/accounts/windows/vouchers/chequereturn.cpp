@@ -8,9 +8,9 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -34,7 +34,6 @@
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/ui.h"
 
@@ -77,15 +76,15 @@ Value CHEQUERETURN::POSTINIT(rt::Args a) {
     VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR")));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
-    MACHINEID = cr_text(core::setting(GOGLOBALCONST, names::core::setting::MACHINEID()));
+    MACHINEID = cr_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()));
     if (!MACHINEID.empty()) MACHINEID[0] = static_cast<char>(static_cast<unsigned char>(MACHINEID[0]) + 128);
     return PARAMETERDATAWINDOW::POSTINIT(a);
 }
 
 Value CHEQUERETURN::SHOW(rt::Args) {
     Value self(this);
-    DATEFROM = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
-    DATEUPTO = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    DATEFROM = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    DATEUPTO = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (!DATEUPTO.is_date()) DATEUPTO = Value::date(rt::today());
     using core::ParamKind;
     core::add_param_rows(self, {{.row = 0.9,
@@ -177,7 +176,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
 
     std::vector<Value*> saved{&BANKAC, &VTSERIES, &DATEFROM};
     RESTPARAMSREP(Value(kParams), saved);
-    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     if (VTSERIES.is_string()) rt::assign(type, gui::msg::VALUE(), VTSERIES);
     if (BANKAC.is_string() && !rt::alltrim(cr_text(BANKAC)).empty() &&
         ui::prop(bank, names::accounts::var::TBTABLE()).is_object())
@@ -343,7 +342,7 @@ bool CHEQUERETURN::GLOBALDELVHNO() {
 }
 
 bool CHEQUERETURN::POSTVOUCHER() {
-    Value date = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+    Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (!date.is_date()) date = Value::date(rt::today());
     const std::string series = rt::padr(cr_text(VTSERIES), 3);
     std::string numbers, trouble;

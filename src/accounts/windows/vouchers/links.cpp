@@ -13,7 +13,7 @@
 #include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -340,7 +340,7 @@ Value LINKBROWSER::INIT(rt::Args a) {
         rt::assign(LINKTBL, names::tables_accounts::cls::GRLEDGER(), GRLEDGER_);
     }
     MACISNO = std::string(7, ' ');
-    MDATE = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    MDATE = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     MGLAMOUNT = MGLLINK = MGLLINKED = 0;
     UPDATEHERE = true;
     ui::TBTABLE::INIT({a[0], a[1], LINKTBL, a[3]});

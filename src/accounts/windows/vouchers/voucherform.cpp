@@ -8,7 +8,6 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.fn.h"
 #include "accounts/windows/names.msg.h"
-#include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.value.h"
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
@@ -19,9 +18,9 @@
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -41,7 +40,6 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -62,7 +60,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -285,7 +282,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     if (!ui::is_a(TBMASTERBROWSER, ::names::accounts_windows_vouchers::cls::VOUCHERBROWSER()))
         throw rt::Error::make(rt::EG_ARG, "VOUCHERWINDOW", "The voucher form opens only from the voucher list");
     CREATELOGENTRY = true;
-    rt::assign(GOGLOBALCONST, ::names::accounts_windows::setting::FLAGG(), Value(true));
+    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                        {Value(), Value(), Value(), Value(), Value("AC_SR")}));
     VNTYPE = Value(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
@@ -298,7 +295,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     MRVDEC = 0;
     MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
     MRVPICT = "@A";
-    if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
+    if (!rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES())))
         rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), gui::msg::DISABLE());
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOW());
@@ -346,13 +343,13 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
 // no master account. Sizes stay as laid out when the screen-resolution
 // setting scales the windows.
 void VOUCHERWINDOW::grid_size(bool tall) {
-    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, ::names::core::setting::LSETRESOLUTION()))) return;
+    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))) return;
     const Value size = tall ? JVBROWSERSIZE : MABROWSERSIZE;
     if (size.is_object()) rt::assign(TBDETAILBROWSER, gui::msg::SIZE(), size);
 }
 
 void VOUCHERWINDOW::master_edits(bool enabled) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES()));
     rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
@@ -362,7 +359,7 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
     rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::ENABLE());
     const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0) {
-        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
+        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
         put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
             Value(
                 rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES())), 3)));
@@ -502,7 +499,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     }
     const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0)
-        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, ::names::util::setting::CURRENTDATE()));
+        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     PVTSERIES = sr;
     MACDRFLAG = found && rt::is_true(type(VNTYPE::Fld::VTACDRCRFL()));
     MACEDIT = found && rt::is_true(type(VNTYPE::Fld::VTACEDITFL()));
@@ -754,7 +751,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         throw rt::Error::make(rt::EG_WRITE, "", error.empty() ? "The voucher was not saved." : error);
     // A cash account the voucher leaves in credit is told of, as each
     // balance change of its lines would.
-    const Value cash = core::setting(GOGLOBALCONST, ::names::settings::setting::CASH());
+    const Value cash = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH());
     bool touches = rt::string_or_empty(cash) == v.master;
     for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
     if (touches && ACCOUNT.is_object())

@@ -14,6 +14,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -30,7 +31,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
@@ -206,7 +206,7 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
                      {names.is_object() ? names : list});
         }
     }
-    if (!rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES())))
+    if (!rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES())))
         rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::DISABLE());
     if (cheque_voucher() && rt::is_class(::names::accounts_windows::upper::CHEQUEBROWSER())) {
         rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::reports::msg::CREATETABLE());
@@ -287,7 +287,7 @@ Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value VOUCHERDETAILWINDOW::TBFORMAT(rt::Args a) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, ::names::settings::setting::WITHCODES()));
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES()));
     rt::send(ctl(codes ? VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO() : VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()),
              gui::msg::SETFOCUS());
     const bool cheque = cheque_voucher();

@@ -6,6 +6,7 @@
 #include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
@@ -52,7 +52,7 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::settings::setting::DIRECTADDMODE()));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
     ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
     if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
     return Value(true);

@@ -8,9 +8,9 @@
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "declared_classes/admin_closing_windows.h"
 #include "platform/dbf/names.cls.h"
@@ -53,7 +53,7 @@ private:
 Value CLOSEDATA::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a.size() > 0 ? a[0] : Value()}));
     const Value logical = DBFSERVER::spec(names::platform_dbf::cls::LOGICFS());
-    const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
+    const Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
     auto box = [&](double row, const char* caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,

@@ -11,9 +11,9 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
@@ -61,7 +61,7 @@ void ib_fill(const Value& window, bool by_name) {
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const std::string own_name =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([=](rt::Args b) {
         const std::string code =

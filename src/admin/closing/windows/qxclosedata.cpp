@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -20,7 +21,6 @@
 #include "settings/names.setting.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -33,7 +33,7 @@ namespace closing_windows {
 
 namespace {
 
-bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX())); }
+bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())); }
 
 std::string years_of(const Value& start, const Value& end) {
     auto year = [](const Value& d) {

@@ -13,9 +13,9 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
@@ -115,7 +115,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 Value IMPPDBAL::POSTINIT(const Value& window) {
     PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), Value("PC_CD"), true));
     const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
-    const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([own, last_day](rt::Args b) {
         const std::string code = rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")})));

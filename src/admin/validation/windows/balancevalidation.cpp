@@ -9,6 +9,7 @@
 #include "admin/validation/windows/names.msg.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -17,7 +18,6 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/names.setting.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/dialogs/names.cls.h"
@@ -58,8 +58,7 @@ std::string batch_word() {
 Value row_of(std::initializer_list<Value> v) { return Value(rt::Array(v)); }
 
 int bhno_width() {
-    const Value w =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : Value();
+    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     return w.is_number() && w.as_int() > 0 ? static_cast<int>(w.as_int()) : 10;
 }
 

@@ -1,6 +1,7 @@
 #include "designer/windows/report/repprintface.h"
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/names.msg.h"
@@ -22,7 +23,6 @@
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -76,7 +76,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
-                initial = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
+                initial = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
             else if (spec == "LOGICALFS")
                 initial = Value(false);
             const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
@@ -272,7 +272,8 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     namespace x = ::names::tables_exchange::cls;
     namespace s = ::names::tables_second_edition_stock::cls;
     const std::string branch = branch_id();
-    const Value start = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::core::setting::STARTFY()) : Value();
+    const Value start =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
     const int32_t first = start.is_date() ? start.date_value() : 0;
     const int32_t last = last_day.is_date() ? last_day.date_value() : 0;
     std::string problem;

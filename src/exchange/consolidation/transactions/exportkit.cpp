@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
@@ -78,8 +78,7 @@ std::string name_with_packing(DBFSERVER& products) {
 }
 
 int batch_number_width() {
-    const Value w =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : Value();
+    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     return w.is_number() && w.number_value() > 0 ? static_cast<int>(w.number_value()) : 10;
 }
 

@@ -6,7 +6,7 @@
 #include "admin/users.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/adjustments.h"
@@ -27,7 +27,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace consolidation {
@@ -57,8 +56,8 @@ std::string work_file(const std::string& table) {
 PeriodCheck check_period(const Value& from_edit, const Value& upto_edit, const Value& last_sent, bool accounts_user) {
     PeriodCheck c;
     const int32_t from = day_of(from_edit), upto = day_of(upto_edit);
-    const int32_t start = day_of(global(::names::core::setting::STARTFY()));
-    const int32_t end = day_of(global(::names::core::setting::ENDFY()));
+    const int32_t start = day_of(global(GLOBALCONSTCLASS::Msg::STARTFY()));
+    const int32_t end = day_of(global(GLOBALCONSTCLASS::Msg::ENDFY()));
     const int32_t opening = start - 1;
     if (from < opening || (end != 0 && upto > end)) {
         c.kind = PeriodCheck::Kind::Error;
@@ -66,7 +65,7 @@ PeriodCheck check_period(const Value& from_edit, const Value& upto_edit, const V
         c.text = "Date Out of Financial Year";
         return c;
     }
-    const int32_t today = day_of(global(::names::util::setting::CURRENTDATE()));
+    const int32_t today = day_of(global(GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     if (from > today || upto > today) {
         c.kind = PeriodCheck::Kind::Information;
         c.title = "Information";

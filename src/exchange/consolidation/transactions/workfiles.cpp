@@ -4,7 +4,7 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -14,7 +14,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 
 namespace consolidation {
@@ -103,8 +102,7 @@ const Layout* layout_of(const std::string& table) {
 }
 
 int batch_width() {
-    const Value w =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, ::names::settings::setting::BHNOWIDTH()) : Value();
+    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     const int64_t n = w.is_number() ? w.as_int() : 0;
     return n > 0 ? static_cast<int>(n) : 10;
 }
@@ -121,7 +119,7 @@ std::string branch_id() {
 
 rt::Value opening_date() {
     const Value start =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, ::names::core::setting::STARTFY()) : Value();
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
     if (!start.is_date() || start.date_value() == 0) return Value::empty_date();
     return Value::date(start.date_value() - 1);
 }

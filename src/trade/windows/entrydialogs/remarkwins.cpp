@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.setting.h"
 #include "trade/windows/entrydialogs/names.field.h"
@@ -73,7 +73,7 @@ rt::Symbol rw_clicked(gui::EVENT* e) {
 }
 
 int rw_batch_width() {
-    const Value v = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+    const Value v = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 10;
     return w > 0 ? w : 10;
 }

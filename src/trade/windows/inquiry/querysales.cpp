@@ -8,7 +8,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
@@ -270,7 +270,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_folder);
         return false;
     }
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && !dir.empty())
         dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     else if (!dir.empty() && !os::has_folder(dir))
@@ -415,7 +415,7 @@ Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     if (!rows || rows->eof()) return Value();
     const Value sr = rows->NOIVARGET(EXSTOCK::Fld::STSR()), no = rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
                 day = rows->NOIVARGET(EXSTOCK::Fld::STDATE()), series = rows->NOIVARGET(STOCK::Fld::STSERIES());
-    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value()));
+    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value()));
     if (rt::date_or_zero(day) < start) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();

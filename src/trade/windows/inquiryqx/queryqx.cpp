@@ -9,7 +9,7 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/names.setting.h"
+#include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -54,7 +54,6 @@
 #include "ui/window/names.cls.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -132,7 +131,7 @@ private:
 
 // A company folder below the program folder unless it is absolute.
 std::string complete_folder(const std::string& folder) {
-    const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
+    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) return rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
     const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
     return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
@@ -162,8 +161,8 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     TOTBLARRAY = rt::Array();
     TRANSARRAY = rt::Array();
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    MSTARTDT = global(names::core::setting::STARTFY());
-    MENDDT = global(names::util::setting::CURRENTDATE());
+    MSTARTDT = global(GLOBALCONSTCLASS::Msg::STARTFY());
+    MENDDT = global(GLOBALCONSTCLASS::Msg::CURRENTDATE());
     OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
     const std::string batch = rt::alltrim(queryqx_cpp::sys_text(names::tables::setting::BHPRMPT())),
                       strip = rt::alltrim(queryqx_cpp::sys_text(names::tables_common::setting::STRIPPRMPT())),
@@ -200,7 +199,7 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     OCALLINGWIN = a[1];
     OWIN = a[10];
     MSTARTDT = a[5].is_nil() ? Value::date(0) : a[5];
-    MENDDT = empty_date(a[6]) ? global(names::util::setting::CURRENTDATE()) : a[6];
+    MENDDT = empty_date(a[6]) ? global(GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[6];
     // The calling entry's party is no party of the queried side: the first
     // run already covers every party, as the box will say.
     const std::string side = rt::string_or_text(a[7]);
@@ -228,7 +227,7 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const std::string product = a[6].is_nil() ? SELECTEDPD : rt::string_or_text(a[6]);
     const std::string batch = a[7].is_nil() ? std::string() : rt::string_or_text(a[7]);
     const Value first = a[8].is_nil() ? Value::date(0) : a[8];
-    const Value last = a[9].is_nil() ? global(names::util::setting::CURRENTDATE()) : a[9];
+    const Value last = a[9].is_nil() ? global(GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[9];
     const std::string year =
         a[10].is_nil() ? queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY()) : rt::string_or_text(a[10]);
     const bool supplier = rt::is_true(a[3]);
@@ -407,7 +406,7 @@ Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     const Value sr = rt::access(OSERVER, EXSTOCK::Fld::STSR()), no = rt::access(OSERVER, EXSTOCK::Fld::STSEQNO()),
                 day = rt::access(OSERVER, EXSTOCK::Fld::STDATE()),
                 series = rt::access(OSERVER, EXSTOCK::Fld::STSEQSR());
-    if (rt::date_or_zero(day) < rt::date_or_zero(global(names::core::setting::STARTFY()))) {
+    if (rt::date_or_zero(day) < rt::date_or_zero(global(GLOBALCONSTCLASS::Msg::STARTFY()))) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
     }

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/print/fmtreportac.names.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -83,8 +83,7 @@ template <class Base>
 Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
     if constexpr (!kFirstEdition) {
         RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(TBWINFMTREPORTAC::Msg::MPORT())});
-        if (GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(), Value(MPORT));
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
     }
     auto spec = [](const rt::Symbol& cls) { return Value(rt::create(cls)); };
     if (STOCKTBL.is_object())
@@ -153,7 +152,7 @@ Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
                                      {Value(names::trade_windows::control::ALLPD())}));
     if constexpr (!kFirstEdition) {
         MPORT = GOGLOBALCONST.is_object()
-                    ? rt::string_or_empty(rt::access(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))
+                    ? rt::string_or_empty(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))
                     : "";
         SAVEPARAMSUSER(Value(kPortSet), {Value(MPORT)});
     }

@@ -6,8 +6,8 @@
 #include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
@@ -57,8 +57,8 @@ void add_series(Fields f, const Value& letter) {
 
 Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_text) {
     f.direct = false;
-    f.from = year_day(names::core::setting::STARTFY());
-    f.to = year_day(names::core::setting::ENDFY());
+    f.from = year_day(GLOBALCONSTCLASS::Msg::STARTFY());
+    f.to = year_day(GLOBALCONSTCLASS::Msg::ENDFY());
     f.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value date = DBFSERVER::spec(names::platform_dbf::cls::DATEFS());
     std::vector<core::ParamRow> rows{{.row = 1,
