@@ -14,6 +14,7 @@
 
 #include "admin/curpcompany.h"
 #include "admin/register.h"
+#include "core/curcompany.names.h"
 #include "formats/defaults/docprint_testkit.h"
 
 namespace printeddocs_kit {
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         DocPrintFixture::SetUp();
         rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value("12, Main Road, Canada Corner, Nashik"));
-        rt::assign(GOCURCOMPANY, "SIGNAUTH"_sym, Value("Partner"));
+        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
         admin::register_classes();
         earlier_principal_ = GOCURPCOMPANY;
         GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));

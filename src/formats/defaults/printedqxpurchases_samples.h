@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/curcompany.names.h"
 #include "formats/defaults/docprint_qx_testkit.h"
 #include "formats/defaults/printeddocs_testkit.h"
 
@@ -20,7 +21,7 @@ using rt::Value;
 // The products the documents name, the company's signatory and the
 // documents' tables.
 inline void qx_purchase_tables() {
-    rt::assign(GOCURCOMPANY, "SIGNAUTH"_sym, Value("Partner"));
+    rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
     auto products = tablestest::make_server("C_PD1MST", Value(2));
     const char* rows[][3] = {
         {"P1", "PARACET 500 TAB", "10x10"}, {"CGH 12", "COUGH SYRUP 100ML", "100ML"}, {"A", "ANTACID GEL", "170ML"}};
