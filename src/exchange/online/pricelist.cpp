@@ -7,7 +7,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -133,7 +132,7 @@ void GETMDDISC(const std::string& tax_type, const std::string& group, const std:
                                 p + blank + blank, blank + g + blank, blank + blank + x, blank + blank + blank};
     for (const std::string& key : keys) {
         if (!t.seek(Value(key))) continue;
-        const double rate = tables::num(t.field(cash ? names::settings::setting::CASH() : C_DICMST::Fld::CREDIT()));
+        const double rate = tables::num(t.field(cash ? C_DICMST::Fld::CASH() : C_DICMST::Fld::CREDIT()));
         if (discount == 0) discount = rate;
         if (less == 0) less = tables::num(t.field(C_DICMST::Fld::LESS()));
         return;

@@ -14,7 +14,6 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
-#include "core/names.setting.h"
 #include "core/undolog.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/purchimport/stocklines.h"
@@ -959,9 +958,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     n.emplace_back(CNDTLLP::Fld::CDDATE(), r.date);
                     log.stage_append(*t.cndtl, std::move(n));
                 }
-                const double q1 = num(s.get(C_STOCK::Fld::TOTQTY1())),
-                             q2 = num(s.get(C_STOCK::Fld::TOTQTY2())), cf = num(s.get(C_STOCK::Fld::CONVFACTOR())),
-                             base = num(s.get(C_STOCK::Fld::SCHBASEQTY())),
+                const double q1 = num(s.get(C_STOCK::Fld::TOTQTY1())), q2 = num(s.get(C_STOCK::Fld::TOTQTY2())),
+                             cf = num(s.get(C_STOCK::Fld::CONVFACTOR())), base = num(s.get(C_STOCK::Fld::SCHBASEQTY())),
                              free = num(s.get(C_STOCK::Fld::SCHFREEQTY()));
                 const Value factor = s.get(C_STOCK::Fld::CONVFACTOR());
                 // The line moves its batch and product as the ledger counts
