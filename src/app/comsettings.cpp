@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.setting.h"
+#include "settings/qxconst.names.h"
 #include "util/context.h"
 #include "util/names.setting.h"
 
@@ -114,9 +115,9 @@ rt::Array VELTKNCOMTABARRAY() {
 }
 
 rt::Array VELTQXCOMTABARRAY() {
-    rt::Array rows = company_rows(core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF()));
+    rt::Array rows = company_rows(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF()));
     rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
-                         core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF())));
+                         core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
     return rows;
 }
 
@@ -125,9 +126,7 @@ rt::Array VELTKNTABARRAY() {
                      core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
 }
 
-rt::Array VELTQXTABARRAY() {
-    return velt_rows(Value(""), core::setting(GOQXCONST, names::settings_pages::setting::CONSTDBF()));
-}
+rt::Array VELTQXTABARRAY() { return velt_rows(Value(""), core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())); }
 
 bool INITKNCOMVELTVAR() {
     rt::Array rows = VELTKNCOMTABARRAY();

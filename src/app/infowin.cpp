@@ -13,7 +13,6 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -24,6 +23,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/names.cls.h"
+#include "settings/qxconst.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -294,9 +294,7 @@ Value open_window(rt::Object& main, const rt::Symbol& cls, const std::string& fo
     return Value(true);
 }
 
-std::string qx_folder() {
-    return core::flag(GOQXCONST, names::core::setting::BRASKVAT()) ? "C:\\QXVAT\\" : "C:\\QXWIN\\";
-}
+std::string qx_folder() { return core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT()) ? "C:\\QXVAT\\" : "C:\\QXWIN\\"; }
 
 }  // namespace infowin_parts
 

@@ -41,6 +41,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/qxconst.names.h"
 #include "tables/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
@@ -376,9 +377,8 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     if (edition == "QX") {
         rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("QX"));
         rt::Symbol menu = transfer ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
-                          : core::flag(GOQXCONST, names::core::setting::BRASKVAT())
-                              ? names::app::value::QZMAINMENU()
-                              : names::ui_framework::msg::MAINMENU();
+                          : core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT()) ? names::app::value::QZMAINMENU()
+                                                                                 : names::ui_framework::msg::MAINMENU();
         if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
         forward(TEMPCLASS::Msg::DEFINEQXMENU(), {menu_arg});
     } else {

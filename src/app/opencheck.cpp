@@ -52,6 +52,7 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
+#include "settings/qxconst.names.h"
 #include "settings/version.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
@@ -392,14 +393,13 @@ bool check_qx_data() {
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(kSeries));
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STRATEWIDTH(),
                core::setting(GOSYSCONST, ::names::core::setting::STRATEWIDTH()));
-    const bool vat = core::flag(GOQXCONST, ::names::core::setting::BRASKVAT());
+    const bool vat = core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
-    std::string constants =
-        rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, ::names::settings_pages::setting::CONSTDBF())));
+    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
-            rt::assign(GOQXCONST, ::names::settings_pages::setting::SYSADMIN(), Value(false));
+            rt::assign(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
             rt::assign(GOSYSCONST, ::names::ui_picklists::setting::BRASKASQZ(), Value(true));
         }
         if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {

@@ -15,7 +15,6 @@
 #include "core/globaltable.names.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -26,10 +25,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/qxconst.names.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/windows/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/names.msg.h"
 #include "ui/picklists/names.cls.h"
@@ -72,9 +71,9 @@ bool ask_quit_with_pending_sale() {
 // The second edition's counter-sale checks; TRUE lets the close go on.
 bool counter_sales_allow_close(bool& checked) {
     checked = false;
-    if (core::flag(GOQXCONST, names::core::setting::BRASKVAT())) return true;
+    if (core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT())) return true;
     const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
-    if (core::flag(GOQXCONST, names::trade_windows::setting::USERCNTSALES())) {
+    if (core::flag(GOQXCONST, QXCONSTCLASS::Msg::USERCNTSALES())) {
         if (!default_file("C_COUNT.Dbf")) return true;
         checked = true;
         Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),

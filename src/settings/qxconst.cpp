@@ -7,9 +7,6 @@ const rt::Class& QXCONSTCLASS::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         settings::SettingsDef<QXCONSTCLASS> d("QXCONSTCLASS");
         d.creatable();
-#define QXCONST_REGISTER(K, N) d.field(#N, &QXCONSTCLASS::N);
-        QXCONST_FIELDS(QXCONST_REGISTER)
-#undef QXCONST_REGISTER
         d.declared();
         return d.build();
     }();
@@ -36,9 +33,24 @@ void QXCONSTCLASS::INIT() {
 
 void QXCONSTCLASS::INITFILENAME() {
     CONSTDBF = "WQXCONST.DBF";
-#define QXCONST_NAME(N, FILE) N = FILE;
-    QXCONST_FORMATS(QXCONST_NAME)
-#undef QXCONST_NAME
+    WINVFMT = "WINVFMT.DBF";
+    WINVDFMT = "WINVDFMT.DBF";
+    WNACFMT = "WNACFMT.DBF";
+    WNACDFMT = "WNACDFMT.DBF";
+    WSRFMT = "WSRFMT.DBF";
+    WSRDFMT = "WSRDFMT.DBF";
+    WSALEFMT = "WSALEPLN.DBF";
+    WFORDFMT = "WORDWPLN.DBF";
+    WRCFMT = "WRCFMT.DBF";
+    WSINVFMT = "WSINVFMT.DBF";
+    SCHLNFMT = "SCHLNFMT.DBF";
+    RETOFMT = "RETOFMT.DBF";
+    RETNFMT = "RETNFMT.DBF";
+    PINVFMT = "PINVFMT.DBF";
+    PCHLNFMT = "PCHLNFMT.DBF";
+    CPURFMT = "CPURFMT.DBF";
+    RETTFMT = "RETTFMT.DBF";
+    RETMFMT = "RETMFMT.DBF";
 }
 
 namespace settings {

@@ -2,12 +2,12 @@
 
 #include "core/context.h"
 #include "core/defaults.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/fields.h"
 #include "settings/names.field.h"
+#include "settings/qxconst.names.h"
 #include "util/context.h"
 
 using rt::padr;
@@ -377,7 +377,7 @@ void SYSCONSTCLASS::INIT(const rt::Value& package) {
     if (!GOQXCONST.is_object())
         throw rt::Error::make(rt::EG_NOVAR, "SYSCONSTCLASS:INIT",
                               "The second edition's constants (GOQXCONST) must be created before the system constants");
-    if (rt::is_true(rt::access(GOQXCONST, names::core::setting::BRASKVAT())))
+    if (rt::is_true(rt::access(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT())))
         INITFORQZ();
     else
         INITFORBRASK();

@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "admin/closing/filelists.h"
-#include "admin/closing/names.setting.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/company.h"
@@ -33,6 +32,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/qxconst.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
 #include "util/context.h"
@@ -171,7 +171,7 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
         const char* parameters;
         std::vector<rt::Symbol> formats;
     };
-    namespace S = ::names::admin_closing::setting;
+    using S = QXCONSTCLASS::Msg;
     const Row rows[] = {
         {"WINVPRN.REP", {S::WINVFMT(), S::WINVDFMT()}},
         {"WNACPRN.REP", {S::WNACFMT(), S::WNACDFMT()}},

@@ -26,7 +26,6 @@ inline const rt::Symbol& POSTWHSALE() { return "POSTWHSALE"_sym; }
 inline const rt::Symbol& PRINTERCOL() { return "PRINTERCOL"_sym; }
 inline const rt::Symbol& REPLADJSR() { return "REPLADJSR"_sym; }
 inline const rt::Symbol& STFALLOW() { return "STFALLOW"_sym; }
-inline const rt::Symbol& SYSADMIN() { return "SYSADMIN"_sym; }
 inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
 inline const rt::Symbol& UNDERCHAR() { return "UNDERCHAR"_sym; }
 inline const rt::Symbol& WPOSTMETHOD() { return "WPOSTMETHOD"_sym; }
@@ -38,10 +37,8 @@ inline const rt::Symbol& EDITDISCTYPE() { return "EDITDISCTYPE"_sym; }
 inline const rt::Symbol& EDITLOTDISC() { return "EDITLOTDISC"_sym; }
 inline const rt::Symbol& EDITSCHDISC() { return "EDITSCHDISC"_sym; }
 inline const rt::Symbol& LINKPO() { return "LINKPO"_sym; }
-inline const rt::Symbol& LINKSQLDATA() { return "LINKSQLDATA"_sym; }
 inline const rt::Symbol& MULTIGODOWN() { return "MULTIGODOWN"_sym; }
 inline const rt::Symbol& MULTISERIES() { return "MULTISERIES"_sym; }
-inline const rt::Symbol& PENSION() { return "PENSION"_sym; }
 inline const rt::Symbol& SALEPRMPT() { return "SALEPRMPT"_sym; }
 inline const rt::Symbol& STOCKBASIS() { return "STOCKBASIS"_sym; }
 inline const rt::Symbol& TRADEPRMPT() { return "TRADEPRMPT"_sym; }

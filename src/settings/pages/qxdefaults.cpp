@@ -18,6 +18,7 @@
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/qxconst.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -576,7 +577,7 @@ void CSYSCONSTDEFAULTTAB::show_series() {
 rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
-    if (dq_qx(::names::settings_pages::setting::PENSION())) types.add(choice("Pensioners Shop", rt::Value("P")));
+    if (dq_qx(QXCONSTCLASS::Msg::PENSION())) types.add(choice("Pensioners Shop", rt::Value("P")));
     fill_list(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
@@ -590,7 +591,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
         enable(names, false);
     }
     show_series();
-    const bool sql = dq_qx(::names::settings_pages::setting::LINKSQLDATA());
+    const bool sql = dq_qx(QXCONSTCLASS::Msg::LINKSQLDATA());
     for (const rt::Symbol& m : DQ::kSqlLink) {
         rt::Value c = ctl(m);
         if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());

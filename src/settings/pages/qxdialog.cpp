@@ -24,6 +24,7 @@
 #include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/qxconst.names.h"
 #include "ui/controls/combo.names.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
@@ -202,8 +203,7 @@ rt::Value DEFQXCONST::SHOW(rt::Args a) {
 rt::Value DEFQXCONST::TABSELECT(gui::EVENT* e) { return gui::DIALOGWINDOW::TABSELECT(e); }
 
 bool DEFQXCONST::constants_file_exists() const {
-    rt::Value name =
-        GOQXCONST.is_object() ? rt::access(GOQXCONST, names::settings_pages::setting::CONSTDBF()) : rt::Value();
+    rt::Value name = GOQXCONST.is_object() ? rt::access(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF()) : rt::Value();
     std::string file = rt::alltrim(rt::string_or_empty(name));
     return !file.empty() && os::exists(DEFAULTDIR(rt::Value(file)));
 }

@@ -18,6 +18,7 @@
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/qxconst.names.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
@@ -187,8 +188,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
                         ::names::ui_lookups::field::ACISNO());
         set_value(ctl(pq_names(s)), value_of(ctl(pq_code(s))));
     }
-    const bool admin =
-        GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, ::names::settings_pages::setting::SYSADMIN()));
+    const bool admin = GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN()));
     if (!admin)
         for (const char* s : PQ::kWholesale) {
             enable(ctl(pq_code(s)), false);

@@ -16,9 +16,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/qxconst.names.h"
 #include "tables/kn-documents/names.setting.h"
 #include "tables/kn-stock/names.setting.h"
-#include "trade/windows/names.setting.h"
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.field.h"
@@ -97,7 +97,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
     if (kind == "M") return set("PINVREPLNOTEBROWSER", Place::ListSeek, key);
     if (kind == "U") return set("CSTOCKADJBROWSER", Place::Key, "U" + key);
     if (kind == "C") {
-        const bool counter = rt::is_true(core::setting(GOQXCONST, names::trade_windows::setting::USERCNTSALES()));
+        const bool counter = rt::is_true(core::setting(GOQXCONST, QXCONSTCLASS::Msg::USERCNTSALES()));
         return set(counter ? "CASHSALEBROWSER" : "CASHSALEOBROWSER", Place::Scope, "");
     }
     if (kind == "Q") return set("CASHPURCHASEBROWSER", Place::Scope, "");

@@ -6,7 +6,6 @@
 
 namespace names::trade_windows::setting {
 
-inline const rt::Symbol& USERCNTSALES() { return "USERCNTSALES"_sym; }
 inline const rt::Symbol& LTPRMPT() { return "LTPRMPT"_sym; }
 inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
 inline const rt::Symbol& PURRTBASIS() { return "PURRTBASIS"_sym; }
