@@ -284,7 +284,7 @@ std::string C_SVDTL1::SV1STATUS() {
 Value C_SVDTL2::INVSSR() { return get(::C_SVDTL2::Fld::PHSSR()); }
 Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value(::C_SVDTL2::Fld::PHSSR()), v); }
 Value C_SVDTL2::INVSEQNO() { return get(::C_SVDTL2::Fld::PHSEQNO()); }
-Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value(C_OPSTK::Fld::PHSEQNO()), v); }
+Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value(::C_SVDTL2::Fld::PHSEQNO()), v); }
 std::string C_SVDTL2::SV2SCHEME() { return qx_smallstock::scheme(*this, " + "); }
 
 Value CSVHDRDETAIL_SVDTL1::PREINIT(rt::Args a) {

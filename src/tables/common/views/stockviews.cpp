@@ -155,10 +155,10 @@ int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(C_STOCK:
 int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::TOTQTY2())); }
 int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(C_STOCK::Fld::RATE())); }
 int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::NETRT())); }
-Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY1()), v); }
-Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY2()), v); }
-Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(C_FDDTL::Fld::RATE()), v); }
-Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(EXSTOCK::Fld::NETRT()), v); }
+Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::TOTQTY1()), v); }
+Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::TOTQTY2()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::RATE()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::NETRT()), v); }
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
     const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
