@@ -277,8 +277,8 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
             links->go_to(at);
             if (!summary->APPEND(Value())) continue;
             summary->put(GLLINK::Fld::GLVHSR(), sr);
-            summary->put(BLEDGER::Fld::GLVHNO(), vn);
-            summary->put(BLEDGER::Fld::GLISNO(), is);
+            summary->put(GLLINK::Fld::GLVHNO(), vn);
+            summary->put(GLLINK::Fld::GLISNO(), is);
             summary->put(GLLINK::Fld::GLLINKDATA(), Value(text));
             summary->COMMITANDUNLOCK();
         }

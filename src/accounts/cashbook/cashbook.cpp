@@ -19,7 +19,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -190,14 +189,14 @@ DayBalances day_balances(const Value& date) {
     Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), "GL_AC"));
     if (!l.usable()) return b;
     l->seek(Value(cash), true);
-    auto in_cash = [&] { return !l->eof() && field_text(*l, BLEDGER::Fld::GLACISNO()) == cash; };
+    auto in_cash = [&] { return !l->eof() && field_text(*l, GRLEDGER::Fld::GLACISNO()) == cash; };
     auto line_day = [&] {
-        const Value d = l->get(BLEDGER::Fld::GLDATE());
+        const Value d = l->get(GRLEDGER::Fld::GLDATE());
         return d.is_date() ? d.date_value() : 0;
     };
-    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
+    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
     b.opening = round2(-sum);
-    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
+    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
     b.closing = round2(-sum);
     return b;
 }

@@ -22,7 +22,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
@@ -150,7 +149,7 @@ rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
             continue;
         const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
         out.add(Value(rt::Array{Value(0), Value(0), Value(0),
-                                Value(rate_text(tables::num(t->get(::names::settings::field::TXRSTRATE()))) + "%"),
+                                Value(rate_text(tables::num(t->get(TAXTYPE::Fld::TXRSTRATE()))) + "%"),
                                 Value(std::string()), Value(name)}));
     }
     return out;
@@ -169,8 +168,8 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
     double total = 0;
     const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
     for (stock->seek(Value(want_sr + want_series + no), false);
-         !stock->eof() && rt::string_or_empty(stock->get(EXSTOCK::Fld::STSR())) == want_sr &&
-         rt::padl(rt::alltrim(rt::string_or_text(stock->get(EXSTOCK::Fld::STSEQNO()))), 6, '0') == no &&
+         !stock->eof() && rt::string_or_empty(stock->get(STOCK::Fld::STSR())) == want_sr &&
+         rt::padl(rt::alltrim(rt::string_or_text(stock->get(STOCK::Fld::STSEQNO()))), 6, '0') == no &&
          rt::string_or_empty(stock->get(STOCK::Fld::STSERIES())) == want_series;
          stock->skip(1)) {
         const std::string cls = rt::left(rt::string_or_empty(stock->get(STOCK::Fld::STTXSEQNO())), 3);

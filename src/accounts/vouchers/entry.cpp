@@ -7,7 +7,6 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
@@ -23,6 +22,7 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -32,7 +32,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/words.h"
 
@@ -74,11 +73,11 @@ std::vector<StoredLine> stored_lines(const std::string& series, const std::strin
     Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
-    for (; !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(*l, BLEDGER::Fld::GLVHNO()) == number;
+    for (; !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1))
-        out.push_back({field_text(*l, BLEDGER::Fld::GLISNO()), field_text(*l, BLEDGER::Fld::GLACISNO()),
-                       field_text(*l, BLEDGER::Fld::GLREFVNO())});
+        out.push_back({field_text(*l, GRLEDGER::Fld::GLISNO()), field_text(*l, GRLEDGER::Fld::GLACISNO()),
+                       field_text(*l, GRLEDGER::Fld::GLREFVNO())});
     return out;
 }
 
@@ -136,16 +135,16 @@ int64_t highest_line_number(const std::string& series) {
         rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
     else
         l->skip(-1);
-    if (l->eof() || l->bof() || field_text(*l, BLEDGER::Fld::GLVTSERIES()) != series) return 0;
-    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, BLEDGER::Fld::GLVHNO()))));
+    if (l->eof() || l->bof() || field_text(*l, GRLEDGER::Fld::GLVTSERIES()) != series) return 0;
+    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, GRLEDGER::Fld::GLVHNO()))));
 }
 
 bool has_lines(const std::string& series, const std::string& number) {
     Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
-    return !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(*l, BLEDGER::Fld::GLVHNO()) == number;
+    return !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Runs the write. An error that breaks it off (a full disk) is raised
@@ -486,8 +485,8 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
         {
             Closing a(open_entry_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
             if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
-                name = field_text(*a, names::util::field::ACNAME());
-                print_name = field_text(*a, names::admin::field::ACPNAME());
+                name = field_text(*a, ACCOUNT::Fld::ACNAME());
+                print_name = field_text(*a, ACCOUNT::Fld::ACPNAME());
             }
         }
         c->put(CHQISSUE::Fld::CHQFORPDC(), Value(true));

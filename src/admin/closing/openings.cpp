@@ -3,7 +3,6 @@
 #include <cmath>
 #include <map>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -16,21 +15,15 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/kn/batchtotals.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/cashreg.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
-#include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/names.cls.h"
-#include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -176,13 +169,13 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
                 ++out.passed_over;
                 continue;
             }
-            const double o = num(*here, CASHREG::Fld::OPBAL()), d = num(*here, C_CUMST::Msg::DUEOPBAL()),
-                         c = num(*source, CARDMAS::Fld::CURBAL());
+            const double o = num(*here, C_PATMST::Fld::OPBAL()), d = num(*here, C_PATMST::Fld::DUEOPBAL()),
+                         c = num(*source, C_PATMST::Fld::CURBAL());
             // The part of the old opening already settled stays settled;
             // the current balance moves by the change of the opening.
-            log.stage(*here, {{C_CUMST::Msg::DUEOPBAL(), Value(c - (o - d))},
-                              {CASHREG::Fld::OPBAL(), Value(c)},
-                              {CARDMAS::Fld::CURBAL(), Value(num(*here, CARDMAS::Fld::CURBAL()) + (c - o))}});
+            log.stage(*here, {{C_PATMST::Fld::DUEOPBAL(), Value(c - (o - d))},
+                              {C_PATMST::Fld::OPBAL(), Value(c)},
+                              {C_PATMST::Fld::CURBAL(), Value(num(*here, C_PATMST::Fld::CURBAL()) + (c - o))}});
             ++out.written;
         }
         read_whole(patients, *source);
@@ -197,8 +190,8 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             std::map<std::string, double> sums;
             core::Walk w(*here);
             for (; w.on(); w.next()) {
-                const std::string ac = tables::field_text(*here, names::admin::field::ACISNO());
-                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, CASHREG::Fld::OPBAL());
+                const std::string ac = tables::field_text(*here, C_PATMST::Fld::ACISNO());
+                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, C_PATMST::Fld::OPBAL());
             }
             read_whole(w, *here);
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
@@ -270,9 +263,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const long here_count = count_of(*batches);
         core::Walk here_batches(*batches);
         for (; here_batches.on(); here_batches.next()) {
-            run.tick(
-                batches->recno(), here_count,
-                "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, SSTBHARRAY::Msg::BHNO())));
+            run.tick(batches->recno(), here_count,
+                     "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHNO())));
             const double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
             if (op == 0 && op2 == 0) continue;
             log.stage(*batches, {{BATCH::Fld::BHCURQTY(), Value(num(*batches, BATCH::Fld::BHCURQTY()) - op)},
@@ -296,7 +288,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         for (; last_year.on(); last_year.next()) {
             ++out.source_rows;
             const std::string code = tables::field_text(*source, BATCH::Fld::BHPDCODE()),
-                              bhno = tables::field_text(*source, SSTBHARRAY::Msg::BHNO());
+                              bhno = tables::field_text(*source, BATCH::Fld::BHNO());
             run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
             const double cur = num(*source, BATCH::Fld::BHCURQTY()), cur2 = num(*source, BATCH::Fld::BHCURQTY2());
             // Nil only when both are 0, negative only when both are below 0.
@@ -317,7 +309,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                                             BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(), BATCH::Fld::BHNPRICE()})
                     batches->put(f, source->get(f));
                 batches->put(BATCH::Fld::LOTNO(),
-                             Value(GENBHLOTNO(Value(batches.t), products->get(BATCH::Fld::LOTNO()))));
+                             Value(GENBHLOTNO(Value(batches.t), products->get(PRODUCT::Fld::LOTNO()))));
                 batches->put(BATCH::Fld::BHOPQTY(), Value(cur));
                 batches->put(BATCH::Fld::BHOPQTY2(), Value(cur2));
                 batches->put(BATCH::Fld::BHCURQTY(), Value(cur));
@@ -349,9 +341,9 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const std::string now = rt::time_of_day();
         core::Walk each_product(*products);
         for (; each_product.on(); each_product.next()) {
-            const std::string code = tables::field_text(*products, CRDRARRAY::Msg::PDCODE());
+            const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
             run.tick(++j, product_count,
-                     "Updating Product " + rt::alltrim(tables::field_text(*products, BATCHPD::Msg::PDNAME())));
+                     "Updating Product " + rt::alltrim(tables::field_text(*products, PRODUCT::Fld::PDNAME())));
             const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
             double s = 0, u = 0;
             batches->seek(Value(code), true);

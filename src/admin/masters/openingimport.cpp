@@ -18,7 +18,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/vrq.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -248,7 +247,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                         rt::padl(rt::alltrim(tables::field_text(*places, STKLOC::Fld::LCBHNO())), tables::bhno_width());
                     if (!old_places->seek(Value(key), false)) continue;
                     if (!places->RECLOCK(Value())) continue;
-                    log.put_all(*places, {{PDOPBAL::Fld::OPQTY(), old_places->get(STKLOC::Fld::CURQTY())},
+                    log.put_all(*places, {{STKLOC::Fld::OPQTY(), old_places->get(STKLOC::Fld::CURQTY())},
                                           {STKLOC::Fld::OPFRQTY(), old_places->get(STKLOC::Fld::CURFRQTY())}});
                     places->COMMITANDUNLOCK();
                     ++locations;

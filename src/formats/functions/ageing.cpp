@@ -17,8 +17,8 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -190,17 +190,17 @@ Value OSAGEINGARRAY(rt::Args a) {
             bill_amount = std::fabs(balance);
         } else {
             gl.go_to(rec);
-            std::string ref = field_text(gl, BLEDGER::Fld::GLREFVNO());
+            std::string ref = field_text(gl, GRLEDGER::Fld::GLREFVNO());
             if (rt::alltrim(ref).empty())
-                ref = field_text(gl, BLEDGER::Fld::GLVTSERIES()) + "-" + field_text(gl, BLEDGER::Fld::GLVHNO());
-            const int32_t bill_date = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDATE())),
-                          due_date = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDUEDATE()));
+                ref = field_text(gl, GRLEDGER::Fld::GLVTSERIES()) + "-" + field_text(gl, GRLEDGER::Fld::GLVHNO());
+            const int32_t bill_date = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDATE())),
+                          due_date = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDUEDATE()));
             row.at(1) = Value(rt::padr(ref, 12));
             row.at(2) = Value(rt::dtoc(bill_date));
             row.at(3) = Value(rt::dtoc(due_date != 0 ? due_date : bill_date));
             row.at(4) = Value(days(int64_t(date) - bill_date));
-            bill_amount =
-                std::fabs(tables::num(gl.get(BLEDGER::Fld::GLAMOUNT())) + tables::num(gl.get(BLEDGER::Fld::GLLINK())));
+            bill_amount = std::fabs(tables::num(gl.get(GRLEDGER::Fld::GLAMOUNT())) +
+                                    tables::num(gl.get(GRLEDGER::Fld::GLLINK())));
         }
         row.at(5) = Value(shown(bill_amount));
         if (bucket >= 1 && bucket <= 5) row.at(5 + bucket) = Value(shown(due_abs));

@@ -26,6 +26,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.setting.h"
+#include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -307,10 +308,9 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     {
         Opened c(names::admin::upper::CATMST(), "CT_CD");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(tables::field_text(*t, names::admin::field::PDCATCD()) + " " +
-                            tables::field_text(*t, names::admin::field::PDCATNAME())));
-            cat_selection.add(
-                row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
+            display.add(one(tables::field_text(*t, CATMST::Fld::PDCATCD()) + " " +
+                            tables::field_text(*t, CATMST::Fld::PDCATNAME())));
+            cat_selection.add(row({t->get(CATMST::Fld::PDCATCD()), Value(true), t->get(CATMST::Fld::PDCATNAME())}));
         }
     }
     if (w.show) {
@@ -530,10 +530,9 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection.add(row({Value(""), Value(true), Value("Others")}));
         Opened c(names::admin::upper::CATMST(), "CT_NM");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(rt::padr(tables::field_text(*t, names::admin::field::PDCATNAME()), 30) + " " +
-                            rt::padr(tables::field_text(*t, names::admin::field::PDCATCD()), 3)));
-            selection.add(
-                row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
+            display.add(one(rt::padr(tables::field_text(*t, CATMST::Fld::PDCATNAME()), 30) + " " +
+                            rt::padr(tables::field_text(*t, CATMST::Fld::PDCATCD()), 3)));
+            selection.add(row({t->get(CATMST::Fld::PDCATCD()), Value(true), t->get(CATMST::Fld::PDCATNAME())}));
         }
     }
     if (!w.show) return true;
@@ -552,16 +551,16 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
         for (const Value& sv : schedules) {
             const uint32_t s = as_uint(sv);
             a->seek(Value(rt::padl(std::to_string(s), 3, '0')), true);
-            for (; !a->eof() && as_uint(a->get(names::admin::field::ACSCISNO())) == s; a->skip(1)) {
-                const std::string acisno = tables::field_text(*a, names::admin::field::ACISNO());
+            for (; !a->eof() && as_uint(a->get(ACCOUNT::Fld::ACSCISNO())) == s; a->skip(1)) {
+                const std::string acisno = tables::field_text(*a, ACCOUNT::Fld::ACISNO());
                 if (!c->seek(Value(acisno), false)) continue;
                 const std::string posting = tables::field_text(*c, CUSTOMER::Fld::CUACISNO());
                 const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
                     return rt::string_or_empty(r.as_array().get(3)) == posting;
                 });
                 if (listed) continue;
-                acc_display.add(one(tables::field_text(*a, names::util::field::ACNAME()) + " " +
-                                    tables::field_text(*a, names::util::field::ACSTATION())));
+                acc_display.add(one(tables::field_text(*a, ACCOUNT::Fld::ACNAME()) + " " +
+                                    tables::field_text(*a, ACCOUNT::Fld::ACSTATION())));
                 acc_rows.add(row({Value(acisno), Value(true), Value(posting)}));
             }
         }
@@ -578,7 +577,7 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
                  !c->eof() && tables::field_text(*c, CUSTOMER::Fld::CUACISNO()) == posting; c->skip(1)) {
                 display.add(
                     one(party_text(*c, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
-                selection.add(row({c->get(CUDLTBL::Fld::CUCODE()), Value(true), c->get(CUSTOMER::Fld::CUNAME()),
+                selection.add(row({c->get(CUSTOMER::Fld::CUCODE()), Value(true), c->get(CUSTOMER::Fld::CUNAME()),
                                    c->get(CUSTOMER::Fld::CUSTATION())}));
             }
         }
