@@ -14,7 +14,6 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
@@ -298,7 +297,7 @@ static Repair UPDATEACSUMHO_run() {
     for (first_row(*schedules.t); !schedules->eof(); next_row(*schedules.t)) {
         const long no = static_cast<long>(number(*schedules.t, SCHMAST::Fld::SCNEWISNO()));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
-        names[no] = schedules->get(SCHEDULE::Fld::SCNAME());
+        names[no] = schedules->get(SCHMAST::Fld::SCNAME());
     }
     DBFSERVER& s = *sums.t;
     if (!run.write(out, what, s, [&] {
