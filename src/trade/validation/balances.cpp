@@ -260,17 +260,17 @@ void second_edition_product(Run& r, const std::string& code) {
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); next_row(s)) {
-        const std::string seqsr = text(s, EXSTOCK::Fld::STSEQSR());
+        const std::string seqsr = text(s, C_STOCK::Fld::STSEQSR());
         const Value iseqsr = s.get(C_STOCK::Fld::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
-        if (!in_year(r, date_of(s.get(EXSTOCK::Fld::STDATE())))) continue;
+        if (!in_year(r, date_of(s.get(C_STOCK::Fld::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
         line.expiry = date_of(s.get(C_STOCK::Fld::EXPIRY()));
-        const Value sr = s.get(EXSTOCK::Fld::STSR());
+        const Value sr = s.get(C_STOCK::Fld::STSR());
         const std::string letter = rt::string_or_empty(sr);
-        const std::string ref = text(s, EXSTOCK::Fld::STOSEQNO());
+        const std::string ref = text(s, C_STOCK::Fld::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
@@ -283,7 +283,7 @@ void second_edition_product(Run& r, const std::string& code) {
                 line.q2 = num(s.get(C_STOCK::Fld::TOTQTY2()));
             }
         }
-        r.second_lines[text(s, BATCH::Fld::BHNO())].push_back(line);
+        r.second_lines[text(s, C_STOCK::Fld::BHNO())].push_back(line);
     }
 }
 
