@@ -24,6 +24,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -38,7 +39,6 @@
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
-#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.names.h"
@@ -222,7 +222,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             .substr(0, 2);
 
     const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
-    const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
+    const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     const bool rounding = tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
@@ -343,8 +343,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             l.account = customer, l.amount = -outstanding, l.ref = bill,
             l.due = memos->get(names::accounts::field::SIDUEDATE());
             l.narration = "Sales Invoice No. " + bill;
-            if (tables::kn_flag(names::trade::setting::DBLINVOPT()) && vat && vat->used() &&
-                vat->seek(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + "C" + series + number_text),
+            if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()) && vat && vat->used() &&
+                vat->seek(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + "C" + series + number_text),
                           false)) {
                 std::string parts;
                 auto part = [&](const char* title, const char* mark, const rt::Symbol& no_f,
@@ -421,7 +421,7 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =
         header ? header->SICASHDISCAMT() : cm_num(memo, names::tables_kn_documents::field::SICASHDISCAMT());
-    const double octroi = tables::kn_flag(names::accounts::setting::PACKINGOCTROI())
+    const double octroi = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI())
                               ? 0
                               : cm_num(memo, names::tables_kn_documents::field::SIOCTROI());
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
@@ -563,7 +563,7 @@ bool cash_memo_post(rt::Args a) {
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
     const bool repost = rt::is_true(a[3]);
     const std::string given_series = rt::alltrim(cm_str(a[4]));
-    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
     const std::string series_prefix = prefix;
     if (prefix == "1") prefix.clear();
     rt::Array ranges;
@@ -586,7 +586,7 @@ bool cash_memo_post(rt::Args a) {
         ranges.add(Value(rt::Array{first, Value(true), last, Value(rows)}));
     }
     int32_t history_end = 0;
-    if (tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !repost) {
+    if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
         history_end = cm_day(last) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0);
         bool refused = false;
         if (cm_day(last) < cm_day(first)) {
@@ -615,7 +615,7 @@ bool cash_memo_post(rt::Args a) {
     run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
     run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
     run.batches = open_cm_table(names::tables_common::cls::BATCH(), "BH_PB");
-    if (tables::kn_flag(names::trade::setting::DBLINVOPT()))
+    if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
         run.vat = open_cm_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);
     run.info = rt::create(names::tables_kn_documents::cls::PMINFO());
     bool finished = true;
@@ -726,7 +726,7 @@ bool cash_memo_post(rt::Args a) {
     }
     run.ts = nullptr;
     close_all();
-    if (finished && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !repost) {
+    if (finished && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
         const int32_t start =
             std::max(cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date())),
                      cm_day(util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date())) + 1);

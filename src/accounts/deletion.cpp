@@ -12,6 +12,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -21,7 +22,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/kit/settings.h"
-#include "tables/kn-masters/names.cls.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
 
@@ -121,14 +121,14 @@ bool voucher_unsettled(const Value& series, const Value& number) {
 }
 
 bool delete_wholesale_postings(WholesaleDeletion& r) {
-    if (tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
+    if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
     if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {
         r.series.add(Value("C"));
         r.series_ranges.add(
             Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     core::ui().status_text("Delete Wholesale Posting . Please Wait...");
-    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {

@@ -8,7 +8,6 @@ namespace names::accounts::setting {
 
 inline const rt::Symbol& CASHCOUNTER() { return "CASHCOUNTER"_sym; }
 inline const rt::Symbol& CDISC_AC() { return "CDISC_AC"_sym; }
-inline const rt::Symbol& PACKINGOCTROI() { return "PACKINGOCTROI"_sym; }
 inline const rt::Symbol& HISTNODAYS() { return "HISTNODAYS"_sym; }
 inline const rt::Symbol& POSTINSPAC() { return "POSTINSPAC"_sym; }
 inline const rt::Symbol& EDTPIVOUCHER() { return "EDTPIVOUCHER"_sym; }

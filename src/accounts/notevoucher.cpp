@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/names.field.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
@@ -60,7 +61,7 @@ void nv_add(NoteVoucher& v, const Value& account, double amount, const std::stri
 // The title and number of the note as every line's narration tells it.
 std::string note_narration(const NoteDocument& d) {
     std::string title = d.letter == "t" ? "Ret.to Sup." : d.net > 0 ? "Cr." : "Dr.";
-    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(DBFSERVER::Msg::PCOMP()))) + d.series +
+    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))) + d.series +
                     tables::six_digits(Value(d.number));
     if (!rt::alltrim(d.ref_no).empty())
         n += " REF.No." + d.ref_no + " dt." + rt::dtoc(d.ref_date.is_date() ? d.ref_date.date_value() : 0);
@@ -85,7 +86,7 @@ double share_of_difference(double a, double d, bool party_credited) {
 using namespace notevoucher_cpp;
 
 std::string note_voucher_series(const std::string& letter, const std::string& series) {
-    return rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + letter + series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + letter + series, 3).substr(0, 3);
 }
 
 double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {

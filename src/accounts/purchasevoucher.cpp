@@ -11,6 +11,7 @@
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -52,7 +53,7 @@ bool pv_present(const rt::Array& codes, const Value& account) {
     return false;
 }
 std::string pv_series(const PurchaseDocument& d) {
-    return rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + d.letter + d.series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + d.letter + d.series, 3).substr(0, 3);
 }
 
 }  // namespace purchasevoucher_cpp

@@ -14,6 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -77,7 +78,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     // The voucher series always carries the principal code (so "1CA" for the
     // first principal), which is where the invoice's payable amount and the
     // day-wise posting look for it; the printed bill number leaves a "1" out.
-    const std::string principal = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
+    const std::string principal = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
     const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
     const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
@@ -166,7 +167,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     if (std::fabs(inv.octroi) >= eps) {
         const std::string ac = tables::sys_text(names::admin::setting::OCT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)),
-              tables::kn_flag(names::accounts::setting::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
+              tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
     }
     // The texts.
     std::string label = "Sales Invoice No. ";
@@ -182,7 +183,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
                                                             : std::string();
     Value narrations;
     std::string narration;
-    if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) {
+    if (!tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
         narration = reference + disc_note;
     } else {
         auto vat = open_invoice_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);

@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -25,7 +26,6 @@
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
-#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
@@ -99,8 +99,7 @@ bool repost_sales(SalesReposting& req) {
             "Unable to Collect Series from master.We are able to post Only " + MSR + " Series in Account");
         MSRRNGARRAY.add(Value(rt::Array{Value(MSR), Value(true)}));
     }
-    if (MINVICENO == 0 && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && LDIRECTFLAG &&
-        !HISTLOCK(IDATE, Value(true)))
+    if (MINVICENO == 0 && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG && !HISTLOCK(IDATE, Value(true)))
         return false;
 
     const KindTables kt = tables_of(MSR);
@@ -112,7 +111,7 @@ bool repost_sales(SalesReposting& req) {
     auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
     auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
-    std::string prefix = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -149,7 +148,7 @@ bool repost_sales(SalesReposting& req) {
                                  Value(info), Value(2), Value(), Value(s)},
                                 rows);
             const SaleDocumentTotals t = ts->finish(rp_num(h, names::tables_kn_documents::field::SIHDRDISC()));
-            const bool octroi_in = tables::kn_flag(names::accounts::setting::PACKINGOCTROI());
+            const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
             double net = round2(t.after_discount + t.tax + t.surcharge + t.additional -
                                 rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT()) -
                                 rp_num(h, names::tables_kn_documents::field::SIFREIGHT()) +
@@ -207,7 +206,7 @@ bool repost_sales(SalesReposting& req) {
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (MINVICENO == 0 && tables::kn_flag(names::tables_kn_masters::cls::HISTORY()) && LDIRECTFLAG)
+    if (MINVICENO == 0 && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
         HISTORYWINDOW({Value(true),
                        util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
                        Value::date(rp_day(LDATE) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0))});

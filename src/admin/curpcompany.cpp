@@ -6,7 +6,6 @@
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
@@ -58,11 +57,11 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
 }
 
 bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
-    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
+    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     const std::string code = rt::string_or_empty(PCCODE);
     changed_prefix = before != rt::alltrim(code) && before != "1";
     if (GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), PCCODE);
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), PCCODE);
         rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {PCCODE});
     }
     rt::send(GOMAINWINDOW, names::admin::msg::GETUSERID());

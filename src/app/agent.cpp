@@ -9,7 +9,6 @@
 #include "app/mainwindow.h"
 #include "app/names.cls.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/tempclass.h"
 #include "core/appid.names.h"
 #include "core/context.h"
@@ -246,7 +245,7 @@ bool month_of_last_invoice(int32_t& start) {
 void working_period() {
     const int32_t lock = date_of(GLOBALCONSTCLASS::Msg::LOCKDATE()), end = date_of(GLOBALCONSTCLASS::Msg::ENDFY());
     if (lock != 0 && lock >= end) return;
-    const bool head_office = core::flag(GOKNCONST, ::names::core::setting::CNFHOFLAG());
+    const bool head_office = core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFHOFLAG());
     auto in_company = [](const char* f) {
         return os::exists(
             rt::string_or_empty(rt::send(GOKNCONST, KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
@@ -285,7 +284,7 @@ Value caption_block(Principal p) {
         [p](rt::Args) {
             const PrincipalInfo& info = infos()[idx(p)];
             std::string inner;
-            const std::string loc = trimmed(GOKNCONST, ::names::app::setting::CNFLOC());
+            const std::string loc = trimmed(GOKNCONST, KNCONSTCLASS::Msg::CNFLOC());
             if (p == Principal::YOM)
                 inner = "(" + trimmed(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()) + ") " + loc;
             else
@@ -353,11 +352,11 @@ bool load_list(Principal p) {
         godowns.add(Value(r.godown));
         firms.add(Value(r.firm));
     }
-    rt::assign(GOKNCONST, ::names::app::setting::CNFPREFIXARRAY(), Value(codes));
-    rt::assign(GOKNCONST, ::names::app::setting::CNFLOCARRAY(), Value(locations));
-    rt::assign(GOKNCONST, ::names::app::setting::CNFLOCADDARRAY(), Value(addresses));
-    rt::assign(GOKNCONST, ::names::app::setting::CNFDEPOADDRARRAY(), Value(godowns));
-    rt::assign(GOKNCONST, ::names::app::setting::CNFNAMEARRAY(), Value(firms));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFPREFIXARRAY(), Value(codes));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCARRAY(), Value(locations));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCADDARRAY(), Value(addresses));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFDEPOADDRARRAY(), Value(godowns));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFNAMEARRAY(), Value(firms));
     return true;
 }
 
@@ -370,8 +369,8 @@ bool load_current_list(rt::Object& self) {
 bool assign_address(rt::Object& self) {
     rt::send(self, ::names::app::msg::LOADLOCARRAY());
     const Value& kn = GOKNCONST;
-    const bool head_office = core::flag(kn, ::names::core::setting::CNFHOFLAG());
-    Value locations = core::setting(kn, ::names::app::setting::CNFLOCARRAY());
+    const bool head_office = core::flag(kn, KNCONSTCLASS::Msg::CNFHOFLAG());
+    Value locations = core::setting(kn, KNCONSTCLASS::Msg::CNFLOCARRAY());
     size_t row = 0;
     if (head_office) {
         row = 1;
@@ -401,14 +400,14 @@ bool assign_address(rt::Object& self) {
     const size_t n = locations.is_array() ? locations.array_value().size() : 0;
     if (row >= 1 && row <= n) {
         rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS(),
-                   Value(element(core::setting(kn, ::names::app::setting::CNFLOCADDARRAY()), row)));
-        rt::assign(kn, ::names::app::setting::CNFLOC(), Value(element(locations, row)));
-        const std::string godown = element(core::setting(kn, ::names::app::setting::CNFDEPOADDRARRAY()), row);
+                   Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFLOCADDARRAY()), row)));
+        rt::assign(kn, KNCONSTCLASS::Msg::CNFLOC(), Value(element(locations, row)));
+        const std::string godown = element(core::setting(kn, KNCONSTCLASS::Msg::CNFDEPOADDRARRAY()), row);
         const char* lines[] = {"DEPOADDR1", "DEPOADDR2", "DEPOADDR3", "DEPOADDR4"};
         for (size_t l = 0; l < 4; ++l)
             rt::assign(kn, rt::Symbol(lines[l]), Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
         rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(),
-                   Value(element(core::setting(kn, ::names::app::setting::CNFPREFIXARRAY()), row)));
+                   Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFPREFIXARRAY()), row)));
     }
     Principal p;
     if (current_principal(p)) {
@@ -417,10 +416,10 @@ bool assign_address(rt::Object& self) {
             rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
         Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CBHEADING(), caption_block(p));
-        rt::assign(kn, ::names::app::setting::CNFHOABBRIV(), Value(info.abbrev));
+        rt::assign(kn, KNCONSTCLASS::Msg::CNFHOABBRIV(), Value(info.abbrev));
     }
     const std::string firm =
-        row >= 1 && row <= n ? element(core::setting(kn, ::names::app::setting::CNFNAMEARRAY()), row) : "";
+        row >= 1 && row <= n ? element(core::setting(kn, KNCONSTCLASS::Msg::CNFNAMEARRAY()), row) : "";
     const std::string principal_name = trimmed(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME());
     if (!head_office && !rt::alltrim(firm).empty()) {
         rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value(firm));

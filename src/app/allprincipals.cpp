@@ -1,6 +1,5 @@
 #include "app/allprincipals.h"
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/corruption/commands.h"
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
@@ -103,7 +102,7 @@ void record_version(const std::string& code) {
 }
 
 void switch_principal(const Value& code) {
-    rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), code);
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), code);
     rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
 }
 
@@ -168,7 +167,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     const std::string op = rt::upper(rt::alltrim(rt::string_or_empty(op_given)));
     core::MaintenanceLock lock(op == "I" ? "Indexing" : op == "V" ? "Structure Verify" : "File Repair");
     if (!lock.held_or_said()) return false;
-    const Value kept = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    const Value kept = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     struct Principal {
         std::string code;
         rt::Array chosen;
@@ -221,23 +220,23 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
 bool STRUCTUREVERIFYFORALLPRINCIPLES() {
     core::MaintenanceLock lock("Structure Verify");
     if (!lock.held_or_said()) return true;
-    const Value kept = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    const Value kept = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     std::vector<std::string> codes;
     for (const std::string& c : principal_codes()) codes.push_back(c == "1" ? std::string() : c);
     if (!add_marker("STRUC")) return true;
     for (const std::string& c : codes) {
-        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
         to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
     }
     drop_marker("STRUC");
     if (add_marker("INDEX")) {
         for (const std::string& c : codes) {
-            rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
             to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
         drop_marker("INDEX");
     }
-    rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), kept);
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), kept);
     return true;
 }
 

@@ -16,7 +16,6 @@
 #include "app/names.control.h"
 #include "app/names.fn.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -26,7 +25,6 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/names.var.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
@@ -45,6 +43,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "settings/knconst.names.h"
 #include "tables/names.setting.h"
 #include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
@@ -715,12 +714,12 @@ Value open_backup(rt::Object& w, int kind) {
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value self(&w);
     static const char* const captions[] = {"", "Daily Backup", "Monthly Backup", "Hard Disk Backup"};
-    if (kind == 2 && !qx && core::flag(GOKNCONST, names::core::setting::CNFFLAG())) {
+    if (kind == 2 && !qx && core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) {
         // The C&F agent's month sent to the head office.
         std::string ext = ".";
-        Value locs = core::setting(GOKNCONST, names::app::setting::CNFLOCARRAY()),
-              prefixes = core::setting(GOKNCONST, names::app::setting::CNFPREFIXARRAY());
-        Value loc = core::setting(GOKNCONST, names::app::setting::CNFLOC());
+        Value locs = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCARRAY()),
+              prefixes = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFPREFIXARRAY());
+        Value loc = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFLOC());
         if (locs.is_array() && prefixes.is_array())
             for (size_t i = 1; i <= locs.array_value().size(); ++i)
                 if (rt::string_or_empty(locs.array_value().get(i)) == rt::string_or_empty(loc) &&

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "admin/closing/names.msg.h"
-#include "admin/closing/windows/closedata.names.h"
 #include "app/backup.h"
 #include "app/infowin.h"
 #include "app/mainwindow.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "tables/kn-masters/padbfserver.h"
 #include "transfer/windows/names.upper.h"
 
@@ -34,8 +34,8 @@ namespace app {
 
 bool create_company_tables() {
     if (!rt::is_class(names::core::cls::TBFILESYSTEM())) return false;
-    rt::Ref<rt::Object> all = rt::create(names::core::cls::TBFILESYSTEM(),
-                                         {Value(), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
+    rt::Ref<rt::Object> all =
+        rt::create(names::core::cls::TBFILESYSTEM(), {Value(), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
     // Only the tables whose classes this program carries.
     rt::Array rows;
     Value list = rt::access(*all, TBFILESYSTEM::Msg::AFILELIST());
@@ -72,7 +72,7 @@ void register_company_tools() {
             if (!m || !m->CLOSEALLWINDOW()) return Value(false);
             if (rt::is_function(names::core::fn::UPDATELOG()))
                 rt::call_function(names::core::fn::UPDATELOG(),
-                                  {Value(true), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
+                                  {Value(true), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
             rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {Value(&o)});
             return rt::send(*list, gui::msg::SHOW());
         });

@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
-#include "settings/pages/names.setting.h"
+#include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -68,7 +67,7 @@ rt::Array company_rows(const Value& group) {
     static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
                                        "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
                                        "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
-    Value principal = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    Value principal = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     rt::Array rows;
     for (const char* k : keys) rows.add(setting_row(k, principal, group));
     return rows;
@@ -83,8 +82,8 @@ rt::Array velt_rows(const Value& principal, const Value& group) {
 
 void add_multi_principal(rt::Array& rows) {
     rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP()), "L",
-                 core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
-                 core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF())));
+                 core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
+                 core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
 }
 
 // Sets each listed key's setting from element 4 of its first row.
@@ -110,20 +109,18 @@ void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-rt::Array VELTKNCOMTABARRAY() {
-    return company_rows(core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
-}
+rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())); }
 
 rt::Array VELTQXCOMTABARRAY() {
     rt::Array rows = company_rows(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF()));
-    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
+    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
                          core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
     return rows;
 }
 
 rt::Array VELTKNTABARRAY() {
-    return velt_rows(core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
-                     core::setting(GOKNCONST, names::settings_pages::setting::CONSTDBF()));
+    return velt_rows(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
+                     core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF()));
 }
 
 rt::Array VELTQXTABARRAY() { return velt_rows(Value(""), core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())); }

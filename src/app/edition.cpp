@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/curpcompany.h"
 #include "admin/curpcompany.names.h"
 #include "admin/logtables.names.h"
@@ -17,14 +16,12 @@
 #include "app/notify.h"
 #include "app/tempclass.h"
 #include "app/tempclass.names.h"
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -151,7 +148,7 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
 }
 
 bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
-    const Value remembered = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    const Value remembered = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     const bool multi = multi_principal();
     const std::string kept = rt::alltrim(rt::string_or_empty(remembered));
     rt::Array list = CRMULTIPCOMP();
@@ -159,7 +156,7 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
         Value row = list.get(i);
         std::string c = row.is_array() ? rt::alltrim(rt::string_or_empty(row.array_value().get(1))) : std::string();
         if (c != "1" && multi) {
-            rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(c));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
             rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(c)});
             RESKNCONST();
             URUPDPWD(super_pw, data_pw);
@@ -169,7 +166,7 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
         }
     }
     if (kept != "1" && multi) {
-        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), remembered);
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), remembered);
         rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
         RESKNCONST();
     }
@@ -194,7 +191,7 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
     if (!rt::alltrim(rt::string_or_empty(super_pw)).empty() || !rt::alltrim(rt::string_or_empty(data_pw)).empty())
         app::MOVECOMPANYPASS(Value(ENCRYPT(super_pw)), Value(ENCRYPT(data_pw)));
     if (multi_principal()) {
-        if (core::flag(GOKNCONST, names::core::setting::CNFFLAG()))
+        if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG()))
             rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
         if (rt::string_or_empty(core::setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())) !=
             "DontOpenPCBrowser") {
@@ -202,7 +199,7 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
             rt::send(*list, gui::msg::SHOW());
         }
         if (app.is_object()) rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
-        rt::Symbol menu = !core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER())
+        rt::Symbol menu = !core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER())
                               ? names::ui_framework::msg::MAINMENU()
                           : rt::string_or_empty(edition) == "QX" ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
                                                                  : names::transfer_windows::cls::VRQEMPTYMENUSEP();
@@ -217,8 +214,7 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
 }
 
 bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
-    if (core::flag(GOKNCONST, names::core::setting::CNFFLAG()))
-        rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
+    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
     if (!multi_principal()) {
         rt::send(GOMAINWINDOW, names::admin::msg::CHECKKNDATASECURITY(), {Value()});
         remember_company_as_principal_one();
@@ -241,7 +237,7 @@ bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
 namespace app {
 
 void append_series(const std::string& c) {
-    const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
+    const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
     std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
     std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
     static const char* const all[] = {"C", "S", "A", "O", "P", "I"};

@@ -4,7 +4,6 @@
 #include "admin/names.field.h"
 #include "admin/names.setting.h"
 #include "app/hosysconst.names.h"
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -23,6 +22,7 @@
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "settings/names.setting.h"
 #include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
@@ -210,7 +210,7 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
         rt::assign(c(rt::Symbol(std::string("ODC") + box)), ::gui::CHECKBOX::Msg::CHECKED(),
                    Value(core::flag(GOSYSCONST, rt::Symbol(box))));
     rt::send(c(Ctl::ODCGENCOMSRNO()),
-             core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
+             core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
             Value accounts(rt::create(names::util::upper::ACCOUNT()));

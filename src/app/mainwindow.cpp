@@ -23,7 +23,6 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/names.fn.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/gui/app.names.h"
 #include "platform/gui/canvas.h"
@@ -41,6 +40,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
 #include "tables/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
@@ -373,7 +373,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     std::string edition = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())
                               ? rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSOFTCODE()))
                               : rt::string_or_empty(package);
-    const bool transfer = core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER());
+    const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
     if (edition == "QX") {
         rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("QX"));
         rt::Symbol menu = transfer ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()

@@ -6,22 +6,13 @@
 
 namespace names::app::setting {
 
-inline const rt::Symbol& CNFDEPOADDRARRAY() { return "CNFDEPOADDRARRAY"_sym; }
-inline const rt::Symbol& CNFHOABBRIV() { return "CNFHOABBRIV"_sym; }
-inline const rt::Symbol& CNFLOC() { return "CNFLOC"_sym; }
-inline const rt::Symbol& CNFLOCADDARRAY() { return "CNFLOCADDARRAY"_sym; }
-inline const rt::Symbol& CNFLOCARRAY() { return "CNFLOCARRAY"_sym; }
-inline const rt::Symbol& CNFNAMEARRAY() { return "CNFNAMEARRAY"_sym; }
-inline const rt::Symbol& CNFPREFIXARRAY() { return "CNFPREFIXARRAY"_sym; }
 inline const rt::Symbol& LOCKEXMONTH() { return "LOCKEXMONTH"_sym; }
-inline const rt::Symbol& LOCKINVOICE() { return "LOCKINVOICE"_sym; }
 inline const rt::Symbol& LYHISTORY() { return "LYHISTORY"_sym; }
 inline const rt::Symbol& MENUITEMS() { return "MENUITEMS"_sym; }
 inline const rt::Symbol& PRVPACKAGE() { return "PRVPACKAGE"_sym; }
 inline const rt::Symbol& UPDFIRSTTIME() { return "UPDFIRSTTIME"_sym; }
 inline const rt::Symbol& OBRIXCODE() { return "OBRIXCODE"_sym; }
 inline const rt::Symbol& OBRIXPASSWORD() { return "OBRIXPASSWORD"_sym; }
-inline const rt::Symbol& REPORTSONLY() { return "REPORTSONLY"_sym; }
 inline const rt::Symbol& STARTTIMER() { return "STARTTIMER"_sym; }
 inline const rt::Symbol& EMAILSMSTIMER() { return "EMAILSMSTIMER"_sym; }
 inline const rt::Symbol& STOCKTIMER() { return "STOCKTIMER"_sym; }

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
 #include "core/appid.names.h"
 #include "core/context.h"
@@ -29,6 +28,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/names.setting.h"
 #include "transfer/names.msg.h"
 #include "util/context.h"
@@ -84,7 +84,7 @@ std::mutex& handover_lock() {
 Value service_job(const char* job, bool force) {
     std::vector<Value> args{
         core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
-        core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
+        core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
         Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value(job),
         Value("TRUE"),

@@ -1,6 +1,5 @@
 #include "app/onlinecommands.h"
 
-#include "admin/closing/windows/closedata.names.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -56,7 +56,7 @@ namespace {
 // three leading values read afresh from the settings.
 void hand_over(const std::string& text, const std::vector<Value>& more) {
     std::vector<Value> args{core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
-                            core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
+                            core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
                             Value(core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                             Value(text)};
     args.insert(args.end(), more.begin(), more.end());

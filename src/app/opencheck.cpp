@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.fn.h"
@@ -48,16 +47,15 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "settings/names.setting.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/qxconst.names.h"
 #include "settings/version.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kn-documents/names.setting.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -137,8 +135,8 @@ std::string running_id() {
 void omb(const char* key, bool last) {
     to_main(::names::app::command::OMBRELMAIN(),
             {core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
-             core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"),
-             Value(key), Value("TRUE"), Value(), Value(), Value(last)});
+             core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"), Value(key),
+             Value("TRUE"), Value(), Value(), Value(last)});
 }
 
 // A year closing cut short in or after its commit is settled before
@@ -254,7 +252,7 @@ std::string history_message() {
 
 bool check_kn_data(const Value& mail_queued) {
     settle_year_closing();
-    if (core::flag(GOKNCONST, ::names::app::setting::REPORTSONLY()))
+    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::REPORTSONLY()))
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY(), Value(true));
     for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
                          ::names::core::setting::STQTYWIDTH(), ::names::core::setting::PDBOXWIDTH(),
@@ -262,21 +260,20 @@ bool check_kn_data(const Value& mail_queued) {
                          ::names::core::setting::EDTDISCTYPE(), ::names::core::setting::INVREMWIDTH(),
                          ::names::core::setting::CARGOWIDTH(), ::names::core::setting::STRATEWIDTH()})
         rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
-    const bool transfer = core::flag(GOKNCONST, ::names::core::setting::VRQSALETRANSFER());
-    const bool cnf = core::flag(GOKNCONST, ::names::core::setting::CNFFLAG());
-    const Value principal = multi() ? core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()) : Value("1");
+    const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
+    const bool cnf = core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG());
+    const Value principal = multi() ? core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value("1");
     Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
-    std::string constants =
-        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF())));
+    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISKNRUNNING(), Value(true));
-        rt::assign(GOKNCONST, ::names::app::setting::LOCKINVOICE(), Value(true));
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::LOCKINVOICE(), Value(true));
         if (cnf) {
             to_main(::names::app::command::DEFINECNFCONST());
             rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
         }
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURPRINCIPLE(), principal);
-        const std::string prefix = GETPCODE(core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()));
+        const std::string prefix = GETPCODE(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
@@ -309,7 +306,7 @@ bool check_kn_data(const Value& mail_queued) {
         GLOBALCLOSE();
         GLOBALOPEN();
         if (in_company("BATCH.DBF")) CHECKBHWIDTH();
-        if (core::flag(GOKNCONST, ::names::tables_kn_masters::cls::HISTORY())) {
+        if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::HISTORY())) {
             if (!in_company(prefix + "HISTORY.dbf")) {
                 to_main(::names::app::msg::CREATEDBF());
                 to_main(::names::app::command::CREATEACDATA());
@@ -328,7 +325,7 @@ bool check_kn_data(const Value& mail_queued) {
         }
         bool new_version = false;
         if (!transfer) {
-            if (!cnf || core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()))
+            if (!cnf || core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()))
                 to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
             new_version = answered_true(
                 to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
@@ -341,7 +338,7 @@ bool check_kn_data(const Value& mail_queued) {
             rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())))) ==
                 kHomeTown)
             ADDLOCALITYINMASTER();
-        if (new_version && core::flag(GOKNCONST, ::names::tables_kn_documents::setting::ZUDFLAG()))
+        if (new_version && core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG()))
             to_main(::names::app::command::CONVZUDFROMDOSTOWIN());
         const bool mail = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
@@ -523,8 +520,8 @@ bool check_qx_data() {
             rt::assign(GOSYSCONST, ::names::trade::setting::OTHPRICE(), Value("Wh.Sale"));
             rt::assign(GOSYSCONST, ::names::tables::setting::MULTIGODOWN(), Value(true));
             rt::assign(GOSYSCONST, ::names::admin::setting::MULTISERIES(), Value(true));
-            const Value pc = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP()),
-                        file = core::setting(GOKNCONST, ::names::settings_pages::setting::CONSTDBF());
+            const Value pc = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
+                        file = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF());
             auto row = [&](const char* name, const Value& v, const char* type) {
                 return Value(rt::Array{Value(name), v, v, v, Value(type), pc, file});
             };

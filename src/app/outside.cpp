@@ -18,7 +18,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/core/names.setting.h"
+#include "settings/knconst.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -36,7 +36,7 @@ std::string text_setting(const Value& global, const rt::Symbol& name) {
 }
 
 std::string principal_code() {
-    return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, names::ui_core::setting::PCOMP()))));
+    return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()))));
 }
 
 std::string without_backslash(std::string s) {

@@ -2,7 +2,6 @@
 // list's Add, Modify, View and Remove.
 #include "app/principalform.h"
 
-#include "admin/closing/windows/closedata.names.h"
 #include "app/principalform.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
@@ -12,6 +11,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "ui/formdecl.h"
@@ -140,7 +140,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCCODE()), gui::msg::VALUE())));
-    const Value current = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    const Value current = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
         return Value(false);
@@ -148,10 +148,10 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
     if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
         // The principal's own tables, opened under its code.
-        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), Value(code));
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(code));
         Value stock(rt::create(names::tables_kn_stock::cls::STOCK())),
             product(rt::create(names::tables_common::cls::PRODUCT()));
-        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(), current);
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), current);
         auto count = [](const Value& t) {
             return rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0.0;
         };

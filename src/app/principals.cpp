@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/curpcompany.h"
 #include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/version.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -66,7 +66,7 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
     if (!data_file("PCOMPANY.DBF")) maintain("D");
     if (!data_file("PCOMPANY.CDX")) maintain("I");
-    prev = core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP());
+    prev = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     if (probe) {
         Value t(rt::create(names::admin::cls::PCOMPANY()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
@@ -116,8 +116,7 @@ bool make_principal_current(const Value& owner) {
     if (!GOCURPCOMPANY.is_object() ||
         !rt::is_method(*GOCURPCOMPANY.object_value(), CURPCOMPANYCLASS::Msg::SETASCURRENT())) {
         // The principal's code at least becomes the prefix in force.
-        rt::assign(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP(),
-                   rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::PCCODE()));
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::PCCODE()));
         return true;
     }
     return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner}));

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <set>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/dbutil/windows/names.msg.h"
 #include "app/backup.h"
 #include "app/names.control.h"
@@ -29,6 +28,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -274,8 +274,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
 
 Value RESTOREDATA::GETFILENAMES(rt::Args) {
     rt::Ref<rt::Object> fsys =
-        rt::create(::names::core::cls::TBFILESYSTEM(),
-                   {Value(), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
+        rt::create(::names::core::cls::TBFILESYSTEM(), {Value(), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
     Value list = rt::access(*fsys, TBFILESYSTEM::Msg::AFILELIST());
     rt::Array choices, rows, pairs;
     if (list.is_array()) {

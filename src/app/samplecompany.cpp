@@ -19,7 +19,6 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/names.upper.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -29,6 +28,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "settings/names.cls.h"
 #include "settings/pages/names.upper.h"
 #include "tables/common/names.cls.h"
@@ -328,7 +328,7 @@ std::string make_sample_company(int32_t month_day) {
         GOKNCONST = Value(rt::create(names::settings::cls::KNCONSTCLASS()));
         GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
         GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
-        rt::assign(GOKNCONST, names::core::setting::VRQSALETRANSFER(), Value(true));
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
         rt::Ref<APPLICATIONID> application = rt::ref_cast<APPLICATIONID>(rt::create(names::core::cls::APPLICATIONID()));
         application->CAPPNAME = Value("V.R.Q.");
         application->CVERSION = Value("VRQ 14.1");

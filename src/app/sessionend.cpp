@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "admin/closing/windows/closedata.names.h"
 #include "admin/names.cls.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -161,7 +161,7 @@ bool end_application() {
     if (!qx) {
         if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
             rt::call_function(names::core::fn::UPDATELOG(),
-                              {Value(true), core::setting(GOKNCONST, closing_windows::CLOSEDATA::Msg::PCOMP())});
+                              {Value(true), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
         SOFTQUIT(Value(true), Value(true));
         return true;
     }

@@ -63,7 +63,6 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
@@ -99,6 +98,7 @@
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
+#include "settings/knconst.names.h"
 #include "settings/names.cls.h"
 #include "settings/pages/register.h"
 #include "settings/printer.h"
@@ -210,7 +210,7 @@ Value APP_START(rt::Object& self, rt::Args) {
         GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
     }
     GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
-    rt::assign(GOKNCONST, names::core::setting::VRQSALETRANSFER(), Value(true));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
 
     Value me(&self);
     if (letter == "U") {

@@ -20,7 +20,6 @@
 #include "app/outside.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "designer/names.msg.h"
 #include "formats/names.var.h"
 #include "platform/gui/menu.names.h"
@@ -33,9 +32,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.var.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/names.msg.h"
 #include "tables/names.setting.h"
-#include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/picklists/names.cls.h"
@@ -214,7 +213,7 @@ void add_util_commands() {
             util::ui().error_box(Value(&main), "Invalid Argument");
             return Value(&main);
         }
-        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, ::names::ui_core::setting::PCOMP())));
+        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
         const std::string folder = data_folder();
         const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OANALYSIS());
         // The component is a Windows one this program does not carry.
@@ -270,7 +269,7 @@ void add_util_commands() {
         const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, ::names::tables::setting::PACKAGE())) == "QX";
         const bool hidden = rt::is_true(setting_of(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()));
         rt::Symbol panel;
-        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, ::names::core::setting::CNFFLAG())))
+        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())))
             panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
         if (qx && !hidden &&
             rt::string_or_empty(setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())) != "ACCNT")

@@ -106,9 +106,8 @@ public:
 #define ED_PUT_BACK(K, N) s.N = sys_.N;
         SYSCONST_FIELDS(ED_PUT_BACK)
 #undef ED_PUT_BACK
-#define ED_PUT_BACK(K, N) k.N = kn_.N;
-        KNCONST_FIELDS(ED_PUT_BACK)
-#undef ED_PUT_BACK
+        // Every setting the class registers, in its order.
+        for (rt::Symbol name : KNCONSTCLASS::static_class().ivar_names()) rt::assign(k, name, rt::access(kn_, name));
     }
 
 private:

@@ -162,6 +162,10 @@ TEST_F(WriterTest, NewTableFilledForEveryPrincipal) {
     sys().MULTIPCOMP = false;
     kn().PCOMP = "1";
     kn().INITFILENAME(Value("1"));
+    // Settings of other kinds than text, unlike what the files hold.
+    kn().REPSCISNO = 7;
+    kn().CNFLOCARRAY = rt::Array{Value("PUNE"), Value("THANE")};
+    kn().EDITFREIGHT = false;
 
     rt::Array rows = one_row("MEDICAL", Value(true), "L");
     UPDATEKNSYSPARAMETERS(rows);
@@ -179,6 +183,10 @@ TEST_F(WriterTest, NewTableFilledForEveryPrincipal) {
     EXPECT_FALSE(sys().MULTIPCOMP);
     EXPECT_EQ(kn().PCOMP, "1");
     EXPECT_EQ(kn().CONSTDBF, "WUCONST.DBF");
+    EXPECT_EQ(kn().REPSCISNO, 7u);
+    ASSERT_EQ(kn().CNFLOCARRAY.size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(kn().CNFLOCARRAY.get(2)), "THANE");
+    EXPECT_FALSE(kn().EDITFREIGHT);
 }
 
 // With the oldest files and several principals, a new table takes the

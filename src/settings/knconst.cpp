@@ -11,9 +11,6 @@ const rt::Class& KNCONSTCLASS::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         settings::SettingsDef<KNCONSTCLASS> d("KNCONSTCLASS");
         d.creatable();
-#define KNCONST_REGISTER(K, N) d.field(#N, &KNCONSTCLASS::N);
-        KNCONST_FIELDS(KNCONST_REGISTER)
-#undef KNCONST_REGISTER
         d.declared();
         return d.build();
     }();
@@ -64,9 +61,31 @@ void KNCONSTCLASS::INITFILENAME(const rt::Value& prefix) {
     std::string p = prefix.is_string() ? std::string(prefix.string_value()) : std::string();
     if (p == "1") p.clear();
     CONSTDBF = p + "WUCONST.DBF";
-#define KNCONST_NAME(N, FILE) N = p + FILE;
-    KNCONST_FORMATS(KNCONST_NAME)
-#undef KNCONST_NAME
+    CINVPLNFMT = p + "CINWPLN.DBF";
+    CINVPPRFMT = p + "CINWPPR.DBF";
+    SINVPLNFMT = p + "SINWPLN.DBF";
+    SINVPPRFMT = p + "SINWPPR.DBF";
+    PKPLNFMT = p + "PKWPLN.DBF";
+    PKPPRFMT = p + "PKWPPR.DBF";
+    TOPLNFMT = p + "TOWPLN.DBF";
+    TOPPRFMT = p + "TOWPPR.DBF";
+    TINVPLNFMT = p + "TINWPLN.DBF";
+    TINVPPRFMT = p + "TINWPPR.DBF";
+    CNPLNFMT = p + "CNWPLN.DBF";
+    CNPPRFMT = p + "CNWPPR.DBF";
+    PRPLNFMT = p + "PRWPLN.DBF";
+    PRPPRFMT = p + "PRWPPR.DBF";
+    CHQPLNFMT = p + "CHQWPLN.DBF";
+    CHQPPRFMT = p + "CHQWPPR.DBF";
+    LOCPLNFMT = p + "LOCWPLN.DBF";
+    LOCPPRFMT = p + "LOCWPPR.DBF";
+    SORDPLNFMT = p + "SORDPLN.DBF";
+    SORDPPRFMT = p + "SORDPPR.DBF";
+    FFORDFMT = p + "ORDWPLN.DBF";
+    FFSCHFMT = p + "SCHWPLN.DBF";
+    PURCFMT = p + "PIWPLN.DBF";
+    TINFMT = p + "TIWPLN.DBF";
+    RCDPLNFMT = p + "RCDWPLN.DBF";
 }
 
 std::string KNCONSTCLASS::FILENAME(const rt::Value& file) const {

@@ -67,7 +67,6 @@ inline const rt::Symbol& USEZEROTEAR() { return "USEZEROTEAR"_sym; }
 inline const rt::Symbol& VATSCHNAME() { return "VATSCHNAME"_sym; }
 inline const rt::Symbol& VATSCHSRNO() { return "VATSCHSRNO"_sym; }
 inline const rt::Symbol& WITHCODES() { return "WITHCODES"_sym; }
-inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
 inline const rt::Symbol& UNDERCHAR() { return "UNDERCHAR"_sym; }
 inline const rt::Symbol& MSP_IBM() { return "MSP_IBM"_sym; }
 inline const rt::Symbol& ISMASTER() { return "ISMASTER"_sym; }

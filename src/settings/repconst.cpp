@@ -1,7 +1,6 @@
 #include "settings/repconst.h"
 
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/globalconst.h"
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
@@ -9,7 +8,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
-#include "settings/names.setting.h"
+#include "settings/knconst.names.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
@@ -60,8 +59,8 @@ void put(const Value& o, const rt::Symbol& name, const Value& v) {
     if (o.is_object()) rt::assign(o, name, v);
 }
 
-std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, DBFSERVER::Msg::PCOMP())); }
-std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, ::names::settings::setting::CONSTDBF())); }
+std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
+std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())); }
 std::string principal_code() {
     return rt::is_true(get(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) ? pcomp() : std::string("1");
 }

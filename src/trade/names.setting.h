@@ -9,8 +9,6 @@ namespace names::trade::setting {
 inline const rt::Symbol& ANYCUST() { return "ANYCUST"_sym; }
 inline const rt::Symbol& ANYSUP() { return "ANYSUP"_sym; }
 inline const rt::Symbol& AUTOBATCHSEL() { return "AUTOBATCHSEL"_sym; }
-inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
-inline const rt::Symbol& DBLINVOPT() { return "DBLINVOPT"_sym; }
 inline const rt::Symbol& HISTORYDT() { return "HISTORYDT"_sym; }
 inline const rt::Symbol& INCLUDETPR() { return "INCLUDETPR"_sym; }
 inline const rt::Symbol& ITEMBYLOTNO() { return "ITEMBYLOTNO"_sym; }

@@ -13,6 +13,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
+#include "settings/knconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
@@ -105,7 +106,7 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 }
 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) {
-    if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) return true;
+    if (!tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) return true;
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The VAT invoice headers' tax codes")) return true;
     taxcodechange_cpp::rename_in_lists(unit, new_code, old_code);
@@ -177,7 +178,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                     continue;
                 }
                 if (!s.table) {
-                    if (tables::kn_flag(names::trade::setting::DBLINVOPT()))
+                    if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
                         taxcodechange_cpp::rename_in_lists(unit, Value(new_code), Value(old_code));
                     continue;
                 }
@@ -190,8 +191,8 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
         });
     if (!changed) return;
     // The settings follow once every table has.
-    if (tables::kn_text(names::trade::setting::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value("WUCONST.DBF"));
+    if (tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value("WUCONST.DBF"));
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     }
     const std::string std_code = tables::sys_text(names::trade::setting::STD_TXTYPE());

@@ -15,6 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -60,7 +61,7 @@ bool in_list(const std::string& list, const Value& code) {
     return list.find("/" + without_blanks(rt::string_or_empty(code)) + "/") != std::string::npos;
 }
 
-std::string principal() { return rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1")); }
+std::string principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")); }
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.

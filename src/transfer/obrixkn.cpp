@@ -314,7 +314,7 @@ void ombrel_upload(const std::string& file) {
         util::ui().status_text("");
         return;
     }
-    const Value principal = tables::kn_text(DBFSERVER::Msg::PCOMP());
+    const Value principal = tables::kn_text(KNCONSTCLASS::Msg::PCOMP());
     rt::send(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN(),
              {Value(tables::sys_text(names::tables::setting::PACKAGE())), principal,
               Value(util::multi_principal() ? "TRUE" : "FALSE"), Value("MTDFileUploads_FileUpload2010Patch"),

@@ -81,7 +81,7 @@ rt::Array principals() {
 // first edition's constants.
 void make_current(const Value& code) {
     if (!GOKNCONST.is_object()) return;
-    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), code);
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), code);
     rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
     RESKNCONST();
 }
@@ -181,7 +181,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
 
 void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
-    const Value remembered = core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP());
+    const Value remembered = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     const bool multi = tables::sys_flag(::names::util::setting::MULTIPCOMP());
     for (const Value& p : principals()) {
         if (!p.is_array()) continue;

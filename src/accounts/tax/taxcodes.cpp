@@ -13,6 +13,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
+#include "settings/knconst.names.h"
 #include "settings/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -77,11 +78,11 @@ std::vector<std::string> principal_codes() {
 // so the current principal is switched for the opening only.
 rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const std::string& principal, const Value& order = Value()) {
     const bool switch_current = GOKNCONST.is_object();
-    const Value was = switch_current ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
-    if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
+    const Value was = switch_current ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value();
+    if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(principal));
     auto t =
         tables::open_table(cls, {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
-    if (switch_current) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
+    if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), was);
     return t;
 }
 
@@ -338,7 +339,7 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     }
 
     // The VAT invoice headers' code lists, once per principal pass and row.
-    if (all_open && tables::kn_flag(names::trade::setting::DBLINVOPT())) {
+    if (all_open && tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
         run.step(++step, total, "Changing TaxType In VinVhdr ");
         if (DBFSERVER* inv = keep(tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value()))) {
             tables::each_record_natural(*inv, [&] {
@@ -364,14 +365,14 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
 
     // The settings of each principal's constants store.
     const bool multi = tables::sys_flag(names::util::setting::MULTIPCOMP());
-    const std::string kept = tables::kn_text(names::trade::setting::CONSTDBF());
+    const std::string kept = tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF());
     auto reload = [] {
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     };
     for (const std::string& principal : principals) {
         const std::string store = ::GETPCODE(Value(principal)) + "WUCONST.DBF";
-        if (multi && tables::kn_text(names::trade::setting::CONSTDBF()) != store && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value(store));
+        if (multi && tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF()) != store && GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value(store));
             reload();
         }
         for (const Change& c : changes) {
@@ -386,7 +387,7 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         }
         if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
         if (multi && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value(kept));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value(kept));
             reload();
         }
     }

@@ -58,7 +58,6 @@
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/vatwork.h"
@@ -107,11 +106,11 @@ bool seek_code(DBFSERVER* t, const rt::Symbol& field, const std::string& code) {
     return t->seek(Value(rt::rtrim(code)), true) && !t->eof() && rt::rtrim(text(*t, field)) == rt::rtrim(code);
 }
 
-std::string current_principal() { return rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())); }
+std::string current_principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())); }
 
 // The principal made current: its code, file names and settings.
 void make_current(const std::string& code) {
-    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(code));
+    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(code));
     rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(code)});
     RESKNCONST();
 }
@@ -369,7 +368,7 @@ struct SaleGroup {
         taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
         customers = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
         batches = source(::names::tables_common::cls::BATCH(), "BH_PB");
-        if (tables::kn_flag(::names::trade::setting::DBLINVOPT()))
+        if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
             split = source(::names::tables_kn_documents::cls::VINVHDR(), nullptr);
         info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
         if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -391,7 +390,7 @@ bool UPDVATSIDATA(rt::Args a) {
     using namespace vatdata_sales_cpp;
     const int32_t from = day_of(a[0]), to = day_of(a[1]);
     const bool include = rt::is_true(a[4]), surcharge = rt::is_true(a[5]);
-    const bool split_on = tables::kn_flag(::names::trade::setting::DBLINVOPT());
+    const bool split_on = tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT());
     const std::vector<std::string> codes = codes_of(a[2]);
     PrincipalRun run;
     PartyTables parties;
@@ -991,7 +990,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
             lists[k].add(Value(code));
             report.TRNVATSERIES += code + "/";
         }
-        if (k == 0 && tables::kn_flag(::names::trade::setting::DBLINVOPT())) {
+        if (k == 0 && tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
             // The series under which the VAT and MRP parts of split
             // invoices are written.
             auto series = source(::names::tables_kn_masters::cls::SERIES(), "SR_SR");

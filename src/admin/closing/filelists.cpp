@@ -10,7 +10,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "formats/exchange/restparams.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -18,6 +17,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
 #include "settings/names.cls.h"
 #include "tables/kit/byname.h"
@@ -193,7 +193,7 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
          {"SVHDR", 2},   {"SVDTL1", 2},  {"SVDTL2", 2},  {"USER", 1},    {"URMENU", 1},  {"URFILE", 1},
          {"PDLINK", 1},  {"DOCEXPO", 2}, {"ITEMRT", 1},  {"GLHDR", 2},   {"GLDTL", 2},   {"VATHDR", 2},
          {"VATDTL", 2},  {"TDSDTL", 2},  {"TFRMHDR", 2}, {"INTCRDR", 1}, {"SSALEDTL", 2}});
-    if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG())) put({{"PRODMAS", 1}, {"LOG", 2}});
+    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) put({{"PRODMAS", 1}, {"LOG", 2}});
     put({{"CURATES", 1}, {"HISTORY", 1},  {"CSVMSG", 2},  {"CHQISSUE", 1}, {"SPOSDTL", 2}, {"STTFHDR", 2},
          {"STTFDTL", 2}, {"STKLOC", 1},   {"STHIST", 2},  {"CATMST", 1},   {"LOCKDTL", 1}, {"GLLINK", 2},
          {"SMTHDR", 2},  {"SMTDTL", 2},   {"DXIHDR", 2},  {"DXIDTL", 2},   {"KNPARAM", 1}, {"MSGINFO", 1},
@@ -207,7 +207,7 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
 
 rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Value& old_folder) {
     rt::Array l;
-    namespace S = ::names::admin_closing::setting;
+    using S = KNCONSTCLASS::Msg;
     for (const rt::Symbol& s :
          {S::CINVPLNFMT(), S::CINVPPRFMT(), S::SINVPLNFMT(), S::SINVPPRFMT(), S::TINVPLNFMT(), S::TINVPPRFMT(),
           S::TOPLNFMT(),   S::TOPPRFMT(),   S::CNPLNFMT(),   S::CNPPRFMT(),   S::PKPLNFMT(),   S::PKPPRFMT(),

@@ -41,6 +41,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
 #include "settings/paramtext.h"
 #include "tables/common/batch.names.h"
@@ -194,11 +195,11 @@ public:
     explicit PrincipalScope(const std::string& prefix)
         : set_(tables::sys_flag(::names::util::setting::MULTIPCOMP()) && GOKNCONST.is_object()) {
         if (!set_) return;
-        keep_ = core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP());
-        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
+        keep_ = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
     }
     ~PrincipalScope() {
-        if (set_) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), keep_);
+        if (set_) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), keep_);
     }
     PrincipalScope(const PrincipalScope&) = delete;
     PrincipalScope& operator=(const PrincipalScope&) = delete;

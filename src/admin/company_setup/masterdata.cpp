@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "trade/names.setting.h"
@@ -64,7 +65,7 @@ bool leaves_folder(const std::string& name) {
 using namespace masterdata_cpp;
 
 bool company_is_empty() {
-    const std::string prefix = GETPCODE(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
+    const std::string prefix = GETPCODE(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
     for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
                                  std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
         if (holds_records(f)) return false;

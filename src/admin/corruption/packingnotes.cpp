@@ -30,6 +30,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
@@ -530,7 +531,7 @@ NoteConversion convert_packing_notes() {
     }
     util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
                         "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
-    const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
+    const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value();
     rebuild_indexes({"PCOMPANY"}, "");
     auto each = [&](const std::string& prefix) {
         if (!convert_principal(prefix, out)) {
@@ -552,13 +553,13 @@ NoteConversion convert_packing_notes() {
                 !rt::is_true(rt::call_function(names::admin_corruption::fn::CHKVERUPD(), {Value(code)})))
                 continue;
             const std::string prefix = GETPCODE(Value(rt::alltrim(code)));
-            rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(prefix));
             if (!each(prefix)) {
                 whole = false;
                 break;
             }
         }
-        rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), kept_principal);
+        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), kept_principal);
     } else {
         whole = each("");
     }

@@ -7,7 +7,6 @@
 #include "admin/corruption/commands.h"
 #include "admin/corruption/names.field.h"
 #include "admin/corruption/names.msg.h"
-#include "admin/corruption/names.setting.h"
 #include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
@@ -72,13 +72,13 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
         disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
         additional += it->ADSCVAL;
     }
-    const double octroi = core::flag(GOKNCONST, names::admin_corruption::setting::PACKINGOCTROI())
+    const double octroi = core::flag(GOKNCONST, KNCONSTCLASS::Msg::PACKINGOCTROI())
                               ? 0
                               : num(invoices, names::admin_corruption::field::SIOCTROI());
     const double net = trade::round2(distdisc + tax + surcharge + additional -
                                      num(invoices, names::admin_corruption::field::SIFREIGHT()) - octroi);
-    const std::string on = rt::upper(rt::alltrim(
-        rt::string_or_empty(core::setting(GOKNCONST, names::admin_corruption::setting::APPLYCASHDISCON()))));
+    const std::string on =
+        rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::APPLYCASHDISCON()))));
     if (on == "G") return trade::round2(distdisc);
     if (on == "T") return trade::round2(disctval);
     return net;

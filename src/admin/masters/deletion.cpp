@@ -27,6 +27,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/returns.names.h"
@@ -580,7 +581,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
         return;
     }
     Open principals("PCOMPANY", "", "PC_CD");
-    const std::string current = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1"));
+    const std::string current = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1"));
     const Value tables_of_principal = principal_tables();
     if (principals) move_files_left_behind(*principals, tables_of_principal);
     Candidates c;

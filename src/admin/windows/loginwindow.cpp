@@ -10,7 +10,6 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/printer.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
@@ -205,7 +205,7 @@ bool LOGINWINDOW::PBOK() {
         server->put(USERSERVER::Fld::URSOFTCODE(), package);
         server->COMMITANDUNLOCK();
     }
-    if (!core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER()) &&
+    if (!core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER()) &&
         rt::is_function(names::admin_windows::fn::CHKEXISTINGLOG()))
         rt::call_function(names::admin_windows::fn::CHKEXISTINGLOG(), {Value(this), Value(code)});
 

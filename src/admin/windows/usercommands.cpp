@@ -24,6 +24,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/selection.names.h"
@@ -143,7 +144,7 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
 namespace admin {
 
 rt::Array KNLOGFILEDESCARR() {
-    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
+    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
     rt::Array out;
     auto add = [&out](const std::string& caption, const char* table, const std::string& pre, const char* series) {

@@ -5,7 +5,6 @@
 #include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
-#include "core/dbfserver.names.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "settings/names.field.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -61,7 +61,7 @@ namespace {
 
 // The principal's prefix of file names: none for the code "1".
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 

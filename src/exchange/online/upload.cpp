@@ -14,6 +14,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -160,7 +161,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     }
     if (out.lines > 0) {
         const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
-                              core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()),
+                              core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
                               Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -30,6 +29,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -298,7 +298,7 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     // EUPC and EORDER; they are read once it has finished.
     const Value args[] = {
         core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
-        core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()),
+        core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
         Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value("BRASKORDERDOWNLOAD"),
         Value("TRUE"),

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
+#include "settings/knconst.names.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
 
@@ -238,7 +238,7 @@ const Callable kBlockLists[] = {{"GETFMTBLOCKS", &GETFMTBLOCKS, 2}};
 
 bool second_edition() { return tables::sys_text(names::tables::setting::PACKAGE()) == "QX"; }
 
-std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())); }
+std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
 
 rt::Array text_format_blocks(const rt::Value& doc_type, const rt::Value& cash_memo) {
     const std::string code = rt::string_or_empty(doc_type);

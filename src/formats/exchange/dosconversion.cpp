@@ -22,6 +22,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
@@ -320,7 +321,7 @@ bool DosConversion::field_pairs() {
         return true;
     }
 
-    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP()))));
+    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))));
     const std::string crdrhdr = p + "CRDRHDR->";
     const std::string crdrdtl = p + "CRDRDTL->";
     fields_of(::names::tables_kn_documents::cls::CMHDR(), {{"&CMHTBL->", "CMHTBL"}});

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
@@ -23,6 +22,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
@@ -92,8 +92,8 @@ Value start_total(const Value& v) { return v.is_number() ? v : Value(int64_t{0})
 // The first day of the year the stock lines count from: the C&F agent's
 // start date, else the financial year's.
 int32_t year_start() {
-    const rt::Symbol which = tables::kn_flag(names::core::setting::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
-                                                                              : GLOBALCONSTCLASS::Msg::STARTFY();
+    const rt::Symbol which = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
+                                                                           : GLOBALCONSTCLASS::Msg::STARTFY();
     return rt::date_or_zero(util::setting_of(GOGLOBALCONST, which, Value()));
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/names.setting.h"
 #include "formats/functions/reportfunctions.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.names.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
@@ -94,7 +94,7 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     double rate = own_rate
                       ? line.rate
                       : tables::num(rt::send(batches, BATCH::Msg::GETBHPRICE(), {rate_code, Value(), Value(true)}));
-    if (tables::kn_flag(names::core::setting::CNFFLAG()) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
+    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
     double gross = trade::round2(line.charged * rate / line.box);
 
     // The line through the sales tax system of its own tax type, at the

@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.names.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
@@ -75,7 +76,7 @@ int digits(const std::string& six, size_t at) { return static_cast<int>(rt::val(
 std::string bill_key(const std::string& series_letter, const Value& number, const Value& date, bool number_code,
                      const std::string& sub_series) {
     const std::string series =
-        rt::padr(rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP())) + series_letter + sub_series, kSeriesWidth);
+        rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + series_letter + sub_series, kSeriesWidth);
     const std::string six = bill_number6(number);
     if (series_letter == "C")
         return series + yymmdd(day_of(date)) + serial(digits(six, 2) + (number_code ? 100 : 0)) +

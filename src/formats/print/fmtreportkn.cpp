@@ -8,7 +8,6 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportkn.names.h"
 #include "platform/gui/messages.h"
@@ -23,6 +22,7 @@
 #include "reports/names.var.h"
 #include "reports/reportdef.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/knconst.names.h"
 #include "settings/names.setting.h"
 #include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
@@ -213,7 +213,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR1()));
     set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR2()));
     std::string remarks;
-    if (core::flag(GOKNCONST, ::names::core::setting::CNFFLAG()))
+    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG()))
         remarks = rt::string_or_empty(setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS()));
     if (rt::alltrim(remarks).empty())
         remarks = rt::string_or_empty(setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));

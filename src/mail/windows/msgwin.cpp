@@ -22,6 +22,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -102,7 +103,7 @@ void check(rt::Object& w, rt::Symbol m, bool on) { rt::assign(ctl(w, m), ::gui::
 // The principal's prefix of document numbers and file names: none for the
 // code "1" (a company without principals).
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 

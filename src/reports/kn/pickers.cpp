@@ -22,7 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/names.fn.h"
 #include "reports/kn/names.setting.h"
-#include "reports/names.setting.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.setting.h"
@@ -245,15 +245,15 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached(names::reports::setting::CUARRAY());
-    selection = cached(names::reports::setting::CURNGARRAY());
+    display = cached(KNCONSTCLASS::Msg::CUARRAY());
+    selection = cached(KNCONSTCLASS::Msg::CURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
         walk_customers(table, true, display, selection, [&](DBFSERVER& t) {
             return rt::rtrim(tables::field_text(t, CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
         });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSCISNO(), Value())) ||
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
@@ -263,9 +263,9 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
             return schedule == 0 || wanted.count(as_uint(t.get(CUSTOMER::Fld::CUSCISNO()))) > 0;
         });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, names::reports::setting::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, names::reports::setting::CUARRAY(), Value(display));
-            rt::assign(GOKNCONST, names::reports::setting::CURNGARRAY(), Value(selection));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CUARRAY(), Value(display));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;
@@ -654,8 +654,8 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached(names::reports::setting::SUARRAY());
-    selection = cached(names::reports::setting::SURNGARRAY());
+    display = cached(KNCONSTCLASS::Msg::SUARRAY());
+    selection = cached(KNCONSTCLASS::Msg::SURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
@@ -663,7 +663,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
             if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSSCISNO(), Value())) ||
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
@@ -674,9 +674,9 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
                 add_supplier(t, false, false, display, selection);
         });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, names::reports::setting::REPSSCISNO(), Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, names::reports::setting::SUARRAY(), Value(display));
-            rt::assign(GOKNCONST, names::reports::setting::SURNGARRAY(), Value(selection));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::SUARRAY(), Value(display));
+            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::SURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;

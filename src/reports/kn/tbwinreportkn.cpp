@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -18,10 +17,10 @@
 #include "reports/kn/names.setting.h"
 #include "reports/kn/pickers.h"
 #include "reports/names.fn.h"
-#include "reports/names.setting.h"
 #include "reports/names.var.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/knconst.names.h"
 #include "tables/common/names.setting.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
@@ -71,7 +70,7 @@ Value TBWINREPORTKN::INIT(rt::Args a) {
     REPORTINBOX = sys_flag(names::util::setting::SALESINBOX());
     Value r = TBWINREPORT::INIT(a);
     CUSTLISTOPT = sys_text(names::reports_kn::setting::REPCUSTLISTOPT());
-    MSCISNO = uint_of(setting(GOKNCONST, names::reports::setting::REPSSCISNO()));
+    MSCISNO = uint_of(setting(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO()));
     SUPLISTOPT = sys_text(names::reports_kn::setting::REPSUPLISTOPT());
     return r;
 }
@@ -182,7 +181,7 @@ Value TBWINREPORTKN::PBSCACLIST(rt::Args) {
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
         name = rt::string_or_empty(read(edit, names::reports::var::DISPLAYVALUE()));
     } else {
-        schedule = uint_of(setting(GOKNCONST, names::reports::setting::REPSCISNO()));
+        schedule = uint_of(setting(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO()));
         name = reports::kn::SCHEDULENAME(schedule);
     }
     rt::Array d, s;
@@ -343,7 +342,7 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
         const char* code;
         bool shown;
     };
-    const bool yom = rt::is_true(setting(GOKNCONST, APPLICATIONID::Msg::YOMFLAG()));
+    const bool yom = rt::is_true(setting(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()));
     const Kind kinds[] = {
         {purchase ? "Purchase Return" : "Sales Return", purchase ? "N" : "R", true},
         {"Expiry      ", "E", sys_flag(names::tables::setting::USEEXPIRY())},

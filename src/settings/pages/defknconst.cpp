@@ -17,6 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/accountpage.names.h"
 #include "settings/pages/endprogram.h"
 #include "settings/pages/knpages.h"
@@ -95,7 +96,7 @@ bool same(const rt::Value& a, const rt::Value& b) {
 std::string principal_prefix() {
     return rt::is_function(names::settings_pages::fn::GETPCODE())
                ? rt::string_or_empty(
-                     rt::call_function(names::settings_pages::fn::GETPCODE(), {kn(names::ui_core::setting::PCOMP())}))
+                     rt::call_function(names::settings_pages::fn::GETPCODE(), {kn(KNCONSTCLASS::Msg::PCOMP())}))
                : std::string();
 }
 bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
@@ -207,7 +208,7 @@ rt::Value DEFKNCONST::KEYUP(gui::KEYEVENT* e) {
 }
 
 bool DEFKNCONST::constants_file_exists() const {
-    std::string name = rt::alltrim(rt::string_or_empty(kn(names::settings_pages::setting::CONSTDBF())));
+    std::string name = rt::alltrim(rt::string_or_empty(kn(KNCONSTCLASS::Msg::CONSTDBF())));
     return !name.empty() && os::exists(DEFAULTDIR(rt::Value(name)));
 }
 
@@ -292,14 +293,13 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
         if (!constants_file_exists() && rt::string_or_empty(sys(names::ui_core::setting::PACKAGE())) == "KN")
             end_program();
     }
-    if (rt::is_true(kn(names::settings_pages::setting::DBLINVOPT())) &&
-        rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
+    if (rt::is_true(kn(KNCONSTCLASS::Msg::DBLINVOPT())) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
         !rt::alltrim(rt::string_or_empty(sys(names::settings_pages::setting::VATINVTXSEQNO()))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
                               "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
         rt::call_function(names::settings_pages::fn::UPDALLVIHTBL(), {});
     if (rt::is_true(sys(names::util::setting::MULTIPCOMP())) &&
-        rt::alltrim(rt::string_or_empty(kn(names::ui_core::setting::PCOMP()))) == "1")
+        rt::alltrim(rt::string_or_empty(kn(KNCONSTCLASS::Msg::PCOMP()))) == "1")
         return rt::Value(true);
     const bool all_same = same(INVRWIDTH, sys(names::core::setting::INVREMWIDTH())) &&
                           same(INVRPRMPT, sys(names::core::setting::INVREMPROMPT())) &&

@@ -10,7 +10,6 @@ inline const rt::Symbol& ADJQTYOPT() { return "ADJQTYOPT"_sym; }
 inline const rt::Symbol& BILLRT() { return "BILLRT"_sym; }
 inline const rt::Symbol& CDTAXOPT() { return "CDTAXOPT"_sym; }
 inline const rt::Symbol& COMPOSITION() { return "COMPOSITION"_sym; }
-inline const rt::Symbol& CONSTDBF() { return "CONSTDBF"_sym; }
 inline const rt::Symbol& DEFAULTSSR() { return "DEFAULTSSR"_sym; }
 inline const rt::Symbol& DISC_AC() { return "DISC_AC"_sym; }
 inline const rt::Symbol& INCLUDEVAT() { return "INCLUDEVAT"_sym; }
@@ -31,7 +30,6 @@ inline const rt::Symbol& UNDERCHAR() { return "UNDERCHAR"_sym; }
 inline const rt::Symbol& WPOSTMETHOD() { return "WPOSTMETHOD"_sym; }
 inline const rt::Symbol& BHPRMPT() { return "BHPRMPT"_sym; }
 inline const rt::Symbol& CMNOWIDTH() { return "CMNOWIDTH"_sym; }
-inline const rt::Symbol& DBLINVOPT() { return "DBLINVOPT"_sym; }
 inline const rt::Symbol& DEFLOCATION() { return "DEFLOCATION"_sym; }
 inline const rt::Symbol& EDITDISCTYPE() { return "EDITDISCTYPE"_sym; }
 inline const rt::Symbol& EDITLOTDISC() { return "EDITLOTDISC"_sym; }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/knpages2.names.h"
@@ -185,7 +185,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
     // Once wholesale bills are linked bill by bill the method stays.
     const std::string pcomp =
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value());
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
     const std::string series = rt::string_or_empty(sys(names::settings_pages::setting::DEFAULTSSR()));
     const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "C" + series)) ||

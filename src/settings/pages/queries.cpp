@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.upper.h"
 #include "util/context.h"
@@ -202,7 +203,7 @@ namespace QD = queries_detail;
 
 bool UPDATEQUERYDATA() {
     const std::string p = GETPCODE(rt::Value(rt::alltrim(
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value()))));
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
     for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
         if (!QD::company_file(f)) return true;

@@ -3,7 +3,6 @@
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
@@ -416,7 +416,7 @@ namespace SD = SYSCONSTDEFAULTTAB_decl;
 rt::Value pair(const char* text, const char* code) { return rt::Value(rt::Array{rt::Value(text), rt::Value(code)}); }
 
 std::string principal_prefix() {
-    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value();
+    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value();
     return rt::is_function(names::settings_pages::fn::GETPCODE())
                ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {p}))
                : std::string();

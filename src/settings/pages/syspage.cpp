@@ -3,7 +3,6 @@
 // and location, and the sale tax types numbered as VAT invoices. Opening it
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.setting.h"
 #include "platform/dbf/messages.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/knpages2.names.h"
@@ -399,7 +399,7 @@ std::string prompt(const rt::Symbol& setting) {
     return rt::alltrim(rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, setting) : rt::Value()));
 }
 std::string system_principal_prefix() {
-    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value());
+    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
 }
 bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
 double number_of(const rt::Value& v) {
@@ -472,7 +472,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     }
     enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH()), false);
     const std::string pcomp = rt::alltrim(
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value()));
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value()));
     if (pcomp != "1") enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     FILLCOMBOS();
     TAXSEQARRAY = rt::Array();

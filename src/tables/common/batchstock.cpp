@@ -9,12 +9,12 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
@@ -84,7 +84,7 @@ struct Valuation {
         invoices = tables::table_of(a[5]);
         transfers = tables::table_of(a[6]);
         detail = rt::is_true(a[9]);
-        agent = tables::kn_flag(names::core::setting::CNFFLAG());
+        agent = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG());
         caller = rt::string_or_empty(a[13]);
         code = b.get(BATCH::Fld::BHPDCODE());
         bhno = b.get(BATCH::Fld::BHNO());

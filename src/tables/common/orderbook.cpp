@@ -9,6 +9,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -193,7 +194,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     fill(
         ::C_FDDTL::Fld::INVSEQSR(), "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
         [this] { return !get(::C_FDDTL::Fld::INVSEQNO()).is_empty(); });
-    const std::string principal = tables::kn_text(DBFSERVER::Msg::PCOMP(), "1");
+    const std::string principal = tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1");
     fill(
         ::C_FDDTL::Fld::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
         [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDPCCODE()).empty(); });

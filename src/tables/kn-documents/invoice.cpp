@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/dbfserver.names.h"
-#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
@@ -28,7 +28,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.field.h"
-#include "tables/kn-documents/names.setting.h"
 #include "tables/names.field.h"
 #include "tables/names.setting.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -275,7 +274,7 @@ double INVHDRSERVER::SINETBILLAMT() {
 }
 
 double INVHDRSERVER::SINETPAYAMT() {
-    const std::string series = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1")) + INVSR +
+    const std::string series = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")) + INVSR +
                                tables::field_text(*this, names::tables::field::SISERIES());
     std::string voucher, item;
     if (INVSR == "C" && tables::sys_text(names::tables::setting::WPOSTMETHOD(), "B") == "D") {
@@ -393,8 +392,8 @@ Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 // The agent variant's marker for the conversion of its old sale invoices,
 // the sales persons from the customers and the modify date and time.
 Value SIHDR::POSTCHANGE(rt::Args a) {
-    if (tables::kn_flag(names::core::setting::CNFFLAG()) &&
-        tables::kn_flag(names::tables_kn_documents::setting::ZUDFLAG()) && !tables::had_field(a[0], "SICDISCRT"))
+    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(KNCONSTCLASS::Msg::ZUDFLAG()) &&
+        !tables::had_field(a[0], "SICDISCRT"))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
     if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/appid.names.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/links.names.h"
@@ -145,7 +145,7 @@ Value RCDTL2::POSTCHANGE(rt::Args a) {
     const bool convert = tables::old_length(a[0], "RD2BILLSR") == 2;
     const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
     const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
-    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
+    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     tables::upgrade_step(*this, "Updating Receipt Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [&] {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/appid.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -169,7 +169,7 @@ Value PORDER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "POBOXSIZE"))
         tables::replace_all(*this, ::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
     if (!tables::had_field(old, "POINVSR")) {
-        const Value series(tables::kn_flag(APPLICATIONID::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
+        const Value series(tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
         tables::replace_all(
             *this, ::PORDER::Fld::POINVSR(), [&] { return series; },
             [this] { return !get(::PORDER::Fld::POINVNO()).is_empty(); });

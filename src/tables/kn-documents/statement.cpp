@@ -1,10 +1,10 @@
 #include "tables/kn-documents/statement.h"
 
-#include "core/appid.names.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
@@ -61,7 +61,7 @@ Value SMTDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
+    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     tables::each_record(*this, [&] {
         if (get(SMTDTL::Fld::BILLNO()).is_empty()) return;
         const std::string stored = tables::field_text(*this, SMTDTL::Fld::BILLSR());

@@ -5,7 +5,6 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -259,7 +259,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
             const double bbox = tables::at_least_one(batches.get(BATCH::Fld::BHBOXSIZE()));
             box_out = Value(bbox);
             rate = batch->GETBHPRICE(Value(code), product ? Value(product) : Value(), Value(true));
-            const double excise = tables::kn_flag(names::core::setting::CNFFLAG()) && less
+            const double excise = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && less
                                       ? tables::num(batches.get(BATCH::Fld::BHEXDUTY()))
                                       : 0;
             rate = (rate - excise) / bbox;
@@ -302,7 +302,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 excise = tables::num(r.exduty);
                 unit_mrp = tables::num(r.mrp);
             }
-            if (tables::kn_flag(names::core::setting::CNFFLAG()) && less)
+            if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && less)
                 rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get(CR2DTL::Fld::CDPRICE())) / unit_mrp);
             box_out = Value(line_box);
             rate /= line_box;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "core/appid.names.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/byref.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -70,7 +70,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // invoice headers their location (where empty) and series letters.
 Value DISCMAS::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "MDCATCODE")) return Value(true);
-    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
+    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
     const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
     struct Header {

@@ -7,7 +7,6 @@
 namespace names::tables_kn_masters::setting {
 
 inline const rt::Symbol& DISCBASIS() { return "DISCBASIS"_sym; }
-inline const rt::Symbol& FREEBASIS1() { return "FREEBASIS1"_sym; }
 inline const rt::Symbol& WILDBHNO() { return "WILDBHNO"_sym; }
 
 }  // namespace names::tables_kn_masters::setting

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/appid.names.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
 #include "tables/kit/oldstructure.h"
@@ -85,7 +85,7 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 Value NOTE::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "NTSERIES") || !tables::open_self_natural(*this)) return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
-    const std::string letters = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
+    const std::string letters = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {
         const std::string sr = tables::field_text(*this, NOTE::Fld::NTSR());
         return sr.size() == 1 && letters.find(sr) != std::string::npos;

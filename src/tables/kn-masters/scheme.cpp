@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-masters/names.setting.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/names.msg.h"
 #include "util/context.h"
@@ -314,7 +314,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
 SchemeList::Settings SchemeList::Settings::now() {
     Settings s;
     s.batch_width = tables::bhno_width();
-    s.percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
+    s.percent = tables::kn_text(KNCONSTCLASS::Msg::FREEBASIS1()) == "P";
     s.box_mode =
         tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
     s.epsilon = util::epsilon();

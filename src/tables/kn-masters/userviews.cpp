@@ -11,6 +11,7 @@
 #include "core/names.var.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
+#include "settings/knconst.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/padbfserver.names.h"
@@ -35,7 +36,7 @@ constexpr std::pair<const char*, UserField> kTakenOver[] = {
 // The principal's file "USER.DBF", the preferred-series entries on.
 Value preinit(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
+    users.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
     users.USEURSSR = true;
     users.CNAME = Value("USER.DBF");
     return users.USERSERVER::PREINIT({});
@@ -45,14 +46,14 @@ Value preinit(rt::Object& o, rt::Args) {
 // the table's own set-up (which names the same file).
 Value urfile_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URFILE&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
     t.CNAME = Value("URFILE.DBF");
     return t.URFILESERVER::PREINIT({});
 }
 
 Value urmenu_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URMENU&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
     t.CNAME = Value("URMENU.DBF");
     return t.URMENUSERVER::PREINIT({});
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/context.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.h"
@@ -357,7 +357,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
             rows.add(row);
         }
         double value = tables::num(amount);
-        if (rate_code == "C" && kind == "R" && tables::kn_flag(names::core::setting::CNFFLAG())) {
+        if (rate_code == "C" && kind == "R" && tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG())) {
             const double q = DECCDQTY(get(CR2DTL::Fld::CDQTY()), get(CR2DTL::Fld::CDLOWUNIT()));
             double excise = 0;
             if (less_excise &&

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
@@ -388,7 +388,7 @@ double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CR2DTL:
 // layout lacked; the customer-note table also numbers the batches' lots.
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
+    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     if (!tables::had_field(old, "CDLOCCODE")) {
         const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {

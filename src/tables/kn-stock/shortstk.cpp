@@ -1,10 +1,10 @@
 #include "tables/kn-stock/shortstk.h"
 
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
@@ -128,7 +128,7 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
     if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
-        const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
+        const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
         const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
             put(SHORTSTK::Fld::SSINVSR(),

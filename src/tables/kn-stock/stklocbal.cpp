@@ -7,7 +7,6 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -55,9 +55,8 @@ bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 // The threshold before which stock lines without an entry number are
 // opening lines already counted in the batch's opening.
 Value threshold_date() {
-    return rt::access(GOGLOBALCONST, tables::kn_flag(names::core::setting::CNFFLAG())
-                                         ? GLOBALCONSTCLASS::Msg::SDATE()
-                                         : GLOBALCONSTCLASS::Msg::STARTFY());
+    return rt::access(GOGLOBALCONST, tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
+                                                                                   : GLOBALCONSTCLASS::Msg::STARTFY());
 }
 
 bool counted(DBFSERVER& stock, const Value& threshold) {

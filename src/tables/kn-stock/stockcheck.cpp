@@ -6,8 +6,8 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
@@ -46,7 +46,7 @@ Counted counted_days() {
     Counted c;
     const Value first = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const Value last = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
-    if (tables::kn_flag(names::core::setting::CNFFLAG()) || !first.is_date() || !last.is_date() ||
+    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) || !first.is_date() || !last.is_date() ||
         first.date_value() == 0 || last.date_value() == 0)
         return c;
     c.every = false;

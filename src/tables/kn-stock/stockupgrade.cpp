@@ -2,10 +2,10 @@
 // each step runs when the old structure lacked its field, step 4 always.
 #include <string>
 
-#include "core/appid.names.h"
 #include "core/context.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -90,7 +90,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
     const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
+    const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
 
     if (!tables::had_field(old, "STCHSERIES")) {
         // Series of every line, and the challan link out of the fields that kept it.

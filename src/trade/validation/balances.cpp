@@ -11,7 +11,6 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
-#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -466,7 +466,7 @@ bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, D
     const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
     r.first = narrow || common || global_flag(GLOBALCONSTCLASS::Msg::ISKNRUNNING());
     r.second = narrow ? nullptr : second;
-    r.cnf = tables::kn_flag(::names::core::setting::CNFFLAG());
+    r.cnf = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG());
     r.start = global_date(GLOBALCONSTCLASS::Msg::STARTFY());
     r.end = global_date(GLOBALCONSTCLASS::Msg::ENDFY());
     r.today = global_date(GLOBALCONSTCLASS::Msg::CURRENTDATE());

@@ -16,8 +16,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
-#include "tables/kn-documents/names.setting.h"
 #include "tables/kn-stock/names.setting.h"
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
@@ -285,7 +285,7 @@ Value OPENKNBROWSER(rt::Args a) {
     auto* table = dynamic_cast<ui::TBTABLE*>(list.object_value());
     rt::send(list, dbf::msg::SEEK(), {Value(key)});
     gui::Element* by = element(calling);
-    if (table && !core::flag(GOKNCONST, names::tables_kn_documents::setting::ZUDFLAG())) {
+    if (table && !core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG())) {
         const Value& column = a[4];
         if (!column.is_nil())
             table->ODTLSEARCHCOLUMN =
@@ -298,8 +298,7 @@ Value OPENKNBROWSER(rt::Args a) {
         rt::send(list, ui::TBTABLE::Msg::TBVIEW());
     } else {
         rt::send(list, gui::msg::SHOW(), {Value(0)});
-        if (table && by && by->alive() && table->alive() &&
-            !core::flag(GOKNCONST, names::tables_kn_documents::setting::ZUDFLAG()))
+        if (table && by && by->alive() && table->alive() && !core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG()))
             rt::assign(list, gui::msg::ORIGIN(), gui::make_point(by->origin()));
     }
     return Value(true);

@@ -8,6 +8,5 @@ namespace names::ui_core::setting {
 
 inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
 inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
-inline const rt::Symbol& PCOMP() { return "PCOMP"_sym; }
 
 }  // namespace names::ui_core::setting

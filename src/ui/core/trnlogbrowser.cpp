@@ -17,6 +17,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "ui/classdef.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/names.control.h"
@@ -165,7 +166,7 @@ void open_with(rt::Symbol opener, std::vector<rt::Value> args) {
 rt::Value TRNLOGBROWSER::UTRNLOGSELECT(rt::Args a) {
     using trnlogbrowser::last;
     const std::string prefix =
-        GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::ui_core::setting::PCOMP())))));
+        GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())))));
     const std::string id = rt::upper(rt::alltrim(rt::string_or_empty(a[0])));
     const std::string key = rt::alltrim(rt::string_or_empty(a[1]));
     const rt::Value number = RVAL(rt::Value(rt::alltrim(last(key, 6))));

@@ -25,6 +25,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/dialogwin.names.h"
@@ -138,7 +139,7 @@ std::string TBFORM::window_key() {
     if (!s.is_object()) return {};
     std::string file = rt::string_or_name(get_if(s, ui::MRWLBARRAYSERVER::Msg::CNAME()));
     if (file.find_first_not_of(' ') == std::string::npos) return {};
-    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, DBFSERVER::Msg::PCOMP()));
+    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
     prefix = rt::alltrim(prefix);
     if (prefix == "1") prefix.clear();
     size_t dot = file.find('.');

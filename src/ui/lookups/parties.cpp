@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "core/context.h"
-#include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "settings/knconst.names.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
@@ -40,7 +40,7 @@ void principal_filter(TBTABLESLE& e) {
     if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ||
         !core::flag(GOSYSCONST, names::ui_lookups::setting::ENABLEPCUST()))
         return;
-    std::string pcomp = setting_text(GOKNCONST, DBFSERVER::Msg::PCOMP());
+    std::string pcomp = setting_text(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     e.set_TBFILTER(rt::Value("Empty(CUPCODE) .or. '1' $ CUPCODE .or. '" + pcomp + "' $ CUPCODE"));
 }
 
@@ -125,7 +125,7 @@ EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::
 
 rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
     set_TBFILTER(
-        rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, DBFSERVER::Msg::PCOMP()) + MMSR + "' $ MSGSR"));
+        rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) + MMSR + "' $ MSGSR"));
     return CatalogueLookup::POSTCREATETABLE(a);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
@@ -176,7 +177,7 @@ DBFSERVER* table_at(const rt::Array& tables, size_t i) {
 // The current principal's file prefix: none without principals or for
 // principal 1.
 std::string principal_prefix() {
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP())));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     return code.empty() || code == "1" ? std::string() : code;
 }
 
