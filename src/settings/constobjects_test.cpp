@@ -105,6 +105,28 @@ TEST_F(ConstObjectsTest, SystemConstantsFirstEditionDefaults) {
     EXPECT_EQ(other->MENUITEMS, "B");
 }
 
+// A repeated INIT empties what the run set, defaults or not, dates too.
+TEST_F(ConstObjectsTest, SystemConstantsRepeatedInitEmptiesEverySetting) {
+    auto fresh = sys();
+    auto s = sys();
+    s->EDTBILLINGRATE = true;
+    s->STD_SP = "changed";
+    s->SCRATE = 12.5;
+    s->HISTNODAYS = 40;
+    s->DISCBASIS = "Q";
+    rt::assign(*s, "UPLOADDATE"_sym, Value::date(rt::ymd_to_day(2020, 3, 31)));
+    s->INIT(Value("KN"));
+    for (Symbol name : SYSCONSTCLASS::static_class().ivar_names()) {
+        Value x = rt::access(*fresh, name), y = rt::access(*s, name);
+        EXPECT_EQ(x.kind(), y.kind()) << name.name();
+        EXPECT_EQ(x.to_text(), y.to_text()) << name.name();
+    }
+    EXPECT_FALSE(s->EDTBILLINGRATE);
+    EXPECT_EQ(s->DISCBASIS, "B");
+    EXPECT_TRUE(s->UPLOADDATE.is_date());
+    EXPECT_EQ(s->UPLOADDATE.date_value(), 0);
+}
+
 TEST_F(ConstObjectsTest, SettingsAreReadAndAssignedByNameWithTheirKinds) {
     auto s = sys();
     const rt::Class& c = SYSCONSTCLASS::static_class();

@@ -32,6 +32,12 @@ public:
     void date_ivar(std::string_view name, rt::Value T::*member) {
         this->add_ivar_name(name);
         this->add_getter(name, [member](rt::Object& o) { return static_cast<T&>(o).*member; }, false);
+        date_setter(name, member);
+    }
+
+    // The date check of a date setting already registered under its name
+    // (in place of the setter that takes any value).
+    void date_setter(std::string_view name, rt::Value T::*member) {
         std::string what(name);
         this->add_setter(
             name,

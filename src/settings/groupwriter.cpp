@@ -103,9 +103,7 @@ public:
     ~SettingsKeeper() {
         SYSCONSTCLASS& s = sys();
         KNCONSTCLASS& k = kn();
-#define ED_PUT_BACK(K, N) s.N = sys_.N;
-        SYSCONST_FIELDS(ED_PUT_BACK)
-#undef ED_PUT_BACK
+        settings::copy_settings(s, sys_);
         // Every setting the class registers, in its order.
         for (rt::Symbol name : KNCONSTCLASS::static_class().ivar_names()) rt::assign(k, name, rt::access(kn_, name));
     }

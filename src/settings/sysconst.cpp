@@ -8,6 +8,7 @@
 #include "settings/fields.h"
 #include "settings/names.field.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::padr;
@@ -16,10 +17,14 @@ const rt::Class& SYSCONSTCLASS::static_class() {
     static const rt::Class& c = [] () -> const rt::Class& {
         settings::SettingsDef<SYSCONSTCLASS> d("SYSCONSTCLASS");
         d.creatable();
-#define SYSCONST_REGISTER(K, N) d.field(#N, &SYSCONSTCLASS::N);
-        SYSCONST_FIELDS(SYSCONST_REGISTER)
-#undef SYSCONST_REGISTER
         d.declared();
+        // The date settings take dates only.
+        using M = SYSCONSTCLASS::Msg;
+        d.date_setter(M::ROUNDDT().view(), &SYSCONSTCLASS::ROUNDDT);
+        d.date_setter(M::HISTORYDT().view(), &SYSCONSTCLASS::HISTORYDT);
+        d.date_setter(M::ROUNDDTCR().view(), &SYSCONSTCLASS::ROUNDDTCR);
+        d.date_setter(M::RNDEFFDATE().view(), &SYSCONSTCLASS::RNDEFFDATE);
+        d.date_setter(M::UPLOADDATE().view(), &SYSCONSTCLASS::UPLOADDATE);
         return d.build();
     }();
     return c;
@@ -354,17 +359,14 @@ void apply_second(S& s, By by, bool vat) {
 
 }  // namespace
 
-SYSCONSTCLASS::SYSCONSTCLASS() {
-#define SYSCONST_CLEAR(K, N) settings::clear_setting(N);
-    SYSCONST_FIELDS(SYSCONST_CLEAR)
-#undef SYSCONST_CLEAR
-}
+SYSCONSTCLASS::SYSCONSTCLASS() = default;
 
 void SYSCONSTCLASS::INIT(const rt::Value& package) {
     std::string code = package.is_nil() ? std::string("KN") : std::string(package.as_string("SYSCONSTCLASS:INIT"));
-#define SYSCONST_CLEAR(K, N) settings::clear_setting(N);
-    SYSCONST_FIELDS(SYSCONST_CLEAR)
-#undef SYSCONST_CLEAR
+    {
+        SYSCONSTCLASS empty;
+        settings::copy_settings(*this, empty);
+    }
     apply_first(*this, kDefaults);
     PACKAGE = code;
     PRVPACKAGE = code;
@@ -415,6 +417,10 @@ double SYSCONSTCLASS::GETVATTXAMT(const rt::Value& tax_types, const rt::Value& t
 }
 
 namespace settings {
+
+void copy_settings(SYSCONSTCLASS& to, SYSCONSTCLASS& from) {
+    for (rt::Symbol name : SYSCONSTCLASS::static_class().ivar_names()) rt::assign(to, name, rt::access(from, name));
+}
 
 SYSCONSTCLASS* sys_const() {
     return GOSYSCONST.is_object() ? dynamic_cast<SYSCONSTCLASS*>(GOSYSCONST.object_value()) : nullptr;
