@@ -204,9 +204,10 @@ TEST_F(CommandTable, ARowsMessagesAreAnsweredByItsClassOrTheClassHasNoneAtAll) {
         EXPECT_NO_THROW(rt::send(GOMAINWINDOW, rt::Symbol(row.name))) << row.name;
         EXPECT_EQ(gui::model().top_windows().size(), windows) << row.name;
         const Value kept = main_window().CALLCLASS;
-        if (row.form == app::Form::Open)
+        if (row.form == app::Form::Open) {
             EXPECT_TRUE(kept.is_object() && rt::is_instance_of(*kept.object_value(), rt::Symbol(row.target)))
                 << row.name;
+        }
     }
     // The generic-name lists of either edition, the sales invoices' export and
     // the old program's customers and suppliers import.

@@ -353,7 +353,9 @@ TEST_F(RuralFiles, AFullDiskIsToldAndLinesSpanningBlocksReadBackWhole) {
         transfer::RuralFile f("/dev/full");
         ASSERT_TRUE(f.ok());
         for (int i = 0; i < lines; ++i) f.line(line);
-        if (lines > 1) EXPECT_FALSE(f.ok()) << "a full block's write fails at once";
+        if (lines > 1) {
+            EXPECT_FALSE(f.ok()) << "a full block's write fails at once";
+        }
         f.finish();
         EXPECT_FALSE(f.ok()) << lines;
     }
