@@ -8,8 +8,10 @@
 // and checked against the month's lines; only then is its time given, with
 // its ratio to the table engine's own ordered skip over as many lines of a
 // table and to the walk of the same statement's record set through the
-// database layer (one column read a row). Each export runs three times,
-// the median given.
+// database layer (one column read a row; for the OBRIX sales file the
+// stored procedure's, called as the export calls it, and for the rural
+// files their four statements'). Each export runs three times, the median
+// given.
 //   retail_bench [invoices] [lines per invoice] [--only LABEL ...] [--out FOLDER] [--rounds N]
 //                [--driver-extra ATTRIBUTES]
 // --driver-extra gives the attributes the ODBC driver's connection strings
@@ -110,10 +112,12 @@ std::string store_sql(const Shape& s) {
 // The floor the driver sets: the statement's rows fetched by the ODBC
 // driver alone, the program's own layers left out (the bench speaks to the
 // driver manager itself, as the database layer does underneath): a login,
-// the statement prepared and run with its two days, every column bound as
-// text in blocks of 256 rows (the form the database layer fetches in), the
-// rows counted and one column's text read a row. -1 on a failure.
-long bare_driver_rows(int port, const std::string& statement, const std::string& upto, const std::string& from) {
+// the statement (or a procedure's call escape) prepared and run with its
+// two parameters, every column bound as text in blocks of 256 rows (the
+// form the database layer fetches in), the rows counted and the text of
+// column `read` (from 0) taken a row. -1 on a failure.
+long bare_driver_rows(int port, const std::string& statement, const std::string& first, const std::string& second,
+                      int read) {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     SQLHSTMT st = SQL_NULL_HSTMT;
@@ -131,11 +135,11 @@ long bare_driver_rows(int port, const std::string& statement, const std::string&
             break;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st))) break;
         if (!SQL_SUCCEEDED(SQLPrepare(st, text(statement), SQL_NTS))) break;
-        SQLLEN upto_len = SQL_NTS, from_len = SQL_NTS;
-        if (!SQL_SUCCEEDED(SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0, text(upto), 0,
-                                            &upto_len)) ||
-            !SQL_SUCCEEDED(SQLBindParameter(st, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0, text(from), 0,
-                                            &from_len)) ||
+        SQLLEN first_len = SQL_NTS, second_len = SQL_NTS;
+        if (!SQL_SUCCEEDED(SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, first.size(), 0,
+                                            text(first), 0, &first_len)) ||
+            !SQL_SUCCEEDED(SQLBindParameter(st, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, second.size(), 0,
+                                            text(second), 0, &second_len)) ||
             !SQL_SUCCEEDED(SQLExecute(st)))
             break;
         SQLSMALLINT columns = 0;
@@ -158,7 +162,7 @@ long bare_driver_rows(int port, const std::string& statement, const std::string&
         SQLRETURN rc;
         while (SQL_SUCCEEDED(rc = SQLFetch(st)))
             for (SQLULEN r = 0; r < fetched; ++r, ++n)
-                if (columns > 3) characters += std::max<SQLLEN>(0, lengths[3][r]);  // the batch
+                if (read < columns) characters += std::max<SQLLEN>(0, lengths[static_cast<size_t>(read)][r]);
         if (rc == SQL_NO_DATA && characters > 0) rows = n;
     } while (false);
     if (st != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, st);
@@ -169,6 +173,22 @@ long bare_driver_rows(int port, const std::string& statement, const std::string&
     if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
     return rows;
 }
+
+// What an export reads, for its record set's walk and the driver alone: a
+// statement (type 1) or a stored procedure (type 4) with the parameters
+// the export gives it, the column the walk reads a row, and the same for
+// the driver: the text it is given, its two parameters as texts and the
+// column (from 0) whose text it takes.
+struct Source {
+    std::string text;
+    int type = 1;
+    rt::Array parameters;
+    int timeout = 1200;
+    std::string column;
+    std::string driver_text, first, second;
+    int driver_column = 0;
+    bool empty() const { return text.empty(); }
+};
 
 }  // namespace
 
@@ -249,22 +269,42 @@ int main(int argc, char** argv) {
         t->CLOSE();
         return n;
     };
-    auto record_set_walk = [&](const std::string& statement) {
+    auto record_set_walk = [&](const Source& source) {
         link.open();
-        Value rs = link.execute(statement, rt::Array{upto, from}, 1, 1200);
+        Value rs = link.execute(source.text, source.parameters, source.type, source.timeout);
         long rows = 0;
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, "MOVEFIRST"_sym);
             for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym), ++rows)
-                (void)rt::send(rs, dbf::msg::FIELDGET(), {Value("Batch")});
+                (void)rt::send(rs, dbf::msg::FIELDGET(), {Value(source.column)});
             rt::send(rs, dbf::msg::CLOSE());
         }
         link.close();
         return rows;
     };
+    // A statement of the VRQ and MRP/PTR exports: Date Upto, then Date From;
+    // the driver given the statement in the server's dialect.
+    auto statement = [&](const std::string& text) {
+        return Source{text,         1, rt::Array{upto, from}, 1200, "Batch", postgres_dialect(text), "2023-06-30",
+                      "2023-06-01", 3};
+    };
+    // The OBRIX sales file's procedure, called as the export calls it; the
+    // driver given the call escape the database layer makes of it.
+    auto procedure = [&](const transfer::RetailProcedureCall& call) {
+        std::string escape = "{call " + call.name + "(?,?)}";
+        return Source{call.name,
+                      call.type,
+                      call.parameters,
+                      call.timeout,
+                      "ProdAlias",
+                      escape,
+                      rt::string_or_empty(call.parameters.get(1)),
+                      rt::string_or_empty(call.parameters.get(2)),
+                      1};
+    };
 
     auto measure = [&](const char* label, const std::function<bool()>& run, const std::function<long(Report&)>& check,
-                       long lines, const std::string& statement) {
+                       long lines, const Source& statement) {
         if (!opt.wanted(label)) return;
         for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
         bool ok = true;
@@ -293,19 +333,19 @@ int main(int argc, char** argv) {
         // The same statement's rows by the driver alone.
         std::vector<double> dw, dc;
         long bare = 0;
-        const std::string dialect = postgres_dialect(statement);
+        auto driver = [&] {
+            return bare_driver_rows(server->port(), statement.driver_text, statement.first, statement.second,
+                                    statement.driver_column);
+        };
         for (int round = 0; round < 3 && !statement.empty(); ++round) {
-            const Took d = timed([&] { bare = bare_driver_rows(server->port(), dialect, "2023-06-30", "2023-06-01"); },
-                                 std::string("driver ") + label);
+            const Took d = timed([&] { bare = driver(); }, std::string("driver ") + label);
             dw.push_back(d.wall);
             dc.push_back(d.cpu);
         }
         Memory bare_memory;
         if (!statement.empty()) {
             bool fetched_all = true;
-            bare_memory = memory_of_run(
-                [&] { return bare_driver_rows(server->port(), dialect, "2023-06-30", "2023-06-01") == fetched; },
-                fetched_all);
+            bare_memory = memory_of_run([&] { return driver() == fetched; }, fetched_all);
         }
         report.figures(label, took, walked, walk, written);
         if (!statement.empty()) {
@@ -339,7 +379,7 @@ int main(int argc, char** argv) {
             r.expect("customer rows", c.rows, static_cast<long>(m.sale_customers.size()));
             return t.rows + p.rows + c.rows;
         },
-        m.sale_lines, transfer::retail_sales_statement());
+        m.sale_lines, statement(transfer::retail_sales_statement()));
     measure(
         "retail VRQ purchases",
         [&] { return rt::is_true(transfer::RetailPurchaseExport{stockist, from, upto, out_win, link}.run()); },
@@ -351,7 +391,7 @@ int main(int argc, char** argv) {
             r.expect("distinct product rows", d.distinct, d.rows);
             return t.rows + d.rows;
         },
-        m.purchase_lines + m.return_lines, transfer::retail_purchase_statement(false));
+        m.purchase_lines + m.return_lines, statement(transfer::retail_purchase_statement(false)));
     measure(
         "retail MRP/PTR",
         [&] { return rt::is_true(transfer::RetailMrpPtrExport{stockist, from, upto, out_win, link}.run()); },
@@ -361,7 +401,7 @@ int main(int argc, char** argv) {
             r.expect("products of the price rows", t.distinct, static_cast<long>(m.bought.size()));
             return t.rows;
         },
-        m.purchase_lines, transfer::retail_mrp_ptr_statement());
+        m.purchase_lines, statement(transfer::retail_mrp_ptr_statement()));
     const std::string sales_name = transfer::obrix_sales_file_name(Shape::month_from(), Shape::month_upto());
     const std::string sales_stem = sales_name.substr(0, sales_name.size() - 4);
     measure(
@@ -374,7 +414,7 @@ int main(int argc, char** argv) {
             r.expect("closing record", lines_of(text, "FF|"), 1);
             return t1;
         },
-        Shape::products, "");
+        Shape::products, procedure(transfer::retail_obrix_sales_call(Shape::month_from(), Shape::month_upto())));
     const transfer::RuralPeriod period =
         transfer::rural_period(out_win, Shape::month_from(), Shape::month_upto());
     measure(
@@ -392,7 +432,7 @@ int main(int argc, char** argv) {
             r.expect("transaction records", t, m.sale_lines + m.purchase_lines);
             return c + p + t;
         },
-        m.sale_lines + m.purchase_lines, "");
+        m.sale_lines + m.purchase_lines, Source{});
     // The rural files' record sets: the run's four statements walked through
     // the database layer, one column read a row, their rows counted against
     // the store's (what the export adds to these is ours).

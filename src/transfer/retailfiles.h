@@ -12,6 +12,7 @@
 // dates as parameters.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,5 +108,17 @@ struct RetailRuralStatement {
     const char* column = "";
 };
 std::vector<RetailRuralStatement> retail_rural_statements();
+
+// The OBRIX sales file's call of the stored procedure as the run makes it:
+// the procedure's name, its two parameters (the period's first and last
+// day as yyyy.mm.dd texts), the command type and time-out given
+// retail_execute.
+struct RetailProcedureCall {
+    std::string name;
+    rt::Array parameters;
+    int type = 4;
+    int timeout = 30;
+};
+RetailProcedureCall retail_obrix_sales_call(int32_t from, int32_t upto);
 
 }  // namespace transfer

@@ -155,15 +155,19 @@ std::vector<RetailRuralStatement> retail_rural_statements() {
             {ruralretail_detail::invoice_query(false), true, "Batch"}};
 }
 
+RetailProcedureCall retail_obrix_sales_call(int32_t from, int32_t upto) {
+    return {"uspSalesAndStkStatementRptForOBRIX", rt::Array{Value(obrixretail_day(from)), Value(obrixretail_day(upto))},
+            4, 12000};
+}
+
 bool RetailObrixExport::sales() {
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Export Date From and Export Date Upto");
         return false;
     }
     connection.open();
-    Value rs = connection.execute(
-        "uspSalesAndStkStatementRptForOBRIX",
-        rt::Array{Value(obrixretail_day(from.date_value())), Value(obrixretail_day(upto.date_value()))}, 4, 12000);
+    const RetailProcedureCall call = retail_obrix_sales_call(from.date_value(), upto.date_value());
+    Value rs = connection.execute(call.name, call.parameters, call.type, call.timeout);
     SalesFile file;
     file.stockist = stockist;
     file.from = from.date_value();
