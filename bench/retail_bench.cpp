@@ -251,6 +251,13 @@ int main(int argc, char** argv) {
             return transfer::retail_execute(conn, statement, parameters, type, timeout);
         }};
 
+    // The process's first connection loads the driver's library, work that
+    // no later connection does again (some 20 M instructions): one made
+    // before anything is timed, so that the first run timed does not carry
+    // it and every export and walk starts with the driver loaded.
+    link.open();
+    link.close();
+
     const std::string out = scratch.file("OUT");
     fs::create_directories(out);
     const std::string out_win = os::to_windows(out);
