@@ -173,37 +173,104 @@ bool RetailObrixExport::sales() {
     file.from = from.date_value();
     file.upto = upto.date_value();
     long serial = 0;
-    RetailRow cells(rs);
-    auto col = [&](const char* name) { return cells.col(name); };
-    while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        Value conv = col("PRODPRODCONV1");
-        std::string conv_text;
-        if (conv.is_number()) {
-            double c = conv.number_value();
+    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+        RetailRow cells(rs);
+        // A product's cells, read in one call a row.
+        enum : size_t {
+            kMarketing,
+            kAlias,
+            kName,
+            kConv,
+            kUnit,
+            kSaleRate,
+            kTradeRate,
+            kMrp,
+            kOpening,
+            kSales,
+            kSalesFree,
+            kSalesReturn,
+            kSalesReturnExpiry,
+            kPurchase,
+            kPurchaseReturn,
+            kPurchaseReturnExpiry,
+            kShortage,
+            kClosing
+        };
+        RetailTexts row(cells, {"MARKETINGCO", "PRODALIAS", "NAMETODISPLAY", "PRODPRODCONV1", "UNIT2", "PRODSALERATE",
+                                "PRODTRADERATE", "PRODMRP", "OPSTOCK", "SALESQTY", "SALESFREEQTY", "SALESRETURNQTY",
+                                "SALESRETURNQTYEXP", "PURCHASEQTY", "PURCHASERETURNQTY", "PURCHASERETURNQTYEXP",
+                                "SHORTAGESTOCK", "CLOSINGSTOCK"});
+        // The fields made of a column's value once for each text it holds:
+        // the products share a few makers, units, rates and quantities.
+        struct Maker {
+            std::string short_name, name;
+        };
+        RetailByText<Maker> maker(kMarketing, [](const Value& v) {
+            return Maker{sales_text(v, 10), sales_text(v, 30)};
+        });
+        RetailByText<std::string> conv(kConv, [](const Value& v) {
+            if (!v.is_number()) return std::string();
+            const double c = v.number_value();
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*f", c == std::floor(c) ? 0 : conv.decimals(), c);
-            conv_text = buf;
+            std::snprintf(buf, sizeof buf, "%.*f", c == std::floor(c) ? 0 : v.decimals(), c);
+            return std::string(buf);
+        });
+        RetailByText<std::string> unit(kUnit, [](const Value& v) { return rt::string_or_empty(v); });
+        struct Number {
+            size_t column;
+            int width;
+        };
+        static constexpr Number kNumbers[] = {{kSaleRate, 12},
+                                              {kTradeRate, 12},
+                                              {kMrp, 12},
+                                              {kOpening, 9},
+                                              {kSales, 9},
+                                              {kSalesFree, 9},
+                                              {kSalesReturn, 8},
+                                              {kSalesReturnExpiry, 8},
+                                              {kPurchase, 7},
+                                              {kPurchaseReturn, 7},
+                                              {kPurchaseReturnExpiry, 7},
+                                              {kShortage, 7},
+                                              {kClosing, 7}};
+        std::vector<RetailByText<std::string>> numbers;
+        for (const Number& n : kNumbers)
+            numbers.emplace_back(n.column,
+                                 [width = n.width](const Value& v) { return sales_number(obrixretail_num(v), width); });
+        // A text column's value is its cell's text; NULL is NIL.
+        auto text_value = [&](size_t k) { return row[k].null ? Value() : Value(row[k].text); };
+        const std::string blank = sales_raw(" ", 16),
+                          zeros = rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" + rt::padr("0", 8);
+        while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+            row.read();
+            const Maker& made = maker(row);
+            std::string line = "T1|";
+            line.reserve(320);
+            line += sales_serial(++serial);
+            line += '|';
+            line += made.short_name;
+            line += '|';
+            line += made.name;
+            line += '|';
+            line += sales_raw(row[kAlias].null ? std::string() : rt::alltrim(std::string(row[kAlias].text)), 10);
+            line += '|';
+            line += sales_text(text_value(kName), 40);
+            line += '|';
+            line += sales_text(Value(conv(row) + " " + unit(row)), 10);
+            line += '|';
+            line += blank;
+            for (size_t k = 0; k < numbers.size(); ++k) {
+                line += '|';
+                line += numbers[k](row);
+                // The three columns the retail database has no figure for.
+                if (kNumbers[k].column == kSalesReturnExpiry) {
+                    line += '|';
+                    line += zeros;
+                }
+            }
+            file.t1.push_back(std::move(line));
+            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
         }
-        const std::string packing = conv_text + " " + rt::string_or_empty(col("UNIT2"));
-        const Value alias = col("PRODALIAS");
-        file.t1.push_back(
-            "T1|" + sales_serial(++serial) + "|" + sales_text(col("MARKETINGCO"), 10) + "|" +
-            sales_text(col("MARKETINGCO"), 30) + "|" +
-            sales_raw(alias.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(alias)), 10) + "|" +
-            sales_text(col("NAMETODISPLAY"), 40) + "|" + sales_text(Value(packing), 10) + "|" + sales_raw(" ", 16) +
-            "|" + sales_number(obrixretail_num(col("PRODSALERATE")), 12) + "|" +
-            sales_number(obrixretail_num(col("PRODTRADERATE")), 12) + "|" +
-            sales_number(obrixretail_num(col("PRODMRP")), 12) + "|" + sales_number(obrixretail_num(col("OPSTOCK")), 9) +
-            "|" + sales_number(obrixretail_num(col("SALESQTY")), 9) + "|" +
-            sales_number(obrixretail_num(col("SALESFREEQTY")), 9) + "|" +
-            sales_number(obrixretail_num(col("SALESRETURNQTY")), 8) + "|" +
-            sales_number(obrixretail_num(col("SALESRETURNQTYEXP")), 8) + "|" + rt::padr("0", 8) + "|" +
-            rt::padr("0", 12) + "|" + rt::padr("0", 8) + "|" + sales_number(obrixretail_num(col("PURCHASEQTY")), 7) +
-            "|" + sales_number(obrixretail_num(col("PURCHASERETURNQTY")), 7) + "|" +
-            sales_number(obrixretail_num(col("PURCHASERETURNQTYEXP")), 7) + "|" +
-            sales_number(obrixretail_num(col("SHORTAGESTOCK")), 7) + "|" +
-            sales_number(obrixretail_num(col("CLOSINGSTOCK")), 7));
-        rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
     }
     connection.close();
     util::ui().status_text("Please Wait.....");
