@@ -11,7 +11,6 @@
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -94,7 +94,7 @@ std::string ask_with_box(const std::string& caption, const std::vector<NetChoice
 
 // A memo still at the cash counter: "000C" and its six-digit number listed.
 bool at_counter(DBFSERVER* counter, int64_t number) {
-    if (!counter || !counter->used() || !tables::sys_flag(names::accounts::setting::CASHCOUNTER())) return false;
+    if (!counter || !counter->used() || !tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
     return counter->seek(Value(rt::padl("C", 4, '0') + rt::padl(std::to_string(number), 6, '0')), false);
 }
 
@@ -204,12 +204,12 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             if (cm_has(ac)) fixed(ac, narration);
         }
     });
-    const std::string disc_ac = tables::sys_text(names::admin::setting::DISC_AC()),
-                      oth_ac = tables::sys_text(names::admin::setting::OTH_AC()),
-                      round_ac = tables::sys_text(names::admin::setting::ROUND_AC()),
-                      freight_ac = tables::sys_text(names::admin::setting::FREIGHT_AC()),
-                      oct_ac = tables::sys_text(names::admin::setting::OCT_AC()),
-                      cdisc_ac = tables::sys_text(names::accounts::setting::CDISC_AC());
+    const std::string disc_ac = tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()),
+                      oth_ac = tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()),
+                      round_ac = tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC()),
+                      freight_ac = tables::sys_text(SYSCONSTCLASS::Msg::FREIGHT_AC()),
+                      oct_ac = tables::sys_text(SYSCONSTCLASS::Msg::OCT_AC()),
+                      cdisc_ac = tables::sys_text(SYSCONSTCLASS::Msg::CDISC_AC());
     for (const std::string* ac : {&disc_ac, &oth_ac, &round_ac})
         if (cm_has(*ac)) fixed(*ac, text);
     for (const Salesperson& p : people) fixed(p.account, "Bill Nos:", Value::date(day + p.credit_days));
@@ -221,10 +221,10 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, names::tables_kn_documents::field::SINO()))), 6)
             .substr(0, 2);
 
-    const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
+    const bool only_taxed = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
-    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
-    const bool rounding = tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from);
+    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    const bool rounding = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
     for (; !memos->eof() && cm_day(memos->get(CASHDTL::Msg::SIDATE())) == day &&
            cm_text(*memos, names::tables::field::SISERIES()) == series;
@@ -429,8 +429,8 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
         round2(items - cash_discount - (cm_num(memo, names::tables_kn_documents::field::SIFREIGHT()) + octroi));
     double round_off = 0;
     const int32_t day = cm_day(memo.get(C_INVHDR::Fld::SIDATE()));
-    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
-    if (tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from)) {
+    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from)) {
         const double s = net + cm_num(memo, names::tables_kn_documents::field::SIOTHADJ());
         round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
@@ -587,7 +587,7 @@ bool cash_memo_post(rt::Args a) {
     }
     int32_t history_end = 0;
     if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
-        history_end = cm_day(last) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0);
+        history_end = cm_day(last) - tables::sys_int(SYSCONSTCLASS::Msg::HISTNODAYS(), 0);
         bool refused = false;
         if (cm_day(last) < cm_day(first)) {
             core::ui().info_box(GOMAINWINDOW, "Error", "Last Date Should Be Greater Than First Date");
@@ -605,7 +605,7 @@ bool cash_memo_post(rt::Args a) {
     CashMemoRun run;
     run.repost = repost;
     run.bill_prefix = prefix;
-    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
         run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), "CI_DT");
     run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), "CM_DT");
     run.due = open_cm_table(names::tables_common::cls::POSTDUE(), "PP_SR");
@@ -630,7 +630,7 @@ bool cash_memo_post(rt::Args a) {
         return false;
     }
     run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(run.taxes)}));
-    if (tables::sys_flag(names::accounts::setting::POSTINSPAC())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC())) {
         auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), nullptr);
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
@@ -702,7 +702,7 @@ bool cash_memo_post(rt::Args a) {
                                 Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});
                     run.mark_done(current);
                     const int32_t saved =
-                        tables::sys_flag(names::admin::setting::MULTISERIES()) ? std::min(keep_from, current) : current;
+                        tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) ? std::min(keep_from, current) : current;
                     SAVEPARAMSREP(Value("WMPOSTDT.REP"), {Value::date(saved)});
                     next = run.memos->eof() ? 0 : cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
                     ++current;
@@ -729,7 +729,7 @@ bool cash_memo_post(rt::Args a) {
     if (finished && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
         const int32_t start =
             std::max(cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date())),
-                     cm_day(util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date())) + 1);
+                     cm_day(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date())) + 1);
         HISTORYWINDOW({Value(true), Value::date(start), Value::date(history_end)});
     }
     core::ui().status_text("");
@@ -739,7 +739,7 @@ bool cash_memo_post(rt::Args a) {
 }
 
 void cash_memo_post_by_method(bool repost) {
-    if (rt::alltrim(tables::sys_text(names::admin::setting::WPOSTMETHOD())) == "B") {
+    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "B") {
         SALEPOST({Value("C"), Value(false)});
         return;
     }

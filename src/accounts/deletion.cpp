@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "accounts/ledgerpost.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/ui.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -22,7 +22,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -122,10 +121,10 @@ bool voucher_unsettled(const Value& series, const Value& number) {
 
 bool delete_wholesale_postings(WholesaleDeletion& r) {
     if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
-    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
         r.series.add(Value("C"));
         r.series_ranges.add(
-            Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+            Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     core::ui().status_text("Delete Wholesale Posting . Please Wait...");
     std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "accounts/ledgerpost.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/ui.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -101,7 +101,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                              bills->skip(1)) {
                             std::string bill_sr = fr_text(*bills, RCDTL2::Fld::RD2BILLSR());
                             const std::string two = rt::alltrim(bill_sr);
-                            if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && two.size() == 2) {
+                            if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) && two.size() == 2) {
                                 std::string changed;
                                 if (tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES()).find(two + "\\") !=
                                     std::string::npos)

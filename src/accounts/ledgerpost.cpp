@@ -21,6 +21,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
@@ -35,7 +36,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/seqno.h"
 
@@ -684,7 +684,7 @@ bool LEDGERPOST(rt::Args a) {
 }
 
 bool HISTLOCK(const Value& date, const Value& show) {
-    const Value lock = util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value());
+    const Value lock = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value());
     if (!lock.is_date() || lock.date_value() == 0 || !date.is_date()) return true;
     if (date.date_value() > lock.date_value()) return true;
     if (rt::is_true(show))

@@ -6,16 +6,15 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/notevoucher.h"
 #include "accounts/serieslist.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/docnumbers.h"
@@ -24,7 +23,6 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -78,16 +76,16 @@ bool repost_notes(NoteReposting& req) {
             core::ui().status_text(text);
     };
     const Value blank_type(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    if (window.is_object() && tables::sys_flag(names::admin::setting::MULTISERIES())) {
+    if (window.is_object() && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     } else {
-        const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
+        const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
         MSRRNGARRAY.add(
-            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     // Returns to suppliers keep the vouchers the user edited by hand.
-    if (MSR == "t" && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) return false;
+    if (MSR == "t" && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) return false;
     if (MSR.empty()) MSR = "o";
     const NoteKind k = kind_of(MSR);
     // A write that fails on the way (a full disk, answered so that the run

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/purchasevoucher.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "platform/gui/messages.h"
@@ -14,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -25,7 +24,6 @@
 #include "tables/kn-stock/names.var.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
-#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxline.names.h"
 #include "util/context.h"
@@ -93,7 +91,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.codes.clear();
     v.amounts.clear();
     v.narrations.clear();
-    if (d.kind != 4 || !tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) build = true;
+    if (d.kind != 4 || !tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) build = true;
     if (!build) {
         rt::Array c, m;
         stored_voucher(note_voucher_series(d.letter, d.series), Value(d.number), c, m);
@@ -119,9 +117,9 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.narrations.add(Value(""));
 
     const double sign = d.kind == 4 ? 1 : -1;
-    const Value disc_ac(tables::sys_text(names::admin::setting::DISC_AC()));
-    const bool repl_adjusted = tables::sys_text(names::accounts::setting::REPLADJSR()).find('L') != std::string::npos;
-    const bool only_tp = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
+    const Value disc_ac(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()));
+    const bool repl_adjusted = tables::sys_text(SYSCONSTCLASS::Msg::REPLADJSR()).find('L') != std::string::npos;
+    const bool only_tp = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     DBFSERVER* lines = tables::table_of(d.lines);
     DBFSERVER* taxes = tables::table_of(d.taxes);
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
@@ -184,14 +182,14 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     }
     double party = -total;
 
-    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
+    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
     const int32_t day = d.date.is_date() ? d.date.date_value() : 0;
-    if (tables::sys_flag(names::trade::setting::ROUNDIT()) &&
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) &&
         day >= (round_from.is_date() ? round_from.date_value() : 0)) {
         const double r = round2(party - tables::accounts::round0(party));
         if (std::fabs(r) >= eps) {
             party = tables::accounts::round0(party);
-            const Value round_ac(tables::sys_text(names::admin::setting::ROUND_AC()));
+            const Value round_ac(tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC()));
             if (nv_has(round_ac)) {
                 nv_add(v, round_ac, r, "R/o Diff. for " + narration);
             } else {
@@ -256,7 +254,7 @@ NotePosting post_note(const NoteDocument& d, NoteVoucher& v, bool show_stored) {
     p.net = note_voucher_lines(d, v, true);
     const std::string series = note_voucher_series(d.letter, d.series);
     const Value number(d.number);
-    if (tables::sys_flag(names::accounts::setting::EDTPIVOUCHER()) && d.kind == 4)
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER()) && d.kind == 4)
         review_voucher(series, number, d.date, v.codes, v.amounts, show_stored);
     // Lines added in the review have no narration of their own.
     while (v.narrations.size() < v.codes.size()) v.narrations.add(Value("Return to Supplier"));

@@ -10,6 +10,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -74,10 +75,10 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
     other = other - (discount - totals.discount) - (notes - totals.credit_notes);
     double diff = tax != 0 ? tax - (totals.tax + totals.surcharge) : 0;
     double posted = 0;
-    const Value disc_ac = Value(tables::sys_text(names::accounts::setting::PDISCAC()));
-    const Value taxdiff_ac = Value(tables::sys_text(names::accounts::setting::PTAXDIFFAC()));
-    const Value amtdiff_ac = Value(tables::sys_text(names::accounts::setting::PAMTDIFFAC()));
-    const Value othadj_ac = Value(tables::sys_text(names::accounts::setting::POTHADJAC()));
+    const Value disc_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PDISCAC()));
+    const Value taxdiff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PTAXDIFFAC()));
+    const Value amtdiff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PAMTDIFFAC()));
+    const Value othadj_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::POTHADJAC()));
     Value last_purchase;
     for (long n = 1; n <= ts.ITEMCOUNT(); ++n) {
         ts.SET_CURITEMNO(Value(n));
@@ -240,8 +241,8 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                 inv.discount = tables::num(headers->get(C_PIHDR::Fld::DISCAMT()));
                 inv.notes = tables::num(headers->get(C_PIHDR::Fld::CRDRAMT()));
                 inv.tax = tables::num(headers->get(C_PIHDR::Fld::TAXAMT()));
-                inv.tri = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISR()));
-                inv.tri_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISREXP()));
+                inv.tri = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISR()));
+                inv.tri_exp = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISREXP()));
                 inv.recalc = range.recalc;
 
                 ts->INITWITHZERO();

@@ -4,12 +4,10 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/noteposting.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -19,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -30,7 +29,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
 #include "trade/purchase.h"
@@ -73,19 +71,19 @@ bool repost_purchases(PurchaseReposting& req) {
     rt::Array& MSRRNGARRAY = req.series_ranges;
     const std::string& MSR = req.letter;
     const Value IDATE = req.from, LDATE = req.to;
-    if (tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
         if (rt::is_true(req.edit_voucher)) return true;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Warning",
                                    "This Will be Change Your Purchase Amount .Do You Want to Continue ?"))
             return true;
     }
-    if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && window.is_object()) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object()) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     } else {
-        const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
+        const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
         MSRRNGARRAY.add(
-            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     const bool purchase = MSR == "P";
     // A write that fails on the way (a full disk, answered so that the run
@@ -198,7 +196,7 @@ Value PURCHASEPOST(rt::Args a) {
     r.edit_voucher = a[4].is_nil() ? Value(true) : a[4];
     r.series.add(Value(rt::Array{a[5]}));
     r.series_ranges.add(
-        Value(rt::Array{a[5], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+        Value(rt::Array{a[5], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     accounts::repost_purchases(r);
     return Value();
 }
@@ -212,13 +210,13 @@ Value CRDRREPOST(rt::Args a) {
     r.to = a[3].is_date() ? a[3] : default_upto(r.from);
     r.series.add(Value(rt::Array{a[4]}));
     r.series_ranges.add(
-        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     return Value(accounts::repost_notes(r));
 }
 
 bool repost_command(const std::string& letter) {
     const bool purchase_kind = letter == "P" || letter == "I" || letter == "t";
-    if (purchase_kind && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) {
+    if (purchase_kind && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
         core::ui().info_box(GOMAINWINDOW, "Repost Purchase Invoice",
                             "RePosting Not Available, Purchase Voucher Is Editable");
         return true;

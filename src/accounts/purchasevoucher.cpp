@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/notevoucher.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -207,7 +207,7 @@ bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
                 return true;
         return false;
     }
-    if (d.offer_edit && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER()))
+    if (d.offer_edit && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER()))
         review_voucher(series, Value(d.number), d.date, codes, amounts, d.show_stored);
     std::string narration;
     if (d.letter == "P") {

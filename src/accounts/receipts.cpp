@@ -1,7 +1,6 @@
 #include "accounts/receipts.h"
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -10,7 +9,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -110,9 +109,9 @@ bool RCPOST(const Value& number) {
         amounts.add(Value(round2(amount)));
         narrations.add(Value(text));
     };
-    const std::string returns_ac = tables::sys_text(names::accounts::setting::SRTNAC());
-    const std::string rebate_ac = tables::sys_text(names::settings::setting::REBATEAC()),
-                      interest_ac = tables::sys_text(names::settings::setting::INTRAC());
+    const std::string returns_ac = tables::sys_text(SYSCONSTCLASS::Msg::SRTNAC());
+    const std::string rebate_ac = tables::sys_text(SYSCONSTCLASS::Msg::REBATEAC()),
+                      interest_ac = tables::sys_text(SYSCONSTCLASS::Msg::INTRAC());
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
     line(headers->get(C_RCHDR::Fld::CASHBANKAC()), -(num(C_RCHDR::Fld::CASHRECD()) - num(C_RCHDR::Fld::AMTREFUND())),
          line_text);
@@ -141,7 +140,7 @@ bool POSTPTCURBAL::run() {
     auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_PT");
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
-    const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT()));
+    const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT()));
     const long count = static_cast<long>(tables::num(rt::send(*patients, dbf::msg::RECCOUNT())));
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;

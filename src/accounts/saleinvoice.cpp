@@ -5,7 +5,6 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/names.setting.h"
 #include "admin/curpcompany.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -82,8 +82,8 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
     const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
-    const std::string oth_ac = tables::sys_text(names::admin::setting::OTH_AC()),
-                      disc_ac = tables::sys_text(names::admin::setting::DISC_AC());
+    const std::string oth_ac = tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()),
+                      disc_ac = tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC());
     const double adj = has(oth_ac) ? inv.other : 0;
     double cash = inv.cash_credit == "C" ? inv.net + adj : inv.cash;
     const std::string cash_account =
@@ -97,7 +97,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     }
     DBFSERVER* taxes = tables::table_of(inv.taxes);
     double discounts = 0;
-    const bool only_taxed = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1;
+    const bool only_taxed = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     for (long k = 1; k <= static_cast<long>(ts.ATAXTYPE.size()); ++k) {
         ts.set_curitemno(k);
         const SITAXSYSITEM* it = ts.sale_item(static_cast<size_t>(k));
@@ -134,18 +134,18 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
             v.add(str_of(r.array_value().get(1)), -tables::num(r.array_value().get(2)));
     if (has(disc_ac) && std::fabs(discounts) >= eps) v.add(disc_ac, -round2(discounts));
     if (std::fabs(inv.cash_discount) >= eps) {
-        const std::string cdisc_ac = tables::sys_text(names::accounts::setting::CDISC_AC());
+        const std::string cdisc_ac = tables::sys_text(SYSCONSTCLASS::Msg::CDISC_AC());
         if (has(cdisc_ac))
             v.add(cdisc_ac, -inv.cash_discount);
         else
             core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of CASH DISCOUNT in SYSTEM PARAMETER");
     }
     if (has(oth_ac) && std::fabs(inv.other) >= eps) v.add(oth_ac, inv.other);
-    const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
-    if (tables::sys_flag(names::trade::setting::ROUNDIT()) && inv.date.is_date() &&
+    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && inv.date.is_date() &&
         inv.date.date_value() >= (round_from.is_date() ? round_from.date_value() : 0) &&
         std::fabs(inv.round_off) >= eps) {
-        const std::string round_ac = tables::sys_text(names::admin::setting::ROUND_AC());
+        const std::string round_ac = tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC());
         if (has(round_ac)) {
             v.add(round_ac, inv.round_off);
         } else {
@@ -161,19 +161,19 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         return true;
     }
     if (std::fabs(inv.freight) >= eps) {
-        const std::string ac = tables::sys_text(names::admin::setting::FREIGHT_AC());
+        const std::string ac = tables::sys_text(SYSCONSTCLASS::Msg::FREIGHT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)), -inv.freight);
     }
     if (std::fabs(inv.octroi) >= eps) {
-        const std::string ac = tables::sys_text(names::admin::setting::OCT_AC());
+        const std::string ac = tables::sys_text(SYSCONSTCLASS::Msg::OCT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)),
               tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
     }
     // The texts.
     std::string label = "Sales Invoice No. ";
-    if (inv.kind == "O") label = tables::sys_text(names::admin::setting::TOINVNAME()) + " No. ";
-    if (inv.kind == "A") label = rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME())) + " No. ";
-    const bool many = tables::sys_flag(names::util::setting::MULTIPCOMP());
+    if (inv.kind == "O") label = tables::sys_text(SYSCONSTCLASS::Msg::TOINVNAME()) + " No. ";
+    if (inv.kind == "A") label = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME())) + " No. ";
+    const bool many = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
     std::string number_part =
         (many && inv.kind != "C" ? rt::alltrim(principal_alias().substr(0, 4)) : prefix + inv.kind) +
         (inv.kind == "C" ? inv.series : std::string()) + number;

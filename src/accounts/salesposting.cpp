@@ -14,6 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
@@ -31,7 +32,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
-#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
@@ -55,7 +55,7 @@ int32_t sp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string sp_yymmdd(const Value& d) { return rt::dtos(sp_day(d)).substr(2); }
 std::string sp_dmy(const Value& d) { return rt::dtoc(sp_day(d), "DD/MM/YYYY"); }
 double sp_eps() { return util::epsilon(); }
-bool sp_bill_by_bill() { return tables::sys_flag(names::accounts::setting::POSTBILLBYBILL()); }
+bool sp_bill_by_bill() { return tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()); }
 std::string sp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 double sp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
@@ -180,7 +180,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
     // their sign turned, the lines of the return it adjusts) go on them.
     const bool own_return = SR == "R";
     const double direction = own_return ? -1 : 1;
-    const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
+    const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
     for (long k = 1; k <= ts.ITEMCOUNT() && static_cast<size_t>(k) <= cargo_.size(); ++k) {
         const TAXSYSITEM& it = *ts.item(k);
         const std::array<size_t, 3>& at = cargo_[static_cast<size_t>(k - 1)];
@@ -221,7 +221,7 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
                                 bool invoice) {
     const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
     if (std::fabs(discount) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(names::accounts::setting::DISCAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISCAC())).empty()) {
             refuse("Message", "Discount A/c is not specified in System Parameters.");
             return false;
         }
@@ -239,14 +239,14 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
         }
     }
     if (std::fabs(round_off) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(names::accounts::setting::ROUNDOFFAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::ROUNDOFFAC())).empty()) {
             refuse("Message", "Round off A/c is not specified in System Parameters.");
             return false;
         }
         cr_[round_pos_].amount = round2(cr_[round_pos_].amount - d * round_off);
     }
     if (std::fabs(other) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(names::accounts::setting::OTHADJAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHADJAC())).empty()) {
             refuse("Message", invoice ? "Other Adjustment A/c is not specified in System Parameters."
                                       : "Other Adjustment A/c is not specified in System Parameters");
             return false;
@@ -282,8 +282,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     const std::string N = sp_pad6(no);
     const Value date = h.get(C_SIHDR::Fld::SHDATE());
     std::string own_disc = sp_text(h, C_SIHDR::Fld::DISCAC());
-    if (own_disc == tables::sys_text(names::accounts::setting::DISCAC()) || rt::alltrim(own_disc).empty())
-        own_disc.clear();
+    if (own_disc == tables::sys_text(SYSCONSTCLASS::Msg::DISCAC()) || rt::alltrim(own_disc).empty()) own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
     // leaves them so, and the day voucher still balances.
@@ -297,7 +296,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     };
     const bool skipped = sp_text(h, C_SIHDR::Fld::DTCD()) == "CANCL  " ||
                          (!rt::alltrim(series).empty() &&
-                          tables::sys_text(names::trade::setting::SECRETESR()).find(series) != std::string::npos);
+                          tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR()).find(series) != std::string::npos);
     if (!skipped) {
         taxsys_->INITWITHZERO();
         return_taxsys_->INITWITHZERO();
@@ -316,7 +315,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
         if (adjusts) add_items(*return_taxsys_, -1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
+        const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
         double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
         double discount = round2(sp_num(h, C_SIHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
         double other = sp_num(h, C_SIHDR::Fld::OTHADJ());
@@ -329,8 +328,8 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             }
         }
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, names::accounts::setting::RNDEFFDATE(), Value::empty_date());
-        const bool whole = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from);
+        const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
+        const bool whole = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from);
         const int dec = whole ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
@@ -376,9 +375,9 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             }
             if (rt::alltrim(account).empty()) {
                 refuse("",
-                       "Wrong Posting ! " +
-                           rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient")) + " " + name +
-                           "in Invoice No. " + series + "-" + N + " doesn't have Posting Account. Specify it.",
+                       "Wrong Posting ! " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")) +
+                           " " + name + "in Invoice No. " + series + "-" + N +
+                           " doesn't have Posting Account. Specify it.",
                        true);
                 return fail();
             }
@@ -429,13 +428,13 @@ bool SHPOSTING::post_return() {
         if (!sp_bill_by_bill()) cash_run(series, no);
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag(names::trade::setting::POSTDTLDISC());
+        const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
         const double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
         const double discount = round2(sp_num(h, C_SRHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
         const double other = sp_num(h, C_SRHDR::Fld::OTHADJ());
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, names::accounts::setting::RNDEFFDATE(), Value::empty_date());
-        const int dec = tables::sys_flag(names::accounts::setting::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
+        const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
+        const int dec = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
         double cash = sp_num(h, C_SRHDR::Fld::CASHRECD());
@@ -459,7 +458,7 @@ bool SHPOSTING::post_return() {
                 account = sp_text(*patients_, C_PATMST::Fld::ACISNO());
                 name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
             }
-            const std::string prompt = rt::alltrim(tables::sys_text(names::accounts::setting::PTPRMPT(), "Patient"));
+            const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient"));
             if (rt::alltrim(account).empty()) {
                 refuse("",
                        "Wrong Posting !" + prompt + " " + name + "in Sale Return No. " + series + "-" + N +
@@ -497,7 +496,7 @@ bool SHPOSTING::post_return() {
 
 bool SHPOSTING::POSTLEDGERDATEWISE() {
     const std::string posting_series =
-        rt::padr(tables::sys_text(names::accounts::setting::POSTSERIES(), "A"), 1).substr(0, 1);
+        rt::padr(tables::sys_text(SYSCONSTCLASS::Msg::POSTSERIES(), "A"), 1).substr(0, 1);
     const std::string series = "r" + SR + posting_series;
     if (sp_bill_by_bill()) {
         // The day voucher an earlier posting by day left: the day's
@@ -575,7 +574,7 @@ void SHPOSTING::mark_day(const Value& day, const char* status) {
 }
 
 bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {
-    if (!counter_ || !counter_->used() || !tables::sys_flag(names::accounts::setting::CASHCOUNTER())) return false;
+    if (!counter_ || !counter_->used() || !tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
     return counter_->seek(Value(rt::padl(rt::alltrim(series), 4, '0') + sp_pad6(number)), false);
 }
 
@@ -604,7 +603,7 @@ bool SHPOSTING::START(rt::Args a) {
     const unsigned long errors = rt::errors_handled();
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
-    if (tables::sys_flag(names::accounts::setting::CASHCOUNTER()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
         counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), "CI_DT");
     counter_ = counter.get();
     auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");

@@ -9,7 +9,6 @@
 #include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -33,7 +33,6 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -76,7 +75,7 @@ SalesReposting direct_sales_reposting(const Value& kind, const Value& from, cons
     SalesReposting req{.kind = rt::string_or_empty(kind), .from = from, .to = upto};
     if (series.is_string() && !rt::alltrim(rt::string_or_empty(series)).empty())
         req.series_ranges.add(
-            Value(rt::Array{series, Value(true), Value(tables::sys_text(names::admin::setting::DEFAULTSSR()))}));
+            Value(rt::Array{series, Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()))}));
     req.number = static_cast<int64_t>(tables::num(number));
     return req;
 }
@@ -89,9 +88,9 @@ bool repost_sales(SalesReposting& req) {
     const Value IDATE = req.from, LDATE = req.to;
     const int64_t MINVICENO = req.number;
     const bool LDIRECTFLAG = req.direct;
-    if (!tables::sys_flag(names::admin::setting::MULTISERIES()) && window.is_object())
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object())
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
-    const std::string def = tables::sys_text(names::admin::setting::DEFAULTSSR());
+    const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
     if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
     if (MSRRNGARRAY.empty()) {
         core::ui().info_box(
@@ -154,8 +153,8 @@ bool repost_sales(SalesReposting& req) {
                                 rp_num(h, names::tables_kn_documents::field::SIFREIGHT()) +
                                 (octroi_in ? 1 : -1) * rp_num(h, names::tables_kn_documents::field::SIOCTROI()));
             double round_off = 0;
-            const Value from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
-            if (tables::sys_flag(names::trade::setting::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
+            const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+            if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
                 const double x = net + rp_num(h, names::tables_kn_documents::field::SIOTHADJ());
                 round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
@@ -165,7 +164,7 @@ bool repost_sales(SalesReposting& req) {
                 h.COMMITANDUNLOCK();
             }
             std::string cash_account = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
-            if (tables::sys_flag(names::accounts::setting::POSTINSPAC()) &&
+            if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC()) &&
                 !rt::alltrim(rp_text(h, names::tables_kn_documents::field::SISPCODE())).empty())
                 cash_account = GETSPACCODE(h.get(names::tables_kn_documents::field::SISPCODE()));
             accounts::SaleInvoice inv;
@@ -209,7 +208,7 @@ bool repost_sales(SalesReposting& req) {
     if (MINVICENO == 0 && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
         HISTORYWINDOW({Value(true),
                        util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
-                       Value::date(rp_day(LDATE) - tables::sys_int(names::accounts::setting::HISTNODAYS(), 0))});
+                       Value::date(rp_day(LDATE) - tables::sys_int(SYSCONSTCLASS::Msg::HISTNODAYS(), 0))});
     if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
     return true;

@@ -1,16 +1,15 @@
 #include "accounts/serieslist.h"
 
 #include "admin/names.field.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -21,13 +20,13 @@ namespace serieslist_cpp {
 bool wanted(const std::string& letter, const std::string& kind) {
     const std::string l = rt::alltrim(letter);
     if (kind.empty() && (l.empty() || std::string("SCOPI").find(l) == std::string::npos)) return true;
-    if (tables::sys_text(names::tables::setting::PACKAGE()) == "QX" || l == "C") return true;
+    if (tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX" || l == "C") return true;
     const std::string fixed = "CSAOPI";
     if (kind.size() != 1 || fixed.find(kind) == std::string::npos) return false;
-    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) return l == kind;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) return l == kind;
     std::string others = "CSAOPI";
     others.erase(others.find(kind), 1);
-    return l == rt::alltrim(tables::sys_text(names::admin::setting::DEFAULTSSR(), "A")) || l == kind || l.empty() ||
+    return l == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A")) || l == kind || l.empty() ||
            others.find(l) == std::string::npos;
 }
 
@@ -55,7 +54,7 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
         }
         master->CLOSE();
     }
-    if (o.show_picker && tables::sys_flag(names::admin::setting::MULTISERIES()))
+    if (o.show_picker && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
         return core::ui().select_rows(o.owner, shown, rows, o.caption, o.rows, o.width);
     return true;
 }

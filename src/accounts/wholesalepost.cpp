@@ -10,6 +10,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
@@ -18,7 +19,6 @@
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
-#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
@@ -61,7 +61,7 @@ using namespace wholesalepost_cpp;
 void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double net, double other) {
     ts.purchase_totals(Value(), false);
     double values = 0, discounts = 0, taxes = 0, surcharges = 0;
-    const Value disc_ac = Value(tables::sys_text(names::trade::setting::WDISCAC()));
+    const Value disc_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WDISCAC()));
     // An amount the settings give no account of its own (an other
     // adjustment or a round-off without its account) goes to the sales
     // account of the first item with a value, so that the voucher balances.
@@ -81,8 +81,8 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
         if (l != 0) add_amount(codes, amounts, no_account(disc_ac) ? it.PURCHAC : disc_ac, -l);
         values += e, discounts += l, taxes += it.TAXVAL, surcharges += it.SCVAL;
     }
-    const Value othadj_ac = Value(tables::sys_text(names::accounts::setting::WOTHADJAC()));
-    const Value roundoff_ac = Value(tables::sys_text(names::accounts::setting::WROUNDOFFAC()));
+    const Value othadj_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WOTHADJAC()));
+    const Value roundoff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WROUNDOFFAC()));
     auto rest = [&](const Value& own, double amount) {
         if (amount == 0) return;
         if (!no_account(own))
@@ -156,8 +156,8 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 inv.date = headers->get(C_INVHDR::Fld::SIDATE());
                 inv.due_date = headers->get(C_INVHDR::Fld::DUEDT());
                 inv.other_adjustment = tables::num(headers->get(C_INVHDR::Fld::OTHADJ()));
-                inv.tro = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSR()));
-                inv.tro_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSREXP()));
+                inv.tro = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TROSR()));
+                inv.tro_exp = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TROSREXP()));
                 ts->INITWITHZERO();
                 ts->RATESINCLTAX = rt::is_true(headers->get(C_INVHDR::Fld::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "I", sr, n, read);

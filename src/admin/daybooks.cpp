@@ -4,7 +4,6 @@
 
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
-#include "admin/names.setting.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -15,7 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/format.names.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -55,9 +54,9 @@ std::vector<Column> sales_columns() {
 }
 
 std::vector<Column> register_columns(char kind) {
-    const std::string oth = setting_text(GOSYSCONST, ::names::admin::setting::OTH_AC()),
-                      freight = setting_text(GOSYSCONST, ::names::admin::setting::FREIGHT_AC()),
-                      oct = setting_text(GOSYSCONST, ::names::admin::setting::OCT_AC());
+    const std::string oth = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::OTH_AC()),
+                      freight = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::FREIGHT_AC()),
+                      oct = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::OCT_AC());
     const Column oth_column{"11", 'A', oth, 0, "Y", "B", "Freight", 8};
     const bool oth_used = !rt::alltrim(oth).empty() && rt::alltrim(oth)[0] != 'S';
     std::vector<Column> cols;
@@ -66,10 +65,8 @@ std::vector<Column> register_columns(char kind) {
             const std::string cash = setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH());
             cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
                     {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
-                    {"03", 'A', setting_text(GOSYSCONST, ::names::settings::setting::REBATEAC()), 0, "Y", "B", "Rebate",
-                     10},
-                    {"04", 'A', setting_text(GOSYSCONST, ::names::settings::setting::INTRAC()), 0, "B", "Y", "Interest",
-                     10}};
+                    {"03", 'A', setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::REBATEAC()), 0, "Y", "B", "Rebate", 10},
+                    {"04", 'A', setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::INTRAC()), 0, "B", "Y", "Interest", 10}};
             break;
         }
         case 'C':
@@ -162,7 +159,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
                                           rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
     }
     if (principals.empty()) principals.push_back({"1", ""});
-    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, ::names::admin::setting::PKINVNAME()));
+    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()));
     for (const auto& [code, alias] : principals) {
         std::vector<Book> books = {{"RR", "Receipt Register " + alias, 'R'},
                                    {code + "C", "Sales Register " + alias, 'C'},
@@ -194,10 +191,10 @@ void seed_print_formats(const Value& format) {
     auto add = [&format](const char* type, const std::string& name, int paper) {
         rt::send(format, FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(paper)});
     };
-    const std::string wsale = setting_text(GOSYSCONST, ::names::admin::setting::WSALEPRMPT()),
-                      dist = setting_text(GOSYSCONST, ::names::admin::setting::DISTPRMPT()),
-                      packing = setting_text(GOSYSCONST, ::names::admin::setting::PKINVNAME()),
-                      transfer = setting_text(GOSYSCONST, ::names::admin::setting::TOINVNAME());
+    const std::string wsale = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::WSALEPRMPT()),
+                      dist = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::DISTPRMPT()),
+                      packing = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()),
+                      transfer = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::TOINVNAME());
     add("SI", wsale, 0);
     add("SI", "WSALESFORMAT", 0);
     add("SI", "DSALESFORMAT", 0);

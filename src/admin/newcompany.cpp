@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.cls.h"
 #include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.upper.h"
@@ -169,7 +170,7 @@ bool CREATEPDCATAGORY() {
         l->go_top();
         if (l->eof() && l->APPEND(Value())) {
             l->put(::names::admin::field::ILBHNO(),
-                   core::setting(GOSYSCONST, ::names::admin::setting::WILDBHNO(), Value("")));
+                   core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WILDBHNO(), Value("")));
             l->COMMITANDUNLOCK();
         }
         l->CLOSE();

@@ -5,7 +5,6 @@
 
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
-#include "admin/names.setting.h"
 #include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -59,8 +59,8 @@ std::string browse_block(const char* cls, const std::string& key) {
 KindValues kind_values(char kind, const std::string& s, const Principal& p, bool multi) {
     const std::string& a = p.alias;
     const bool alias = !a.empty();
-    const std::string caption = rt::alltrim(sys_text(names::admin::setting::PKINVNAME(), ""));
-    const std::string transfer = rt::alltrim(sys_text(names::admin::setting::TOINVNAME(), "Transfer"));
+    const std::string caption = rt::alltrim(sys_text(SYSCONSTCLASS::Msg::PKINVNAME(), ""));
+    const std::string transfer = rt::alltrim(sys_text(SYSCONSTCLASS::Msg::TOINVNAME(), "Transfer"));
     const std::string tail = s + "')}";
     KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
     auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
@@ -89,7 +89,7 @@ KindValues kind_values(char kind, const std::string& s, const Principal& p, bool
             break;
         case 'C': {
             v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
-            if (rt::alltrim(sys_text(names::admin::setting::WPOSTMETHOD(), "B")) != "D")
+            if (rt::alltrim(sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B")) != "D")
                 v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
             else
                 v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
@@ -197,8 +197,8 @@ void UPDATEVNTYPE(const Value& only_series) {
     if (types && series && types->used() && series->used()) {
         types->SETORDER(Value("VT_SR"), Value());
         series->SETORDER(Value("SR_SR"), Value());
-        const bool multi = core::flag(GOSYSCONST, names::admin::setting::MULTISERIES());
-        const bool third = !rt::alltrim(sys_text(names::admin::setting::PKINVNAME(), "")).empty();
+        const bool multi = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
+        const bool third = !rt::alltrim(sys_text(SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);
         for (const Principal& p : principals()) {
             auto add = [&](char kind, const std::string& s, bool pass) {
@@ -243,7 +243,7 @@ void UPDNOTESR() {
     auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
     if (!t || !t->used()) return;
     t->SETORDER(Value(0), Value());
-    const std::string fallback = sys_text(names::admin::setting::DEFAULTSSR(), "A");
+    const std::string fallback = sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (!blank(*t, names::admin::field::NTSERIES()) || !t->RECLOCK(Value())) continue;
         std::string sr = rt::alltrim(rt::string_or_empty(t->get(names::admin::field::NTSR())));

@@ -23,8 +23,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-masters/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -198,8 +198,8 @@ bool assign_settings(Principal p) {
     // Percentage discounts get two decimals where the discount is figured on
     // the trade rate or the MRP basis.
     const std::string basis =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, ::names::tables_kn_masters::setting::DISCBASIS())));
-    rt::assign(GOSYSCONST, ::names::core::setting::DISCWIDTH(),
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DISCBASIS())));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::DISCWIDTH(),
                Value(static_cast<int64_t>(basis == "T" || basis == "M" ? 2 : 0)));
     return true;
 }

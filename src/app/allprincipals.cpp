@@ -27,11 +27,11 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/pages/names.msg.h"
+#include "settings/sysconst.names.h"
 #include "settings/version.h"
 #include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 class VERINFO;
@@ -40,7 +40,7 @@ using rt::Value;
 
 namespace allprincipals_cpp {
 
-bool multi_principal() { return core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()); }
+bool multi_principal() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
 Value to_main(const rt::Symbol& selector, std::vector<Value> args = {}) {
     auto r = rt::try_send(GOMAINWINDOW, selector, rt::Args(args.data(), args.size()));

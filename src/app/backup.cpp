@@ -44,7 +44,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "settings/knconst.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
@@ -709,7 +709,7 @@ namespace backup_parts {
 
 Value open_backup(rt::Object& w, int kind) {
     if (!rt::is_class(names::app::cls::BACKUPDATA())) return Value();
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     Value b(rt::create(names::app::cls::BACKUPDATA()));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value self(&w);

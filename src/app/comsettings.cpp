@@ -10,8 +10,8 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -81,7 +81,7 @@ rt::Array velt_rows(const Value& principal, const Value& group) {
 }
 
 void add_multi_principal(rt::Array& rows) {
-    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP()), "L",
+    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()), "L",
                  core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
                  core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
 }

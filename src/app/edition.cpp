@@ -35,13 +35,12 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.fn.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "transfer/windows/names.cls.h"
 #include "transfer/windows/names.upper.h"
 #include "ui/framework/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -56,9 +55,9 @@ void run_maintenance(const char* table, const char* op) {
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
-bool multi_principal() { return core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()); }
+bool multi_principal() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
-std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())); }
+std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())); }
 
 void remember_company_as_principal_one() {
     if (!GOCURPCOMPANY.is_object()) return;

@@ -15,7 +15,7 @@
 #include "settings/pages/onlinepage.names.h"
 #include "settings/pages/pagekit.h"
 #include "settings/rezu.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -267,7 +267,7 @@ Value EREGISTRATIONWIN::PBEXIT() {
 
 Value EREGISTRATIONWIN::PBOK() {
     auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
-    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::PACKAGE())) == "KN";
+    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "KN";
     for (const Minimum& m : kMinimums) {
         if (m.first_edition_only && !first) continue;
         const double minutes = number_in(value_of(c(m.member())));

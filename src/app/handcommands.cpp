@@ -1,13 +1,11 @@
 #include "app/handcommands.h"
 
 #include "accounts/windows/bank/bankreconcile.names.h"
-#include "admin/names.setting.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/names.absent.h"
 #include "app/names.command.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "mail/windows/names.msg.h"
@@ -18,6 +16,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.cls.h"
+#include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
@@ -89,7 +88,7 @@ void add_hand_commands() {
         if (!rt::is_class(names::app::absent::PDWISEHUBLD())) return Value(true);
         const Value report =
             open_kept(main, names::app::absent::PDWISEHUBLD(), {Value(&main), Value(false), Value(false)});
-        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::TOINVNAME()));
+        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TOINVNAME()));
         rt::send(
             report, gui::msg::EXPOSE(),
             {Value("O"), Value("Product wise " + (rt::alltrim(name).empty() ? std::string("Transfer Out") : name))});
@@ -109,7 +108,7 @@ void add_hand_commands() {
     // wholesale (any other).
     add_main_command(names::app::command::SYSCONSTINVBROWSER(), [](rt::Object& main, rt::Args) {
         const bool distribution =
-            rt::string_or_empty(core::setting(GOSYSCONST, names::app::setting::MENUITEMS())) == "D";
+            rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MENUITEMS())) == "D";
         const rt::Symbol cls =
             distribution ? names::app::absent::DISTRIBUTIONBROWSER() : names::app::absent::WHOLESALEBROWSER();
         if (!rt::is_class(cls)) return Value(true);

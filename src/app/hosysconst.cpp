@@ -23,7 +23,7 @@
 #include "reports/names.var.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -201,9 +201,9 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
                      {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
         rt::assign(company, names::reports::var::DISPLAYVALUE(), Value(""));
         rt::assign(company, names::reports::var::RETURNVALUE(),
-                   core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS()));
+                   core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS()));
     } else {
-        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS()));
+        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS()));
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const char* box : kBoxes)
@@ -288,7 +288,7 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     Value chosen = rt::access(company, rt::is_access(*company.object_value(), names::reports::var::RETURNVALUE())
                                            ? names::reports::var::RETURNVALUE()
                                            : gui::msg::TEXTVALUE());
-    rt::assign(GOSYSCONST, names::settings::setting::LASTYEARCOIS(), chosen);
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS(), chosen);
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
     for (const char* box : kBoxes)

@@ -11,7 +11,6 @@
 #include "app/diagnostics.names.h"
 #include "app/mainwindow.names.h"
 #include "app/names.cls.h"
-#include "app/names.setting.h"
 #include "app/names.value.h"
 #include "app/sessionend.h"
 #include "app/tempclass.names.h"
@@ -42,7 +41,7 @@
 #include "reports/tbwinreport.names.h"
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
 #include "ui/dialogs/names.upper.h"
@@ -364,8 +363,8 @@ bool MAINWINDOW::GETUSERID() {
 bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     Value self(this);
     GETUSERID();
-    rt::Value package = core::setting(GOSYSCONST, names::tables::setting::PACKAGE());
-    rt::assign(GOSYSCONST, names::app::setting::PRVPACKAGE(), package);
+    rt::Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PRVPACKAGE(), package);
     const bool qx_package = rt::string_or_empty(package) == "QX";
     Value app = app_object();
     if (app.is_object())
@@ -375,14 +374,14 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
                               : rt::string_or_empty(package);
     const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
     if (edition == "QX") {
-        rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("QX"));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("QX"));
         rt::Symbol menu = transfer ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
                           : core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT()) ? names::app::value::QZMAINMENU()
                                                                                  : names::ui_framework::msg::MAINMENU();
         if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
         forward(TEMPCLASS::Msg::DEFINEQXMENU(), {menu_arg});
     } else {
-        rt::assign(GOSYSCONST, names::tables::setting::PACKAGE(), Value("KN"));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("KN"));
         if (app.is_object())
             rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(),
                        Value(transfer ? names::transfer_windows::cls::VRQEMPTYMENUSEP()
@@ -398,7 +397,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
 }
 
 bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     const Value& panel = qx ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
     if (panel.is_object()) rt::try_send(panel, names::ui_framework::msg::MENUITEMDISABLE(), {item});
     return true;

@@ -6,11 +6,7 @@
 
 namespace names::app::setting {
 
-inline const rt::Symbol& LOCKEXMONTH() { return "LOCKEXMONTH"_sym; }
-inline const rt::Symbol& LYHISTORY() { return "LYHISTORY"_sym; }
 inline const rt::Symbol& MENUITEMS() { return "MENUITEMS"_sym; }
-inline const rt::Symbol& PRVPACKAGE() { return "PRVPACKAGE"_sym; }
-inline const rt::Symbol& UPDFIRSTTIME() { return "UPDFIRSTTIME"_sym; }
 inline const rt::Symbol& OBRIXCODE() { return "OBRIXCODE"_sym; }
 inline const rt::Symbol& OBRIXPASSWORD() { return "OBRIXPASSWORD"_sym; }
 inline const rt::Symbol& STARTTIMER() { return "STARTTIMER"_sym; }

@@ -24,8 +24,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -39,7 +39,7 @@ bool flag(rt::Symbol f) { return core::flag(g(), f); }
 void set(rt::Symbol f, const Value& v) {
     if (g().is_object()) rt::assign(g(), f, v);
 }
-bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) != "QX"; }
+bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) != "QX"; }
 
 // Calls a starter of another area when the program has it.
 void start(const char* name) {

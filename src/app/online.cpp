@@ -29,10 +29,9 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "transfer/names.msg.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -83,9 +82,9 @@ std::mutex& handover_lock() {
 
 Value service_job(const char* job, bool force) {
     std::vector<Value> args{
-        core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
         core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-        Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        Value(rt::is_true(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value(job),
         Value("TRUE"),
         Value(),

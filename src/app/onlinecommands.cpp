@@ -17,9 +17,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -55,10 +54,9 @@ namespace {
 // Hands the command text and its values to the companion program, the
 // three leading values read afresh from the settings.
 void hand_over(const std::string& text, const std::vector<Value>& more) {
-    std::vector<Value> args{core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
-                            core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                            Value(core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
-                            Value(text)};
+    std::vector<Value> args{
+        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
+        Value(core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"), Value(text)};
     args.insert(args.end(), more.begin(), more.end());
     if (GOMAINWINDOW.is_object())
         rt::try_send(GOMAINWINDOW, ::names::exchange_online::msg::OMBRELMAIN(), rt::Args(args.data(), args.size()));

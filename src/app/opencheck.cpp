@@ -14,7 +14,6 @@
 #include "admin/company_setup/names.fn.h"
 #include "admin/corruption/names.msg.h"
 #include "admin/names.cls.h"
-#include "admin/names.setting.h"
 #include "admin/windows/names.msg.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
@@ -48,22 +47,19 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.upper.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "settings/version.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kn-masters/names.cls.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/names.setting.h"
 #include "transfer/windows/hestrel.names.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.setting.h"
@@ -95,7 +91,7 @@ std::optional<Value> to_main(const rt::Symbol& method, std::vector<Value> args =
 
 bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v); }
 
-bool multi() { return core::flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP()); }
+bool multi() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
 Value app_setting(rt::Symbol s) {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
@@ -133,10 +129,10 @@ std::string running_id() {
 }
 
 void omb(const char* key, bool last) {
-    to_main(::names::app::command::OMBRELMAIN(),
-            {core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE()),
-             core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"), Value(key),
-             Value("TRUE"), Value(), Value(), Value(last)});
+    to_main(
+        ::names::app::command::OMBRELMAIN(),
+        {core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
+         Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
 }
 
 // A year closing cut short in or after its commit is settled before
@@ -196,9 +192,9 @@ bool CHECKBHWIDTH() {
         rt::send(t, dbf::msg::CLOSE());
         return true;
     }
-    if (core::setting(GOSYSCONST, ::names::settings::setting::BHNOWIDTH(), Value(0)).number_value() < *width) {
+    if (core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value() < *width) {
         RESKNCONST();
-        rt::assign(GOSYSCONST, ::names::settings::setting::BHNOWIDTH(), Value(*width));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
         SAVEKNCONST();
         to_main(gui::msg::STATUSMESSAGE(), {Value("Updating Batch Width Please Wait.....")});
         call("RESFASTCONST");
@@ -318,7 +314,7 @@ bool check_kn_data(const Value& mail_queued) {
                 count = rt::send(h, dbf::msg::RECCOUNT()).number_value();
                 rt::send(h, dbf::msg::CLOSE());
             }
-            if (count == 0 && core::flag(GOSYSCONST, ::names::app::setting::LYHISTORY())) {
+            if (count == 0 && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::LYHISTORY())) {
                 util::ui().info_box(GOMAINWINDOW, "Information", history_message());
                 to_main(::names::app::command::HISTORYWINDOW());
             }
@@ -354,17 +350,16 @@ bool check_kn_data(const Value& mail_queued) {
         call("RESKNREPCONST");
     }
     // The expiry-lock period: up to 12 is months, kept as days from now on.
-    Value months = core::setting(GOSYSCONST, ::names::app::setting::LOCKEXMONTH());
+    Value months = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH());
     if (months.is_number() && months.number_value() <= 12) {
         RESKNCONST();
-        Value m = core::setting(GOSYSCONST, ::names::app::setting::LOCKEXMONTH());
-        rt::assign(GOSYSCONST, ::names::app::setting::LOCKEXMONTH(),
-                   Value(static_cast<int32_t>(m.number_value() * 30)));
+        Value m = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH());
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH(), Value(static_cast<int32_t>(m.number_value() * 30)));
         SAVEKNCONST();
     }
     to_main(::names::app::msg::CREATEWHATSNEW());
     if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
-    if (!cnf && !core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
+    if (!cnf && !core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::MAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
@@ -377,7 +372,7 @@ bool check_kn_data(const Value& mail_queued) {
         to_main(::names::app::command::OPBALDIFFWIN());
     DELURENTRIES();
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
-    GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
+    GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG())) omb("GENSALESSTOCK", true);
@@ -389,7 +384,7 @@ bool check_qx_data() {
     static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(kSeries));
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STRATEWIDTH(),
-               core::setting(GOSYSCONST, ::names::core::setting::STRATEWIDTH()));
+               core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STRATEWIDTH()));
     const bool vat = core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
     std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
@@ -397,7 +392,7 @@ bool check_qx_data() {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
             rt::assign(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
-            rt::assign(GOSYSCONST, ::names::ui_picklists::setting::BRASKASQZ(), Value(true));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
         }
         if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {
             std::optional<std::string> last = last_version("QX");
@@ -440,18 +435,18 @@ bool check_qx_data() {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     if (vat) to_main(::names::app::command::BRASKVATPARAMS());
     to_main(::names::app::msg::CCREATEWHATSNEW());
-    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, ::names::app::setting::UPDFIRSTTIME())) {
+    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
         Value link(rt::create(::names::settings_pages::upper::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
         }
         if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
-        rt::assign(GOSYSCONST, ::names::app::setting::UPDFIRSTTIME(), Value(false));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME(), Value(false));
         call("SAVEQXPARAM");
     }
     if (in_company("GLLINK.DBF")) call("GLLINKUPD", {Value(true)});
-    if (!core::flag(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()) &&
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) != "ACCNT" &&
         rt::is_class(::names::ui_picklists::cls::CMAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW});
@@ -517,9 +512,9 @@ bool check_qx_data() {
     if (convert && in_company("C_INVHDR.DBF") &&
         rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
-            rt::assign(GOSYSCONST, ::names::trade::setting::OTHPRICE(), Value("Wh.Sale"));
-            rt::assign(GOSYSCONST, ::names::tables::setting::MULTIGODOWN(), Value(true));
-            rt::assign(GOSYSCONST, ::names::admin::setting::MULTISERIES(), Value(true));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::OTHPRICE(), Value("Wh.Sale"));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIGODOWN(), Value(true));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES(), Value(true));
             const Value pc = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
                         file = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF());
             auto row = [&](const char* name, const Value& v, const char* type) {
@@ -546,7 +541,7 @@ bool check_qx_data() {
         core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
-    GETNEAREXP(core::setting(GOSYSCONST, ::names::tables::setting::EXPLIMIT()), Value(false));
+    GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
     return true;
 }
 

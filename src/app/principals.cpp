@@ -25,12 +25,12 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "settings/version.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -161,7 +161,7 @@ bool CHKVERUPD(const Value& code) {
 }
 
 rt::Array GETPCOMPANYARRAY() {
-    if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()))
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()))
         return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
     Value t(rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
@@ -244,7 +244,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
         {owner, app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value(), Value(false)}));
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
     if (!ok) return Value(false);
-    if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP())) {
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         load_principal(kept, server());
         if (!make_principal_current(owner)) return Value(false);
     }

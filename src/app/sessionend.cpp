@@ -26,7 +26,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "ui/dialogs/names.cls.h"
@@ -34,7 +34,6 @@
 #include "ui/picklists/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -157,9 +156,9 @@ bool end_application() {
         Value fallback = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATEFORTRAN());
         if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), fallback);
     }
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     if (!qx) {
-        if (core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
+        if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
             rt::call_function(names::core::fn::UPDATELOG(),
                               {Value(true), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
         SOFTQUIT(Value(true), Value(true));

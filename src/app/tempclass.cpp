@@ -15,7 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/names.msg.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/rtcall.h"
@@ -44,7 +44,7 @@ Value company_heading() {
 }  // namespace app
 
 bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     Value constants = qx ? GOQXCONST : GOKNCONST;
     if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());

@@ -3,10 +3,8 @@
 #include <string_view>
 
 #include "accounts/names.cls.h"
-#include "accounts/names.setting.h"
 #include "accounts/receipts.names.h"
 #include "accounts/windows/bank/bankreconcile.names.h"
-#include "admin/company_setup/names.setting.h"
 #include "admin/curpcompany.h"
 #include "admin/names.fn.h"
 #include "admin/windows/names.msg.h"
@@ -34,11 +32,10 @@
 #include "reports/names.var.h"
 #include "settings/knconst.names.h"
 #include "settings/pages/names.msg.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -197,7 +194,7 @@ void add_util_commands() {
     // in the variables its caller declared.
     add_main_command(::names::designer::msg::INITFORREPUTILITYPRINTING(), [](rt::Object&, rt::Args) {
         rt::dyn::set(::names::reports::var::SCONST(), GOSYSCONST);
-        if (rt::string_or_empty(setting_of(GOSYSCONST, ::names::tables::setting::PACKAGE())) == "QX") {
+        if (rt::string_or_empty(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX") {
             rt::dyn::set(::names::app::value::CCONST(), GOQXCONST);
         } else {
             rt::dyn::set(::names::formats::var::UCONST(), GOKNCONST);
@@ -266,8 +263,8 @@ void add_util_commands() {
     // The company list left without a choice: the edition's quick-launch
     // panel again, unless the settings keep it away.
     add_main_command(::names::admin_windows::msg::CHANGECOMPANYCANCLED(), [](rt::Object& main, rt::Args) {
-        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, ::names::tables::setting::PACKAGE())) == "QX";
-        const bool hidden = rt::is_true(setting_of(GOSYSCONST, ::names::ui_picklists::setting::HIDEMENUWINDOW()));
+        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+        const bool hidden = rt::is_true(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()));
         rt::Symbol panel;
         if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())))
             panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
@@ -319,7 +316,7 @@ void add_util_commands() {
     add_main_command(::names::app::msg::VIEWLOGQX(), [](rt::Object& main, rt::Args) {
         const Value table = rt::send(main, ::names::settings_pages::msg::QXLOGFILEDESCARR());
         return rt::send(main, ::names::admin_windows::msg::VIEWLOG(),
-                        {table, setting_of(GOSYSCONST, ::names::admin_company_setup::setting::TRNLOGSERIES())});
+                        {table, setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES())});
     });
     add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
@@ -334,7 +331,7 @@ void add_util_commands() {
     });
     add_main_command(::names::app::msg::POSTPTCURBALANCE(), [](rt::Object& main, rt::Args) {
         if (!question_answer(::names::ui_dialogs::cls::TBOKCANCELBOX(), "Re-Calculate Balances",
-                             "Re-calculation of " + trimmed_setting(GOSYSCONST, ::names::accounts::setting::PTPRMPT()) +
+                             "Re-calculation of " + trimmed_setting(GOSYSCONST, SYSCONSTCLASS::Msg::PTPRMPT()) +
                                  " Current Balances ?"))
             return Value();
         if (rt::is_class(::names::accounts::cls::POSTPTCURBAL()))

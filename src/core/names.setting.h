@@ -16,7 +16,6 @@ inline const rt::Symbol& DISCWIDTH() { return "DISCWIDTH"_sym; }
 inline const rt::Symbol& EDTDISCTYPE() { return "EDTDISCTYPE"_sym; }
 inline const rt::Symbol& EXTRAFPROMPT() { return "EXTRAFPROMPT"_sym; }
 inline const rt::Symbol& EXTRAFWIDTH() { return "EXTRAFWIDTH"_sym; }
-inline const rt::Symbol& INVREMPROMPT() { return "INVREMPROMPT"_sym; }
 inline const rt::Symbol& INVREMWIDTH() { return "INVREMWIDTH"_sym; }
 inline const rt::Symbol& PDBOXWIDTH() { return "PDBOXWIDTH"_sym; }
 inline const rt::Symbol& SCREENHEIGHT() { return "SCREENHEIGHT"_sym; }

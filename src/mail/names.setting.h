@@ -8,10 +8,7 @@ namespace names::mail::setting {
 
 inline const rt::Symbol& MAILPASSWORDKEY() { return "MAILPASSWORDKEY"_sym; }
 inline const rt::Symbol& MAILURPASS() { return "MAILURPASS"_sym; }
-inline const rt::Symbol& MSRPRMPT() { return "MSRPRMPT"_sym; }
 inline const rt::Symbol& SMSPWD() { return "SMSPWD"_sym; }
-inline const rt::Symbol& DMPRMPT() { return "DMPRMPT"_sym; }
-inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
 inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
 inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
 inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }

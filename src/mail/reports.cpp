@@ -7,7 +7,6 @@
 #include "mail/names.field.h"
 #include "mail/names.fn.h"
 #include "mail/names.msg.h"
-#include "mail/names.setting.h"
 #include "mail/names.value.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -133,7 +133,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
     const Value start_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string msr_prompt =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::mail::setting::MSRPRMPT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MSRPRMPT())));
     Value ageing_text = Value("");
     bool queued = false;
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -19,7 +20,7 @@ namespace {
 
 Value pair(const std::string& shown, const std::string& value) { return Value(rt::Array{Value(shown), Value(value)}); }
 std::string sys(const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
-bool second_edition() { return rt::alltrim(sys(names::mail::setting::PACKAGE())) == "QX"; }
+bool second_edition() { return rt::alltrim(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "QX"; }
 
 // Fills `target` in place with the rows of `rows`.
 void fill(rt::Array target, const rt::Array& rows) {
@@ -53,8 +54,8 @@ constexpr PartyMaster kSecondEdition[] = {
 std::string caption_of(const std::string& kind) {
     if (kind == "CU") return "Customer List";
     if (kind == "SU") return "Supplier List";
-    if (kind == "MR") return rt::alltrim(sys(names::mail::setting::MSRPRMPT())) + " List";
-    if (kind == "DM") return rt::alltrim(sys(names::mail::setting::DMPRMPT())) + " List";
+    if (kind == "MR") return rt::alltrim(sys(SYSCONSTCLASS::Msg::MSRPRMPT())) + " List";
+    if (kind == "DM") return rt::alltrim(sys(SYSCONSTCLASS::Msg::DMPRMPT())) + " List";
     if (kind == "PT") return "Patient List";
     if (kind == "DO") return "Doctor List";
     return {};
@@ -112,7 +113,7 @@ rt::Array report_list() {
         return rt::Array{pair("Doctor Company wise Sales Analysis", "30300"),
                          pair("Doctor Product wise Sales Analysis", "30301"), pair("Doctor wise Sales", "30302"),
                          pair("Doctor Product Generic wise Sales", "30303")};
-    return rt::Array{pair(sys(names::mail::setting::MSRPRMPT()) + " wise Outstanding", "3346"),
+    return rt::Array{pair(sys(SYSCONSTCLASS::Msg::MSRPRMPT()) + " wise Outstanding", "3346"),
                      pair("Sales And Stock Statement", "3324"),
                      pair("Party Bill Wise Aging", "3329"),
                      pair("Group wise Sales", "3352"),
@@ -127,8 +128,8 @@ rt::Array send_list() {
         return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair("Patient", "PT"), pair("Doctor", "DO"),
                          pair("Owner", "OW")};
     return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"),
-                     pair(rt::alltrim(sys(names::mail::setting::MSRPRMPT())), "MR"),
-                     pair(rt::alltrim(sys(names::mail::setting::DMPRMPT())), "DM"), pair("Owner", "OW")};
+                     pair(rt::alltrim(sys(SYSCONSTCLASS::Msg::MSRPRMPT())), "MR"),
+                     pair(rt::alltrim(sys(SYSCONSTCLASS::Msg::DMPRMPT())), "DM"), pair("Owner", "OW")};
 }
 
 void set_recipient_picker(RecipientPicker picker) { recipient_picker = picker; }

@@ -54,8 +54,8 @@
 #include "reports/tbarray.names.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/windowhooks.h"
@@ -544,7 +544,7 @@ void TBWINREPORT::dos_print() {
     try {
         rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
-        if (title.empty()) title = tables::sys_text(::names::tables::setting::PACKAGE()) + " Doc";
+        if (title.empty()) title = tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy,
         // from the file (a year's report is not read into memory).
         if (!std::ifstream(target_local_name(OUTPUTFILE), std::ios::binary))

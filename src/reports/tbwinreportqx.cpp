@@ -15,10 +15,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.control.h"
-#include "reports/names.setting.h"
 #include "reports/paramkind.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/tbwinreportqx.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -116,7 +116,7 @@ bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
         [&] {
             return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTCD()), Value(p.mark)});
         },
-        display, selection, p, p.caption.is_nil() ? prompt_caption(names::reports::setting::DTPRMPT()) : p.caption);
+        display, selection, p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::DTPRMPT()) : p.caption);
 }
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
@@ -125,8 +125,7 @@ bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, c
         [&] {
             return Value(rt::Array{fget(table, GENMAST::Fld::GENCODE()), Value(p.mark)});
         },
-        display, selection, p,
-        p.caption.is_nil() ? prompt_caption(names::reports::setting::GENERICPRMPT()) : p.caption);
+        display, selection, p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::GENERICPRMPT()) : p.caption);
 }
 
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
@@ -177,8 +176,8 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     }
     bool result = true;
     if (p.show)
-        result = select_rows(p, p.caption.is_nil() ? prompt_caption(names::reports::setting::PTPRMPT()) : p.caption,
-                             display, selection);
+        result = select_rows(p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::PTPRMPT()) : p.caption, display,
+                             selection);
     rt::send(table, dbf::msg::SETORDER(), {saved});
     if (p.reduce) {
         selection = remove_unselected(selection);

@@ -14,7 +14,6 @@
 #include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace {
@@ -62,7 +61,7 @@ void put(const Value& o, const rt::Symbol& name, const Value& v) {
 std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
 std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())); }
 std::string principal_code() {
-    return rt::is_true(get(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) ? pcomp() : std::string("1");
+    return rt::is_true(get(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? pcomp() : std::string("1");
 }
 Value user_set_name() { return Value(pcomp() + "REPCONS.REP"); }
 // The users' own sets live in the company's user table, reached through

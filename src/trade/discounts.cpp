@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/names.setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
@@ -15,7 +15,6 @@
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -72,9 +71,9 @@ std::string known_type(const Value& v) {
 
 // The company lets lines carry their own main discount type.
 bool line_types_honoured() {
-    const std::string setting = tables::sys_text(names::core::setting::DISCTYPE());
+    const std::string setting = tables::sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
     const bool in_rw = !setting.empty() && std::string("RW").find(setting) != std::string::npos;
-    return in_rw || tables::sys_flag(names::core::setting::EDTDISCTYPE());
+    return in_rw || tables::sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE());
 }
 
 }  // namespace discounts_cpp
@@ -123,19 +122,19 @@ std::string CGETDISCTYPE(const Value& line) {
 }
 
 double CGETSCHDISC(const Value& line) {
-    if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return 0;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
     return t ? tables::num(t->get(EXINVDTL::Fld::SDISCRT())) : 0;
 }
 
 std::string CGETSDISCTYPE(const Value& line) {
-    if (!tables::sys_flag(names::tables::setting::EDITSCHDISC())) return "%";
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) return "%";
     DBFSERVER* t = second_edition_line(tables::table_of(line));
     return t && rt::string_or_empty(t->get(EXINVDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETLOTDISC(const Value& line) {
-    if (!tables::sys_flag(names::tables::setting::EDITLOTDISC())) return 0;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITLOTDISC())) return 0;
     DBFSERVER* t = tables::table_of(line);
     const auto* f = second_edition_fields(t);
     return f ? tables::num(t->get(f->lot)) : 0;

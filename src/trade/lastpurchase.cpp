@@ -11,10 +11,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
@@ -179,7 +179,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             "Entry No. : " + f.entry + nl + "Entry Dt. : " + date + nl + "Supplier  : " + f.supplier + "-" +
             ACCOUNTNAME(Value(f.supplier)) + nl + "Quantity  : " + fixed(f.charged, 10, 1) + "-" +
             fixed(f.free, 10, 1) + nl + "Rate      : " + fixed(per_unit, 10, 2) + nl +
-            tables::sys_text(names::tables_common::setting::BTNAME()) + ": " + rt::alltrim(bhno) + nl +
+            tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()) + ": " + rt::alltrim(bhno) + nl +
             "Discount  : " + fixed(f.disc, 10, 2) + f.disc_type + nl + "Sch.Disc. : " + fixed(f.sdisc, 10, 2) +
             f.sdisc_type + nl + "Lot Disc. : " + fixed(f.lot, 10, 2) + nl + "____________________" + nl +
             "Margin    : " + fixed(f.margin, 10, 4);

@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -25,7 +26,6 @@
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "util/context.h"
@@ -100,7 +100,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
             return 0;
         R = tables::num(stock->get(STOCK::Fld::STRATE()));
         sale_mrp = stock->get(EXSTOCK::Fld::STMRP());
-        if (tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0) {
+        if (tables::sys_int(SYSCONSTCLASS::Msg::CARGOWIDTH(), 0) > 0) {
             const std::string cargo = rt::string_or_empty(stock->get(EXSTOCK::Fld::STCARGO()));
             const double A = margin_cpp::val(rt::substr(cargo, 1, 5)), B = margin_cpp::val(rt::substr(cargo, 6, 4));
             if (B != 0 && A != 0 && tables::num(stock->get(EXSTOCK::Fld::STFREEQTY())) == 0)
@@ -177,7 +177,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
 
     // The sale rate, through the sales tax engine for one unit.
     double S = SP;
-    out.sale = rt::alltrim(tables::sys_text(names::trade::setting::SALEPRMPT())) + "(" + N(SP) + ")";
+    out.sale = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::SALEPRMPT())) + "(" + N(SP) + ")";
     auto engine = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {a[0], Value(), sale_code}));
     engine->INITWITHZERO();
     rt::Array line;

@@ -14,18 +14,16 @@
 #include "platform/runtime/text.h"
 #include "settings/names.field.h"
 #include "settings/sysconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/second-edition-stock/names.setting.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/purchase.h"
 #include "trade/sales.names.h"
 #include "trade/taxline.h"
@@ -200,7 +198,7 @@ double CALC_SNETRATE(rt::Args a) {
     double R = tables::num(a[0]);
     const std::string flag = rt::string_or_empty(a[1]);
     const std::string tpr_type = rt::string_or_empty(a[4]);
-    if (tables::sys_flag(names::trade::setting::INCLUDETPR()) && !a[3].is_nil() && !tpr_type.empty() &&
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()) && !a[3].is_nil() && !tpr_type.empty() &&
         (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
         R += tables::num(a[3]);
     double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
@@ -221,8 +219,7 @@ double CALC_SNETRATE(rt::Args a) {
         }
         return D;
     }
-    if (tables::sys_flag(names::tables_second_edition_stock::setting::COMPOSITION()) &&
-        tables::sys_flag(names::tables_second_edition_stock::setting::INCLUDEVAT()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDEVAT()))
         D = round2(D + tables::num(a[5]));
     return D;
 }
@@ -248,7 +245,7 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
 
 double CALCSALERATE(rt::Args a) {
     double result = tables::num(a[24]);
-    const std::string basis = tables::sys_text(names::trade::setting::SALRTBASIS());
+    const std::string basis = tables::sys_text(SYSCONSTCLASS::Msg::SALRTBASIS());
     const double P6 = tables::num(a[5]);
     const double mrp = tables::num(a[15]), tpr = tables::num(a[18]);
     if ((basis == "MAT" || basis == "PAT") && P6 != 0) {
@@ -271,10 +268,10 @@ double CALCSALERATE(rt::Args a) {
 
 bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& reference) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
-    if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return false;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
     const int32_t exp = rt::date_or_zero(expiry);
     if (exp == 0) return false;
-    const int limit = tables::sys_int(names::tables::setting::EXPLIMIT(), 0);
+    const int limit = tables::sys_int(SYSCONSTCLASS::Msg::EXPLIMIT(), 0);
     if (exp > as_on + limit) return false;
     const int32_t ref = rt::date_or_zero(reference);
     if (ref == 0) return true;
@@ -284,7 +281,7 @@ bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& referen
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
     const int32_t exp = rt::date_or_zero(expiry);
-    return tables::sys_flag(names::tables::setting::USEEXPIRY()) && exp != 0 && exp <= as_on;
+    return tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()) && exp != 0 && exp <= as_on;
 }
 
 double stock_line_net_rate(C_STOCK& stock, const rt::Value& taxes, const rt::Value& batches) {

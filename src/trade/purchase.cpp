@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
@@ -303,7 +303,7 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     DBFSERVER* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text(names::admin::setting::OTH_AC()));
+    const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();

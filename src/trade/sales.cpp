@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
@@ -18,7 +18,6 @@
 #include "trade/discounts.h"
 #include "trade/mrpamounts.h"
 #include "trade/names.cls.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -74,8 +73,8 @@ double SITAXSYSITEM::STAXABLEOFFREE() const {
 }
 
 double SITAXSYSITEM::POSTAMT() const {
-    const bool discount_posted = !rt::alltrim(tables::sys_text(names::admin::setting::DISC_AC())).empty();
-    const bool only_taxed_net = tables::sys_int(names::trade::setting::ONLYTPDISC(), 0) == 1 && TAXVAL != 0;
+    const bool discount_posted = !rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC())).empty();
+    const bool only_taxed_net = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1 && TAXVAL != 0;
     if (discount_posted && !only_taxed_net)
         return TXBEFOREDS ? round2((WODISCVAL - CDVAL) - CDDISC) : round2(WODISCVAL - CDVAL);
     return DISTDISC;
@@ -128,7 +127,7 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     DBFSERVER* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text(names::admin::setting::OTH_AC()));
+    const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
@@ -16,7 +17,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -167,7 +167,7 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
     using namespace standardtaxes_cpp;
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
     auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR"));
-    const Value tax_prompt = Value(tables::sys_text(names::trade::setting::TAXPRMPT()));
+    const Value tax_prompt = Value(tables::sys_text(SYSCONSTCLASS::Msg::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {
         for (const TaxRow& r : kTaxRows) {

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
@@ -195,11 +196,11 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
         rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value("WUCONST.DBF"));
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     }
-    const std::string std_code = tables::sys_text(names::trade::setting::STD_TXTYPE());
+    const std::string std_code = tables::sys_text(SYSCONSTCLASS::Msg::STD_TXTYPE());
     if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
-        rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(new_code));
-    const std::string list = taxcodechange_cpp::upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
-    rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(new_code));
+    const std::string list = taxcodechange_cpp::upper(tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::VATINVTXSEQNO(),
                Value(taxcodechange_cpp::replace_all(
                    list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
                    "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));

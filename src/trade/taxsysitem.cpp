@@ -4,12 +4,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/second-edition-stock/names.setting.h"
-#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "trade/taxsystem.names.h"
 
@@ -26,8 +25,8 @@ Value TAXSYSITEM::INIT(rt::Args a) {
         TXCD = taxes->get(TAXTYPE::Fld::TXSEQNO());
         DESC = taxes->get(TAXTYPE::Fld::TXDESC());
         PURCHAC = taxes->get(TAXTYPE::Fld::TXPOSTAC());
-        const bool composition_sale = tables::sys_flag(names::tables_second_edition_stock::setting::COMPOSITION()) &&
-                                      rt::string_or_empty(a[3]) == "S";
+        const bool composition_sale =
+            tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && rt::string_or_empty(a[3]) == "S";
         NTAXRT = composition_sale ? 0 : tables::num(taxes->get(names::settings::field::TXRSTRATE()));
         TAXAC = taxes->get(TAXTYPE::Fld::TXTAXAC());
         SCRATE = tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG()));
@@ -68,13 +67,13 @@ double TAXSYSITEM::TAXRT() const {
 }
 
 double TAXSYSITEM::SIPOSTAMT() const {
-    return tables::sys_flag(names::trade::setting::POSTDTLDISC()) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
+    return tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC()) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
 }
 
 double TAXSYSITEM::PIPOSTAMT() const { return round2((TOTVAL - DISCVAL) - (CDTOTVAL - CDDISCVAL)); }
 
 double TAXSYSITEM::WSIPOSTAMT() const {
-    if (rt::alltrim(tables::sys_text(names::trade::setting::WDISCAC())).empty())
+    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WDISCAC())).empty())
         return round2((TOTVAL - CDTOTVAL) - (DISCVAL - CDDISCVAL));
     return round2(TOTVAL - CDTOTVAL);
 }

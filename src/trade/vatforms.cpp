@@ -4,17 +4,17 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "trade/codesuggest.h"
 #include "trade/names.fn.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace vatforms_cpp {
 
-void set_update_flag(bool on) { rt::assign(GOSYSCONST, names::trade::setting::UPDATETAX(), Value(on)); }
+void set_update_flag(bool on) { rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDATETAX(), Value(on)); }
 
 }  // namespace vatforms_cpp
 
@@ -24,7 +24,7 @@ using namespace vatforms_cpp;
 
 VatFormsNext second_edition_vat_gate() {
     rt::Array rows;
-    if (tables::sys_flag(names::trade::setting::UPDATETAX())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
         RESQXCONST();
         set_update_flag(false);
         SAVEQXCONST();
@@ -39,7 +39,7 @@ VatFormsNext second_edition_vat_gate() {
 
 VatFormsNext first_edition_vat_gate() {
     rt::Array rows;
-    if (!tables::sys_flag(names::trade::setting::UPDATETAX())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
         RESKNCONST();
         set_update_flag(true);
         SAVEKNCONST();

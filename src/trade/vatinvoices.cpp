@@ -16,6 +16,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -39,7 +40,6 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -114,7 +114,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
                            ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))
                            : Value();
-    std::string list = tables::sys_text(names::trade::setting::VATINVTXSEQNO());
+    std::string list = tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO());
     const std::string sr = principal() + inv.type;
     const std::string n6 = tables::six_digits(inv.number);
     const double n = tables::num(inv.number);

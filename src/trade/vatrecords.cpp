@@ -12,6 +12,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/orderbook.names.h"
@@ -29,7 +30,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/vatwork.h"
@@ -312,7 +312,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
     SaleTables t("C_SIHDR", "SH_DT");
     rt::Ref<TAXSYSTEM> ts, rts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
-    const std::string secret = tables::sys_text(names::trade::setting::SECRETESR());
+    const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR());
     const bool done = run_frame(
         a, t.missing, 'S', t.headers.get(), t.stock.get(), C_SIHDR::Fld::SHDATE(),
         [&](const std::string& letter, Writer& w) {
@@ -437,7 +437,7 @@ bool UPDVATDATAFROMPI(rt::Args a) {
         t.missing.push_back("GRLEDGER");
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
-    const std::string secret = tables::sys_text(names::trade::setting::SECRETEPURSR());
+    const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETEPURSR());
     const bool done = run_frame(
         a, t.missing, 'P', t.headers.get(), t.stock.get(), C_PIHDR::Fld::PHDATE(),
         [&](const std::string& letter, Writer& w) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
@@ -31,7 +32,6 @@
 #include "transfer/fieldrows.h"
 #include "transfer/hestrelfiles.h"
 #include "transfer/names.field.h"
-#include "transfer/names.setting.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -138,7 +138,7 @@ bool HestrelExport::export_scheme() {
     std::string folder = rt::alltrim(PATH);
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const std::string stockist = hestrel::stockist_field(stockist_code());
-    const bool disc_less_ex = tables::sys_flag(names::transfer::setting::DISCLESSEX());
+    const bool disc_less_ex = tables::sys_flag(SYSCONSTCLASS::Msg::DISCLESSEX());
     ProgressSteps progress(4);
     TextOut out(folder + "\\OrdSche.TXT");
     vrq::PeriodFiles period(folder, {{"OrdSche.TXT", rt::Symbol(), true}});

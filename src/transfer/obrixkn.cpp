@@ -17,6 +17,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/party.names.h"
@@ -29,7 +30,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "transfer/names.msg.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
@@ -316,7 +316,7 @@ void ombrel_upload(const std::string& file) {
     }
     const Value principal = tables::kn_text(KNCONSTCLASS::Msg::PCOMP());
     rt::send(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN(),
-             {Value(tables::sys_text(names::tables::setting::PACKAGE())), principal,
+             {Value(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())), principal,
               Value(util::multi_principal() ? "TRUE" : "FALSE"), Value("MTDFileUploads_FileUpload2010Patch"),
               Value("TRUE"), Value(), Value(file), Value(true)});
     util::ui().status_text("");

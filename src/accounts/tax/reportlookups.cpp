@@ -18,6 +18,7 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -30,7 +31,6 @@
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -131,7 +131,7 @@ Value schedule_serial(const Value& tax_type) {
 double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXSCHRG())); }
 
 bool print_alias(const Value& principal, std::string& alias) {
-    if (!tables::sys_flag(::names::util::setting::MULTIPCOMP())) return false;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) return false;
     Opened t(::names::admin::cls::PCOMPANY(), "PC_CD");
     if (!t || !t->seek(principal, false)) return false;
     alias = rt::string_or_empty(t->get(PCOMPANY::Fld::PCALIAS()));
@@ -182,7 +182,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
 void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
     const Value remembered = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
-    const bool multi = tables::sys_flag(::names::util::setting::MULTIPCOMP());
+    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
     for (const Value& p : principals()) {
         if (!p.is_array()) continue;
         const rt::Array& pair = p.array_value();

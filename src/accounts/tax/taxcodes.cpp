@@ -15,6 +15,7 @@
 #include "settings/format.names.h"
 #include "settings/knconst.names.h"
 #include "settings/names.cls.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -38,7 +39,6 @@
 #include "trade/taxcodes.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -364,7 +364,7 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     if (!done) return false;
 
     // The settings of each principal's constants store.
-    const bool multi = tables::sys_flag(names::util::setting::MULTIPCOMP());
+    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
     const std::string kept = tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF());
     auto reload = [] {
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
@@ -376,14 +376,14 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
             reload();
         }
         for (const Change& c : changes) {
-            if (rt::rtrim(tables::sys_text(names::trade::setting::STD_TXTYPE())) == rt::rtrim(c.from))
-                rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(c.to));
-            const std::string list = upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
+            if (rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::STD_TXTYPE())) == rt::rtrim(c.from))
+                rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(c.to));
+            const std::string list = upper(tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
             std::string out = list;
             const std::string from = "/" + upper(first3(c.from)) + "/", to = "/" + upper(first3(c.to)) + "/";
             for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
                 out.replace(at, from.size(), to);
-            rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(), Value(out));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::VATINVTXSEQNO(), Value(out));
         }
         if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
         if (multi && GOKNCONST.is_object()) {

@@ -27,6 +27,7 @@
 #include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
 #include "settings/names.cls.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
@@ -65,7 +66,6 @@
 #include "util/files.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
-#include "util/names.setting.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -134,7 +134,7 @@ bool without_settings(const std::string& principal) {
 // The principal current at the start of a builder, current again at its end.
 class PrincipalRun {
 public:
-    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag(::names::util::setting::MULTIPCOMP())) {}
+    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {}
     ~PrincipalRun() {
         if (multi_ && switched_) make_current(was_);
     }

@@ -2,7 +2,6 @@
 
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.msg.h"
-#include "accounts/windows/names.setting.h"
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
@@ -11,6 +10,7 @@
 #include "core/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -155,7 +155,7 @@ Value change_group_disc(rt::Object& main, rt::Args) {
 // The second edition's doctor, company and product code changes.
 Value change_doctor_code(rt::Object& main, rt::Args) {
     const std::string label =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::accounts_windows::setting::DTPRMPT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DTPRMPT())));
     return master_dialog(main, names::accounts_windows::upper::CHANGEDOCTORCODE(),
                          {Value(), Value(" " + label + " Code"), Value(label + " Name"),
                           spec(names::core::cls::CHARACTER7()), Value(), Value("EDOCTORNAMESLE")});

@@ -3,7 +3,6 @@
 #include "accounts/postingrange.h"
 #include "accounts/serieslist.h"
 #include "accounts/windows/rangewindow.names.h"
-#include "admin/names.setting.h"
 #include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
 #include "ui/core/names.control.h"
@@ -64,7 +64,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
     const Value w(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
-    if (tables::sys_flag(names::admin::setting::MULTISERIES()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
         core::add_param_rows(w, {{.row = 2,
                                   .col = 2,
                                   .caption = "&Series...",
@@ -96,7 +96,7 @@ Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
             rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEUPTO())});
     }
     IDATE = DATEFROM, LDATE = DATEUPTO;
-    if (!tables::sys_flag(names::admin::setting::MULTISERIES())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
         MSRARRAY = rt::Array();
         MSRRNGARRAY = rt::Array();
         accounts::SeriesListOptions o;

@@ -30,6 +30,7 @@
 #include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -54,7 +55,6 @@
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
@@ -79,7 +79,7 @@ std::string six(const Value& v) {
 }
 
 bool stock_kept() {
-    const std::string mode = rt::alltrim(tables::sys_text(names::tables::setting::STOCKCTRL()));
+    const std::string mode = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()));
     return !mode.empty() && std::string("1/2/4").find(mode) != std::string::npos;
 }
 
@@ -606,7 +606,7 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
 // The sales persons' bills still unpaid: the old list's open rows, then the
 // cash bills of the old year not yet settled, in one numbering from 1.
 bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
-    if (!MTRANSUNPAIDBILLS || !tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING())) return false;
+    if (!MTRANSUNPAIDBILLS || !tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING())) return false;
     Rows old, out;
     const bool had = old.open(old_file("SPOSDTL"));
     if (!open_new(out, new_file("SPOSDTL"), old)) return true;
@@ -941,7 +941,7 @@ void reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
     Rows old;
     std::unordered_map<std::string, uint32_t> rows;
     if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
-    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     const bool ex = m.table == kExBatch.table;
     rewrite(now, [&](std::string& rec) {
         double qty = 0, free = 0;
@@ -1001,7 +1001,7 @@ long FirstEditionClosing::count_openings() const {
         const Master& m;
         bool wanted;
     };
-    const bool locations = tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const bool locations = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     const Opening masters[] = {{kProduct, true}, {kBatch, true}, {kExBatch, true}, {kStkLoc, locations}};
     long n = 0;
     for (const std::string& p : passes_)
@@ -1024,7 +1024,7 @@ bool FirstEditionClosing::UPDATEPRODUCT() {
             [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
         return true;
     }
-    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         t.put(rec, PRODUCT::Fld::PDOPQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURQTY()));
         t.put(rec, PRODUCT::Fld::PDOPFRQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURFRQTY()));
@@ -1046,7 +1046,7 @@ namespace {
 // quantities, and the batches expired more than a year before the closing
 // date dropped.
 void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
-    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (!transfer_stock) {
             t.put(rec, BATCH::Fld::BHCURQTY(), Value(0));
@@ -1095,7 +1095,7 @@ bool FirstEditionClosing::UPDATEEXBATCH(bool transferred) {
 }
 
 bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
-    if (!tables::sys_flag(names::tables::setting::MULTIGODOWN())) return true;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
     if (transferred) {
@@ -1104,7 +1104,7 @@ bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
             [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("STKLOC", r, f, v); });
         return true;
     }
-    const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (MTRANSSTOCK) {
             t.put(rec, STKLOC::Fld::OPQTY(), t.get(rec.data(), STKLOC::Fld::CURQTY()));

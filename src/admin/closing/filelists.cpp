@@ -20,9 +20,9 @@
 #include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
 #include "settings/names.cls.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/padbfserver.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -50,7 +50,7 @@ void add_kind(rt::Array& list, std::initializer_list<const char*> names, int kin
 bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 std::string edition() {
-    return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, ::names::tables::setting::PACKAGE(), Value(""))));
+    return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value(""))));
 }
 
 // The files of a folder matching a pattern, in the listing's order.

@@ -6,8 +6,6 @@
 
 namespace names::admin_closing::setting {
 
-inline const rt::Symbol& SPOUTSTANDING() { return "SPOUTSTANDING"_sym; }
-inline const rt::Symbol& USENEGATIVEACTQTY() { return "USENEGATIVEACTQTY"_sym; }
 inline const rt::Symbol& LASTYEARFY() { return "LASTYEARFY"_sym; }
 inline const rt::Symbol& SECONDLASTYEARCOIS() { return "SECONDLASTYEARCOIS"_sym; }
 inline const rt::Symbol& SECONDLASTYEARFY() { return "SECONDLASTYEARFY"_sym; }

@@ -15,6 +15,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -22,7 +23,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-stock/challan.h"
@@ -244,7 +244,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     }
     core::UndoLog::recover_cut_short();
     const std::string batch_word =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
     Opened source(names::tables_common::cls::BATCH(), "BH_PB", with_backslash(source_folder)),
         products(names::tables_common::cls::PRODUCT(), "PD_CD"), batches(names::tables_common::cls::BATCH(), "BH_PB");
     if (!source || !products || !batches) {

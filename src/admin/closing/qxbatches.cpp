@@ -17,12 +17,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
@@ -60,7 +60,7 @@ using namespace qxbatches_cpp;
 
 bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::string& old_folder) {
     const int width = static_cast<int>(tables::global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10));
-    const std::string prompt = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
+    const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     auto aligned = [&](const Value& no) {
         std::string s = rt::trimmed_string(no);
         return static_cast<int>(s.size()) < width ? std::string(width - s.size(), ' ') + s : s;

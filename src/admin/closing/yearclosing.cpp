@@ -44,6 +44,7 @@
 #include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
 #include "settings/paramtext.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/online.names.h"
@@ -57,7 +58,6 @@
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -193,7 +193,7 @@ void drop_rows(const std::string& path, const rt::Symbol& field, const std::func
 class PrincipalScope {
 public:
     explicit PrincipalScope(const std::string& prefix)
-        : set_(tables::sys_flag(::names::util::setting::MULTIPCOMP()) && GOKNCONST.is_object()) {
+        : set_(tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP()) && GOKNCONST.is_object()) {
         if (!set_) return;
         keep_ = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
         rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
@@ -1118,7 +1118,7 @@ bool FirstEditionClosing::pack_old_tables() {
 // settings before anything is made.
 bool FirstEditionClosing::principal_passes() {
     passes_.clear();
-    if (tables::sys_flag(::names::util::setting::MULTIPCOMP())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
         std::vector<std::pair<std::string, std::string>> principals;
         if (os::is_file(path)) {

@@ -3,13 +3,13 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.fn.h"
-#include "admin/names.setting.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kn-masters/series.names.h"
@@ -80,9 +80,9 @@ bool ADDDEFAULTCB() {
     auto& ui = util::ui();
     if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return false;
     const bool third_invoice =
-        !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::PKINVNAME()))).empty();
+        !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()))).empty();
     const bool by_reference =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::WPOSTMETHOD()))) == "D";
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
     if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
         for (core::Walk w(*series); w.on(); w.next())

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "accounts/names.field.h"
-#include "accounts/names.setting.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.field.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -549,8 +549,8 @@ bool UPDATEDATAINKNINVOICE() {
     if (moved > 0 && r.failed == 0 && r.broken.empty()) {
         status("Posting of Sales Invoice Please Wait.....");
         repost_invoices("A");
-        repost_invoices(tables::sys_text(names::accounts::setting::TROSR()));
-        repost_invoices(tables::sys_text(names::accounts::setting::TROSREXP()));
+        repost_invoices(tables::sys_text(SYSCONSTCLASS::Msg::TROSR()));
+        repost_invoices(tables::sys_text(SYSCONSTCLASS::Msg::TROSREXP()));
     }
     const bool posted = moved > 0 && r.failed == 0 && r.broken.empty();
     if (r.failed > 0 || !r.broken.empty()) {

@@ -11,13 +11,13 @@
 #include "admin/names.field.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
-#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
@@ -33,7 +33,6 @@
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.names.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/batch.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/groups.names.h"
@@ -534,17 +533,17 @@ bool UPDATEDATAINNEWPERFORMA() {
              {PERDTL::Fld::CDISCBASIS(), PERDTL::Fld::CDISCBASIS()},
              {PERDTL::Fld::NDISCBASIS(), PERDTL::Fld::NDISCBASIS()}};
     // The fields the settings give the table.
-    if (tables::sys_flag(::names::tables::setting::EDITDISCTYPE()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITDISCTYPE()))
         m.map.push_back({PERDTL::Fld::DISCTYPE(), PERDTL::Fld::DISCTYPE()});
     m.map.push_back({PERDTL::Fld::NETDISCRT(), PERDTL::Fld::NETDISCRT()});
-    if (tables::sys_flag(::names::tables::setting::EDITSCHDISC())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) {
         m.map.push_back({PERDTL::Fld::SDISCRT(), PERDTL::Fld::SDISCRT()});
         m.map.push_back({PERDTL::Fld::SDISCTYPE(), PERDTL::Fld::SDISCTYPE()});
     }
-    if (tables::sys_flag(::names::tables::setting::EDITLOTDISC()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITLOTDISC()))
         m.map.push_back({PERDTL::Fld::LOTDISC(), PERDTL::Fld::LOTDISC()});
     m.map.push_back({PERDTL::Fld::LOTNO(), PERDTL::Fld::LOTNO()});
-    if (tables::sys_int(::names::core::setting::EXTRAFWIDTH(), 0) > 0)
+    if (tables::sys_int(SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0)
         m.map.push_back({PERDTL::Fld::PART(), PERDTL::Fld::PART()});
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {

@@ -13,7 +13,6 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.field.h"
 #include "admin/company_setup/names.fn.h"
-#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -22,7 +21,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
@@ -347,9 +346,9 @@ bool UPDATEDATAINKNRECEIPT() {
     rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (entries && receipts && bills && old_entries && old_lines && accounts) {
-        const double customers = tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0);
-        const Value rebate(tables::sys_text(names::settings::setting::REBATEAC())),
-            interest(tables::sys_text(names::settings::setting::INTRAC()));
+        const double customers = tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0);
+        const Value rebate(tables::sys_text(SYSCONSTCLASS::Msg::REBATEAC())),
+            interest(tables::sys_text(SYSCONSTCLASS::Msg::INTRAC()));
         std::vector<long> rows;
         core::Walk w(*old_entries);
         for (; w.on(); w.next()) rows.push_back(old_entries->recno());
@@ -543,7 +542,7 @@ bool DELETEFROMGRLEDGER() {
 bool UPDATEPARTYDATA() {
     if (rt::Ref<DBFSERVER> customers = open_table(names::tables_common::cls::CUSTOMER())) {
         customers->lib_setorder(Value(0));
-        const Value group(tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0));
+        const Value group(tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0));
         for (core::Walk w(*customers); w.on(); w.next()) {
             const bool rate = trimmed(customers->get(CUSTOMER::Fld::CUSRT())).empty();
             const bool schedule = number(customers->get(CUSTOMER::Fld::CUSCISNO())) == 0;
@@ -556,7 +555,7 @@ bool UPDATEPARTYDATA() {
     }
     if (rt::Ref<DBFSERVER> suppliers = open_table(names::tables_common::cls::SUPPLIER())) {
         suppliers->lib_setorder(Value(0));
-        const Value group(tables::sys_int(names::admin_company_setup::setting::SUP_SCH(), 0));
+        const Value group(tables::sys_int(SYSCONSTCLASS::Msg::SUP_SCH(), 0));
         for (core::Walk w(*suppliers); w.on(); w.next())
             if (number(suppliers->get(SUPPLIER::Fld::SUSCISNO())) == 0 && suppliers->RECLOCK(Value())) {
                 suppliers->put(SUPPLIER::Fld::SUSCISNO(), group);

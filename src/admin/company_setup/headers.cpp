@@ -4,7 +4,6 @@
 #include "accounts/names.cls.h"
 #include "accounts/salesposting.names.h"
 #include "admin/company_setup/converters.h"
-#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
@@ -55,8 +55,7 @@ bool CREATEHEADERFILES() {
             if (accounts && !accounts->seek(Value(rt::padr(kMissing, 40)), false) && accounts->APPEND(Value())) {
                 accounts->put(ACCOUNT::Fld::ACISNO(), Value("MISHEAD"));
                 accounts->put(ACCOUNT::Fld::ACNAME(), Value(kMissing));
-                accounts->put(ACCOUNT::Fld::ACSCISNO(),
-                              Value(tables::sys_int(names::admin_company_setup::setting::PAT_SCH(), 0)));
+                accounts->put(ACCOUNT::Fld::ACSCISNO(), Value(tables::sys_int(SYSCONSTCLASS::Msg::PAT_SCH(), 0)));
                 accounts->COMMITANDUNLOCK();
             }
             patient_code = rt::send(*patients, C_PATMST::Msg::NEWPTCD());

@@ -1,7 +1,5 @@
 #include "admin/company_setup/masterdata.h"
 
-#include "accounts/names.setting.h"
-#include "admin/company_setup/names.setting.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/appid.names.h"
 #include "core/context.h"
@@ -14,9 +12,9 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/second-edition-sales/nac.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -115,12 +113,12 @@ bool UNZIPMASTERDATA() {
 bool BRASKVATPARAMS() {
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(true));
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE(), Value(true));
-    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::CONTROLSTOCK(), Value("3"));
-    rt::assign(GOSYSCONST, C_NCHDR::Fld::DISCAC(), Value(padded("DISCAC", 7)));
-    rt::assign(GOSYSCONST, ::names::accounts::setting::OTHADJAC(), Value("OTHADAC"));
-    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::TRNLOGSERIES(), Value(""));
-    rt::assign(GOSYSCONST, ::names::trade::setting::INCLUDETPR(), Value(true));
-    rt::assign(GOSYSCONST, ::names::admin_company_setup::setting::BHSELECTION(), Value(true));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CONTROLSTOCK(), Value("3"));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::DISCAC(), Value(padded("DISCAC", 7)));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::OTHADJAC(), Value("OTHADAC"));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES(), Value(""));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDETPR(), Value(true));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHSELECTION(), Value(true));
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -42,6 +42,6 @@ void put_given(DBFSERVER& t, const rt::Symbol& field, const Value& v) {
     if (!v.is_nil()) t.put(field, v);
 }
 
-Value default_location() { return Value(tables::sys_text(names::tables::setting::DEFLOCATION())); }
+Value default_location() { return Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION())); }
 
 }  // namespace company_setup

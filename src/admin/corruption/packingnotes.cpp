@@ -31,6 +31,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
@@ -44,7 +45,6 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/cdnotes.h"
-#include "trade/names.setting.h"
 #include "trade/taxline.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -511,8 +511,8 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     lines.go_to(dtl_at);
     headers.go_to(hdr_at);
     int decimals = 2;
-    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::trade::setting::ROUNDIT()))) {
-        const Value from = rt::access(GOSYSCONST, names::trade::setting::ROUNDDT());
+    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDIT()))) {
+        const Value from = rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT());
         const Value date = headers.get(CRDRHDR::Fld::CHDATE());
         if (date.is_date() && (!from.is_date() || date.date_value() >= from.date_value())) decimals = 0;
     }

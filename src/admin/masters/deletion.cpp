@@ -28,6 +28,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/returns.names.h"
@@ -54,7 +55,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/doctor.names.h"
@@ -66,7 +66,6 @@
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -444,7 +443,7 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Open issues(first ? "STKLOC" : "C_NCDTL", "", first ? "STK_PD" : "ST_PB");
     Open notes(first ? "CRDRDTL" : nullptr, "", "CD_DT");
     Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
-    const bool locations = first && tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const bool locations = first && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     auto used = [&](const std::string& code) {
         if (batches && opening_stock(*batches, BATCH::Fld::BHPDCODE(), BATCH::Fld::BHOPQTY(), code)) return true;
         if (first) {
@@ -575,7 +574,7 @@ void move_files_left_behind(DBFSERVER& principals, const Value& tables) {
 }  // namespace
 
 void delete_principals(const rt::Array& chosen, const Place& place) {
-    if (!tables::sys_flag(names::util::setting::MULTIPCOMP())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         util::ui().info_box(GOMAINWINDOW, "Information",
                             "No Principle is available , \r\nCan not Delete any Principle");
         return;

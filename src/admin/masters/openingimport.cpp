@@ -15,6 +15,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -27,7 +28,6 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -138,7 +138,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         out.error = lock.refusal();
         return out;
     }
-    const bool by_location = tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const bool by_location = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     const int32_t year_before = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()) - 1;
     for (const std::string& principal : principals) {
         oi_Open old_batches(names::tables_common::cls::BATCH(), principal, "BH_PB", source_folder);

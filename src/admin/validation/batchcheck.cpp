@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -22,7 +23,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
@@ -44,7 +44,7 @@ namespace batchcheck_cpp {
 using namespace fields;
 
 std::string batch_word() {
-    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::BHPRMPT())));
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
 }
 
 struct Field {

@@ -55,7 +55,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/core/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
@@ -123,7 +123,7 @@ bool company_file_exists(const char* name) { return os::exists(os::slash_ended(a
 // that edition, or cannot be told).
 std::string package_mismatch(const Value& dir) {
     const std::string package =
-        rt::string_or_empty(core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE(), Value("")));
+        rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("")));
     if (package != "KN" && package != "QX") return {};
     std::string folder = rt::alltrim(rt::string_or_empty(dir));
     if (folder == ".") folder.clear();

@@ -20,7 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/printer.h"
-#include "ui/core/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -199,7 +199,7 @@ bool LOGINWINDOW::PBOK() {
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
     // Older user tables have no edition code.
-    Value package = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
+    Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
         rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
         server->put(USERSERVER::Fld::URSOFTCODE(), package);

@@ -7,11 +7,11 @@
 #include "core/dbfserver.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/names.field.h"
-#include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
@@ -38,7 +38,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/second-edition-sales/nac.names.h"
@@ -86,7 +85,7 @@ Company current_company() {
     Company c;
     c.code = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
     c.name = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));
-    c.scheme_editable = core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC());
+    c.scheme_editable = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC());
     return c;
 }
 
@@ -167,10 +166,10 @@ public:
         case Kind::PurchaseOrder: purchase_orders(); break;
         case Kind::PurchaseReturn: purchase_returns(); break;
         case Kind::TransferOut:
-            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSR())), false);
+            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSR())), false);
             break;
         case Kind::TransferOutExpiry:
-            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSREXP())), true);
+            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSREXP())), true);
             break;
         case Kind::WholesaleInvoice: cash_memos(std::string(), true); break;
         case Kind::RetailInvoice: retail_invoices(); break;

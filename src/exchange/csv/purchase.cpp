@@ -2,11 +2,9 @@
 
 #include <optional>
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "exchange/csv/document.h"
-#include "exchange/csv/names.setting.h"
 #include "exchange/csv/reading.h"
 #include "mail/queue.h"
 #include "platform/runtime/convert.h"
@@ -15,6 +13,7 @@
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/places.names.h"
@@ -47,7 +46,7 @@ namespace csvexport {
 using rt::Value;
 
 std::string purchase_series(const std::string& type, const std::string& asked, bool challan) {
-    if (core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES())) return rt::padr(asked, 1);
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) return rt::padr(asked, 1);
     if (challan || type == "O") return "A";
     return rt::padr(type, 1);
 }
@@ -77,8 +76,8 @@ public:
     PurchaseRun(PurchaseRequest& r, bool challan) : r_(r) {
         r_.series = purchase_series(r_.type, r_.series, challan);
         r_.folder = with_backslash(r_.folder);
-        multi_ = core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES());
-        disc_less_ex_ = core::flag(GOSYSCONST, ::names::exchange_csv::setting::DISCLESSEX());
+        multi_ = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
+        disc_less_ex_ = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::DISCLESSEX());
         prefix_ = principal_prefix();
         company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
         company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));

@@ -11,6 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.names.h"
@@ -19,7 +20,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/receipt.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "util/words.h"
@@ -320,7 +320,8 @@ bool CEXPTALLYRECEIPT(const Value& from, const Value& to, int handle) {
 }
 
 bool EXPTALLYRECEIPT(const Value& from, const Value& to, int handle) {
-    return tables::sys_text(names::tables::setting::PACKAGE()) == "QX" ? CEXPTALLYRECEIPT(from, to, handle) : UEXPTALLYRECEIPT(from, to, handle);
+    return tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX" ? CEXPTALLYRECEIPT(from, to, handle)
+                                                                   : UEXPTALLYRECEIPT(from, to, handle);
 }
 
 }  // namespace exchange_misc

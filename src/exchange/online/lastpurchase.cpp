@@ -8,13 +8,12 @@
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "exchange/csv/reading.h"
-#include "exchange/online/names.setting.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -111,7 +110,8 @@ void walk(Year& y, const std::string& party, const std::string& product, bool sc
 }  // namespace
 
 std::string previous_year_folder() {
-    const std::string code = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS())));
+    const std::string code =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS())));
     if (code.empty() || !rt::is_class(names::core::upper::COMPANY())) return "";
     auto companies = rt::ref_cast<DBFSERVER>(rt::create(names::core::upper::COMPANY()));
     std::string dir;
@@ -130,7 +130,7 @@ std::string previous_year_folder() {
 std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std::string& product,
                                             bool scheme_only, const std::string& previous_folder) {
     std::vector<LastPurchase> out;
-    const size_t limit = core::flag(GOSYSCONST, names::exchange_online::setting::PILAST3HIST()) ? 3 : 2;
+    const size_t limit = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::PILAST3HIST()) ? 3 : 2;
     {
         Year now;
         walk(now, party, product, scheme_only, limit, out);
@@ -152,7 +152,8 @@ std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std:
 
 std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std::string& product,
                                             bool scheme_only) {
-    const std::string code = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::settings::setting::LASTYEARCOIS())));
+    const std::string code =
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS())));
     return GETLASTPIDTLPARTY(party, product, scheme_only, code.empty() ? std::string() : previous_year_folder());
 }
 

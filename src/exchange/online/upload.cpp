@@ -15,6 +15,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -22,10 +23,8 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
-#include "util/names.setting.h"
 
 namespace exchange_online {
 
@@ -160,9 +159,9 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                                        book->CREATEERRORSTRING());
     }
     if (out.lines > 0) {
-        const Value args[] = {core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+        const Value args[] = {core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
                               core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                              Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
+                              Value(core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {
             // FALSE when the hand-over file could not be written (said).

@@ -11,7 +11,6 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/undolog.h"
-#include "exchange/purchimport/names.setting.h"
 #include "exchange/purchimport/names.var.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/dbf/messages.h"
@@ -27,6 +26,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -167,7 +167,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
     rt::dyn::PrivateFrame frame;
     frame.declare(names::exchange_purchimport::var::PDCODELEN());
     frame.declare(names::exchange_purchimport::var::PREFIX());
-    std::string rule = rt::alltrim(tables::sys_text(names::exchange_purchimport::setting::PDCDGENBLK()));
+    std::string rule = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PDCDGENBLK()));
     if (rule.empty()) rule = kDefaultCodeRule;
     rt::CompileOptions options;
     options.stored = rt::stored_origin("the product code rule (PDCDGENBLK)");

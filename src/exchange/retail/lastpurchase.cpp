@@ -9,7 +9,6 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
-#include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/date.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -76,8 +76,8 @@ using Lines = std::map<std::pair<std::string, std::string>, LastLine>;
 Lines purchase_lines(const dbf::Table& st) {
     const size_t sr = st.field_pos("STSR"), ssr = st.field_pos("STSEQSR"), no = st.field_pos("STSEQNO"),
                  pd = st.field_pos("PDCD"), bh = st.field_pos("BHNO"), dt = st.field_pos("STDATE");
-    const std::string transfers = rt::rtrim(tables::sys_text(names::exchange_retail::setting::TRISR()));
-    const std::string expired = rt::rtrim(tables::sys_text(names::exchange_retail::setting::TRISREXP()));
+    const std::string transfers = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISR()));
+    const std::string expired = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISREXP()));
     Lines out;
     if (!sr || !ssr || !pd || !bh) return out;
     std::string rec(st.record_length() + 1, ' ');

@@ -22,7 +22,5 @@ inline const rt::Symbol& DISCAC_SCH() { return "DISCAC_SCH"_sym; }
 inline const rt::Symbol& POSTAC_SCH() { return "POSTAC_SCH"_sym; }
 inline const rt::Symbol& RNDEFFDATE() { return "RNDEFFDATE"_sym; }
 inline const rt::Symbol& ROUNDOFF() { return "ROUNDOFF"_sym; }
-inline const rt::Symbol& TRISR() { return "TRISR"_sym; }
-inline const rt::Symbol& TRISREXP() { return "TRISREXP"_sym; }
 
 }  // namespace names::exchange_retail::setting

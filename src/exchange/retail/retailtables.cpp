@@ -6,12 +6,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/names.setting.h"
 #include "exchange/retail/files.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/exchange/online.names.h"
@@ -367,7 +367,7 @@ private:
 }  // namespace
 
 std::vector<RetailTable> retail_tables() {
-    const bool part = tables::sys_int(names::core::setting::EXTRAFWIDTH(), 0) > 0;
+    const bool part = tables::sys_int(SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0;
     return {
         {"C_PatMst.dbf", "tPatMst.dbf", names::tables_qx_masters::cls::C_PATMST(),
          "Generating C_PatMst:  Please Wait......", patients()},

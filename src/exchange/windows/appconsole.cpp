@@ -11,7 +11,6 @@
 #include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.field.h"
-#include "exchange/windows/names.setting.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -227,7 +227,7 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
     }
 
     const double eps = util::epsilon();
-    const int patients = tables::sys_int(::names::exchange_windows::setting::PAT_SCH(), 0);
+    const int patients = tables::sys_int(SYSCONSTCLASS::Msg::PAT_SCH(), 0);
     const int closing = tables::global_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1);
     const int opening = tables::global_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());

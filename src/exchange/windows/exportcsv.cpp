@@ -5,9 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
-#include "exchange/csv/names.setting.h"
 #include "exchange/windows/exportcsv.names.h"
-#include "exchange/windows/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -15,6 +13,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -160,10 +159,10 @@ Value EXPORTCSV::SHOW(rt::Args a) {
           std::pair{"Purchase Return", "B"}, std::pair{"Purchase Order", "O"},
           std::pair{"Return For Replacement", "P"}})
         entry(caption, value);
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSR()))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPT())), "T");
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_csv::setting::TROSREXP()))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, ::names::exchange_windows::setting::TROPRMPTEXP())), "E");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSR()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROPRMPT())), "T");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSREXP()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROPRMPTEXP())), "E");
     const Value combo = ec_control(*this, Ctl::ODCMTRNNAME());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("O"));

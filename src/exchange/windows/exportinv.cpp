@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
@@ -17,6 +16,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -26,7 +26,7 @@ using rt::Value;
 
 namespace exportinv_cpp {
 
-bool several_series() { return core::flag(GOSYSCONST, names::admin::setting::MULTISERIES()); }
+bool several_series() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES()); }
 
 // The series a document type starts with: its own letter for invoices and
 // transfers in, "A" for orders.

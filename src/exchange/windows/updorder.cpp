@@ -30,6 +30,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -37,7 +38,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/held.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -46,7 +46,6 @@
 #include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -297,9 +296,9 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     // The service program downloads the service's UPCs and offers into
     // EUPC and EORDER; they are read once it has finished.
     const Value args[] = {
-        core::setting(GOSYSCONST, names::tables::setting::PACKAGE()),
+        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
         core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-        Value(rt::is_true(core::setting(GOSYSCONST, names::util::setting::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        Value(rt::is_true(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value("BRASKORDERDOWNLOAD"),
         Value("TRUE"),
         Value(),

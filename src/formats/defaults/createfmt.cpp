@@ -14,9 +14,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "settings/format.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/windowhooks.h"
 
@@ -152,7 +152,7 @@ Value create_default_format(FORMAT& table, const Value& variant) {
     const std::string code = rt::string_or_empty(table.get(FORMAT::Fld::FMTSR()));
     const Value id = table.get(FORMAT::Fld::FMTID());
     StatusText status("Creating Format");
-    const bool second_edition = rt::alltrim(tables::sys_text(names::tables::setting::PACKAGE())) == "QX";
+    const bool second_edition = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     const DefaultChoice choice = choose_default_writer(code, second_edition, variant);
     if (choice.method.empty() || !rt::is_method(table, rt::Symbol(choice.method))) return Value(true);
     if (choice.argument.is_nil())

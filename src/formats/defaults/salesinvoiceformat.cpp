@@ -7,9 +7,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
-#include "tables/accounts/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -380,8 +379,8 @@ Value CREATESIFMT(FORMAT& table, rt::Args a) {
     Variant v;
     v.plain = !pre_printed(table);
     v.transfer = a[0].is_string() && a[0].string_value() == "O";
-    v.more_companies = tables::sys_flag(names::util::setting::MULTIPCOMP());
-    v.medical = tables::sys_flag(names::tables_accounts::setting::MEDICAL());
+    v.more_companies = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
+    v.medical = tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL());
     const std::string kind = ask_invoice_kind(20);
     v.vat = std::string("VM").find(kind) != std::string::npos;
 

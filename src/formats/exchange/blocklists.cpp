@@ -8,8 +8,8 @@
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 
 namespace formats::exchange {
 
@@ -236,7 +236,7 @@ const Callable kBlockLists[] = {{"GETFMTBLOCKS", &GETFMTBLOCKS, 2}};
 
 }  // namespace blocklists_cpp
 
-bool second_edition() { return tables::sys_text(names::tables::setting::PACKAGE()) == "QX"; }
+bool second_edition() { return tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX"; }
 
 std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
 

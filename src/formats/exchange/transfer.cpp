@@ -4,7 +4,6 @@
 
 #include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
-#include "admin/names.setting.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
 #include "platform/dbf/messages.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "util/arrays.h"
 #include "util/context.h"
@@ -171,7 +171,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
     if (!f || !f->used()) return Value(false);
     const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))));
     auto invoice_files = [&] {
-        const bool named_agent = !rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME())).empty();
+        const bool named_agent = !rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME())).empty();
         for (const char* rep : {"WSINVPRN.REP", "WCINVPRN.REP", "WAINVPRN.REP", "WOINVPRN.REP", "WPKPRN.REP"}) {
             if (std::string(rep) == "WAINVPRN.REP" && !named_agent) continue;
             TRANSFERDESC({Value(current + rep), Value(), Value(std::string(rep) == "WPKPRN.REP" ? "PK" : "SI")});

@@ -14,9 +14,9 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Args;
@@ -51,8 +51,8 @@ Value BOXLOOSEARR(Args) {
 Value ASSIGNBOXSIZE(Args a) {
     const char* fn = "ASSIGNBOXSIZE";
     double qty_factor = 1, box_factor = 1;
-    const bool sales = tables::sys_flag(names::util::setting::SALESINBOX()),
-               purchase = tables::sys_flag(names::util::setting::PURCHINBOX());
+    const bool sales = tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()),
+               purchase = tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
     if (sales || purchase) {
         const bool first = rt::is_true(a[2]), second = rt::is_true(a[3]);
         const std::string unit = rt::string_or_empty(a[6]), unit2 = rt::string_or_empty(a[7]);
@@ -161,8 +161,7 @@ Value GETPRNQTYFMT(Args a) {
     const std::string mixed = (boxes == 0 && loose == 0 ? rt::space(pic_len + 3) : boxes_text) + sep +
                               (free_boxes == 0 && free_loose == 0 ? rt::space(pic_len + 2) : free_text) + r;
 
-    if (tables::sys_flag(names::util::setting::SALESINBOX()))
-        rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX())) rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
 
     std::string text, box_part, loose_part;
     Value mode;

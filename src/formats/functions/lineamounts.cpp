@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/names.setting.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/names.fn.h"
-#include "formats/names.setting.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kn-masters/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
@@ -33,7 +31,7 @@ namespace lineamounts_cpp {
 using namespace formats::stockkit;
 
 // The discount decimals of the settings: 2 x DISCWIDTH + 2.
-int discount_decimals() { return 2 * tables::sys_int(names::core::setting::DISCWIDTH(), 0) + 2; }
+int discount_decimals() { return 2 * tables::sys_int(SYSCONSTCLASS::Msg::DISCWIDTH(), 0) + 2; }
 
 // Positions of the net-rate calculation's 23 values in GETPINETRT's 27
 // arguments (one-based); 0 marks the quantity worked out first.
@@ -75,7 +73,7 @@ Value CALCSTDISCOUNT(Args a) {
     const double disc = number(a, 0, fn);
     const double pack = std::max(number(a, 3, fn), 1.0);
     if (kn_stock::rate_wise(rt::string_or_empty(a[1]))) return Value(disc / pack);
-    const std::string basis = tables::sys_text(names::tables_kn_masters::setting::DISCBASIS(), "B");
+    const std::string basis = tables::sys_text(SYSCONSTCLASS::Msg::DISCBASIS(), "B");
     if (disc <= 0 && basis != "T") return a[0];
 
     const double rate = number(a, 2, fn);
@@ -98,7 +96,7 @@ Value CALCSTDISCOUNT(Args a) {
     } else if (basis == "M") {
         base = field_number(batch, BATCH::Fld::BHMRP()) / box * pack;
     }
-    if (tables::sys_flag(names::formats::setting::DISCLESSEX()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::DISCLESSEX()))
         base -= field_number(batch, BATCH::Fld::BHEXDUTY()) / box * pack;
     const double d = base * disc * number(a, 5, fn) / std::max(rate, 0.01);
     const int decimals = discount_decimals();

@@ -10,7 +10,6 @@
 
 #include "admin/names.field.h"
 #include "formats/functions/bills.h"
-#include "formats/names.setting.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -299,9 +299,8 @@ Value PRINTOSDTLWIN(rt::Args a) {
         buckets = a[11].array_value();
     }
     const double min_age = number_or_zero(a[13], fn), min_amount = number_or_zero(a[14], fn);
-    const std::string reference = a[15].is_nil()
-                                      ? tables::sys_text(names::formats::setting::REPAGEINGBYDATE(), "GLDATE")
-                                      : rt::string_or_empty(a[15]);
+    const std::string reference =
+        a[15].is_nil() ? tables::sys_text(SYSCONSTCLASS::Msg::REPAGEINGBYDATE(), "GLDATE") : rt::string_or_empty(a[15]);
     const bool from_bill_date = rt::rtrim(reference) == "GLDATE";
 
     rt::Array rows;

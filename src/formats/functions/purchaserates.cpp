@@ -11,8 +11,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
@@ -93,7 +93,7 @@ Value GETPDPURCHRATE(Args a) {
         }
         if (rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) != wanted || batches.eof()) {
             if (report)
-                util::error_box("No " + rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME())) +
+                util::error_box("No " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME())) +
                                 " found for Product " + rt::string_or_empty(code));
         } else {
             // The batch priced brings its own purchase tax type.

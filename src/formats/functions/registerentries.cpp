@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/names.fn.h"
 #include "formats/functions/reportfunctions.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -120,7 +120,7 @@ Value OPENGLQXBROWSER(Args a) {
     const std::string series = rt::string_or_empty(field("GLVTSERIES"));
     const std::string number = rt::pad_text(field("GLVHNO"));
     const std::optional<Document> doc =
-        document_of(series, number, field("GLDATE"), tables::sys_flag(::names::accounts::setting::POSTBILLBYBILL()));
+        document_of(series, number, field("GLDATE"), tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()));
     if (!doc) {
         const double record = tables::num(rt::send(ledger, dbf::msg::RECNO()));
         if (is_fallback_of(ledger, record)) {

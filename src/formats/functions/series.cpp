@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "admin/names.setting.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
@@ -31,7 +31,7 @@ std::string own_caption(char letter) {
         case 'S':
             return "Dist.Inv";
         case 'A':
-            return rt::padr(rt::left(tables::sys_text(names::admin::setting::PKINVNAME()), 5), 5) + "Inv";
+            return rt::padr(rt::left(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME()), 5), 5) + "Inv";
         case 'K':
             return "PackSlip";
         case 'P':

@@ -15,10 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/names.msg.h"
-#include "formats/names.setting.h"
 #include "formats/names.var.h"
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
@@ -31,8 +29,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -44,8 +42,6 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -153,7 +149,7 @@ private:
 // A batch may still be sold: expiry dates are not in use, or it has none,
 // or it lies after the working date.
 bool usable_expiry(const Value& expiry) {
-    if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return true;
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
     const int32_t day = rt::date_or_zero(expiry);
     return day == 0 || day > util::current_date();
 }
@@ -304,20 +300,20 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const std::string kind = rt::string_or_empty(a[1]);
     const Value code = a[9];
     const Value doc_series_code =
-        a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text(names::admin::setting::DEFAULTSSR()))) : a[27];
+        a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()))) : a[27];
 
-    const std::string control = rt::alltrim(tables::sys_text(names::tables::setting::STOCKCTRL(), "1"));
-    if (control == "3" || control == "4" || tables::sys_flag(names::tables::setting::STFALLOW())) return Value(true);
+    const std::string control = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1"));
+    if (control == "3" || control == "4" || tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW())) return Value(true);
 
     const std::string location = a[26].is_nil() ? std::string("01") : rt::string_or_empty(a[26]);
     const bool report_short = rt::is_true(a[2]);
     const std::string series_letter = a[7].is_nil() ? std::string("S") : rt::string_or_empty(a[7]);
-    const bool by_batch = tables::sys_flag(names::formats::setting::STOCKBYBATCH());
-    const bool multi = tables::sys_flag(names::tables::setting::MULTIGODOWN());
-    const std::string batch_word = rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME()));
+    const bool by_batch = tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
+    const std::string batch_word = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()));
 
     std::string hold_part;
-    if (tables::sys_flag(names::formats::setting::SHOWHOLDMSG())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::SHOWHOLDMSG())) {
         const Value hold = hold_stock(code);
         if (num(hold) > 0) hold_part = " Hold Stock is " + rt::alltrim(rt::str(hold));
     }
@@ -365,10 +361,9 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     auto product_field = [&](rt::Symbol f) { return products && !products->eof() ? products->get(f) : Value(); };
     const double case_lot = std::trunc(num(product_field(PRODUCT::Fld::PDCASELOT())));
 
-    const bool auto_alloc =
-        control == "1" && tables::sys_flag(names::trade::setting::AUTOBATCHSEL()) &&
-        kind_of(owner) != StockOwner::other &&
-        rt::is_true(rt::send(owner, names::formats::msg::ISAPPENDMODE()));
+    const bool auto_alloc = control == "1" && tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL()) &&
+                            kind_of(owner) != StockOwner::other &&
+                            rt::is_true(rt::send(owner, names::formats::msg::ISAPPENDMODE()));
 
     double stock = 0, free_stock = 0;
     bool dialog_shown = false;
@@ -525,7 +520,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     // Charged and free quantities each against their own stock.
-    if (!dialog_shown && result && tables::sys_int(names::formats::setting::BOTHSTKCTRL(), 0) == 1 &&
+    if (!dialog_shown && result && tables::sys_int(SYSCONSTCLASS::Msg::BOTHSTKCTRL(), 0) == 1 &&
         (series_letter == "S" || series_letter == "K")) {
         const double free_new = num(a[13]), free_prev = num(a[16]);
         const double new_free = free_new - (same_batch ? free_prev : 0);

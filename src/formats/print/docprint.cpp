@@ -1,6 +1,5 @@
 #include "formats/print/docprint.h"
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
@@ -10,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/fmtreport.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -97,7 +97,7 @@ bool in_range(const TBWINFMTREPORTKN& print, std::string_view series, const Valu
     const double first = print.FIRSTNO.is_number() ? print.FIRSTNO.number_value() : 0;
     const double last = print.LASTNO.is_number() ? print.LASTNO.number_value() : 0;
     if (n < first || n > last) return false;
-    if (!core::flag(GOSYSCONST, names::admin::setting::MULTISERIES())) return true;
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) return true;
     return rt::alltrim(std::string(series)) == rt::alltrim(print.MSERIES);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "settings/format.names.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -204,7 +204,7 @@ bool has_field(const Value& structure, std::string_view name) {
 }  // namespace doctypes_cpp
 
 bool edition_is_qx() {
-    return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::PACKAGE()))) == "QX";
+    return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()))) == "QX";
 }
 
 rt::Array format_types() {

@@ -18,8 +18,8 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/names.setting.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -66,7 +66,7 @@ std::string gr_sys_text(const rt::Symbol& name) {
     return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
 std::string row_caption(const Kind& k) {
-    return k.caption ? k.caption : gr_sys_text(names::tables_accounts::setting::MSRPRMPT()) + " Name ";
+    return k.caption ? k.caption : gr_sys_text(SYSCONSTCLASS::Msg::MSRPRMPT()) + " Name ";
 }
 bool gr_flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
 Value gr_read(const Value& o, rt::Symbol name) {

@@ -21,11 +21,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/names.fn.h"
-#include "reports/kn/names.setting.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/names.setting.h"
 #include "tables/common/category.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
@@ -96,7 +95,7 @@ void pump() { tables::let_window_events_run(); }
 std::string sys_setting(const rt::Symbol& name) {
     return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
-bool attributes_mode() { return rt::alltrim(sys_setting(names::reports_kn::setting::REPPRODLISTOPT())) == "ATT"; }
+bool attributes_mode() { return rt::alltrim(sys_setting(SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "ATT"; }
 
 bool is_ticked(const Value& r) { return r.is_array() && rt::is_true(r.as_array().get(2)); }
 std::string code_of(const Value& r) { return r.is_array() ? rt::string_or_empty(r.as_array().get(1)) : std::string(); }
@@ -199,9 +198,8 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         }
     }
     if (!w.show) return true;
-    const std::string prompt = rt::alltrim(sys_setting(names::reports_kn::setting::REPPRODLISTOPT())) == "GEN"
-                                   ? "Generic List"
-                                   : "Attributes List";
+    const std::string prompt =
+        rt::alltrim(sys_setting(SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "GEN" ? "Generic List" : "Attributes List";
     return select(w, display, selection, prompt.c_str(), 20, att ? 40 : 55);
 }
 
@@ -518,7 +516,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
         }
     }
     if (!w.show) return true;
-    const std::string caption = sys_setting(names::tables_accounts::setting::MSRPRMPT()) + " LIST";
+    const std::string caption = sys_setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " LIST";
     return select(w, display, selection, caption.c_str(), 20, 40);
 }
 

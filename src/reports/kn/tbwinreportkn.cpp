@@ -14,19 +14,16 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/kn/names.setting.h"
 #include "reports/kn/pickers.h"
 #include "reports/names.fn.h"
 #include "reports/names.var.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/knconst.names.h"
-#include "tables/common/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msr.names.h"
-#include "tables/names.setting.h"
-#include "trade/names.setting.h"
 #include "util/arrays.h"
 #include "util/context.h"
 #include "util/names.setting.h"
@@ -67,11 +64,11 @@ TBWINREPORTKN::TBWINREPORTKN() {
 }
 
 Value TBWINREPORTKN::INIT(rt::Args a) {
-    REPORTINBOX = sys_flag(names::util::setting::SALESINBOX());
+    REPORTINBOX = sys_flag(SYSCONSTCLASS::Msg::SALESINBOX());
     Value r = TBWINREPORT::INIT(a);
-    CUSTLISTOPT = sys_text(names::reports_kn::setting::REPCUSTLISTOPT());
+    CUSTLISTOPT = sys_text(SYSCONSTCLASS::Msg::REPCUSTLISTOPT());
     MSCISNO = uint_of(setting(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO()));
-    SUPLISTOPT = sys_text(names::reports_kn::setting::REPSUPLISTOPT());
+    SUPLISTOPT = sys_text(SYSCONSTCLASS::Msg::REPSUPLISTOPT());
     return r;
 }
 
@@ -306,7 +303,7 @@ Value TBWINREPORTKN::PBSCSUPLIST(rt::Args) {
     if (edit.is_object())
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
     else
-        schedule = uint_of(setting(GOSYSCONST, names::tables_common::setting::SUPSCISNO()));
+        schedule = uint_of(setting(GOSYSCONST, SYSCONSTCLASS::Msg::SUPSCISNO()));
     rt::Array d, s;
     Shown w;
     w.show = true;
@@ -345,7 +342,7 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
     const bool yom = rt::is_true(setting(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()));
     const Kind kinds[] = {
         {purchase ? "Purchase Return" : "Sales Return", purchase ? "N" : "R", true},
-        {"Expiry      ", "E", sys_flag(names::tables::setting::USEEXPIRY())},
+        {"Expiry      ", "E", sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())},
         {"Breakage    ", "B", true},
         {"Price Diff. ", "P", true},
         {purchase ? "Repl.Received" : "Replacement ", purchase ? "T" : "M", true},
@@ -383,15 +380,15 @@ Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {
     };
     const std::string caption = rt::string_or_empty(a[0]), code = rt::string_or_empty(a[1]);
     if (!caption.empty() || !code.empty()) out.add(Value(rt::Array{Value(caption), Value(code)}));
-    pair(rt::alltrim(sys_text(names::trade::setting::SALEPRMPT())), "S");
-    pair(rt::alltrim(sys_text(names::reports_kn::setting::TRADEPRMPT())), "T");
+    pair(rt::alltrim(sys_text(SYSCONSTCLASS::Msg::SALEPRMPT())), "S");
+    pair(rt::alltrim(sys_text(SYSCONSTCLASS::Msg::TRADEPRMPT())), "T");
     pair("M.R.P.", "M");
     pair("Purchase Rate", "P");
     pair("Net Rate", "N");
-    pair(sys_text(names::reports_kn::setting::MSRRT()) + " Rate", "K");
-    pair(sys_text(names::trade::setting::OTHPRICE()) + " Rate", "I");
-    if (!rt::alltrim(sys_text(names::tables_common::setting::REPUSERRATECB())).empty())
-        pair(sys_text(names::reports_kn::setting::REPUSERRATEPROMPT()), "U");
+    pair(sys_text(SYSCONSTCLASS::Msg::MSRRT()) + " Rate", "K");
+    pair(sys_text(SYSCONSTCLASS::Msg::OTHPRICE()) + " Rate", "I");
+    if (!rt::alltrim(sys_text(SYSCONSTCLASS::Msg::REPUSERRATECB())).empty())
+        pair(sys_text(SYSCONSTCLASS::Msg::REPUSERRATEPROMPT()), "U");
     return Value(out);
 }
 

@@ -28,7 +28,7 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.upper.h"
 #include "settings/rezu.h"
-#include "ui/core/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -789,8 +789,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     } else {
         for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
     }
-    rt::Value package =
-        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::ui_core::setting::PACKAGE()) : rt::Value();
+    rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()) : rt::Value();
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
                rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
     return rt::Value();

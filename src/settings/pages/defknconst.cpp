@@ -28,12 +28,11 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.upper.h"
-#include "ui/lookups/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -132,24 +131,24 @@ rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
-    PVATINVTXSEQNO = sys(names::settings_pages::setting::VATINVTXSEQNO());
+    PVATINVTXSEQNO = sys(SYSCONSTCLASS::Msg::VATINVTXSEQNO());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    INVRWIDTH = sys(names::core::setting::INVREMWIDTH());
-    INVRPRMPT = sys(names::core::setting::INVREMPROMPT());
-    INVRSELECT = sys(names::ui_lookups::setting::INVREMSELECT());
-    EDTDISCTYPE = sys(names::core::setting::EDTDISCTYPE());
-    CARWIDTH = sys(names::core::setting::CARGOWIDTH());
-    CMWIDTH = sys(names::settings_pages::setting::CMNOWIDTH());
-    PBOXWIDTH = sys(names::core::setting::PDBOXWIDTH());
-    SRATEWIDTH = sys(names::core::setting::STRATEWIDTH());
-    SQTYWIDTH = sys(names::core::setting::STQTYWIDTH());
-    DISCOUNTWIDTH = sys(names::core::setting::DISCWIDTH());
-    STBYBATCH = sys(names::ui_lookups::setting::STOCKBYBATCH());
-    MLINKPO = sys(names::settings_pages::setting::LINKPO());
+    INVRWIDTH = sys(SYSCONSTCLASS::Msg::INVREMWIDTH());
+    INVRPRMPT = sys(SYSCONSTCLASS::Msg::INVREMPROMPT());
+    INVRSELECT = sys(SYSCONSTCLASS::Msg::INVREMSELECT());
+    EDTDISCTYPE = sys(SYSCONSTCLASS::Msg::EDTDISCTYPE());
+    CARWIDTH = sys(SYSCONSTCLASS::Msg::CARGOWIDTH());
+    CMWIDTH = sys(SYSCONSTCLASS::Msg::CMNOWIDTH());
+    PBOXWIDTH = sys(SYSCONSTCLASS::Msg::PDBOXWIDTH());
+    SRATEWIDTH = sys(SYSCONSTCLASS::Msg::STRATEWIDTH());
+    SQTYWIDTH = sys(SYSCONSTCLASS::Msg::STQTYWIDTH());
+    DISCOUNTWIDTH = sys(SYSCONSTCLASS::Msg::DISCWIDTH());
+    STBYBATCH = sys(SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    MLINKPO = sys(SYSCONSTCLASS::Msg::LINKPO());
     PBATCHNOWIDTH = glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH());
     PGPCDWIDTH = glob(GLOBALCONSTCLASS::Msg::GPCDWIDTH());
     PTXCDWIDTH = glob(GLOBALCONSTCLASS::Msg::TXCDWIDTH());
-    PMULTIGODOWN = sys(names::settings_pages::setting::MULTIGODOWN());
+    PMULTIGODOWN = sys(SYSCONSTCLASS::Msg::MULTIGODOWN());
     PPR3DECIMAL = glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL());
     return rt::Value();
 }
@@ -216,7 +215,7 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = false;
     if (alive()) rt::send(*this, gui::msg::DESTROY());
-    if (!constants_file_exists() && rt::string_or_empty(sys(names::ui_core::setting::PACKAGE())) == "KN") {
+    if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") {
         end_program();
         return rt::Value(false);
     }
@@ -269,7 +268,7 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
     if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
         batch_step = number(value_of(page_control(OTPSYSCONSTSYSTEMTAB,
                                                   settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS()))) !=
-                     number(sys(names::settings_pages::setting::STOCKBASIS()));
+                     number(sys(SYSCONSTCLASS::Msg::STOCKBASIS()));
     for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
         if ((this->*p).is_object()) rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     SAVEKNCONST();
@@ -290,28 +289,27 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
         if (alive()) rt::send(*this, gui::msg::DESTROY());
-        if (!constants_file_exists() && rt::string_or_empty(sys(names::ui_core::setting::PACKAGE())) == "KN")
-            end_program();
+        if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") end_program();
     }
     if (rt::is_true(kn(KNCONSTCLASS::Msg::DBLINVOPT())) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
-        !rt::alltrim(rt::string_or_empty(sys(names::settings_pages::setting::VATINVTXSEQNO()))).empty() &&
+        !rt::alltrim(rt::string_or_empty(sys(SYSCONSTCLASS::Msg::VATINVTXSEQNO()))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
                               "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
         rt::call_function(names::settings_pages::fn::UPDALLVIHTBL(), {});
-    if (rt::is_true(sys(names::util::setting::MULTIPCOMP())) &&
+    if (rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIPCOMP())) &&
         rt::alltrim(rt::string_or_empty(kn(KNCONSTCLASS::Msg::PCOMP()))) == "1")
         return rt::Value(true);
-    const bool all_same = same(INVRWIDTH, sys(names::core::setting::INVREMWIDTH())) &&
-                          same(INVRPRMPT, sys(names::core::setting::INVREMPROMPT())) &&
-                          same(INVRSELECT, sys(names::ui_lookups::setting::INVREMSELECT())) &&
-                          same(EDTDISCTYPE, sys(names::core::setting::EDTDISCTYPE())) &&
-                          same(CARWIDTH, sys(names::core::setting::CARGOWIDTH())) &&
-                          same(CMWIDTH, sys(names::settings_pages::setting::CMNOWIDTH())) &&
-                          same(PBOXWIDTH, sys(names::core::setting::PDBOXWIDTH())) &&
-                          same(SRATEWIDTH, sys(names::core::setting::STRATEWIDTH())) &&
-                          same(DISCOUNTWIDTH, sys(names::core::setting::DISCWIDTH())) &&
-                          same(STBYBATCH, sys(names::ui_lookups::setting::STOCKBYBATCH())) &&
-                          same(SQTYWIDTH, sys(names::core::setting::STQTYWIDTH())) &&
+    const bool all_same = same(INVRWIDTH, sys(SYSCONSTCLASS::Msg::INVREMWIDTH())) &&
+                          same(INVRPRMPT, sys(SYSCONSTCLASS::Msg::INVREMPROMPT())) &&
+                          same(INVRSELECT, sys(SYSCONSTCLASS::Msg::INVREMSELECT())) &&
+                          same(EDTDISCTYPE, sys(SYSCONSTCLASS::Msg::EDTDISCTYPE())) &&
+                          same(CARWIDTH, sys(SYSCONSTCLASS::Msg::CARGOWIDTH())) &&
+                          same(CMWIDTH, sys(SYSCONSTCLASS::Msg::CMNOWIDTH())) &&
+                          same(PBOXWIDTH, sys(SYSCONSTCLASS::Msg::PDBOXWIDTH())) &&
+                          same(SRATEWIDTH, sys(SYSCONSTCLASS::Msg::STRATEWIDTH())) &&
+                          same(DISCOUNTWIDTH, sys(SYSCONSTCLASS::Msg::DISCWIDTH())) &&
+                          same(STBYBATCH, sys(SYSCONSTCLASS::Msg::STOCKBYBATCH())) &&
+                          same(SQTYWIDTH, sys(SYSCONSTCLASS::Msg::STQTYWIDTH())) &&
                           same(PBATCHNOWIDTH, glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
                           same(PPR3DECIMAL, glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL()));
     if (!all_same && !LFIRSTTIME) {
@@ -321,9 +319,8 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
             has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     }
-    if (rt::is_true(sys(names::settings_pages::setting::MULTIGODOWN())) &&
-        !same(PMULTIGODOWN, sys(names::settings_pages::setting::MULTIGODOWN())) &&
-        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
+    if (rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
+        !same(PMULTIGODOWN, sys(SYSCONSTCLASS::Msg::MULTIGODOWN())) && os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
         rt::call_function(names::settings_pages::fn::STKLOCBALVALID(), {});
     return rt::Value(true);
 }

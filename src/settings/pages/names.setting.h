@@ -13,7 +13,6 @@ inline const rt::Symbol& COMPOSITION() { return "COMPOSITION"_sym; }
 inline const rt::Symbol& DEFAULTSSR() { return "DEFAULTSSR"_sym; }
 inline const rt::Symbol& DISC_AC() { return "DISC_AC"_sym; }
 inline const rt::Symbol& INCLUDEVAT() { return "INCLUDEVAT"_sym; }
-inline const rt::Symbol& ITEMBYCODE() { return "ITEMBYCODE"_sym; }
 inline const rt::Symbol& LUSEDOTMATRIX() { return "LUSEDOTMATRIX"_sym; }
 inline const rt::Symbol& MAILATTACHMENT() { return "MAILATTACHMENT"_sym; }
 inline const rt::Symbol& MSP_IBM() { return "MSP_IBM"_sym; }
@@ -21,7 +20,6 @@ inline const rt::Symbol& PDCDGENBLK() { return "PDCDGENBLK"_sym; }
 inline const rt::Symbol& POSTBILLBYBILL() { return "POSTBILLBYBILL"_sym; }
 inline const rt::Symbol& POSTPURCH() { return "POSTPURCH"_sym; }
 inline const rt::Symbol& POSTSERIES() { return "POSTSERIES"_sym; }
-inline const rt::Symbol& POSTWHSALE() { return "POSTWHSALE"_sym; }
 inline const rt::Symbol& PRINTERCOL() { return "PRINTERCOL"_sym; }
 inline const rt::Symbol& REPLADJSR() { return "REPLADJSR"_sym; }
 inline const rt::Symbol& STFALLOW() { return "STFALLOW"_sym; }

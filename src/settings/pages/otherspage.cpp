@@ -26,6 +26,7 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.setting.h"
@@ -236,7 +237,7 @@ rt::Value SYSCONSTOTHERSTAB::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !SO::same_control(ce->control, ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()))) return r;
     const std::string in_force = rt::string_or_empty(
-        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::WPOSTMETHOD()) : rt::Value());
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()) : rt::Value());
     if (rt::string_or_empty(value_of(ce->control)) != in_force)
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\n"
@@ -250,10 +251,10 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
         std::string letters;
         for (const auto& r : SO::kReplacement)
             if (ticked(ctl(rt::Symbol(r[0])))) letters += r[1];
-        rt::assign(GOSYSCONST, names::settings_pages::setting::REPLADJSR(), rt::Value(letters));
-        rt::assign(GOSYSCONST, names::settings_pages::setting::STFALLOW(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REPLADJSR(), rt::Value(letters));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STFALLOW(),
                    rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW()))));
-        rt::assign(GOSYSCONST, names::settings_pages::setting::ITEMBYCODE(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::ITEMBYCODE(),
                    rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()))));
         for (const auto& t : SO::kInvoiceTypes)
             rt::assign(GOSYSCONST, rt::Symbol(t[1]), rt::Value(ticked(ctl(rt::Symbol(t[0]))) ? "D" : "W"));

@@ -9,9 +9,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/names.field.h"
@@ -124,10 +124,10 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
-    const bool composition = rt::is_true(co_sys(names::settings_pages::setting::COMPOSITION()));
+    const bool composition = rt::is_true(co_sys(SYSCONSTCLASS::Msg::COMPOSITION()));
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()), rt::Value(composition));
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
-              rt::Value(rt::is_true(co_sys(names::settings_pages::setting::INCLUDEVAT()))));
+              rt::Value(rt::is_true(co_sys(SYSCONSTCLASS::Msg::INCLUDEVAT()))));
     enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
     for (const char* s : CO::kAccounts)
         set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(rt::Symbol(s)))));
@@ -136,7 +136,7 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
-              rt::Value(rt::string_or_empty(co_sys(names::settings_pages::setting::BILLRT()))));
+              rt::Value(rt::string_or_empty(co_sys(SYSCONSTCLASS::Msg::BILLRT()))));
     const bool accounts = company_file("ACCOUNT.DBF");
     for (const char* s : CO::kAccounts) {
         if (!accounts) {
@@ -193,14 +193,14 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
     rt::Ref<COMPANYOPTIONWINDOW> keep(this);
     RTNVAL = true;
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, names::settings_pages::setting::COMPOSITION(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::COMPOSITION(),
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
-        rt::assign(GOSYSCONST, names::settings_pages::setting::INCLUDEVAT(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT(),
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
         for (const char* s : CO::kAccounts)
             rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s))))));
         rt::assign(
-            GOSYSCONST, names::settings_pages::setting::BILLRT(),
+            GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
     }
     SAVEQXCONST();

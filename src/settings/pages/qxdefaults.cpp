@@ -14,11 +14,11 @@
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -673,7 +673,7 @@ rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
     if (GOSYSCONST.is_object()) {
         std::string block =
             rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK()))));
-        rt::assign(GOSYSCONST, ::names::settings_pages::setting::PDCDGENBLK(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PDCDGENBLK(),
                    rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
     }
     qx_group_rows(DEFAULTQXTABARRAY, true);

@@ -2,7 +2,6 @@
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
@@ -21,10 +20,10 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
@@ -180,11 +179,11 @@ rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    PEDITDISCTYPE = rt::is_true(qx_sys(names::settings_pages::setting::EDITDISCTYPE()));
-    PEDITSCHDISC = rt::is_true(qx_sys(names::settings_pages::setting::EDITSCHDISC()));
-    PEDITLOTDISC = rt::is_true(qx_sys(names::settings_pages::setting::EDITLOTDISC()));
-    PEXTRAFWIDTH = qx_number(qx_sys(names::core::setting::EXTRAFWIDTH()));
-    PSTRATEWIDTH = qx_number(qx_sys(names::core::setting::STRATEWIDTH()));
+    PEDITDISCTYPE = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITDISCTYPE()));
+    PEDITSCHDISC = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITSCHDISC()));
+    PEDITLOTDISC = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITLOTDISC()));
+    PEXTRAFWIDTH = qx_number(qx_sys(SYSCONSTCLASS::Msg::EXTRAFWIDTH()));
+    PSTRATEWIDTH = qx_number(qx_sys(SYSCONSTCLASS::Msg::STRATEWIDTH()));
     PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
     return rt::Value(true);
 }
@@ -230,11 +229,11 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
     const bool existed = constants_file_exists();
     SAVEQXCONST();
     if (existed) {
-        const bool structure = rt::is_true(qx_sys(names::settings_pages::setting::EDITDISCTYPE())) != PEDITDISCTYPE ||
-                               rt::is_true(qx_sys(names::settings_pages::setting::EDITSCHDISC())) != PEDITSCHDISC ||
-                               rt::is_true(qx_sys(names::settings_pages::setting::EDITLOTDISC())) != PEDITLOTDISC ||
-                               qx_number(qx_sys(names::core::setting::EXTRAFWIDTH())) != PEXTRAFWIDTH ||
-                               qx_number(qx_sys(names::core::setting::STRATEWIDTH())) != PSTRATEWIDTH;
+        const bool structure = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITDISCTYPE())) != PEDITDISCTYPE ||
+                               rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITSCHDISC())) != PEDITSCHDISC ||
+                               rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITLOTDISC())) != PEDITLOTDISC ||
+                               qx_number(qx_sys(SYSCONSTCLASS::Msg::EXTRAFWIDTH())) != PEXTRAFWIDTH ||
+                               qx_number(qx_sys(SYSCONSTCLASS::Msg::STRATEWIDTH())) != PSTRATEWIDTH;
         if (structure && qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
         if (static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()))) != PBATCHNOWIDTH) {

@@ -11,14 +11,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
@@ -266,14 +265,14 @@ rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
         };
         code("DISCAC");
         code("OTHADJAC");
-        rt::assign(GOSYSCONST, ::names::settings::setting::REBATEAC(), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
-        rt::assign(GOSYSCONST, ::names::settings::setting::INTRAC(), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REBATEAC(), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INTRAC(), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
         for (const char* s : PQ::kSaveAccounts) code(s);
         for (const char* s : PQ::kSchedules)
             rt::assign(GOSYSCONST, rt::Symbol(s),
                        rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(rt::Symbol("ODCM" + std::string(s))))))));
         rt::assign(
-            GOSYSCONST, ::names::settings_pages::setting::POSTSERIES(),
+            GOSYSCONST, SYSCONSTCLASS::Msg::POSTSERIES(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES())))));
     }
     qx_group_rows(POSTINGQXTABARRAY, true);

@@ -7,10 +7,10 @@
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -373,7 +373,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
     rt::Array rows = qx_group_rows(PURCHASEQXTABARRAY, true);
     const std::string trade =
         GOSYSCONST.is_object()
-            ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::settings_pages::setting::TRADERTPRMPT())))
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::TRADERTPRMPT())))
             : "";
     fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS()),
               {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
@@ -412,7 +412,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
     save(PU::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTPURCH(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTPURCH(),
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)

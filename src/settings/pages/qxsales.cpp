@@ -15,6 +15,7 @@
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -588,8 +589,7 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
     rt::assign(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
-               rt::Value("Negative Qty. " +
-                         rt::alltrim(rt::string_or_empty(sa_sys(names::settings_pages::setting::BHPRMPT()))) +
+               rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys(SYSCONSTCLASS::Msg::BHPRMPT()))) +
                          " for Selection"));
     fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS()),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
@@ -657,8 +657,7 @@ rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce && is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()) &&
-        rt::string_or_empty(value_of(ce->control)) !=
-            rt::string_or_empty(sa_sys(names::settings_pages::setting::WPOSTMETHOD())))
+        rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys(SYSCONSTCLASS::Msg::WPOSTMETHOD())))
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
                             "time");
@@ -668,10 +667,10 @@ rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
     save(SA::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTBILLBYBILL(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTBILLBYBILL(),
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()))) == "B"));
-        rt::assign(GOSYSCONST, names::settings_pages::setting::POSTWHSALE(),
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTWHSALE(),
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)

@@ -3,7 +3,6 @@
 // the transaction types that are logged.
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -12,12 +11,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
-#include "settings/names.setting.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -295,10 +293,9 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     hide(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCSC_UPLOADDATA()));
     load(rows, SY::kSettings);
     // The reconciled-quantity prompt follows the setting in memory.
-    enable(
-        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
-        rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::ADJQTYOPT())
-                                                   : rt::Value()) == "T");
+    enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
+           rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ADJQTYOPT())
+                                                      : rt::Value()) == "T");
     // The first bar code stands right-aligned in its fifteen places.
     rt::Value lot = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
@@ -375,8 +372,8 @@ rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
     save(SY::kSettings);
     if (GOSYSCONST.is_object()) {
         const bool ten = sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()))) == 10;
-        rt::assign(GOSYSCONST, names::core::setting::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
-        rt::assign(GOSYSCONST, names::settings::setting::BHNOWIDTH(), setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     qx_group_rows(SYSTEMQXTABARRAY, true);
     return rt::Value(true);

@@ -19,12 +19,11 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -519,8 +518,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
         if (rt::is_method(*l.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
             rt::send(l, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
     }
-    const bool in_box =
-        GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::util::setting::SALESINBOX()));
+    const bool in_box = GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX()));
     if (!in_box && company_has(prefix + "STOCK.DBF")) {
         enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
         enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
@@ -562,9 +560,9 @@ rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
     std::string cd;
     for (const char* list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(rt::Symbol(list))));
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, names::settings_pages::setting::CDTAXOPT(), rt::Value(cd));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CDTAXOPT(), rt::Value(cd));
         rt::assign(
-            GOSYSCONST, names::util::setting::BOXLOOSEFLAG(),
+            GOSYSCONST, SYSCONSTCLASS::Msg::BOXLOOSEFLAG(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG())))));
     }
     kn_group_rows(names::settings_pages::fn::DEFAULTKNTABARRAY(), true);

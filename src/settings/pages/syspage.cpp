@@ -23,6 +23,7 @@
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.setting.h"
@@ -498,7 +499,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 
     // What the other controls allow.
     const std::string disc_ac = rt::alltrim(rt::string_or_empty(
-        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::DISC_AC()) : rt::Value()));
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::DISC_AC()) : rt::Value()));
     enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC()), !disc_ac.empty());
     const bool warn =
         rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) != "0";

@@ -6,7 +6,6 @@
 
 namespace names::tables_accounts::setting {
 
-inline const rt::Symbol& MEDICAL() { return "MEDICAL"_sym; }
 inline const rt::Symbol& MSRPRMPT() { return "MSRPRMPT"_sym; }
 
 }  // namespace names::tables_accounts::setting

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -18,7 +19,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-stock/names.setting.h"
-#include "tables/names.setting.h"
 #include "util/helpers.h"
 #include "util/names.upper.h"
 
@@ -86,7 +86,7 @@ std::string setting(const rt::Symbol& name) { return tables::sys_text(name); }
 
 rt::Array ACCOUNT::CHECKEXTRATABLES(const Value& code) {
     rt::Array list;
-    if (rt::alltrim(tables::sys_text(::names::tables::setting::PACKAGE())) == "QX")
+    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())) == "QX")
         return QXCHECKEXTRATABLES(code, Value(list));
     return KNCHECKEXTRATABLES(code, Value(list));
 }
@@ -122,7 +122,7 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
         {"GRLEDGER", Test::SoftCompare, "GL_AC", "GLACISNO", [] { return std::string("Accounts"); }},
     };
     for (const Check& c : checks) {
-        if (std::string(c.table) == "MS" && !tables::sys_flag(::names::tables_accounts::setting::MEDICAL())) continue;
+        if (std::string(c.table) == "MS" && !tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL())) continue;
         if (hits(c, code)) add_text(list, c.text());
     }
     return list;

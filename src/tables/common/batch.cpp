@@ -16,11 +16,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
@@ -37,10 +37,8 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/batch.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -48,7 +46,7 @@ using rt::Value;
 std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::BATCH::Fld::BHNO()); }
 
 std::string batch_px_key(DBFSERVER&) {
-    const bool by_expiry = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1;
+    const bool by_expiry = tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1;
     return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
            tables::batch_key_part(::BATCH::Fld::BHNO());
 }
@@ -180,7 +178,7 @@ namespace batch_cpp {
 
 // Quantities are entered in boxes for sales or purchases.
 bool in_boxes() {
-    return tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+    return tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
 }
 
 // The order of a table, to be set back.
@@ -236,7 +234,7 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         // The user's rate block is a stored text of the settings (the restricted set).
         rt::CompileOptions options;
         options.stored = rt::stored_origin("the setting REPUSERRATECB");
-        Value block(rt::compile(tables::sys_text(names::tables_common::setting::REPUSERRATECB()), options));
+        Value block(rt::compile(tables::sys_text(SYSCONSTCLASS::Msg::REPUSERRATECB()), options));
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {
@@ -348,8 +346,8 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     std::string result = rt::space(tables::bhno_width());
     const std::string code = rt::string_or_empty(code_value);
     const std::string wanted = rt::rtrim(rt::string_or_empty(batch_no));
-    const bool stock_control = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") == "1";
-    const bool use_expiry = tables::sys_flag(names::tables::setting::USEEXPIRY());
+    const bool stock_control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
+    const bool use_expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
     const int32_t today = util::current_date();
     const Value order = batch_cpp::order_of(*this);
     SETORDER(Value("BH_PX"), Value());
@@ -435,11 +433,11 @@ bool EXBATCH::UPDATEBHPDBAL(const Value&, const Value& qty, const Value& free_qt
 bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
     const Value expiry = get(::BATCH::Fld::BHEXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
-    const int32_t limit = tables::sys_int(names::tables::setting::EXPLIMIT(), 93);
+    const int32_t limit = tables::sys_int(SYSCONSTCLASS::Msg::EXPLIMIT(), 93);
     const int32_t day = date.is_date() ? date.date_value() : util::current_date();
     const int32_t exp = expiry.date_value();
     const bool warn = show.is_nil() || rt::is_true(show);
-    const std::string word = rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME()));
+    const std::string word = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()));
     if (day < exp - limit) return false;
     if (day - (exp - limit) >= limit) {
         if (warn) core::ui().warning_box(GOMAINWINDOW, "WARNING", "Expired " + word);
@@ -456,7 +454,7 @@ bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
     if (expired && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
-            "This " + rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT())) + " Has already Expired");
+            "This " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())) + " Has already Expired");
     return expired;
 }
 
@@ -465,7 +463,7 @@ bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
     if (near && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
-            "This " + rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT())) + " Has Near Expiry");
+            "This " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())) + " Has Near Expiry");
     return near;
 }
 
@@ -473,7 +471,7 @@ bool BATCH::HAVINGQTY(const Value& show) {
     if (tables::num(get(::BATCH::Fld::BHCURQTY())) > 0 || tables::num(get(::BATCH::Fld::BHCURQTY2())) > 0) return true;
     if (rt::is_true(show))
         core::ui().info_box(GOMAINWINDOW, "Stock",
-                            "This " + tables::sys_text(names::tables::setting::BHPRMPT()) + " Has no Stock");
+                            "This " + tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT()) + " Has no Stock");
     return false;
 }
 
@@ -588,7 +586,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         tables::close_self(*this);
     }
     if (product) product->CLOSE();
-    if (!whole || tables::sys_text(names::tables::setting::PACKAGE()) == "QX") return;
+    if (!whole || tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX") return;
 
     rt::Ref<DBFSERVER> stock = tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {});
     if (!stock) return;

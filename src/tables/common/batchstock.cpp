@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
@@ -32,7 +33,6 @@
 #include "tables/kn-masters/schemetext.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "trade/purchase.h"
 #include "util/context.h"
 
@@ -216,7 +216,7 @@ struct Valuation {
 rt::Array Valuation::from_receipts(double& qty) {
     rt::Array pieces;
     if (!stock) return pieces;
-    const bool positive_only = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") == "1";
+    const bool positive_only = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_PB"), Value());

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -22,7 +23,6 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/ttran.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/files.h"
@@ -190,7 +190,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
         tables::send_status("", 4);
     };
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     fill(
         ::C_FDDTL::Fld::INVSEQSR(), "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
         [this] { return !get(::C_FDDTL::Fld::INVSEQNO()).is_empty(); });

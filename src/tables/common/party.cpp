@@ -10,13 +10,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/names.fn.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -251,7 +251,7 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
         tables::open_foreign(::names::util::upper::ACADDRES(), false,
                              {Value(), Value(), Value(true), Value(), Value("ACADD_SR"), Value(), Value(), Value(2)});
     if (account && address) {
-        const int schedule_no = tables::sys_int(::names::tables_common::setting::SUPSCISNO(), 0);
+        const int schedule_no = tables::sys_int(SYSCONSTCLASS::Msg::SUPSCISNO(), 0);
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(

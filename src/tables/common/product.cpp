@@ -12,12 +12,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -29,9 +29,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -150,8 +148,7 @@ rt::Array PRODUCT::PACKINGDETAIL() {
 std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
     if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
     std::string text = tables::field_text(*this, ::PRODUCT::Fld::PDPACKING());
-    if (tables::sys_flag(::names::util::setting::SALESINBOX()) ||
-        tables::sys_flag(::names::util::setting::PURCHINBOX())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX())) {
         const Value strip = get(::PRODUCT::Fld::PDLOWUNIT());
         if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
         const double times = multiplier.is_number() ? multiplier.number_value() : 1;
@@ -283,8 +280,8 @@ bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& u
         lower = second.empty() ? " " : rt::proper(second);
         return true;
     }
-    upper = rt::proper(rt::alltrim(tables::sys_text(::names::tables_common::setting::STRIPPRMPT())));
-    lower = rt::proper(rt::alltrim(tables::sys_text(::names::tables_common::setting::TABPRMPT())));
+    upper = rt::proper(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT())));
+    lower = rt::proper(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TABPRMPT())));
     return false;
 }
 
@@ -297,9 +294,9 @@ bool PRODUCT::GETUNITPROMPTS(const Value& code, const Value& units, const Value&
 
 bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value& old_code, const Value& batch_no,
                             const Value& old_batch, const Value& qty, const Value& old_qty, const Value& location) {
-    const std::string control = tables::sys_text(::names::tables::setting::STOCKCTRL(), "1");
+    const std::string control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1");
     if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) ||
-        tables::sys_flag(::names::tables::setting::STFALLOW()))
+        tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW()))
         return true;
     const std::string c = rt::string_or_empty(code), oc = rt::string_or_empty(old_code);
     const std::string b = rt::string_or_empty(batch_no), ob = rt::string_or_empty(old_batch);
@@ -326,14 +323,13 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
                 const double left =
                     tables::num(bt->get(BATCH::Fld::BHCURQTY())) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
                 if (left < 0) {
-                    core::ui().error_box(GOMAINWINDOW,
-                                         rt::alltrim(tables::sys_text(::names::tables_common::setting::BTNAME())) +
-                                             " Stock will become negative can't delete or change");
+                    core::ui().error_box(GOMAINWINDOW, rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME())) +
+                                                           " Stock will become negative can't delete or change");
                     ok = false;
                 }
             }
         }
-        if (ok && tables::sys_flag(::names::tables::setting::MULTIGODOWN())) {
+        if (ok && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) {
             rt::Ref<DBFSERVER> places = tables::open_foreign(::names::tables_kn_stock::cls::STKLOC(), true, {});
             if (places && places->used()) {
                 places->SETORDER(Value("STK_LC"), Value());

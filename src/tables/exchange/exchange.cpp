@@ -16,13 +16,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -561,8 +561,8 @@ const rt::Class& PIHDRLP::static_class() {
 
 Value STOCKLP::FIELDDESC() {
     using namespace STOCKLP_decl;
-    const bool discount_types = core::flag(GOSYSCONST, names::tables::setting::EDITDISCTYPE());
-    const Value width = core::setting(GOSYSCONST, names::core::setting::EXTRAFWIDTH());
+    const bool discount_types = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE());
+    const Value width = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFWIDTH());
     const bool part = width.is_number() && width.number_value() > 0;
     std::vector<core::FieldDecl> rows(std::begin(kFields), std::begin(kFields) + kAlways);
     if (discount_types) rows.insert(rows.end(), kFields + kAlways, kFields + kAlways + kDiscountTypes);
@@ -572,7 +572,7 @@ Value STOCKLP::FIELDDESC() {
     if (part) {
         // The extra column is captioned as the settings name it.
         rt::Array row = out.at(out.size() - 1).array_value();
-        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT())));
+        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
     }
     return Value(out);
 }

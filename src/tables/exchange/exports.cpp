@@ -15,6 +15,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/exports.names.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/names.field.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -345,7 +345,7 @@ rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
         if (field == CR2DTL::Fld::CDAMOUNT() || field == CR2DTL::Fld::CDPRICE())
             row.at(3) = core::make_field_spec(amount_spec);
         else if (field == CR2DTL::Fld::CDPART())
-            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT())));
+            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMPROMPT())));
     }
     return built;
 }
@@ -504,7 +504,7 @@ constexpr core::FieldDecl kBatchFields[] = {
 
 // A product's batches by expiry date (stock basis 1) or by stock date.
 std::string by_product_date_key(DBFSERVER&) {
-    const Value basis = core::setting(GOSYSCONST, names::tables::setting::STOCKBASIS());
+    const Value basis = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBASIS());
     const bool expiry = basis.is_number() && basis.as_int() == 1;
     return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
            tables::batch_key_part("BHNO"_sym);

@@ -26,6 +26,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -116,9 +117,7 @@ rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string
     return out;
 }
 
-Value remark_prompt() {
-    return Value(sys_text(::names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15)));
-}
+Value remark_prompt() { return Value(sys_text(SYSCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15))); }
 
 Value next_number_rule(const rt::Symbol& field) {
     const rt::Symbol f = field;
@@ -180,9 +179,9 @@ double boxes_of_box_loose(const Value& qty, const Value& units) {
 long long thousandths(double q) { return std::llround(q * 1000); }
 
 std::string line_disc_type(const Value& own_type) {
-    const std::string setting = sys_text(EXINVDTL::Fld::DISCTYPE());
+    const std::string setting = sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
     std::string type = "%";
-    if (setting == "R" || setting == "W" || sys_flag(::names::core::setting::EDTDISCTYPE()))
+    if (setting == "R" || setting == "W" || sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE()))
         type = rt::string_or_empty(own_type);
     return type == "R" || type == "W" ? type : std::string("%");
 }

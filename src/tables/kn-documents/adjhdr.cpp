@@ -1,11 +1,11 @@
 #include "tables/kn-documents/adjhdr.h"
 
 #include "core/tabledecl.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -36,8 +36,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // Every upgrade gives the entries without sub-series or location the defaults.
 Value ADJHDR::POSTCHANGE(rt::Args) {
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     tables::upgrade_step(
         *this, "Updating Adjustment Please Wait... ", 4,
         [&] {

@@ -15,6 +15,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
@@ -29,7 +30,6 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/names.field.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -277,7 +277,7 @@ double INVHDRSERVER::SINETPAYAMT() {
     const std::string series = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")) + INVSR +
                                tables::field_text(*this, names::tables::field::SISERIES());
     std::string voucher, item;
-    if (INVSR == "C" && tables::sys_text(names::tables::setting::WPOSTMETHOD(), "B") == "D") {
+    if (INVSR == "C" && tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B") == "D") {
         const Value date = get(C_INVHDR::Fld::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));

@@ -8,6 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -22,7 +23,6 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -116,13 +116,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value FRFMHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "FHSERIES")) {
-        const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
+        const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Series Please Wait.....", 1,
             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHSERIES(), [&] { return series; }); }, false);
     }
     if (!tables::had_field(old, "FHLOCCODE")) {
-        const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+        const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Location Please Wait.....", 1,
             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHLOCCODE(), [&] { return location; }); }, false);
@@ -187,13 +187,13 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDLOCCODE") && tables::open_self_natural(*this)) {
-        const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+        const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::replace_all(*this, ::FRFMDTL::Fld::FDLOCCODE(), [&] { return location; });
         tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDSERIES")) {
-        const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
+        const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FDDTL Series Please Wait.....", 1,
             [&] { tables::replace_all(*this, ::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);

@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -20,7 +21,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -154,7 +154,7 @@ double PORDER::POAMOUNT() {
 Value PORDER::POORDDATE() {
     const Value invoice = get(::PORDER::Fld::POINVNO());
     if (invoice.is_empty()) return get(::PORDER::Fld::PODATE());
-    const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
+    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     return Value("INV" + tables::field_text(*this, ::PORDER::Fld::POINVSR()) +
                  rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
 }
@@ -164,7 +164,7 @@ Value PORDER::POORDDATE() {
 // sale-invoice lines of the stock ledger.
 Value PORDER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(old, "POBOXSIZE"))
         tables::replace_all(*this, ::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
@@ -175,7 +175,7 @@ Value PORDER::POSTCHANGE(rt::Args a) {
             [this] { return !get(::PORDER::Fld::POINVNO()).is_empty(); });
     }
     if (!tables::had_field(old, "POORDSSR")) {
-        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::each_record(*this, [&] {
             put(::PORDER::Fld::POORDSR(), Value("g"));
             put(::PORDER::Fld::POORDSSR(), Value(sub_series));

@@ -1,11 +1,11 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-documents/salesperson.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -73,7 +73,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the invoice's sub-series gives every bill the default one.
 Value SPOSDTL::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "SPINVSR") || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(*this, SPOSDTL::Fld::SPINVSR(), [&] { return Value(sub_series); });
     tables::close_self(*this);
     return Value(true);

@@ -5,6 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
@@ -12,7 +13,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/statement.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -60,7 +60,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value SMTDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     tables::each_record(*this, [&] {
         if (get(SMTDTL::Fld::BILLNO()).is_empty()) return;

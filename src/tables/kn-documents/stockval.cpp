@@ -1,12 +1,12 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/stockval.names.h"
-#include "tables/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -110,13 +110,13 @@ std::string SVDTL2::SV2SCHEME() {
 // own series letter.
 Value SVDTL2::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "SV2LOCCODE")) {
-        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4, [&] {
             tables::replace_all(*this, SVDTL2::Fld::SV2LOCCODE(), [&] { return Value(location); });
         });
     }
     if (!tables::had_field(a[0], "SV2PISSR")) {
-        const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+        const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
             auto order_form = [this] { return tables::field_text(*this, SVDTL2::Fld::SV2SR()) == "O"; };
             tables::replace_all(

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -24,9 +24,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/discmas.names.h"
-#include "tables/kn-masters/names.setting.h"
 #include "tables/names.field.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -71,8 +69,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value DISCMAS::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "MDCATCODE")) return Value(true);
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
-    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     struct Header {
         rt::Symbol cls;
         const char* text;
@@ -183,7 +181,7 @@ bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Va
 
 // 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals.
 double less_by_factor(DBFSERVER& t) {
-    const int width = tables::sys_int(::names::core::setting::DISCWIDTH(), 2);
+    const int width = tables::sys_int(SYSCONSTCLASS::Msg::DISCWIDTH(), 2);
     return rt::round_half_away(1 - tables::num(t.get(DISCMAS::Fld::MDLESS())) / 100, 2 * width + 2);
 }
 
@@ -221,7 +219,7 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     } else {
         r.discount = Value(d);
     }
-    if (tables::sys_text(::names::tables_kn_masters::setting::DISCBASIS()) == "P" &&
+    if (tables::sys_text(SYSCONSTCLASS::Msg::DISCBASIS()) == "P" &&
         !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
         taxes->seek(tax_code, false);
         if (!rt::is_true(taxes->get(TAXTYPE::Fld::TXLESSMRP())))

@@ -3,12 +3,12 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/itemrt.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -64,7 +64,7 @@ bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Val
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(
         *this, ITEMRT::Fld::IRSICMSERI(), [&] { return Value(sub_series); },
         [this] { return !get(ITEMRT::Fld::IRSICMNO()).is_empty() && !get(ITEMRT::Fld::IRSICMSR()).is_empty(); });

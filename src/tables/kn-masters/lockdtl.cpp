@@ -4,10 +4,10 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/lockdtl.names.h"
-#include "tables/kn-masters/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -53,7 +53,7 @@ constexpr Step kSteps[] = {
 
 bool LOCKDTL::FINDINVLOCK(const Value& supplier, const Value& category, const Value& group, const Value& product,
                           const Value& batch_no) {
-    const std::string wild = tables::sys_text(::names::tables_kn_masters::setting::WILDBHNO());
+    const std::string wild = tables::sys_text(SYSCONSTCLASS::Msg::WILDBHNO());
     const std::string bhno = rt::string_or_empty(batch_no);
     // An empty wild text matches no batch number: every line is looked up.
     if (!wild.empty() && bhno.find(wild) != std::string::npos) return true;

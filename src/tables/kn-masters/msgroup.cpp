@@ -1,10 +1,10 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/msgroup.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -53,7 +53,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // A new master-group table of the second edition gets the default group.
 Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
-    if (tables::sys_text(names::tables::setting::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
+    if (tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
         return Value(true);
     if (APPEND(Value())) {
         put(MSGROUP::Fld::MGCODE(), Value("***"));

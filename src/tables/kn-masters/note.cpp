@@ -6,6 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
 #include "tables/kit/oldstructure.h"
@@ -14,7 +15,6 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/note.names.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -92,7 +92,7 @@ Value NOTE::POSTCHANGE(rt::Args a) {
     };
     tables::replace_all(
         *this, NOTE::Fld::NTSERIES(), [this] { return get(NOTE::Fld::NTSR()); }, in_set);
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(
         *this, NOTE::Fld::NTSERIES(), [&] { return Value(sub_series); }, [&] { return !in_set(); });
     tables::close_self(*this);

@@ -17,6 +17,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -29,7 +30,6 @@
 #include "tables/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -316,7 +316,7 @@ SchemeList::Settings SchemeList::Settings::now() {
     s.batch_width = tables::bhno_width();
     s.percent = tables::kn_text(KNCONSTCLASS::Msg::FREEBASIS1()) == "P";
     s.box_mode =
-        tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+        tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
     s.epsilon = util::epsilon();
     return s;
 }

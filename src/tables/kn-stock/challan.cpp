@@ -4,6 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
@@ -21,7 +22,6 @@
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -94,8 +94,8 @@ bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, fiel
 // Every upgrade fills empty series and locations; the modify stamps when
 // the upgrade adds them.
 Value CHLNHDR::POSTCHANGE(rt::Args a) {
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     tables::upgrade_step(*this, "Updating Challan Please Wait... ", 4, [&] {
         tables::replace_all(
             *this, CHLNHDR::Fld::LHSERIES(), [&] { return Value(sub_series); },
@@ -133,9 +133,9 @@ std::string CHLNDTL::LDBOXLOOSEFQTY() {
 // from its batch when the upgrade adds the location.
 Value CHLNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     if (!tables::had_field(old, "LDPSERIES") && tables::open_self_natural(*this)) {
-        const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
+        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::send_status("Updating Challan dtl Please Wait... ", 4);
         tables::replace_all(*this, ::CHLNDTL::Fld::LDSERIES(), [&] { return Value(sub_series); });
         tables::replace_all(

@@ -8,6 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -20,7 +21,6 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -179,7 +179,7 @@ namespace tables {
 // current free qty): only while stock is kept per location. The tables not
 // passed are opened for the call and closed after it.
 bool UPDSTKLOCWISE(rt::Args a) {
-    if (!sys_flag(names::tables::setting::MULTIGODOWN())) return true;
+    if (!sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     rt::Ref<DBFSERVER> own_rows, own_batches;
     DBFSERVER* rows = table_of(a[5]);
     DBFSERVER* batches = table_of(a[6]);

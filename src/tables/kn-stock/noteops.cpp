@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.h"
@@ -33,7 +34,6 @@
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -374,7 +374,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
 }
 
 bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
-    const std::string control = tables::sys_text(names::tables::setting::STOCKCTRL(), "1");
+    const std::string control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1");
     if (control.empty() || std::string("1/2/4").find(control) == std::string::npos) return true;
     const bool reverse = rt::is_true(a[0]);
     const int mode = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
@@ -412,9 +412,9 @@ bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
 }
 
 bool CRDRDTLSERVER::CHECKNEWSTOCK(rt::Args a) {
-    const std::string control = tables::sys_text(names::tables::setting::STOCKCTRL(), "1");
+    const std::string control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1");
     if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) ||
-        tables::sys_flag(names::tables::setting::STFALLOW()))
+        tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW()))
         return true;
     auto* products = dynamic_cast<PRODUCT*>(tables::table_of(a[2]));
     noteops_cpp::Keep keep(*this, true);

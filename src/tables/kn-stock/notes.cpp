@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
@@ -34,11 +35,9 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -163,9 +162,9 @@ std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Va
 // layout lacked.
 Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     if (!tables::had_field(old, "CHLOCCODE")) {
-        const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
+        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
                 *this, ::CR2HDR::Fld::CHLOCCODE(), [&] { return Value(location); },
@@ -387,10 +386,10 @@ double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CR2DTL:
 // The location, the sub-series letters and the lot numbers an older
 // layout lacked; the customer-note table also numbers the batches' lots.
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
-    const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     if (!tables::had_field(old, "CDLOCCODE")) {
-        const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
+        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
                 *this, ::CR2DTL::Fld::CDLOCCODE(), [&] { return Value(location); },
@@ -425,7 +424,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                                                         {Value(), Value(), Value(), Value(), Value("BH_PB")});
         if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
-                double lot = tables::num(core::setting(GOSYSCONST, ::names::tables_kn_stock::setting::FIRSTLOTNO()));
+                double lot = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
                 tables::each_record(*batches, [&] {
                     tables::send_status("Update Lot No. In Batch ", 4);
                     if (!batches->RECLOCK(Value())) return;
@@ -557,7 +556,7 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
-    const int width = tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6);
+    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
     for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSICMSR()) == sr &&
            tables::num(get(::CR2DTL::Fld::CDSICMNO())) == tables::num(number) &&
@@ -576,7 +575,7 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
-    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6))), true);
+    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6))), true);
     for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSERIES()) == sr &&
            tables::num(get(::CR2DTL::Fld::CDSEQNO())) == tables::num(number);
          skip(1), tables::let_window_events_run())

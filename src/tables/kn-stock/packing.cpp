@@ -13,6 +13,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -32,7 +33,6 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -86,7 +86,7 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 Value PACKING::FIELDDESC() {
     rt::Array rows = core::build_fields(PACKING_decl::kFields);
-    Value prompt = core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT());
+    Value prompt = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMPROMPT());
     rows.at(PACKING_decl::kPartRow).array_value().at(4) = Value(rt::string_or_empty(prompt));
     return Value(rows);
 }
@@ -275,14 +275,13 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
 Value PACKING::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::PACKING::Fld::PKSERIES(),
-                           tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
+        tables::fill_empty(*this, ::PACKING::Fld::PKSERIES(), tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::each_record_natural(*this, [this] {
             Value sr = get(::PACKING::Fld::PKSTSR());
             if (get(::PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty()) put(::PACKING::Fld::PKSTSERIES(), sr);
         });
         tables::fill_empty(*this, ::PACKING::Fld::PKLOCCODE(),
-                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+                           tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         CLOSE();
     }
     if (!tables::had_field(old, "PKTOSALE"))

@@ -4,6 +4,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
@@ -20,7 +21,6 @@
 #include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -77,10 +77,9 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
     if ((!tables::had_field(old, "PHLOCCODE") || !tables::had_field(old, "PHCRDRSSR")) &&
         tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
-        Value series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+        Value series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::fill_empty(*this, PKHDR::Fld::PHSERIES(), series);
-        tables::fill_empty(*this, PKHDR::Fld::PHLOCCODE(),
-                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+        tables::fill_empty(*this, PKHDR::Fld::PHLOCCODE(), tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::each_record_natural(*this, [&] {
             if (!get(PKHDR::Fld::PHCRDRNO()).is_empty()) put(PKHDR::Fld::PHCRDRSSR(), series);
         });
@@ -109,7 +108,7 @@ double PKHDR::PHAMOUNT() {
     if (!lines) return 0;
     const std::string series = rt::string_or_empty(get(PKHDR::Fld::PHSERIES()));
     const double number = tables::num(get(PKHDR::Fld::PHSEQNO()));
-    const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
+    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     double amount = 0;
     lines->seek(Value(series + rt::padl(tables::number_text(get(PKHDR::Fld::PHSEQNO())), width, '0')), false);
     for (; !lines->eof() && tables::num(lines->get(PACKING::Fld::PKSEQNO())) == number &&

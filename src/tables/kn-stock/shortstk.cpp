@@ -5,6 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
@@ -18,7 +19,6 @@
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/shortstk.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -115,9 +115,9 @@ void challan_defaults() {
     rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), nullptr);
     if (challans) {
         tables::fill_empty(*challans, CHLNHDR::Fld::LHSERIES(),
-                           tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
+                           tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::fill_empty(*challans, CHLNHDR::Fld::LHLOCCODE(),
-                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+                           tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
     }
     tables::close_table(challans);
 }
@@ -129,7 +129,7 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
         const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
-        const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+        const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
             put(SHORTSTK::Fld::SSINVSR(),
                 yom ? default_ssr : Value(rt::right(rt::string_or_empty(get(SHORTSTK::Fld::SSSR())), 1)));
@@ -137,7 +137,7 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
     if (!tables::had_field(old, "SSREMARK")) {
-        if (rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::WPOSTMETHOD())) == "D") narrations();
+        if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "D") narrations();
         receipt_amounts();
         link_amounts();
         challan_defaults();

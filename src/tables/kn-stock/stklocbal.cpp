@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -33,7 +34,6 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "tables/rowjournal.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -200,7 +200,7 @@ LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>
             own_free = num(rows.get(STKLOC::Fld::OPFRQTY()));
         }
     }
-    const bool is_default = where == rt::rtrim(sys_text(names::tables::setting::DEFLOCATION()));
+    const bool is_default = where == rt::rtrim(sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()));
     const double batch_opening = num(batch.get(BATCH::Fld::BHOPQTY()));
     if (!any) {
         if (is_default) out = {batch_opening, num(batch.get(BATCH::Fld::BHOPFRQTY()))};
@@ -220,7 +220,7 @@ LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>
 }
 
 bool STKLOCBALVALID() {
-    if (!sys_flag(names::tables::setting::MULTIGODOWN())) return true;
+    if (!sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     using namespace kn_stklocbal;
     struct Need {
         rt::Symbol cls;
@@ -287,7 +287,7 @@ bool STKLOCBALVALID() {
                         *rows,
                         *transfers,
                         locations,
-                        sys_text(names::tables::setting::DEFLOCATION()),
+                        sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()),
                         threshold_date(),
                         settings::ISSUESERIES(),
                         settings::RECEIPTSERIES()};

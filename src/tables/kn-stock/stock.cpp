@@ -11,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -19,7 +20,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
 #include "util/context.h"
@@ -207,17 +207,17 @@ std::string STOCK::STTRNTYPE() {
     return trn_type(rt::string_or_empty(get(::STOCK::Fld::STSR())), [](char c) {
         switch (c) {
             case 'C':
-                return prompt(::names::tables_kn_stock::setting::WSALEPRMPT());
+                return prompt(SYSCONSTCLASS::Msg::WSALEPRMPT());
             case 'S':
-                return prompt(::names::tables_kn_stock::setting::DISTPRMPT());
+                return prompt(SYSCONSTCLASS::Msg::DISTPRMPT());
             case 'A':
-                return prompt(::names::tables_kn_stock::setting::PKINVNAME());
+                return prompt(SYSCONSTCLASS::Msg::PKINVNAME());
             case 'P':
-                return prompt(::names::tables_kn_stock::setting::PURPRMPT());
+                return prompt(SYSCONSTCLASS::Msg::PURPRMPT());
             case 'O':
-                return prompt(::names::tables_kn_stock::setting::TOINVNAME());
+                return prompt(SYSCONSTCLASS::Msg::TOINVNAME());
             default:
-                return prompt(::names::tables_kn_stock::setting::TRNINPRMPT());
+                return prompt(SYSCONSTCLASS::Msg::TRNINPRMPT());
         }
     });
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/context.h"
-#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
 #include "core/walk.h"
@@ -22,6 +21,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
@@ -38,7 +38,6 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -89,11 +88,11 @@ bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr
            rt::string_or_empty(t.get(STOCK::Fld::STSERIES())) == ssr;
 }
 
-bool remark_used() { return tables::sys_int(names::core::setting::INVREMWIDTH(), 0) > 0; }
-bool cargo_used() { return tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0; }
+bool remark_used() { return tables::sys_int(SYSCONSTCLASS::Msg::INVREMWIDTH(), 0) > 0; }
+bool cargo_used() { return tables::sys_int(SYSCONSTCLASS::Msg::CARGOWIDTH(), 0) > 0; }
 bool own_disc_type_used() {
-    const std::string dt = tables::sys_text(EXINVDTL::Fld::DISCTYPE());
-    return dt == "R" || dt == "W" || tables::sys_flag(names::core::setting::EDTDISCTYPE());
+    const std::string dt = tables::sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
+    return dt == "R" || dt == "W" || tables::sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE());
 }
 
 // The fields of a ledger row that the balances read, by position in the
@@ -475,8 +474,8 @@ bool STOCK::SEEKOSEQNO(const Value& letter, const Value& number, const Value& li
 
 bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     using namespace kn_stock_post;
-    const std::string mode = tables::sys_text(names::tables::setting::STOCKCTRL());
-    if (mode == "3" || mode == "4" || tables::sys_flag(names::tables::setting::STFALLOW())) return true;
+    const std::string mode = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL());
+    if (mode == "3" || mode == "4" || tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW())) return true;
     const Value& letter = a[0];
     const Value& number = a[1];
     const Value& product = a[2];

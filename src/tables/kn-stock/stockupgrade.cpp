@@ -6,6 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -20,11 +21,9 @@
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/note.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -89,7 +88,7 @@ constexpr StockistSource kStockistSources[] = {
 Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
-    const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
+    const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
 
     if (!tables::had_field(old, "STCHSERIES")) {
@@ -147,7 +146,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         tables::close_table(note);
     } else if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        if (!core::flag(GOSYSCONST, names::tables_kn_stock::setting::MULTISERIES())) {
+        if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) {
             tables::each_record_natural(*this, [&] {
                 if (get(STOCK::Fld::STSERIES()).is_empty())
                     put(STOCK::Fld::STSERIES(),
@@ -181,8 +180,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
         tables::fill_empty(*this, STOCK::Fld::STSERIES(), default_ssr);
-        tables::fill_empty(*this, STOCK::Fld::STLOCCODE(),
-                           tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
+        tables::fill_empty(*this, STOCK::Fld::STLOCCODE(), tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         CLOSE();
     }
 

@@ -9,11 +9,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/selftable.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/batch.names.h"
-#include "tables/qx-masters/names.setting.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -36,7 +35,7 @@ std::string left6(const Value& v) { return rt::padr(rt::alltrim(rt::str(v)), 6);
 // The expiry placed on its day of the month by the settings.
 int32_t expiry_day(int32_t expiry) {
     rt::Ymd d = rt::day_to_ymd(expiry);
-    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, names::tables_qx_masters::setting::DATEFOREXP()));
+    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DATEFOREXP()));
     int day = 1;
     if (rule == "L")
         day = NTOTDAYOFMONTH(Value::date(expiry));
@@ -54,12 +53,12 @@ int32_t as_on_day(const Value& as_on) {
 }
 
 bool expired_by(const Value& expiry, const Value& as_on, int32_t days_ahead) {
-    if (!core::flag(GOSYSCONST, names::tables::setting::USEEXPIRY())) return false;
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
     return expiry_day(expiry.date_value()) <= as_on_day(as_on) + days_ahead;
 }
 
-std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BHPRMPT())); }
+std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())); }
 
 }  // namespace qx_batch
 
@@ -118,7 +117,7 @@ constexpr core::TableDecl kTable{kFields, {}};
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on) { return qx_batch::expired_by(expiry, as_on, 0); }
 
 bool ISCNEAREXPIREDBH(const Value& expiry, const Value& as_on) {
-    Value days = core::setting(GOSYSCONST, names::tables::setting::EXPLIMIT(), Value(0));
+    Value days = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT(), Value(0));
     return qx_batch::expired_by(expiry, as_on, days.is_number() ? static_cast<int32_t>(days.as_int()) : 0);
 }
 
@@ -139,7 +138,7 @@ int32_t NTOTDAYOFMONTH(const Value& date) {
 }
 
 Value C_BATCH::INDEXLIST() {
-    Value basis = core::setting(GOSYSCONST, names::tables::setting::STOCKBASIS(), Value(1));
+    Value basis = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBASIS(), Value(1));
     bool by_expiry = basis.is_number() && basis.number_value() == 1;
     return Value(core::build_indexes(*this, by_expiry
                                                 ? std::span<const core::IndexDecl>(C_BATCH_decl::kExpiryIndexes)

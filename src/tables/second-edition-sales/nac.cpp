@@ -8,12 +8,12 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/names.msg.h"
@@ -141,9 +141,9 @@ Value C_NCHDR::POSTCHANGE(rt::Args a) {
 
 Value C_NCDTL::FIELDDESC() {
     using namespace C_NCDTL_decl;
-    const bool disc_type = core::flag(GOSYSCONST, names::tables::setting::EDITDISCTYPE());
-    const bool scheme = core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC());
-    const bool lot = core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC());
+    const bool disc_type = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE());
+    const bool scheme = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC());
+    const bool lot = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITLOTDISC());
     rt::Array rows = core::build_fields(kFields);
     rt::Array out;
     for (size_t i = 1; i <= rows.size(); ++i) {

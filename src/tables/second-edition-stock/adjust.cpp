@@ -8,6 +8,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/batchkey.h"
@@ -16,13 +17,11 @@
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/adjust.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "tables/second-edition-stock/names.setting.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -56,7 +55,7 @@ namespace qx_adjust {
 // The billing rate of the batch the batch table stands on (0 when none).
 double billing_rate(DBFSERVER* batch, bool found) {
     if (!batch || !found) return 0.0;
-    if (rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BILLRT())) == "S")
+    if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT())) == "S")
         return tables::num(batch->get(BATCH::Fld::BHMRP()));
     return tables::num(GETSBILLRATE(batch->get(BATCH::Fld::BHMRP()), batch->get(BATCH::Fld::BHTPR()),
                                     batch->get(BATCH::Fld::BHSPRICE()), batch->get(BATCH::Fld::VATPERUNIT()),
@@ -99,8 +98,8 @@ Value GETSBILLRATE(const Value& mrp, const Value& tpr, const Value& sales_price,
                    const Value& discount) {
     if (discount.is_empty()) {
         double rate = tables::num(sales_price);
-        if (core::flag(GOSYSCONST, names::tables_second_edition_stock::setting::COMPOSITION()) &&
-            core::flag(GOSYSCONST, names::tables_second_edition_stock::setting::INCLUDEVAT()))
+        if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::COMPOSITION()) &&
+            core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT()))
             rate += tables::num(tax_per_unit);
         return Value(rate);
     }

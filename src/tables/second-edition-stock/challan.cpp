@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/familynames.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -194,7 +195,7 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
         }
         if (second_edition::extra_field_width() <= 0) continue;
         rt::Array part = rows.at(i).array_value();
-        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT())));
+        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
         out.add(Value(part));
     }
     return Value(out);

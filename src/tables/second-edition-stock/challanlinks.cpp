@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -22,7 +23,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -246,12 +246,12 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
           C_PKDTL::Fld::LT(), C_PKDTL::Fld::LTRT(), C_PKDTL::Fld::DISCRT(), C_PKDTL::Fld::TPR()})
         copy(f);
     stock->put(C_STOCK::Fld::NETRTINCTX(), Value(false));
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE())) copy(GLOBALCONSTCLASS::Msg::DISCTYPE());
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITSCHDISC())) {
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE())) copy(GLOBALCONSTCLASS::Msg::DISCTYPE());
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC())) {
         copy(C_PKDTL::Fld::SDISCRT());
         copy(C_PKDTL::Fld::SDISCTYPE());
     }
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITLOTDISC())) copy(C_PKDTL::Fld::LOTDISC());
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITLOTDISC())) copy(C_PKDTL::Fld::LOTDISC());
     for (rt::Symbol f :
          {C_PKDTL::Fld::RATE(), C_PKDTL::Fld::NETRT(), C_PKDTL::Fld::EXPIRY(), C_PKDTL::Fld::NETDISCRT()})
         copy(f);

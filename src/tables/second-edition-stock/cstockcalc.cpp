@@ -9,12 +9,12 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/statement.names.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -32,16 +32,16 @@ std::string disc_type(DBFSERVER& line) {
 }
 
 Value scheme_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC()) ? line.get(C_STOCK::Fld::SDISCRT()) : Value(0);
+    return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC()) ? line.get(C_STOCK::Fld::SDISCRT()) : Value(0);
 }
 
 std::string scheme_disc_type(DBFSERVER& line) {
-    if (!core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())) return "%";
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC())) return "%";
     return rt::string_or_empty(line.get(C_STOCK::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 Value lot_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC()) ? line.get(C_STOCK::Fld::LOTDISC()) : Value(0);
+    return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITLOTDISC()) ? line.get(C_STOCK::Fld::LOTDISC()) : Value(0);
 }
 
 Value field_of(const Value& table, rt::Symbol field) {

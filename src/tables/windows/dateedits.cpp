@@ -8,9 +8,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/qx-masters/names.setting.h"
-#include "tables/windows/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -134,7 +133,7 @@ void TBMFGSLE::set_value(const Value& v) {
 Value TBCEXPIRYSLE::value() {
     int32_t day = typed_month();
     if (day != 0) {
-        const std::string place = tables::sys_text(names::tables_qx_masters::setting::DATEFOREXP());
+        const std::string place = tables::sys_text(SYSCONSTCLASS::Msg::DATEFOREXP());
         const rt::Ymd d = rt::day_to_ymd(day);
         if (place == "L")
             day += NOOFDAYS(Value(d.month), Value(d.year)) - 1;
@@ -160,7 +159,7 @@ bool TBEXPIRYSLE::perform_validations() {
 // ---- TBEXPIRYSLE -----------------------------------------------------------------------------
 
 bool TBEXPIRYSLE::month_mode() {
-    return tables::sys_text(names::tables_windows::setting::EXPDATEFORMAT(), "MM/YYYY") != "DD/MM/YYYY";
+    return tables::sys_text(SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") != "DD/MM/YYYY";
 }
 
 Value TBEXPIRYSLE::INIT(rt::Args a) {

@@ -27,6 +27,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -35,7 +36,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -84,12 +84,12 @@ double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 
 int32_t saved_marker() {
     RESKNCONST();
-    const Value v = util::setting_of(GOSYSCONST, names::trade::setting::HISTORYDT(), Value::empty_date());
+    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date());
     return v.is_date() ? v.date_value() : 0;
 }
 void save_marker(int32_t day) {
     RESKNCONST();
-    rt::assign(GOSYSCONST, names::trade::setting::HISTORYDT(), day ? Value::date(day) : Value::empty_date());
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), day ? Value::date(day) : Value::empty_date());
     SAVEKNCONST();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -57,7 +58,7 @@ rt::Array structure(std::initializer_list<Column> cols) {
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 bool sales_in_box() {
-    return rt::is_true(util::setting_of(GOSYSCONST, ::names::util::setting::SALESINBOX(), Value(false)));
+    return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
 }
 
 // A discount text as the array stores it: exactly 8 characters, blanks on

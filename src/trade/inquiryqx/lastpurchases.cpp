@@ -15,7 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -32,7 +32,6 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/names.field.h"
-#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "util/context.h"
 
@@ -77,8 +76,7 @@ std::string last_year_folder(const Value& serial) {
 bool has_stock_file(const std::string& dir) { return !dir.empty() && os::is_file(dir + "C_STOCK.DBF"); }
 
 std::string sys_serial() {
-    return rt::alltrim(
-        rt::string_or_text(util::setting_of(GOSYSCONST, names::settings::setting::LASTYEARCOIS(), Value(""))));
+    return rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
 }
 
 // The supplier code of a document's header, the header table left on its
@@ -322,7 +320,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     w.own_headers = false;
     w.suppliers = table(purchase_arg(a, 5));
     w.free_only = rt::is_true(purchase_arg(a, 6));
-    w.limit = rt::is_true(util::setting_of(GOSYSCONST, names::trade::setting::PILAST3HIST(), Value(false))) ? 4 : 3;
+    w.limit = rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PILAST3HIST(), Value(false))) ? 4 : 3;
 
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());

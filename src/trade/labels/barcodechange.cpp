@@ -7,6 +7,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -15,7 +16,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
@@ -152,7 +152,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
             return ChangeOutcome::Refused;
         }
     }
-    const std::string prompt = trim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No."));
+    const std::string prompt = trim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No."));
     const bool one_batch = !trim(c.batch).empty();
     if (own == 0 && !one_batch) {
         ui.error_box(GOMAINWINDOW, "Empty " + prompt);

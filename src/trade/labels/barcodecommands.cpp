@@ -9,12 +9,12 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/pickers.h"
@@ -128,7 +128,7 @@ bool resequence_command(bool first_edition) {
         {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
                                                     {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
-    const double first = tables::num(core::setting(GOSYSCONST, ::names::tables_kn_stock::setting::FIRSTLOTNO()));
+    const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {
         const LotWriteResult r = first_edition ? resequence_stock_barcodes(*batches, *stock, first)

@@ -14,12 +14,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "trade/labels/labeldevice.names.h"
 #include "trade/labels/names.var.h"
 #include "trade/names.fn.h"
 #include "trade/names.msg.h"
-#include "trade/names.setting.h"
 #include "trade/names.var.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -726,7 +726,7 @@ bool CBARLABELDEVICE::CREATEBARTVSE(const Value& file) {
 }
 
 bool CBARLABELDEVICE::offers_every_type() const {
-    return rt::is_true(util::setting_of(GOSYSCONST, names::trade::setting::ITEMBYLOTNO(), Value(false)));
+    return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ITEMBYLOTNO(), Value(false)));
 }
 
 const rt::Class& BARLABELDEVICE::static_class() {

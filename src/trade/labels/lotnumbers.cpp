@@ -14,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -21,7 +22,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "tables/kn-stock/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -104,7 +104,7 @@ bool DESTROYLOCK(const Value& handle) {
 
 double GENBHLOTNO(const Value& batches, const Value& given) {
     if (!given.is_empty() && tables::num(given) != 0) return tables::num(given);
-    const double first = tables::num(core::setting(GOSYSCONST, names::tables_kn_stock::setting::FIRSTLOTNO()));
+    const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     rt::Ref<DBFSERVER> own;
     DBFSERVER* t = nullptr;
     Value order;

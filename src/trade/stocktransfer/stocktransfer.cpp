@@ -16,13 +16,13 @@
 #include <thread>
 
 #include "admin/names.fn.h"
-#include "admin/names.setting.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -33,8 +33,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/names.setting.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -287,7 +285,7 @@ using namespace transfer_detail;
 rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, const std::string& target) {
     const std::string batch = trim(rt::string_or_empty(batch_no));
     const bool one_batch = !batch.empty();
-    const bool auto_batches = tables::sys_flag(::names::trade::setting::AUTOBATCHSEL());
+    const bool auto_batches = tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL());
     const std::string wanted = trim(code);
     rt::Array out;
     rt::Ref<DBFSERVER> locations =
@@ -354,7 +352,7 @@ bool recover_transfers() {
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
                               const std::string& remark, const std::function<void(size_t, size_t)>& progress) {
     TransferResult result;
-    if (!tables::sys_flag(::names::tables::setting::MULTIGODOWN())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) {
         result.error = "Stock is not kept per location.";
         return result;
     }
@@ -391,7 +389,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.stkloc_rows = rows_of(s);
     j.header_rows = rows_of(*t.headers.t);
     j.line_rows = rows_of(*t.lines.t);
-    j.series = rt::padr(tables::sys_text(::names::admin::setting::DEFAULTSSR()), 1).substr(0, 1);
+    j.series = rt::padr(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()), 1).substr(0, 1);
     if (j.header_rows > 0) {
         t.headers->go_to(j.header_rows);
         j.number = static_cast<long>(number(*t.headers.t, STTFHDR::Fld::TOSEQNO())) + 1;

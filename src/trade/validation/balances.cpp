@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -34,7 +34,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -473,8 +472,8 @@ bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, D
     r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
     r.issues = settings::ISSUESERIES();
     r.receipts = settings::RECEIPTSERIES();
-    r.series = tables::sys_text(::names::admin::setting::DEFAULTSSR());
-    r.location = tables::sys_text(::names::tables::setting::DEFLOCATION());
+    r.series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
+    r.location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
     try {
         // The checked build watches the first edition's books over the run:
         // each batch rebuilt ends in step with its lines, each product with

@@ -25,6 +25,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -40,7 +41,6 @@
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/validation/walkfield.h"
@@ -827,8 +827,8 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
         const int a = merge_duplicates(log, *batches, std::nullopt);
         const int b =
             merge_duplicates(log, *expired,
-                             tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? BATCH::Fld::BHEXPIRY()
-                                                                                           : BATCH::Fld::BHSTOCKDT());
+                             tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1 ? BATCH::Fld::BHEXPIRY()
+                                                                                       : BATCH::Fld::BHSTOCKDT());
         log.commit();
         if (merged_batches) *merged_batches = a;
         if (merged_expired) *merged_expired = b;

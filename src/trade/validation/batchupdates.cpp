@@ -16,6 +16,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -37,7 +38,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
-#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 #include "util/context.h"
@@ -226,7 +226,7 @@ using namespace batchupdates_cpp;
 
 static BatchUpdate update_institution_rates_run(const std::vector<std::string>& groups, const Progress& progress) {
     BatchUpdate out;
-    const std::string other = rt::alltrim(tables::sys_text(names::trade::setting::OTHPRICE(), "Inst."));
+    const std::string other = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."));
     core::MaintenanceLock lock("Update " + other + " Rate");
     core::UndoLog log;
     if (!started(lock, log, "The " + other + " rate update was")) return out;
@@ -556,9 +556,8 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
 }
 
 BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
-    return guarded(
-        "The " + rt::alltrim(tables::sys_text(names::trade::setting::OTHPRICE(), "Inst.")) + " rate update was",
-        [&] { return update_institution_rates_run(groups, progress); });
+    return guarded("The " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst.")) + " rate update was",
+                   [&] { return update_institution_rates_run(groups, progress); });
 }
 
 BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress) {

@@ -6,8 +6,8 @@
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -30,7 +30,7 @@ using rt::Value;
 
 namespace itemchecks_cpp {
 
-std::string batch_word() { return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
 
 // The tables a run opens, closed however it ends.
 struct ItemTables {

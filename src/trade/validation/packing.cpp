@@ -18,6 +18,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
@@ -32,7 +33,6 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.cls.h"
-#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "trade/validation/packingrepairs.h"
 #include "trade/validation/recordwrite.h"
@@ -398,8 +398,8 @@ double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const Valu
 double packing_net_of_engine(SITAXSYSTEM& engine, const Value& day) {
     const SaleDocumentTotals t = engine.finish(0);
     double amount = rt::round_half_away(t.after_discount + t.tax + t.surcharge + t.additional, 2);
-    const Value from = core::setting(GOSYSCONST, ::names::trade::setting::ROUNDDT());
-    if (tables::sys_flag(::names::trade::setting::ROUNDIT()) && day.is_date() && from.is_date() &&
+    const Value from = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT());
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day.is_date() && from.is_date() &&
         day.date_value() >= from.date_value()) {
         const double off = rt::round_half_away(rt::round_half_away(amount, 0) - amount, 2);
         amount = rt::round_half_away(amount + off, 2);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "accounts/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -18,7 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
-#include "tables/kn-stock/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.field.h"
@@ -74,16 +73,16 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
         return set("QZSALESINVOICEBROWSER", Place::KeyOrDate, key);
     }
     if (kind == "I") {
-        const char* list = series == constant(names::accounts::setting::TROSR())      ? "TRANSFEROUTBROWSER"
-                           : series == constant(names::accounts::setting::TROSREXP()) ? "TRANSFEROUTEXPIRYBROWSER"
-                                                                                      : "WHSALESINVOICEBROWSER";
+        const char* list = series == constant(SYSCONSTCLASS::Msg::TROSR())      ? "TRANSFEROUTBROWSER"
+                           : series == constant(SYSCONSTCLASS::Msg::TROSREXP()) ? "TRANSFEROUTEXPIRYBROWSER"
+                                                                                : "WHSALESINVOICEBROWSER";
         return set(list, Place::Key, key);
     }
     if (kind == "H") return set("PKHDRBROWSER", Place::Key, key);
     if (kind == "P") {
-        const char* list = series == constant(names::accounts::setting::TRISR())      ? "CTRANSFERINBROWSER"
-                           : series == constant(names::accounts::setting::TRISREXP()) ? "TRANSFERINEXPIRYBROWSER"
-                                                                                      : "QZPURCHASEINVOICEBROWSER";
+        const char* list = series == constant(SYSCONSTCLASS::Msg::TRISR())      ? "CTRANSFERINBROWSER"
+                           : series == constant(SYSCONSTCLASS::Msg::TRISREXP()) ? "TRANSFERINEXPIRYBROWSER"
+                                                                                : "QZPURCHASEINVOICEBROWSER";
         return set(list, Place::Key, key);
     }
     if (kind == "K") return set("PURCHASECHALLANBROWSER", Place::Key, key);
@@ -133,7 +132,7 @@ std::string kn_list(const std::string& kind, const char*& master_order) {
     master_order = nullptr;
     if (in(kind, "Ccw")) return "WHOLESALEBROWSER";
     if (in(kind, "Ssd")) return "DISTRIBUTIONBROWSER";
-    if (in(kind, "Aab") && !rt::alltrim(constant(names::tables_kn_stock::setting::PKINVNAME())).empty())
+    if (in(kind, "Aab") && !rt::alltrim(constant(SYSCONSTCLASS::Msg::PKINVNAME())).empty())
         return "THIRDINVOICEBROWSER";
     if (in(kind, "Ouv")) return "TRANSFEROUTBROWSER";
     if (in(kind, "Kkl")) return "PKHDRBROWSER";

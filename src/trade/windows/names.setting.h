@@ -9,9 +9,6 @@ namespace names::trade_windows::setting {
 inline const rt::Symbol& LTPRMPT() { return "LTPRMPT"_sym; }
 inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
 inline const rt::Symbol& PURRTBASIS() { return "PURRTBASIS"_sym; }
-inline const rt::Symbol& GENERICPRMPT() { return "GENERICPRMPT"_sym; }
-inline const rt::Symbol& LTABRV() { return "LTABRV"_sym; }
-inline const rt::Symbol& EDTEXDUTY() { return "EDTEXDUTY"_sym; }
 inline const rt::Symbol& LASTYEARFY() { return "LASTYEARFY"_sym; }
 
 }  // namespace names::trade_windows::setting

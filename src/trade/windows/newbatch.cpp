@@ -29,7 +29,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
-#include "tables/second-edition-stock/names.setting.h"
 #include "trade/labels/lotnumbers.names.h"
 #include "trade/names.setting.h"
 #include "trade/netrates.h"
@@ -394,8 +393,7 @@ double nb_vat_per_unit(W& w) {
 template <class W>
 void nb_expiry_warnings(W& w) {
     const Value expiry = nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY());
-    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(::names::tables::setting::USEEXPIRY()))
-        return;
+    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return;
     if (trade::ISCEXPIREDBH(expiry, nb_working_date()))
         core::ui().info_box(Value(&w), "Message", nb_batch_prompt() + " Already Expired !");
     else if (trade::ISNEAREXPBH(expiry, Value(), Value()))
@@ -470,10 +468,10 @@ Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
                nb_sys_text(::names::trade_windows::setting::LTPRMPT()) + "Rt.");
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT(),
                rt::alltrim(nb_sys_text(::names::trade_windows::setting::TRADERTPRMPT())));
-    const bool expiry = tables::sys_flag(::names::tables::setting::USEEXPIRY());
+    const bool expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), expiry);
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), expiry);
-    nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), tables::sys_flag(::names::trade::setting::INCLUDETPR()));
+    nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()));
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), true);
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), true);
     nb_open_tables(*this);
@@ -626,12 +624,12 @@ Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, ::QZNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), "New " + prompt);
     nb_open_tables(*this);
-    nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(),
-              tables::sys_flag(::names::tables_second_edition_stock::setting::COMPOSITION()) &&
-                  tables::sys_flag(::names::tables_second_edition_stock::setting::INCLUDEVAT()));
-    if (!tables::sys_flag(::names::tables::setting::USEEXPIRY()))
+    nb_enable(
+        *this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(),
+        tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDEVAT()));
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()))
         nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), false);
-    if (!tables::sys_flag(::names::trade::setting::INCLUDETPR()))
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()))
         nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMTPR(), false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -651,8 +649,7 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
                                  {4, ::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()}, {9, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY()},
                                  {12, ::QZNEWBATCHWINDOW::Ctl::ODCMTXCD()}};
     for (const Flag& f : flags) {
-        const bool on =
-            rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(::names::trade::setting::INCLUDETPR()));
+        const bool on = rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()));
         if (!on) nb_enable(*this, f.edit, false);
     }
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));

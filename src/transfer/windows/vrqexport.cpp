@@ -13,12 +13,12 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/group.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/windows/names.cls.h"
-#include "tables/windows/names.setting.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
@@ -39,8 +39,7 @@
 using rt::Value;
 
 Value transfer::month_spec(const rt::Symbol& spec_class) {
-    const bool whole_dates =
-        tables::sys_text(::names::tables_windows::setting::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
+    const bool whole_dates = tables::sys_text(SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
     return whole_dates ? Value() : DBFSERVER::spec(spec_class);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/names.control.h"
@@ -140,7 +141,7 @@ rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
 }
 
 rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
-    rt::Value pkg = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
+    rt::Value pkg = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
     rt::Symbol opener =
         rt::string_or_empty(pkg) == "QX" ? TRNLOGBROWSER::Msg::CTRNLOGSELECT() : TRNLOGBROWSER::Msg::UTRNLOGSELECT();
     if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});

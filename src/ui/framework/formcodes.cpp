@@ -2,10 +2,10 @@
 
 #include "core/context.h"
 #include "platform/runtime/object.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/form.names.h"
-#include "ui/framework/names.setting.h"
 #include "util/context.h"
 
 namespace ui {
@@ -16,7 +16,7 @@ bool work_form_by_bar_code(const rt::Value& form, const std::string& code_text) 
     if (code == "999999999999" || code == "999999999997" || code == "999999999996") {
         rt::assign(form, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
         bool done;
-        if (core::flag(GOSYSCONST, names::ui_framework::setting::FOCUSONOK())) {
+        if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::FOCUSONOK())) {
             rt::send(form, ui::TBFORM::Msg::TBCANCEL());
             done = true;
         } else {

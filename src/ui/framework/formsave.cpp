@@ -20,13 +20,13 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/form.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/formcheck.h"
 #include "ui/framework/names.msg.h"
-#include "ui/framework/names.setting.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 
@@ -531,7 +531,7 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
 }
 
 rt::Value TBFORM::GETLOGSERIES(rt::Args) {
-    return get_if(GOSYSCONST, names::ui_framework::setting::TRNLOGSERIES(), rt::Value(""));
+    return get_if(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES(), rt::Value(""));
 }
 
 }  // namespace ui

@@ -25,9 +25,9 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
-#include "ui/core/names.setting.h"
 #include "ui/dialogs/paramrow.names.h"
 #include "ui/dialogs/selection.names.h"
 #include "ui/framework/form.names.h"
@@ -490,7 +490,7 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     std::string series = rt::string_or_text(a[0]);
     current_mode = ::names::platform_gui::value::CELL();
     rt::Value srv = server_object();
-    bool qx = rt::string_or_empty(get_if(GOSYSCONST, ::names::ui_core::setting::PACKAGE())) == "QX";
+    bool qx = rt::string_or_empty(get_if(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     using Test = std::function<bool(const rt::Value&)>;
     // A field of the row the grid draws, read through the server.
     auto f = [](const rt::Value& s, const rt::Symbol& name) {

@@ -13,13 +13,13 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.setting.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
@@ -59,7 +59,7 @@ using namespace arrays_detail;
 EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EBATCHARRSLE()), nullptr) {}
 
 rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
-    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH());
+    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH());
     return rt::Value(LALLOWNEWBATCH);
 }
 
@@ -72,8 +72,8 @@ rt::Value EBATCHARRSLE::FILL(rt::Symbol op, rt::Args a) {
 }
 
 rt::Value EBATCHARRSLE::OPEN(rt::Args) {
-    if (core::flag(GOSYSCONST, names::ui_lookups::setting::EDTBATCH()) &&
-        core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH()))
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDTBATCH()) &&
+        core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH()))
         OPENINDIRECT({});
     return rt::Value(true);
 }
@@ -133,9 +133,8 @@ bool EBATCHARRSLE::TBSEEK() {
 rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
     rt::Value self(this);
     const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter(gui::msg::VALUE());
-    if (core::flag(GOSYSCONST, names::ui_lookups::setting::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
-    rt::Value batch =
-        rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, names::ui_lookups::setting::DEFAULTBATCH())));
+    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
+    rt::Value batch = rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFAULTBATCH())));
     if (base) (*base)(*this, batch);
     rt::send(self, gui::msg::DISABLE());
     return rt::access(self, gui::msg::VALUE());
@@ -205,8 +204,8 @@ rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
 ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::ESTPARTSLE()), nullptr) {}
 
 bool ESTPARTSLE::gate_open() {
-    rt::Value w = core::setting(GOSYSCONST, names::core::setting::INVREMWIDTH());
-    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, names::ui_lookups::setting::INVREMSELECT());
+    rt::Value w = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMWIDTH());
+    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMSELECT());
 }
 
 rt::Value ESTPARTSLE::CREATETABLE(rt::Args a) {

@@ -8,8 +8,8 @@
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/settings.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
-#include "ui/core/names.setting.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
@@ -128,9 +128,7 @@ const LookupRow* find_lookup_row(const rt::Symbol& name) {
     return nullptr;
 }
 
-bool second_edition() {
-    return rt::string_or_empty(core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE())) == "QX";
-}
+bool second_edition() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX"; }
 
 rt::Value CatalogueLookup::list_class() const {
     const char* cls = row_->qx_list && second_edition() ? row_->qx_list : row_->list;

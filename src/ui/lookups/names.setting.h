@@ -6,14 +6,7 @@
 
 namespace names::ui_lookups::setting {
 
-inline const rt::Symbol& DEFAULTBATCH() { return "DEFAULTBATCH"_sym; }
-inline const rt::Symbol& EDTBATCH() { return "EDTBATCH"_sym; }
-inline const rt::Symbol& ENABLEPCUST() { return "ENABLEPCUST"_sym; }
-inline const rt::Symbol& FIRSTLOTNO() { return "FIRSTLOTNO"_sym; }
-inline const rt::Symbol& INVREMSELECT() { return "INVREMSELECT"_sym; }
 inline const rt::Symbol& SCH_CUST() { return "SCH_CUST"_sym; }
-inline const rt::Symbol& STOCKBYBATCH() { return "STOCKBYBATCH"_sym; }
-inline const rt::Symbol& STOCKCTRL() { return "STOCKCTRL"_sym; }
 inline const rt::Symbol& SUPSCISNO() { return "SUPSCISNO"_sym; }
 
 }  // namespace names::ui_lookups::setting

@@ -8,6 +8,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
@@ -17,7 +18,6 @@
 #include "ui/lookups/names.setting.h"
 #include "ui/window/table.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 
 namespace ui {
 
@@ -37,8 +37,8 @@ std::string pad_to(std::string s, size_t n) {
 // The principal filter of the customer lists, when principals keep
 // customers of their own.
 void principal_filter(TBTABLESLE& e) {
-    if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ||
-        !core::flag(GOSYSCONST, names::ui_lookups::setting::ENABLEPCUST()))
+    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ||
+        !core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::ENABLEPCUST()))
         return;
     std::string pcomp = setting_text(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
     e.set_TBFILTER(rt::Value("Empty(CUPCODE) .or. '1' $ CUPCODE .or. '" + pcomp + "' $ CUPCODE"));

@@ -10,6 +10,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
+#include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/formcodes.h"
@@ -19,7 +20,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.control.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.setting.h"
 #include "ui/lookups/tablesle.names.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -111,7 +111,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     // The digits as a lot number of the lot-number length, or a full bar
     // code (13 to 15 digits).
     std::string u = lookup_trim(t);
-    rt::Value first = core::setting(GOSYSCONST, names::ui_lookups::setting::FIRSTLOTNO());
+    rt::Value first = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO());
     size_t n = first.is_number() ? std::to_string(static_cast<long long>(first.number_value())).size() : 0;
     std::string v;
     if (u.size() == 15)
@@ -189,8 +189,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             }
         }
         rt::send(b, dbf::msg::GOTO(), {start});
-        std::string ctrl =
-            lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, names::ui_lookups::setting::STOCKCTRL())));
+        std::string ctrl = lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKCTRL())));
         bool keeps_empty = ctrl == "3" || ctrl == "4";
         auto qty = [&](rt::Symbol f) {
             rt::Value q = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(f)});

@@ -14,17 +14,16 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/scheme.names.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/mrpamounts.h"
-#include "trade/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -32,7 +31,6 @@
 #include "ui/picklists/batchlist.names.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.field.h"
-#include "ui/picklists/names.setting.h"
 #include "ui/picklists/names.var.h"
 #include "ui/window/table.names.h"
 #include "util/helpers.h"
@@ -47,7 +45,7 @@ rt::Value bcol(const std::string& caption, const rt::Symbol& field, int width, i
     return rt::Value(c);
 }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No  ")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  ")); }
 
 double bnum(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 
@@ -70,7 +68,7 @@ void set_page_number(const rt::Value& page, const rt::Symbol& name, double v) {
 using namespace batchlist;
 
 rt::Array batch_browser_cols(bool product, bool product_after_batch, bool supplier) {
-    const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV(), "LT");
+    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV(), "LT");
     rt::Array c;
     if (product && !product_after_batch) {
         c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
@@ -85,8 +83,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
     c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
     c.add(bcol("Mfg.Date", BATCH::Fld::BHMFG(), 12));
-    if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
-        c.add(bcol("Expiry Date", BATCH::Fld::BHEXPIRY(), 11));
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) c.add(bcol("Expiry Date", BATCH::Fld::BHEXPIRY(), 11));
     c.add(bcol(lt, BATCH::Fld::LT(), 8, 3));
     c.add(bcol(lt + "Rt.", BATCH::Fld::LTRT(), 10));
     c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
@@ -98,7 +95,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Op.Loose Qty", BATCH::Fld::BHOPQTY2(), 10, 2));
     c.add(bcol("Op.Free Qty", BATCH::Fld::BHOPFRQTY(), 10, 2));
     c.add(bcol("Cur Free Qty", BATCH::Fld::BHCURFRQTY(), 10, 2));
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
     return c;
@@ -114,8 +111,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("LooseQty", names::ui_lookups::field::BHCURQTY2(), 10, 2));
     c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
-    if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
-        c.add(bcol("Expiry", BATCH::Fld::BHEXPIRY(), 11));
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) c.add(bcol("Expiry", BATCH::Fld::BHEXPIRY(), 11));
     c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
     c.add(bcol("CST Suffered", BATCH::Fld::BHTPR(), 10));
     c.add(bcol("Purch.Rate", BATCH::Fld::BHPPRICE(), 12));
@@ -123,7 +119,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol("Net Rate", BATCH::Fld::BHNPRICE(), 12));
     c.add(bcol("Op.Qty", BATCH::Fld::BHOPQTY(), 10, 2));
     c.add(bcol("OpLooseQty", BATCH::Fld::BHOPQTY2(), 10, 2));
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     return c;
 }
@@ -135,9 +131,9 @@ rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::BATCH()));
     SMTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_SCHMST()));
     rt::send(SMTBL, dbf::msg::SETORDER(), {rt::Value("SC_PD")});
-    ABROWSERCOL = rt::Value(tables::sys_flag(names::ui_picklists::setting::BRASKASQZ())
-                                ? qz_batch_browser_cols(false)
-                                : batch_browser_cols(false, false, false));
+    ABROWSERCOL =
+        rt::Value(tables::sys_flag(SYSCONSTCLASS::Msg::BRASKASQZ()) ? qz_batch_browser_cols(false)
+                                                                    : batch_browser_cols(false, false, false));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CBATCHARRAYSERVER(), {ODBFSERVER}));
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }

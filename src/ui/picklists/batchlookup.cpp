@@ -12,18 +12,17 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.setting.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -35,8 +34,8 @@ namespace batchlookup {
 // Whether one batch row of the table goes into the list.
 bool listed(BATCH& b, const std::string& given, const std::string& mode, const rt::Value& date, double q1, double q2) {
     if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(BATCH::Fld::BHNO()))) == given) return true;
-    const std::string control = rt::alltrim(tables::sys_text(names::ui_picklists::setting::CONTROLSTOCK()));
-    const bool negative = tables::sys_flag(names::ui_picklists::setting::NEGQTYBATCH());
+    const std::string control = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()));
+    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::NEGQTYBATCH());
     auto stock_ok = [&] { return negative || b.HAVINGQTY(rt::Value(false)); };
     if (mode == "S") {
         if (q1 > 0 || q2 > 0) return !b.EXPIREDBATCH(date, rt::Value(false)) && stock_ok();
@@ -45,7 +44,7 @@ bool listed(BATCH& b, const std::string& given, const std::string& mode, const r
     }
     if (mode == "Q") return control == "1" ? stock_ok() : true;
     if (mode == "E") {
-        if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return true;
+        if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
         if (control == "1" && !stock_ok()) return false;
         return b.get(BATCH::Fld::BHEXPIRY()).is_empty() || b.EXPIREDBATCH(date, rt::Value(false)) ||
                b.NEAREXPIREDBATCH(date, rt::Value(false));

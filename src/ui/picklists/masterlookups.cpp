@@ -6,11 +6,11 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.setting.h"
 
 namespace ui {
 
@@ -94,8 +94,8 @@ rt::Value MasterLookup::PREINIT(rt::Args a) {
     // The patient list opens on typing when patients come from the master
     // or cash bills use registration numbers (fixed at construction).
     if (rule_ == Rule::PatientName) {
-        CALLWINDOW = tables::sys_flag(names::ui_picklists::setting::DIRECTPTLIST()) ||
-                     tables::sys_flag(names::ui_picklists::setting::USECASHREGNO());
+        CALLWINDOW = tables::sys_flag(SYSCONSTCLASS::Msg::DIRECTPTLIST()) ||
+                     tables::sys_flag(SYSCONSTCLASS::Msg::USECASHREGNO());
         FIREOK = false;
     }
     return CatalogueLookup::PREINIT(a);
@@ -110,7 +110,7 @@ bool MasterLookup::TBSEEK() {
             if (!CALLWINDOW) return true;
             break;
         case Rule::PatientName:
-            if (!tables::sys_flag(names::ui_picklists::setting::DIRECTPTLIST())) return true;
+            if (!tables::sys_flag(SYSCONSTCLASS::Msg::DIRECTPTLIST())) return true;
             break;
         default:
             break;

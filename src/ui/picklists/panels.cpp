@@ -14,13 +14,12 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.msg.h"
-#include "ui/picklists/names.setting.h"
 #include "ui/picklists/panels.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -733,12 +732,12 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     rt::Value menu = GETMAINMENU();
     if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {
-        if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) {
+        if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) {
             send_if(ui::control(*this, ui::CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE()), gui::msg::DISABLE());
             send_if(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL109()), gui::msg::DISABLE());
         }
         rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL115()), gui::msg::CAPTION(),
-                   rt::Value(rt::alltrim(tables::sys_text(names::ui_picklists::setting::PTPRMPT())) + " Query"));
+                   rt::Value(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT())) + " Query"));
     }
     rt::assign(
         ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
@@ -776,7 +775,7 @@ rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
 
 rt::Value MAINOPTIONWINDOW::ACTIVATE(gui::EVENT* e) {
     rt::Value r = TBDATAWINDOW::ACTIVATE(e);
-    if (!tables::sys_flag(names::ui_picklists::setting::HIDEMENUWINDOW()) && minimised()) restore();
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) && minimised()) restore();
     return r;
 }
 

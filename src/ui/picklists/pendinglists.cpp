@@ -11,6 +11,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -22,7 +23,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
@@ -50,7 +50,7 @@ rt::Value pcol(const std::string& caption, const rt::Symbol& field, int width) {
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
-std::string batch_caption() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No  ")); }
+std::string batch_caption() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  ")); }
 
 // A document number padded with "0" to six digits, from a number or a text.
 std::string six_of(const rt::Value& v) {

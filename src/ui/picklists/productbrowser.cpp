@@ -9,6 +9,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
@@ -16,7 +17,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
-#include "trade/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
@@ -102,7 +102,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
     }
     const std::string generic = prompt(names::ui_picklists::setting::GENERICPRMPT());
-    const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());
+    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV());
     for (const rt::Value& c :
          {col("Packing", PRODUCT::Fld::PDPACKING(), 10),
           col("Category", names::admin::field::PDCATCD(), 10),
@@ -126,7 +126,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
           col("Min.Level", PRODUCT::Fld::PDMINSTOCK(), 10),
           col("Max.Level", PRODUCT::Fld::PDMAXSTOCK(), 10)})
         cols.add(c);
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         cols.add(col("Lot.No", names::ui_lookups::field::LOTNO(), 15));
     cols.add(col("UPC", names::tables_common::cls::UPC(), 15));
     TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CPRODUCTWINDOW());

@@ -4,7 +4,6 @@
 #include "accounts/serieslist.h"
 #include "accounts/windows/postings/deletion.names.h"
 #include "accounts/windows/postings/periodrows.h"
-#include "admin/names.setting.h"
 #include "core/globalconst.names.h"
 #include "core/names.control.h"
 #include "core/names.msg.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
@@ -106,7 +106,7 @@ Value DELPOSTING::SHOW(const Value& owner) {
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(
         OPARAMWIN, names::core::msg::DRAWPARAM(),
-        {Value("Delete " + tables::sys_text(names::admin::setting::WSALEPRMPT()) + " Posting"), Value(), Value(this)});
+        {Value("Delete " + tables::sys_text(SYSCONSTCLASS::Msg::WSALEPRMPT()) + " Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 

@@ -1,7 +1,6 @@
 #include "accounts/windows/postings/histupdate.h"
 
 #include "accounts/histupdate.h"
-#include "accounts/names.setting.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/postings/histupdate.names.h"
@@ -21,6 +20,7 @@
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
 #include "settings/edconst.h"
+#include "settings/sysconst.names.h"
 #include "trade/inquiry/history.h"
 #include "trade/inquiry/txnquery.h"
 #include "ui/dialogs/names.cls.h"
@@ -35,7 +35,7 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 Value HISTORYWIN::SHOW(const Value& owner) {
     LDIRECTFLAG = false;
-    const Value days = util::setting_of(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(0));
+    const Value days = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTNODAYS(), Value(0));
     MNODAYS = days.is_number() && days.number_value() != 0 ? static_cast<int64_t>(days.number_value()) : 3;
     if (!MCOMPANY.is_string()) MCOMPANY = Value("");
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
@@ -113,7 +113,7 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
         rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MNODAYS())});
     MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
     RESKNCONST();
-    rt::assign(GOSYSCONST, names::accounts::setting::HISTNODAYS(), Value(MNODAYS));
+    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::HISTNODAYS(), Value(MNODAYS));
     SAVEKNCONST();
     const std::string number = rt::alltrim(rt::string_or_text(MCOMPANY));
     Value folder, start, end;

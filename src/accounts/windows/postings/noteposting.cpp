@@ -13,8 +13,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
@@ -50,8 +50,7 @@ bool CRDRREPOSTING::PBOK(rt::Args a) {
     MSR = rt::string_or_empty(a[0]);
     IDATE = a[1], LDATE = a[2];
     MSRARRAY.add(Value(rt::Array{a[3]}));
-    MSRRNGARRAY.add(
-        Value(rt::Array{a[3], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     LDIRECTFLAG = true;
     return UPDATEPARAM(Value());
 }

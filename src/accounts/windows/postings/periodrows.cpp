@@ -3,8 +3,8 @@
 #include "accounts/names.setting.h"
 #include "accounts/windows/postings/noteposting.names.h"
 #include "accounts/windows/postings/purchasepost.names.h"
-#include "admin/names.setting.h"
 #include "core/paramrows.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "trade/names.setting.h"
 
@@ -27,7 +27,7 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                    .field = names::trade::setting::LDATE(),
                                    .field_width = 10,
                                    .value = upto}});
-    if (tables::sys_flag(names::admin::setting::MULTISERIES()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
         core::add_param_rows(window, {{.row = 2,
                                        .col = 2,
                                        .caption = "&Series...",

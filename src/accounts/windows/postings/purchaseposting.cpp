@@ -12,8 +12,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
@@ -40,8 +40,7 @@ bool PURCHPOST::PBOK(rt::Args a) {
     LDIRECTFLAG = true;
     LEDITVOUCHER = a[3];
     MSRARRAY.add(Value(rt::Array{a[4]}));
-    MSRRNGARRAY.add(
-        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
+    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     return UPDATEPARAM(Value());
 }
 

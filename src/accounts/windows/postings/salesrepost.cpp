@@ -4,13 +4,13 @@
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "accounts/windows/postings/periodrows.h"
-#include "admin/names.setting.h"
 #include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "trade/names.setting.h"
 #include "ui/core/names.setting.h"
@@ -27,10 +27,10 @@ Value SALESPOST::SHOW(const Value& kind) {
     LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(names::admin::setting::DISTPRMPT()))
-                       : MSR == "C" ? rt::alltrim(tables::sys_text(names::admin::setting::WSALEPRMPT()))
-                       : MSR == "A" ? rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME()))
-                                    : tables::sys_text(names::admin::setting::TOINVNAME());
+    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISTPRMPT()))
+                       : MSR == "C" ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WSALEPRMPT()))
+                       : MSR == "A" ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME()))
+                                    : tables::sys_text(SYSCONSTCLASS::Msg::TOINVNAME());
     if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost " + name), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "accounts/tax/taxcodes.h"
-#include "accounts/windows/names.setting.h"
 #include "accounts/windows/tax/updatetaxcode.names.h"
 #include "admin/names.msg.h"
 #include "core/context.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/kit/attached.h"
@@ -143,9 +143,9 @@ Value UPDATETAXCODE::INIT(rt::Args a) {
 
 Value UPDATETAXCODE::POSTINIT(rt::Args a) {
     call_if_there(names::admin::msg::RESKNCONST());
-    if (tables::sys_flag(names::accounts_windows::setting::CLEANTAX())) {
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::CLEANTAX())) {
         accounts::TAXCLEANUP();
-        rt::assign(GOSYSCONST, names::accounts_windows::setting::CLEANTAX(), Value(false));
+        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CLEANTAX(), Value(false));
         call_if_there(names::trade::fn::SAVEKNCONST());
     }
     OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));

@@ -17,8 +17,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
 #include "trade/windows/vatforms.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/fonts.h"
@@ -1453,9 +1453,9 @@ bool vat_form_gate(VatGate gate) {
     if (gate == VatGate::Yom) return trade_windows::DIRIVOZIFORYOM();
     rt::Array rows;
     if (gate == VatGate::Chooser) {
-        if (!tables::sys_flag(names::trade::setting::UPDATETAX())) {
+        if (!tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
             RESKNCONST();
-            rt::assign(GOSYSCONST, names::trade::setting::UPDATETAX(), Value(true));
+            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDATETAX(), Value(true));
             SAVEKNCONST();
             rows = accounts::GETTAXARRAY();
         }

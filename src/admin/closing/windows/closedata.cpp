@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "admin/closing/names.setting.h"
 #include "admin/closing/windows/closedata.names.h"
 #include "admin/closing/windows/names.control.h"
 #include "admin/closing/yearclosing.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -88,7 +88,7 @@ Value CLOSEDATA::SHOW(rt::Args a) {
         box(9, "Do You Want to Delete Packing slip in Last Year?", 35, closing_windows::CLOSEDATA::Msg::MDELPACK(),
             MDELPACK),
     };
-    if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING()))
         rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25,
                            closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
     // The two progress lines one under the other (on one row they would
@@ -122,7 +122,7 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
         flag(closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD);
         flag(closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(), MTRANSCRNOTE);
         flag(closing_windows::CLOSEDATA::Msg::MDELPACK(), MDELPACK);
-        if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
+        if (tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING()))
             flag(closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS);
         else
             MTRANSUNPAIDBILLS = false;

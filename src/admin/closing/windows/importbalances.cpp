@@ -5,7 +5,6 @@
 #include "accounts/names.msg.h"
 #include "admin/closing/openings.h"
 #include "admin/closing/windows/importbalances.names.h"
-#include "admin/closing/windows/names.setting.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
 #include "core/context.h"
@@ -24,8 +23,8 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -46,10 +45,8 @@ Value ib_param(const Value& window, const rt::Symbol& field) {
     return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 
-std::string ib_patient_word() {
-    return rt::alltrim(tables::sys_text(names::admin_closing_windows::setting::PTPRMPT(), "Patient"));
-}
-std::string ib_batch_word() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch")); }
+std::string ib_patient_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")); }
+std::string ib_batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch")); }
 
 const char* const kContinue =
     "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to Continue ?";
@@ -240,7 +237,7 @@ Value CIMPPDBAL::SHOW(rt::Args a) {
     std::vector<core::ParamRow> rows = {
         ib_company_row("Source Company :", 18),
         ib_check_row(2, "Transfer Nil balance " + batch + "?", closing_windows::CIMPPDBAL::Msg::MZEROBALANCE(), false)};
-    if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
+    if (tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
         rows.push_back(ib_check_row(3, "Transfer -ve balance " + batch + "?",
                                     closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL(), false));
     core::add_param_rows(OPARAMWINDOW, rows);
@@ -262,7 +259,7 @@ bool CIMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
 bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
     MZEROBALANCE = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MZEROBALANCE()));
-    if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
+    if (tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
         MNEGATIVEBAL = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL()));
     if (!ib_check(window, "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;

@@ -5,7 +5,6 @@
 #include "admin/closing/names.setting.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/windows/names.control.h"
-#include "admin/closing/windows/names.setting.h"
 #include "admin/closing/windows/qxclosedata.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -19,8 +18,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -63,8 +62,8 @@ std::string elapsed_text(int64_t seconds) {
 Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
     PWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
-    const std::string batch = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
-    const std::string patient = tables::sys_text(names::admin_closing_windows::setting::PTPRMPT(), "Patient");
+    const std::string batch = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
+    const std::string patient = tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient");
     if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
     double row = 0;
     auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {

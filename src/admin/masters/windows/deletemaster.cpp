@@ -16,6 +16,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
@@ -26,7 +27,6 @@
 #include "ui/formdecl.h"
 #include "ui/lookups/grouplist.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -125,7 +125,7 @@ Value DELETEMASTERWIN::INIT(rt::Args a) {
 
 Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
     const Value box = ui::control(*this, ::DELETEMASTERWIN::Ctl::ODCMTYPE());
-    const bool principals = tables::sys_flag(names::util::setting::MULTIPCOMP());
+    const bool principals = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
     auto fill = [&](const auto& rows) {
         for (const KindRow& k : rows) {
             if (k.code == 'R' && !principals) continue;

@@ -28,16 +28,14 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
-#include "tables/names.setting.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -50,9 +48,7 @@ Value oiw_control(const Value& window, const rt::Symbol& field) {
     return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
-std::string oiw_batch_caption() {
-    return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No."));
-}
+std::string oiw_batch_caption() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
 
 }  // namespace openingimport_win
 
@@ -82,7 +78,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .value = Value(false),
                     .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                     .kind = core::ParamKind::CheckBox});
-    if (tables::sys_text(names::tables::setting::STOCKCTRL()) != "1")
+    if (tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()) != "1")
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Transfer -ve balance " + batch + "?"),
@@ -92,7 +88,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                         .value = Value(false),
                         .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                         .kind = core::ParamKind::CheckBox});
-    if (tables::sys_flag(names::util::setting::MULTIPCOMP()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP()))
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Principle List..."),
@@ -194,8 +190,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     // OK may come before the list lost the focus: the source is checked here too.
     if (!check_source(window)) return false;
     MZEROBALANCE = rt::is_true(get(Msg::MZEROBALANCE()));
-    if (tables::sys_text(names::tables::setting::STOCKCTRL()) == "3")
-        MNEGATIVEBAL = rt::is_true(get(Msg::MNEGATIVEBAL()));
+    if (tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()) == "3") MNEGATIVEBAL = rt::is_true(get(Msg::MNEGATIVEBAL()));
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance",
                                  "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to "
@@ -207,7 +202,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
 
 bool IMPPDBAL::IMPPDBAL_() {
     std::vector<std::string> principals;
-    if (!tables::sys_flag(names::util::setting::MULTIPCOMP())) {
+    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         principals.push_back("1");
     } else if (PCRNGARRAY.is_array()) {
         for (const Value& r : PCRNGARRAY.array_value().items())

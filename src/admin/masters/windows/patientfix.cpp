@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "admin/masters/windows/names.setting.h"
 #include "admin/masters/windows/patientfix.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -18,6 +17,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -202,7 +202,7 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     rt::Array entries;
     entries.add(Value(rt::Array{Value(""), Value("")}));
     if (auto* ac = tables::table_of(ACCOUNT)) {
-        const long schedule = tables::sys_int(names::admin_masters_windows::setting::POSTAC_SCH(), 0);
+        const long schedule = tables::sys_int(SYSCONSTCLASS::Msg::POSTAC_SCH(), 0);
         char key[16];
         std::snprintf(key, sizeof key, "%03ld", schedule);
         for (ac->seek(Value(std::string(key)), true);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "admin/masters/reminders.h"
-#include "admin/masters/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -100,7 +100,7 @@ Value TIMERMSGWIN::TIMER(rt::Args) {
     const int from = day == last_day_ && last_second_ >= 0 ? last_second_ + 1 : second;
     last_day_ = day;
     last_second_ = second;
-    const std::string prompt = tables::sys_text(names::admin_masters_windows::setting::PTPRMPT(), "Patient   ");
+    const std::string prompt = tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient   ");
     for (int s = from; s <= second && LSTARTFLAG && alive(); ++s)
         for (long recno : masters::due_reminders(*reminders, day, s)) {
             if (!LSTARTFLAG || !alive()) break;

@@ -18,7 +18,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -52,7 +52,7 @@ namespace validation_windows {
 namespace balancevalidation_cpp {
 
 std::string batch_word() {
-    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::tables::setting::BHPRMPT())));
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
 }
 
 Value row_of(std::initializer_list<Value> v) { return Value(rt::Array(v)); }

@@ -1,9 +1,9 @@
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.names.h"
 #include "formats/print/windows/fmtwindowrows.h"
 #include "formats/print/windows/fmtwindows.h"
 #include "platform/gui/messages.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -19,11 +19,11 @@ Value FMTREPORTWINDOWKN::POSTINIT(const Value& arg) {
 
 // The series letter is asked for where the company uses series.
 bool FMTREPORTWINDOWKN::UPDATEFMTPARAM() {
-    return take(fpw::read_format_rows(*this, core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES())));
+    return take(fpw::read_format_rows(*this, core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())));
 }
 
 Value FMTREPORTWINDOWKN::DRAWFMTWINDOW(rt::Args a) {
-    const bool series = core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES());
+    const bool series = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
     return fpw::draw_format_rows(*this, a, formats::FormatBook::Print, series ? &MSERIES : nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.fn.h"
 #include "tables/common/orderbook.names.h"
@@ -23,7 +24,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/ttran.names.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/adjust.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -209,7 +209,7 @@ std::string STOCKDETAILSERVER::STRIPTABQTY() {
 double STOCKDETAILSERVER::billing_rate() {
     DBFSERVER* b = batch_row();
     if (!b) return 0;
-    if (tables::sys_text(names::tables::setting::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
+    if (tables::sys_text(SYSCONSTCLASS::Msg::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
     return tables::num(GETSBILLRATE(b->get(BATCH::Fld::BHMRP()), b->get(BATCH::Fld::BHTPR()),
                                     b->get(BATCH::Fld::BHSPRICE()), b->get(BATCH::Fld::VATPERUNIT()), Value(0)));
 }

@@ -19,16 +19,13 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "trade/entrydialogs/entryrates.h"
-#include "trade/names.setting.h"
 #include "trade/windows/entrydialogs/batchwins.names.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.msg.h"
-#include "trade/windows/names.setting.h"
 #include "ui/fonts.h"
 #include "ui/framework/dialogwin.names.h"
 #include "ui/windecl.h"
@@ -276,13 +273,13 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
 
 Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
-    const std::string term = bw_text_setting(names::tables_common::setting::BTNAME(), "Batch");
+    const std::string term = bw_text_setting(SYSCONSTCLASS::Msg::BTNAME(), "Batch");
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + term + " Entry"));
-    if (!bw_setting(names::tables::setting::USEEXPIRY())) {
+    if (!bw_setting(SYSCONSTCLASS::Msg::USEEXPIRY())) {
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY()), false);
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY()), false);
     }
-    if (!bw_setting(names::util::setting::SALESINBOX()) && !bw_setting(names::util::setting::PURCHINBOX())) {
+    if (!bw_setting(SYSCONSTCLASS::Msg::SALESINBOX()) && !bw_setting(SYSCONSTCLASS::Msg::PURCHINBOX())) {
         for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
             bw_show(bw_button(*this, n), false);
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
@@ -290,7 +287,7 @@ Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
     }
     rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHNO()), gui::msg::CAPTION(), Value(term));
     rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE()), gui::msg::CAPTION(),
-               Value(bw_text_setting(names::trade::setting::OTHPRICE(), "INST.") + " Rate"));
+               Value(bw_text_setting(SYSCONSTCLASS::Msg::OTHPRICE(), "INST.") + " Rate"));
     bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), names::core::cls::NUMERIC9_4());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -335,8 +332,7 @@ Value NEWBATCHWINDOW::SHOW(rt::Args a) {
         {::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), 12}};
     for (const Flag& f : flags)
         if (!bw_flag(a[f.arg])) bw_enable(*this, f.name, false);
-    if (bw_setting(names::trade_windows::setting::EDTEXDUTY()))
-        bw_enable(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), true);
+    if (bw_setting(SYSCONSTCLASS::Msg::EDTEXDUTY())) bw_enable(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), true);
     LUPDATEMRPRATIO = a[0].is_nil() || bw_flag(a[0]);
     if (!bw_flag(a[1])) {
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);

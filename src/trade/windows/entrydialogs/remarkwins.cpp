@@ -15,8 +15,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/names.setting.h"
 #include "trade/windows/entrydialogs/names.field.h"
 #include "trade/windows/entrydialogs/remarkwins.names.h"
 #include "ui/fonts.h"
@@ -80,7 +80,7 @@ int rw_batch_width() {
 
 // The batch term as the settings store it, padded to its stored width.
 std::string rw_batch_term() {
-    const Value v = util::setting_of(GOSYSCONST, names::tables_common::setting::BTNAME(), Value("Batch"));
+    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value("Batch"));
     return v.is_string() ? std::string(v.string_value()) : std::string("Batch");
 }
 

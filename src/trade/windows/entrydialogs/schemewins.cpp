@@ -6,7 +6,6 @@
 
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
 #include "trade/windows/entrydialogs/schemewins.names.h"
@@ -103,7 +103,7 @@ void sw_bold(rt::Object& w, std::initializer_list<rt::Symbol> members, const Val
 }
 bool sw_setting(const rt::Symbol& name) { return rt::is_true(util::setting_of(GOSYSCONST, name, Value(false))); }
 int sw_qty_width() {
-    const Value v = util::setting_of(GOSYSCONST, names::core::setting::STQTYWIDTH(), Value(5));
+    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::STQTYWIDTH(), Value(5));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 5;
     return w < 2 ? 2 : w;
 }
@@ -230,7 +230,7 @@ Value FREESCHEMEWINDOW::SHOW(rt::Args) {
         core::ui().error_box(Value(this), "Use AssignControl() or AssignField() Before Show()");
         return Value(false);
     }
-    if (!sw_setting(names::util::setting::SALESINBOX()) && !sw_setting(names::util::setting::PURCHINBOX())) {
+    if (!sw_setting(SYSCONSTCLASS::Msg::SALESINBOX()) && !sw_setting(SYSCONSTCLASS::Msg::PURCHINBOX())) {
         auto* box =
             dynamic_cast<gui::CONTROL*>(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()).object_value());
         auto* loose =

@@ -11,7 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
@@ -28,7 +28,7 @@ using rt::Value;
 
 namespace lasttrans_cpp {
 
-bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false))); }
+bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false))); }
 
 }  // namespace lasttrans_cpp
 
@@ -38,8 +38,7 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     const bool b = boxes();
     static std::string batch;
-    batch = rt::alltrim(
-        rt::string_or_text(util::setting_of(GOSYSCONST, names::tables_common::setting::BTNAME(), Value(""))));
+    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value(""))));
     const ui::ColumnDecl cols[] = {{"Type", "STTRNTYPE", 7, 0},
                                    {"No.", "STSEQNO", 6, 0},
                                    {"Date", "STDATE", 11, 0},

@@ -28,6 +28,7 @@
 #include "platform/runtime/text.h"
 #include "reports/names.value.h"
 #include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
@@ -193,7 +194,7 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
 }
 
 rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
-    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false)));
+    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
     auto col = [](const std::string& caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };

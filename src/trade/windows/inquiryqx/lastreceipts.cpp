@@ -10,7 +10,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "trade/inquiryqx/lastpurchases.h"
 #include "trade/inquiryqx/names.cls.h"
 #include "trade/windows/names.control.h"
@@ -22,7 +22,7 @@ using rt::Value;
 Value LASTRCPTBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     static std::string batch;
-    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, names::tables::setting::BHPRMPT(), Value(""))));
+    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT(), Value(""))));
     const ui::ColumnDecl cols[] = {{"Qty1", "LRQTY1", 5, 0},
                                    {"Qty2", "LRQTY2", 5, 0},
                                    {"ChrgQty", "LRBASEQTY", 7, 0},

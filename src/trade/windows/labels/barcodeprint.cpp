@@ -16,6 +16,7 @@
 #include "reports/tbgraph.names.h"
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
@@ -31,7 +32,6 @@
 #include "trade/windows/labels/names.control.h"
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
-#include "trade/windows/names.setting.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -65,8 +65,8 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 
 // The generic-name prompt of the system settings, trimmed.
 std::string generic_prompt() {
-    return rt::alltrim(rt::string_or_empty(
-        util::setting_of(GOSYSCONST, ::names::trade_windows::setting::GENERICPRMPT(), Value("Generic"))));
+    return rt::alltrim(
+        rt::string_or_empty(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::GENERICPRMPT(), Value("Generic"))));
 }
 
 // Where the pick lists open: at the right edge of the parameter window.

@@ -14,12 +14,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/lotnumbers.h"
@@ -123,7 +123,7 @@ DBFSERVER* lot_window_server(const Value& v) {
 // A lot number as the window shows it: right-aligned in 15 characters.
 std::string lot_text(double lot) { return rt::padl(tables::number_text(Value(lot)), 15); }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No.")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No.")); }
 
 }  // namespace changelotno_cpp
 
@@ -154,7 +154,7 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
     PD1MSTTBL = products ? Value(products) : Value();
     BATCHTBL = batches ? Value(batches) : Value();
     // The product list of the edition, where the program has it.
-    const bool second = tables::sys_text(names::tables::setting::PACKAGE()) == "QX";
+    const bool second = tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX";
     if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
                             : names::trade_windows::upper::PRODUCTBROWSER()))
         rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),

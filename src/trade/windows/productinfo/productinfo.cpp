@@ -19,12 +19,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -36,7 +36,6 @@
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/scheme.names.h"
@@ -45,7 +44,6 @@
 #include "trade/productinfo/revalidate.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.msg.h"
-#include "trade/windows/names.setting.h"
 #include "trade/windows/productinfo/productinfo.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -552,7 +550,7 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
 
 Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
-    const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
+    const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const ui::ColumnDecl batch_cols[] = {
         {bh.c_str(), "BHNO", 13},     {"Total", "OPQTY", 10},        {"Op.Free", "BHOPFRQTY", 10},
         {"Stock", "CURQTY", 10},      {"Expiry", "BHEXPIRY", 10},    {"MRP", "BHMRP", 8},
@@ -609,10 +607,10 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
         unit1 = field_text(UNITTBL, C_UNIT::Fld::UNIT1());
         unit2 = field_text(UNITTBL, C_UNIT::Fld::UNIT2());
     }
-    const trade::productinfo::ShownPacking shown = trade::productinfo::shown_packing(
-        factor, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING()), unit1, unit2,
-        tables::sys_text(names::tables_common::setting::STRIPPRMPT(), "Strip"),
-        tables::sys_text(names::tables_common::setting::TABPRMPT(), "Tab"));
+    const trade::productinfo::ShownPacking shown =
+        trade::productinfo::shown_packing(factor, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING()),
+                                          unit1, unit2, tables::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT(), "Strip"),
+                                          tables::sys_text(SYSCONSTCLASS::Msg::TABPRMPT(), "Tab"));
     productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), Value(shown.contents));
     productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), Value(shown.sell_loose));
     productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), Value(shown.upper));
@@ -787,13 +785,13 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
 
 Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
-    const std::string lt = tables::sys_text(names::trade_windows::setting::LTABRV(), "L.T.");
+    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV(), "L.T.");
     rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::CAPTION(), Value(lt));
-    const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
+    const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
     std::vector<ui::ColumnDecl> cols = {
         {bh.c_str(), "BHNO", 13}, {"Total", "OPQTY", 12}, {"Op.Free", "BHOPFRQTY", 12}, {"Stock", "CURQTY", 12}};
-    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) cols.push_back({"Expiry", "BHEXPIRY", 12});
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) cols.push_back({"Expiry", "BHEXPIRY", 12});
     for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), "LT", 4},
                                                                          {lt_rate.c_str(), "LTRT", 9},
                                                                          {"MRP", "BHMRP", 8},

@@ -14,6 +14,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -24,8 +25,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/names.setting.h"
-#include "trade/names.setting.h"
 #include "trade/stocktransfer/stocktransfer.h"
 #include "trade/windows/names.var.h"
 #include "trade/windows/stocktransfer/names.field.h"
@@ -78,7 +77,7 @@ ui::TBBROWSER* stw_grid(rt::Object& w) {
         ui::control(w, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER()).object_value());
 }
 
-bool stw_multi_godown() { return tables::sys_flag(names::tables::setting::MULTIGODOWN()); }
+bool stw_multi_godown() { return tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()); }
 
 }  // namespace stocktransferwin_cpp
 
@@ -233,7 +232,7 @@ Value STOCKTRANSFERWIN::PBOK() {
             trade::stocktransfer::write_transfer(MLOCATION, lines, "Generate From Transaction");
         if (!r.written) util::ui().warning_box(Value(this), "Stock Location Transfer", r.error);
     }
-    const bool all_batches = tables::sys_flag(names::trade::setting::AUTOBATCHSEL());
+    const bool all_batches = tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL());
     MPDCURQTY = trade::stocktransfer::location_stock(MLOCATION, MPDCODE, Value(MBHNO), all_batches);
     if (all_batches && TRNQTY > MPDCURQTY) TRNQTY = MPDCURQTY;
     LCANCEL = false;

@@ -8,19 +8,17 @@
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "formats/names.setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/names.setting.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
@@ -40,7 +38,7 @@ namespace balvalid_cpp {
 
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
 
-std::string batch_word() { return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
 
 }  // namespace balvalid_cpp
 
@@ -70,8 +68,8 @@ Value BALVALID::SHOW(rt::Args a) {
         return Value(all_done);
     }
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
-    const bool by_batch = tables::sys_flag(names::formats::setting::STOCKBYBATCH());
-    const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
+    const bool by_batch = tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    const bool balances = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
     const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     std::vector<core::ParamRow> rows;
     auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
@@ -89,12 +87,12 @@ Value BALVALID::SHOW(rt::Args a) {
     box("Correct Duplicate " + batch_word(), 20, trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
     if (balances) box("Validate Item Balances       ", 20, trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
     box("Update Date and Stockist In Stock", 25, trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
-    box(std::string("Validate ") + (tables::sys_flag(names::tables::setting::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
+    box(std::string("Validate ") + (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
             " Balances",
         20, trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
     if (balances)
         box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, trade_windows::BALVALID::Msg::SSYN(), LCHECKDATES);
-    if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()))
         box("Update Stock Location Wise", 20, trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     if (!MSGCONTROL.is_object())
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
@@ -164,16 +162,16 @@ Value BALVALID::UPDATEPARAM(rt::Args) {
             const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        if (tables::sys_flag(names::formats::setting::STOCKBYBATCH()))
+        if (tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH()))
             flag(trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
         flag(trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
-        const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
+        const bool balances = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
         if (balances) flag(trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
         flag(trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
         flag(trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
         flag(trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
         if (balances) flag(trade_windows::BALVALID::Msg::SSYN(), SSYN);
-        if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
+        if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()))
             flag(trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     }
     trade::ItemChecks checks;

@@ -14,11 +14,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "tables/common/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
 #include "trade/validation/batchupdates.h"
 #include "trade/windows/validation/batchrates.names.h"
 #include "ui/dialogs/names.cls.h"
@@ -31,10 +30,8 @@ using rt::Value;
 
 namespace batchrates_cpp {
 
-std::string batch_prompt() {
-    return rt::alltrim(tables::sys_text(names::tables_common::setting::BTNAME(), "Batch No."));
-}
-std::string other_price() { return tables::sys_text(names::trade::setting::OTHPRICE(), "Inst."); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
+std::string other_price() { return tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."); }
 
 // The window of either command: the group button and the progress line at
 // their rows and column.

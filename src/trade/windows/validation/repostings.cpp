@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "accounts/names.setting.h"
-#include "admin/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -14,10 +13,10 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "trade/validation/challans.h"
@@ -52,7 +51,7 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 void add_series(Fields f, const Value& letter) {
     f.series.array_value().add(Value(rt::Array{letter}));
     f.series_rows.array_value().add(
-        Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, names::tables::setting::DEFLOCATION())}));
+        Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFLOCATION())}));
 }
 
 Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_text) {
@@ -86,7 +85,7 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
                         .field = names::trade_windows::control::REPOST(),
                         .field_width = 30,
                         .kind = core::ParamKind::Text});
-    else if (tables::sys_flag(names::admin::setting::MULTISERIES()))
+    else if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
         rows.push_back({.row = 2,
                         .col = 2,
                         .caption = Value("&Series..."),
@@ -137,10 +136,10 @@ Value update_param(Fields f, bool packing, const std::function<trade::RepostResu
         f.to = rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     if (packing) {
-        if (windowed && tables::sys_flag(names::admin::setting::MULTISERIES()))
+        if (windowed && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
             pick_series(f, f.window);
         else
-            add_series(f, core::setting(GOSYSCONST, names::admin::setting::DEFAULTSSR()));
+            add_series(f, core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFAULTSSR()));
     }
     rt::Ref<rt::Object> box =
         rt::create(names::ui_dialogs::cls::TBOKCANCELBOX(), {GOMAINWINDOW, Value("Warning!!"), Value(kWarning)});
