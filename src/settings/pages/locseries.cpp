@@ -17,8 +17,8 @@
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/calendar.names.h"
-#include "ui/core/names.setting.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -73,7 +73,7 @@ bool UPDATESERIESLOCATION() {
     rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return true;
     LD::use_order(*locations, "Location.cdx", "LC_CD", "LOCCODE");
-    const std::string home = LD::sys_text(names::settings_pages::setting::DEFLOCATION());
+    const std::string home = LD::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
         locations->put(names::settings_pages::field::LOCNAME(), rt::Value("Current Billing"));
@@ -83,10 +83,10 @@ bool UPDATESERIESLOCATION() {
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
             LD::use_order(*series, "SERIES.CDX", "SR_SR", "SRSERIES+SRLOCCODE");
-            std::vector<std::string> letters{LD::sys_text(names::settings_pages::setting::DEFAULTSSR())};
+            std::vector<std::string> letters{LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
-            if (LD::sys_text(names::ui_core::setting::PACKAGE()) == "QX")
+            if (LD::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
                 for (const rt::Symbol& s :
                      {names::settings_pages::setting::TROSR(), names::settings_pages::setting::TROSREXP()})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
@@ -122,8 +122,8 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES());
     if (!series) return out;
     series->SETORDER(rt::Value("SR_SR"), rt::Value());
-    const bool multi = rt::is_true(LD::sys_setting(names::settings_pages::setting::MULTISERIES()));
-    const std::string default_series = LD::sys_text(names::settings_pages::setting::DEFAULTSSR());
+    const bool multi = rt::is_true(LD::sys_setting(SYSCONSTCLASS::Msg::MULTISERIES()));
+    const std::string default_series = LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
     for (series->go_top(); !series->eof(); series->skip(1)) {
         const std::string x = core::field_text(*series, names::settings_pages::field::SRSERIES());
         if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
@@ -136,7 +136,7 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
 }
 
 bool UPDBHLOCATION(const std::string& location) {
-    if (!rt::is_true(LD::sys_setting(names::settings_pages::setting::MULTIGODOWN()))) return true;
+    if (!rt::is_true(LD::sys_setting(SYSCONSTCLASS::Msg::MULTIGODOWN()))) return true;
     rt::Ref<DBFSERVER> batches = LD::open_table(names::settings_pages::upper::BATCH());
     rt::Ref<DBFSERVER> stock = LD::open_table(names::settings_pages::upper::STKLOC());
     if (batches && stock) {

@@ -6,9 +6,6 @@
 
 namespace names::trade_windows::setting {
 
-inline const rt::Symbol& LTPRMPT() { return "LTPRMPT"_sym; }
-inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
-inline const rt::Symbol& PURRTBASIS() { return "PURRTBASIS"_sym; }
 inline const rt::Symbol& LASTYEARFY() { return "LASTYEARFY"_sym; }
 
 }  // namespace names::trade_windows::setting

@@ -28,14 +28,11 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "trade/labels/lotnumbers.names.h"
-#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.msg.h"
-#include "trade/windows/names.setting.h"
 #include "trade/windows/newbatch.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -238,7 +235,7 @@ void nb_fill_lt(rt::Object& w) {
 
 Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
 std::string nb_sys_text(rt::Symbol name) { return rt::string_or_empty(nb_sys(name)); }
-std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(::names::tables::setting::BHPRMPT())); }
+std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(SYSCONSTCLASS::Msg::BHPRMPT())); }
 Value nb_working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value()); }
 
 // The three tables the windows work on: batches by lot number, products by
@@ -330,7 +327,7 @@ void nb_init_rates(W& w, rt::Args a, bool pad) {
 // sale-rate basis, when the inputs it depends on changed.
 template <class W>
 void nb_derive_sale_rate(W& w, rt::Symbol name) {
-    const std::string basis = nb_sys_text(::names::trade::setting::SALRTBASIS());
+    const std::string basis = nb_sys_text(SYSCONSTCLASS::Msg::SALRTBASIS());
     const bool mlt = basis == "MLT";
     if (!(name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
           name == ::names::trade_windows::control::MTXCD() || (mlt && name == BATCHRECORD::Msg::MLTRT())))
@@ -463,11 +460,10 @@ Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     const std::string prompt = nb_batch_prompt();
     rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), prompt);
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(::names::trade_windows::setting::LTPRMPT()));
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(),
-               nb_sys_text(::names::trade_windows::setting::LTPRMPT()) + "Rt.");
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()));
+    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()) + "Rt.");
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT(),
-               rt::alltrim(nb_sys_text(::names::trade_windows::setting::TRADERTPRMPT())));
+               rt::alltrim(nb_sys_text(SYSCONSTCLASS::Msg::TRADERTPRMPT())));
     const bool expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), expiry);
     nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), expiry);
@@ -508,7 +504,7 @@ Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::CALCPURCHRATE(rt::Args) {
-    const std::string basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
+    const std::string basis = nb_sys_text(SYSCONSTCLASS::Msg::PURRTBASIS());
     const double mrp = nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP());
     if (basis == "MRT") {
         nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
@@ -526,7 +522,7 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
     const rt::Symbol name = nb_lost_focus(e);
     if (!name || !alive()) return Value();
-    const std::string purchase_basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
+    const std::string purchase_basis = nb_sys_text(SYSCONSTCLASS::Msg::PURRTBASIS());
     // A: the purchase rate from the trade rate.
     if (purchase_basis == "TAT" &&
         (name == BATCHRECORD::Msg::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
@@ -534,7 +530,7 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
          nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
         CALCPURCHRATE({});
     // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
-    const bool sale_basis_mlt = nb_sys_text(::names::trade::setting::SALRTBASIS()) == "MLT";
+    const bool sale_basis_mlt = nb_sys_text(SYSCONSTCLASS::Msg::SALRTBASIS()) == "MLT";
     if (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
         name == ::names::trade_windows::control::MTXCD() || (sale_basis_mlt && name == BATCHRECORD::Msg::MLTRT())) {
         nb_derive_sale_rate(*this, name);

@@ -7,6 +7,5 @@
 namespace names::ui_core::setting {
 
 inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
-inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
 
 }  // namespace names::ui_core::setting

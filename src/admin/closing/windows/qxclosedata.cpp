@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "admin/closing/names.setting.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/windows/names.control.h"
 #include "admin/closing/windows/qxclosedata.names.h"
@@ -17,7 +16,6 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
@@ -161,14 +159,14 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     // The links the new company takes: the current company's shifted by
     // one year, the closed company becoming the last year.
     auto sys = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
-    FIVLASTYEARCOIS = sys(names::admin_closing::setting::FOURTHLASTYEARCOIS());
-    SFIVLASTYEARCO = sys(names::admin_closing::setting::FOURTHLASTYEARFY());
-    FOULASTYEARCOIS = sys(names::admin_closing::setting::THIRDLASTYEARCOIS());
-    SFOULASTYEARCO = sys(names::admin_closing::setting::THIRDLASTYEARFY());
-    THILASTYEARCOIS = sys(names::admin_closing::setting::SECONDLASTYEARCOIS());
-    STHILASTYEARCO = sys(names::admin_closing::setting::SECONDLASTYEARFY());
-    SECLASTYEARCOIS = sys(names::settings::setting::LASTYEARCOIS());
-    SSECLASTYEARCO = sys(names::admin_closing::setting::LASTYEARFY());
+    FIVLASTYEARCOIS = sys(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS());
+    SFIVLASTYEARCO = sys(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY());
+    FOULASTYEARCOIS = sys(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS());
+    SFOULASTYEARCO = sys(SYSCONSTCLASS::Msg::THIRDLASTYEARFY());
+    THILASTYEARCOIS = sys(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS());
+    STHILASTYEARCO = sys(SYSCONSTCLASS::Msg::SECONDLASTYEARFY());
+    SECLASTYEARCOIS = sys(SYSCONSTCLASS::Msg::LASTYEARCOIS());
+    SSECLASTYEARCO = sys(SYSCONSTCLASS::Msg::LASTYEARFY());
     LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
                            core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
