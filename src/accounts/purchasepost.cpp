@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/ui.h"
@@ -22,7 +21,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
-#include "trade/names.setting.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
@@ -137,9 +135,9 @@ bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     const std::string party =
         occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const std::string list1 =
-        tables::sys_text(inv.tri ? names::accounts::setting::SECRETETRISR() : names::trade::setting::SECRETEPURSR());
-    const std::string list2 = tables::sys_text(inv.tri_exp ? names::accounts::setting::SECRETETRISREXP()
-                                                           : names::trade::setting::SECRETEPURSR());
+        tables::sys_text(inv.tri ? SYSCONSTCLASS::Msg::SECRETETRISR() : SYSCONSTCLASS::Msg::SECRETEPURSR());
+    const std::string list2 =
+        tables::sys_text(inv.tri_exp ? SYSCONSTCLASS::Msg::SECRETETRISREXP() : SYSCONSTCLASS::Msg::SECRETEPURSR());
     if (!(inv.net > 0) || occurs_in(inv.series, list1) || occurs_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;

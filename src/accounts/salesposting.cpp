@@ -4,7 +4,6 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -107,9 +106,9 @@ void SHPOSTING::create_arrays() {
         const std::string ac = tables::sys_text(name);
         if (!rt::alltrim(ac).empty()) pos = find_or_add(ac);
     };
-    system_account(names::accounts::setting::DISCAC(), disc_pos_);
-    system_account(names::accounts::setting::ROUNDOFFAC(), round_pos_);
-    system_account(names::accounts::setting::OTHADJAC(), othadj_pos_);
+    system_account(SYSCONSTCLASS::Msg::DISCAC(), disc_pos_);
+    system_account(SYSCONSTCLASS::Msg::ROUNDOFFAC(), round_pos_);
+    system_account(SYSCONSTCLASS::Msg::OTHADJAC(), othadj_pos_);
 }
 
 void SHPOSTING::set_up(bool invoice) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -101,9 +100,9 @@ bool post_wholesale(TAXSYSTEM& ts, const WholesaleInvoice& inv) {
     const std::string party =
         letter_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const std::string list1 =
-        tables::sys_text(inv.tro ? names::accounts::setting::SECRETETROSR() : names::accounts::setting::SECRETEWHSR());
-    const std::string list2 = tables::sys_text(inv.tro_exp ? names::accounts::setting::SECRETETROSREXP()
-                                                           : names::accounts::setting::SECRETEWHSR());
+        tables::sys_text(inv.tro ? SYSCONSTCLASS::Msg::SECRETETROSR() : SYSCONSTCLASS::Msg::SECRETEWHSR());
+    const std::string list2 =
+        tables::sys_text(inv.tro_exp ? SYSCONSTCLASS::Msg::SECRETETROSREXP() : SYSCONSTCLASS::Msg::SECRETEWHSR());
     if (!(inv.net > 0) || letter_in(inv.series, list1) || letter_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;
