@@ -6,8 +6,6 @@
 
 namespace names::trade::setting {
 
-inline const rt::Symbol& ANYCUST() { return "ANYCUST"_sym; }
-inline const rt::Symbol& ANYSUP() { return "ANYSUP"_sym; }
 inline const rt::Symbol& LDATE() { return "LDATE"_sym; }
 inline const rt::Symbol& WDISCAC() { return "WDISCAC"_sym; }
 

@@ -6,9 +6,6 @@
 
 namespace names::tables_common::setting {
 
-inline const rt::Symbol& BTNAME() { return "BTNAME"_sym; }
 inline const rt::Symbol& REPUSERRATECB() { return "REPUSERRATECB"_sym; }
-inline const rt::Symbol& STRIPPRMPT() { return "STRIPPRMPT"_sym; }
-inline const rt::Symbol& TABPRMPT() { return "TABPRMPT"_sym; }
 
 }  // namespace names::tables_common::setting

@@ -29,13 +29,11 @@
 #include "tables/names.msg.h"
 #include "trade/discounts.h"
 #include "trade/inquiry/rows.names.h"
-#include "trade/names.setting.h"
 #include "trade/names.value.h"
 #include "util/boxloose.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/linekind.h"
-#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -307,7 +305,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
     auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
     const bool any_party = rt::is_true(util::setting_of(
-        GOSYSCONST, sales ? ::names::trade::setting::ANYCUST() : ::names::trade::setting::ANYSUP(), Value(false)));
+        GOSYSCONST, sales ? SYSCONSTCLASS::Msg::ANYCUST() : SYSCONSTCLASS::Msg::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);
     std::string tail = code.substr(0, 11);
     tail += static_cast<char>(static_cast<unsigned char>(code[11]) + 1);

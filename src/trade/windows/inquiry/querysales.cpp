@@ -29,7 +29,6 @@
 #include "reports/names.value.h"
 #include "settings/names.setting.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
@@ -54,7 +53,6 @@
 #include "ui/window/names.cls.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -202,7 +200,7 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
         col("Type", STOCK::Msg::STTRNTYPE(), 9),
         col("No.", STOCK::Fld::STSEQNO(), 7),
         col("Date", STOCK::Fld::STDATE(), 11),
-        col(rt::alltrim(querysales_cpp::sys_text(names::tables_common::setting::BTNAME())), STOCK::Fld::STBHNO(),
+        col(rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::BTNAME())), STOCK::Fld::STBHNO(),
             tables::bhno_width()),
         col("MRP", STOCK::Fld::STMRP(), 9),
         col("ChrgQty", boxes ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
@@ -260,9 +258,9 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
                              : querysales_cpp::sys_text(earlier->caption());
     } else {
         if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
-        next = rt::alltrim(querysales_cpp::sys_text(names::settings::setting::LASTYEARCOIS())).empty()
+        next = rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARCOIS())).empty()
                    ? std::string("N/A")
-                   : SETCAPTION(Value(querysales_cpp::sys_text(names::settings::setting::SLASTYEARCO())));
+                   : SETCAPTION(Value(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::SLASTYEARCO())));
     }
     Value folder, first, last;
     trade::SETCOMPANY(Value(code), folder, first, last);

@@ -27,11 +27,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.setting.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
@@ -44,7 +43,6 @@
 #include "trade/windows/inquiryqx/queryqx.names.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.fn.h"
-#include "trade/windows/names.setting.h"
 #include "trade/windows/names.value.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/prompts.names.h"
@@ -164,9 +162,9 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     MSTARTDT = global(GLOBALCONSTCLASS::Msg::STARTFY());
     MENDDT = global(GLOBALCONSTCLASS::Msg::CURRENTDATE());
     OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
-    const std::string batch = rt::alltrim(queryqx_cpp::sys_text(names::tables::setting::BHPRMPT())),
-                      strip = rt::alltrim(queryqx_cpp::sys_text(names::tables_common::setting::STRIPPRMPT())),
-                      tab = rt::alltrim(queryqx_cpp::sys_text(names::tables_common::setting::TABPRMPT()));
+    const std::string batch = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())),
+                      strip = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT())),
+                      tab = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::TABPRMPT()));
     const ui::ColumnDecl cols[] = {
         {"Sr", "STSR", 4},
         {"Tran.Type", "TRANTYPE", 10},
@@ -229,7 +227,7 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const Value first = a[8].is_nil() ? Value::date(0) : a[8];
     const Value last = a[9].is_nil() ? global(GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[9];
     const std::string year =
-        a[10].is_nil() ? queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY()) : rt::string_or_text(a[10]);
+        a[10].is_nil() ? queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARFY()) : rt::string_or_text(a[10]);
     const bool supplier = rt::is_true(a[3]);
     const std::string side = rt::string_or_text(a[4]);
     OCALLINGWIN = a[1];
@@ -494,7 +492,7 @@ Value CUSTSUPQUERY(rt::Args a) {
             trade::SETCOMPANY(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
-        next = SETCAPTION(Value(queryqx_cpp::sys_text(names::trade_windows::setting::LASTYEARFY())));
+        next = SETCAPTION(Value(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARFY())));
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Company Not Found");
         return Value(false);
