@@ -24,7 +24,6 @@ inline const rt::Symbol& STQTYWIDTH() { return "STQTYWIDTH"_sym; }
 inline const rt::Symbol& STRATEWIDTH() { return "STRATEWIDTH"_sym; }
 inline const rt::Symbol& VRQSALETRANSFER() { return "VRQSALETRANSFER"_sym; }
 inline const rt::Symbol& GLOBALNOCTRL() { return "GLOBALNOCTRL"_sym; }
-inline const rt::Symbol& BHNOWIDTH() { return "BHNOWIDTH"_sym; }
 inline const rt::Symbol& PGMARGIN() { return "PGMARGIN"_sym; }
 
 }  // namespace names::core::setting

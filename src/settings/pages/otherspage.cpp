@@ -24,12 +24,10 @@
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -175,7 +173,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
     auto sys = [](rt::Symbol s) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, s) : rt::Value(); };
     rt::Array due =
-        rt::is_true(sys(names::util::setting::MULTIPCOMP()))
+        rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIPCOMP()))
             ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"), SO::option("All Series", "A")}
             : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
     rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES()), gui::msg::FILLUSING(), {rt::Value(due)});
@@ -187,7 +185,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     // Once wholesale bills are linked bill by bill the method stays.
     const std::string pcomp =
         rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
-    const std::string series = rt::string_or_empty(sys(names::settings_pages::setting::DEFAULTSSR()));
+    const std::string series = rt::string_or_empty(sys(SYSCONSTCLASS::Msg::DEFAULTSSR()));
     const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "C" + series)) ||
                         SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),

@@ -11,7 +11,6 @@
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
@@ -599,8 +598,8 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     // Wholesale posting stays as it is once bills are linked under the
     // posted series.
     bool locked = false;
-    for (const rt::Symbol& s : {names::settings_pages::setting::DEFAULTSSR(), rt::Symbol(),
-                                names::settings_pages::setting::TROSR(), names::settings_pages::setting::TROSREXP()}) {
+    for (const rt::Symbol& s : {SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Symbol(), SYSCONSTCLASS::Msg::TROSR(),
+                                SYSCONSTCLASS::Msg::TROSREXP()}) {
         std::string series = s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }

@@ -4,7 +4,6 @@
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -435,8 +434,8 @@ rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
     auto fill = [&](const rt::Symbol& member, rt::Array choices) {
         rt::send(ctl(member), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
     };
-    const std::string trade = SS::prompt(names::settings_pages::setting::TRADEPRMPT()),
-                      sale = SS::prompt(names::settings_pages::setting::SALEPRMPT());
+    const std::string trade = SS::prompt(SYSCONSTCLASS::Msg::TRADEPRMPT()),
+                      sale = SS::prompt(SYSCONSTCLASS::Msg::SALEPRMPT());
     fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS(),
          {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
           SS::choice("WholeSale & Distribution Menu", "B")});
@@ -658,24 +657,23 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     for (const SS::Snapped& s : SS::kSnapped)
         put(rt::Symbol(s.setting),
             rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(s.member))) == s.high ? s.high : s.low)));
-    put(names::settings_pages::setting::BOTHSTKCTRL(),
+    put(SYSCONSTCLASS::Msg::BOTHSTKCTRL(),
         rt::Value(
             static_cast<int64_t>(ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
     const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
-    put(names::core::setting::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
+    put(SYSCONSTCLASS::Msg::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const auto& l : SS::kNumberLists)
         put(rt::Symbol(l[1]), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
     if (GOGLOBALCONST.is_object()) {
         for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
                                     names::settings_pages::setting::STOCKBASIS()})
             rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
-        put(names::core::setting::BHNOWIDTH(), rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
+        put(SYSCONSTCLASS::Msg::BHNOWIDTH(), rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     const std::string entry =
         rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
-    put(names::settings_pages::setting::DEFAULTSSR(), rt::Value(entry.substr(0, 1)));
-    put(names::settings_pages::setting::DEFLOCATION(),
-        rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
+    put(SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Value(entry.substr(0, 1)));
+    put(SYSCONSTCLASS::Msg::DEFLOCATION(), rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
     kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     return rt::Value(true);
 }
