@@ -8,5 +8,9 @@ namespace names::settings::msg {
 
 inline const rt::Symbol& INITIALIZECOLORARRAYS() { return "INITIALIZECOLORARRAYS"_sym; }
 inline const rt::Symbol& SETAPPCOLOR() { return "SETAPPCOLOR"_sym; }
+inline const rt::Symbol& SAVEKNCOMFASTVAR() { return "SAVEKNCOMFASTVAR"_sym; }
+inline const rt::Symbol& SAVEQXCOMFASTVAR() { return "SAVEQXCOMFASTVAR"_sym; }
+inline const rt::Symbol& INITKNCOMFASTVAR() { return "INITKNCOMFASTVAR"_sym; }
+inline const rt::Symbol& INITQXCOMFASTVAR() { return "INITQXCOMFASTVAR"_sym; }
 
 }  // namespace names::settings::msg

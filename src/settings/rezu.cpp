@@ -288,8 +288,8 @@ bool SAVEFASTPARAM() {
 
 void SAVEFASTCONST(bool write_rows) {
     if (write_rows) SAVEFASTPARAM();
-    for (const char* m : {"SAVEKNCOMFASTVAR", "SAVEQXCOMFASTVAR"})
-        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(m));
+    for (const rt::Symbol& m : {::names::settings::msg::SAVEKNCOMFASTVAR(), ::names::settings::msg::SAVEQXCOMFASTVAR()})
+        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, m);
 }
 
 namespace {
@@ -435,8 +435,8 @@ void RESFASTCONST(const rt::Value& old_file) {
         GETPRNPARAM(user);
     }
 
-    for (const char* m : {"INITKNCOMFASTVAR", "INITQXCOMFASTVAR"})
-        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(m));
+    for (const rt::Symbol& m : {::names::settings::msg::INITKNCOMFASTVAR(), ::names::settings::msg::INITQXCOMFASTVAR()})
+        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, m);
 
     // The colour scheme: through the main window, which applies it; without
     // one the colour settings are still reloaded.

@@ -16,5 +16,8 @@ inline const rt::Symbol& DISABLEMINBOX() { return "DISABLEMINBOX"_sym; }
 inline const rt::Symbol& REDRAW() { return "REDRAW"_sym; }
 inline const rt::Symbol& HISTORYWINDOW() { return "HISTORYWINDOW"_sym; }
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
+inline const rt::Symbol& ENABLECAPTIONCLICK() { return "ENABLECAPTIONCLICK"_sym; }
+inline const rt::Symbol& ENABLEROWRESIZE() { return "ENABLEROWRESIZE"_sym; }
+inline const rt::Symbol& ENABLEROWHEIGHTVARIABLE() { return "ENABLEROWHEIGHTVARIABLE"_sym; }
 
 }  // namespace names::accounts_windows::msg

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "core/names.var.h"
 #include "designer/lists.h"
 #include "designer/names.msg.h"
 #include "designer/names.var.h"
 #include "designer/report/names.cls.h"
+#include "designer/report/names.var.h"
 #include "designer/report/repprint.names.h"
 #include "designer/report/runcore.h"
 #include "designer/report/runwatch.h"
@@ -48,17 +50,70 @@ using designer::runcore::open_table;
 using designer::runcore::same_definition;
 using designer::runcore::table;
 
-const char* const kRunVariables[] = {
-    "OTBR",          "MSTATION",  "MNAME",      "MADDRESS",  "MADDRESS1",    "MADDRESS2",   "MPHONE1",
-    "MPHONE2",       "MTELEX",    "MFAX",       "MSIGNAUTH", "MRSTNO",       "MCSTNO",      "MLICNO",
-    "MRESPHONE",     "MPIN",      "COPIES",     "OFONT",     "GCONST",       "CCOMPANY",    "GLCONST",
-    "SCONST",        "UCONST",    "CPCOMPANY",  "CCONST",    "_LEFT",        "_RIGHT",      "_CENTER",
-    "_FONTCONTINUE", "_COMPRESS", "_COMP_UL",   "_ELITE",    "_ELITE_UL",    "_ELITE_COMP", "_ELITE_COMP_UL",
-    "_EMPH",         "_EMPH_DS",  "_EXP",       "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL",     "_EXPLARGE",
-    "_EXPLARGE_UL",  "_NORMAL",   "_NORMAL_UL", "_DS",       "_UL",          "_EMPH_UL",    "_EMPH_DS_UL",
-    "_TLCBAR",       "_HZBAR",    "_TBAR",      "_TRCBAR",   "_BAR",         "_LMCONNECT",  "_PLUSBAR",
-    "_RMCONNECT",    "_BLCBAR",   "_INVTBAR",   "_BRCBAR",
-};
+// The variables every run of a report declares before it starts.
+void declare_run_variables(rt::dyn::PrivateFrame& frame) {
+    for (const rt::Symbol& n : {names::reports::var::OTBR(),
+                                names::core::var::MSTATION(),
+                                names::core::var::MNAME(),
+                                names::core::var::MADDRESS(),
+                                names::core::var::MADDRESS1(),
+                                names::core::var::MADDRESS2(),
+                                names::core::var::MPHONE1(),
+                                names::core::var::MPHONE2(),
+                                names::core::var::MTELEX(),
+                                names::core::var::MFAX(),
+                                names::core::var::MSIGNAUTH(),
+                                names::core::var::MRSTNO(),
+                                names::core::var::MCSTNO(),
+                                names::core::var::MLICNO(),
+                                names::core::var::MRESPHONE(),
+                                names::core::var::MPIN(),
+                                ::TBWINFMTREPORT::Var::COPIES(),
+                                ::TBWINFMTREPORT::Var::OFONT(),
+                                names::reports::var::GCONST(),
+                                names::reports::var::CCOMPANY(),
+                                names::designer::var::GLCONST(),
+                                names::reports::var::SCONST(),
+                                names::designer_report::var::UCONST(),
+                                names::designer_report::var::CPCOMPANY(),
+                                names::designer_report::var::CCONST(),
+                                names::reports::var::_LEFT(),
+                                names::reports::var::_RIGHT(),
+                                names::reports::var::_CENTER(),
+                                TBWINFMTREPORT::Msg::_FONTCONTINUE(),
+                                names::reports::value::_COMPRESS(),
+                                names::designer_report::var::_COMP_UL(),
+                                names::designer_report::var::_ELITE(),
+                                names::designer_report::var::_ELITE_UL(),
+                                names::designer_report::var::_ELITE_COMP(),
+                                names::designer_report::var::_ELITE_COMP_UL(),
+                                names::designer_report::var::_EMPH(),
+                                names::designer_report::var::_EMPH_DS(),
+                                names::reports::value::_EXP(),
+                                names::designer_report::var::_EXP_COMP(),
+                                names::designer_report::var::_EXP_COMP_UL(),
+                                names::designer_report::var::_EXP_UL(),
+                                names::designer_report::var::_EXPLARGE(),
+                                names::designer_report::var::_EXPLARGE_UL(),
+                                names::designer_report::var::_NORMAL(),
+                                names::designer_report::var::_NORMAL_UL(),
+                                names::designer_report::var::_DS(),
+                                names::designer_report::var::_UL(),
+                                names::designer_report::var::_EMPH_UL(),
+                                names::designer_report::var::_EMPH_DS_UL(),
+                                names::reports::var::_TLCBAR(),
+                                names::reports::var::_HZBAR(),
+                                names::reports::var::_TBAR(),
+                                names::reports::var::_TRCBAR(),
+                                names::reports::var::_BAR(),
+                                names::reports::var::_LMCONNECT(),
+                                names::reports::var::_PLUSBAR(),
+                                names::reports::var::_RMCONNECT(),
+                                names::reports::var::_BLCBAR(),
+                                names::reports::var::_INVTBAR(),
+                                names::reports::var::_BRCBAR()})
+        frame.declare(n);
+}
 
 void declare_cargo(rt::dyn::PrivateFrame& frame, int n) {
     for (int i = 1; i <= n; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
@@ -201,7 +256,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
 
 Value REP_REPORT::STARTPRINTING(rt::Args) {
     rt::dyn::PrivateFrame frame;
-    for (const char* n : kRunVariables) frame.declare(rt::Symbol(n));
+    declare_run_variables(frame);
     declare_cargo(frame, 20);
     frame.declare(names::reports::var::USEDOSLENGTH(), Value(true));
     frame.declare(names::reports::var::LDOSBASED(), Value(true));

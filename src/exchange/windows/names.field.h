@@ -21,5 +21,9 @@ inline const rt::Symbol& SCHEMEPERCENTAGE() { return "SCHEMEPERCENTAGE"_sym; }
 inline const rt::Symbol& SCHEMESTART() { return "SCHEMESTART"_sym; }
 inline const rt::Symbol& SCHEMEEXPIRES() { return "SCHEMEEXPIRES"_sym; }
 inline const rt::Symbol& STOCKLASTUPDATED() { return "STOCKLASTUPDATED"_sym; }
+inline const rt::Symbol& SUPPLIERPRODUCTCODE() { return "SUPPLIERPRODUCTCODE"_sym; }
+inline const rt::Symbol& SCHEMEREMARKS() { return "SCHEMEREMARKS"_sym; }
+inline const rt::Symbol& MINQUANTITY() { return "MINQUANTITY"_sym; }
+inline const rt::Symbol& PSUPCODE() { return "PSUPCODE"_sym; }
 
 }  // namespace names::exchange_windows::field

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -279,10 +280,13 @@ Value WRITEDETAIL(FORMAT&, rt::Args) {
 
 Value CREATECNFMT(FORMAT& table, rt::Args a) {
     const Value kind = a[0];
-    for (const char* writer : {"WRITEFIRSTLINE", "WRITECNHEADER", "WRITERECDHEADER", "WRITERECDFOOTER",
-                               "WRITEREPLHEADER", "WRITECNFOOTER", "WRITECNFOOTNOTE", "WRITEREPLFOOTER", "WRITECNLINE",
-                               "WRITEDETAIL"})
-        rt::send(table, rt::Symbol(writer), {kind});
+    for (const rt::Symbol& writer :
+         {names::formats_defaults::msg::WRITEFIRSTLINE(), names::formats_defaults::msg::WRITECNHEADER(),
+          names::formats_defaults::msg::WRITERECDHEADER(), names::formats_defaults::msg::WRITERECDFOOTER(),
+          names::formats_defaults::msg::WRITEREPLHEADER(), names::formats_defaults::msg::WRITECNFOOTER(),
+          names::formats_defaults::msg::WRITECNFOOTNOTE(), names::formats_defaults::msg::WRITEREPLFOOTER(),
+          names::formats_defaults::msg::WRITECNLINE(), names::formats_defaults::msg::WRITEDETAIL()})
+        rt::send(table, writer, {kind});
     return Value(true);
 }
 

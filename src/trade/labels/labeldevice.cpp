@@ -55,14 +55,33 @@ int64_t format_count(rt::Symbol name) {
 // UPDATEFORFORMAT fills the print attributes, OTBR, SCONST and _ZIPBARFONT.
 void declare_run_variables(rt::dyn::PrivateFrame& frame, const CBARLABELDEVICE& d) {
     frame.declare(names::trade::var::COMPNAME(), Value(d.MCOMPNAME));
-    for (const char* name :
-         {"X",        "Y",          "BARRATE",      "PRINTSTRING", "LINES",      "HEADLINES",   "FOOTER",
-          "DETAIL",   "MFONT",      "MORIENTATION", "MPORTRAIT",   "MLANDSCAPE", "MFONTHEIGHT", "MFONTWIDTH",
-          "MNOOFQTY", "MALIGNMENT", "TOPLINE",      "OTBR",        "SCONST",     "_ZIPBARFONT"})
-        frame.declare(rt::Symbol(name));
+    for (const rt::Symbol& name : {names::trade_labels::var::X(),
+                                   names::trade_labels::var::Y(),
+                                   names::trade::var::BARRATE(),
+                                   names::trade_labels::var::PRINTSTRING(),
+                                   names::trade::var::LINES(),
+                                   names::trade::var::HEADLINES(),
+                                   names::trade::var::FOOTER(),
+                                   names::trade::var::DETAIL(),
+                                   names::trade_labels::var::MFONT(),
+                                   names::trade_labels::var::MORIENTATION(),
+                                   names::trade_labels::var::MPORTRAIT(),
+                                   names::trade_labels::var::MLANDSCAPE(),
+                                   names::trade_labels::var::MFONTHEIGHT(),
+                                   names::trade_labels::var::MFONTWIDTH(),
+                                   names::trade::var::MNOOFQTY(),
+                                   names::trade::var::MALIGNMENT(),
+                                   names::trade::var::TOPLINE(),
+                                   names::trade_labels::var::OTBR(),
+                                   names::trade_labels::var::SCONST(),
+                                   names::trade_labels::var::_ZIPBARFONT()})
+        frame.declare(name);
     for (int i = 0; i <= 9; ++i) frame.declare(rt::Symbol("MFONT" + std::to_string(i)));
-    for (const char* name : {"MFONT10", "MFONT11", "MFONT20", "MFONT21", "MFONT30", "MFONT31", "MFONT40"})
-        frame.declare(rt::Symbol(name));
+    for (const rt::Symbol& name :
+         {names::trade_labels::var::MFONT10(), names::trade_labels::var::MFONT11(), names::trade_labels::var::MFONT20(),
+          names::trade_labels::var::MFONT21(), names::trade_labels::var::MFONT30(), names::trade_labels::var::MFONT31(),
+          names::trade_labels::var::MFONT40()})
+        frame.declare(name);
     for (int i = 1; i <= 10; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
     frame.declare(names::trade::var::LBLWIDTH(), Value(30));
     frame.declare(names::trade::var::HSPACING(), Value(0));

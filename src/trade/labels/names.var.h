@@ -14,5 +14,19 @@ inline const rt::Symbol& MFONT3() { return "MFONT3"_sym; }
 inline const rt::Symbol& MFONTHEIGHT() { return "MFONTHEIGHT"_sym; }
 inline const rt::Symbol& MFONTWIDTH() { return "MFONTWIDTH"_sym; }
 inline const rt::Symbol& MORIENTATION() { return "MORIENTATION"_sym; }
+inline const rt::Symbol& PRINTSTRING() { return "PRINTSTRING"_sym; }
+inline const rt::Symbol& MFONT() { return "MFONT"_sym; }
+inline const rt::Symbol& MPORTRAIT() { return "MPORTRAIT"_sym; }
+inline const rt::Symbol& MLANDSCAPE() { return "MLANDSCAPE"_sym; }
+inline const rt::Symbol& OTBR() { return "OTBR"_sym; }
+inline const rt::Symbol& SCONST() { return "SCONST"_sym; }
+inline const rt::Symbol& _ZIPBARFONT() { return "_ZIPBARFONT"_sym; }
+inline const rt::Symbol& MFONT10() { return "MFONT10"_sym; }
+inline const rt::Symbol& MFONT11() { return "MFONT11"_sym; }
+inline const rt::Symbol& MFONT20() { return "MFONT20"_sym; }
+inline const rt::Symbol& MFONT21() { return "MFONT21"_sym; }
+inline const rt::Symbol& MFONT30() { return "MFONT30"_sym; }
+inline const rt::Symbol& MFONT31() { return "MFONT31"_sym; }
+inline const rt::Symbol& MFONT40() { return "MFONT40"_sym; }
 
 }  // namespace names::trade_labels::var

@@ -9,6 +9,7 @@
 #include "accounts/windows/cashbook/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
+#include "accounts/windows/names.msg.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -226,9 +227,11 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
         rt::assign(view, names::tables_accounts::cls::ACCOUNT(), ACCOUNT_);
         Value g = cashbookwindows_cpp::ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
-        for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",
-                                "ENABLEROWHEIGHTVARIABLE"})
-            if (rt::is_method(*g.object_value(), rt::Symbol(off))) rt::send(g, rt::Symbol(off), {Value(false)});
+        for (const rt::Symbol& off :
+             {::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), ::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(),
+              names::accounts_windows::msg::ENABLECAPTIONCLICK(), names::accounts_windows::msg::ENABLEROWRESIZE(),
+              names::accounts_windows::msg::ENABLEROWHEIGHTVARIABLE()})
+            if (rt::is_method(*g.object_value(), off)) rt::send(g, off, {Value(false)});
         if (rt::is_method(*g.object_value(), ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION()))
             rt::send(g, ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
     }

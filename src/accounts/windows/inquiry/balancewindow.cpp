@@ -6,6 +6,7 @@
 #include "accounts/windows/inquiry/balancewindow.names.h"
 #include "accounts/windows/inquiry/inquirytran.names.h"
 #include "accounts/windows/inquiry/names.cls.h"
+#include "accounts/windows/inquiry/names.msg.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.value.h"
 #include "admin/names.field.h"
@@ -183,8 +184,9 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     Value grid = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL());
     if (grid.is_object() && ACCOUNTS.is_object()) {
         ui::use_columns(grid, ACCOUNTS, kColumns);
-        for (const char* s : {"COLUMNMOVE", "COLUMNRESIZE", "ROWRESIZE"})
-            ui::send_if(grid, rt::Symbol(s), {Value(false)});
+        for (const rt::Symbol& s : {::gui::BBROWSER::Msg::COLUMNMOVE(), ::gui::BBROWSER::Msg::COLUMNRESIZE(),
+                                    names::accounts_windows_inquiry::msg::ROWRESIZE()})
+            ui::send_if(grid, s, {Value(false)});
         rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
         rt::send(ACCOUNTS, dbf::msg::GOTOP());
         TOTNOCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});

@@ -7,6 +7,7 @@
 #include "accounts/windows/inquiry/inquirytran.names.h"
 #include "accounts/windows/inquiry/names.cls.h"
 #include "accounts/windows/inquiry/names.field.h"
+#include "accounts/windows/inquiry/names.msg.h"
 #include "accounts/windows/names.control.h"
 #include "admin/names.field.h"
 #include "core/arraydecl.h"
@@ -422,8 +423,11 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     for (const rt::Symbol& m :
          {INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
-            for (const char* s : {"COLUMNMOVEABLE", "COLUMNRESIZEABLE", "CAPTIONCLICK", "ROWRESIZEABLE"})
-                rt::try_send(Value(g), rt::Symbol(s), {Value(false)});
+            for (const rt::Symbol& s : {names::accounts_windows_inquiry::msg::COLUMNMOVEABLE(),
+                                        names::accounts_windows_inquiry::msg::COLUMNRESIZEABLE(),
+                                        names::accounts_windows_inquiry::msg::CAPTIONCLICK(),
+                                        names::accounts_windows_inquiry::msg::ROWRESIZEABLE()})
+                rt::try_send(Value(g), s, {Value(false)});
             g->footer_height = 18;
         }
     // The grid changes between the ledger and the rows of one account: the

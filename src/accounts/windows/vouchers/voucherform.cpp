@@ -306,9 +306,11 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     rt::send(data, dbf::msg::SETORDER(), {Value(1)});
     ODRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(3)});
     OCRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(4)});
-    for (const char* sw :
-         {"ENABLECOLUMNMOVE", "ENABLECOLUMNRESIZE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE", "ENABLEROWHEIGHTVARIABLE"})
-        ui::send_if(TBDETAILBROWSER, rt::Symbol(sw), {Value(false)});
+    for (const rt::Symbol& sw :
+         {::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), ::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(),
+          names::accounts_windows::msg::ENABLECAPTIONCLICK(), names::accounts_windows::msg::ENABLEROWRESIZE(),
+          names::accounts_windows::msg::ENABLEROWHEIGHTVARIABLE()})
+        ui::send_if(TBDETAILBROWSER, sw, {Value(false)});
     rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     ui::TBFORM::POSTINIT(a);
     MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
