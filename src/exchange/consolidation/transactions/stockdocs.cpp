@@ -17,7 +17,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
-#include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -30,7 +29,6 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
-#include "tables/kn-documents/statement.names.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/groups.names.h"
@@ -293,7 +291,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     if (sale && returns) {
         // The return's own header gives its cash discount, 0 without one.
         if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
-        m3.put(M3::Fld::I(), returns->get(CATMST::Fld::DISCOUNT()));
+        m3.put(M3::Fld::I(), returns->get(C_SRHDR::Fld::DISCOUNT()));
     }
     commit_row(m3);
     return {};
@@ -453,7 +451,7 @@ std::string EXPORT_STOCK(const Value& day) {
             m3->put(M3::Fld::Y(), Value(sale_party(s, *patients)));
             copy_fields(*m3, s, sale_fields(C_SIHDR::Fld::CASHRECD()));
             copy_fields(*m3, s, {{M3::Fld::P(), C_SIHDR::Fld::POSTAC()}, {M3::Fld::A2(), INTCRDR::Fld::DUEDT()}});
-            m3->put(M3::Fld::A8(), flag(s.get(C_INVHDR::Fld::PRINTED())));
+            m3->put(M3::Fld::A8(), flag(s.get(C_SIHDR::Fld::PRINTED())));
             m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, C_SIHDR::Fld::PATIENT())));
             return end(d, s, *patients, returns.get(), true);
         });
@@ -463,11 +461,11 @@ std::string EXPORT_STOCK(const Value& day) {
     // Sale returns but those inside invoices.
     p = pass(
         sales::C_SRHDR(), "SR_DT", C_RCDTL::Fld::SRDATE(), "Generating Sales Return Data For Date ",
-        [](DBFSERVER& s) { return tables::field_as_text(s, names::admin::field::SRSERIES()) != "r"; },
+        [](DBFSERVER& s) { return tables::field_as_text(s, C_SRHDR::Fld::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, names::admin::field::SRSERIES())), s, C_NCHDR::Fld::SRSSR(),
+            if (!begin(one(tables::field_as_text(s, C_SRHDR::Fld::SRSERIES())), s, C_NCHDR::Fld::SRSSR(),
                        DXIHDR::Fld::SRNO(), C_RCDTL::Fld::SRDATE(), "S", "", d, why))
                 return why;
             on_patient(s, C_SRHDR::Fld::PATIENT());
@@ -481,7 +479,7 @@ std::string EXPORT_STOCK(const Value& day) {
     // Purchase invoices, with the returns inside them.
     p = pass(sales::C_PIHDR(), "PH_DT", PIHDRLP::Fld::PHDATE(), "Generating Purchase Data For Date ", {},
              [&](DBFSERVER& s) {
-                 const std::string supplier = tables::field_as_text(s, C_FDDTL::Fld::SUPCD());
+                 const std::string supplier = tables::field_as_text(s, C_PIHDR::Fld::SUPCD());
                  StockDocument d;
                  std::string why;
                  if (!begin("P", s, EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), PIHDRLP::Fld::PHDATE(), "P",
@@ -503,26 +501,26 @@ std::string EXPORT_STOCK(const Value& day) {
                               {M3::Fld::B7(), EXINVDTL::Fld::TXCD()},
                               {M3::Fld::B8(), DXIDTL::Fld::TAXAMT()}});
                  m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUPNAME()));
-                 m3->put(M3::Fld::B9(), flag(s.get(BATCH::Fld::PURRTINCTX())));
+                 m3->put(M3::Fld::B9(), flag(s.get(C_PIHDR::Fld::PURRTINCTX())));
                  return end(d, s, *suppliers, nullptr, true);
              });
     if (!p.empty()) return p;
     // Purchase returns but those inside invoices.
     p = pass(
         sales::C_CNHDR(), "CN_DT", C_CNHDR::Fld::CNDATE(), "Generating Purchase Return Data For Date ",
-        [](DBFSERVER& s) { return tables::field_as_text(s, CNDTLLP::Fld::CNSERIES()) != "t"; },
+        [](DBFSERVER& s) { return tables::field_as_text(s, C_CNHDR::Fld::CNSERIES()) != "t"; },
         [&](DBFSERVER& s) {
-            const std::string supplier = tables::field_as_text(s, SMTHDR::Fld::STOCKIST());
+            const std::string supplier = tables::field_as_text(s, C_CNHDR::Fld::STOCKIST());
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, CNDTLLP::Fld::CNSERIES())), s, PIHDRLP::Fld::CNSSR(),
+            if (!begin(one(tables::field_as_text(s, C_CNHDR::Fld::CNSERIES())), s, PIHDRLP::Fld::CNSSR(),
                        PIHDRLP::Fld::CNSEQNO(), C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
                 return why;
             seek_or_end(*suppliers, supplier);
             m3->put(M3::Fld::Y(), Value(supplier));
             copy_fields(*m3, s, purchase_fields());
             m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUNAME()));
-            m3->put(M3::Fld::B9(), flag(s.get(BATCH::Fld::PURRTINCTX())));
+            m3->put(M3::Fld::B9(), flag(s.get(C_CNHDR::Fld::PURRTINCTX())));
             m3->put(M3::Fld::C4(), flag(s.get(C_CNHDR::Fld::POSTAC())));
             return end(d, s, *suppliers, nullptr, true);
         });
@@ -533,7 +531,7 @@ std::string EXPORT_STOCK(const Value& day) {
              "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
                  StockDocument d;
                  std::string why;
-                 if (!begin(one(tables::field_as_text(s, ADJHDR::Fld::ADSR())), s, C_ADJHDR::Fld::ADSSR(),
+                 if (!begin(one(tables::field_as_text(s, C_ADJHDR::Fld::ADSR())), s, C_ADJHDR::Fld::ADSSR(),
                             ADJHDR::Fld::ADSEQNO(), ADJHDR::Fld::ADDATE(), "S", "", d, why))
                      return why;
                  copy_fields(*m3, s, {{M3::Fld::Y(), PIHDRLP::Fld::URCD()}, {M3::Fld::A(), C_ADJHDR::Fld::ADJAMT()}});
