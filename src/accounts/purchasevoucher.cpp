@@ -12,7 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
@@ -71,10 +71,10 @@ void stored_voucher(const std::string& series, const Value& number, rt::Array& c
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');
     const std::string s = rt::padr(series, 3).substr(0, 3);
     for (l->seek(Value(s + no), true);
-         !l->eof() && field_text(*l, BLEDGER::Fld::GLVTSERIES()) == s && field_text(*l, BLEDGER::Fld::GLVHNO()) == no;
+         !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s && field_text(*l, GRLEDGER::Fld::GLVHNO()) == no;
          l->skip(1)) {
-        codes.add(l->get(BLEDGER::Fld::GLACISNO()));
-        amounts.add(l->get(BLEDGER::Fld::GLAMOUNT()));
+        codes.add(l->get(GRLEDGER::Fld::GLACISNO()));
+        amounts.add(l->get(GRLEDGER::Fld::GLAMOUNT()));
     }
     l->CLOSE();
 }

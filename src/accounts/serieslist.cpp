@@ -1,6 +1,5 @@
 #include "accounts/serieslist.h"
 
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -38,7 +37,7 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
                    {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
-            const std::string letter = tables::accounts::field_text(*master, names::admin::field::SRSERIES());
+            const std::string letter = tables::accounts::field_text(*master, SERIES::Fld::SRSERIES());
             const std::string place = tables::accounts::field_text(*master, SERIES::Fld::SRLOCCODE());
             if (!serieslist_cpp::wanted(letter, o.kind)) continue;
             bool present = false;

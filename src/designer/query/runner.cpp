@@ -141,7 +141,7 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
     // Files, in level order: the first is the main file.
     d.files = rt::Array();
     files->seek(Value(key), true);
-    while (!files->eof() && rt::trimmed_string(files->get(QRYDTL::Fld::QRYCODE())) == mine) {
+    while (!files->eof() && rt::trimmed_string(files->get(QRYFILES::Fld::QRYCODE())) == mine) {
         const std::string file = rt::trimmed_string(files->get(QRYFILES::Fld::FILENAME()));
         rt::Array entry{Value(""), Value(file), Value(""),
                         Value(rt::trimmed_string(files->get(QRYFILES::Fld::CBRELATION())))};
@@ -213,7 +213,7 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
         d.columns.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
-                                      dtl->get(dbf::msg::DECIMALS()), dtl->get(REPDTL::Fld::PRINT()),
+                                      dtl->get(dbf::msg::DECIMALS()), dtl->get(QRYDTL::Fld::PRNIT()),
                                       dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
         d.width += num(dtl->get(QRYDTL::Fld::WIDTH()));
         dtl->skip(1);
@@ -235,7 +235,7 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
     double max_row = 1;
     int buttons = 0;
     d.prompts = rt::Array();
-    while (!params->eof() && rt::trimmed_string(params->get(QRYDTL::Fld::QRYCODE())) == mine) {
+    while (!params->eof() && rt::trimmed_string(params->get(QRYPARAM::Fld::QRYCODE())) == mine) {
         const std::string cls = rt::trimmed_string(params->get(QRYPARAM::Fld::VARTYPE()));
         const std::string var = rt::trimmed_string(params->get(QRYPARAM::Fld::VARNAME()));
         const std::string spec = rt::trimmed_string(params->get(QRYPARAM::Fld::FIELDSPC()));

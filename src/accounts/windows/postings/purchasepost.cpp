@@ -11,8 +11,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -28,8 +28,8 @@ Value PIPOST::SHOW(const Value& owner) {
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get(EXPIHDR::Fld::PHSSR()));
-        MLINV = static_cast<int64_t>(tables::num(headers->get(EXPIHDR::Fld::PHSEQNO())));
+        MINVSSR = rt::string_or_empty(headers->get(C_PIHDR::Fld::PHSSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(C_PIHDR::Fld::PHSEQNO())));
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));

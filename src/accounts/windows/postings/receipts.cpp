@@ -51,7 +51,7 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
                        {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
-            MLINV = static_cast<int64_t>(tables::num(headers->get(C_RCDTL::Fld::RCNO())));
+            MLINV = static_cast<int64_t>(tables::num(headers->get(C_RCHDR::Fld::RCNO())));
             headers->CLOSE();
         }
     }

@@ -383,7 +383,7 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     };
     files->seek(Value(client_code() + report_code()), true);
     for (; !files->eof() && ours(*files, REPFILES::Fld::REPCODE(), REPFILES::Fld::REPCLCODE()); files->skip(1))
-        add_fields(rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME()))));
+        add_fields(rt::alltrim(rt::string_or_empty(files->get(REPFILES::Fld::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
     for (; !dtl->eof() && ours(*dtl, REPDTL::Fld::REPCODE(), REPDTL::Fld::REPCLCODE()); dtl->skip(1)) {
         const Value w = dtl->get(REPDTL::Fld::WIDTH());
