@@ -33,7 +33,6 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -242,8 +241,8 @@ bool BILLBYBILLOPBALWINDOW::number_taken(const std::string& s, const std::string
     bool taken = false;
     ledger->lib_setorder(Value("GL_SR"));
     ledger->seek(Value(s + number), true);
-    for (; !ledger->eof() && tables::field_text(*ledger, names::ui_lookups::field::GLVTSERIES()) == s &&
-           tables::field_text(*ledger, names::ui_lookups::field::GLVHNO()) == number;
+    for (; !ledger->eof() && tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
+           tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
          ledger->skip(1))
         if (LAPPENDMODE || ledger->recno() != read_record_) {
             taken = true;
