@@ -43,10 +43,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "trade/register.h"
 #include "trade/validation/balances.h"
 #include "trade/windows/validation/balvalid.h"
@@ -489,7 +489,7 @@ int main(int argc, char** argv) {
     const std::vector<const char*> header_fields{"SIDATE",     "SILOCCODE",  "SISTOCKIST", "CMDATE",
                                                  "CMLOCCODE",  "CMSTOCKIST", "PIDATE",     "PISPCD",
                                                  "PHSTOCKIST", "LHSPCD",     "ADDATE",     "ADACCD"};
-    const char* expired_date = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT";
+    const char* expired_date = tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT";
     const std::vector<Walked> step_tables[] = {
         {{"STOCK",
           nullptr,
