@@ -403,9 +403,10 @@ bool assign_address(rt::Object& self) {
                    Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFLOCADDARRAY()), row)));
         rt::assign(kn, KNCONSTCLASS::Msg::CNFLOC(), Value(element(locations, row)));
         const std::string godown = element(core::setting(kn, KNCONSTCLASS::Msg::CNFDEPOADDRARRAY()), row);
-        const char* lines[] = {"DEPOADDR1", "DEPOADDR2", "DEPOADDR3", "DEPOADDR4"};
+        const rt::Symbol lines[] = {KNCONSTCLASS::Msg::DEPOADDR1(), KNCONSTCLASS::Msg::DEPOADDR2(),
+                                    KNCONSTCLASS::Msg::DEPOADDR3(), KNCONSTCLASS::Msg::DEPOADDR4()};
         for (size_t l = 0; l < 4; ++l)
-            rt::assign(kn, rt::Symbol(lines[l]), Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
+            rt::assign(kn, lines[l], Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
         rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(),
                    Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFPREFIXARRAY()), row)));
     }

@@ -163,8 +163,21 @@ const Pair kPairs[] = {
      true, false},
 };
 
-const char* const kBoxes[] = {"GENCOMSRNO",      "GENRETCOMSRNO", "SHOWDISCMAST",      "EDTCDISC",
-                              "YOMPRINTINVOICE", "HIDEMODRCPT",   "LRNOTMODIFICATION", "INVDATELOCK"};
+// The check boxes of the system settings' switches: the box and its setting.
+struct Box {
+    rt::Symbol control;
+    rt::Symbol setting;
+};
+const Box kBoxes[] = {
+    {HOSYSCONSTWINDOW::Ctl::ODCGENCOMSRNO(), SYSCONSTCLASS::Msg::GENCOMSRNO()},
+    {HOSYSCONSTWINDOW::Ctl::ODCGENRETCOMSRNO(), SYSCONSTCLASS::Msg::GENRETCOMSRNO()},
+    {HOSYSCONSTWINDOW::Ctl::ODCSHOWDISCMAST(), SYSCONSTCLASS::Msg::SHOWDISCMAST()},
+    {HOSYSCONSTWINDOW::Ctl::ODCEDTCDISC(), SYSCONSTCLASS::Msg::EDTCDISC()},
+    {HOSYSCONSTWINDOW::Ctl::ODCYOMPRINTINVOICE(), SYSCONSTCLASS::Msg::YOMPRINTINVOICE()},
+    {HOSYSCONSTWINDOW::Ctl::ODCHIDEMODRCPT(), SYSCONSTCLASS::Msg::HIDEMODRCPT()},
+    {HOSYSCONSTWINDOW::Ctl::ODCLRNOTMODIFICATION(), SYSCONSTCLASS::Msg::LRNOTMODIFICATION()},
+    {HOSYSCONSTWINDOW::Ctl::ODCINVDATELOCK(), SYSCONSTCLASS::Msg::INVDATELOCK()},
+};
 
 const Value& owner_of(const Pair& p) { return p.global ? GOGLOBALCONST : GOSYSCONST; }
 
@@ -206,9 +219,8 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
         rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS()));
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
-    for (const char* box : kBoxes)
-        rt::assign(c(rt::Symbol(std::string("ODC") + box)), ::gui::CHECKBOX::Msg::CHECKED(),
-                   Value(core::flag(GOSYSCONST, rt::Symbol(box))));
+    for (const Box& box : kBoxes)
+        rt::assign(c(box.control), ::gui::CHECKBOX::Msg::CHECKED(), Value(core::flag(GOSYSCONST, box.setting)));
     rt::send(c(Ctl::ODCGENCOMSRNO()),
              core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
@@ -291,10 +303,9 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS(), chosen);
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
-    for (const char* box : kBoxes)
-        rt::assign(
-            GOSYSCONST, rt::Symbol(box),
-            Value(rt::is_true(rt::access(c(rt::Symbol(std::string("ODC") + box)), ::gui::CHECKBOX::Msg::CHECKED()))));
+    for (const Box& box : kBoxes)
+        rt::assign(GOSYSCONST, box.setting,
+                   Value(rt::is_true(rt::access(c(box.control), ::gui::CHECKBOX::Msg::CHECKED()))));
     SAVEKNCONST();
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);

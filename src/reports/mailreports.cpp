@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/kit.h"
+#include "reports/mailreports.names.h"
 #include "reports/names.value.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -388,8 +389,8 @@ const rt::Class& RMDMOS::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new RMDMOS());
-                                        for (const char* a : {"STARRAY"})
-                                            rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
+                                        for (const rt::Symbol& a : {::RMDMOS::Msg::STARRAY()})
+                                            rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
                                     .slot("MDATE", Value::empty_date())
@@ -417,8 +418,8 @@ const rt::Class& CUAGREP::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new CUAGREP());
-                                        for (const char* a : {"DAYSARRAY"})
-                                            rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
+                                        for (const rt::Symbol& a : {::CUAGREP::Msg::DAYSARRAY()})
+                                            rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
                                     .slot("MDATE", Value::empty_date())
@@ -449,8 +450,10 @@ const rt::Class& SALESTKST::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new SALESTKST());
-                                        for (const char* a : {"FREERNGARRAY", "FREEVALUERNGARRAY", "PIINVARRAY"})
-                                            rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
+                                        for (const rt::Symbol& a :
+                                             {::SALESTKST::Msg::FREERNGARRAY(), ::SALESTKST::Msg::FREEVALUERNGARRAY(),
+                                              ::SALESTKST::Msg::PIINVARRAY()})
+                                            rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
                                     .slot("PRINTCODE", Value(true))
@@ -575,8 +578,13 @@ const rt::Class& PRODSALE::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new PRODSALE());
-                                        for (const char* a : {"MSRARRAY", "MSRRNGARRAY", "MSCISARRAY", "QTYARRAY", "CODEARRAY", "FRQTYARRAY", "AMTARRAY", "KTSARRAY", "NETAMTARRAY"})
-                                            rt::assign(*o, rt::Symbol(a), Value(rt::Array()));
+                                        for (const rt::Symbol& a :
+                                             {::PRODSALE::Msg::MSRARRAY(), ::PRODSALE::Msg::MSRRNGARRAY(),
+                                              ::PRODSALE::Msg::MSCISARRAY(), ::PRODSALE::Msg::QTYARRAY(),
+                                              ::PRODSALE::Msg::CODEARRAY(), ::PRODSALE::Msg::FRQTYARRAY(),
+                                              ::PRODSALE::Msg::AMTARRAY(), ::PRODSALE::Msg::KTSARRAY(),
+                                              ::PRODSALE::Msg::NETAMTARRAY()})
+                                            rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
                                     .slot("PRINTZEROVALUES", Value(false))

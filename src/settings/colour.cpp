@@ -10,6 +10,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -25,9 +26,12 @@ const char* const kFileOrder[16] = {"APPBKGND",      "WINBKGND",    "WINTEXT",  
                                     "DTLWINBKGND"};
 
 // The settings behind positions 1 to 14 of the scheme (15 is white).
-const char* const kScheme[14] = {"APPBKGND",     "WINBKGND",      "WINTEXT",      "ACTIVEBKGND", "ACTIVETEXT",
-                                 "INACTIVEBKGND", "INACTIVETEXT", "MENUBKGND",    "MENUTEXT",    "BUTTONTEXT",
-                                 "DISABLETEXT",  "HLGHTBKGND",    "HLGHTTEXT",    "WINBKGND"};
+const rt::Symbol kScheme[14] = {
+    names::settings::setting::APPBKGND(),  GLOBALCONSTCLASS::Msg::WINBKGND(),    GLOBALCONSTCLASS::Msg::WINTEXT(),
+    GLOBALCONSTCLASS::Msg::ACTIVEBKGND(),  GLOBALCONSTCLASS::Msg::ACTIVETEXT(),  GLOBALCONSTCLASS::Msg::INACTIVEBKGND(),
+    GLOBALCONSTCLASS::Msg::INACTIVETEXT(), GLOBALCONSTCLASS::Msg::MENUBKGND(),   GLOBALCONSTCLASS::Msg::MENUTEXT(),
+    GLOBALCONSTCLASS::Msg::BUTTONTEXT(),   GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::HLGHTBKGND(),
+    GLOBALCONSTCLASS::Msg::HLGHTTEXT(),    GLOBALCONSTCLASS::Msg::WINBKGND()};
 
 constexpr std::array<int, 15> kIndexes = {12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 13, 14, 22, 24};
 
@@ -77,7 +81,7 @@ rt::Value colour_of_text(std::string_view text) {
 void ColourArrays::INITIALIZECOLORARRAYS(bool reload) {
     if (reload) RESCOLORCONST();
     INDEXARRAY = kIndexes;
-    for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(rt::Symbol(kScheme[i])));
+    for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(kScheme[i]));
     COLORARRAY[14] = rgb(255, 255, 255);
     if (!reload) {
         for (size_t i = 0; i < 15; ++i) ORIGINALCOLOR[i] = gui::sys_color(INDEXARRAY[i]);

@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/rezu.h"
@@ -39,10 +40,14 @@ const PrinterRow kRows[] = {
 };
 
 // The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
-const char* const kSavedSet[] = {"USEZEROTEAR", "PRINTERTYPEN", "FWDLFNOS",     "UNDERCHAR",   "MSP_IBM",
-                                 "DESKJET",     "ISMASTER",     "PRINTMODE",    "PRINTDATE",   "BUBBLEJET",
-                                 "PRINTERCOL",  "CHECKPRINTER", "PRNSETUPSTR",  "PRNRESETSTR", "PRINTERPORT",
-                                 "LUSEDOTMATRIX"};
+const rt::Symbol kSavedSet[] = {::names::settings::setting::USEZEROTEAR(), ::names::settings::setting::PRINTERTYPEN(),
+                                ::names::settings::setting::FWDLFNOS(),    ::names::settings::setting::UNDERCHAR(),
+                                ::names::settings::setting::MSP_IBM(),     GLOBALCONSTCLASS::Msg::DESKJET(),
+                                ::names::settings::setting::ISMASTER(),    ::names::settings::setting::PRINTMODE(),
+                                ::names::settings::setting::PRINTDATE(),   ::names::settings::setting::BUBBLEJET(),
+                                ::names::settings::setting::PRINTERCOL(),  ::names::settings::setting::CHECKPRINTER(),
+                                ::names::settings::setting::PRNSETUPSTR(), ::names::settings::setting::PRNRESETSTR(),
+                                ::names::settings::setting::PRINTERPORT(), ::names::settings::setting::LUSEDOTMATRIX()};
 
 rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
 void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
@@ -114,7 +119,7 @@ bool restore_saved_set() {
     if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE()))
         return false;
     std::vector<rt::Value> names;
-    for (const char* n : kSavedSet) names.emplace_back(rt::Symbol(n));
+    for (const rt::Symbol& n : kSavedSet) names.emplace_back(n);
     return RESTPARAMSOFCLASSUSER(GOGLOBALCONST, rt::Value("WPRNTYPE.DBF"), rt::Args(names));
 }
 

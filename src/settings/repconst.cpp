@@ -48,10 +48,24 @@ constexpr ReportConstant kStored[] = {
 };
 
 // The user's own set, in its order.
-constexpr const char* kUserSet[] = {
-    "REPCUSTLISTOPT", "REPAGEINGBYDATE", "REPUSERRATEPROMPT", "REPUSERRATECB", "REPPRODLISTOPT", "REPSUPLISTOPT",
-    "INCLCHLNQTY",    "INCLFREEQTY",     "INCLRPLQTY",        "ADDTAX",        "ADDABT",         "LESSRTN",
-    "LESSEXPBRK",     "LESSDISC",        "PRINTZEROQTY",      "PRINTFREEQTY",  "PRINTREPLQTY",   "NILTRANPROD"};
+const rt::Symbol kUserSet[] = {SYSCONSTCLASS::Msg::REPCUSTLISTOPT(),
+                               SYSCONSTCLASS::Msg::REPAGEINGBYDATE(),
+                               SYSCONSTCLASS::Msg::REPUSERRATEPROMPT(),
+                               SYSCONSTCLASS::Msg::REPUSERRATECB(),
+                               SYSCONSTCLASS::Msg::REPPRODLISTOPT(),
+                               SYSCONSTCLASS::Msg::REPSUPLISTOPT(),
+                               SYSCONSTCLASS::Msg::INCLCHLNQTY(),
+                               SYSCONSTCLASS::Msg::INCLFREEQTY(),
+                               SYSCONSTCLASS::Msg::INCLRPLQTY(),
+                               SYSCONSTCLASS::Msg::ADDTAX(),
+                               SYSCONSTCLASS::Msg::ADDABT(),
+                               SYSCONSTCLASS::Msg::LESSRTN(),
+                               SYSCONSTCLASS::Msg::LESSEXPBRK(),
+                               SYSCONSTCLASS::Msg::LESSDISC(),
+                               SYSCONSTCLASS::Msg::PRINTZEROQTY(),
+                               SYSCONSTCLASS::Msg::PRINTFREEQTY(),
+                               SYSCONSTCLASS::Msg::PRINTREPLQTY(),
+                               SYSCONSTCLASS::Msg::NILTRANPROD()};
 
 Value get(const Value& o, const rt::Symbol& name) { return o.is_object() ? rt::access(o, name) : Value(); }
 void put(const Value& o, const rt::Symbol& name, const Value& v) {
@@ -157,7 +171,7 @@ void RESKNREPCONST() {
             put(GOSYSCONST, rt::Symbol(c.setting), Value(rt::is_true(get(GOGLOBALCONST, rt::Symbol(c.setting)))));
     if (GOSYSCONST.is_object() && user_sets_available()) {
         std::vector<Value> names;
-        for (const char* n : kUserSet) names.emplace_back(rt::Symbol(n));
+        for (const rt::Symbol& n : kUserSet) names.emplace_back(n);
         RESTPARAMSOFCLASSUSER(GOSYSCONST, user_set_name(), rt::Args(names));
     }
     SAVEKNREPCONST();
@@ -166,7 +180,7 @@ void RESKNREPCONST() {
 void SAVEKNREPCONST() {
     if (!user_sets_available()) return;
     std::vector<Value> values;
-    for (const char* n : kUserSet) values.push_back(get(GOSYSCONST, rt::Symbol(n)));
+    for (const rt::Symbol& n : kUserSet) values.push_back(get(GOSYSCONST, n));
     SAVEPARAMSUSER(user_set_name(), rt::Args(values));
 }
 

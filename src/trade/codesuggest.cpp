@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.field.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
@@ -167,9 +168,11 @@ rt::Array CHECKTAXMAST() {
         row.add(Value(true));
         row.add(t.get(::TAXTYPE::Fld::TXSEQNO()));
         for (int i = 0; i < 7; ++i) row.add(Value(""));
-        for (const char* f :
-             {"TXRSTRATE", "TXPOSTAC", "TXTAXAC", "TXSCHRG", "TXABTRATE", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"})
-            row.add(t.get(rt::Symbol(f)));
+        for (const rt::Symbol& f :
+             {names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXPOSTAC(), TAXTYPE::Fld::TXTAXAC(),
+              TAXTYPE::Fld::TXSCHRG(), TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTFLAG(),
+              names::settings::field::TXMRPFLAG(), TAXTYPE::Fld::TXFLAG()})
+            row.add(t.get(f));
         out.add(Value(row));
     }
     tables::close_table(taxes);

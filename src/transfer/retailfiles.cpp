@@ -135,9 +135,10 @@ Value RetailSalesExport::run() {
         util::error_box("Enter Transaction Month/Year");
         return Value(false);
     }
-    for (const char* cls : {"VRQSST", "VRQSPD", "VRQSCU"})
-        if (!rt::is_class(rt::Symbol(cls))) {
-            util::error_box(std::string("The VRQ sales files cannot be made: the table ") + cls +
+    for (const rt::Symbol& cls :
+         {names::transfer::cls::VRQSST(), names::transfer::cls::VRQSPD(), names::transfer::cls::VRQSCU()})
+        if (!rt::is_class(cls)) {
+            util::error_box(std::string("The VRQ sales files cannot be made: the table ") + cls.name() +
                             " is not part of this program");
             return Value(false);
         }
@@ -334,9 +335,9 @@ Value RetailPurchaseExport::run() {
         util::error_box("Enter Date From and Date Upto");
         return Value(false);
     }
-    for (const char* cls : {"VRQPST", "VRQPPD"})
-        if (!rt::is_class(rt::Symbol(cls))) {
-            util::error_box(std::string("The VRQ purchase files cannot be made: the table ") + cls +
+    for (const rt::Symbol& cls : {names::transfer::cls::VRQPST(), names::transfer::cls::VRQPPD()})
+        if (!rt::is_class(cls)) {
+            util::error_box(std::string("The VRQ purchase files cannot be made: the table ") + cls.name() +
                             " is not part of this program");
             return Value(false);
         }

@@ -143,7 +143,8 @@ struct Day {
     std::vector<NewRow> rows;
 };
 
-constexpr const char* kQty[4] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
+const rt::Symbol kQty[4] = {HISTORY::Fld::HTSALEQTY(), HISTORY::Fld::HTRTNQTY(), HISTORY::Fld::HTBKGQTY(),
+                            HISTORY::Fld::HTEXPQTY()};
 
 class Journal {
 public:
@@ -299,7 +300,7 @@ void apply(DBFSERVER& history, const Day& d) {
     for (const Change& c : d.changes) {
         history.go_to(c.recno);
         if (history.RECLOCK(Value())) {
-            for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(c.q[i]));
+            for (int i = 0; i < 4; ++i) history.put(kQty[i], Value(c.q[i]));
             history.COMMITANDUNLOCK();
         }
         written();
@@ -319,7 +320,7 @@ void apply(DBFSERVER& history, const Day& d) {
         history.put(HISTORY::Fld::HTCUCODE(), Value(r.cust));
         history.put(HISTORY::Fld::HTPDCODE(), Value(r.prod));
         history.put(HISTORY::Fld::HTBHNO(), Value(r.batch));
-        for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(r.q[i]));
+        for (int i = 0; i < 4; ++i) history.put(kQty[i], Value(r.q[i]));
         history.COMMITANDUNLOCK();
         written();
     }

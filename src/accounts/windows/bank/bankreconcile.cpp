@@ -102,10 +102,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 constexpr const char* kPicture = "999999999.99";
 // The strips' texts, the edits apart.
-constexpr const char* kStripTexts[] = {"ODCGBDATE",     "ODCTXTFROM",      "ODCTXTTO",      "ODCTXTACNAME",
-                                       "ODCTXTACOPBAL", "ODCTXTBANKOPBAL", "ODCTXTBANKBAL", "ODCTXTLEDGERBAL",
-                                       "OCCPBOK",       "OCCPBUPDATE",     "OCCPBINTCALC"};
-constexpr const char* kFooter[] = {"ODCTXTBANKBAL", "ODCMBANKBAL", "ODCTXTLEDGERBAL", "ODCMLEDGERBAL"};
+const rt::Symbol kStripTexts[] = {
+    ::BANKRECONCILEBROWSER::Ctl::ODCGBDATE(),     ::BANKRECONCILEBROWSER::Ctl::ODCTXTFROM(),
+    ::BANKRECONCILEBROWSER::Ctl::ODCTXTTO(),      ::BANKRECONCILEBROWSER::Ctl::ODCTXTACNAME(),
+    ::BANKRECONCILEBROWSER::Ctl::ODCTXTACOPBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKOPBAL(),
+    ::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(),
+    ::BANKRECONCILEBROWSER::Ctl::OCCPBOK(),       ::BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(),
+    ::BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC()};
+const rt::Symbol kFooter[] = {::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(),
+                              ::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(),
+                              ::BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()};
 constexpr int kFooterRoom = 80;  // pixels between the toolbar and the grid
 
 }  // namespace BANKRECONCILEBROWSER_decl
@@ -183,8 +189,8 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const char* m : kStripTexts)
-            if (Value c = brc_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+        for (const rt::Symbol& m : kStripTexts)
+            if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     for (const rt::Symbol& m : {BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(),
                                 BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()}) {
@@ -225,8 +231,8 @@ void BANKRECONCILEBROWSER::place_footer() {
     // The balances sit in the room between the grid's lower edge and the
     // toolbar.
     const int top = g->rect().bottom() + 6;
-    for (const char* m : kFooter)
-        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, rt::Symbol(m)).object_value())) {
+    for (const rt::Symbol& m : kFooter)
+        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value())) {
             gui::Rect r = e->rect();
             e->set_rect({r.x, top, r.width, r.height});
         }
@@ -478,9 +484,13 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{"BLEDGER", kBindings};
 
-constexpr const char* kDataControls[] = {"ODCMGLVTSERIES", "ODCMGLVHNO",     "ODCMGLDATE",     "ODCMGLAMOUNT",
-                                         "ODCMCRDRFLAG",   "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR", "ODCMGLREFVNO",
-                                         "ODCMGLDUEDATE",  "ODCMGLBDATE",    "ODCMVDTLPART"};
+const rt::Symbol kDataControls[] = {
+    ::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), ::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
+    ::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(),     ::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(),
+    ::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(),   ::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(),
+    ::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR(), ::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(),
+    ::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),  ::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(),
+    ::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()};
 
 }  // namespace BANKRECONCILEWINDOW_decl
 
@@ -568,7 +578,7 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value("Cr"));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), Value(""));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), Value(""));
-    for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), true);
+    for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, true);
     brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
     brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), LAPPENDMODE);
     return ui::TBFORM::TBINIT(a);
@@ -590,11 +600,11 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field(BLEDGER::Fld::GLBDATE()));
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
-        for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), true);
+        for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, true);
         brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
         brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), false);
     } else {
-        for (const char* m : kDataControls) brc_enable(*this, rt::Symbol(m), false);
+        for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, false);
         brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), true);
     }
     brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), false);

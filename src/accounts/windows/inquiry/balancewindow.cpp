@@ -117,11 +117,17 @@ constexpr ui::ColumnDecl kColumns[] = {
 constexpr const char* kQueryEdits[] = {"ODCMACNAME",   "ODCMSCNAME",   "ODCMSTATION", "ODCMDRBAL1",
                                        "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",  "ODCMDROPBAL1",
                                        "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
-constexpr const char* kRanges[] = {"ODCMDRBAL1",   "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",
-                                   "ODCMDROPBAL1", "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
-constexpr const char* kBold[] = {"OCCSHOWDETAILS", "OCCINQUIRE",   "OCCPBPRINT", "OCCDESTROY", "ODCFTACNAME",
-                                 "ODCFTSCHNAME",   "ODCFTSTATION", "ODCFTDRBAL", "ODCFTCRBAL", "ODCFTDROPBAL",
-                                 "ODCFTCROPBAL",   "ODCFTGTEQ",    "ODCFTLESSEQ"};
+const rt::Symbol kRanges[] = {::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1(),   ::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2(),
+                              ::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1(),   ::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2(),
+                              ::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1(), ::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2(),
+                              ::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1(), ::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()};
+const rt::Symbol kBold[] = {::INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS(), ::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(),
+                            ::INQUIREBALANCEWINDOW::Ctl::OCCPBPRINT(),     ::INQUIREBALANCEWINDOW::Ctl::OCCDESTROY(),
+                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTACNAME(),    ::INQUIREBALANCEWINDOW::Ctl::ODCFTSCHNAME(),
+                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTSTATION(),   ::INQUIREBALANCEWINDOW::Ctl::ODCFTDRBAL(),
+                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTCRBAL(),     ::INQUIREBALANCEWINDOW::Ctl::ODCFTDROPBAL(),
+                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTCROPBAL(),   ::INQUIREBALANCEWINDOW::Ctl::ODCFTGTEQ(),
+                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTLESSEQ()};
 
 }  // namespace INQUIREBALANCEWINDOW_decl
 
@@ -150,13 +156,13 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const char* m : kBold)
-            if (Value c = ibw_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+        for (const rt::Symbol& m : kBold)
+            if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCFTLINE1(), INQUIREBALANCEWINDOW::Ctl::ODCFTLINE2()})
         if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
-    for (const char* m : kRanges)
-        if (Value c = ibw_ctl(*this, rt::Symbol(m)); c.is_object())
+    for (const rt::Symbol& m : kRanges)
+        if (Value c = ibw_ctl(*this, m); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(),
                        core::make_field_spec(::names::core::cls::NUMERICFS(), {rt::Value(13), rt::Value(2)}));
     if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object()) {
@@ -277,7 +283,7 @@ bool INQUIREBALANCEWINDOW::CLEARWINDOW(rt::Args) {
         ibw_set(*this, m, Value(""));
     ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), Value(0));
     ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
-    for (const char* m : kRanges) ibw_set(*this, rt::Symbol(m), Value(0));
+    for (const rt::Symbol& m : kRanges) ibw_set(*this, m, Value(0));
     if (ACCOUNTS.is_object()) {
         rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
         rt::send(ACCOUNTS, dbf::msg::GOTOP());

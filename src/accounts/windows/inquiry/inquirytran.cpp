@@ -225,10 +225,15 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "InquireTranWindow", {0, 0, 518, 264}, "Inquire Transaction", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kBold[] = {
-    "OCCSHOWDETAILS",  "ODCFTTRAN",      "ODCFTDATE",   "ODCFTVOUCHERNO",   "ODCFTREFVNO",    "ODCFTDEBITAMT",
-    "ODCFTCREDITAMT",  "ODCFTNARRATION", "ODCFTOPBAL",  "ODCFTCURBAL",      "OCCCHANGEPARAM", "OCCPBDAILYBAL",
-    "OCCPBMONTHLYTOT", "OCCPBACWISE",    "OCCPBGPWISE", "OCCCHANGEBROWSER", "OCCPBPRINT",     "OCCDESTROY"};
+const rt::Symbol kBold[] = {::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(),  ::INQUIRETRANWINDOW::Ctl::ODCFTTRAN(),
+                            ::INQUIRETRANWINDOW::Ctl::ODCFTDATE(),       ::INQUIRETRANWINDOW::Ctl::ODCFTVOUCHERNO(),
+                            ::INQUIRETRANWINDOW::Ctl::ODCFTREFVNO(),     ::INQUIRETRANWINDOW::Ctl::ODCFTDEBITAMT(),
+                            ::INQUIRETRANWINDOW::Ctl::ODCFTCREDITAMT(),  ::INQUIRETRANWINDOW::Ctl::ODCFTNARRATION(),
+                            ::INQUIRETRANWINDOW::Ctl::ODCFTOPBAL(),      ::INQUIRETRANWINDOW::Ctl::ODCFTCURBAL(),
+                            ::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(),  ::INQUIRETRANWINDOW::Ctl::OCCPBDAILYBAL(),
+                            ::INQUIRETRANWINDOW::Ctl::OCCPBMONTHLYTOT(), ::INQUIRETRANWINDOW::Ctl::OCCPBACWISE(),
+                            ::INQUIRETRANWINDOW::Ctl::OCCPBGPWISE(),     ::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(),
+                            ::INQUIRETRANWINDOW::Ctl::OCCPBPRINT(),      ::INQUIRETRANWINDOW::Ctl::OCCDESTROY()};
 constexpr const char* kQuery[] = {"ODCMDATE1",     "ODCMDATE2",      "ODCMVTYPE1",     "ODCMVTYPE2",
                                   "ODCMVNO1",      "ODCMVNO2",       "ODCMREFVNO1",    "ODCMREFVNO2",
                                   "ODCMDEBITAMT1", "ODCMDEBITAMT2",  "ODCMCREDITAMT1", "ODCMCREDITAMT2",
@@ -388,8 +393,8 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     Value bold(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const char* m : kBold)
-            if (Value c = it_ctl(*this, rt::Symbol(m)); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+        for (const rt::Symbol& m : kBold)
+            if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
         if (Value c = it_ctl(*this, m); c.is_object())

@@ -514,8 +514,8 @@ Value MISSINGSCHWIN::INIT(rt::Args a) {
     using namespace MISSINGSCHWIN_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (const char* b : {"OCCPBUPDATE", "OCCDESTROY"})
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& b : {::MISSINGSCHWIN::Ctl::OCCPBUPDATE(), ::MISSINGSCHWIN::Ctl::OCCDESTROY()})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
 }

@@ -6,10 +6,12 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/names.var.h"
 #include "exchange/mailing/letters/letterprint.names.h"
 #include "exchange/mailing/letters/types.h"
 #include "exchange/mailing/names.var.h"
 #include "exchange/xml/fileobject.names.h"
+#include "mail/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -78,11 +80,15 @@ void close(Value& slot) {
 }
 
 // The standard variables the format environment fills, private to the run.
-constexpr const char* kFormatVariables[] = {
-    "MSTATION", "MNAME",   "MADDRESS",     "MADDRESS1", "MADDRESS2", "MPHONE1",   "MPHONE2", "MTELEX",
-    "MFAX",     "MSIGNAUTH", "MRSTNO",     "MCSTNO",    "MLICNO",    "MRESPHONE", "MPIN",    "COPIES",
-    "GCONST",   "CCOMPANY", "_LEFT",       "_RIGHT",    "_CENTER",   "OTBR",      "OFONT",
-};
+const rt::Symbol kFormatVariables[] = {
+    names::core::var::MSTATION(),  names::core::var::MNAME(),     names::core::var::MADDRESS(),
+    names::core::var::MADDRESS1(), names::core::var::MADDRESS2(), names::core::var::MPHONE1(),
+    names::core::var::MPHONE2(),   names::core::var::MTELEX(),    names::core::var::MFAX(),
+    names::core::var::MSIGNAUTH(), names::core::var::MRSTNO(),    names::core::var::MCSTNO(),
+    names::core::var::MLICNO(),    names::core::var::MRESPHONE(), names::core::var::MPIN(),
+    TBWINFMTREPORT::Var::COPIES(), names::mail::var::GCONST(),    names::mail::var::CCOMPANY(),
+    names::reports::var::_LEFT(),  names::reports::var::_RIGHT(), names::reports::var::_CENTER(),
+    names::reports::var::OTBR(),   TBWINFMTREPORT::Var::OFONT()};
 
 }  // namespace letterprint_cpp
 
@@ -105,7 +111,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     using mailing::letters::type_file;
     render_fault.clear();
     rt::dyn::PrivateFrame frame;
-    for (const char* name : kFormatVariables) frame.declare(rt::Symbol(name));
+    for (const rt::Symbol& name : kFormatVariables) frame.declare(name);
     frame.declare(names::reports::var::USEDOSLENGTH(), Value(true));
     frame.declare(names::reports::var::LDOSBASED(), Value(true));
     frame.declare(names::exchange_mailing::var::MSENDBY(), Value(std::string(25, ' ')));
