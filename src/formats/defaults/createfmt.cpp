@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "admin/names.setting.h"
 #include "formats/names.fn.h"
 #include "formats/names.msg.h"
 #include "formats/names.var.h"
@@ -95,12 +94,11 @@ std::string caption_setting(rt::Symbol name, const char* fallback) {
 
 DefaultChoice first_edition_variant(const std::string& code) {
     if (code == "SI") {
-        const std::string kind =
-            ask_variant("Invoice Type", 80,
-                        {{caption_setting(names::admin::setting::WSALEPRMPT(), "Wholesale"), "C"},
-                         {caption_setting(names::admin::setting::DISTPRMPT(), "Distribution"), "S"},
-                         {"Transfer Out", "O"}},
-                        "C");
+        const std::string kind = ask_variant("Invoice Type", 80,
+                                             {{caption_setting(SYSCONSTCLASS::Msg::WSALEPRMPT(), "Wholesale"), "C"},
+                                              {caption_setting(SYSCONSTCLASS::Msg::DISTPRMPT(), "Distribution"), "S"},
+                                              {"Transfer Out", "O"}},
+                                             "C");
         if (kind == "C") return {"CREATECMFMT", Value()};
         return {"CREATESIFMT", Value(kind)};
     }

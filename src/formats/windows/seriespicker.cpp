@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "admin/names.setting.h"
 #include "formats/print/callables.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
 
@@ -27,12 +27,12 @@ std::vector<Kind> kinds(const std::string& side) {
     std::vector<Kind> out;
     auto prompt = [](rt::Symbol name) { return tables::sys_text(name); };
     if (side.find_first_of("SB") != std::string::npos) {
-        out.push_back({prompt(names::admin::setting::DISTPRMPT()), "S"});
-        out.push_back({prompt(names::admin::setting::WSALEPRMPT()), "C"});
-        const std::string third = prompt(names::admin::setting::PKINVNAME());
+        out.push_back({prompt(SYSCONSTCLASS::Msg::DISTPRMPT()), "S"});
+        out.push_back({prompt(SYSCONSTCLASS::Msg::WSALEPRMPT()), "C"});
+        const std::string third = prompt(SYSCONSTCLASS::Msg::PKINVNAME());
         if (!rt::alltrim(third).empty()) out.push_back({third, "A"});
         out.push_back({"Packing Slip", "K"});
-        const std::string transfer = prompt(names::admin::setting::TOINVNAME());
+        const std::string transfer = prompt(SYSCONSTCLASS::Msg::TOINVNAME());
         out.push_back({rt::alltrim(transfer).empty() ? std::string("Transfer Out") : transfer, "O"});
         out.push_back({"Shortage", "H"});
         out.push_back({"Godown Breakage", "B"});

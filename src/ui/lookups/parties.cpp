@@ -15,7 +15,6 @@
 #include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.setting.h"
 #include "ui/window/table.h"
 #include "util/context.h"
 
@@ -105,8 +104,8 @@ EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE(const rt::Symbol& row)
 EREPSUPSCHEDULENAMESLE::EREPSUPSCHEDULENAMESLE()
     : EREPCUSTSCHEDULENAMESLE(names::ui_lookups::cls::EREPSUPSCHEDULENAMESLE()) {}
 
-rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SCH_CUST(); }
-rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return names::ui_lookups::setting::SUPSCISNO(); }
+rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return SYSCONSTCLASS::Msg::SCH_CUST(); }
+rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return SYSCONSTCLASS::Msg::SUPSCISNO(); }
 
 rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
     rt::Value n = core::setting(GOSYSCONST, schedule_setting());

@@ -27,7 +27,6 @@
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.field.h"
 #include "ui/picklists/names.msg.h"
-#include "ui/picklists/names.setting.h"
 #include "ui/picklists/names.upper.h"
 #include "ui/picklists/servers.h"
 #include "ui/picklists/servers.names.h"
@@ -101,7 +100,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
         cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
     }
-    const std::string generic = prompt(names::ui_picklists::setting::GENERICPRMPT());
+    const std::string generic = prompt(SYSCONSTCLASS::Msg::GENERICPRMPT());
     const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV());
     for (const rt::Value& c :
          {col("Packing", PRODUCT::Fld::PDPACKING(), 10),
@@ -117,11 +116,11 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
           col("Conv.Factor", PRODUCT::Fld::PDLOWUNIT(), 10),
           col("S.Tax", PRODUCT::Fld::PDSTXSEQNO(), 10),
           col("P.Tax", PRODUCT::Fld::PDPTXSEQNO(), 10),
-          col(prompt(names::ui_picklists::setting::UDF1PRMPT()), PRODUCT::Fld::UDF1(), 20),
-          col(prompt(names::ui_picklists::setting::UDF2PRMPT()), PRODUCT::Fld::UDF2(), 20),
+          col(prompt(SYSCONSTCLASS::Msg::UDF1PRMPT()), PRODUCT::Fld::UDF1(), 20),
+          col(prompt(SYSCONSTCLASS::Msg::UDF2PRMPT()), PRODUCT::Fld::UDF2(), 20),
           col(lt, PRODUCT::Fld::LT(), 5),
           col(lt + "Rt.", PRODUCT::Fld::LTRT(), 10),
-          col(prompt(names::ui_picklists::setting::SCHEDULEDPRMPT()), names::tables_accounts::cls::SCHEDULE(), 10),
+          col(prompt(SYSCONSTCLASS::Msg::SCHEDULEDPRMPT()), names::tables_accounts::cls::SCHEDULE(), 10),
           col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
           col("Min.Level", PRODUCT::Fld::PDMINSTOCK(), 10),
           col("Max.Level", PRODUCT::Fld::PDMAXSTOCK(), 10)})
