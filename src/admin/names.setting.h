@@ -6,15 +6,10 @@
 
 namespace names::admin::setting {
 
-inline const rt::Symbol& DISC_AC() { return "DISC_AC"_sym; }
-inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
 inline const rt::Symbol& FREIGHT_AC() { return "FREIGHT_AC"_sym; }
 inline const rt::Symbol& OCT_AC() { return "OCT_AC"_sym; }
 inline const rt::Symbol& OTH_AC() { return "OTH_AC"_sym; }
-inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }
 inline const rt::Symbol& ROUND_AC() { return "ROUND_AC"_sym; }
-inline const rt::Symbol& TOINVNAME() { return "TOINVNAME"_sym; }
 inline const rt::Symbol& TXDIFAC() { return "TXDIFAC"_sym; }
-inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
 
 }  // namespace names::admin::setting

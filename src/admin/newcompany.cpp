@@ -3,7 +3,6 @@
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
 #include "admin/names.msg.h"
-#include "admin/names.setting.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -13,7 +12,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.cls.h"
-#include "settings/names.setting.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
@@ -108,14 +106,14 @@ bool CREATEKNDATA(const Value& show) {
         {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
         {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
         {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
-        {nullptr, ::names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-        {nullptr, ::names::settings::setting::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
-        {nullptr, ::names::admin::setting::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
-        {nullptr, ::names::admin::setting::DISC_AC(), true, "DISCOUNT", 16, "DISCOUNT"},
-        {nullptr, ::names::admin::setting::OTH_AC(), true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
-        {nullptr, ::names::admin::setting::FREIGHT_AC(), true, "FREIGHT", 16, "FREIGHT"},
-        {nullptr, ::names::admin::setting::OCT_AC(), true, "OCTROI", 16, "OCTROI"},
-        {nullptr, ::names::admin::setting::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
+        {nullptr, SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+        {nullptr, SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+        {nullptr, SYSCONSTCLASS::Msg::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
+        {nullptr, SYSCONSTCLASS::Msg::DISC_AC(), true, "DISCOUNT", 16, "DISCOUNT"},
+        {nullptr, SYSCONSTCLASS::Msg::OTH_AC(), true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
+        {nullptr, SYSCONSTCLASS::Msg::FREIGHT_AC(), true, "FREIGHT", 16, "FREIGHT"},
+        {nullptr, SYSCONSTCLASS::Msg::OCT_AC(), true, "OCTROI", 16, "OCTROI"},
+        {nullptr, SYSCONSTCLASS::Msg::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
          "CALCULATION DIFF.IN INVOICE"},
     };
     if (DBFSERVER* a = server_of(account); a && a->used()) {

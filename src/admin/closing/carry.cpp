@@ -11,7 +11,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "admin/closing/names.setting.h"
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
 #include "core/context.h"
@@ -1216,20 +1215,26 @@ bool FirstEditionClosing::REFRESHNEWCOMPANY() {
     // {stored row name, value}: codes and year texts from one year back to five.
     // The second edition's links are its system constants' own.
     auto qx = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
-    namespace S = ::names::admin_closing::setting;
     const bool second = second_edition_links_;
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
         {"LAST2YEARCOIS",
-         second ? qx(names::settings::setting::LASTYEARCOIS()) : now(names::settings::setting::LASTYEARCOIS())},
-        {"SSECLASTYEARCO", second ? qx(S::LASTYEARFY()) : now(names::settings::setting::SLASTYEARCO())},
-        {"LAST3YEARCOIS", second ? qx(S::SECONDLASTYEARCOIS()) : now(names::settings::setting::SECLASTYEARCOIS())},
-        {"STHILASTYEARCO", second ? qx(S::SECONDLASTYEARFY()) : now(names::settings::setting::SSECLASTYEARCO())},
-        {"LAST4YEARCOIS", second ? qx(S::THIRDLASTYEARCOIS()) : now(names::settings::setting::THILASTYEARCOIS())},
-        {"SFOULASTYEARCO", second ? qx(S::THIRDLASTYEARFY()) : now(names::settings::setting::STHILASTYEARCO())},
-        {"LAST5YEARCOIS", second ? qx(S::FOURTHLASTYEARCOIS()) : now(names::settings::setting::FOULASTYEARCOIS())},
-        {"SFIVLASTYEARCO", second ? qx(S::FOURTHLASTYEARFY()) : now(names::settings::setting::SFOULASTYEARCO())},
+         second ? qx(SYSCONSTCLASS::Msg::LASTYEARCOIS()) : now(names::settings::setting::LASTYEARCOIS())},
+        {"SSECLASTYEARCO",
+         second ? qx(SYSCONSTCLASS::Msg::LASTYEARFY()) : now(names::settings::setting::SLASTYEARCO())},
+        {"LAST3YEARCOIS",
+         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS()) : now(names::settings::setting::SECLASTYEARCOIS())},
+        {"STHILASTYEARCO",
+         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARFY()) : now(names::settings::setting::SSECLASTYEARCO())},
+        {"LAST4YEARCOIS",
+         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS()) : now(names::settings::setting::THILASTYEARCOIS())},
+        {"SFOULASTYEARCO",
+         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARFY()) : now(names::settings::setting::STHILASTYEARCO())},
+        {"LAST5YEARCOIS",
+         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS()) : now(names::settings::setting::FOULASTYEARCOIS())},
+        {"SFIVLASTYEARCO",
+         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY()) : now(names::settings::setting::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "admin/closing/names.msg.h"
-#include "admin/closing/names.setting.h"
 #include "admin/tickets.names.h"
 #include "admin/users.h"
 #include "core/context.h"

@@ -15,7 +15,7 @@
 #include "seed/products.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
-#include "settings/names.setting.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -269,9 +269,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
             {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
             {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-            {nullptr, names::settings::setting::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-            {nullptr, names::settings::setting::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16,
-             "REBATE (CASH DISCOUNT)"},
+            {nullptr, SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+            {nullptr, SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
         };
         for (const Account& a : tax_accounts) {
             const std::string code =

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "accounts/rewrite.h"
-#include "admin/masters/names.setting.h"
 #include "admin/masters/principalscope.h"
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
@@ -829,10 +828,10 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         }
         case Kind::Account: {
-            const int suppliers = tables::sys_int(
-                first ? names::admin_masters::setting::SUPSCISNO() : names::admin_masters::setting::SUP_SCH(), 0);
-            const int customers = tables::sys_int(
-                first ? names::admin_masters::setting::SCH_CUST() : names::admin_masters::setting::CUST_SCH(), 0);
+            const int suppliers =
+                tables::sys_int(first ? SYSCONSTCLASS::Msg::SUPSCISNO() : SYSCONSTCLASS::Msg::SUP_SCH(), 0);
+            const int customers =
+                tables::sys_int(first ? SYSCONSTCLASS::Msg::SCH_CUST() : SYSCONSTCLASS::Msg::CUST_SCH(), 0);
             run_pattern(
                 kAccount, "ACCOUNT", "AC_SR", ACCOUNT::Fld::ACISNO(), ACCOUNT::Fld::ACNAME(), chosen, place,
                 [](const std::string& c) { return account_uses(c).size() > 0; },

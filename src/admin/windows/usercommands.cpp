@@ -2,7 +2,6 @@
 
 #include "admin/names.cls.h"
 #include "admin/names.fn.h"
-#include "admin/names.setting.h"
 #include "admin/newcompany.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/selection.names.h"
@@ -151,9 +151,8 @@ rt::Array KNLOGFILEDESCARR() {
         out.add(Value(rt::Array{Value(caption), Value(table), Value(pre), Value(series), Value("")}));
     };
     auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
-    std::string wsale = setting(names::admin::setting::WSALEPRMPT()),
-                dist = setting(names::admin::setting::DISTPRMPT()), pk = setting(names::admin::setting::PKINVNAME()),
-                to = setting(names::admin::setting::TOINVNAME());
+    std::string wsale = setting(SYSCONSTCLASS::Msg::WSALEPRMPT()), dist = setting(SYSCONSTCLASS::Msg::DISTPRMPT()),
+                pk = setting(SYSCONSTCLASS::Msg::PKINVNAME()), to = setting(SYSCONSTCLASS::Msg::TOINVNAME());
     if (!rt::alltrim(wsale).empty()) add(wsale, "CMHDR", prefix, "C");
     if (!rt::alltrim(dist).empty()) add(dist, "SIHDR", prefix, "S");
     if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), "SI2HDR", prefix, "A");

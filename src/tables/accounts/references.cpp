@@ -11,14 +11,12 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/names.setting.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
-#include "tables/kn-stock/names.setting.h"
 #include "util/helpers.h"
 #include "util/names.upper.h"
 
@@ -98,19 +96,15 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     const Check checks[] = {
         {"DISCMAS", Test::Seek, "MD_CD", "", [] { return std::string("DISCOUNT MASTER"); }},
         {"CURATES", Test::Seek, "CU_RT", "", [] { return std::string("CURATES"); }},
-        {"MS", Test::Seek, "MS_CU", "",
-         [] { return setting(::names::tables_accounts::setting::MSRPRMPT()) + " MASTER"; }},
-        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST",
-         [] { return setting(::names::tables_kn_stock::setting::DISTPRMPT()); }},
-        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST",
-         [] { return setting(::names::tables_kn_stock::setting::PKINVNAME()); }},
+        {"MS", Test::Seek, "MS_CU", "", [] { return setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " MASTER"; }},
+        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::DISTPRMPT()); }},
+        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::PKINVNAME()); }},
         {"TOHDR", Test::SoftCompare, "TO_ST", "SISTOCKIST",
          [] {
-             const std::string name = setting(::names::tables_kn_stock::setting::TOINVNAME());
+             const std::string name = setting(SYSCONSTCLASS::Msg::TOINVNAME());
              return rt::alltrim(name).empty() ? std::string("Transfer Out") : name;
          }},
-        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST",
-         [] { return setting(::names::tables_kn_stock::setting::WSALEPRMPT()); }},
+        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::WSALEPRMPT()); }},
         {"PKHDR", Test::Search, "PHSTOCKIST", "", [] { return std::string("PACKING SLIP/CHALLAN"); }},
         {"PIHDR", Test::Search, "PISPCD", "", [] { return std::string("PURCHASE INVOICE"); }},
         {"TIHDR", Test::Search, "PISPCD", "", [] { return std::string("TRANSFER IN"); }},

@@ -9,7 +9,6 @@ namespace names::tables_kn_stock::setting {
 inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
 inline const rt::Symbol& FIRSTLOTNO() { return "FIRSTLOTNO"_sym; }
 inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }
-inline const rt::Symbol& TOINVNAME() { return "TOINVNAME"_sym; }
 inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
 
 }  // namespace names::tables_kn_stock::setting
