@@ -6,10 +6,6 @@
 
 namespace names::admin::setting {
 
-inline const rt::Symbol& FREIGHT_AC() { return "FREIGHT_AC"_sym; }
-inline const rt::Symbol& OCT_AC() { return "OCT_AC"_sym; }
-inline const rt::Symbol& OTH_AC() { return "OTH_AC"_sym; }
-inline const rt::Symbol& ROUND_AC() { return "ROUND_AC"_sym; }
 inline const rt::Symbol& TXDIFAC() { return "TXDIFAC"_sym; }
 
 }  // namespace names::admin::setting

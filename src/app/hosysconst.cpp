@@ -2,7 +2,6 @@
 
 #include "accounts/names.var.h"
 #include "admin/names.field.h"
-#include "admin/names.setting.h"
 #include "app/hosysconst.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -149,14 +148,14 @@ struct Pair {
     bool blank;
 };
 const Pair kPairs[] = {
-    {HOSYSCONSTWINDOW::Ctl::ODCMROUND_AC(), HOSYSCONSTWINDOW::Ctl::ODCMROUND_ACNAME(),
-     names::admin::setting::ROUND_AC(), false, true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMOTH_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOTHAC_NAME(), names::admin::setting::OTH_AC(),
+    {HOSYSCONSTWINDOW::Ctl::ODCMROUND_AC(), HOSYSCONSTWINDOW::Ctl::ODCMROUND_ACNAME(), SYSCONSTCLASS::Msg::ROUND_AC(),
      false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMOTH_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOTHAC_NAME(), SYSCONSTCLASS::Msg::OTH_AC(), false,
+     true},
     {HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_ACNAME(),
-     names::admin::setting::FREIGHT_AC(), false, true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(), names::admin::setting::OCT_AC(),
-     false, true},
+     SYSCONSTCLASS::Msg::FREIGHT_AC(), false, true},
+    {HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(), SYSCONSTCLASS::Msg::OCT_AC(), false,
+     true},
     {HOSYSCONSTWINDOW::Ctl::ODCMREBATEAC(), HOSYSCONSTWINDOW::Ctl::ODCMREBATEACNAME(),
      GLOBALCONSTCLASS::Msg::REBATEAC(), true, false},
     {HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(), GLOBALCONSTCLASS::Msg::INTRAC(),

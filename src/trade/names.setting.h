@@ -7,6 +7,5 @@
 namespace names::trade::setting {
 
 inline const rt::Symbol& LDATE() { return "LDATE"_sym; }
-inline const rt::Symbol& WDISCAC() { return "WDISCAC"_sym; }
 
 }  // namespace names::trade::setting

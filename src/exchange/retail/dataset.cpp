@@ -6,16 +6,13 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
-#include "exchange/retail/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
+#include "settings/sysconst.names.h"
 #include "tables/kit/status.h"
-#include "tables/kn-stock/names.setting.h"
-#include "tables/second-edition-sales/nac.names.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -36,34 +33,34 @@ std::vector<Constant> constants() {
     auto n = [](const char* f, rt::Symbol s, bool global = false, int len = 3) {
         return Constant{{f, 'N', len, 0}, global, s};
     };
-    return {c("DISCAC", C_NCHDR::Fld::DISCAC()),
-            c("OTHADJAC", names::exchange_retail::setting::OTHADJAC()),
-            c("SRTNAC", names::exchange_retail::setting::SRTNAC()),
-            c("RNDOFAC", names::exchange_retail::setting::ROUNDOFFAC()),
-            c("WDISCAC", names::trade::setting::WDISCAC()),
-            c("WOTHADJ", names::exchange_retail::setting::WOTHADJAC()),
-            c("WRNDOF", names::exchange_retail::setting::WROUNDOFFAC()),
-            c("PDISCAC", names::exchange_retail::setting::PDISCAC()),
-            c("POTHADJ", names::exchange_retail::setting::POTHADJAC()),
-            c("PAMTDIFF", names::exchange_retail::setting::PAMTDIFFAC()),
-            c("PTAXDIFF", names::exchange_retail::setting::PTAXDIFFAC()),
+    return {c("DISCAC", SYSCONSTCLASS::Msg::DISCAC()),
+            c("OTHADJAC", SYSCONSTCLASS::Msg::OTHADJAC()),
+            c("SRTNAC", SYSCONSTCLASS::Msg::SRTNAC()),
+            c("RNDOFAC", SYSCONSTCLASS::Msg::ROUNDOFFAC()),
+            c("WDISCAC", SYSCONSTCLASS::Msg::WDISCAC()),
+            c("WOTHADJ", SYSCONSTCLASS::Msg::WOTHADJAC()),
+            c("WRNDOF", SYSCONSTCLASS::Msg::WROUNDOFFAC()),
+            c("PDISCAC", SYSCONSTCLASS::Msg::PDISCAC()),
+            c("POTHADJ", SYSCONSTCLASS::Msg::POTHADJAC()),
+            c("PAMTDIFF", SYSCONSTCLASS::Msg::PAMTDIFFAC()),
+            c("PTAXDIFF", SYSCONSTCLASS::Msg::PTAXDIFFAC()),
             c("REBATEAC", GLOBALCONSTCLASS::Msg::REBATEAC(), true),
             c("INTRAC", GLOBALCONSTCLASS::Msg::INTRAC(), true),
             c("EDUCESAC", GLOBALCONSTCLASS::Msg::EDUCESSAC(), true),
             c("HEDUCSAC", GLOBALCONSTCLASS::Msg::HEDUCESSAC(), true),
-            n("SUPSCH", names::exchange_retail::setting::SUP_SCH()),
-            n("PATSCH", names::exchange_retail::setting::PAT_SCH()),
-            n("CUSTSCH", names::exchange_retail::setting::CUST_SCH()),
-            n("DISCSCH", names::exchange_retail::setting::DISCAC_SCH()),
-            n("CRCRDSCH", names::exchange_retail::setting::POSTAC_SCH()),
+            n("SUPSCH", SYSCONSTCLASS::Msg::SUP_SCH()),
+            n("PATSCH", SYSCONSTCLASS::Msg::PAT_SCH()),
+            n("CUSTSCH", SYSCONSTCLASS::Msg::CUST_SCH()),
+            n("DISCSCH", SYSCONSTCLASS::Msg::DISCAC_SCH()),
+            n("CRCRDSCH", SYSCONSTCLASS::Msg::POSTAC_SCH()),
             n("PURCHSNO", GLOBALCONSTCLASS::Msg::PURCHSNO(), true),
             n("SALESNO", GLOBALCONSTCLASS::Msg::SALESNO(), true),
             n("EXPSNO", GLOBALCONSTCLASS::Msg::EXPSNO(), true),
             n("CLSTKSNO", GLOBALCONSTCLASS::Msg::CLSTKSNO(), true),
             n("OPSTKSNO", GLOBALCONSTCLASS::Msg::OPSTKSNO(), true),
-            {{"RNDDATE", 'D', 8, 0}, false, names::exchange_retail::setting::RNDEFFDATE()},
-            {{"ROUNDOFF", 'L', 1, 0}, false, names::exchange_retail::setting::ROUNDOFF()},
-            n("FRLOTNO", names::tables_kn_stock::setting::FIRSTLOTNO(), false, 15)};
+            {{"RNDDATE", 'D', 8, 0}, false, SYSCONSTCLASS::Msg::RNDEFFDATE()},
+            {{"ROUNDOFF", 'L', 1, 0}, false, SYSCONSTCLASS::Msg::ROUNDOFF()},
+            n("FRLOTNO", SYSCONSTCLASS::Msg::FIRSTLOTNO(), false, 15)};
 }
 
 // Whether a value can be written into the field as it is.

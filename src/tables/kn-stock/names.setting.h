@@ -7,7 +7,6 @@
 namespace names::tables_kn_stock::setting {
 
 inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
-inline const rt::Symbol& FIRSTLOTNO() { return "FIRSTLOTNO"_sym; }
 inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }
 inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
 
