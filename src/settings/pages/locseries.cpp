@@ -15,7 +15,6 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/names.field.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
 #include "ui/controls/calendar.names.h"
@@ -87,8 +86,7 @@ bool UPDATESERIESLOCATION() {
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
             if (LD::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
-                for (const rt::Symbol& s :
-                     {names::settings_pages::setting::TROSR(), names::settings_pages::setting::TROSREXP()})
+                for (const rt::Symbol& s : {SYSCONSTCLASS::Msg::TROSR(), SYSCONSTCLASS::Msg::TROSREXP()})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
             for (core::Walk w(*locations); w.on(); w.next()) {
                 const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
