@@ -6,8 +6,6 @@
 
 namespace names::tables::setting {
 
-inline const rt::Symbol& EDITLOTDISC() { return "EDITLOTDISC"_sym; }
-inline const rt::Symbol& EDITSCHDISC() { return "EDITSCHDISC"_sym; }
 inline const rt::Symbol& PACKAGE() { return "PACKAGE"_sym; }
 
 }  // namespace names::tables::setting

@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/party.names.h"
@@ -33,7 +34,6 @@
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -160,9 +160,9 @@ struct InvoiceKind {
     const rt::Symbol& (*caption)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "S", &names::tables_kn_stock::setting::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "A", &names::tables_kn_stock::setting::PKINVNAME},
+    {"CMHDR", "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }

@@ -22,7 +22,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/scheme.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -124,9 +123,9 @@ struct SchemeKind {
     const rt::Symbol& (*caption)();
 };
 constexpr SchemeKind kSchemeKinds[] = {
-    {"CMHDR", "CM_DT", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "S", &names::tables_kn_stock::setting::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "A", &names::tables_kn_stock::setting::PKINVNAME},
+    {"CMHDR", "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace hestrelscheme_detail

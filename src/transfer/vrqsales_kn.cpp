@@ -6,6 +6,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
@@ -14,7 +15,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/names.field.h"
-#include "tables/kn-stock/names.setting.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -38,9 +38,9 @@ struct InvoiceKind {
     const rt::Symbol& (*caption_setting)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "CM_NO", "C", &names::tables_kn_stock::setting::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "SI_NO", "S", &names::tables_kn_stock::setting::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "S2_NO", "A", &names::tables_kn_stock::setting::PKINVNAME},
+    {"CMHDR", "CM_DT", "CM_NO", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {"SIHDR", "SI_DT", "SI_NO", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {"SI2HDR", "S2_DT", "S2_NO", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
@@ -14,7 +15,6 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/names.setting.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
@@ -61,9 +61,9 @@ constexpr Column kLineColumns[] = {
     {"CODE", "TXCD", Kind::Text},
     {"EXPIRYDATE", "EXPIRY", Kind::Date},
     {"RATE", "RATE", Kind::Number},
-    {"SCHEMEDISC", "SDISCRT", Kind::Number, &names::tables::setting::EDITSCHDISC},
-    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, &names::tables::setting::EDITSCHDISC},
-    {"LOTDISC", "LOTDISC", Kind::Number, &names::tables::setting::EDITLOTDISC},
+    {"SCHEMEDISC", "SDISCRT", Kind::Number, &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"LOTDISC", "LOTDISC", Kind::Number, &SYSCONSTCLASS::Msg::EDITLOTDISC},
 };
 
 // The value as its field takes it.

@@ -27,7 +27,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/names.value.h"
-#include "settings/names.setting.h"
 #include "settings/sysconst.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
@@ -112,19 +111,22 @@ struct Year {
     Name symbol, code, caption, next;
     const char *no_code, *no_folder;
 };
-namespace S = names::settings::setting;
 namespace V = names::trade_windows::value;
 constexpr Year kYears[] = {
-    {&V::PREVIOUS, &S::LASTYEARCOIS, &S::SLASTYEARCO, &S::SSECLASTYEARCO, "Path For Last Year Company Not Found",
+    {&V::PREVIOUS, &SYSCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::SLASTYEARCO,
+     &SYSCONSTCLASS::Msg::SSECLASTYEARCO, "Path For Last Year Company Not Found",
      "Path For Last Year Company Not Found"},
-    {&V::PREVIOUS2, &S::SECLASTYEARCOIS, &S::SSECLASTYEARCO, &S::STHILASTYEARCO, "Path For 2nd Year Company Not Found",
+    {&V::PREVIOUS2, &SYSCONSTCLASS::Msg::SECLASTYEARCOIS, &SYSCONSTCLASS::Msg::SSECLASTYEARCO,
+     &SYSCONSTCLASS::Msg::STHILASTYEARCO, "Path For 2nd Year Company Not Found",
      "Path For 2nd Last Year Company Not Found"},
-    {&V::PREVIOUS3, &S::THILASTYEARCOIS, &S::STHILASTYEARCO, &S::SFOULASTYEARCO, "Path For 3rd Year Company Not Found",
+    {&V::PREVIOUS3, &SYSCONSTCLASS::Msg::THILASTYEARCOIS, &SYSCONSTCLASS::Msg::STHILASTYEARCO,
+     &SYSCONSTCLASS::Msg::SFOULASTYEARCO, "Path For 3rd Year Company Not Found",
      "Path For 3rd Last Year Company Not Found"},
-    {&V::PREVIOUS4, &S::FOULASTYEARCOIS, &S::SFOULASTYEARCO, &S::SFIVLASTYEARCO, "Path For 4th Year Company Not Found",
+    {&V::PREVIOUS4, &SYSCONSTCLASS::Msg::FOULASTYEARCOIS, &SYSCONSTCLASS::Msg::SFOULASTYEARCO,
+     &SYSCONSTCLASS::Msg::SFIVLASTYEARCO, "Path For 4th Year Company Not Found",
      "Path For 4th Last Year Company Not Found"},
-    {&V::PREVIOUS5, &S::FIVLASTYEARCOIS, &S::SFIVLASTYEARCO, nullptr, "Path For 5th Year Company Not Found",
-     "Path For 5th Last Year Company Not Found"},
+    {&V::PREVIOUS5, &SYSCONSTCLASS::Msg::FIVLASTYEARCOIS, &SYSCONSTCLASS::Msg::SFIVLASTYEARCO, nullptr,
+     "Path For 5th Year Company Not Found", "Path For 5th Last Year Company Not Found"},
 };
 
 std::string sys_text(const rt::Symbol& name) {
