@@ -1,6 +1,7 @@
 #include "app/onlinecommands.h"
 
 #include "app/mainwindow.h"
+#include "app/names.command.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
 #include "core/context.h"
@@ -27,24 +28,27 @@ namespace app {
 
 const std::vector<OmbrelCommand>& ombrel_command_family() {
     static const std::vector<OmbrelCommand> family{
-        {"OMBRELSTOCK", "UPLOADS_STOCKS", "FALSE", nullptr, false},
-        {"OMBRELSTOCKONETIME", "UPLOADS_STOCKS", "TRUE", nullptr, false},
-        {"OMBRELPRICELIST", "UPLOADS_PRICES", "TRUE", nullptr, false},
-        {"OMBRELSCHEME", "UPLOADS_SCHEMEOFFERS", "TRUE", nullptr, false},
-        {"OMBRELUSERCATMAP", "UPLOADS_USERCATEGORYMAPPING", "TRUE", nullptr, false},
-        {"OMBRELUPLOADSALESINVOICE", "UPLOADS_SALESINVBULK", "TRUE", nullptr, false},
-        {"RELOADSALEINV", "UPLOADS_SALESINVBULK", "TRUE", nullptr, false},
-        {"OMBRELUPLOADCUSTOMERLIST", "UPCMAPPING_UPLOADSFORPARTNERMAPPING", "TRUE", nullptr, false},
-        {"MAPMYPARTNERS", "UPCMAPPING_GETMYPARTNERS", "TRUE", nullptr, false},
-        {"OMBRELDOWNLOADCUSTOMER", "UPCMAPPING_PARTNERSUPDBYCODE", "TRUE", nullptr, false},
-        {"OMBRELUPCDOWNLOAD", "UPCMAPPING_DOWNLOADPRODUCTWITHUPC", "TRUE", nullptr, false},
-        {"OMBRELUPLOADBRASKORDER", "ORDERS_UPLOADORDERBULK", nullptr, nullptr, false},
-        {"OMBRELUPLOADPURCHASEORDER", "ORDERS_UPLOADORDERBULK", nullptr, nullptr, false},
-        {"OMBRELPURCHASECSVDOWNLOAD", "INVOICE_INVOICETOUSER", nullptr, nullptr, false},
-        {"OMBRELDOWNLOADINPURCHASEINVOICE", "MTDFILEUPLOADS_DOWNLOADINVINCSV", "TRUE", nullptr, true},
-        {"OMBRELDOWNLOADINPURCHASEINVOICEQX", "MTDFILEUPLOADS_DOWNLOADINVINCSV", "TRUE", nullptr, true},
-        {"OMBRELDOWNLOADINPURCHASERETURN", "CRDRNOTE_DEBITNOTESTOUSER", "TRUE", nullptr, false},
-        {"OMBRELUPLOADPURCHASERETURN", "CRDRNOTE_DEBITNOTESFROMUSER", nullptr, nullptr, false},
+        {::names::app::command::OMBRELSTOCK(), "UPLOADS_STOCKS", "FALSE", nullptr, false},
+        {::names::app::command::OMBRELSTOCKONETIME(), "UPLOADS_STOCKS", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELPRICELIST(), "UPLOADS_PRICES", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELSCHEME(), "UPLOADS_SCHEMEOFFERS", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUSERCATMAP(), "UPLOADS_USERCATEGORYMAPPING", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUPLOADSALESINVOICE(), "UPLOADS_SALESINVBULK", "TRUE", nullptr, false},
+        {::names::app::command::RELOADSALEINV(), "UPLOADS_SALESINVBULK", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUPLOADCUSTOMERLIST(), "UPCMAPPING_UPLOADSFORPARTNERMAPPING", "TRUE", nullptr,
+         false},
+        {::names::app::command::MAPMYPARTNERS(), "UPCMAPPING_GETMYPARTNERS", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELDOWNLOADCUSTOMER(), "UPCMAPPING_PARTNERSUPDBYCODE", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUPCDOWNLOAD(), "UPCMAPPING_DOWNLOADPRODUCTWITHUPC", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUPLOADBRASKORDER(), "ORDERS_UPLOADORDERBULK", nullptr, nullptr, false},
+        {::names::app::command::OMBRELUPLOADPURCHASEORDER(), "ORDERS_UPLOADORDERBULK", nullptr, nullptr, false},
+        {::names::app::command::OMBRELPURCHASECSVDOWNLOAD(), "INVOICE_INVOICETOUSER", nullptr, nullptr, false},
+        {::names::app::command::OMBRELDOWNLOADINPURCHASEINVOICE(), "MTDFILEUPLOADS_DOWNLOADINVINCSV", "TRUE", nullptr,
+         true},
+        {::names::app::command::OMBRELDOWNLOADINPURCHASEINVOICEQX(), "MTDFILEUPLOADS_DOWNLOADINVINCSV", "TRUE", nullptr,
+         true},
+        {::names::app::command::OMBRELDOWNLOADINPURCHASERETURN(), "CRDRNOTE_DEBITNOTESTOUSER", "TRUE", nullptr, false},
+        {::names::app::command::OMBRELUPLOADPURCHASERETURN(), "CRDRNOTE_DEBITNOTESFROMUSER", nullptr, nullptr, false},
     };
     return family;
 }
@@ -195,39 +199,40 @@ void add_ombrel_service_commands() {
     auto& commands = const_cast<rt::Class&>(TEMPCLASS::static_class());
     auto& main = const_cast<rt::Class&>(MAINWINDOW::static_class());
     std::vector<rt::Symbol> names;
-    auto command = [&](const char* name, rt::MethodFn fn) {
-        const rt::Symbol s(name);
-        if (!commands.find_method(s)) commands.add_method(s, std::move(fn));
-        names.push_back(s);
+    auto command = [&](const rt::Symbol& name, rt::MethodFn fn) {
+        if (!commands.find_method(name)) commands.add_method(name, std::move(fn));
+        names.push_back(name);
     };
     for (const OmbrelCommand& c : ombrel_command_family())
         command(c.name, [&c](rt::Object&, rt::Args) {
             family_member(c);
             return Value(true);
         });
-    command("OMBRELDOWNLOADORDER", [](rt::Object&, rt::Args a) { return download_order(a); });
-    command("OMBRELDOWNLOADSUPPLIER", [](rt::Object&, rt::Args a) { return download_supplier(a); });
-    command("TOPUPCMAPPING", [](rt::Object&, rt::Args a) { return top_upc_mapping(a); });
-    command("CRESTARTSERVICE", [](rt::Object&, rt::Args) {
+    command(::names::app::command::OMBRELDOWNLOADORDER(), [](rt::Object&, rt::Args a) { return download_order(a); });
+    command(::names::app::command::OMBRELDOWNLOADSUPPLIER(),
+            [](rt::Object&, rt::Args a) { return download_supplier(a); });
+    command(::names::app::command::TOPUPCMAPPING(), [](rt::Object&, rt::Args a) { return top_upc_mapping(a); });
+    command(::names::app::command::CRESTARTSERVICE(), [](rt::Object&, rt::Args) {
         send_main(::names::app::msg::OMBRELDOWNLOADINPURCHASEINVOICEQX());
         return Value(true);
     });
-    command("OMBRELCUSTOMERIDDOWNLOAD", [](rt::Object&, rt::Args) {
+    command(::names::app::command::OMBRELCUSTOMERIDDOWNLOAD(), [](rt::Object&, rt::Args) {
         send_main(::names::app::msg::OMBRELDOWNLOADCUSTOMER());
         return Value(true);
     });
-    command("OMBRELSUPPLIERIDDOWNLOAD", [](rt::Object&, rt::Args a) {
+    command(::names::app::command::OMBRELSUPPLIERIDDOWNLOAD(), [](rt::Object&, rt::Args a) {
         send_main(::names::app::msg::OMBRELDOWNLOADSUPPLIER(), {a[0]});
         return Value(true);
     });
-    command("UPCMAPPING", [](rt::Object&, rt::Args a) {
+    command(::names::app::command::UPCMAPPING(), [](rt::Object&, rt::Args a) {
         const std::string file = a[0].is_string() ? rt::string_or_empty(a[0]) : std::string("NIL");
         hand_over("UPCMAPPING_UPLOADSFORUPCMAPPING", {Value("TRUE"), Value("BID"), Value(file)});
         return Value(true);
     });
-    for (const char* starter : {"CREATEEMAILTHREAD", "CREATESMSTHREAD"})
+    for (const rt::Symbol& starter :
+         {::names::app::command::CREATEEMAILTHREAD(), ::names::app::command::CREATESMSTHREAD()})
         command(starter, [starter](rt::Object&, rt::Args) {
-            if (rt::is_function(rt::Symbol(starter))) rt::call_function(rt::Symbol(starter), {});
+            if (rt::is_function(starter)) rt::call_function(starter, {});
             return Value(true);
         });
     for (rt::Symbol name : names)

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/symbol.h"
+
 namespace app {
 
 // The hand-over's values of a command of the family, positions 1 to 7 as
 // far as the command passes them; `args` are the command's own arguments.
 // Empty for a name outside the family.
 struct OmbrelCommand {
-    const char* name;
+    rt::Symbol name;
     const char* text;   // position 4
     const char* p5;     // nullptr: not passed
     const char* p6;
