@@ -19,11 +19,31 @@ namespace settings {
 
 namespace {
 
-// The settings in the order of the colour file.
-const char* const kFileOrder[16] = {"APPBKGND",      "WINBKGND",    "WINTEXT",   "ACTIVEBKGND",  "ACTIVETEXT",
-                                    "INACTIVEBKGND", "INACTIVETEXT", "MENUBKGND", "MENUTEXT",     "BUTTONTEXT",
-                                    "DISABLETEXT",   "HLGHTBKGND",  "HLGHTTEXT", "CURCTRLBKGND", "OTHCTRLBKGND",
-                                    "DTLWINBKGND"};
+// The settings in the order of the colour file, each with the default it
+// takes when there is no colour file (the two control colours have none:
+// they are fixed then).
+struct FileColour {
+    rt::Symbol setting;
+    rt::Symbol fallback;
+};
+const FileColour kFileOrder[16] = {
+    {GLOBALCONSTCLASS::Msg::APPBKGND(), GLOBALCONSTCLASS::Msg::DEFAPPBKGND()},
+    {GLOBALCONSTCLASS::Msg::WINBKGND(), GLOBALCONSTCLASS::Msg::DEFWINBKGND()},
+    {GLOBALCONSTCLASS::Msg::WINTEXT(), GLOBALCONSTCLASS::Msg::DEFWINTEXT()},
+    {GLOBALCONSTCLASS::Msg::ACTIVEBKGND(), GLOBALCONSTCLASS::Msg::DEFACTIVEBKGND()},
+    {GLOBALCONSTCLASS::Msg::ACTIVETEXT(), GLOBALCONSTCLASS::Msg::DEFACTIVETEXT()},
+    {GLOBALCONSTCLASS::Msg::INACTIVEBKGND(), GLOBALCONSTCLASS::Msg::DEFINACTIVEBKGND()},
+    {GLOBALCONSTCLASS::Msg::INACTIVETEXT(), GLOBALCONSTCLASS::Msg::DEFINACTIVETEXT()},
+    {GLOBALCONSTCLASS::Msg::MENUBKGND(), GLOBALCONSTCLASS::Msg::DEFMENUBKGND()},
+    {GLOBALCONSTCLASS::Msg::MENUTEXT(), GLOBALCONSTCLASS::Msg::DEFMENUTEXT()},
+    {GLOBALCONSTCLASS::Msg::BUTTONTEXT(), GLOBALCONSTCLASS::Msg::DEFBUTTONTEXT()},
+    {GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::DEFDISABLETEXT()},
+    {GLOBALCONSTCLASS::Msg::HLGHTBKGND(), GLOBALCONSTCLASS::Msg::DEFHLGHTBKGND()},
+    {GLOBALCONSTCLASS::Msg::HLGHTTEXT(), GLOBALCONSTCLASS::Msg::DEFHLGHTTEXT()},
+    {names::settings::setting::CURCTRLBKGND(), rt::Symbol()},
+    {names::settings::setting::OTHCTRLBKGND(), rt::Symbol()},
+    {names::settings::setting::DTLWINBKGND(), GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()},
+};
 
 // The settings behind positions 1 to 14 of the scheme (15 is white).
 const rt::Symbol kScheme[14] = {
@@ -118,8 +138,7 @@ void RESCOLORCONST(const rt::Value& file) {
         set(GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
-        for (size_t i = 0; i < 13; ++i)
-            set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
+        for (size_t i = 0; i < 13; ++i) set(kFileOrder[i].setting, get(kFileOrder[i].fallback));
         set(GLOBALCONSTCLASS::Msg::DTLWINBKGND(), get(GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()));
         fixed_controls();
         return;
@@ -131,7 +150,7 @@ void RESCOLORCONST(const rt::Value& file) {
     auto text = [&](size_t i) { return places[i].is_string() ? places[i].string_value() : std::string_view(); };
     auto held = [&](size_t i) { return places[i].is_string(); };
 
-    for (size_t i = 0; i < 13; ++i) set(rt::Symbol(kFileOrder[i]), colour_of_text(text(i)));
+    for (size_t i = 0; i < 13; ++i) set(kFileOrder[i].setting, colour_of_text(text(i)));
     if (!held(13) || !held(14)) {
         fixed_controls();
     } else {
@@ -144,6 +163,6 @@ void RESCOLORCONST(const rt::Value& file) {
 
 void SAVECOLORCONST() {
     std::vector<rt::Value> texts;
-    for (const char* s : kFileOrder) texts.emplace_back(colour_text(get(rt::Symbol(s))));
+    for (const FileColour& c : kFileOrder) texts.emplace_back(colour_text(get(c.setting)));
     SAVEPARAMSREP(rt::Value("WINCOLOR.DBF"), rt::Args(texts));
 }
