@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "admin/names.cls.h"
+#include "app/names.command.h"
+#include "app/names.fn.h"
 #include "app/names.value.h"
 #include "core/appid.names.h"
 #include "core/context.h"
@@ -42,9 +44,8 @@ void set(rt::Symbol f, const Value& v) {
 bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) != "QX"; }
 
 // Calls a starter of another area when the program has it.
-void start(const char* name) {
-    rt::Symbol s(name);
-    if (rt::is_function(s)) rt::call_function(s, {});
+void start(const rt::Symbol& name) {
+    if (rt::is_function(name)) rt::call_function(name, {});
 }
 
 // Advances a job's counter by one tick; TRUE (and the counter back at 0)
@@ -252,8 +253,8 @@ bool timer_tick() {
     const bool started = flag(GLOBALCONSTCLASS::Msg::STARTTIMER());
     if (flag(GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0 && started &&
         due(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER(), GLOBALCONSTCLASS::Msg::EMAILTIMER())) {
-        start("CREATEEMAILTHREAD");
-        start("CREATESMSTHREAD");
+        start(::names::app::command::CREATEEMAILTHREAD());
+        start(::names::app::command::CREATESMSTHREAD());
         set(GLOBALCONSTCLASS::Msg::EMAILENTRYNO(), Value(0));
         set(GLOBALCONSTCLASS::Msg::SMSENTRYNO(), Value(0));
     }
@@ -267,26 +268,26 @@ bool timer_tick() {
     struct Job {
         bool kn_only;
         rt::Symbol interval, counter;
-        const char* kn_starter;
-        const char* qx_starter;
+        rt::Symbol kn_starter;
+        rt::Symbol qx_starter;
     };
     const Job jobs[] = {
-        {true, GLOBALCONSTCLASS::Msg::STOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(), "CREATESTOCKTHREAD",
-         nullptr},
-        {true, GLOBALCONSTCLASS::Msg::PRICELISTTIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(), "CREATEPRICETHREAD",
-         nullptr},
-        {true, GLOBALCONSTCLASS::Msg::SCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(), "CREATESCHEMETHREAD",
-         nullptr},
-        {true, GLOBALCONSTCLASS::Msg::PARTNERCATTIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(), "CREATECATEGORYTHREAD",
-         nullptr},
+        {true, GLOBALCONSTCLASS::Msg::STOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(),
+         ::names::app::fn::CREATESTOCKTHREAD(), rt::Symbol()},
+        {true, GLOBALCONSTCLASS::Msg::PRICELISTTIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
+         ::names::app::fn::CREATEPRICETHREAD(), rt::Symbol()},
+        {true, GLOBALCONSTCLASS::Msg::SCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(),
+         ::names::app::fn::CREATESCHEMETHREAD(), rt::Symbol()},
+        {true, GLOBALCONSTCLASS::Msg::PARTNERCATTIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
+         ::names::app::fn::CREATECATEGORYTHREAD(), rt::Symbol()},
         {true, GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER(), GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
-         "CREATEPURCHASECSVDOWNLOADTHREAD", nullptr},
-        {true, GLOBALCONSTCLASS::Msg::AUTOPRODUPC(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC(), "CREATEDOWNLOADUPCTHREAD",
-         nullptr},
+         ::names::app::fn::CREATEPURCHASECSVDOWNLOADTHREAD(), rt::Symbol()},
+        {true, GLOBALCONSTCLASS::Msg::AUTOPRODUPC(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC(),
+         ::names::app::fn::CREATEDOWNLOADUPCTHREAD(), rt::Symbol()},
         {false, GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
-         "CREATEORDERTHREADKN", "CREATEORDERTHREADQX"},
+         ::names::app::fn::CREATEORDERTHREADKN(), ::names::app::fn::CREATEORDERTHREADQX()},
         {false, GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(),
-         "CREATEINVOICETHREADKN", "CREATEINVOICETHREADQX"},
+         ::names::app::fn::CREATEINVOICETHREADKN(), ::names::app::fn::CREATEINVOICETHREADQX()},
     };
     for (const Job& j : jobs) {
         if (j.kn_only && !kn()) continue;

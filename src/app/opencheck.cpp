@@ -14,11 +14,13 @@
 #include "admin/company_setup/names.fn.h"
 #include "admin/corruption/names.msg.h"
 #include "admin/names.cls.h"
+#include "admin/names.fn.h"
 #include "admin/windows/names.msg.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
 #include "app/names.cls.h"
 #include "app/names.command.h"
+#include "app/names.fn.h"
 #include "app/names.msg.h"
 #include "app/names.setting.h"
 #include "app/notify.h"
@@ -47,6 +49,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
+#include "settings/names.fn.h"
+#include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
 #include "settings/pages/names.upper.h"
 #include "settings/qxconst.names.h"
@@ -56,6 +60,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.fn.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/windows/hestrel.names.h"
@@ -78,8 +83,7 @@ const char* const kOldTables[] = {"C_GROUP.DBF",  "C_PD1MST.DBF", "C_BATCH.DBF",
                                   "C_ORDHDR.DBF", "C_ORDDTL.DBF", "C_SPKHDR.DBF",  "C_SPKDTL.DBF", "C_INVHDR.DBF",
                                   "C_DICMST.DBF", "C_CSCHMS.DBF", "C_RETHDR.DBF"};
 
-std::optional<Value> call(const char* fn, std::vector<Value> args = {}) {
-    rt::Symbol name(fn);
+std::optional<Value> call(const rt::Symbol& name, std::vector<Value> args = {}) {
     if (!rt::is_function(name)) return std::nullopt;
     return rt::call_function(name, rt::Args(args.data(), args.size()));
 }
@@ -197,9 +201,9 @@ bool CHECKBHWIDTH() {
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
         SAVEKNCONST();
         to_main(gui::msg::STATUSMESSAGE(), {Value("Updating Batch Width Please Wait.....")});
-        call("RESFASTCONST");
+        call(::names::app::fn::RESFASTCONST());
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
-        call("SAVEFASTCONST");
+        call(::names::app::fn::SAVEFASTCONST());
     }
     rt::send(t, dbf::msg::CLOSE());
     to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
@@ -339,15 +343,15 @@ bool check_kn_data(const Value& mail_queued) {
         const bool mail = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
         if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
-            if (auto r = call("INSERTREPORTSINTOMRWLMAIL", {queued})) queued = Value(rt::is_true(*r));
+            if (auto r = call(::names::app::fn::INSERTREPORTSINTOMRWLMAIL(), {queued})) queued = Value(rt::is_true(*r));
         }
         if (in_company(prefix + "LOCKDTL.DBF") && in_company(prefix + "LOCKDTL.CDX") && in_company("CATMST.DBF") &&
             in_company("CATMST.CDX"))
-            call("CREATEPDCATAGORY");
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
-        call("UPDATESERIESLOCATION");
-        call("UPDATEQUERYDATA");
-        call("RESKNREPCONST");
+            call(::names::admin::fn::CREATEPDCATAGORY());
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
+        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::settings_pages::fn::UPDATEQUERYDATA());
+        call(::names::settings::fn::RESKNREPCONST());
     }
     // The expiry-lock period: up to 12 is months, kept as days from now on.
     Value months = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH());
@@ -358,20 +362,20 @@ bool check_kn_data(const Value& mail_queued) {
         SAVEKNCONST();
     }
     to_main(::names::app::msg::CREATEWHATSNEW());
-    if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
+    if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
     if (!cnf && !core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::MAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
     }
     UPDATEKNSYSPARAMETERS(rt::Array());
-    call("UPDATEREPPARAMETERS", {Value(rt::Array())});
+    call(::names::settings::fn::UPDATEREPPARAMETERS(), {Value(rt::Array())});
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
         core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
         core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     DELURENTRIES();
-    call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
+    call(::names::app::fn::SETOBRIXEMAILPARAMETERS(), {Value(false), Value("KN")});
     GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
@@ -427,9 +431,9 @@ bool check_qx_data() {
                  app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(fresh), Value("1"), Value("QX"),
                  app_setting(APPLICATIONID::Msg::DVERINSTDATE())});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
-        call("UPDATESERIESLOCATION");
-        call("UPDATEQUERYDATA");
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
+        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::settings_pages::fn::UPDATEQUERYDATA());
     }
     Value menu = GETMAINMENU();
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
@@ -443,9 +447,9 @@ bool check_qx_data() {
         }
         if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME(), Value(false));
-        call("SAVEQXPARAM");
+        call(::names::app::fn::SAVEQXPARAM());
     }
-    if (in_company("GLLINK.DBF")) call("GLLINKUPD", {Value(true)});
+    if (in_company("GLLINK.DBF")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
     if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) != "ACCNT" &&
         rt::is_class(::names::ui_picklists::cls::CMAINOPTIONWINDOW())) {
@@ -474,16 +478,21 @@ bool check_qx_data() {
     }
     struct Conversion {
         const char* table;
-        const char* routine;
+        rt::Symbol routine;
         int pause;
     };
     static const Conversion masters[] = {
-        {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15},     {"C_PD1MST.DBF", "UPDATEDATAINNEWPRODUCT", 15},
-        {"C_BATCH.DBF", "UPDATEDATAINNEWBATCH", 15},     {"C_GENMST.DBF", "UPDATEDATAINNEWGENMAST", 0},
-        {"C_TAXMST.DBF", "UPDATEDATAINNEWTAX", 15},      {nullptr, "UPDATETAXBEFOREDISCOUNT", 0},
-        {"C_PERDTL.DBF", "UPDATEDATAINNEWPERFORMA", 15}, {"C_CUMST.DBF", "UPDATEDATAINNEWCUSTOMER", 10},
-        {"C_COUNTER.DBF", "ADDDATATOCOUNTER", 10},       {"C_SUPMST.DBF", "UPDATEDATAINNEWSUPPLIER", 10},
-        {"C_PDTYPE.DBF", "UPDATEDATAINPDCAT", 10}};
+        {"C_GROUP.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWGROUP(), 15},
+        {"C_PD1MST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWPRODUCT(), 15},
+        {"C_BATCH.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWBATCH(), 15},
+        {"C_GENMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWGENMAST(), 0},
+        {"C_TAXMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWTAX(), 15},
+        {nullptr, ::names::app::fn::UPDATETAXBEFOREDISCOUNT(), 0},
+        {"C_PERDTL.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWPERFORMA(), 15},
+        {"C_CUMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWCUSTOMER(), 10},
+        {"C_COUNTER.DBF", ::names::admin_company_setup::fn::ADDDATATOCOUNTER(), 10},
+        {"C_SUPMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWSUPPLIER(), 10},
+        {"C_PDTYPE.DBF", ::names::admin_company_setup::fn::UPDATEDATAINPDCAT(), 10}};
     bool paused = false;
     for (const Conversion& c : masters) {
         if (!convert) break;
@@ -491,27 +500,28 @@ bool check_qx_data() {
             if (before_1219) UPDATETAXBEFOREDISCOUNT();
             continue;
         }
-        if (!in_company(c.table) || !rt::is_function(rt::Symbol(c.routine))) continue;
+        if (!in_company(c.table) || !rt::is_function(c.routine)) continue;
         if (!paused) {
             if (c.pause > 0) WAITSECONDS(Value(c.pause));
             paused = true;
         }
         call(c.routine);
         converted = true;
-        if (std::string(c.routine) == "UPDATEDATAINNEWTAX") before_1219 = false;
-        if (std::string(c.routine) == "UPDATEDATAINPDCAT") {
+        if (c.routine == ::names::admin_company_setup::fn::UPDATEDATAINNEWTAX()) before_1219 = false;
+        if (c.routine == ::names::admin_company_setup::fn::UPDATEDATAINPDCAT()) {
             to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
             to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
     }
     if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
-        call("UPDATESERIESLOCATION");
-        call("UPDATEDATAINKNSALEORDER");
+        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::admin_company_setup::fn::UPDATEDATAINKNSALEORDER());
     }
-    if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF"))) call("UPDATEDATAINKNPACKING");
+    if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")))
+        call(::names::admin_company_setup::fn::UPDATEDATAINKNPACKING());
     if (convert && in_company("C_INVHDR.DBF") &&
         rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
-        if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
+        if (answered_true(call(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE()))) {
             rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::OTHPRICE(), Value("Wh.Sale"));
             rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIGODOWN(), Value(true));
             rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES(), Value(true));
@@ -524,15 +534,20 @@ bool check_qx_data() {
                                             row("MULTIGODOWN", Value(true), "L"), row("MULTISERIES", Value(true), "L")},
                                   true);
         }
-        for (const char* r : {"UPDATEBATCHTABLE", "STKLOCBALVALID", "UPDATECUSTOMER", "UPDATEGROUP"}) call(r);
-    }
-    if (convert && in_company("C_DICMST.DBF")) call("UPDATEDATAINKNDISCOUNT");
-    if (convert && in_company("C_CSCHMS.DBF")) call("UPDATEDATAINKNSCHEME");
-    if (convert && in_company("C_RETHDR.DBF"))
-        for (const char* r :
-             {"UPDATEDATAINKNSRETURN", "UPDATEDATAINKNRECEIPT", "DELETEFROMGRLEDGER", "UPDATEPARTYDATA"})
+        for (const rt::Symbol& r :
+             {::names::admin_company_setup::fn::UPDATEBATCHTABLE(), ::names::tables_kn_stock::fn::STKLOCBALVALID(),
+              ::names::admin_company_setup::fn::UPDATECUSTOMER(), ::names::admin_company_setup::fn::UPDATEGROUP()})
             call(r);
-    if (converted || before_1327) call("CONVERTFORMAT");
+    }
+    if (convert && in_company("C_DICMST.DBF")) call(::names::admin_company_setup::fn::UPDATEDATAINKNDISCOUNT());
+    if (convert && in_company("C_CSCHMS.DBF")) call(::names::admin_company_setup::fn::UPDATEDATAINKNSCHEME());
+    if (convert && in_company("C_RETHDR.DBF"))
+        for (const rt::Symbol& r : {::names::admin_company_setup::fn::UPDATEDATAINKNSRETURN(),
+                                    ::names::admin_company_setup::fn::UPDATEDATAINKNRECEIPT(),
+                                    ::names::admin_company_setup::fn::DELETEFROMGRLEDGER(),
+                                    ::names::admin_company_setup::fn::UPDATEPARTYDATA()})
+            call(r);
+    if (converted || before_1327) call(::names::admin_company_setup::fn::CONVERTFORMAT());
     conversion_lock.reset();
     if (!tested) to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
@@ -540,7 +555,7 @@ bool check_qx_data() {
         core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
         core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
-    call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
+    call(::names::app::fn::SETOBRIXEMAILPARAMETERS(), {Value(false), Value("QX")});
     GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
     return true;
 }

@@ -49,6 +49,8 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     scan(R"re(to_main\((?:(?:::)?names::\w+::\w+::|MAINWINDOW::Msg::|gui::msg::)([A-Z_0-9]+)\(\))re", Kind::Command);
     scan(R"re((?:is_function|call_function)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Function);
     scan(R"re((?:is_class|create)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Class);
+    scan(R"re(\b(?:call|seed)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Function);
+    scan(R"re(\{(?:"[A-Za-z_0-9]+\.DBF"|nullptr), (?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\), \d+\})re", Kind::Function);
     // The rows of the conversion table: {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15}.
     scan(R"re(\{(?:"[A-Za-z_0-9]+\.DBF"|nullptr), "([A-Z_0-9]+)", \d+\})re", Kind::Function);
     // Lists handed one by one to call() or seed(): for (... : {"A", "B"}) call(r);
@@ -56,6 +58,15 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     for (std::sregex_iterator i(text.begin(), text.end(), list), end; i != end; ++i) {
         const std::string names = (*i)[1].str();
         const std::regex name(R"re("([A-Z_0-9]+)")re");
+        for (std::sregex_iterator j(names.begin(), names.end(), name), e; j != e; ++j)
+            out.emplace((*j)[1].str(), Kind::Function);
+    }
+    // The same lists of name constants: for (... : {names::A::fn::B(), ...}) call(r);
+    const std::regex constants(
+        R"re(:\s*\{((?:\s*(?:::)?names::\w+::\w+::[A-Z_0-9]+\(\),?)+)\s*\}\)\s*(?:call|seed)\()re");
+    for (std::sregex_iterator i(text.begin(), text.end(), constants), end; i != end; ++i) {
+        const std::string names = (*i)[1].str();
+        const std::regex name(R"re(::([A-Z_0-9]+)\(\))re");
         for (std::sregex_iterator j(names.begin(), names.end(), name), e; j != e; ++j)
             out.emplace((*j)[1].str(), Kind::Function);
     }

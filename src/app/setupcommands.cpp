@@ -33,6 +33,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/tbwinreport.names.h"
+#include "trade/windows/validation/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -89,9 +90,10 @@ void add_setup_commands() {
     // The first edition's batch rate and batch column updates and the
     // master-group discounts: each kept in CALLCLASS while its window is
     // open, shown with the main window as owner.
-    for (const char* name :
-         {"UPDATEINSTRATE", "UPDATENETRATE", "UPDATEBATCH", "UPDATEBATCHPART", "CREATEMASTERGROUPDISCOUNT"}) {
-        const rt::Symbol cls(name);
+    for (const rt::Symbol& cls :
+         {names::trade_windows_validation::cls::UPDATEINSTRATE(), names::trade_windows_validation::cls::UPDATENETRATE(),
+          names::trade_windows_validation::cls::UPDATEBATCH(), names::trade_windows_validation::cls::UPDATEBATCHPART(),
+          names::trade_windows_validation::cls::CREATEMASTERGROUPDISCOUNT()}) {
         if (!main.find_method(cls))
             main.add_method(cls, [cls](rt::Object& m, rt::Args) {
                 return open_command(m, cls, {}, {Value(&m)}, Keep::CallClass, false);
