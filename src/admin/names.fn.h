@@ -8,6 +8,8 @@ namespace names::admin::fn {
 
 inline const rt::Symbol& CREATTXTYPES() { return "CREATTXTYPES"_sym; }
 inline const rt::Symbol& GETPCOMPANYARRAY() { return "GETPCOMPANYARRAY"_sym; }
+inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }
+inline const rt::Symbol& UPDATEQUERYDATA() { return "UPDATEQUERYDATA"_sym; }
 inline const rt::Symbol& CREATEPDCATAGORY() { return "CREATEPDCATAGORY"_sym; }
 inline const rt::Symbol& CREATEMRWLFORMAT() { return "CREATEMRWLFORMAT"_sym; }
 inline const rt::Symbol& ACNAMEPOST() { return "ACNAMEPOST"_sym; }

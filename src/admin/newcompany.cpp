@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "seed/names.fn.h"
 #include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
@@ -38,8 +39,7 @@ bool filled(const Value& v) {
 }
 
 // Runs a seed of another area when the program has it.
-void seed(const char* name) {
-    rt::Symbol fn(name);
+void seed(const rt::Symbol& fn) {
     if (rt::is_function(fn)) rt::call_function(fn, {});
 }
 
@@ -87,8 +87,10 @@ bool CREATEKNDATA(const Value& show) {
     Value format = open_table(::names::settings::cls::FORMAT(), nullptr);
     Value purmas = open_table(::names::admin::upper::PURMAS(), "PM_NM");
 
-    for (const char* s : {"UPDATESERIESLOCATION", "CREATEPDCATAGORY", "UPDATEQUERYDATA", "CREATSCHEDULE",
-                          "UPDGENMASTER", "UPDBRANDMAS", "UPDATEFROMBRAND"})
+    for (const rt::Symbol& s :
+         {::names::admin::fn::UPDATESERIESLOCATION(), ::names::admin::fn::CREATEPDCATAGORY(),
+          ::names::admin::fn::UPDATEQUERYDATA(), ::names::seed::fn::CREATSCHEDULE(), ::names::seed::fn::UPDGENMASTER(),
+          ::names::seed::fn::UPDBRANDMAS(), ::names::seed::fn::UPDATEFROMBRAND()})
         seed(s);
     rt::try_send(GOMAINWINDOW, ::names::admin::msg::CREATEUNITMASTER());
 
@@ -129,7 +131,7 @@ bool CREATEKNDATA(const Value& show) {
     }
     if (rt::is_function(::names::admin::fn::CREATTXTYPES()))
         rt::call_function(::names::admin::fn::CREATTXTYPES(), {Value(false)});
-    seed("UPDATEVNTYPE");
+    seed(::names::admin::fn::UPDATEVNTYPE());
     seed_day_books(bktype, bkdetail);
     for (const Value* t : {&bktype, &bkdetail})
         if (DBFSERVER* s = server_of(*t); s && s->used()) s->COMMITANDUNLOCK();
@@ -153,8 +155,8 @@ bool CREATEKNDATA(const Value& show) {
         }
         p->COMMITANDUNLOCK();
     }
-    seed("CREATEMRWLFORMAT");
-    seed("UPDNOTESR");
+    seed(::names::admin::fn::CREATEMRWLFORMAT());
+    seed(::names::admin::fn::UPDNOTESR());
     for (const Value* t : {&account, &bktype, &bkdetail, &format, &purmas})
         if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
     if (show.is_nil() || rt::is_true(show)) util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
