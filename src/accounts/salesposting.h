@@ -77,8 +77,6 @@ private:
     void post_day(rt::Value day);
     // The day's row of the pending-posting register POSTDUE made "P" or "F".
     void mark_day(const rt::Value& day, const char* status);
-
-    friend struct SalesPostingRun;
 };
 
 // EXISTPOSTING(series, date, number): the first ledger line of the series
