@@ -22,12 +22,16 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
 #include "trade/discounts.h"
+#include "trade/inquiry/names.field.h"
 #include "trade/inquiry/rows.names.h"
 #include "trade/names.value.h"
 #include "util/boxloose.h"
@@ -63,26 +67,55 @@ bool sales_in_box() {
 // the left.
 std::string disc_text(const Value& v) { return rt::padl(rt::string_or_text(v), 8); }
 
-void put(gui::BARRAYSERVER& s, const char* column, const Value& v) {
-    if (int i = s.field_index(rt::Symbol(column))) s.set_field(i, v);
+void put(gui::BARRAYSERVER& s, const rt::Symbol& column, const Value& v) {
+    if (int i = s.field_index(column)) s.set_field(i, v);
 }
 
-Value field(DBFSERVER& t, const char* name) { return t.get(rt::Symbol(name)); }
+Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
+
+// A field name of a table, as its table class spells it.
+using Name = const rt::Symbol& (*)();
 
 // The field names of a kind's source lines.
 struct Names {
-    const char *sr, *seqno, *date, *bhno, *qty, *free, *repl, *rate, *disc, *netdisc, *box, *tax, *mrp, *sdisc, *lot,
-        *series;
+    Name sr, seqno, date, bhno, qty, free, repl, rate, disc, netdisc, box, tax, mrp, sdisc, lot, series;
 };
-constexpr Names kStock{"STSR",      "STSEQNO",    "STDATE",    "STBHNO",     "STQTYIN",   "STFREEQTY",
-                       "STREPLQTY", "STRATE",     "STDISCTPR", "STDISCOUNT", "STBOXSIZE", "STTXSEQNO",
-                       "STMRP",     "STSDISCOUN", "STLOTDISC", "STSERIES"};
-constexpr Names kPacking{nullptr,     "PKSEQNO",    "PKDATE",    "PKBHNO",     "PKQTY",     "PKFREEQTY",
-                         "PKREPLQTY", "PKRATE",     "PKDISCTPR", "PKDISCOUNT", "PKBOXSIZE", "PKTXSEQNO",
-                         "PKMRP",     "PKSDISCOUN", "PKLOTDISC", "PKSERIES"};
-constexpr Names kNote{nullptr, "CDSEQNO",    "CDDATE",     "CDBHNO",     "CDQTY",     nullptr,
-                      nullptr, "CDPRICE",    "CDDISCOUNT", "CDDISCOUNT", "CDBOXSIZE", "CDTXSEQNO",
-                      "CDMRP", "CDSDISCOUN", "CDLOTDISC",  "CDSSR"};
+constexpr Names kStock{&STOCK::Fld::STSR,      &STOCK::Fld::STSEQNO,    &STOCK::Fld::STDATE,    &STOCK::Fld::STBHNO,
+                       &STOCK::Fld::STQTYIN,   &STOCK::Fld::STFREEQTY,  &STOCK::Fld::STREPLQTY, &STOCK::Fld::STRATE,
+                       &STOCK::Fld::STDISCTPR, &STOCK::Fld::STDISCOUNT, &STOCK::Fld::STBOXSIZE, &STOCK::Fld::STTXSEQNO,
+                       &STOCK::Fld::STMRP,     &STOCK::Fld::STSDISCOUN, &STOCK::Fld::STLOTDISC, &STOCK::Fld::STSERIES};
+constexpr Names kPacking{nullptr,
+                         &PACKING::Fld::PKSEQNO,
+                         &PACKING::Fld::PKDATE,
+                         &PACKING::Fld::PKBHNO,
+                         &PACKING::Fld::PKQTY,
+                         &PACKING::Fld::PKFREEQTY,
+                         &PACKING::Fld::PKREPLQTY,
+                         &PACKING::Fld::PKRATE,
+                         &PACKING::Fld::PKDISCTPR,
+                         &PACKING::Fld::PKDISCOUNT,
+                         &PACKING::Fld::PKBOXSIZE,
+                         &PACKING::Fld::PKTXSEQNO,
+                         &PACKING::Fld::PKMRP,
+                         &PACKING::Fld::PKSDISCOUN,
+                         &PACKING::Fld::PKLOTDISC,
+                         &PACKING::Fld::PKSERIES};
+constexpr Names kNote{nullptr,
+                      &CRDRDTL::Fld::CDSEQNO,
+                      &CRDRDTL::Fld::CDDATE,
+                      &CRDRDTL::Fld::CDBHNO,
+                      &CRDRDTL::Fld::CDQTY,
+                      nullptr,
+                      nullptr,
+                      &CRDRDTL::Fld::CDPRICE,
+                      &CRDRDTL::Fld::CDDISCOUNT,
+                      &CRDRDTL::Fld::CDDISCOUNT,
+                      &CRDRDTL::Fld::CDBOXSIZE,
+                      &CRDRDTL::Fld::CDTXSEQNO,
+                      &CRDRDTL::Fld::CDMRP,
+                      &CRDRDTL::Fld::CDSDISCOUN,
+                      &CRDRDTL::Fld::CDLOTDISC,
+                      &CRDRDTL::Fld::CDSSR};
 
 enum class Kind { None, Stock, History, Packing, Note, Note2 };
 
@@ -133,8 +166,8 @@ bool is_note(Kind k) { return k == Kind::Note || k == Kind::Note2; }
 
 std::string kind_text(Kind k, DBFSERVER& t) {
     if (k == Kind::Packing) return GETSR(Value("K"));
-    if (is_note(k)) return GETSR(field(t, "CDTYPE"), Value(true), field(t, "CDSERIES"));
-    return GETSR(field(t, "STSR"));
+    if (is_note(k)) return GETSR(field(t, CRDRDTL::Fld::CDTYPE()), Value(true), field(t, CRDRDTL::Fld::CDSERIES()));
+    return GETSR(field(t, STOCK::Fld::STSR()));
 }
 
 std::string disc_type(Kind k, DBFSERVER& t) {
@@ -147,7 +180,7 @@ std::string disc_type(Kind k, DBFSERVER& t) {
 std::string note_letter(const Value& stock, DBFSERVER& line) {
     auto* s = stock.is_object() ? dynamic_cast<STOCK*>(stock.object_value()) : nullptr;
     if (!s) return std::string();
-    return s->STSROFCDTYPE(field(line, "CDSERIES"), field(line, "CDTYPE"));
+    return s->STSROFCDTYPE(field(line, CRDRDTL::Fld::CDSERIES()), field(line, CRDRDTL::Fld::CDTYPE()));
 }
 
 std::string pic(const Value& v, const char* picture) { return rt::transform(v, picture); }
@@ -210,41 +243,44 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
     if (frac > 0) qty = qty > 0 ? qty - frac : 0;
     const Value quantity(qty);
 
-    put(*this, "STSR", arg(a, 1));
-    put(*this, "STSEQNO", arg(a, 2));
-    put(*this, "STDATE", arg(a, 3));
-    put(*this, "STTRNTYPE", arg(a, 4));
-    put(*this, "STPDNAME", arg(a, 6));
-    put(*this, "STBHNO", arg(a, 7));
-    put(*this, "STSERIES", arg(a, 23));
+    put(*this, STOCK::Fld::STSR(), arg(a, 1));
+    put(*this, STOCK::Fld::STSEQNO(), arg(a, 2));
+    put(*this, STOCK::Fld::STDATE(), arg(a, 3));
+    put(*this, ::names::trade_inquiry::field::STTRNTYPE(), arg(a, 4));
+    put(*this, ::names::trade_inquiry::field::STPDNAME(), arg(a, 6));
+    put(*this, STOCK::Fld::STBHNO(), arg(a, 7));
+    put(*this, STOCK::Fld::STSERIES(), arg(a, 23));
     if (sales_in_box()) {
         const Value box = arg(a, 18);
-        put(*this, "STCQTYIN", Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
-        put(*this, "STCFREEQTY", Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
-        put(*this, "STCREPLQTY", Value(GETBOXLOOSEQTY(Value(tables::num(arg(a, 10))), box, Value(0), Value(13))));
+        put(*this, ::names::trade_inquiry::field::STCQTYIN(),
+            Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
+        put(*this, ::names::trade_inquiry::field::STCFREEQTY(),
+            Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
+        put(*this, ::names::trade_inquiry::field::STCREPLQTY(),
+            Value(GETBOXLOOSEQTY(Value(tables::num(arg(a, 10))), box, Value(0), Value(13))));
     } else {
-        put(*this, "STCQTYIN", quantity);
-        put(*this, "STCFREEQTY", arg(a, 9));
-        put(*this, "STCREPLQTY", arg(a, 10));
+        put(*this, ::names::trade_inquiry::field::STCQTYIN(), quantity);
+        put(*this, ::names::trade_inquiry::field::STCFREEQTY(), arg(a, 9));
+        put(*this, ::names::trade_inquiry::field::STCREPLQTY(), arg(a, 10));
     }
-    put(*this, "STQTYIN", quantity);
-    put(*this, "STFREEQTY", arg(a, 9));
-    put(*this, "STREPLQTY", arg(a, 10));
-    put(*this, "STRATE", arg(a, 11));
-    put(*this, "STCODE", arg(a, 16));
-    put(*this, "STNAME", arg(a, 17));
-    put(*this, "STMRP", arg(a, 20));
-    put(*this, "STAMT", arg(a, 12));
+    put(*this, STOCK::Fld::STQTYIN(), quantity);
+    put(*this, STOCK::Fld::STFREEQTY(), arg(a, 9));
+    put(*this, STOCK::Fld::STREPLQTY(), arg(a, 10));
+    put(*this, STOCK::Fld::STRATE(), arg(a, 11));
+    put(*this, ::names::trade_inquiry::field::STCODE(), arg(a, 16));
+    put(*this, ::names::trade_inquiry::field::STNAME(), arg(a, 17));
+    put(*this, STOCK::Fld::STMRP(), arg(a, 20));
+    put(*this, ::names::trade_inquiry::field::STAMT(), arg(a, 12));
     const std::string letter = rt::string_or_empty(arg(a, 1));
     const bool purchase_line = letter == "P" || letter == "I";
-    put(*this, "STDISCTPR", Value(disc_text(purchase_line ? arg(a, 14) : arg(a, 13))));
-    put(*this, "STDISCOUNT", arg(a, 14));
-    put(*this, "STEXTRASEQ", Value(rt::string_or_text(arg(a, 15))));
-    put(*this, "STTXSEQNO", arg(a, 19));
-    put(*this, "STSDISCOUN", arg(a, 21));
-    put(*this, "STLOTDISC", arg(a, 22));
-    put(*this, "STINVNO", arg(a, 24));
-    put(*this, "STINVDATE", arg(a, 25));
+    put(*this, STOCK::Fld::STDISCTPR(), Value(disc_text(purchase_line ? arg(a, 14) : arg(a, 13))));
+    put(*this, STOCK::Fld::STDISCOUNT(), arg(a, 14));
+    put(*this, ::names::trade_inquiry::field::STEXTRASEQ(), Value(rt::string_or_text(arg(a, 15))));
+    put(*this, STOCK::Fld::STTXSEQNO(), arg(a, 19));
+    put(*this, STOCK::Fld::STSDISCOUN(), arg(a, 21));
+    put(*this, STOCK::Fld::STLOTDISC(), arg(a, 22));
+    put(*this, ::names::trade_inquiry::field::STINVNO(), arg(a, 24));
+    put(*this, ::names::trade_inquiry::field::STINVDATE(), arg(a, 25));
     rt::try_send(self, dbf::msg::COMMIT());
     return Value();
 }
@@ -285,9 +321,9 @@ Value LASTTRNARRSERVER::INIT(rt::Args) {
 
 // A ledger table of the company when its file is there (no empty file is
 // made for a company that never had a stock history).
-static rt::Ref<DBFSERVER> open_if_there(const char* cls, const Value& order) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::try_create(
-        rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
+static rt::Ref<DBFSERVER> open_if_there(const rt::Symbol& cls, const Value& order) {
+    auto t = rt::ref_cast<DBFSERVER>(
+        rt::try_create(cls, {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
     rt::send(*t, DBFSERVER::Msg::OPEN(), {order});
     if (!t->used()) return {};
@@ -314,7 +350,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     auto count = [&] { return rows ? rows->last_rec() : static_cast<int>(texts.size()); };
 
     // Walks one table back from the end of the product's keys.
-    auto walk = [&](const char* cls, const char* order, const char* source, bool by_party) {
+    auto walk = [&](const rt::Symbol& cls, const char* order, const char* source, bool by_party) {
         auto t = open_if_there(cls, Value(order));
         if (!t) return;
         const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
@@ -348,11 +384,11 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         t->CLOSE();
     };
     if (!any_party) {
-        walk("STOCK", "St_St", "ST", true);
-        if (count() < 3) walk("STHIST", "StL_St", "HI", true);
+        walk(::names::tables_kn_stock::cls::STOCK(), "St_St", "ST", true);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), "StL_St", "HI", true);
     } else {
-        walk("STOCK", "ST_DT", "ST", false);
-        if (count() < 3) walk("STHIST", "StL_DT", "HI", false);
+        walk(::names::tables_kn_stock::cls::STOCK(), "ST_DT", "ST", false);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), "StL_DT", "HI", false);
     }
     for (auto* t : {&product, &customers, &suppliers}) tables::close_table(*t);
     return rows ? rt::Array() : texts;
@@ -376,30 +412,30 @@ std::string transaction_text(rt::Args a) {
     DBFSERVER& t = source_of(k, a);
     const Names& n = names_of(k);
     std::string line = kind_text(k, t);
-    line += pic(field(t, n.seqno), "999999") + " ";
-    line += DTWORDS(field(t, n.date)).substr(0, 7);
+    line += pic(field(t, n.seqno()), "999999") + " ";
+    line += DTWORDS(field(t, n.date())).substr(0, 7);
     if (rt::alltrim(rt::string_or_text(arg(a, 4))).empty()) line += " " + rt::padr(rt::string_or_text(arg(a, 5)), 20);
     line += " ";
-    line += rt::padr(rt::string_or_text(field(t, n.bhno)), std::max(tables::bhno_width() - 1, 0));
+    line += rt::padr(rt::string_or_text(field(t, n.bhno())), std::max(tables::bhno_width() - 1, 0));
     if (is_note(k))
-        line += pic(field(t, n.qty), "99999") + std::string(5, ' ');
+        line += pic(field(t, n.qty()), "99999") + std::string(5, ' ');
     else
-        line +=
-            GETPRNQTYREP(field(t, n.qty), field(t, n.free), field(t, n.repl), Value(5), Value(5), Value(0), Value(""));
-    line += pic(field(t, n.rate), "999999.99");
+        line += GETPRNQTYREP(field(t, n.qty()), field(t, n.free()), field(t, n.repl()), Value(5), Value(5), Value(0),
+                             Value(""));
+    line += pic(field(t, n.rate()), "999999.99");
     line += pic(Value(tables::num(arg(a, 7))), "9999999.99");
-    line += pic(field(t, n.disc), "999.99");
+    line += pic(field(t, n.disc()), "999.99");
     line += disc_type(k, t);
-    if (!is_note(k)) line += pic(field(t, n.netdisc), "999.9999");
+    if (!is_note(k)) line += pic(field(t, n.netdisc()), "999.9999");
     line = rt::padr(line, 79);
-    const int32_t day = rt::date_or_zero(field(t, n.date));
+    const int32_t day = rt::date_or_zero(field(t, n.date()));
     line += day ? rt::dtos(day) : std::string(8, ' ');
     if (k == Kind::Packing)
         line += "K";
     else if (is_note(k))
-        line += rt::string_or_empty(field(t, "CDSERIES"));
+        line += rt::string_or_empty(field(t, CRDRDTL::Fld::CDSERIES()));
     else
-        line += rt::string_or_empty(field(t, "STSR"));
+        line += rt::string_or_empty(field(t, STOCK::Fld::STSR()));
     return line;
 }
 
@@ -413,10 +449,10 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     }
     DBFSERVER& t = source_of(k, a);
     const Names& n = names_of(k);
-    const double box = tables::num(field(t, n.box));
+    const double box = tables::num(field(t, n.box()));
     const bool as_stored = sales_in_box();
-    auto per_box = [&](const char* name) {
-        const double v = tables::num(field(t, name));
+    auto per_box = [&](Name name) {
+        const double v = tables::num(field(t, name()));
         return Value(as_stored ? v : v / std::max(box, 1.0));
     };
     std::string letter;
@@ -425,37 +461,37 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     else if (is_note(k))
         letter = note_letter(arg(a, 9), t);
     else
-        letter = rt::string_or_empty(field(t, "STSR"));
-    const Value disc = field(t, n.disc);
+        letter = rt::string_or_empty(field(t, STOCK::Fld::STSR()));
+    const Value disc = field(t, n.disc());
     const std::string disc_txt = pic(disc, "999.99") + disc_type(k, t);
     const Value zero(0);
     rt::send(arg(a, 1), trade::STSERVER::Msg::UPDATEDATA(),
              {Value(true),
               Value(letter),
-              field(t, n.seqno),
-              field(t, n.date),
+              field(t, n.seqno()),
+              field(t, n.date()),
               Value(kind_text(k, t)),
               arg(a, 4),
               Value(rt::string_or_text(arg(a, 5)) + "  " + rt::string_or_text(arg(a, 6))),
-              field(t, n.bhno),
-              field(t, n.qty),
-              is_note(k) ? zero : field(t, n.free),
-              is_note(k) ? zero : field(t, n.repl),
+              field(t, n.bhno()),
+              field(t, n.qty()),
+              is_note(k) ? zero : field(t, n.free()),
+              is_note(k) ? zero : field(t, n.repl()),
               per_box(n.rate),
               arg(a, 7),
               Value(disc_txt),
-              field(t, n.netdisc),
+              field(t, n.netdisc()),
               arg(a, 8),
               arg(a, 10),
               arg(a, 11),
-              field(t, n.box),
-              field(t, n.tax),
+              field(t, n.box()),
+              field(t, n.tax()),
               per_box(n.mrp),
-              field(t, n.sdisc),
-              field(t, n.lot),
-              field(t, n.series),
-              field(t, n.seqno),
-              field(t, n.date)});
+              field(t, n.sdisc()),
+              field(t, n.lot()),
+              field(t, n.series()),
+              field(t, n.seqno()),
+              field(t, n.date())});
     return true;
 }
 
