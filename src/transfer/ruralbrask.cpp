@@ -13,11 +13,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
@@ -38,12 +41,12 @@ rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const char* order, const Value& file
     return vrq::checked_source(cls, order, file);
 }
 
-double rb_num(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+double rb_num(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0;
 }
-int32_t rb_day(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+int32_t rb_day(DBFSERVER& t, const rt::Symbol& f) {
+    Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -176,9 +179,9 @@ bool RuralExport::export_brask() {
                           to_text = rural_fitted(p.to_text, 10);
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        auto walk = [&](const char* file, const char* order, const char* key_order, const char* date_f,
-                        const char* series_f, const char* number_f, const char* party_f, const char* letter,
-                        bool sales) {
+        auto walk = [&](const char* file, const char* order, const char* key_order, const rt::Symbol& date_f,
+                        const rt::Symbol& series_f, const rt::Symbol& number_f, const rt::Symbol& party_f,
+                        const char* letter, bool sales) {
             const std::string name = DEFAULTDIR(Value(file));
             if (!os::is_file(name)) return;
             auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
@@ -187,12 +190,11 @@ bool RuralExport::export_brask() {
                 return;
             }
             transfer::SourceRow head(*headers);
-            const FieldRef h_series = head.field(rt::Symbol(series_f)), h_number = head.field(rt::Symbol(number_f)),
-                           h_date = head.field(rt::Symbol(date_f)), h_party = head.field(rt::Symbol(party_f));
-            const rt::Symbol series_sym(series_f), number_sym(number_f);
+            const FieldRef h_series = head.field(series_f), h_number = head.field(number_f),
+                           h_date = head.field(date_f), h_party = head.field(party_f);
             TwinDates twins(
                 names::core::cls::DBFSERVER(), Value(name), key_order, *headers,
-                [&](DBFSERVER& t) { return tables::field_text(t, series_sym) + rb_key6(t.get(number_sym)); },
+                [&](DBFSERVER& t) { return tables::field_text(t, series_f) + rb_key6(t.get(number_f)); },
                 [&](DBFSERVER& t) { return rb_day(t, date_f); });
             TakenLines taken;  // stock lines already written (a number and date met twice)
             headers->seek(Value(rt::dtos(from)), true);
@@ -237,7 +239,7 @@ bool RuralExport::export_brask() {
                     if (b == expiries.end()) {
                         batch->seek(Value(pm->first + rt::padl(rt::alltrim(std::string(line.text(l_batch))), bh_width)),
                                     false);
-                        const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
+                        const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, BATCH::Fld::BHEXPIRY());
                         b = expiries
                                 .emplace(batch_id,
                                          Batch{rural_fitted(no_commas(line.value(l_batch)), batch_width),
@@ -254,11 +256,12 @@ bool RuralExport::export_brask() {
                         if (t == taxes.end()) {
                             taxtype->seek(line.value(l_tax), false);
                             t = taxes
-                                    .emplace(std::string(tax_code),
-                                             std::pair{!taxtype->eof(),
-                                                       taxtype->eof() ? 0.0
-                                                                      : rb_num(*taxtype, "TXRSTRATE") +
-                                                                            rb_num(*taxtype, "TXABTRATE")})
+                                    .emplace(
+                                        std::string(tax_code),
+                                        std::pair{!taxtype->eof(),
+                                                  taxtype->eof() ? 0.0
+                                                                 : rb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) +
+                                                                       rb_num(*taxtype, TAXTYPE::Fld::TXABTRATE())})
                                     .first;
                         }
                         if (t->second.first) tax = units * rate * t->second.second / 100;
@@ -286,8 +289,10 @@ bool RuralExport::export_brask() {
             }
             headers->CLOSE();
         };
-        walk("C_INVHDR.DBF", "SI_DT", "SI_NO", "SIDATE", "SISSR", "SISEQNO", "CUCD", "I", true);
-        walk("C_PIHDR.DBF", "PH_DT", "PH_NO", "PHDATE", "PHSSR", "PHSEQNO", "SUPCD", "P", false);
+        using SI = C_INVHDR::Fld;
+        using PH = C_PIHDR::Fld;
+        walk("C_INVHDR.DBF", "SI_DT", "SI_NO", SI::SIDATE(), SI::SISSR(), SI::SISEQNO(), SI::CUCD(), "I", true);
+        walk("C_PIHDR.DBF", "PH_DT", "PH_NO", PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(), PH::SUPCD(), "P", false);
         f.finish();
         written = written && f.ok();
     }
