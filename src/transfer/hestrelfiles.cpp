@@ -23,17 +23,21 @@
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -154,15 +158,15 @@ private:
 };
 
 struct InvoiceKind {
-    const char* header;
+    const rt::Symbol& (*header)();
     const char* order;
     const char* letter;
     const rt::Symbol& (*caption)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }
@@ -228,13 +232,13 @@ bool HestrelExport::export_transaction() {
     std::string nothing;  // what a period without sales says
     long found = 0;
     try {
-        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_CD");
-        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
-        rt::Ref<DBFSERVER> locality = vrq::source("LOCALITY", "LOC_NM");
-        rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
-        rt::Ref<DBFSERVER> porder = vrq::source("PORDER", "PO_CU");
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), "LOC_NM");
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), "SN_NM");
+        rt::Ref<DBFSERVER> porder = vrq::source(::names::tables_kn_documents::cls::PORDER(), "PO_CU");
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
 
@@ -246,7 +250,7 @@ bool HestrelExport::export_transaction() {
         std::map<std::string, Value> rates;
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
-            rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
+            rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             header->seek(Value(from_key), true);
@@ -504,10 +508,10 @@ bool HestrelExport::export_master_data() {
     long found = 0;
     ProgressSteps progress(3);
     try {
-        rt::Ref<DBFSERVER> spmas = vrq::source("SPMAS", "SP_CD");
-        rt::Ref<DBFSERVER> locality = vrq::source("LOCALITY", "LOC_NM");
-        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
-        rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
+        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), "SP_CD");
+        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), "LOC_NM");
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), "SN_NM");
         const std::string stockist = hestrel::stockist_field(stockist_code());
         auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
         using CU = CUSTOMER::Fld;

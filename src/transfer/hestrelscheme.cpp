@@ -14,14 +14,18 @@
 #include "platform/runtime/text.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
@@ -117,15 +121,15 @@ DashDate hsc_dash_date(const Value& v) {
 }
 
 struct SchemeKind {
-    const char* header;
+    const rt::Symbol& (*header)();
     const char* order;
     const char* letter;
     const rt::Symbol& (*caption)();
 };
 constexpr SchemeKind kSchemeKinds[] = {
-    {"CMHDR", "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace hestrelscheme_detail
@@ -146,11 +150,11 @@ bool HestrelExport::export_scheme() {
     try {
         if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
-        rt::Ref<DBFSERVER> stock = vrq::source("STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> scheme_t = vrq::source("SCHMAS", "SM_SI");
-        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
-        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
+        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> scheme_t = vrq::source(::names::tables_kn_masters::cls::SCHMAS(), "SM_SI");
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
         auto* scheme = dynamic_cast<SCHMAS*>(scheme_t.get());
         auto* lines = dynamic_cast<STOCK*>(stock.get());
         auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
@@ -193,7 +197,7 @@ bool HestrelExport::export_scheme() {
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
-            rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
+            rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             header->seek(Value(from_key), true);

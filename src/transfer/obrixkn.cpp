@@ -20,6 +20,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -27,6 +28,8 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
@@ -94,14 +97,14 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
     const std::string stock_in = "PpIU" + repl_recd + returns_set;
     ProgressSteps progress(7);
     try {
-        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_DT");
-        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_GP");
-        rt::Ref<DBFSERVER> group = vrq::source("GROUP", "GP_CD");
-        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
-        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> supplier = vrq::source("SUPPLIER", "SU_CD");
-        rt::Ref<DBFSERVER> notes_in = vrq::source("CRDRDTL", "CD_DT");
-        rt::Ref<DBFSERVER> notes_out = vrq::source("CR2DTL", "CD2_DT");
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_DT");
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_GP");
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), "GP_CD");
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> supplier = vrq::source(::names::tables_common::cls::SUPPLIER(), "SU_CD");
+        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_DT");
+        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_DT");
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
         progress.step(1, "Please Wait", "Genrating Data...");
@@ -246,9 +249,10 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             transfer::walk_ended(product_walk, *product);
         }
         long serial = 0;
-        const std::pair<const char*, const char*> docs[] = {{"PIHDR", "PI_DT"}, {"TIHDR", "TI_DT"}};
+        const std::pair<rt::Symbol, const char*> docs[] = {{::names::tables_kn_documents::cls::PIHDR(), "PI_DT"},
+                                                           {::names::tables_kn_documents::cls::TIHDR(), "TI_DT"}};
         for (const auto& [cls, order] : docs) {
-            const std::string letter = std::string(cls) == "PIHDR" ? "P" : "I";
+            const std::string letter = cls == ::names::tables_kn_documents::cls::PIHDR() ? "P" : "I";
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
             h->seek(Value(from_key), true);
             core::Walk h_walk(*h, false);

@@ -14,6 +14,7 @@
 #include "platform/runtime/text.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -21,10 +22,12 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
@@ -78,15 +81,15 @@ bool RuralExport::export_kn() {
         }
     };
     try {
-        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
-        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_CD");
-        rt::Ref<DBFSERVER> group = vrq::source("GROUP", "GP_CD");
-        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
-        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> purmas_t = vrq::source("PURMAS", "PM_NM");
-        rt::Ref<DBFSERVER> notes_in = vrq::source("CRDRDTL", "CD_NO");
-        rt::Ref<DBFSERVER> notes_out = vrq::source("CR2DTL", "CD2_NO");
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), "GP_CD");
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> purmas_t = vrq::source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
+        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_NO");
+        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_NO");
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         auto* purmas = dynamic_cast<PURMAS*>(purmas_t.get());
         if (!stock || !purmas) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
@@ -367,7 +370,7 @@ bool RuralExport::export_kn() {
             };
             const std::string from_key = rt::dtos(from);
             struct Kind {
-                const char* header;
+                rt::Symbol header;
                 const char* order;
                 const char* letter;
             };
@@ -378,8 +381,10 @@ bool RuralExport::export_kn() {
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
             const rt::Symbol sale_date("SIDATE");
-            for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
-                                  Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), "CM_DT", "C"},
+                                  Kind{::names::tables_kn_documents::cls::SIHDR(), "SI_DT", "S"},
+                                  Kind{::names::tables_kn_documents::cls::SI2HDR(), "S2_DT", "A"},
+                                  Kind{::names::tables_kn_documents::cls::TOHDR(), "TO_DT", "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 // The header's fields found once and read in place.
                 SourceRow head(*h);
@@ -441,7 +446,8 @@ bool RuralExport::export_kn() {
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             // (The run changes no tax type.)
             if (purchase_tax) purchase_tax->keep_tax_rows();
-            for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), "PI_DT", "P"},
+                                  Kind{::names::tables_kn_documents::cls::TIHDR(), "TI_DT", "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 SourceRow head(*h);
                 const FieldRef h_date = head.field(PIHDR::Fld::PIDATE()), h_no = head.field(PIHDR::Fld::PISEQNO()),

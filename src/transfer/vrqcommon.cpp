@@ -29,12 +29,14 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -51,16 +53,16 @@ namespace {
 
 struct FileKind {
     const char* letter;
-    const char* cls;
+    rt::Symbol cls;
     rt::Symbol code_field;  // the stockist code, "9999" in the closing row
 };
 
 std::span<const FileKind> files_of(bool sales) {
-    static const FileKind sales_files[] = {{"S", "VRQSST", VRQSST::Fld::STK_CODE()},
-                                           {"P", "VRQSPD", VRQSPD::Fld::STK_CODE()},
-                                           {"C", "VRQSCU", VRQSCU::Fld::STK_CODE()}};
-    static const FileKind purchase_files[] = {{"T", "VRQPST", VRQPST::Fld::STKCODE()},
-                                              {"D", "VRQPPD", VRQPPD::Fld::STKCODE()}};
+    static const FileKind sales_files[] = {{"S", ::names::transfer::cls::VRQSST(), VRQSST::Fld::STK_CODE()},
+                                           {"P", ::names::transfer::cls::VRQSPD(), VRQSPD::Fld::STK_CODE()},
+                                           {"C", ::names::transfer::cls::VRQSCU(), VRQSCU::Fld::STK_CODE()}};
+    static const FileKind purchase_files[] = {{"T", ::names::transfer::cls::VRQPST(), VRQPST::Fld::STKCODE()},
+                                              {"D", ::names::transfer::cls::VRQPPD(), VRQPPD::Fld::STKCODE()}};
     if (sales) return sales_files;
     return purchase_files;
 }
@@ -123,8 +125,8 @@ std::string aside_name(const std::string& name) { return "~" + name; }
 bool create_files(bool sales, const std::string& suffix, bool aside) {
     for (const FileKind& f : files_of(sales)) {
         const std::string name = aside ? aside_name(f.letter + suffix) : f.letter + suffix;
-        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(f.cls), {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
+            rt::create(f.cls, {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         const std::string folder = t->DBFPATH();
         const std::string file = os::join_path(folder, name);
         const std::string cdx = os::join_path(folder, stem(name) + ".CDX");
@@ -283,12 +285,12 @@ void use_order(DBFSERVER& t, const std::string& name, const char* order) {
     if (!problem.empty()) throw rt::Error::make(rt::EG_OPEN, name, problem);
 }
 
-rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
     // Opened in its natural order, then put in the order asked: a missing
     // order is said once, by the run.
-    rt::Ref<DBFSERVER> t = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value()});
-    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, cls, std::string("Can not Open ") + cls);
-    use_order(*t, cls, order);
+    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(), Value(), Value(), Value()});
+    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, cls.name(), "Can not Open " + cls.name());
+    use_order(*t, cls.name(), order);
     return t;
 }
 
@@ -310,10 +312,9 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const Value
     return nullptr;
 }
 
-rt::Ref<DBFSERVER> output(const char* cls, const std::string& name, bool exclusive) {
-    rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(exclusive ? rt::create(rt::Symbol(cls), {Value(name), Value(false)})
-                                          : rt::create(rt::Symbol(cls), {Value(name)}));
+rt::Ref<DBFSERVER> output(const rt::Symbol& cls, const std::string& name, bool exclusive) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(exclusive ? rt::create(cls, {Value(name), Value(false)})
+                                                             : rt::create(cls, {Value(name)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, name, "Can not Open " + name);
     return t;
 }
@@ -453,8 +454,8 @@ void report_stopped(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
 }
 
-SharedNumbers::SharedNumbers(const char* cls, const std::string& file, const char* order)
-    : headers_(*cls ? source(cls, order) : source_file(file, order)) {}
+SharedNumbers::SharedNumbers(const rt::Symbol& cls, const std::string& file, const char* order)
+    : headers_(cls ? source(cls, order) : source_file(file, order)) {}
 
 void SharedNumbers::close() {
     if (headers_ && headers_->used()) headers_->CLOSE();
@@ -562,9 +563,9 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     using SPD = VRQSPD::Fld;
     using SCU = VRQSCU::Fld;
     using CU = CUSTOMER::Fld;
-    rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix), true);
-    rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix), true);
-    rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
+    rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQSPD(), aside_name("P" + suffix), true);
+    rt::Ref<DBFSERVER> customers = output(::names::transfer::cls::VRQSCU(), aside_name("C" + suffix), true);
+    rt::Ref<DBFSERVER> customer = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
     const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
     const Value state = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE(), Value(""));
     const Value stockist(r.stockist);

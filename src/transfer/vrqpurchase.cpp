@@ -8,14 +8,19 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "transfer/monthpack.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -137,15 +142,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         using ST = STOCK::Fld;
         using CD = CR2DTL::Fld;
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-        rt::Ref<DBFSERVER> trans = output("VRQPST", aside_name("T" + suffix), true);
-        rt::Ref<DBFSERVER> products = output("VRQPPD", aside_name("D" + suffix), true);
-        rt::Ref<DBFSERVER> header = source("PIHDR", "PI_DT");
-        rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> purmas = source("PURMAS", "PM_NM");
-        rt::Ref<DBFSERVER> notes = source("CR2HDR", "CH2_DT");
-        rt::Ref<DBFSERVER> lines = source("CR2DTL", "CD2_NO");
-        rt::Ref<DBFSERVER> account = source("ACCOUNT", "AC_SR");
-        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
+        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQPST(), aside_name("T" + suffix), true);
+        rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQPPD(), aside_name("D" + suffix), true);
+        rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), "PI_DT");
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
+        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), "CH2_DT");
+        rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_NO");
+        rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
         PurchaseRows out(*trans, *products, *product, r.stockist, suffix, writes);
         const std::string from_text = rt::dtos(r.from);
         // The suppliers' names and the purchase methods' excise flags, each
@@ -164,7 +169,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         const Value purchased("P"), returned("R");
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-        SharedNumbers invoices("PIHDR", "", "PI_NO");
+        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", "PI_NO");
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
@@ -218,7 +223,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         purmas->CLOSE();
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
-        SharedNumbers returns("CR2HDR", "", "CH2_NO");
+        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", "CH2_NO");
         transfer::SourceRow ret(*lines);
         const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),

@@ -8,17 +8,21 @@
 #include "settings/sysconst.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.field.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -31,16 +35,16 @@ namespace vrq {
 namespace {
 
 struct InvoiceKind {
-    const char* header;
+    const rt::Symbol& (*header)();
     const char* date_order;
     const char* number_order;
     const char* letter;
     const rt::Symbol& (*caption_setting)();
 };
 constexpr InvoiceKind kKinds[] = {
-    {"CMHDR", "CM_DT", "CM_NO", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {"SIHDR", "SI_DT", "SI_NO", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {"SI2HDR", "S2_DT", "S2_NO", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "CM_NO", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "SI_NO", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "S2_NO", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace
@@ -58,12 +62,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     long rows = 0;
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
-        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
-        rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
-        rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
+        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), "GP_CD");
         const std::vector<std::string> groups = group_codes(r.groups);
         const std::string from_text = rt::dtos(from);
         using ST = STOCK::Fld;
@@ -97,8 +101,8 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         std::string batch_id;
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
-            rt::Ref<DBFSERVER> header = source(kind.header, kind.date_order);
-            SharedNumbers numbers(kind.header, "", kind.number_order);
+            rt::Ref<DBFSERVER> header = source(kind.header(), kind.date_order);
+            SharedNumbers numbers(kind.header(), "", kind.number_order);
             step(3 + static_cast<int>(k), "Please Wait",
                  "Appending Data from " + tables::sys_text(kind.caption_setting()) + "...");
             header->seek(Value(from_text), true);

@@ -7,6 +7,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
@@ -15,6 +16,8 @@
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -52,12 +55,12 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
-        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> stock = source("C_STOCK", "ST_NO");
-        rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
-        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
-        rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
+        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
+        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), "GP_CD");
         using ST = C_STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
@@ -91,7 +94,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             rt::Ref<DBFSERVER> header = source_file(invoices, "");
             const bool by_date = order_problem(*header, invoices, "SI_DT").empty();
             if (!by_date) header->lib_setorder(Value(0));
-            SharedNumbers numbers("", invoices, "SI_NO");
+            SharedNumbers numbers(rt::Symbol(), invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
             for (const long record : records_by_date(*header, C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;

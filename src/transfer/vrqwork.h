@@ -26,7 +26,7 @@ namespace vrq {
 // A source table of the class in the order; an rt::Error naming the table
 // when it cannot be opened (missing, damaged or held exclusively) or the
 // order cannot be trusted (use_order).
-rt::Ref<DBFSERVER> source(const char* cls, const char* order);
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order);
 // A plain table on a file of the default folder, in the order (none: ""),
 // stopping the run as source() does.
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order);
@@ -46,7 +46,7 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::V
 // be): shared, or held by this run alone (`exclusive`; the run's claim keeps
 // other stations from its files), its rows then added without a lock each
 // and committed when it closes.
-rt::Ref<DBFSERVER> output(const char* cls, const std::string& name, bool exclusive = false);
+rt::Ref<DBFSERVER> output(const rt::Symbol& cls, const std::string& name, bool exclusive = false);
 
 // A file of a period that a run writes: its name, and the field of its
 // stockist code, "9999" in its closing row (none: a file without a closing
@@ -201,10 +201,10 @@ bool go_to_record(DBFSERVER& t, long record);
 class SharedNumbers {
 public:
     // A second server on the header table in its number order (a plain
-    // table on `file` when `cls` is empty). A table that cannot be opened
+    // table on `file` when `cls` is the null symbol). A table that cannot be opened
     // in that order stops the run (source()): without it documents that
     // share a number could not be told apart.
-    SharedNumbers(const char* cls, const std::string& file, const char* order);
+    SharedNumbers(const rt::Symbol& cls, const std::string& file, const char* order);
     // Enters the header of `key` (as the number order writes it) dated
     // `day`: FALSE when a header of that number and date was read already
     // (skip it). `same` tells whether the current row of the number order is
