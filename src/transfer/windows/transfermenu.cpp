@@ -1,6 +1,7 @@
 #include "transfer/windows/transfermenu.h"
 
 #include "platform/runtime/convert.h"
+#include "transfer/windows/names.cls.h"
 #include "transfer/windows/names.upper.h"
 #include "ui/framework/menudecl.h"
 #include "util/context.h"
@@ -214,11 +215,11 @@ rt::Value init_with_package(T& m, rt::Args a) {
 }
 
 template <class T>
-const rt::Class& define(const char* name, const rt::Class& base) {
+const rt::Class& define(const rt::Symbol& name, const rt::Class& base) {
     using namespace transfermenu_decl;
     for (const ui::MenuDecl& m : kMenus)
-        if (rt::Symbol(m.cls) == rt::Symbol(name)) ui::register_menu_layout(m);
-    rt::ClassDef<T> def(name, base);
+        if (rt::Symbol(m.cls) == name) ui::register_menu_layout(m);
+    rt::ClassDef<T> def(name.name(), base);
     def.creatable();
     def.declared();
     return def.build();
@@ -231,17 +232,17 @@ rt::Value VRQPURCHASEMAINMENUSEP::INIT(rt::Args a) { return init_with_package(*t
 rt::Value VRQMRPPTRMAINMENUSEP::INIT(rt::Args a) { return init_with_package(*this, a); }
 
 // clang-format off
-const rt::Class& VRQEMPTYMENUSEP::static_class() { static const rt::Class& c = define<VRQEMPTYMENUSEP>("VRQEMPTYMENUSEP", gui::MENU::static_class()); return c; }
-const rt::Class& VRQEMPTYMENUBRASKSEP::static_class() { static const rt::Class& c = define<VRQEMPTYMENUBRASKSEP>("VRQEMPTYMENUBRASKSEP", gui::MENU::static_class()); return c; }
-const rt::Class& VRQRETAILMENU::static_class() { static const rt::Class& c = define<VRQRETAILMENU>("VRQRETAILMENU", gui::MENU::static_class()); return c; }
-const rt::Class& SALEMAINMENUSEP::static_class() { static const rt::Class& c = define<SALEMAINMENUSEP>("SALEMAINMENUSEP", gui::MENU::static_class()); return c; }
-const rt::Class& PURCHASEMAINMENUSEP::static_class() { static const rt::Class& c = define<PURCHASEMAINMENUSEP>("PURCHASEMAINMENUSEP", gui::MENU::static_class()); return c; }
-const rt::Class& MRPPTRMAINMENUSEP::static_class() { static const rt::Class& c = define<MRPPTRMAINMENUSEP>("MRPPTRMAINMENUSEP", gui::MENU::static_class()); return c; }
-const rt::Class& MRPPTRBRASKMAINMENUSEP::static_class() { static const rt::Class& c = define<MRPPTRBRASKMAINMENUSEP>("MRPPTRBRASKMAINMENUSEP", gui::MENU::static_class()); return c; }
-const rt::Class& VRQSALEMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQSALEMAINMENUSEP>("VRQSALEMAINMENUSEP", SALEMAINMENUSEP::static_class()); return c; }
-const rt::Class& VRQPURCHASEMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQPURCHASEMAINMENUSEP>("VRQPURCHASEMAINMENUSEP", PURCHASEMAINMENUSEP::static_class()); return c; }
-const rt::Class& VRQMRPPTRMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQMRPPTRMAINMENUSEP>("VRQMRPPTRMAINMENUSEP", MRPPTRMAINMENUSEP::static_class()); return c; }
-const rt::Class& VRQMRPPTRBRASKMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQMRPPTRBRASKMAINMENUSEP>("VRQMRPPTRBRASKMAINMENUSEP", MRPPTRBRASKMAINMENUSEP::static_class()); return c; }
+const rt::Class& VRQEMPTYMENUSEP::static_class() { static const rt::Class& c = define<VRQEMPTYMENUSEP>(names::transfer_windows::cls::VRQEMPTYMENUSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& VRQEMPTYMENUBRASKSEP::static_class() { static const rt::Class& c = define<VRQEMPTYMENUBRASKSEP>(names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& VRQRETAILMENU::static_class() { static const rt::Class& c = define<VRQRETAILMENU>(names::transfer_windows::cls::VRQRETAILMENU(), gui::MENU::static_class()); return c; }
+const rt::Class& SALEMAINMENUSEP::static_class() { static const rt::Class& c = define<SALEMAINMENUSEP>(names::transfer_windows::cls::SALEMAINMENUSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& PURCHASEMAINMENUSEP::static_class() { static const rt::Class& c = define<PURCHASEMAINMENUSEP>(names::transfer_windows::cls::PURCHASEMAINMENUSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& MRPPTRMAINMENUSEP::static_class() { static const rt::Class& c = define<MRPPTRMAINMENUSEP>(names::transfer_windows::cls::MRPPTRMAINMENUSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& MRPPTRBRASKMAINMENUSEP::static_class() { static const rt::Class& c = define<MRPPTRBRASKMAINMENUSEP>(names::transfer_windows::cls::MRPPTRBRASKMAINMENUSEP(), gui::MENU::static_class()); return c; }
+const rt::Class& VRQSALEMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQSALEMAINMENUSEP>(names::transfer_windows::cls::VRQSALEMAINMENUSEP(), SALEMAINMENUSEP::static_class()); return c; }
+const rt::Class& VRQPURCHASEMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQPURCHASEMAINMENUSEP>(names::transfer_windows::cls::VRQPURCHASEMAINMENUSEP(), PURCHASEMAINMENUSEP::static_class()); return c; }
+const rt::Class& VRQMRPPTRMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQMRPPTRMAINMENUSEP>(names::transfer_windows::cls::VRQMRPPTRMAINMENUSEP(), MRPPTRMAINMENUSEP::static_class()); return c; }
+const rt::Class& VRQMRPPTRBRASKMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQMRPPTRBRASKMAINMENUSEP>(names::transfer_windows::cls::VRQMRPPTRBRASKMAINMENUSEP(), MRPPTRBRASKMAINMENUSEP::static_class()); return c; }
 // clang-format on
 
 }  // namespace transfer
