@@ -30,6 +30,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
@@ -239,17 +240,15 @@ private:
 // not have is left out (its documents are listed as missing).
 class Headers {
 public:
-    Header* get(const char* cls, const char* order) {
-        // (The kinds name their tables by the same texts: most are found by
-        // the text's place, the one of the line before first.)
+    Header* get(const rt::Symbol& cls, const char* order) {
+        // (The kinds name their tables by the same constants, so most are
+        // found at once: the one of the line before first.)
         if (cls == last_name_) return last_;
         for (auto& [name, h] : open_)
             if (name == cls) return hit(cls, h);
-        for (auto& [name, h] : open_)
-            if (std::strcmp(name, cls) == 0) return hit(cls, h);
         std::string file;
         Header h;
-        h.t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+        h.t = tables::open_as_it_stands(cls, order, file);
         if (h.t) {
             h.date = invoice_field(*h.t, "DATE");
             h.loc = invoice_field(*h.t, "LOCCODE");
@@ -263,11 +262,11 @@ public:
     }
 
 private:
-    std::deque<std::pair<const char*, Header>> open_;
-    const char* last_name_ = nullptr;
+    std::deque<std::pair<rt::Symbol, Header>> open_;
+    rt::Symbol last_name_;
     Header* last_ = nullptr;
 
-    Header* hit(const char* name, Header& h) {
+    Header* hit(const rt::Symbol& name, Header& h) {
         last_name_ = name;
         last_ = h.t ? &h : nullptr;
         return last_;
@@ -278,23 +277,23 @@ enum class Rule { invoice, purchase, replacement, party_slip, party_challan, non
 
 struct Kind {
     Rule rule;
-    const char* table = nullptr;
+    rt::Symbol table;
     const char* order = nullptr;
 };
 
 Kind kind_by_letters(std::string_view sr) {
     auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
-    if (in("Ccw")) return {Rule::invoice, "CMHDR", "CM_NO"};
-    if (in("Ssd")) return {Rule::invoice, "SIHDR", "SI_NO"};
-    if (in("Aab")) return {Rule::invoice, "SI2HDR", "S2_NO"};
-    if (in("Ouv")) return {Rule::invoice, "TOHDR", "TO_NO"};
-    if (in("Pet")) return {Rule::purchase, "PIHDR", "PI_NO"};
-    if (in("Iij")) return {Rule::purchase, "TIHDR", "TI_NO"};
+    if (in("Ccw")) return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), "CM_NO"};
+    if (in("Ssd")) return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), "SI_NO"};
+    if (in("Aab")) return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), "S2_NO"};
+    if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), "TO_NO"};
+    if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), "PI_NO"};
+    if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), "TI_NO"};
     if (in("rM")) return {Rule::replacement};
-    if (sr == "K") return {Rule::party_slip, "PKHDR", "PH_NO"};
-    if (sr == "p") return {Rule::party_challan, "CHLNHDR", "LH_NO"};
+    if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), "PH_NO"};
+    if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), "LH_NO"};
     if (in("omTERNGX")) return {Rule::none};
-    return {Rule::adjustment, "ADJHDR", "Ad_no"};
+    return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), "Ad_no"};
 }
 
 // The same, a kind of one letter looked up in a table made once.
@@ -320,10 +319,10 @@ void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, Head
 
 // The invoice table of a note's adjusted-invoice kind letter.
 Kind invoice_of(std::string_view letter) {
-    if (letter == "C") return {Rule::invoice, "CMHDR", "CM_NO"};
-    if (letter == "S") return {Rule::invoice, "SIHDR", "SI_NO"};
-    if (letter == "A") return {Rule::invoice, "SI2HDR", "S2_NO"};
-    if (letter == "O") return {Rule::invoice, "TOHDR", "TO_NO"};
+    if (letter == "C") return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), "CM_NO"};
+    if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), "SI_NO"};
+    if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), "S2_NO"};
+    if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), "TO_NO"};
     return {Rule::none};
 }
 
@@ -457,7 +456,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 }
                 case Rule::replacement: {
                     const std::string letter = sr == "r" ? "o" : "m";
-                    Header* note_header = headers.get("CRDRHDR", "CH_NO");
+                    Header* note_header = headers.get(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
                     if (!note_header || !note_header->seek(key_of(letter))) {
                         listed(sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note");
                         continue;
@@ -473,7 +472,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         }
                         break;
                     }
-                    Header* note_lines = headers.get("CRDRDTL", "CD_NO");
+                    Header* note_lines = headers.get(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO");
                     if (!note_lines || !note_lines->seek(letter + text(*notes, CR2HDR::Fld::CHSSR()) +
                                                          tables::six_digits(notes->get(CR2HDR::Fld::CHSEQNO()))))
                         continue;
