@@ -203,8 +203,7 @@ const QxColumn kColumns[] = {
     {"PR", "01", false, "PTP", "Y", "B", "BillAmt", 10},
 };
 
-void run_seed(const char* function) {
-    rt::Symbol f(function);
+void run_seed(const rt::Symbol& f) {
     if (rt::is_function(f)) rt::call_function(f, {});
 }
 
@@ -253,13 +252,13 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     rt::Ref<DBFSERVER> categories = open_table(names::tables_qx_masters::cls::C_PATCAT());
 
     // The seeds of the other areas.
-    run_seed("UPDATESERIESLOCATION");
+    run_seed(::names::admin::fn::UPDATESERIESLOCATION());
     admin::CREATEPDCATAGORY();
     seed::CREATSCHEDULE();
     seed::UPDGENMASTER();
     seed::UPDBRANDMAS();
     seed::UPDATEFROMBRAND();
-    run_seed("UPDATEQUERYDATA");
+    run_seed(::names::admin::fn::UPDATEQUERYDATA());
 
     if (accounts) {
         accounts->SETORDER(Value("AC_SR"), Value());
