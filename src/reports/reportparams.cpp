@@ -43,39 +43,39 @@ struct Inclusion {
     const rt::Symbol& (*field)();
     const char* caption;
     const char* help;
-    const char* global;
+    const rt::Symbol& (*global)();
 };
 
 const Inclusion kInclusions[] = {
     {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, TBWINREPORT::Msg::LINCLCHLNQTY, "Include Challan Qty",
-     "Report Parameters, Include Challan", "INCLCHLNQTY"},
+     "Report Parameters, Include Challan", GLOBALCONSTCLASS::Msg::INCLCHLNQTY},
     {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, TBWINREPORT::Msg::LINCLFREEQTY, "Include Free Qty",
-     "Report Parameters, Include Free", "INCLFREEQTY"},
+     "Report Parameters, Include Free", GLOBALCONSTCLASS::Msg::INCLFREEQTY},
     {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, TBWINREPORT::Msg::LINCLRPLQTY, "Include Repl Qty",
-     "Report Parameters, Include repl", "INCLRPLQTY"},
+     "Report Parameters, Include repl", GLOBALCONSTCLASS::Msg::INCLRPLQTY},
     {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.",
-     "Report Parameters, Add Tax", "ADDTAX"},
+     "Report Parameters, Add Tax", GLOBALCONSTCLASS::Msg::ADDTAX},
     {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, TBWINREPORT::Msg::LADDABT, "Add Abt.",
-     "Report Parameters, Add Abatement", "ADDABT"},
+     "Report Parameters, Add Abatement", GLOBALCONSTCLASS::Msg::ADDABT},
     {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, TBWINREPORT::Msg::LLESSRETURN, "Less Return",
-     "Report Parameters, Less Return", "LESSRTN"},
+     "Report Parameters, Less Return", GLOBALCONSTCLASS::Msg::LESSRTN},
     {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, TBWINREPORT::Msg::LLESSEXPBRK, "Less Exp.Brk",
-     "Report Parameters, Less Exp.Brk", "LESSEXPBRK"},
+     "Report Parameters, Less Exp.Brk", GLOBALCONSTCLASS::Msg::LESSEXPBRK},
     {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, TBWINREPORT::Msg::LLESSDISC, "Less Discount",
-     "Report Parameters, Less Discount", "LESSDISC"},
+     "Report Parameters, Less Discount", GLOBALCONSTCLASS::Msg::LESSDISC},
     {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, TBWINREPORT::Msg::LPRINTZEROQTY,
-     "Print Zero Qty Product", "Report Parameters, Print Zero Qty Product", "PRINTZEROQTY"},
+     "Print Zero Qty Product", "Report Parameters, Print Zero Qty Product", GLOBALCONSTCLASS::Msg::PRINTZEROQTY},
     {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, TBWINREPORT::Msg::LPRINTFREEQTY, "Print Free Qty",
-     "Report Parameters, Print Free Qty", "PRINTFREEQTY"},
+     "Report Parameters, Print Free Qty", GLOBALCONSTCLASS::Msg::PRINTFREEQTY},
     {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, TBWINREPORT::Msg::LPRINTREPLQTY, "Print Repl. Qty",
-     "Report Parameters, Print rpl Qty", "PRINTREPLQTY"},
+     "Report Parameters, Print rpl Qty", GLOBALCONSTCLASS::Msg::PRINTREPLQTY},
     {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, TBWINREPORT::Msg::LNILTRANPROD, "Nil Tran. Product.",
-     "Report Parameters, Nil Transaction Product", "NILTRANPROD"},
+     "Report Parameters, Nil Transaction Product", GLOBALCONSTCLASS::Msg::NILTRANPROD},
 };
 
 Value param_sym(const rt::Symbol& name) { return Value(name); }
 
-Value param_global_flag(const char* name) { return Value(core::flag(GOGLOBALCONST, rt::Symbol(name))); }
+Value param_global_flag(const rt::Symbol& name) { return Value(core::flag(GOGLOBALCONST, name)); }
 
 // One row through the window's ADDPARAM: row, column, caption, caption
 // width, name, width, value, field spec, kind, items, extra lines, position,
@@ -242,7 +242,7 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
                               .caption_width = 15,
                               .name = i.field(),
                               .width = 1,
-                              .value = param_global_flag(i.global),
+                              .value = param_global_flag(i.global()),
                               .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
                               .kind = core::ParamKind::CheckBox,
                               .help = i.help});
@@ -374,7 +374,7 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
         const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(i.field())});
-        if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global));
+        if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global()));
     }
     return Value(true);
 }
