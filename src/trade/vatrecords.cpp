@@ -13,8 +13,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
@@ -22,12 +24,15 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
 #include "trade/names.field.h"
 #include "trade/taxsysitem.h"
@@ -57,7 +62,7 @@ double vr_round(double x) { return tables::accounts::round2(x); }
 bool listed(const std::string& code) { return std::string(kListedCodes).find(code.substr(0, 3)) != std::string::npos; }
 
 // A source table, null when it is not there.
-rt::Ref<DBFSERVER> source(const char* cls, const char* order, const Value& file = Value()) {
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order, const Value& file = Value()) {
     const Value t = trade::vat_source(cls, order, file);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
@@ -183,15 +188,15 @@ struct SaleTables {
     rt::Ref<DBFSERVER> headers, patients, stock, taxes, batches;
     std::vector<std::string> missing;
 
-    SaleTables(const char* header_cls, const char* header_order) {
+    SaleTables(const rt::Symbol& header_cls, const char* header_order) {
         headers = source(header_cls, header_order);
-        patients = source("C_PATMST", "PT_CD");
-        stock = source("C_STOCK", "St_no");
-        taxes = source("TAXTYPE", "TX_NO");
-        batches = source("BATCH", "BH_PB");
-        if (!headers) missing.push_back(header_cls);
-        if (!stock) missing.push_back("C_STOCK");
-        if (!taxes) missing.push_back("TAXTYPE");
+        patients = source(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+        stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+        taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
+        batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+        if (!headers) missing.push_back(header_cls.name());
+        if (!stock) missing.push_back(names::tables_second_edition_stock::cls::C_STOCK().name());
+        if (!taxes) missing.push_back(names::tables_common::cls::TAXTYPE().name());
     }
     ~SaleTables() {
         for (auto* t : {&headers, &patients, &stock, &taxes, &batches})
@@ -279,8 +284,8 @@ struct PurchaseTables {
         for (auto* t : {&headers, &parties, &stock, &notes, &taxes, &batches})
             if (*t) (*t)->CLOSE();
     }
-    void need(const rt::Ref<DBFSERVER>& t, const char* cls) {
-        if (!t) missing.push_back(cls);
+    void need(const rt::Ref<DBFSERVER>& t, const rt::Symbol& cls) {
+        if (!t) missing.push_back(cls.name());
     }
     Value batch_value() const { return batches ? Value(batches) : Value(); }
 };
@@ -309,7 +314,7 @@ using namespace vatrecords_cpp;
 
 bool UPDVATDATAFROMSI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t("C_SIHDR", "SH_DT");
+    SaleTables t(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_DT");
     rt::Ref<TAXSYSTEM> ts, rts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
     const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR());
@@ -368,7 +373,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
 
 bool UPDVATDATAFROMSR(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t("C_SRHDR", "SR_DT");
+    SaleTables t(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_DT");
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S");
     const bool done = run_frame(
@@ -421,17 +426,17 @@ bool UPDVATDATAFROMSR(rt::Args a) {
 bool UPDVATDATAFROMPI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
     PurchaseTables t;
-    t.headers = source("C_PIHDR", "PH_DT");
-    t.parties = source("SUPPLIER", "SU_CD");
-    t.stock = source("C_STOCK", "St_no");
-    t.notes = source("C_CNDTL", "CD_SINO");
-    t.taxes = source("TAXTYPE", "TX_NO");
-    t.batches = source("BATCH", "BH_PB");
-    t.need(t.headers, "C_PIHDR");
-    t.need(t.stock, "C_STOCK");
-    t.need(t.taxes, "TAXTYPE");
+    t.headers = source(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_DT");
+    t.parties = source(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    t.batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+    t.need(t.headers, names::tables_second_edition_sales::cls::C_PIHDR());
+    t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());
+    t.need(t.taxes, names::tables_common::cls::TAXTYPE());
     // Without the ledger every tax would read as not posted.
-    if (rt::Ref<DBFSERVER> ledger = source("GRLEDGER", "GL_SR"))
+    if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), "GL_SR"))
         ledger->CLOSE();
     else
         t.missing.push_back("GRLEDGER");
@@ -559,17 +564,19 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const bool purchase = rt::is_true(a[5]);
     const std::string kind = purchase ? "T" : "o";
     PurchaseTables t;
-    t.headers = purchase ? source("C_CNHDR", "CN_DT") : source("C_RETHDR", "RET_DT");
-    t.parties =
-        purchase ? source("C_SUPMST", "SU_CD", Value("Supplier")) : source("C_CUMST", "CU_CD", Value("Customer"));
-    t.stock = source("C_STOCK", "St_no");
-    t.notes = source("C_CNDTL", "CD_NO");
-    t.taxes = source("TAXTYPE", "TX_NO");
-    t.batches = source("BATCH", "BH_PB");
-    t.need(t.headers, purchase ? "C_CNHDR" : "C_RETHDR");
-    t.need(t.stock, "C_STOCK");
-    t.need(t.notes, "C_CNDTL");
-    t.need(t.taxes, "TAXTYPE");
+    t.headers = purchase ? source(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_DT")
+                         : source(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_DT");
+    t.parties = purchase ? source(names::tables_qx_masters::cls::C_SUPMST(), "SU_CD", Value("Supplier"))
+                         : source(names::tables_qx_masters::cls::C_CUMST(), "CU_CD", Value("Customer"));
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    t.batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+    t.need(t.headers, purchase ? names::tables_second_edition_sales::cls::C_CNHDR()
+                               : names::tables_second_edition_sales::cls::C_RETHDR());
+    t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());
+    t.need(t.notes, names::tables_second_edition_sales::cls::C_CNDTL());
+    t.need(t.taxes, names::tables_common::cls::TAXTYPE());
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, purchase ? "P" : "S");
     const double epsilon = eps();

@@ -9,13 +9,17 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/accounts/vouchers.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/vatwork.h"
 
 using rt::Value;
@@ -25,7 +29,7 @@ namespace vattools_cpp {
 int32_t vt_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // A source table, null when it is not there.
-rt::Ref<DBFSERVER> open_source(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_source(const rt::Symbol& cls, const char* order) {
     const Value t = trade::vat_source(cls, order);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
@@ -53,9 +57,9 @@ using namespace vattools_cpp;
 
 namespace trade {
 
-Value vat_source(const char* cls, const char* order, const Value& file) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(
-        rt::Symbol(cls), {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
+Value vat_source(const rt::Symbol& cls, const char* order, const Value& file) {
+    auto t = rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
     rt::send(*t, DBFSERVER::Msg::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
@@ -65,30 +69,36 @@ Value vat_source(const char* cls, const char* order, const Value& file) {
 }
 
 std::vector<std::string> vat_sources_missing(char kind) {
-    std::vector<std::string> needed;
+    std::vector<rt::Symbol> needed;
     switch (kind) {
         case 'S':
-            needed = {"C_SIHDR", "C_STOCK", "TAXTYPE"};
+            needed = {names::tables_second_edition_sales::cls::C_SIHDR(),
+                      names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::TAXTYPE()};
             break;
         case 'R':
-            needed = {"C_SRHDR", "C_STOCK", "TAXTYPE"};
+            needed = {names::tables_second_edition_sales::cls::C_SRHDR(),
+                      names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::TAXTYPE()};
             break;
         case 'P':
-            needed = {"C_PIHDR", "C_STOCK", "TAXTYPE", "GRLEDGER"};
+            needed = {names::tables_second_edition_sales::cls::C_PIHDR(),
+                      names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::TAXTYPE(),
+                      names::tables_accounts::cls::GRLEDGER()};
             break;
         case 'T':
-            needed = {"C_CNHDR", "C_STOCK", "C_CNDTL", "TAXTYPE"};
+            needed = {names::tables_second_edition_sales::cls::C_CNHDR(),
+                      names::tables_second_edition_stock::cls::C_STOCK(),
+                      names::tables_second_edition_sales::cls::C_CNDTL(), names::tables_common::cls::TAXTYPE()};
             break;
         default:
             break;
     }
     std::vector<std::string> missing;
-    for (const std::string& cls : needed) {
-        rt::Ref<DBFSERVER> t = open_source(cls.c_str(), nullptr);
+    for (const rt::Symbol& cls : needed) {
+        rt::Ref<DBFSERVER> t = open_source(cls, nullptr);
         if (t && t->used())
             t->CLOSE();
         else
-            missing.push_back(cls);
+            missing.push_back(cls.name());
     }
     return missing;
 }
@@ -102,18 +112,18 @@ Value OPENVATHDRFILE(const Value& order, const Value& shared) {
     const Value in_order = order.is_nil() ? Value(1) : order;
     // Made when missing; a file there is opened as it is, so that a file
     // another station holds is only refused, never checked or upgraded.
-    auto open_work = [&](const char* cls, const Value& tag) {
-        auto t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls), {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), Value(false)}));
+    auto open_work = [&](const rt::Symbol& cls, const Value& tag) {
+        auto t = rt::ref_cast<DBFSERVER>(
+            rt::create(cls, {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), Value(false)}));
         const bool there = core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME));
-        t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(), how_shared, Value(false), Value(), tag,
-                                                                 Value(), Value(), there ? Value(true) : Value(2)}));
+        t = rt::ref_cast<DBFSERVER>(rt::create(
+            cls, {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), there ? Value(true) : Value(2)}));
         return t;
     };
     core::QuietSharingScope quiet;
-    auto hdr = rt::ref_cast<VATHDR>(open_work("VATHDR", in_order));
+    auto hdr = rt::ref_cast<VATHDR>(open_work(names::tables_accounts::cls::VATHDR(), in_order));
     if (hdr && hdr->used()) {
-        auto dtl = open_work("VATDTL", Value(1));
+        auto dtl = open_work(names::tables_accounts::cls::VATDTL(), Value(1));
         hdr->VATDTL_ = Value(dtl);
         if (!dtl->used()) hdr->CLOSE();
     }
@@ -162,7 +172,7 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
 rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& start1, const Value& start2,
                       const Value& start3) {
     rt::Array out;
-    rt::Ref<DBFSERVER> ledger = open_source("GRLEDGER", "GL_SR");
+    rt::Ref<DBFSERVER> ledger = open_source(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
@@ -181,7 +191,8 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     rt::Array shown;
     const bool all = o.filter.is_nil() || o.mode == "A";
     const bool invert = o.invert && !all;
-    if (rt::Ref<DBFSERVER> types = open_source("VNTYPE", "VT_NM"); types && types->used()) {
+    if (rt::Ref<DBFSERVER> types = open_source(names::tables_accounts::cls::VNTYPE(), "VT_NM");
+        types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
             const std::string code = tables::field_text(*types, VNTYPE::Fld::VTSERIES());
             bool offered = true;
@@ -210,7 +221,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 }
 
 double CGETTXRATE(const Value& code) {
-    rt::Ref<DBFSERVER> taxes = open_source("TAXTYPE", "TX_NO");
+    rt::Ref<DBFSERVER> taxes = open_source(names::tables_common::cls::TAXTYPE(), "TX_NO");
     if (!taxes || !taxes->used()) return 0;
     const double rate = taxes->seek(code, false) ? tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) : 0;
     taxes->CLOSE();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace trade {
@@ -30,7 +31,7 @@ struct VoucherSeriesPicker {
 // A source table of the builders opened shared and read-only in the order
 // (on another file when one is given); null when its file is not there or
 // it could not be opened.
-rt::Value vat_source(const char* cls, const char* order, const rt::Value& file = {});
+rt::Value vat_source(const rt::Symbol& cls, const char* order, const rt::Value& file = {});
 // The source tables a builder cannot run without, by class; empty when
 // every one of them opens. Kinds: 'S' sale invoices, 'R' sale returns,
 // 'P' purchase invoices, 'T' purchase returns.

@@ -91,7 +91,7 @@ bool in_list(const std::string& list, const std::string& code) {
 }
 
 rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
-    const Value t = trade::vat_source(cls.name().c_str(), order);
+    const Value t = trade::vat_source(cls, order);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
 void close(rt::Ref<DBFSERVER>& t) {
