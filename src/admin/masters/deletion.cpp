@@ -7,6 +7,7 @@
 
 #include "accounts/rewrite.h"
 #include "admin/masters/principalscope.h"
+#include "admin/names.cls.h"
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
@@ -30,9 +31,11 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -43,26 +46,32 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/qx-masters/product.names.h"
 #include "tables/qx-masters/scheme.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -78,9 +87,9 @@ namespace {
 // A table of the company (of the principal given, the current one when
 // empty) opened shared in the order given (none: natural order); null when
 // its file is not there, which holds no reference to any master.
-rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, const char* order) {
-    if (!cls || !*cls) return {};
-    const rt::Symbol name(cls);
+rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& principal, const char* order) {
+    if (!cls) return {};
+    const rt::Symbol& name = cls;
     if (!rt::is_class(name)) return {};
     const Value ord = order ? Value(order) : Value(0);
     rt::Ref<DBFSERVER> s;
@@ -99,7 +108,8 @@ rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, c
 // A table held open for a scope.
 struct Open {
     rt::Ref<DBFSERVER> t;
-    Open(const char* cls, const std::string& principal, const char* order) : t(open_present(cls, principal, order)) {}
+    Open(const rt::Symbol& cls, const std::string& principal, const char* order)
+        : t(open_present(cls, principal, order)) {}
     ~Open() { tables::close_table(t); }
     Open(const Open&) = delete;
     Open& operator=(const Open&) = delete;
@@ -129,13 +139,13 @@ bool same(const std::string& a, const std::string& b) { return rt::rtrim(a) == r
 
 // A key that begins with the code: the table's current order is sought for
 // the code and a key found counts.
-bool seek_finds(const char* cls, const std::string& principal, const char* order, const std::string& code) {
+bool seek_finds(const rt::Symbol& cls, const std::string& principal, const char* order, const std::string& code) {
     Open t(cls, principal, order);
     return t && t->seek(Value(code), false);
 }
 
 // A soft seek of the code, then the row reached compared by a field.
-bool soft_seek_meets(const char* cls, const std::string& principal, const char* order, const rt::Symbol& field,
+bool soft_seek_meets(const rt::Symbol& cls, const std::string& principal, const char* order, const rt::Symbol& field,
                      const std::string& code) {
     Open t(cls, principal, order);
     if (!t) return false;
@@ -144,7 +154,7 @@ bool soft_seek_meets(const char* cls, const std::string& principal, const char* 
 }
 
 // The table read from its first row for one whose field holds the code.
-bool scan_finds(const char* cls, const std::string& principal, const rt::Symbol& field, const std::string& code) {
+bool scan_finds(const rt::Symbol& cls, const std::string& principal, const rt::Symbol& field, const std::string& code) {
     Open t(cls, principal, nullptr);
     if (!t) return false;
     core::Walk w(*t);
@@ -257,7 +267,7 @@ bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") 
 
 // The whole pattern over one master table, with the kind's usage test
 // (TRUE when the master is used) on its code as stored.
-void run_pattern(const Texts& k, const char* cls, const char* order, const rt::Symbol& code_field,
+void run_pattern(const Texts& k, const rt::Symbol& cls, const char* order, const rt::Symbol& code_field,
                  const rt::Symbol& name_field, const rt::Array& chosen, const Place& place,
                  const std::function<bool(const std::string&)>& used,
                  const std::function<bool(DBFSERVER&)>& eligible = {}) {
@@ -292,13 +302,15 @@ void run_pattern(const Texts& k, const char* cls, const char* order, const rt::S
 // ---- Customers
 
 struct Seek {
-    const char* cls;
+    rt::Symbol cls;
     const char* order;  // null: read in full for the field
     rt::Symbol field;
 };
 
 // Company-wide among the tables of a customer's codes (opened once, whatever the principal).
-bool company_wide(const char* cls) { return std::string(cls) == "GRLEDGER" || std::string(cls) == "RCDTL1"; }
+bool company_wide(const rt::Symbol& cls) {
+    return cls == names::tables_accounts::cls::GRLEDGER() || cls == names::tables_kn_documents::cls::RCDTL1();
+}
 
 // One usage pass over one principal's tables: the customers of `free`
 // that a table refers to are taken out of it. The receipts and adjustments
@@ -307,25 +319,28 @@ bool company_wide(const char* cls) { return std::string(cls) == "GRLEDGER" || st
 void customer_pass(Edition ed, const std::string& principal, std::vector<std::string>& free) {
     // The tables whose keys begin with a customer's code, in the order sought.
     static const Seek kFirstCustomer[] = {
-        {"SIHDR", "SI_ST", rt::Symbol()},
-        {"CMHDR", "CM_ST", rt::Symbol()},
-        {"SI2HDR", "S2_ST", rt::Symbol()},
-        {"CRDRHDR", "CH_ST", rt::Symbol()},
-        {"TOHDR", "TO_ST", rt::Symbol()},
-        {"DISCMAS", "MD_CD", rt::Symbol()},
-        {"CURATES", "CU_RT", rt::Symbol()},
-        {"GRLEDGER", "GL_AC", rt::Symbol()},
-        {"RCDTL1", nullptr, RCDTL1::Fld::RD1CUCODE()},
-        {"ADJHDR", nullptr, ADJHDR::Fld::ADACCD()},
+        {names::tables_kn_documents::cls::SIHDR(), "SI_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), "CM_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::SI2HDR(), "S2_ST", rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), "CH_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::TOHDR(), "TO_ST", rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), "MD_CD", rt::Symbol()},
+        {names::tables_kn_masters::cls::CURATES(), "CU_RT", rt::Symbol()},
+        {names::tables_accounts::cls::GRLEDGER(), "GL_AC", rt::Symbol()},
+        {names::tables_kn_documents::cls::RCDTL1(), nullptr, RCDTL1::Fld::RD1CUCODE()},
+        {names::tables_kn_documents::cls::ADJHDR(), nullptr, ADJHDR::Fld::ADACCD()},
         // Packing slips not billed yet and customer orders name the
         // customer too: one deleted under them would leave them pointing
         // at nobody.
-        {"PKHDR", "PH_ST", rt::Symbol()},
-        {"POHDR", nullptr, POHDR::Fld::ORDCUCODE()},
+        {names::tables_kn_stock::cls::PKHDR(), "PH_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::POHDR(), nullptr, POHDR::Fld::ORDCUCODE()},
     };
     static const Seek kSecondCustomer[] = {
-        {"DISCMAS", "MD_CD", rt::Symbol()}, {"PKHDR", "PH_ST", rt::Symbol()},  {"CMHDR", "CM_ST", rt::Symbol()},
-        {"CRDRHDR", "CH_ST", rt::Symbol()}, {"PORDER", "PO_CU", rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), "MD_CD", rt::Symbol()},
+        {names::tables_kn_stock::cls::PKHDR(), "PH_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), "CM_ST", rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), "CH_ST", rt::Symbol()},
+        {names::tables_kn_documents::cls::PORDER(), "PO_CU", rt::Symbol()},
     };
     const Seek* begin = ed == Edition::First ? std::begin(kFirstCustomer) : std::begin(kSecondCustomer);
     const Seek* end = ed == Edition::First ? std::end(kFirstCustomer) : std::end(kSecondCustomer);
@@ -366,7 +381,7 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     for (const Pick& p : ticked(chosen)) wanted.insert(rt::alltrim(p.code));
     const std::vector<std::string> principals =
         ed == Edition::First ? principal_codes() : std::vector<std::string>{std::string()};
-    Open customers("CUSTOMER", "", "CU_CD");
+    Open customers(names::tables_common::cls::CUSTOMER(), "", "CU_CD");
     Candidates c;
     if (customers && !principals.empty()) {
         // Every live customer of the company, in code order.
@@ -399,10 +414,11 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
 bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
     if (products && products->seek(Value(code), false)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    if (scan_finds("DISCMAS", "", DISCMAS::Fld::MDGPCODE(), code)) return true;
+    if (scan_finds(names::tables_kn_masters::cls::DISCMAS(), "", DISCMAS::Fld::MDGPCODE(), code)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    return ed == Edition::First ? scan_finds("DISCSUP", "", DISCSUP::Fld::MDGPCODE(), code)
-                                : scan_finds("C_DISMST", "", C_DISMST::Fld::GPCD(), code);
+    return ed == Edition::First
+               ? scan_finds(names::tables_kn_masters::cls::DISCSUP(), "", DISCSUP::Fld::MDGPCODE(), code)
+               : scan_finds(names::tables_qx_masters::cls::C_DISMST(), "", C_DISMST::Fld::GPCD(), code);
 }
 
 // ---- Products
@@ -425,23 +441,33 @@ bool note_line(DBFSERVER* t, const std::string& code) {
 }
 
 // The second edition's tables that name a product, and their product field.
-const std::vector<std::pair<const char*, rt::Symbol>>& second_product_tables() {
-    static const std::vector<std::pair<const char*, rt::Symbol>> tables = {
-        {"C_CATDTL", C_CATDTL::Fld::PDCD()},   {"SCHMAS", SCHMAS::Fld::SMPDCODE()}, {"C_PDDTL", C_PDDTL::Fld::PDCD()},
-        {"PERDTL", PERDTL::Fld::PDCD()},       {"C_SCHMST", C_SCHMST::Fld::PDCD()}, {"C_SRTSTK", C_SRTSTK::Fld::PDCD()},
-        {"C_SVDTL1", C_SVDTL1::Fld::PDCD()},   {"C_SVDTL2", C_SVDTL2::Fld::PDCD()}, {"C_PKDTL", C_PKDTL::Fld::PDCD()},
-        {"PACKING", PACKING::Fld::PKPDCODE()}, {"PORDER", PORDER::Fld::POPDCODE()}, {"C_FDDTL", C_FDDTL::Fld::PDCD()}};
+const std::vector<std::pair<rt::Symbol, rt::Symbol>>& second_product_tables() {
+    static const std::vector<std::pair<rt::Symbol, rt::Symbol>> tables = {
+        {names::tables_qx_masters::cls::C_CATDTL(), C_CATDTL::Fld::PDCD()},
+        {names::tables_kn_masters::cls::SCHMAS(), SCHMAS::Fld::SMPDCODE()},
+        {names::tables_qx_masters::cls::C_PDDTL(), C_PDDTL::Fld::PDCD()},
+        {names::tables_second_edition_sales::cls::PERDTL(), PERDTL::Fld::PDCD()},
+        {names::tables_qx_masters::cls::C_SCHMST(), C_SCHMST::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SRTSTK(), C_SRTSTK::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SVDTL1(), C_SVDTL1::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SVDTL2(), C_SVDTL2::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Fld::PDCD()},
+        {names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKPDCODE()},
+        {names::tables_kn_documents::cls::PORDER(), PORDER::Fld::POPDCODE()},
+        {names::tables_common::cls::C_FDDTL(), C_FDDTL::Fld::PDCD()}};
     return tables;
 }
 
 void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
-    Open products("PRODUCT", "", "PD_CD");
-    Open batches("BATCH", "", "BH_PB");
+    Open products(names::tables_common::cls::PRODUCT(), "", "PD_CD");
+    Open batches(names::tables_common::cls::BATCH(), "", "BH_PB");
     const bool first = ed == Edition::First;
-    Open stock(first ? "STOCK" : "C_STOCK", "", "ST_PB");
-    Open issues(first ? "STKLOC" : "C_NCDTL", "", first ? "STK_PD" : "ST_PB");
-    Open notes(first ? "CRDRDTL" : nullptr, "", "CD_DT");
-    Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
+    Open stock(first ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(), "",
+               "ST_PB");
+    Open issues(first ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(), "",
+                first ? "STK_PD" : "ST_PB");
+    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", "CD_DT");
+    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", "CD2_DT");
     const bool locations = first && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     auto used = [&](const std::string& code) {
         if (batches && opening_stock(*batches, BATCH::Fld::BHPDCODE(), BATCH::Fld::BHOPQTY(), code)) return true;
@@ -578,7 +604,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                             "No Principle is available , \r\nCan not Delete any Principle");
         return;
     }
-    Open principals("PCOMPANY", "", "PC_CD");
+    Open principals(names::admin::cls::PCOMPANY(), "", "PC_CD");
     const std::string current = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1"));
     const Value tables_of_principal = principal_tables();
     if (principals) move_files_left_behind(*principals, tables_of_principal);
@@ -592,7 +618,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
             bool free = true;
             if (core::file_exists(stock)) {
-                Open lines("STOCK", rt::alltrim(code), nullptr);
+                Open lines(names::tables_kn_stock::cls::STOCK(), rt::alltrim(code), nullptr);
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
@@ -653,7 +679,8 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
 
 void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     const Texts& k = patients ? kPatient : kDoctor;
-    Open master(patients ? "C_PATMST" : "C_DOCTOR", "", patients ? "PT_CD" : "DT_CD");
+    Open master(patients ? names::tables_qx_masters::cls::C_PATMST() : names::tables_qx_masters::cls::C_DOCTOR(), "",
+                patients ? "PT_CD" : "DT_CD");
     const rt::Symbol& code_field = patients ? C_PATMST::Fld::PTCD() : C_DOCTOR::Fld::DTCD();
     const rt::Symbol& name_field = patients ? C_PATMST::Fld::PTNAME() : C_DOCTOR::Fld::DTNAME();
     Candidates c;
@@ -703,26 +730,32 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
     rt::Array out;
     if (ed == Edition::Second) {
         status("Checking Supplier :" + code + " Information Please Wait.. ");
-        const std::pair<const char*, const char*> seeks[] = {{"C_DISMST", "DS_CD"},
-                                                             {"C_FDDTL", "FD_SUP"},
-                                                             {"C_PIHDR", "PH_SD"},
-                                                             {"C_FHHDR", "FH_SUP"},
-                                                             {"C_PKHDR", "LH_DT"}};
+        const std::pair<rt::Symbol, const char*> seeks[] = {
+            {names::tables_qx_masters::cls::C_DISMST(), "DS_CD"},
+            {names::tables_common::cls::C_FDDTL(), "FD_SUP"},
+            {names::tables_second_edition_sales::cls::C_PIHDR(), "PH_SD"},
+            {names::tables_second_edition_stock::cls::C_FHHDR(), "FH_SUP"},
+            {names::tables_second_edition_stock::cls::C_PKHDR(), "LH_DT"}};
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
             if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
-        if (out.size() == 0 && scan_finds("C_OPSTK", "", C_OPSTK::Fld::SUPCD(), code)) out.add(label("C_OPSTK"));
+        if (out.size() == 0 &&
+            scan_finds(names::tables_second_edition_stock::cls::C_OPSTK(), "", C_OPSTK::Fld::SUPCD(), code))
+            out.add(label("C_OPSTK"));
         return out;
     }
     for (const std::string& p : principals) {
         status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
                " Please Wait.. ");
-        if (seek_finds("DISCSUP", p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
-        if (out.size() == 0 && scan_finds("PKHDR", p, PKHDR::Fld::PHSTOCKIST(), code))
+        if (seek_finds(names::tables_kn_masters::cls::DISCSUP(), p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
+        if (out.size() == 0 && scan_finds(names::tables_kn_stock::cls::PKHDR(), p, PKHDR::Fld::PHSTOCKIST(), code))
             out.add(label("PACKING SLIP/CHALLAN"));
-        if (out.size() == 0 && scan_finds("PIHDR", p, PIHDR::Fld::PISPCD(), code)) out.add(label("PURCHASE INVOICE"));
-        if (out.size() == 0 && scan_finds("TIHDR", p, PIHDR::Fld::PISPCD(), code)) out.add(label("TRANSFER IN"));
-        if (out.size() == 0 && soft_seek_meets("CHLNDTL", p, "LD_ST", CHLNDTL::Fld::LDSPCODE(), code))
+        if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::PIHDR(), p, PIHDR::Fld::PISPCD(), code))
+            out.add(label("PURCHASE INVOICE"));
+        if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::TIHDR(), p, PIHDR::Fld::PISPCD(), code))
+            out.add(label("TRANSFER IN"));
+        if (out.size() == 0 &&
+            soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, "LD_ST", CHLNDTL::Fld::LDSPCODE(), code))
             out.add(label("PURCHASE CHALLAN"));
         if (out.size() > 0) break;
     }
@@ -731,21 +764,25 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
 
 rt::Array account_uses(const std::string& account) {
     rt::Array out;
-    if (soft_seek_meets("CUSTOMER", "", "CU_CD", CUSTOMER::Fld::CUCODE(), account)) out.add(label("Customer"));
-    if (soft_seek_meets("SUPPLIER", "", "SU_CD", SUPPLIER::Fld::SUCODE(), account)) out.add(label("Supplier"));
-    if (soft_seek_meets("GRLEDGER", "", "GL_AC", GRLEDGER::Fld::GLACISNO(), account)) out.add(label("Accounts"));
-    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", TFRMHDR::Fld::TFRMACISNO(), account)) out.add(label("Accounts"));
+    if (soft_seek_meets(names::tables_common::cls::CUSTOMER(), "", "CU_CD", CUSTOMER::Fld::CUCODE(), account))
+        out.add(label("Customer"));
+    if (soft_seek_meets(names::tables_common::cls::SUPPLIER(), "", "SU_CD", SUPPLIER::Fld::SUCODE(), account))
+        out.add(label("Supplier"));
+    if (soft_seek_meets(names::tables_accounts::cls::GRLEDGER(), "", "GL_AC", GRLEDGER::Fld::GLACISNO(), account))
+        out.add(label("Accounts"));
+    if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", "TFR_AC", TFRMHDR::Fld::TFRMACISNO(), account))
+        out.add(label("Accounts"));
     return out;
 }
 
 rt::Array master_group_uses(const std::string& code, bool groups_only) {
     rt::Array out;
-    if (seek_finds("GROUP", "", "GP_GP", code)) out.add(label("GROUP MASTER"));
+    if (seek_finds(names::tables_common::cls::GROUP(), "", "GP_GP", code)) out.add(label("GROUP MASTER"));
     if (groups_only) return out;
-    if (scan_finds("MSR", "", MSR::Fld::MRMGCODE(), code)) {
+    if (scan_finds(names::tables_kn_masters::cls::MSR(), "", MSR::Fld::MRMGCODE(), code)) {
         out.add(label("MSR MASTER"));
     } else {
-        Open shares("MS", "", nullptr);
+        Open shares(names::tables_kn_masters::cls::MS(), "", nullptr);
         if (shares) {
             core::Walk w(*shares);
             for (; w.on(); w.next())
@@ -762,20 +799,20 @@ rt::Array master_group_uses(const std::string& code, bool groups_only) {
 rt::Array patient_uses(const std::string& code) {
     status("Checking Patient Information Please Wait.. ");
     struct Test {
-        const char* cls;
+        rt::Symbol cls;
         const char* order;
         rt::Symbol field;
         const char* label;
     };
     const Test tests[] = {
-        {"C_SIHDR", "SH_PD", rt::Symbol(), "Sales"},
-        {"C_SRHDR", "SR_PD", rt::Symbol(), "Sales Return"},
-        {"C_RCDTL", "RCD_PT", rt::Symbol(), "Receipt Dtl"},
-        {"PANMST", "PA_CD", rt::Symbol(), "PanMst"},
-        {"C_NCHDR", "SH_PD", rt::Symbol(), "NAC"},
-        {"C_PERHDR", "SH_PD", rt::Symbol(), "Performa"},
-        {"C_RCHDR", nullptr, C_RCHDR::Fld::PTCD(), "Receipt Header"},
-        {"C_PATREM", nullptr, C_PATREM::Fld::PTCD(), "Remainder"},
+        {names::tables_second_edition_sales::cls::C_SIHDR(), "SH_PD", rt::Symbol(), "Sales"},
+        {names::tables_second_edition_sales::cls::C_SRHDR(), "SR_PD", rt::Symbol(), "Sales Return"},
+        {names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_PT", rt::Symbol(), "Receipt Dtl"},
+        {names::tables_qx_masters::cls::PANMST(), "PA_CD", rt::Symbol(), "PanMst"},
+        {names::tables_second_edition_sales::cls::C_NCHDR(), "SH_PD", rt::Symbol(), "NAC"},
+        {names::tables_second_edition_sales::cls::C_PERHDR(), "SH_PD", rt::Symbol(), "Performa"},
+        {names::tables_second_edition_sales::cls::C_RCHDR(), nullptr, C_RCHDR::Fld::PTCD(), "Receipt Header"},
+        {names::tables_qx_masters::cls::C_PATREM(), nullptr, C_PATREM::Fld::PTCD(), "Remainder"},
     };
     rt::Array out;
     for (const Test& t : tests)
@@ -788,8 +825,10 @@ rt::Array patient_uses(const std::string& code) {
 
 rt::Array doctor_uses(const std::string& code) {
     status("Checking Doctor Information Please Wait.. ");
-    const std::pair<const char*, const char*> seeks[] = {
-        {"C_NCHDR", "SH_DD"}, {"C_PERHDR", "SH_DD"}, {"C_SIHDR", "SH_DD"}, {"C_SRHDR", "SR_DD"}};
+    const std::pair<rt::Symbol, const char*> seeks[] = {{names::tables_second_edition_sales::cls::C_NCHDR(), "SH_DD"},
+                                                        {names::tables_second_edition_sales::cls::C_PERHDR(), "SH_DD"},
+                                                        {names::tables_second_edition_sales::cls::C_SIHDR(), "SH_DD"},
+                                                        {names::tables_second_edition_sales::cls::C_SRHDR(), "SR_DD"}};
     const char* labels[] = {"NAC", "Performa", "Sales", "Sales Return"};
     rt::Array out;
     for (size_t i = 0; i < 4; ++i)
@@ -797,7 +836,8 @@ rt::Array doctor_uses(const std::string& code) {
             out.add(label(labels[i]));
             return out;
         }
-    if (scan_finds("C_PATMST", "", C_PATMST::Fld::DTCD(), code)) out.add(label("Patient"));
+    if (scan_finds(names::tables_qx_masters::cls::C_PATMST(), "", C_PATMST::Fld::DTCD(), code))
+        out.add(label("Patient"));
     return out;
 }
 
@@ -818,8 +858,8 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         case Kind::Supplier: {
             const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
-            run_pattern(kSupplier, "SUPPLIER", "SU_CD", SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(), chosen, place,
-                        [&](const std::string& c) {
+            run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), "SU_CD", SUPPLIER::Fld::SUCODE(),
+                        SUPPLIER::Fld::SUNAME(), chosen, place, [&](const std::string& c) {
                             // No principal at the program's version: nothing can be
                             // shown free, so nothing is offered.
                             if (first && principals.empty()) return true;
@@ -833,8 +873,8 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             const int customers =
                 tables::sys_int(first ? SYSCONSTCLASS::Msg::SCH_CUST() : SYSCONSTCLASS::Msg::CUST_SCH(), 0);
             run_pattern(
-                kAccount, "ACCOUNT", "AC_SR", ACCOUNT::Fld::ACISNO(), ACCOUNT::Fld::ACNAME(), chosen, place,
-                [](const std::string& c) { return account_uses(c).size() > 0; },
+                kAccount, names::tables_accounts::cls::ACCOUNT(), "AC_SR", ACCOUNT::Fld::ACISNO(),
+                ACCOUNT::Fld::ACNAME(), chosen, place, [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](DBFSERVER& t) {
                     const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
                     return t.get(ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
@@ -843,13 +883,14 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         }
         case Kind::Group: {
-            Open products("PRODUCT", "", "PD_GP");
-            run_pattern(kGroup, "GROUP", "GP_CD", GROUP::Fld::GPCODE(), GROUP::Fld::GPNAME(), chosen, place,
-                        [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
+            Open products(names::tables_common::cls::PRODUCT(), "", "PD_GP");
+            run_pattern(kGroup, names::tables_common::cls::GROUP(), "GP_CD", GROUP::Fld::GPCODE(), GROUP::Fld::GPNAME(),
+                        chosen, place, [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", MSGROUP::Fld::MGCODE(), MSGROUP::Fld::MGNAME(), chosen, place,
+            run_pattern(kMasterGroup, names::tables_kn_masters::cls::MSGROUP(), "MG_CD", MSGROUP::Fld::MGCODE(),
+                        MSGROUP::Fld::MGNAME(), chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
         case Kind::Product:
