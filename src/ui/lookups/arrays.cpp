@@ -18,6 +18,7 @@
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
@@ -243,8 +244,7 @@ rt::Value ESTPARTSLE::DISPATCH(gui::EVENT* e) {
 
 const rt::Class& EBATCHARRSLE::static_class() {
     using T = EBATCHARRSLE;
-    auto fill = [](const char* op) {
-        rt::Symbol s(op);
+    auto fill = [](const rt::Symbol& s) {
         return std::function<rt::Value(T&, rt::Args)>([s](T& t, rt::Args a) { return t.FILL(s, a); });
     };
     static const rt::Class& c =
@@ -252,10 +252,10 @@ const rt::Class& EBATCHARRSLE::static_class() {
             .creatable()
             .access("ALLOWNEWBATCH", std::function<rt::Value(T&)>([](T& t) { return rt::Value(t.LALLOWNEWBATCH); }))
             .assign("ALLOWNEWBATCH", &T::set_ALLOWNEWBATCH)
-            .method("FILLSALEBATCHES", fill("FILLSALEBATCHES"))
-            .method("FILLPURCHASEBATCHES", fill("FILLPURCHASEBATCHES"))
-            .method("FILLADJBATCHES", fill("FILLADJBATCHES"))
-            .method("FILLALLBATCHES", fill("FILLALLBATCHES"))
+            .method("FILLSALEBATCHES", fill(T::Msg::FILLSALEBATCHES()))
+            .method("FILLPURCHASEBATCHES", fill(T::Msg::FILLPURCHASEBATCHES()))
+            .method("FILLADJBATCHES", fill(T::Msg::FILLADJBATCHES()))
+            .method("FILLALLBATCHES", fill(T::Msg::FILLALLBATCHES()))
             .declared()
             .assign("VALUE", &T::set_VALUE)
             .build();
