@@ -134,22 +134,60 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"CSYSCONSTPOSTINGTAB", {0, 0, 396, 250}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
                                  gui::WS_CHILD};
 
-// The account settings in the order the page loads them; each has its code
-// edit "ODCM" + name and its list of names "ODCM" + name + "NAME".
-constexpr const char* kAccounts[] = {"DISCAC",     "OTHADJAC",   "SRTNAC",  "ROUNDOFFAC", "PDISCAC",    "POTHADJAC",
-                                     "PAMTDIFFAC", "PTAXDIFFAC", "WDISCAC", "WOTHADJAC",  "WROUNDOFFAC"};
-constexpr const char* kWholesale[] = {"WDISCAC", "WOTHADJAC", "WROUNDOFFAC"};
-constexpr const char* kSchedules[] = {"SUP_SCH", "PAT_SCH", "CUST_SCH", "DISCAC_SCH", "POSTAC_SCH"};
-// The save order of the account settings after the two first ones.
-constexpr const char* kSaveAccounts[] = {"SRTNAC",     "ROUNDOFFAC", "PDISCAC",   "POTHADJAC",  "PAMTDIFFAC",
-                                         "PTAXDIFFAC", "WDISCAC",    "WOTHADJAC", "WROUNDOFFAC"};
 }  // namespace CSYSCONSTPOSTINGTAB_decl
 
 namespace {
 namespace PQ = CSYSCONSTPOSTINGTAB_decl;
 
-rt::Symbol pq_code(std::string_view s) { return rt::Symbol("ODCM" + std::string(s)); }
-rt::Symbol pq_names(std::string_view s) { return rt::Symbol("ODCM" + std::string(s) + "NAME"); }
+// An account setting with its code edit and its list of names.
+struct Account {
+    const rt::Symbol& (*setting)();
+    const rt::Symbol& (*code)();
+    const rt::Symbol& (*names)();
+};
+// A schedule setting with its list.
+struct Schedule {
+    const rt::Symbol& (*setting)();
+    const rt::Symbol& (*list)();
+};
+using S = SYSCONSTCLASS::Msg;
+using C = settings_pages::CSYSCONSTPOSTINGTAB::Ctl;
+
+// The account settings in the order the page loads them.
+const Account kAccounts[] = {
+    {S::DISCAC, C::ODCMDISCAC, C::ODCMDISCACNAME},
+    {S::OTHADJAC, C::ODCMOTHADJAC, C::ODCMOTHADJACNAME},
+    {S::SRTNAC, C::ODCMSRTNAC, C::ODCMSRTNACNAME},
+    {S::ROUNDOFFAC, C::ODCMROUNDOFFAC, C::ODCMROUNDOFFACNAME},
+    {S::PDISCAC, C::ODCMPDISCAC, C::ODCMPDISCACNAME},
+    {S::POTHADJAC, C::ODCMPOTHADJAC, C::ODCMPOTHADJACNAME},
+    {S::PAMTDIFFAC, C::ODCMPAMTDIFFAC, C::ODCMPAMTDIFFACNAME},
+    {S::PTAXDIFFAC, C::ODCMPTAXDIFFAC, C::ODCMPTAXDIFFACNAME},
+    {S::WDISCAC, C::ODCMWDISCAC, C::ODCMWDISCACNAME},
+    {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
+    {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
+};
+const Account kWholesale[] = {
+    {S::WDISCAC, C::ODCMWDISCAC, C::ODCMWDISCACNAME},
+    {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
+    {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
+};
+const Schedule kSchedules[] = {
+    {S::SUP_SCH, C::ODCMSUP_SCH},       {S::PAT_SCH, C::ODCMPAT_SCH},       {S::CUST_SCH, C::ODCMCUST_SCH},
+    {S::DISCAC_SCH, C::ODCMDISCAC_SCH}, {S::POSTAC_SCH, C::ODCMPOSTAC_SCH},
+};
+// The save order of the account settings after the two first ones.
+const Account kSaveAccounts[] = {
+    {S::SRTNAC, C::ODCMSRTNAC, C::ODCMSRTNACNAME},
+    {S::ROUNDOFFAC, C::ODCMROUNDOFFAC, C::ODCMROUNDOFFACNAME},
+    {S::PDISCAC, C::ODCMPDISCAC, C::ODCMPDISCACNAME},
+    {S::POTHADJAC, C::ODCMPOTHADJAC, C::ODCMPOTHADJACNAME},
+    {S::PAMTDIFFAC, C::ODCMPAMTDIFFAC, C::ODCMPAMTDIFFACNAME},
+    {S::PTAXDIFFAC, C::ODCMPTAXDIFFAC, C::ODCMPTAXDIFFACNAME},
+    {S::WDISCAC, C::ODCMWDISCAC, C::ODCMWDISCACNAME},
+    {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
+    {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
+};
 double pq_number(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
 }
@@ -157,15 +195,15 @@ double pq_number(const rt::Value& v) {
 
 rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
     begin(PQ::kWindow, a);
-    for (const char* s : PQ::kAccounts) {
-        set_limit(ctl(pq_code(s)), 7);
-        set_picture(ctl(pq_code(s)), "XXXXXXX");
+    for (const Account& s : kAccounts) {
+        set_limit(ctl(s.code()), 7);
+        set_picture(ctl(s.code()), "XXXXXXX");
     }
     set_limit(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), 1);
     set_picture(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), "X");
-    for (const char* s : PQ::kSchedules)
+    for (const Schedule& s : kSchedules)
         if (rt::Ref<rt::Object> fs = rt::try_create(::names::settings_pages::cls::NUMERIC3()))
-            rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
+            rt::assign(ctl(s.list()), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     finish(PQ::kWindow, ::names::settings_pages::cls::CSYSCONSTPOSTINGTAB(), "", a);
     return rt::Value(this);
 }
@@ -173,39 +211,38 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
 rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(POSTINGQXTABARRAY, true);
-    for (const char* s : PQ::kAccounts) {
-        rt::Value row = find_row(rows, s);
-        if (!row.is_nil()) set_value(ctl(pq_code(s)), rt::Value(row_text(row)));
+    for (const Account& s : kAccounts) {
+        rt::Value row = find_row(rows, s.setting().name());
+        if (!row.is_nil()) set_value(ctl(s.code()), rt::Value(row_text(row)));
     }
     const bool accounts = company_file("ACCOUNT.DBF");
-    for (const char* s : PQ::kAccounts) {
+    for (const Account& s : kAccounts) {
         if (!accounts) {
-            enable(ctl(pq_names(s)), false);
+            enable(ctl(s.names()), false);
             continue;
         }
-        fill_from_table(ctl(pq_names(s)), ::names::util::upper::ACCOUNT(), ::names::util::field::ACNAME(),
+        fill_from_table(ctl(s.names()), ::names::util::upper::ACCOUNT(), ::names::util::field::ACNAME(),
                         ::names::ui_lookups::field::ACISNO());
-        set_value(ctl(pq_names(s)), value_of(ctl(pq_code(s))));
+        set_value(ctl(s.names()), value_of(ctl(s.code())));
     }
     const bool admin = GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN()));
     if (!admin)
-        for (const char* s : PQ::kWholesale) {
-            enable(ctl(pq_code(s)), false);
-            enable(ctl(pq_names(s)), false);
+        for (const Account& s : kWholesale) {
+            enable(ctl(s.code()), false);
+            enable(ctl(s.names()), false);
         }
     const bool schedules = company_file("Schedule.dbf");
-    for (const char* s : PQ::kSchedules) {
-        rt::Value list = ctl(rt::Symbol("ODCM" + std::string(s)));
+    for (const Schedule& s : kSchedules) {
+        rt::Value list = ctl(s.list());
         if (schedules)
             fill_from_table(list, ::names::settings_pages::upper::SCHEDULE(), ::names::settings_pages::field::SCNAME(),
                             ::names::settings_pages::field::SCISNO());
         else
             enable(list, false);
     }
-    for (const char* s : PQ::kSchedules) {
-        rt::Value row = find_row(rows, s);
-        if (!row.is_nil())
-            set_value(ctl(rt::Symbol("ODCM" + std::string(s))), rt::Value(static_cast<int64_t>(row_number(row))));
+    for (const Schedule& s : kSchedules) {
+        rt::Value row = find_row(rows, s.setting().name());
+        if (!row.is_nil()) set_value(ctl(s.list()), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     rt::Value series = find_row(rows, "POSTSERIES");
     if (!series.is_nil())
@@ -229,9 +266,9 @@ rt::Value CSYSCONSTPOSTINGTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return r;
-    for (const char* s : PQ::kAccounts)
-        if (is(f->control, pq_code(s))) {
-            CHECKPOSTACCODE(ctl(pq_code(s)), ctl(pq_names(s)));
+    for (const Account& s : kAccounts)
+        if (is(f->control, s.code())) {
+            CHECKPOSTACCODE(ctl(s.code()), ctl(s.names()));
             break;
         }
     return r;
@@ -241,9 +278,9 @@ rt::Value CSYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    for (const char* s : PQ::kAccounts)
-        if (is(ce->control, pq_names(s))) {
-            set_value(ctl(pq_code(s)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+    for (const Account& s : kAccounts)
+        if (is(ce->control, s.names())) {
+            set_value(ctl(s.code()), rt::Value(rt::string_or_empty(value_of(ce->control))));
             break;
         }
     return r;
@@ -260,17 +297,16 @@ rt::Value CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB() {
 
 rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
     if (GOSYSCONST.is_object()) {
-        auto code = [&](const char* s) {
-            rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(pq_code(s))))));
+        auto code = [&](const Account& s) {
+            rt::assign(GOSYSCONST, s.setting(), rt::Value(rt::string_or_empty(value_of(ctl(s.code())))));
         };
-        code("DISCAC");
-        code("OTHADJAC");
+        code(kAccounts[0]);
+        code(kAccounts[1]);
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REBATEAC(), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INTRAC(), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
-        for (const char* s : PQ::kSaveAccounts) code(s);
-        for (const char* s : PQ::kSchedules)
-            rt::assign(GOSYSCONST, rt::Symbol(s),
-                       rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(rt::Symbol("ODCM" + std::string(s))))))));
+        for (const Account& s : kSaveAccounts) code(s);
+        for (const Schedule& s : kSchedules)
+            rt::assign(GOSYSCONST, s.setting(), rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(s.list()))))));
         rt::assign(
             GOSYSCONST, SYSCONSTCLASS::Msg::POSTSERIES(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES())))));
