@@ -25,5 +25,18 @@ inline const rt::Symbol& LCANCEL() { return "LCANCEL"_sym; }
 inline const rt::Symbol& AUTOBHARRAY() { return "AUTOBHARRAY"_sym; }
 inline const rt::Symbol& AMRPVALUES() { return "AMRPVALUES"_sym; }
 inline const rt::Symbol& AFMRPVALUES() { return "AFMRPVALUES"_sym; }
+inline const rt::Symbol& PRINTBLNO() { return "PRINTBLNO"_sym; }
+inline const rt::Symbol& PRINTDT() { return "PRINTDT"_sym; }
+inline const rt::Symbol& PRINTCU() { return "PRINTCU"_sym; }
+inline const rt::Symbol& PRINTSN() { return "PRINTSN"_sym; }
+inline const rt::Symbol& PRINTBLVAL() { return "PRINTBLVAL"_sym; }
+inline const rt::Symbol& PRINTSLVAL() { return "PRINTSLVAL"_sym; }
+inline const rt::Symbol& PRINTCSVAL() { return "PRINTCSVAL"_sym; }
+inline const rt::Symbol& PRINTMARGIN() { return "PRINTMARGIN"_sym; }
+inline const rt::Symbol& PRINTPERMARGIN() { return "PRINTPERMARGIN"_sym; }
+inline const rt::Symbol& BLWIDTH() { return "BLWIDTH"_sym; }
+inline const rt::Symbol& DTWIDTH() { return "DTWIDTH"_sym; }
+inline const rt::Symbol& CUWIDTH() { return "CUWIDTH"_sym; }
+inline const rt::Symbol& SNWIDTH() { return "SNWIDTH"_sym; }
 
 }  // namespace names::formats::var

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/functions/reportfunctions.h"
+#include "formats/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -171,41 +172,43 @@ Value GETSLCSVAL(Args a) {
 
 Value PRINTPFDTL(Args a) {
     const Value& report = a[0];
-    auto property = [&](const char* name) { return rt::access(report, rt::Symbol(name)); };
-    auto on = [&](const char* name) { return rt::is_true(property(name)); };
-    auto width = [&](const char* name) { return static_cast<int64_t>(tables::num(property(name))); };
+    namespace V = ::names::formats::var;
+    auto property = [&](const rt::Symbol& name) { return rt::access(report, name); };
+    auto on = [&](const rt::Symbol& name) { return rt::is_true(property(name)); };
+    auto width = [&](const rt::Symbol& name) { return static_cast<int64_t>(tables::num(property(name))); };
     auto put = [&](const std::string& text) { rt::send(report, TBREPORT::Msg::QQOUT(), {Value(text)}); };
     auto padded = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
 
     rt::send(report, TBREPORT::Msg::QOUT());
     rt::Array values, labels;
     if (rt::is_true(a[9])) {
-        put(rt::padl(padded(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
+        put(rt::padl(padded(a[1]),
+                     width(V::BLWIDTH()) + width(V::DTWIDTH()) + width(V::CUWIDTH()) + width(V::SNWIDTH())));
     } else {
         const std::string customer = padded(a[4]), station = padded(a[5]);
-        if (on("PRINTBLNO")) put(padded(a[1]) + "-" + rt::padl(padded(a[2]), GNDOCNOWIDTH, '0') + " ");
-        if (on("PRINTDT")) put(DTOC2(a[3]) + " ");
-        const bool with_customer = on("PRINTCU");
+        if (on(V::PRINTBLNO())) put(padded(a[1]) + "-" + rt::padl(padded(a[2]), GNDOCNOWIDTH, '0') + " ");
+        if (on(V::PRINTDT())) put(DTOC2(a[3]) + " ");
+        const bool with_customer = on(V::PRINTCU());
         if (with_customer) {
-            put(rt::padr(customer, width("CUWIDTH") - 1) + " ");
+            put(rt::padr(customer, width(V::CUWIDTH()) - 1) + " ");
             labels.add(Value(customer));
         }
-        if (on("PRINTSN")) {
+        if (on(V::PRINTSN())) {
             labels = rt::Array{
                 Value((with_customer ? rt::alltrim(customer) : std::string()) + "(" + rt::alltrim(station) + ")")};
-            put(rt::padr(station, width("SNWIDTH") - 1) + " ");
+            put(rt::padr(station, width(V::SNWIDTH()) - 1) + " ");
         }
     }
     const double bill = tables::num(a[6]), sale = tables::num(a[7]), cost = tables::num(a[8]);
     const double margin = sale - cost;
-    const std::pair<const char*, double> amounts[] = {
-        {"PRINTBLVAL", bill}, {"PRINTSLVAL", sale}, {"PRINTCSVAL", cost}, {"PRINTMARGIN", margin}};
+    const std::pair<rt::Symbol, double> amounts[] = {
+        {V::PRINTBLVAL(), bill}, {V::PRINTSLVAL(), sale}, {V::PRINTCSVAL(), cost}, {V::PRINTMARGIN(), margin}};
     for (const auto& [name, amount] : amounts) {
         if (!on(name)) continue;
         put(rt::transform(Value(amount), "99999999.99 "));
         values.add(Value(amount));
     }
-    if (on("PRINTPERMARGIN"))
+    if (on(V::PRINTPERMARGIN()))
         put(cost < 0.01 ? std::string("NetRt.=0")
                         : rt::transform(ADVDIV(Value(margin * 100), Value(sale)), "999.99 %"));
     if (!labels.empty()) rt::send(report, TBREPORT::Msg::GRAPHQOUT(), {Value(labels), Value(values)});
