@@ -8,6 +8,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
+#include "core/names.upper.h"
 #include "core/names.var.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -75,7 +76,7 @@ core::CompanyOpening opening_work = nullptr;
 // The company table in the program folder, or a new one found by name; NIL
 // when the program has none.
 Value open_company_table(const Value& file) {
-    rt::Symbol cls("COMPANY");
+    rt::Symbol cls(names::core::upper::COMPANY());
     if (!rt::is_class(cls)) return Value();
     if (file.is_nil()) return Value(rt::create(cls));
     return Value(rt::create(cls, {file}));

@@ -29,7 +29,7 @@ using rt::Value;
 
 namespace reportcol_cpp {
 
-const rt::Symbol kFontContinue("FONTCONTINUE");
+const rt::Symbol kFontContinue(names::reports::value::FONTCONTINUE());
 
 bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_value() : dflt; }
 

@@ -14,5 +14,7 @@ inline const rt::Symbol& MULTIPCOMP() { return "MULTIPCOMP"_sym; }
 inline const rt::Symbol& PURCHINBOX() { return "PURCHINBOX"_sym; }
 inline const rt::Symbol& SALESINBOX() { return "SALESINBOX"_sym; }
 inline const rt::Symbol& SDATE() { return "SDATE"_sym; }
+inline const rt::Symbol& STARTFY() { return "STARTFY"_sym; }
+inline const rt::Symbol& ENDFY() { return "ENDFY"_sym; }
 
 }  // namespace names::util::setting

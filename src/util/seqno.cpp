@@ -9,15 +9,22 @@
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
+#include "util/names.msg.h"
+#include "util/names.setting.h"
 
 namespace {
 
 struct Names {
-    rt::Symbol suspend{"SUSPENDNOTIFICATION"}, reset{"RESETNOTIFICATION"}, filter{"FILTER"},
-        filter_usual{"FILTERUSUAL"}, set_filter{"SETFILTER"}, clear_filter{"CLEARFILTER"}, indexord{"INDEXORD"},
-        set_order{"SETORDER"}, gobottom{"GOBOTTOM"}, seek{"SEEK"}, recno{"RECNO"}, go_to{"GOTO"},
-        children{"RELATIONCHILDREN"}, owner{"OWNER"}, caption{"CAPTION"}, isappendmode{"ISAPPENDMODE"},
-        appendrecord{"APPENDRECORD"}, startfy{"STARTFY"}, endfy{"ENDFY"}, hyperlabel{"HYPERLABEL"};
+    rt::Symbol suspend{names::util::msg::SUSPENDNOTIFICATION()}, reset{names::util::msg::RESETNOTIFICATION()},
+        filter{names::util::msg::FILTER()}, filter_usual{names::util::msg::FILTERUSUAL()},
+        set_filter{names::util::msg::SETFILTER()}, clear_filter{names::util::msg::CLEARFILTER()},
+        indexord{names::util::msg::INDEXORD()}, set_order{names::util::msg::SETORDER()},
+        gobottom{names::util::msg::GOBOTTOM()}, seek{names::util::msg::SEEK()}, recno{names::util::msg::RECNO()},
+        go_to{names::util::msg::GOTO()}, children{names::util::msg::RELATIONCHILDREN()},
+        owner{names::util::msg::OWNER()}, caption{names::util::msg::CAPTION()},
+        isappendmode{names::util::msg::ISAPPENDMODE()}, appendrecord{names::util::msg::APPENDRECORD()},
+        startfy{names::util::setting::STARTFY()}, endfy{names::util::setting::ENDFY()},
+        hyperlabel{names::util::msg::HYPERLABEL()};
 };
 
 const Names& seq_names() {

@@ -1,5 +1,6 @@
 #include "accounts/tds/commands.h"
 
+#include "accounts/tds/names.cls.h"
 #include "accounts/tds/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/value.h"
@@ -10,7 +11,7 @@ namespace accounts {
 
 void add_tds_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    const rt::Symbol command("TDSREGISTER");
+    const rt::Symbol command(names::accounts_tds::cls::TDSREGISTER());
     if (main.find_method(command)) return;
     main.add_method(command, [command](rt::Object& m, rt::Args) {
         rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});

@@ -334,8 +334,9 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     Bills b;
     b.head_fields = fixed_names();
     b.line_fields = fixed_names();
-    const rt::Symbol FIELDID("FIELDID"), COLUMNID("COLUMNID"), DOCSR("DOCSR"), DOCSEQNO("DOCSEQNO"),
-        DOCISEQNO("DOCISEQNO"), TRNTYPE("TRNTYPE"), VALUE("VALUE");
+    const rt::Symbol FIELDID(DOCEXPO::Fld::FIELDID()), COLUMNID(DOCEXPO::Fld::COLUMNID()), DOCSR(DOCEXPO::Fld::DOCSR()),
+        DOCSEQNO(DOCEXPO::Fld::DOCSEQNO()), DOCISEQNO(DOCEXPO::Fld::DOCISEQNO()), TRNTYPE(DOCEXPO::Fld::TRNTYPE()),
+        VALUE(DOCEXPO::Fld::VALUE());
     t.SETORDER(Value("DOC_NO"), Value());
     // The program field of every row, in record order (the table is the
     // caller's alone); a row that has its field already is not rewritten.

@@ -11,6 +11,7 @@
 #include "core/names.msg.h"
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
+#include "formats/exchange/names.var.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -407,8 +408,8 @@ bool DosConversion::command_pairs() {
 }
 
 bool DosConversion::user_pairs(const Value& owner) {
-    const rt::Symbol search("CSEARCH");
-    const rt::Symbol replace("CREPLACE");
+    const rt::Symbol search(::names::formats_exchange::var::CSEARCH());
+    const rt::Symbol replace(::names::formats_exchange::var::CREPLACE());
     rt::dyn::PrivateFrame frame;
     frame.declare(search, Value(std::string()));
     frame.declare(replace, Value(std::string()));

@@ -38,7 +38,7 @@ void add_missing_codes_command(const rt::Class& main_window, const rt::Class& co
     rt::Class& main = const_cast<rt::Class&>(main_window);
     rt::Class& commands = const_cast<rt::Class&>(command_class);
     const rt::Symbol command_cls(command_class.name());
-    const rt::Symbol name("SHOWMISSINGCODE");
+    const rt::Symbol name(names::accounts_windows_masters::msg::SHOWMISSINGCODE());
     if (!commands.find_method(name))
         commands.add_method(name, [](rt::Object&, rt::Args) {
             Value w(rt::create(names::accounts_windows_masters::cls::MISSINGCODES(), {GOMAINWINDOW}));

@@ -7,5 +7,6 @@
 namespace names::accounts_windows_masters::msg {
 
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
+inline const rt::Symbol& SHOWMISSINGCODE() { return "SHOWMISSINGCODE"_sym; }
 
 }  // namespace names::accounts_windows_masters::msg
