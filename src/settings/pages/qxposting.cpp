@@ -2,6 +2,8 @@
 // sales, wholesale and purchase documents are posted to, the account
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
+#include <span>
+
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -167,27 +169,14 @@ const Account kAccounts[] = {
     {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
     {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
 };
-const Account kWholesale[] = {
-    {S::WDISCAC, C::ODCMWDISCAC, C::ODCMWDISCACNAME},
-    {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
-    {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
-};
+// The wholesale accounts, the last three of the page's.
+const std::span<const Account> kWholesale = std::span(kAccounts).last(3);
 const Schedule kSchedules[] = {
     {S::SUP_SCH, C::ODCMSUP_SCH},       {S::PAT_SCH, C::ODCMPAT_SCH},       {S::CUST_SCH, C::ODCMCUST_SCH},
     {S::DISCAC_SCH, C::ODCMDISCAC_SCH}, {S::POSTAC_SCH, C::ODCMPOSTAC_SCH},
 };
-// The save order of the account settings after the two first ones.
-const Account kSaveAccounts[] = {
-    {S::SRTNAC, C::ODCMSRTNAC, C::ODCMSRTNACNAME},
-    {S::ROUNDOFFAC, C::ODCMROUNDOFFAC, C::ODCMROUNDOFFACNAME},
-    {S::PDISCAC, C::ODCMPDISCAC, C::ODCMPDISCACNAME},
-    {S::POTHADJAC, C::ODCMPOTHADJAC, C::ODCMPOTHADJACNAME},
-    {S::PAMTDIFFAC, C::ODCMPAMTDIFFAC, C::ODCMPAMTDIFFACNAME},
-    {S::PTAXDIFFAC, C::ODCMPTAXDIFFAC, C::ODCMPTAXDIFFACNAME},
-    {S::WDISCAC, C::ODCMWDISCAC, C::ODCMWDISCACNAME},
-    {S::WOTHADJAC, C::ODCMWOTHADJAC, C::ODCMWOTHADJACNAME},
-    {S::WROUNDOFFAC, C::ODCMWROUNDOFFAC, C::ODCMWROUNDOFFACNAME},
-};
+// The account settings saved after the two first ones, in the page's order.
+const std::span<const Account> kSaveAccounts = std::span(kAccounts).subspan(2);
 double pq_number(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
 }
