@@ -302,6 +302,14 @@ void Table::read_header() {
             f.dec = 0;
         }
         if (f.len == 0) corrupt_table(p, "field " + std::to_string(fields_.size() + 1) + " has length 0");
+        // Dates, integers and date-times are read and written as their whole
+        // binary or digit width: a descriptor giving them another length
+        // would send those reads and writes past the field.
+        const uint32_t width = f.type == 'D' || f.type == 'T' ? 8 : f.type == 'I' ? 4 : f.len;
+        if (f.len != width)
+            corrupt_table(p, "field " + std::to_string(fields_.size() + 1) + " (" + f.name + ") of type " +
+                                 std::string(1, f.type) + " has length " + std::to_string(f.len) + ", not " +
+                                 std::to_string(width));
         f.offset = offset;
         offset += f.len;
         fields_.push_back(std::move(f));

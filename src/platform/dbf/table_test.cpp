@@ -265,6 +265,18 @@ TEST(Table, DamageIsReportedNamingTheFile) {
     zero_len[32 + 16] = 0;
     zero_len[32 + 17] = 0;
     expect_error(zero_len, rt::EG_CORRUPTION, "field of length 0");
+    // A date, date-time or integer field whose descriptor gives another
+    // length than its type's width is refused, not read or written past.
+    int odd_widths = 0;
+    for (size_t d = 32; d + 32 <= good.size() && good[d] != '\x0d'; d += 32) {
+        const char type = good[d + 11];
+        if (type != 'D' && type != 'T' && type != 'I') continue;
+        std::string odd = good;
+        odd[d + 16] = 1;
+        expect_error(odd, rt::EG_CORRUPTION, (std::string("field of type ") + type + " and length 1").c_str());
+        ++odd_widths;
+    }
+    EXPECT_GE(odd_widths, 1) << "the fixture has a field of those types";
     std::string long_fields = good;
     long_fields[10] = 10;  // record length 10: fewer bytes than the fields need
     long_fields[11] = 0;
