@@ -6,14 +6,15 @@
 // command the main window lacks is passed over.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "platform/runtime/symbol.h"
 
 namespace app {
 
 struct SyncJob {
-    const char* starter;                // CREATE...THREAD
-    std::vector<std::string> commands;  // in the order they are sent
+    rt::Symbol starter;                // CREATE...THREAD, a function
+    std::vector<rt::Symbol> commands;  // the main window's, in the order they are sent
 };
 
 // The ten jobs, in the order in which the timer considers them.
