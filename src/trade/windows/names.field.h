@@ -6,11 +6,8 @@
 
 namespace names::trade_windows::field {
 
-inline const rt::Symbol& CTAXRT() { return "CTAXRT"_sym; }
-inline const rt::Symbol& TXFORMRT() { return "TXFORMRT"_sym; }
 inline const rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
 inline const rt::Symbol& PDNM() { return "PDNM"_sym; }
 inline const rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
-inline const rt::Symbol& NTXCD() { return "NTXCD"_sym; }
 
 }  // namespace names::trade_windows::field

@@ -1,7 +1,10 @@
 #include "trade/windows/updatetaxcode.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/classes.names.h"
@@ -16,14 +19,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/qx-masters/taxvat.names.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"
-#include "trade/windows/names.field.h"
-#include "trade/windows/taxcodewins.names.h"
 #include "trade/windows/updatetaxcode.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -47,17 +46,8 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CUpdateTaxCode", {0, 0, 456, 232}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};
 
-}  // namespace CUPDATETAXCODE_decl
-
-namespace updatetaxcode_cpp {
-
-// The suggestion row's fields: name, type, width, decimals.
-struct UtcField {
-    const char* name;
-    const char* type;
-    int width, decimals;
-};
-constexpr UtcField kStructure[] = {
+// The suggestion row's fields: {name, type, width, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
     {"SELECTED", "L", 1, 0},  {"TXSEQNO", "C", 7, 0},   {"TAXTYPE", "C", 1, 0},   {"CTAXRT", "C", 1, 0},
     {"TXCSTFLAG", "L", 1, 0}, {"TXFORM", "C", 10, 0},   {"TXFORMRT", "C", 1, 0},  {"NTXCD", "C", 7, 0},
     {"REMARK", "C", 80, 0},   {"TXRATE", "N", 5, 2},    {"TXPOSTAC", "C", 7, 0},  {"TXTAXAC", "C", 7, 0},
@@ -65,34 +55,45 @@ constexpr UtcField kStructure[] = {
     {"TXFLAG", "C", 1, 0},
 };
 
-constexpr ui::ColumnDecl kUpdateColumns[] = {
-    {"", "SELECTED", 5},          {"Tax Code", "TXSEQNO", 10},      {"Tax Type", "TAXTYPE", 15},
-    {"Tax Rate", "CTAXRT", 15},   {"Inter State", "TXCSTFLAG", 10}, {"Form Type", "TXFORM", 15},
-    {"Tax Rate", "TXFORMRT", 10}, {"Sug.TaxCode", "NTXCD", 10},     {"Tax Rate", "TXRATE", 10},
-    {"SC Rate", "TXSCHRG", 10},   {"Post A/c", "TXPOSTAC", 10},     {"Tax A/c", "TXTAXAC", 10},
-    {"ABT Flag", "TXABTFLAG", 5}, {"MRP Flag", "TXMRPFLAG", 5},     {"Category", "TXFLAG", 5},
-    {"Remark", "REMARK", 20},
+}  // namespace CUPDATETAXCODE_decl
+
+namespace updatetaxcode_cpp {
+
+// The grid's columns over the suggestion row's fields.
+struct UtcColumn {
+    const char* caption;
+    const rt::Symbol& (*field)();
+    int width;
 };
-constexpr ui::ColumnDecl kCleanColumns[] = {
-    {"", "SELECTED", 5},        {"Tax Code", "TXSEQNO", 10},   {"Tax Rate", "TXRATE", 10},
-    {"SC Rate", "TXSCHRG", 12}, {"ABT Rate", "TXABTRATE", 12}, {"Post A/c", "TXPOSTAC", 15},
-    {"Tax A/c", "TXTAXAC", 15}, {"ABT Flag", "TXABTFLAG", 10}, {"MRP Flag", "TXMRPFLAG", 10},
-    {"Category", "TXFLAG", 10},
+using F = ::CUPDATETAXCODE::Fld;
+constexpr UtcColumn kUpdateColumns[] = {
+    {"", &F::SELECTED, 5},          {"Tax Code", &F::TXSEQNO, 10},      {"Tax Type", &F::TAXTYPE, 15},
+    {"Tax Rate", &F::CTAXRT, 15},   {"Inter State", &F::TXCSTFLAG, 10}, {"Form Type", &F::TXFORM, 15},
+    {"Tax Rate", &F::TXFORMRT, 10}, {"Sug.TaxCode", &F::NTXCD, 10},     {"Tax Rate", &F::TXRATE, 10},
+    {"SC Rate", &F::TXSCHRG, 10},   {"Post A/c", &F::TXPOSTAC, 10},     {"Tax A/c", &F::TXTAXAC, 10},
+    {"ABT Flag", &F::TXABTFLAG, 5}, {"MRP Flag", &F::TXMRPFLAG, 5},     {"Category", &F::TXFLAG, 5},
+    {"Remark", &F::REMARK, 20},
+};
+constexpr UtcColumn kCleanColumns[] = {
+    {"", &F::SELECTED, 5},        {"Tax Code", &F::TXSEQNO, 10},   {"Tax Rate", &F::TXRATE, 10},
+    {"SC Rate", &F::TXSCHRG, 12}, {"ABT Rate", &F::TXABTRATE, 12}, {"Post A/c", &F::TXPOSTAC, 15},
+    {"Tax A/c", &F::TXTAXAC, 15}, {"ABT Flag", &F::TXABTFLAG, 10}, {"MRP Flag", &F::TXMRPFLAG, 10},
+    {"Category", &F::TXFLAG, 10},
 };
 
-rt::Array utc_structure() {
-    rt::Array s;
-    for (const UtcField& f : kStructure)
-        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
-    return s;
+// The grid's column rows, each field's text its constant's name.
+std::vector<ui::ColumnDecl> utc_columns(std::span<const UtcColumn> columns) {
+    std::vector<ui::ColumnDecl> out;
+    for (const UtcColumn& c : columns) out.push_back({c.caption, c.field().name().c_str(), c.width});
+    return out;
 }
 
 // The values each pick-list column stores.
 const char* utc_allowed(rt::Symbol field) {
-    if (field == CHANGETAXCODEWINDOW::Msg::TAXTYPE()) return "VMRCST";
-    if (field == names::trade_windows::field::CTAXRT()) return "01234";
-    if (field == TAXTYPE::Fld::TXFORM()) return "CWEFABT";
-    if (field == names::trade_windows::field::TXFORMRT()) return "01234";
+    if (field == F::TAXTYPE()) return "VMRCST";
+    if (field == F::CTAXRT()) return "01234";
+    if (field == F::TXFORM()) return "CWEFABT";
+    if (field == F::TXFORMRT()) return "01234";
     return nullptr;
 }
 
@@ -136,21 +137,21 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         rt::assign(*this, gui::msg::CAPTION(), Value("Update Tax Code"));
         rows = trade::GENTAXCODE();
     }
-    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(utc_structure()), Value(rows)}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                  {Value(core::array_structure(CUPDATETAXCODE_decl::kFields)), Value(rows)}));
     const Value grid = ui::control(*this, ::CUPDATETAXCODE::Ctl::ODCTAXBROWSER());
-    if (clean)
-        ui::use_columns(grid, server, kCleanColumns);
-    else
-        ui::use_columns(grid, server, kUpdateColumns);
+    ui::use_columns(grid, server, utc_columns(clean ? std::span<const UtcColumn>(kCleanColumns) : kUpdateColumns));
     rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
-    const char* const clean_fixed[] = {"TXSEQNO", "TXRATE",    "TXSCHRG",   "TXABTRATE", "TXPOSTAC",
-                                       "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};
-    const char* const update_fixed[] = {"TXSEQNO", "NTXCD",     "TXRATE",    "TXSCHRG", "TXPOSTAC",
-                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "REMARK"};
-    for (const char* field : clean ? clean_fixed : update_fixed) utc_editable(*this, rt::Symbol(field), false);
+    const rt::Symbol* const clean_fixed[] = {&Fld::TXSEQNO(),   &Fld::TXRATE(),    &Fld::TXSCHRG(),
+                                             &Fld::TXABTRATE(), &Fld::TXPOSTAC(),  &Fld::TXTAXAC(),
+                                             &Fld::TXABTFLAG(), &Fld::TXMRPFLAG(), &Fld::TXFLAG()};
+    const rt::Symbol* const update_fixed[] = {&Fld::TXSEQNO(),   &Fld::NTXCD(),     &Fld::TXRATE(),
+                                              &Fld::TXSCHRG(),   &Fld::TXPOSTAC(),  &Fld::TXTAXAC(),
+                                              &Fld::TXABTFLAG(), &Fld::TXMRPFLAG(), &Fld::REMARK()};
+    for (const rt::Symbol* field : clean ? clean_fixed : update_fixed) utc_editable(*this, *field, false);
     if (!clean) {
-        utc_editable(*this, C_TAXMST::Fld::TXFORM(), false);
-        utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
+        utc_editable(*this, Fld::TXFORM(), false);
+        utc_editable(*this, Fld::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
     TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
@@ -176,51 +177,45 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         const std::string v = rt::trimmed_string(e->VALUE);
         return Value(!allowed || (v.size() == 1 && std::string(allowed).find(v) != std::string::npos));
     }
-    if (field != CHANGETAXCODEWINDOW::Msg::TAXTYPE() && field != names::trade_windows::field::CTAXRT() &&
-        field != TAXTYPE::Fld::TXCSTFLAG() && field != TAXTYPE::Fld::TXFORM() &&
-        field != names::trade_windows::field::TXFORMRT())
+    if (field != Fld::TAXTYPE() && field != Fld::CTAXRT() && field != Fld::TXCSTFLAG() && field != Fld::TXFORM() &&
+        field != Fld::TXFORMRT())
         return Value(true);
     const Value server = rt::access(Value(g), gui::msg::SERVER());
     auto get = [&](const rt::Symbol& f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
     auto put = [&](const rt::Symbol& f, const Value& v) { rt::send(server, dbf::msg::FIELDPUT(), {Value(f), v}); };
     bool between;
-    if (field == TAXTYPE::Fld::TXCSTFLAG()) {
+    if (field == Fld::TXCSTFLAG()) {
         between = rt::is_true(e->VALUE);
         if (between) {
-            utc_editable(*this, C_TAXMST::Fld::TXFORM(), true);
-            if (rt::trimmed_string(get(TAXTYPE::Fld::TXFORM())).empty()) {
-                put(TAXTYPE::Fld::TXFORM(), Value("C"));
-                if (rt::trimmed_string(get(names::trade_windows::field::TXFORMRT())).empty())
-                    put(names::trade_windows::field::TXFORMRT(), Value("0"));
-                utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
+            utc_editable(*this, Fld::TXFORM(), true);
+            if (rt::trimmed_string(get(Fld::TXFORM())).empty()) {
+                put(Fld::TXFORM(), Value("C"));
+                if (rt::trimmed_string(get(Fld::TXFORMRT())).empty()) put(Fld::TXFORMRT(), Value("0"));
+                utc_editable(*this, Fld::TXFORMRT(), true);
             }
         } else {
-            utc_editable(*this, C_TAXMST::Fld::TXFORM(), false);
-            utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
+            utc_editable(*this, Fld::TXFORM(), false);
+            utc_editable(*this, Fld::TXFORMRT(), false);
         }
     } else {
-        between = rt::is_true(get(TAXTYPE::Fld::TXCSTFLAG()));
+        between = rt::is_true(get(Fld::TXCSTFLAG()));
     }
     std::string form;
-    if (field == TAXTYPE::Fld::TXFORM()) {
+    if (field == Fld::TXFORM()) {
         form = rt::trimmed_string(e->VALUE);
         if (form == "C") {
-            utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
-            if (rt::trimmed_string(get(names::trade_windows::field::TXFORMRT())).empty())
-                put(names::trade_windows::field::TXFORMRT(), Value("0"));
+            utc_editable(*this, Fld::TXFORMRT(), true);
+            if (rt::trimmed_string(get(Fld::TXFORMRT())).empty()) put(Fld::TXFORMRT(), Value("0"));
         } else {
-            utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
+            utc_editable(*this, Fld::TXFORMRT(), false);
         }
     } else {
-        form = rt::trimmed_string(get(TAXTYPE::Fld::TXFORM()));
+        form = rt::trimmed_string(get(Fld::TXFORM()));
     }
-    const Value form_rate =
-        field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get(names::trade_windows::field::TXFORMRT());
-    const Value type =
-        field == CHANGETAXCODEWINDOW::Msg::TAXTYPE() ? e->VALUE : get(CHANGETAXCODEWINDOW::Msg::TAXTYPE());
-    const Value slab =
-        field == names::trade_windows::field::CTAXRT() ? e->VALUE : get(names::trade_windows::field::CTAXRT());
-    put(names::trade_windows::field::NTXCD(), GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
+    const Value form_rate = field == Fld::TXFORMRT() ? e->VALUE : get(Fld::TXFORMRT());
+    const Value type = field == Fld::TAXTYPE() ? e->VALUE : get(Fld::TAXTYPE());
+    const Value slab = field == Fld::CTAXRT() ? e->VALUE : get(Fld::CTAXRT());
+    put(Fld::NTXCD(), GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
     rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);
 }

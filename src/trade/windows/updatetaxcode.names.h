@@ -7,7 +7,7 @@
 #include "platform/runtime/symbol.h"
 #include "trade/windows/updatetaxcode.h"
 
-// CUPDATETAXCODE: its members, its controls.
+// CUPDATETAXCODE: its members, its fields, its controls.
 struct CUPDATETAXCODE::Msg {
     static const ::rt::Symbol& LCHECKTAX() { return "LCHECKTAX"_sym; }
     static const ::rt::Symbol& TAXMSTTBL() { return "TAXMSTTBL"_sym; }
@@ -20,6 +20,26 @@ struct CUPDATETAXCODE::Msg {
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
     static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+};
+
+struct CUPDATETAXCODE::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& TXSEQNO() { return "TXSEQNO"_sym; }
+    static const ::rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
+    static const ::rt::Symbol& CTAXRT() { return "CTAXRT"_sym; }
+    static const ::rt::Symbol& TXCSTFLAG() { return "TXCSTFLAG"_sym; }
+    static const ::rt::Symbol& TXFORM() { return "TXFORM"_sym; }
+    static const ::rt::Symbol& TXFORMRT() { return "TXFORMRT"_sym; }
+    static const ::rt::Symbol& NTXCD() { return "NTXCD"_sym; }
+    static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+    static const ::rt::Symbol& TXRATE() { return "TXRATE"_sym; }
+    static const ::rt::Symbol& TXPOSTAC() { return "TXPOSTAC"_sym; }
+    static const ::rt::Symbol& TXTAXAC() { return "TXTAXAC"_sym; }
+    static const ::rt::Symbol& TXSCHRG() { return "TXSCHRG"_sym; }
+    static const ::rt::Symbol& TXABTRATE() { return "TXABTRATE"_sym; }
+    static const ::rt::Symbol& TXABTFLAG() { return "TXABTFLAG"_sym; }
+    static const ::rt::Symbol& TXMRPFLAG() { return "TXMRPFLAG"_sym; }
+    static const ::rt::Symbol& TXFLAG() { return "TXFLAG"_sym; }
 };
 
 struct CUPDATETAXCODE::Ctl {

@@ -1,10 +1,12 @@
 #include "accounts/windows/tax/updatetaxcode.h"
 
 #include <string>
+#include <vector>
 
 #include "accounts/tax/taxcodes.h"
 #include "accounts/windows/tax/updatetaxcode.names.h"
 #include "admin/names.msg.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -72,42 +74,40 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"UpdateTaxCode", {0, 0, 512, 276}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};
 
-}  // namespace UPDATETAXCODE_decl
-
-namespace updatetaxcode_win_cpp {
-
-struct TaxField {
-    const char* name;
-    const char* type;
-    int width, decimals;
-};
-constexpr TaxField kStructure[] = {
+// The rows of the tax codes' array: {name, type, width, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
     {"SELECTED", "L", 1, 0},  {"TXSEQNO", "C", 7, 0},    {"TXTYPE", "C", 1, 0}, {"TXRATEW", "C", 1, 0},
     {"TXCSTFLAG", "L", 1, 0}, {"TXFORMTYPE", "C", 1, 0}, {"TXRATE", "C", 1, 0}, {"TXABTRATE", "N", 5, 2},
     {"TXRSTRATE", "N", 5, 2}, {"NTXSEQNO", "C", 7, 0},   {"TXFLAG", "C", 1, 0}, {"TXMRPFLAG", "L", 1, 0},
     {"REMARK", "C", 80, 0},
 };
-constexpr ui::ColumnDecl kColumns[] = {
-    {"", "SELECTED", 5},
-    {"Tax Code", "TXSEQNO", 10},
-    {"Tax Type", "TXTYPE", 15},
-    {"Tax Rate", "TXRATEW", 15},
-    {"Inter State", "TXCSTFLAG", 4},
-    {"Form Type", "TXFORMTYPE", 15},
-    {"Rate", "TXRATE", 5},
-    {"I.C.Rate", "TXABTRATE", 8},
-    {"Tax Rate", "TXRSTRATE", 10},
-    {"Sug.TaxCode", "NTXSEQNO", 10},
-    {"Category", "TXFLAG", 5},
-    {"MRP Flag", "TXMRPFLAG", 5},
-    {"Remark", "REMARK", 20},
-};
 
-rt::Array structure() {
-    rt::Array s;
-    for (const TaxField& f : kStructure)
-        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
-    return s;
+}  // namespace UPDATETAXCODE_decl
+
+namespace updatetaxcode_win_cpp {
+
+// The grid's columns, their fields the array's own.
+const std::vector<ui::ColumnDecl>& columns() {
+    using F = ::UPDATETAXCODE::Fld;
+    auto col = [](const char* caption, const rt::Symbol& field, int width) {
+        return ui::ColumnDecl{caption, field.name().c_str(), width};
+    };
+    static const std::vector<ui::ColumnDecl> c{
+        col("", F::SELECTED(), 5),
+        col("Tax Code", F::TXSEQNO(), 10),
+        col("Tax Type", F::TXTYPE(), 15),
+        col("Tax Rate", F::TXRATEW(), 15),
+        col("Inter State", F::TXCSTFLAG(), 4),
+        col("Form Type", F::TXFORMTYPE(), 15),
+        col("Rate", F::TXRATE(), 5),
+        col("I.C.Rate", F::TXABTRATE(), 8),
+        col("Tax Rate", F::TXRSTRATE(), 10),
+        col("Sug.TaxCode", F::NTXSEQNO(), 10),
+        col("Category", F::TXFLAG(), 5),
+        col("MRP Flag", F::TXMRPFLAG(), 5),
+        col("Remark", F::REMARK(), 20),
+    };
+    return c;
 }
 
 Value grid_of(rt::Object& w) { return ui::control(w, ::UPDATETAXCODE::Ctl::ODCTAXBROWSER()); }
@@ -150,13 +150,14 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
     }
     OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
-    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure()), ATAXARRAY}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                  {Value(core::array_structure(UPDATETAXCODE_decl::kFields)), ATAXARRAY}));
     const Value grid = grid_of(*this);
-    ui::use_columns(grid, server, updatetaxcode_win_cpp::kColumns);
+    ui::use_columns(grid, server, columns());
     rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value()))
-        for (const char* field : {"TXSEQNO", "TXRSTRATE", "NTXSEQNO", "REMARK"})
-            if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = false;
+        for (const rt::Symbol* field : {&Fld::TXSEQNO(), &Fld::TXRSTRATE(), &Fld::NTXSEQNO(), &Fld::REMARK()})
+            if (gui::BDATACOLUMN* c = g->open_column(Value(*field))) c->editable = false;
     rt::send(grid, gui::msg::REFRESH());
     return ui::TBDATAWINDOW::POSTINIT(a);
 }

@@ -7,7 +7,7 @@
 #include "accounts/windows/tax/updatetaxcode.h"
 #include "platform/runtime/symbol.h"
 
-// UPDATETAXCODE: its members, its controls.
+// UPDATETAXCODE: its members, its fields, its controls.
 struct UPDATETAXCODE::Msg {
     static const ::rt::Symbol& OTAXTYPE() { return "OTAXTYPE"_sym; }
     static const ::rt::Symbol& ATAXARRAY() { return "ATAXARRAY"_sym; }
@@ -23,6 +23,22 @@ struct UPDATETAXCODE::Msg {
     static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     static const ::rt::Symbol& CHANGETAXCODEINTRN() { return "CHANGETAXCODEINTRN"_sym; }
+};
+
+struct UPDATETAXCODE::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& TXSEQNO() { return "TXSEQNO"_sym; }
+    static const ::rt::Symbol& TXTYPE() { return "TXTYPE"_sym; }
+    static const ::rt::Symbol& TXRATEW() { return "TXRATEW"_sym; }
+    static const ::rt::Symbol& TXCSTFLAG() { return "TXCSTFLAG"_sym; }
+    static const ::rt::Symbol& TXFORMTYPE() { return "TXFORMTYPE"_sym; }
+    static const ::rt::Symbol& TXRATE() { return "TXRATE"_sym; }
+    static const ::rt::Symbol& TXABTRATE() { return "TXABTRATE"_sym; }
+    static const ::rt::Symbol& TXRSTRATE() { return "TXRSTRATE"_sym; }
+    static const ::rt::Symbol& NTXSEQNO() { return "NTXSEQNO"_sym; }
+    static const ::rt::Symbol& TXFLAG() { return "TXFLAG"_sym; }
+    static const ::rt::Symbol& TXMRPFLAG() { return "TXMRPFLAG"_sym; }
+    static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
 };
 
 struct UPDATETAXCODE::Ctl {
