@@ -3,17 +3,31 @@
 #include <functional>
 #include <iterator>
 
+#include "core/arraydecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
+#include "trade/productmasters/updserver.names.h"
 
 using rt::Value;
 
+// The list's columns, {name, type, length, decimals}: code, name, packing,
+// and the code and name of the category or generic.
+namespace UPDSERVER_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCODE", "C", 12, 0},  {"PDNAME", "C", 40, 0},    {"PDPACKING", "C", 10, 0},
+    {"PDCATNM", "C", 10, 0}, {"PDCATNAME", "C", 25, 0},
+};
+
+}  // namespace UPDSERVER_decl
+
 namespace updserver_cpp {
 
-constexpr const char* kColumns[] = {"PDCODE", "PDNAME", "PDPACKING", "PDCATNM", "PDCATNAME"};
-constexpr int kLengths[] = {12, 40, 10, 10, 25};
+// The columns in the order UPDATEDATA takes their values.
+using F = UPDSERVER::Fld;
+constexpr const rt::Symbol& (*kColumns[])() = {&F::PDCODE, &F::PDNAME, &F::PDPACKING, &F::PDCATNM, &F::PDCATNAME};
 
 Value us_get(gui::BARRAYSERVER& s, rt::Symbol name) {
     const int i = s.field_index(name);
@@ -33,10 +47,7 @@ Value us_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
 using namespace updserver_cpp;
 
 Value UPDSERVER::INIT(rt::Args) {
-    rt::Array structure;
-    for (size_t i = 0; i < std::size(kColumns); ++i)
-        structure.add(Value(rt::Array{Value(kColumns[i]), Value("C"), Value(kLengths[i]), Value(0)}));
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({Value(core::array_structure(UPDSERVER_decl::kFields)), Value(rt::Array())});
 }
 
 Value UPDSERVER::UPDATEDATA(rt::Args a) {
@@ -50,7 +61,7 @@ Value UPDSERVER::UPDATEDATA(rt::Args a) {
     if (eof()) return Value();
     for (size_t i = 0; i < std::size(kColumns); ++i) {
         const Value v = arg(i + 1);
-        us_put(*this, rt::Symbol(kColumns[i]), v.is_nil() ? Value("") : v);
+        us_put(*this, kColumns[i](), v.is_nil() ? Value("") : v);
     }
     rt::send(*this, dbf::msg::COMMIT());
     return Value();
@@ -61,11 +72,11 @@ const rt::Class& UPDSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("UPDSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        for (const char* n : kColumns) {
-            const rt::Symbol sym(n);
-            def.access(n, std::function<Value(S&)>([sym](S& s) { return us_get(s, sym); }));
-            def.assign(
-                n, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) { return us_put(s, sym, v); }));
+        for (auto column : kColumns) {
+            const rt::Symbol sym = column();
+            def.access(sym.view(), std::function<Value(S&)>([sym](S& s) { return us_get(s, sym); }));
+            def.assign(sym.view(), std::function<Value(S&, const Value&)>(
+                                       [sym](S& s, const Value& v) { return us_put(s, sym, v); }));
         }
         return def.build();
     }();

@@ -7,8 +7,16 @@
 #include "platform/runtime/symbol.h"
 #include "trade/productmasters/updserver.h"
 
-// UPDSERVER: its members.
+// UPDSERVER: its members, its fields.
 struct UPDSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& UPDATEDATA() { return "UPDATEDATA"_sym; }
+};
+
+struct UPDSERVER::Fld {
+    static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+    static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
+    static const ::rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
+    static const ::rt::Symbol& PDCATNAME() { return "PDCATNAME"_sym; }
 };

@@ -6,7 +6,6 @@
 
 namespace names::trade_windows::field {
 
-inline const rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
 inline const rt::Symbol& PDNM() { return "PDNM"_sym; }
 inline const rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
 

@@ -5,6 +5,7 @@
 
 #include "admin/names.field.h"
 #include "admin/names.upper.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -18,12 +19,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "trade/productmasters/productlists.h"
-#include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "ui/controls/combo.names.h"
@@ -90,6 +89,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "UpdCategoryWin", {0, 0, 438, 214}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
 
+// The product list's array: {name, type, length, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCODE", "C", 12, 0}, {"PDNAME", "C", 40, 0}, {"PDPACKING", "C", 10, 0}, {"PDCATNM", "C", 30, 0}};
+
 }  // namespace UPDCATEGORYWIN_decl
 
 namespace bulkcategory_cpp {
@@ -99,8 +102,6 @@ namespace pm = trade::productmasters;
 ui::TBBROWSER* uc_grid(rt::Object& w) {
     return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
 }
-
-rt::Array uc_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
 
 rt::Array uc_column(const char* caption, const rt::Symbol& field, int width, const Value& align) {
     return rt::Array{Value(caption), Value(field), Value(width), align};
@@ -156,18 +157,17 @@ Value UPDCATEGORYWIN::PBSHOW() {
     rt::Array rows;
     for (const pm::ListedProduct& p : pm::category_rows(*products, *categories, groups))
         rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value)}));
-    const rt::Array structure{Value(uc_field("PDCODE", 12)), Value(uc_field("PDNAME", 40)),
-                              Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
-    OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uc_column("Code", ::PRODUCT::Fld::PDCODE(), 13, Value(1))),
-                            Value(uc_column("Product Name", ::PRODUCT::Fld::PDNAME(), 40, Value(1))),
-                            Value(uc_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
-                            Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};
+    OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                  {Value(core::array_structure(UPDCATEGORYWIN_decl::kFields)), Value(rows)}));
+    const rt::Array columns{Value(uc_column("Code", Fld::PDCODE(), 13, Value(1))),
+                            Value(uc_column("Product Name", Fld::PDNAME(), 40, Value(1))),
+                            Value(uc_column("Packing", Fld::PDPACKING(), 13, Value(2))),
+                            Value(uc_column("CateGory", Fld::PDCATNM(), 30, Value()))};
     const Value grid = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uc_grid(*this)) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == ::names::trade_windows::field::PDCATNM();
+        for (const auto& c : g->columns()) c->editable = c->field == Fld::PDCATNM();
     }
     const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
     categories->lib_setorder(Value("CT_CD"));
@@ -198,7 +198,7 @@ Value UPDCATEGORYWIN::PBUPDATE() {
     }
     rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
-        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(::names::trade_windows::field::PDCATNM()), Value(value)});
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(Fld::PDCATNM()), Value(value)});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
     rt::send(ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());

@@ -7,7 +7,7 @@
 #include "platform/runtime/symbol.h"
 #include "trade/windows/productmasters/bulkcategory.h"
 
-// UPDCATEGORYWIN: its members, its controls.
+// UPDCATEGORYWIN: its members, its fields, its controls.
 struct UPDCATEGORYWIN::Msg {
     static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
     static const ::rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
@@ -24,6 +24,13 @@ struct UPDCATEGORYWIN::Msg {
     static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
     static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+};
+
+struct UPDCATEGORYWIN::Fld {
+    static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+    static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
+    static const ::rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
 };
 
 struct UPDCATEGORYWIN::Ctl {

@@ -32,8 +32,8 @@
 #include "tables/kit/values.h"
 #include "trade/productmasters/names.cls.h"
 #include "trade/productmasters/updserver.h"
+#include "trade/productmasters/updserver.names.h"
 #include "trade/windows/names.control.h"
-#include "trade/windows/names.field.h"
 #include "trade/windows/names.fn.h"
 #include "trade/windows/productmasters/genericupdate.names.h"
 #include "trade/windows/productmasters/names.cls.h"
@@ -222,7 +222,7 @@ Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(
             ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == names::trade_windows::field::PDCATNM();
+        for (const auto& c : g->columns()) c->editable = c->field == UPDSERVER::Fld::PDCATNM();
     }
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -231,10 +231,9 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width), Value(1)});
     };
-    return Value(rt::Array{col("Code", PRODUCT::Fld::PDCODE(), 13),
-                           col("Product Name", PRODUCT::Fld::PDNAME(), 40),
-                           col("Packing", PRODUCT::Fld::PDPACKING(), 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
-                           col("Category/Genric Name", names::admin::field::PDCATNAME(), 25)});
+    return Value(rt::Array{col("Code", UPDSERVER::Fld::PDCODE(), 13), col("Product Name", UPDSERVER::Fld::PDNAME(), 40),
+                           col("Packing", UPDSERVER::Fld::PDPACKING(), 13), col("Code", UPDSERVER::Fld::PDCATNM(), 10),
+                           col("Category/Genric Name", UPDSERVER::Fld::PDCATNAME(), 25)});
 }
 
 Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
@@ -342,7 +341,7 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
     auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
     auto* products = tables::table_of(PRODTBL);
     if (!rows || !products || rows->eof()) return Value(true);
-    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, CRDRARRAY::Msg::PDCODE()));
+    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, UPDSERVER::Fld::PDCODE()));
     const rt::Symbol field = mode() == "C" ? names::admin::field::PDCATCD() : PRODUCT::Fld::PDGENCODE();
     switch (pm::set_product_field(*products, code, field, Value(""))) {
         case pm::ProductSet::Written:
@@ -463,9 +462,8 @@ Value UPDDETAIL::SHOW(rt::Args a) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (owner) {
         if (!LADDFLAG) {
-            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), rt::access(ODARRSERVER, CRDRARRAY::Msg::PDCODE()));
-            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(),
-                   rt::access(ODARRSERVER, names::ui_lookups::field::PDNAME()));
+            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), rt::access(ODARRSERVER, UPDSERVER::Fld::PDCODE()));
+            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), rt::access(ODARRSERVER, UPDSERVER::Fld::PDNAME()));
         }
         if (owner->mode() == "C") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME(), Value(owner->entry()));
         if (owner->mode() == "G") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(), Value(owner->entry()));
