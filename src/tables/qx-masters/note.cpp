@@ -24,8 +24,10 @@ constexpr core::TagDecl kTags[] = {{"NT_NO", "NTSR+NTSSR+PadL(NTNO,6,'0')", "", 
 constexpr core::IndexDecl kIndexes[] = {{"C_NOTE.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
-const tables::EntryNumbers kNumbers{
-    "SEQNOT.DBF", {"NTNO"}, "Appending C_NOTE Invoice No Please Wait ", "Updating C_NOTE Invoice No Please Wait.... "};
+const tables::EntryNumbers kNumbers{"SEQNOT.DBF",
+                                    {::C_NOTE::Fld::NTNO()},
+                                    "Appending C_NOTE Invoice No Please Wait ",
+                                    "Updating C_NOTE Invoice No Please Wait.... "};
 
 }  // namespace C_NOTE_decl
 

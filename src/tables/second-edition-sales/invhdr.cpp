@@ -60,7 +60,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_INVHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQINH.DBF",
-                                    {"SISEQNO", "SRETSEQNO"},
+                                    {::C_INVHDR::Fld::SISEQNO(), ::C_INVHDR::Fld::SRETSEQNO()},
                                     "Appending C_INVHDR Invoice No Please Wait ",
                                     "Updating C_INVHDR Invoice No Please Wait.... "};
 
@@ -109,7 +109,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PIHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPIH.DBF",
-                                    {"PHSEQNO", "CNSEQNO"},
+                                    {::C_PIHDR::Fld::PHSEQNO(), ::C_PIHDR::Fld::CNSEQNO()},
                                     "Appending PIHDR Invoice No Please Wait ",
                                     "Updating Pihdr Invoice No Please Wait.... "};
 

@@ -68,7 +68,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_NCHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQNCH.DBF",
-                                    {"SHINVNO"},
+                                    {::C_NCHDR::Fld::SHINVNO()},
                                     "Appending C_NCHDR Invoice No Please Wait ",
                                     "Updating C_NCHDR Invoice No Please Wait.... "};
 
@@ -123,7 +123,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_NCDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 const tables::EntryNumbers kNumbers{"SEQNCD.DBF",
-                                    {"STSEQNO"},
+                                    {::C_NCDTL::Fld::STSEQNO()},
                                     "Appending C_NCDTL Invoice NoPlease Wait ",
                                     "Updating C_NCDTL Invoice No Please Wait.... "};
 

@@ -48,7 +48,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ORDHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQODH.DBF",
-                                    {"ORDSEQNO"},
+                                    {::C_ORDHDR::Fld::ORDSEQNO()},
                                     "Appending C_ORDHDR Invoice No Please Wait ",
                                     "Updating C_ORDHDR Invoice No Please Wait.... "};
 
@@ -80,7 +80,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ORDDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQODD.DBF",
-                                    {"ORDSEQNO"},
+                                    {::C_ORDDTL::Fld::ORDSEQNO()},
                                     "Appending C_ORDDTL Invoice No Please Wait ",
                                     "Updating C_ORDDTL Invoice No Please Wait.... "};
 
@@ -115,7 +115,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_COUNTER.CDX", C_COUNT_decl::kTags}};
 constexpr core::TableDecl kTable{C_COUNT_decl::kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCON.DBF",
-                                    {"SEQNO"},
+                                    {::C_COUNT::Fld::SEQNO()},
                                     "Appending C_COUNTER Invoice NoPlease Wait ",
                                     "Updating C_Counter Invoice No Please Wait.... "};
 

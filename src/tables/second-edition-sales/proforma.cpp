@@ -51,7 +51,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PERHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPDH.DBF",
-                                    {"SHINVNO"},
+                                    {::C_PERHDR::Fld::SHINVNO()},
                                     "Appending C_PERHDR Invoice No Please Wait ",
                                     "Updating C_PERHDR Invoice No Please Wait.... "};
 

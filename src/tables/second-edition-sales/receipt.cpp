@@ -46,7 +46,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_RCHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQRCH.DBF",
-                                    {"RCNO"},
+                                    {::C_RCHDR::Fld::RCNO()},
                                     "Appending C_RCHDR Invoice No Please Wait ",
                                     "Updating C_RCHDR Invoice No Please Wait.... "};
 
@@ -74,7 +74,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_RCDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQRCD.DBF",
-                                    {"RCNO", "SRNO"},
+                                    {::C_RCDTL::Fld::RCNO(), ::C_RCDTL::Fld::SRNO()},
                                     "Appending C_RCDTL Invoice No Please Wait ",
                                     "Updating C_RCDTL Invoice No Please Wait.... "};
 

@@ -57,7 +57,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_CNHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCNH.DBF",
-                                    {"CNSEQNO", "PHSEQNO"},
+                                    {::C_CNHDR::Fld::CNSEQNO(), ::C_CNHDR::Fld::PHSEQNO()},
                                     "Appending C_CNHDR Invoice No Please Wait ",
                                     "Updating C_CnHdr Invoice No Please Wait.... "};
 
@@ -99,7 +99,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_RETHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQRTH.DBF",
-                                    {"SRETSEQNO", "SISEQNO", "RCNO"},
+                                    {::C_RETHDR::Fld::SRETSEQNO(), ::C_RETHDR::Fld::SISEQNO(), ::C_RETHDR::Fld::RCNO()},
                                     "Appending C_RETHDR Invoice No Please Wait ",
                                     "Updating C_RETHDR Invoice No Please Wait.... "};
 
@@ -139,7 +139,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_CNDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCND.DBF",
-                                    {"CDSEQNO", "CDINVNO"},
+                                    {::C_CNDTL::Fld::CDSEQNO(), ::C_CNDTL::Fld::CDINVNO()},
                                     "Appending C_CNDTL Invoice No Please Wait ",
                                     "Updating C_CNDTL Invoice No Please Wait.... ",
                                     true};
@@ -187,7 +187,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SRHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSRH.DBF",
-                                    {"SRNO", "SHINVNO", "RCNO"},
+                                    {::C_SRHDR::Fld::SRNO(), ::C_SRHDR::Fld::SHINVNO(), ::C_SRHDR::Fld::RCNO()},
                                     "Appending C_SRHDR Invoice No Please Wait ",
                                     "Updating C_SRHDR Invoice No Please Wait.... "};
 

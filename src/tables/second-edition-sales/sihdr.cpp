@@ -62,7 +62,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SIHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSIH.DBF",
-                                    {"SHINVNO", "SRNO"},
+                                    {::C_SIHDR::Fld::SHINVNO(), ::C_SIHDR::Fld::SRNO()},
                                     "Appending C_Sihdr Invoice No Please Wait ",
                                     "Updating C_Sihdr Invoice No Please Wait.... "};
 

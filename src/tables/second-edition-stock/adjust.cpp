@@ -43,7 +43,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ADJHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQADJ.DBF",
-                                    {"ADSEQNO"},
+                                    {::C_ADJHDR::Fld::ADSEQNO()},
                                     "Appending C_ADJHDR Invoice NoPlease Wait ",
                                     "Updating C_Adjhdr Invoice No Please Wait.... ",
                                     true};

@@ -53,7 +53,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PKHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPKH.DBF",
-                                    {"LHSEQNO"},
+                                    {::C_PKHDR::Fld::LHSEQNO()},
                                     "Appending C_PKHDR Invoice No Please Wait ",
                                     "Updating C_PKHDR Invoice No Please Wait.... "};
 
@@ -75,7 +75,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SPKHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQHDP.DBF",
-                                    {"PKSEQNO"},
+                                    {::C_SPKHDR::Fld::PKSEQNO()},
                                     "Appending C_SPKHDR Invoice No Please Wait ",
                                     "Updating C_SPKHDR Invoice No Please Wait.... "};
 
@@ -124,7 +124,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PKDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 const tables::EntryNumbers kNumbers{"SEQPKD.DBF",
-                                    {"LDSEQNO"},
+                                    {::C_PKDTL::Fld::LDSEQNO()},
                                     "Appending C_PKDTL Invoice No Please Wait ",
                                     "Updating C_PKDTL Invoice No Please Wait.... ",
                                     true};
@@ -174,7 +174,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SPKDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSPK.DBF",
-                                    {"PKSEQNO"},
+                                    {::C_SPKDTL::Fld::PKSEQNO()},
                                     "Appending C_SPKDTL Invoice No Please Wait ",
                                     "Updating C_SPKDTL Invoice No Please Wait.... "};
 

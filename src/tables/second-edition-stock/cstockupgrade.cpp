@@ -29,7 +29,8 @@ using rt::Value;
 
 namespace qx_stock_upgrade {
 
-const tables::EntryNumbers kNumbers{"SEQSTK.DBF", {"STSEQNO"}, nullptr, "Updating C_Stock Please Wait.... "};
+const tables::EntryNumbers kNumbers{
+    "SEQSTK.DBF", {::C_STOCK::Fld::STSEQNO()}, nullptr, "Updating C_Stock Please Wait.... "};
 
 // The hooks act on the stock ledger itself; the proforma lines (a subclass
 // with a file of its own) must not rewrite the ledger from their structure.

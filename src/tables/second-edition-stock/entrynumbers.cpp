@@ -1,6 +1,7 @@
 #include "tables/second-edition-stock/entrynumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/dbfserver.h"
@@ -13,6 +14,7 @@
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/status.h"
+#include "tables/second-edition-stock/names.field.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -20,7 +22,12 @@ using rt::Value;
 namespace entry_numbers {
 
 // The work fields in saving order.
-constexpr const char* kWorkFields[] = {"INVNO", "INVNO1", "INVNO2"};
+const std::array<rt::Symbol, 3>& work_fields() {
+    static const std::array<rt::Symbol, 3> fields{::names::tables_second_edition_stock::field::INVNO(),
+                                                  ::names::tables_second_edition_stock::field::INVNO1(),
+                                                  ::names::tables_second_edition_stock::field::INVNO2()};
+    return fields;
+}
 
 // The numeric reading of an old number: text through VAL, numbers as they are.
 Value reading(const Value& v) {
@@ -37,7 +44,7 @@ std::string work_path(const tables::EntryNumbers& row) { return dbf::resolve_pat
 namespace tables {
 
 bool entry_numbers_were_text(const Value& old_structure, const EntryNumbers& row) {
-    return !row.saved.empty() && old_type(old_structure, row.saved.front()) == "C";
+    return !row.saved.empty() && old_type(old_structure, row.saved.front().name()) == "C";
 }
 
 void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value& old_structure) {
@@ -46,8 +53,8 @@ void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value&
     const std::string path = work_path(row);
     if (dbf::file_exists(path)) return;  // an upgrade that stopped half way: its numbers are kept
     std::vector<dbf::FieldDef> fields;
-    for (size_t i = 0; i < row.saved.size() && i < std::size(kWorkFields); ++i)
-        fields.push_back({kWorkFields[i], 'N', 6, 0});
+    for (size_t i = 0; i < row.saved.size() && i < work_fields().size(); ++i)
+        fields.push_back({work_fields()[i].name(), 'N', 6, 0});
     dbf::Table::create(path, fields);
 
     rt::Ref<DBFSERVER> work = table_by_name(::names::core::cls::DBFSERVER(), {Value(work_name(row))});
@@ -58,8 +65,7 @@ void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value&
         while (!old->eof()) {
             if (row.appending) status_message(row.appending, 1);
             if (work->APPEND(Value())) {
-                for (size_t i = 0; i < fields.size(); ++i)
-                    work->put(rt::Symbol(kWorkFields[i]), reading(old->get(rt::Symbol(row.saved[i]))));
+                for (size_t i = 0; i < fields.size(); ++i) work->put(work_fields()[i], reading(old->get(row.saved[i])));
                 work->COMMITANDUNLOCK();
             }
             old->skip(1);
@@ -80,13 +86,12 @@ void restore_entry_numbers(DBFSERVER& table, const EntryNumbers& row, const Valu
         table.lib_setorder(Value(0));
         table.go_top();
         work->go_top();
-        const size_t n = std::min(row.saved.size(), std::size(kWorkFields));
+        const size_t n = std::min(row.saved.size(), work_fields().size());
         while (!table.eof()) {
             status_message(row.updating, 1);
             // Past the work table's last row the numbers read 0.
             if (!row.lock || table.RECLOCK(Value())) {
-                for (size_t i = 0; i < n; ++i)
-                    table.put(rt::Symbol(row.saved[i]), work->get(rt::Symbol(kWorkFields[i])));
+                for (size_t i = 0; i < n; ++i) table.put(row.saved[i], work->get(work_fields()[i]));
                 if (row.lock) table.COMMITANDUNLOCK();
             }
             table.skip(1);

@@ -18,7 +18,7 @@ namespace tables {
 
 struct EntryNumbers {
     const char* work_file;           // "SEQSIH.DBF"
-    std::vector<const char*> saved;  // the key field first, then up to two more
+    std::vector<rt::Symbol> saved;   // the key field first, then up to two more
     const char* appending;           // status text while saving; nullptr for none
     const char* updating;            // status text while writing back
     bool lock = false;               // write back under record locks

@@ -28,7 +28,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SRTSTK.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSRT.DBF",
-                                    {"SSTINVNO"},
+                                    {::C_SRTSTK::Fld::SSTINVNO()},
                                     "Appending C_SRTSTK Invoice No Please Wait ",
                                     "Updating C_SRTSTK Invoice No Please Wait.... "};
 
@@ -46,7 +46,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_STOCK1.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQST1.DBF",
-                                    {"STSEQNO", "SHINVNO"},
+                                    {::C_STOCK1::Fld::STSEQNO(), ::C_STOCK1::Fld::SHINVNO()},
                                     "Appending C_STOCK1 Invoice No Please Wait ",
                                     "Updating C_STOCK1 Invoice No Please Wait.... "};
 
@@ -89,7 +89,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_FHHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQFDH.DBF",
-                                    {"FHSEQNO"},
+                                    {::C_FHHDR::Fld::FHSEQNO()},
                                     "Appending C_FHHDR Invoice NoPlease Wait ",
                                     "Updating C_FHHDR Invoice No Please Wait.... "};
 
