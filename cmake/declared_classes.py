@@ -524,11 +524,12 @@ def declared_family_classes(text):
 
 # The menus declared as data (ui/framework/menudecl.h): arrays of rows
 # ("constexpr ui::MenuRow kFile[] = {{.id = 3212, .name = "TBADD"}, ...}")
-# and the menus made of them ("MenuDecl kMenu{"TESTMENU", "TestMenu", kBar}"
-# or one row a menu of "MenuDecl kMenus[] = {...}").
+# and the menus made of them, each naming its class by the class's constant
+# ("MenuDecl kMenu{names::shop::cls::TESTMENU, "TestMenu", kBar}" or one row
+# a menu of "MenuDecl kMenus[] = {...}").
 MENU_ROWS = re.compile(r"\bMenuRow\s+(\w+)\s*\[\s*\]\s*=\s*\{")
 MENU_DECL = re.compile(r'\bMenuDecl\s+\w+\s*(\[\s*\]\s*=\s*)?\{')
-MENU_OF = re.compile(r'\{\s*"([A-Za-z_]\w*)"\s*,\s*"[^"]*"\s*,\s*(\w+)')
+MENU_OF = re.compile(r'\{\s*(?:::)?(?:\w+::)*cls::([A-Za-z_]\w*)\s*,\s*"[^"]*"\s*,\s*(\w+)')
 ROW_ID = re.compile(r"\.id\s*=\s*(-?[0-9]+)\b")
 ROW_NAME = re.compile(r'\.name\s*=\s*"([^"]*)"')
 ROW_POPUP = re.compile(r"\.popup\s*=\s*(\w+)")

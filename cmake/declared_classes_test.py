@@ -351,8 +351,8 @@ class WritesMembersAndNames(unittest.TestCase):
             constexpr ui::MenuRow kUnused[] = {{.id = 3240, .caption = "Nowhere", .name = "TBNOWHERE"}};
             constexpr ui::MenuRow kBar[] = {{.id = 3211, .caption = "&File", .name = "_FILE", .popup = kFile},
                                             {.caption = "&More", .popup = kMore}};
-            constexpr ui::MenuDecl kMenu{"TILLMENU", "TillMenu", kBar};
-            constexpr ui::MenuDecl kMenus[] = {{"SHORTMENU", "ShortMenu", kMore, false}};
+            constexpr ui::MenuDecl kMenu{names::shop::cls::TILLMENU, "TillMenu", kBar};
+            constexpr ui::MenuDecl kMenus[] = {{::names::shop::cls::SHORTMENU, "ShortMenu", kMore, false}};
             }  // namespace shop_decl
             """)
         self.assertEqual(declared_classes.declared_menus(text), {

@@ -63,7 +63,7 @@ constexpr ui::MenuRow kPreview[] = {
     {.id = 16882, .caption = "E&xit", .name = "ENDWINDOW"},
 };
 constexpr ui::MenuRow kBar[] = {{.id = 16872, .caption = "Preview", .name = "_PREVIEW", .popup = kPreview}};
-constexpr ui::MenuDecl kMenu{"TBSCREENMENU", "TbScreenMenu", kBar};
+constexpr ui::MenuDecl kMenu{names::reports_windows::cls::TBSCREENMENU, "TbScreenMenu", kBar};
 
 // The toolbar: the platform's stock picture, the item it sends, the tip
 // (a picture of -1 is a separator).

@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/hestrel.names.h"
+#include "transfer/windows/names.cls.h"
 #include "transfer/windows/names.upper.h"
 #include "transfer/windows/periodrows.h"
 #include "ui/controls/names.cls.h"
@@ -264,7 +265,7 @@ constexpr ui::MenuRow kBar[] = {
     {.id = 10394, .caption = "&Window", .name = "_WINDOW", .popup = kWindow},
     {.id = 10400, .caption = "Ex&it", .name = "_EXIT", .popup = kExit},
 };
-constexpr ui::MenuDecl kMenu{"HESTRELMAINMENU", "HestrelMainMenu", kBar, false};
+constexpr ui::MenuDecl kMenu{names::transfer_windows::cls::HESTRELMAINMENU, "HestrelMainMenu", kBar, false};
 
 }  // namespace hestrelwin_detail
 

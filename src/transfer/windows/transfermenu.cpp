@@ -149,13 +149,13 @@ constexpr ui::MenuRow kMrpPtrBraskMenu[] = {{.caption = "MRP/PTR", .popup = kMrp
                                             {.caption = "Ex&it", .popup = kExit}};
 
 constexpr ui::MenuDecl kMenus[] = {
-    {"VRQEMPTYMENUSEP", "VrqEmptyMenuSep", kFirstU},
-    {"VRQEMPTYMENUBRASKSEP", "VrqEmptyMenuBraskSep", kFirstC},
-    {"VRQRETAILMENU", "VrqRetailMenu", kFirstR},
-    {"SALEMAINMENUSEP", "SaleMainMenuSep", kSaleMenu},
-    {"PURCHASEMAINMENUSEP", "PurchaseMainMenuSep", kPurchaseMenu},
-    {"MRPPTRMAINMENUSEP", "MrpPtrMainMenuSep", kMrpPtrMenu},
-    {"MRPPTRBRASKMAINMENUSEP", "MrpPtrBraskMainMenuSep", kMrpPtrBraskMenu},
+    {names::transfer_windows::cls::VRQEMPTYMENUSEP, "VrqEmptyMenuSep", kFirstU},
+    {names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP, "VrqEmptyMenuBraskSep", kFirstC},
+    {names::transfer_windows::cls::VRQRETAILMENU, "VrqRetailMenu", kFirstR},
+    {names::transfer_windows::cls::SALEMAINMENUSEP, "SaleMainMenuSep", kSaleMenu},
+    {names::transfer_windows::cls::PURCHASEMAINMENUSEP, "PurchaseMainMenuSep", kPurchaseMenu},
+    {names::transfer_windows::cls::MRPPTRMAINMENUSEP, "MrpPtrMainMenuSep", kMrpPtrMenu},
+    {names::transfer_windows::cls::MRPPTRBRASKMAINMENUSEP, "MrpPtrBraskMainMenuSep", kMrpPtrBraskMenu},
 };
 
 const ui::MenuDecl* decl_of(const rt::Class& c) { return ui::menu_decl_of(kMenus, c); }
@@ -218,7 +218,7 @@ template <class T>
 const rt::Class& define(const rt::Symbol& name, const rt::Class& base) {
     using namespace transfermenu_decl;
     for (const ui::MenuDecl& m : kMenus)
-        if (rt::Symbol(m.cls) == name) ui::register_menu_layout(m);
+        if (m.cls() == name) ui::register_menu_layout(m);
     rt::ClassDef<T> def(name.name(), base);
     def.creatable();
     def.declared();

@@ -61,7 +61,7 @@ void register_menu_items(gui::MENU& menu, const MenuDecl& m) {
 const MenuDecl* menu_decl_of(std::span<const MenuDecl> menus, const rt::Class& cls) {
     for (const rt::Class* c = &cls; c; c = c->base())
         for (const MenuDecl& m : menus)
-            if (rt::Symbol(m.cls) == c->name()) return &m;
+            if (m.cls() == c->name()) return &m;
     return nullptr;
 }
 

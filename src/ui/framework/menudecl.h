@@ -8,7 +8,7 @@
 //       {.id = 3220, .caption = "E&xit", .name = "TBEXIT", .description = "Closes the window"},
 //   };
 //   constexpr ui::MenuRow kBar[] = {{.id = 3211, .caption = "&File", .name = "_FILE", .popup = kFile}};
-//   constexpr ui::MenuDecl kMenu{"TESTMENU", "TestMenu", kBar};
+//   constexpr ui::MenuDecl kMenu{names::<lib>::cls::TESTMENU, "TestMenu", kBar};
 //   }  // namespace TESTMENU_decl
 //
 // register_menu_layout enters the layout in the resources (once) when the
@@ -31,6 +31,7 @@ class MENU;
 }
 namespace rt {
 class Class;
+class Symbol;
 }
 
 namespace ui {
@@ -52,8 +53,12 @@ struct MenuRow {
 
 inline constexpr MenuRow kMenuSeparator{.separator = true};
 
+// The constant of a class's name (names::<lib>::cls::FOO): a menu names its
+// class through it, so that a misspelt class does not compile.
+using ClassName = const rt::Symbol& (*)();
+
 struct MenuDecl {
-    const char* cls;       // the menu class
+    ClassName cls;         // the menu class
     const char* resource;  // the layout's resource name
     std::span<const MenuRow> rows;
     // false: numbered pop-ups keep their number and name in the layout but

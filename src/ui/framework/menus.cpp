@@ -7,6 +7,7 @@
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
+#include "ui/framework/names.cls.h"
 
 namespace ui {
 
@@ -50,11 +51,11 @@ constexpr MenuRow kDetailBar[] = {{.id = 24421, .caption = "Detail", .name = "EV
 constexpr MenuRow kEmptyBar[] = {{.id = 26906, .caption = "Ex&it", .name = "_EXIT", .popup = kEmpty}};
 
 constexpr MenuDecl kMenus[] = {
-    {"TBENTRY", "TBEntry", kEntryBar},
-    {"TBOK", "TBOk", kOkBar},
-    {"TBDEL", "TBDel", kDelBar},
-    {"TBDETAIL", "TBDetail", kDetailBar},
-    {"EMPTYENTRYMENU", "EmptyEntryMenu", kEmptyBar},
+    {names::ui_framework::cls::TBENTRY, "TBEntry", kEntryBar},
+    {names::ui_framework::cls::TBOK, "TBOk", kOkBar},
+    {names::ui_framework::cls::TBDEL, "TBDel", kDelBar},
+    {names::ui_framework::cls::TBDETAIL, "TBDetail", kDetailBar},
+    {names::ui_framework::cls::EMPTYENTRYMENU, "EmptyEntryMenu", kEmptyBar},
 };
 
 }  // namespace menus_decl
@@ -79,12 +80,12 @@ namespace {
 
 // A class of the five with its switch methods.
 template <class T>
-const rt::Class& define(const char* name) {
+const rt::Class& define(const rt::Symbol& name) {
     const MenuDecl* d = nullptr;
     for (const MenuDecl& m : menus_decl::kMenus)
-        if (std::string_view(m.cls) == name) d = &m;
+        if (m.cls() == name) d = &m;
     register_menu_layout(*d);
-    rt::ClassDef<T> def(name, gui::MENU::static_class());
+    rt::ClassDef<T> def(name.name(), gui::MENU::static_class());
     def.creatable();
     for (const MenuRow& bar : d->rows) {
         for (const MenuRow& it : bar.popup) {
@@ -110,23 +111,23 @@ const rt::Class& define(const char* name) {
 }  // namespace
 
 const rt::Class& TBENTRY::static_class() {
-    static const rt::Class& c = define<TBENTRY>("TBENTRY");
+    static const rt::Class& c = define<TBENTRY>(names::ui_framework::cls::TBENTRY());
     return c;
 }
 const rt::Class& TBOK::static_class() {
-    static const rt::Class& c = define<TBOK>("TBOK");
+    static const rt::Class& c = define<TBOK>(names::ui_framework::cls::TBOK());
     return c;
 }
 const rt::Class& TBDEL::static_class() {
-    static const rt::Class& c = define<TBDEL>("TBDEL");
+    static const rt::Class& c = define<TBDEL>(names::ui_framework::cls::TBDEL());
     return c;
 }
 const rt::Class& TBDETAIL::static_class() {
-    static const rt::Class& c = define<TBDETAIL>("TBDETAIL");
+    static const rt::Class& c = define<TBDETAIL>(names::ui_framework::cls::TBDETAIL());
     return c;
 }
 const rt::Class& EMPTYENTRYMENU::static_class() {
-    static const rt::Class& c = define<EMPTYENTRYMENU>("EMPTYENTRYMENU");
+    static const rt::Class& c = define<EMPTYENTRYMENU>(names::ui_framework::cls::EMPTYENTRYMENU());
     return c;
 }
 

@@ -281,6 +281,10 @@ TEST_F(Menus, AContextMenuItemRunsTheWindowsMethodAndTheEmptyMenuClosesOnYesOnly
 
 namespace {
 
+// The test menus' class names, as the build writes a class's constant.
+const rt::Symbol& test_decl_menu() { return "TESTDECLMENU"_sym; }
+const rt::Symbol& test_items_menu() { return "TESTITEMSMENU"_sym; }
+
 // A menu declared as rows: a pop-up holding a sub-menu with an accelerated
 // item, a separator and an item with a description.
 namespace TESTDECLMENU_decl {
@@ -297,9 +301,9 @@ constexpr ui::MenuRow kBar[] = {
     {.id = 500, .caption = "&File", .name = "_FILE", .popup = kFile},
     {.caption = "&Window", .popup = kWindow},  // a pop-up without a number is not registered
 };
-constexpr ui::MenuDecl kMenu{"TESTDECLMENU", "TestDeclMenu", kBar};
+constexpr ui::MenuDecl kMenu{test_decl_menu, "TestDeclMenu", kBar};
 // The same rows with the pop-ups left unregistered.
-constexpr ui::MenuDecl kItemsOnly{"TESTITEMSMENU", "TestItemsMenu", kBar, false};
+constexpr ui::MenuDecl kItemsOnly{test_items_menu, "TestItemsMenu", kBar, false};
 }  // namespace TESTDECLMENU_decl
 
 class TESTDECLMENU : public gui::MENU {

@@ -5,6 +5,7 @@
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ constexpr MenuRow kItems[] = {
     {.id = 16190, .caption = "Set Columns (Default)", .name = "TBBROWSERSETCOLUMNSDEFAULT"},
 };
 constexpr MenuRow kBar[] = {{.id = 16185, .caption = "Browser", .name = "_BROWSER", .popup = kItems}};
-constexpr MenuDecl kMenu{"BROWSERCAPTIONMENU", "BrowserCaptionMenu", kBar};
+constexpr MenuDecl kMenu{names::ui_grid::cls::BROWSERCAPTIONMENU, "BrowserCaptionMenu", kBar};
 }  // namespace BROWSERCAPTIONMENU_decl
 
 class BROWSERCAPTIONMENU : public gui::MENU {

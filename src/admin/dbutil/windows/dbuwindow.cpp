@@ -74,7 +74,7 @@ constexpr ui::MenuRow kBar[] = {
     {.id = 24070, .caption = "Help", .name = "HELP"},
     {.id = 24080, .caption = "Exit", .name = "_EXIT", .popup = kExit},
 };
-constexpr ui::MenuDecl kMenu{"DBUMENU", "DBUMenu", kBar, false};
+constexpr ui::MenuDecl kMenu{names::admin_dbutil_windows::cls::DBUMENU, "DBUMenu", kBar, false};
 
 constexpr const char* kRoot = "File List";
 

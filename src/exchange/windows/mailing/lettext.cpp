@@ -73,7 +73,7 @@ constexpr ui::MenuRow kEdit[] = {{.id = 14462, .caption = "Cut", .name = "CUT"},
                                  {.id = 14463, .caption = "Copy", .name = "COPY"},
                                  {.id = 14464, .caption = "Paste", .name = "PASTE"}};
 constexpr ui::MenuRow kBar[] = {{.id = 14461, .caption = "&Edit ", .name = "_EDIT", .popup = kEdit}};
-constexpr ui::MenuDecl kMenu{"LETTERMENU", "LetterMenu", kBar, false};
+constexpr ui::MenuDecl kMenu{names::exchange_windows_mailing::cls::LETTERMENU, "LetterMenu", kBar, false};
 }  // namespace LETTEXTWINDOW_decl
 
 namespace lettext_cpp {
