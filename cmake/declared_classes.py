@@ -68,7 +68,10 @@ calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
 table class's declaration and FOO::Ctl::ODCNAME() for each control of a
 window class's declaration (the NAME_decl namespaces of the folder's .cpp
 files, core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
-compile.
+compile. A base of the folder that two or more of its tables derive from,
+declaring no fields of its own, has the fields all of them declare
+(CRDRDTLSERVER::Fld::CDQTY(): code written once for them all names its
+columns through the base), unless one of them declares none.
 
 Headers of the tests are left out: those whose name begins with "test",
 holds "testkit" or "fixture" or ends in "_test.h"; so are the *_test.cpp
@@ -1082,6 +1085,7 @@ def collect(src_root, lib_dir, files, families=None):
     includes = []
     errors = []
     problems = []
+    header_bases = {}  # the direct bases of the classes the headers define
     for h in headers:
         rel = os.path.relpath(h, src_root).replace(os.sep, "/")
         if TEST_HEADER.search(os.path.basename(rel)):
@@ -1103,6 +1107,7 @@ def collect(src_root, lib_dir, files, families=None):
             d.header = rel
         if found:
             by_group.setdefault(group_of(lib_dir, h), []).extend(found)
+            header_bases.update(direct_bases(text))
     listed_by_group = {}
     for lst in (f for f in files if os.path.basename(f) == LIST_FILE):
         with open(lst, encoding="utf-8") as f:
@@ -1171,7 +1176,59 @@ def collect(src_root, lib_dir, files, families=None):
             rows += [n for n in names if n not in rows]
         for cls, names in declared_controls(text).items():
             add_named(cls, "control", names)
+    shared_base_fields(header_bases, by_group, fields_by_group)
     return by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems
+
+
+# A class head with its base list (class FOO : public BAR, ... {).
+CLASS_HEAD_BASES = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;]*)\{")
+
+
+def direct_bases(text):
+    """{class: [its direct bases, unqualified]} of the classes a header's
+    text defines with a base list."""
+    out = {}
+    for m in CLASS_HEAD_BASES.finditer(strip_comments(text)):
+        words = [w.split()[-1].rsplit("::", 1)[-1] for w in m.group(2).split(",") if w.split()]
+        out.setdefault(m.group(1), []).extend(w for w in words if w not in out.get(m.group(1), []))
+    return out
+
+
+def shared_base_fields(bases, by_group, fields_by_group):
+    """The fields of a base that only tables derive from: a class of the
+    folder's headers declaring no fields of its own, which two or more of
+    the folder's classes derive from directly, each of them declaring its
+    fields, has as its own those every one of them declares, and every
+    table of the folder derived from them that declares fields of its own
+    (in the first one's column order), so that code written once for all of them (the
+    base's member functions, a handle of the base's type) names its columns
+    through the base. A base one of whose tables declares no fields has
+    none. Adds them to fields_by_group under the base's folder."""
+    home = {d.name: g for g in sorted(by_group) for d in by_group[g]}
+    declared = {}
+    for g in sorted(fields_by_group):
+        for cls, names in fields_by_group[g].items():
+            declared.setdefault(cls, []).extend(n for n in names if n not in declared.get(cls, []))
+    derived = {}
+    for g in sorted(by_group):
+        for d in by_group[g]:
+            for b in bases.get(d.name, ()):
+                derived.setdefault(b, []).append(d.name)
+    for base in sorted(derived):
+        tables = derived[base]
+        if base not in home or base in declared or len(tables) < 2 or any(t not in declared for t in tables):
+            continue
+        # A table derived from one of them that declares its own fields
+        # must have the column too (a handle of the base may be open on it).
+        below, todo = [], list(tables)
+        while todo:
+            c = todo.pop()
+            below += [d for d in derived.get(c, ()) if d not in below]
+            todo += derived.get(c, [])
+        every = tables + [c for c in below if c in declared and c not in tables]
+        shared = [n for n in declared[tables[0]] if all(n in declared[t] for t in every[1:])]
+        if shared:
+            fields_by_group.setdefault(home[base], {})[base] = shared
 
 
 def group_of(lib_dir, path):

@@ -71,14 +71,16 @@ bool same_number(DBFSERVER& t, rt::Symbol field, const Value& v) { return tables
 
 // A line of the note: series, entry number and sub-series.
 bool of_note(DBFSERVER& t, const Value& series, const Value& number, const Value& sub_series) {
-    return !t.eof() && same_text(t, CR2DTL::Fld::CDSERIES(), series) &&
-           same_number(t, CR2DTL::Fld::CDSEQNO(), number) && same_text(t, CR2DTL::Fld::CDSSR(), sub_series);
+    return !t.eof() && same_text(t, CRDRDTLSERVER::Fld::CDSERIES(), series) &&
+           same_number(t, CRDRDTLSERVER::Fld::CDSEQNO(), number) &&
+           same_text(t, CRDRDTLSERVER::Fld::CDSSR(), sub_series);
 }
 
 // A line the invoice took.
 bool of_invoice(DBFSERVER& t, const Value& series, const Value& number, const Value& entry_series) {
-    return !t.eof() && same_text(t, CR2DTL::Fld::CDSICMSR(), series) &&
-           same_number(t, CR2DTL::Fld::CDSICMNO(), number) && same_text(t, CR2DTL::Fld::CDSICMSERI(), entry_series);
+    return !t.eof() && same_text(t, CRDRDTLSERVER::Fld::CDSICMSR(), series) &&
+           same_number(t, CRDRDTLSERVER::Fld::CDSICMNO(), number) &&
+           same_text(t, CRDRDTLSERVER::Fld::CDSICMSERI(), entry_series);
 }
 
 void add_once(rt::Array& list, const std::string& key) {
@@ -111,15 +113,15 @@ bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const V
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool pending = false, adjusted = false;
     while (noteops_cpp::of_note(*this, series, number, sub_series)) {
-        if (tables::num(get(CR2DTL::Fld::CDSICMNO())) == 0) {
+        if (tables::num(get(CRDRDTLSERVER::Fld::CDSICMNO())) == 0) {
             pending = true;
             if (partly && partly->is_nil()) break;
         } else {
             adjusted = true;
             const std::string key =
-                tables::field_text(*this, CR2DTL::Fld::CDSICMSR()) +
-                (return_keys ? std::string() : tables::field_text(*this, CR2DTL::Fld::CDSICMSERI())) +
-                tables::six_digits(get(CR2DTL::Fld::CDSICMNO()));
+                tables::field_text(*this, CRDRDTLSERVER::Fld::CDSICMSR()) +
+                (return_keys ? std::string() : tables::field_text(*this, CRDRDTLSERVER::Fld::CDSICMSERI())) +
+                tables::six_digits(get(CRDRDTLSERVER::Fld::CDSICMNO()));
             bool listed = false;
             for (size_t at = 0; at + key.size() <= invoices.size();) {
                 const size_t comma = invoices.find(',', at);
@@ -158,7 +160,7 @@ bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, cons
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool result = true;
     while (result && noteops_cpp::of_note(*this, series, number, sub_series)) {
-        result = tables::field_text(*this, CR2DTL::Fld::CDTYPE()) != "M";
+        result = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE()) != "M";
         skip(1);
     }
     rt::send(*this, dbf::msg::RESETNOTIFICATION());
@@ -171,9 +173,9 @@ rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Valu
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
     rt::Array notes;
     while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
-        noteops_cpp::add_once(notes, tables::field_text(*this, CR2DTL::Fld::CDSERIES()) +
-                                         tables::field_text(*this, CR2DTL::Fld::CDSSR()) +
-                                         tables::six_digits(get(CR2DTL::Fld::CDSEQNO())));
+        noteops_cpp::add_once(notes, tables::field_text(*this, CRDRDTLSERVER::Fld::CDSERIES()) +
+                                         tables::field_text(*this, CRDRDTLSERVER::Fld::CDSSR()) +
+                                         tables::six_digits(get(CRDRDTLSERVER::Fld::CDSEQNO())));
         skip(1);
     }
     return notes;
@@ -181,10 +183,10 @@ rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Valu
 
 rt::Array CRDRDTLSERVER::UPDCDACARRAY(const Value&, const Value& rows_value) {
     rt::Array rows = rows_value.is_array() ? rows_value.array_value() : rt::Array();
-    const std::string kind = tables::field_text(*this, CR2DTL::Fld::CDTYPE());
+    const std::string kind = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE());
     if (kind == "C" || kind == "D")
-        rows.add(
-            Value(rt::Array{get(CR2DTL::Fld::CDPOSTAC()), get(CR2DTL::Fld::CDAMOUNT()), get(CR2DTL::Fld::CDTYPE())}));
+        rows.add(Value(rt::Array{get(CRDRDTLSERVER::Fld::CDPOSTAC()), get(CRDRDTLSERVER::Fld::CDAMOUNT()),
+                                 get(CRDRDTLSERVER::Fld::CDTYPE())}));
     return rows;
 }
 
@@ -211,8 +213,8 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
     noteops_cpp::set_order(*this, "CD_SINO");
     seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
     while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
-        noteops_cpp::add_once(notes, tables::field_text(*this, CR2DTL::Fld::CDSERIES()) +
-                                         tables::six_digits(get(CR2DTL::Fld::CDSEQNO())));
+        noteops_cpp::add_once(notes, tables::field_text(*this, CRDRDTLSERVER::Fld::CDSERIES()) +
+                                         tables::six_digits(get(CRDRDTLSERVER::Fld::CDSEQNO())));
         UPDCDACARRAY(a[7], Value(rows));
         tables::CALCCDRECAMT({Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
         skip(1);
@@ -327,12 +329,12 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
     const bool less_excise = rt::is_true(a[7]);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     while (!eof()) {
-        if (tables::trimmed(*this, CR2DTL::Fld::CDPDCODE()) != rt::alltrim(code)) break;
-        const Value date = get(CR2DTL::Fld::CDDATE());
+        if (tables::trimmed(*this, CRDRDTLSERVER::Fld::CDPDCODE()) != rt::alltrim(code)) break;
+        const Value date = get(CRDRDTLSERVER::Fld::CDDATE());
         if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
-        const std::string kind = tables::field_text(*this, CR2DTL::Fld::CDTYPE());
+        const std::string kind = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE());
         if ((!types.empty() && types.find(kind) == std::string::npos) ||
-            (rt::is_true(get(CR2DTL::Fld::CDRTNFLAG())) && !with_returned)) {
+            (rt::is_true(get(CRDRDTLSERVER::Fld::CDRTNFLAG())) && !with_returned)) {
             skip(1);
             continue;
         }
@@ -340,7 +342,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
         const double unit_rate =
             GETCDPRICE(*this, *batches, Value(rate_code), Value(less_excise), amount, box, nullptr);
         const double rate = unit_rate * tables::num(box);
-        const Value bhno = get(CR2DTL::Fld::CDBHNO());
+        const Value bhno = get(CRDRDTLSERVER::Fld::CDBHNO());
         Value row;
         for (const Value& r : rows) {
             auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
@@ -352,22 +354,23 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
         if (row.is_nil()) {
             row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
             rt::send(row, CRDRARRAY::Msg::INITVALUES(),
-                     {a[1], a[2], bhno, get(CR2DTL::Fld::CDEXPIRY()), box, Value(rate), Value(false),
-                      get(CR2DTL::Fld::CDMRP())});
+                     {a[1], a[2], bhno, get(CRDRDTLSERVER::Fld::CDEXPIRY()), box, Value(rate), Value(false),
+                      get(CRDRDTLSERVER::Fld::CDMRP())});
             rows.add(row);
         }
         double value = tables::num(amount);
         if (rate_code == "C" && kind == "R" && tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG())) {
-            const double q = DECCDQTY(get(CR2DTL::Fld::CDQTY()), get(CR2DTL::Fld::CDLOWUNIT()));
+            const double q = DECCDQTY(get(CRDRDTLSERVER::Fld::CDQTY()), get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
             double excise = 0;
-            if (less_excise &&
-                batches->seek(Value(tables::field_text(*this, CR2DTL::Fld::CDPDCODE()) + tables::batch_key("", bhno)),
-                              false))
+            if (less_excise && batches->seek(Value(tables::field_text(*this, CRDRDTLSERVER::Fld::CDPDCODE()) +
+                                                   tables::batch_key("", bhno)),
+                                             false))
                 excise = tables::num(batches->get(BATCH::Fld::BHEXDUTY()));
-            value = q * (tables::num(get(CR2DTL::Fld::CDPRICE())) - excise);
+            value = q * (tables::num(get(CRDRDTLSERVER::Fld::CDPRICE())) - excise);
         }
-        rt::send(row, CRDRARRAY::Msg::UPDATEVALUES(),
-                 {get(CR2DTL::Fld::CDTYPE()), Value(DECCDQTY(get(CR2DTL::Fld::CDQTY()), a[8])), Value(value)});
+        rt::send(
+            row, CRDRARRAY::Msg::UPDATEVALUES(),
+            {get(CRDRDTLSERVER::Fld::CDTYPE()), Value(DECCDQTY(get(CRDRDTLSERVER::Fld::CDQTY()), a[8])), Value(value)});
         skip(1);
     }
     return true;
@@ -380,32 +383,34 @@ bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
     const int mode = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
     auto* batches = dynamic_cast<BATCH*>(tables::table_of(a[3]));
     auto* expired = dynamic_cast<BATCH*>(tables::table_of(a[4]));
-    const std::string kind = tables::field_text(*this, CR2DTL::Fld::CDTYPE());
+    const std::string kind = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE());
     if ((mode == 2 || mode == 6) &&
-        GETCDSR(get(CR2DTL::Fld::CDSICMSR())) != tables::field_text(*this, CR2DTL::Fld::CDSERIES()) && kind != "M" &&
-        kind != "T")
+        GETCDSR(get(CRDRDTLSERVER::Fld::CDSICMSR())) != tables::field_text(*this, CRDRDTLSERVER::Fld::CDSERIES()) &&
+        kind != "M" && kind != "T")
         return true;
-    const double qty = tables::num(get(CR2DTL::Fld::CDQTY()));
-    const double free = tables::num(get(CR2DTL::Fld::CDFREEQTY())), base = tables::num(get(CR2DTL::Fld::CDBASEQTY()));
+    const double qty = tables::num(get(CRDRDTLSERVER::Fld::CDQTY()));
+    const double free = tables::num(get(CRDRDTLSERVER::Fld::CDFREEQTY())),
+                 base = tables::num(get(CRDRDTLSERVER::Fld::CDBASEQTY()));
     const double turn = reverse ? -1 : 1;
-    if ((kind == "R" || kind == "M" || kind == "N" || kind == "T") && tables::num(get(CR2DTL::Fld::CDPHSEQNO())) == 0) {
+    if ((kind == "R" || kind == "M" || kind == "N" || kind == "T") &&
+        tables::num(get(CRDRDTLSERVER::Fld::CDPHSEQNO())) == 0) {
         if (!batches) return true;
-        batches->SEEKBATCH(get(CR2DTL::Fld::CDPDCODE()), get(CR2DTL::Fld::CDBHNO()), a[2]);
+        batches->SEEKBATCH(get(CRDRDTLSERVER::Fld::CDPDCODE()), get(CRDRDTLSERVER::Fld::CDBHNO()), a[2]);
         const double sign = turn * (kind == "R" || kind == "T" ? 1 : -1);
         const double moved = sign * qty;
         // The product moves with the batch; at end of file no batch row changes.
         batches->UPDATEBHPDBAL(a[2], Value(moved), Value(sign * noteops_cpp::free_part(qty, base, free)));
         if (!a[5].is_nil())
-            tables::UPDSTKLOCWISE({Value(), a[5], get(CR2DTL::Fld::CDPDCODE()), get(CR2DTL::Fld::CDBHNO()),
-                                   Value(moved), Value(), Value(), Value(reverse),
+            tables::UPDSTKLOCWISE({Value(), a[5], get(CRDRDTLSERVER::Fld::CDPDCODE()),
+                                   get(CRDRDTLSERVER::Fld::CDBHNO()), Value(moved), Value(), Value(), Value(reverse),
                                    Value(sign * tables::num(batches->get(BATCH::Fld::BHOPFRQTY()))),
                                    Value(sign * tables::num(batches->get(BATCH::Fld::BHCURFRQTY())))});
         return true;
     }
     if ((kind == "E" || kind == "B") && expired) {
-        expired->SEEKBATCH(get(CR2DTL::Fld::CDPDCODE()), get(CR2DTL::Fld::CDBHNO()), Value());
+        expired->SEEKBATCH(get(CRDRDTLSERVER::Fld::CDPDCODE()), get(CRDRDTLSERVER::Fld::CDBHNO()), Value());
         const double sign = turn * (mode == 4 || mode == 6 ? -1 : 1);
-        const double d = DECCDQTY(get(CR2DTL::Fld::CDQTY()), get(CR2DTL::Fld::CDLOWUNIT()));
+        const double d = DECCDQTY(get(CRDRDTLSERVER::Fld::CDQTY()), get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
         expired->UPDATEBHPDBAL(a[2], Value(sign * d), Value(sign * noteops_cpp::free_part(d, base, free)));
     }
     return true;
@@ -422,10 +427,11 @@ bool CRDRDTLSERVER::CHECKNEWSTOCK(rt::Args a) {
     seek(Value(rt::string_or_empty(a[0]) + rt::string_or_empty(a[5]) + tables::six_digits(a[1])), true);
     bool ok = true;
     while (ok && noteops_cpp::of_note(*this, a[0], a[1], a[5])) {
-        const std::string kind = tables::field_text(*this, CR2DTL::Fld::CDTYPE());
-        if ((kind == "R" || kind == "T") && tables::num(get(CR2DTL::Fld::CDPHSEQNO())) == 0 && products)
-            ok = products->CHECKNEWSTOCK(a[3], get(CR2DTL::Fld::CDPDCODE()), Value(""), get(CR2DTL::Fld::CDBHNO()),
-                                         Value(""), get(CR2DTL::Fld::CDQTY()), Value(0), a[4]);
+        const std::string kind = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE());
+        if ((kind == "R" || kind == "T") && tables::num(get(CRDRDTLSERVER::Fld::CDPHSEQNO())) == 0 && products)
+            ok = products->CHECKNEWSTOCK(a[3], get(CRDRDTLSERVER::Fld::CDPDCODE()), Value(""),
+                                         get(CRDRDTLSERVER::Fld::CDBHNO()), Value(""), get(CRDRDTLSERVER::Fld::CDQTY()),
+                                         Value(0), a[4]);
         skip(1);
     }
     return ok;

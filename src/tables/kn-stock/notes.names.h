@@ -7,7 +7,7 @@
 #include "platform/runtime/symbol.h"
 #include "tables/kn-stock/notes.h"
 
-// CRDRHDRSERVER: its members.
+// CRDRHDRSERVER: its members, its fields.
 struct CRDRHDRSERVER::Msg {
     static const ::rt::Symbol& SUPTBL() { return "SUPTBL"_sym; }
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
@@ -16,6 +16,41 @@ struct CRDRHDRSERVER::Msg {
     static const ::rt::Symbol& CHCUSTNAME() { return "CHCUSTNAME"_sym; }
     static const ::rt::Symbol& CHSTATION() { return "CHSTATION"_sym; }
     static const ::rt::Symbol& CHLOCATION() { return "CHLOCATION"_sym; }
+};
+
+struct CRDRHDRSERVER::Fld {
+    static const ::rt::Symbol& CHSERIES() { return "CHSERIES"_sym; }
+    static const ::rt::Symbol& CHSEQNO() { return "CHSEQNO"_sym; }
+    static const ::rt::Symbol& CHDATE() { return "CHDATE"_sym; }
+    static const ::rt::Symbol& CHREFNO() { return "CHREFNO"_sym; }
+    static const ::rt::Symbol& CHPOSTING() { return "CHPOSTING"_sym; }
+    static const ::rt::Symbol& CHADJ() { return "CHADJ"_sym; }
+    static const ::rt::Symbol& CHREFDATE() { return "CHREFDATE"_sym; }
+    static const ::rt::Symbol& CHREPLDATE() { return "CHREPLDATE"_sym; }
+    static const ::rt::Symbol& CHSTOCKIST() { return "CHSTOCKIST"_sym; }
+    static const ::rt::Symbol& CHSICMSR() { return "CHSICMSR"_sym; }
+    static const ::rt::Symbol& CHSICMNO() { return "CHSICMNO"_sym; }
+    static const ::rt::Symbol& CHNETAMT() { return "CHNETAMT"_sym; }
+    static const ::rt::Symbol& CHREPLBAL() { return "CHREPLBAL"_sym; }
+    static const ::rt::Symbol& CHPHSEQNO() { return "CHPHSEQNO"_sym; }
+    static const ::rt::Symbol& CHRTTYPE() { return "CHRTTYPE"_sym; }
+    static const ::rt::Symbol& CHGRNO() { return "CHGRNO"_sym; }
+    static const ::rt::Symbol& CHGRDATE() { return "CHGRDATE"_sym; }
+    static const ::rt::Symbol& CHTRANS() { return "CHTRANS"_sym; }
+    static const ::rt::Symbol& CHPMNAME() { return "CHPMNAME"_sym; }
+    static const ::rt::Symbol& CHURCODE() { return "CHURCODE"_sym; }
+    static const ::rt::Symbol& CHTIME() { return "CHTIME"_sym; }
+    static const ::rt::Symbol& CHPRINTED() { return "CHPRINTED"_sym; }
+    static const ::rt::Symbol& CHTXSEQNO() { return "CHTXSEQNO"_sym; }
+    static const ::rt::Symbol& CHLOCCODE() { return "CHLOCCODE"_sym; }
+    static const ::rt::Symbol& CHSSR() { return "CHSSR"_sym; }
+    static const ::rt::Symbol& CHCASES() { return "CHCASES"_sym; }
+    static const ::rt::Symbol& CHLOOSECS() { return "CHLOOSECS"_sym; }
+    static const ::rt::Symbol& CHREMARK() { return "CHREMARK"_sym; }
+    static const ::rt::Symbol& CHSICMSERI() { return "CHSICMSERI"_sym; }
+    static const ::rt::Symbol& CHPHSSR() { return "CHPHSSR"_sym; }
+    static const ::rt::Symbol& CHMODIFYDT() { return "CHMODIFYDT"_sym; }
+    static const ::rt::Symbol& CHMODIFYTM() { return "CHMODIFYTM"_sym; }
 };
 
 // CRDRHDR: its members, its fields.
@@ -103,7 +138,7 @@ struct CR2HDR::Fld {
     static const ::rt::Symbol& CHMODIFYTM() { return "CHMODIFYTM"_sym; }
 };
 
-// CRDRDTLSERVER: its members.
+// CRDRDTLSERVER: its members, its fields.
 struct CRDRDTLSERVER::Msg {
     static const ::rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
@@ -131,6 +166,52 @@ struct CRDRDTLSERVER::Msg {
     static const ::rt::Symbol& GETCDAMTINVOICE() { return "GETCDAMTINVOICE"_sym; }
     static const ::rt::Symbol& GETCDAMTDIRECT() { return "GETCDAMTDIRECT"_sym; }
     static const ::rt::Symbol& SICMNODIRECT() { return "SICMNODIRECT"_sym; }
+};
+
+struct CRDRDTLSERVER::Fld {
+    static const ::rt::Symbol& CDSERIES() { return "CDSERIES"_sym; }
+    static const ::rt::Symbol& CDSEQNO() { return "CDSEQNO"_sym; }
+    static const ::rt::Symbol& CDDATE() { return "CDDATE"_sym; }
+    static const ::rt::Symbol& CDTYPE() { return "CDTYPE"_sym; }
+    static const ::rt::Symbol& CDPDCODE() { return "CDPDCODE"_sym; }
+    static const ::rt::Symbol& CDBHNO() { return "CDBHNO"_sym; }
+    static const ::rt::Symbol& CDPART() { return "CDPART"_sym; }
+    static const ::rt::Symbol& CDQTY() { return "CDQTY"_sym; }
+    static const ::rt::Symbol& CDLOWUNIT() { return "CDLOWUNIT"_sym; }
+    static const ::rt::Symbol& CDBOXSIZE() { return "CDBOXSIZE"_sym; }
+    static const ::rt::Symbol& CDBASEQTY() { return "CDBASEQTY"_sym; }
+    static const ::rt::Symbol& CDFREEQTY() { return "CDFREEQTY"_sym; }
+    static const ::rt::Symbol& CDDISCOUNT() { return "CDDISCOUNT"_sym; }
+    static const ::rt::Symbol& CDDISCTPR() { return "CDDISCTPR"_sym; }
+    static const ::rt::Symbol& CDDISCTYPE() { return "CDDISCTYPE"_sym; }
+    static const ::rt::Symbol& CDSDISCTYP() { return "CDSDISCTYP"_sym; }
+    static const ::rt::Symbol& CDSDISCOUN() { return "CDSDISCOUN"_sym; }
+    static const ::rt::Symbol& CDLOTDISC() { return "CDLOTDISC"_sym; }
+    static const ::rt::Symbol& CDAMOUNT() { return "CDAMOUNT"_sym; }
+    static const ::rt::Symbol& CDPRICE() { return "CDPRICE"_sym; }
+    static const ::rt::Symbol& CDLESSBY() { return "CDLESSBY"_sym; }
+    static const ::rt::Symbol& CDTXSEQNO() { return "CDTXSEQNO"_sym; }
+    static const ::rt::Symbol& CDTXMETHOD() { return "CDTXMETHOD"_sym; }
+    static const ::rt::Symbol& CDPOSTAC() { return "CDPOSTAC"_sym; }
+    static const ::rt::Symbol& CDTAXAC() { return "CDTAXAC"_sym; }
+    static const ::rt::Symbol& CDEXPIRY() { return "CDEXPIRY"_sym; }
+    static const ::rt::Symbol& CDMRP() { return "CDMRP"_sym; }
+    static const ::rt::Symbol& CDREMARKS() { return "CDREMARKS"_sym; }
+    static const ::rt::Symbol& CDPHSEQNO() { return "CDPHSEQNO"_sym; }
+    static const ::rt::Symbol& CDPHSSR() { return "CDPHSSR"_sym; }
+    static const ::rt::Symbol& CDSTOCKIST() { return "CDSTOCKIST"_sym; }
+    static const ::rt::Symbol& CDSICMSR() { return "CDSICMSR"_sym; }
+    static const ::rt::Symbol& CDSICMNO() { return "CDSICMNO"_sym; }
+    static const ::rt::Symbol& CDSICMSERI() { return "CDSICMSERI"_sym; }
+    static const ::rt::Symbol& CDRTTYPE() { return "CDRTTYPE"_sym; }
+    static const ::rt::Symbol& CDEXTDON() { return "CDEXTDON"_sym; }
+    static const ::rt::Symbol& CDTPR() { return "CDTPR"_sym; }
+    static const ::rt::Symbol& CDREFINVNO() { return "CDREFINVNO"_sym; }
+    static const ::rt::Symbol& CDREFINVDT() { return "CDREFINVDT"_sym; }
+    static const ::rt::Symbol& CDLOCCODE() { return "CDLOCCODE"_sym; }
+    static const ::rt::Symbol& CDSSR() { return "CDSSR"_sym; }
+    static const ::rt::Symbol& CDRTNFLAG() { return "CDRTNFLAG"_sym; }
+    static const ::rt::Symbol& CDLOTNO() { return "CDLOTNO"_sym; }
 };
 
 // CRDRDTL: its members, its fields.

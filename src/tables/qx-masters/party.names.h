@@ -7,9 +7,27 @@
 #include "platform/runtime/symbol.h"
 #include "tables/qx-masters/party.h"
 
-// PARTYMAST: its members.
+// PARTYMAST: its members, its fields.
 struct PARTYMAST::Msg {
     static const ::rt::Symbol& PARTYBROWSERCOLS() { return "PARTYBROWSERCOLS"_sym; }
+};
+
+struct PARTYMAST::Fld {
+    static const ::rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
+    static const ::rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
+    static const ::rt::Symbol& ADDRESS3() { return "ADDRESS3"_sym; }
+    static const ::rt::Symbol& STATION() { return "STATION"_sym; }
+    static const ::rt::Symbol& PHONE() { return "PHONE"_sym; }
+    static const ::rt::Symbol& DLNO() { return "DLNO"_sym; }
+    static const ::rt::Symbol& CREDITDAY() { return "CREDITDAY"_sym; }
+    static const ::rt::Symbol& STNO() { return "STNO"_sym; }
+    static const ::rt::Symbol& STDT() { return "STDT"_sym; }
+    static const ::rt::Symbol& CSTNO() { return "CSTNO"_sym; }
+    static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+    static const ::rt::Symbol& MOBILENO() { return "MOBILENO"_sym; }
+    static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
+    static const ::rt::Symbol& PAGERNO() { return "PAGERNO"_sym; }
+    static const ::rt::Symbol& RNDOFF() { return "RNDOFF"_sym; }
 };
 
 // C_CUMST: its members, its fields.

@@ -7,6 +7,29 @@
 #include "platform/runtime/symbol.h"
 #include "tables/second-edition-sales/invhdr.h"
 
+// INVOICEHDRSERVER: its fields.
+struct INVOICEHDRSERVER::Fld {
+    static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+    static const ::rt::Symbol& BILLDT() { return "BILLDT"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PYMTMODE() { return "PYMTMODE"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& DUEDT() { return "DUEDT"_sym; }
+    static const ::rt::Symbol& CHEQUENO() { return "CHEQUENO"_sym; }
+    static const ::rt::Symbol& CHEQUEDT() { return "CHEQUEDT"_sym; }
+    static const ::rt::Symbol& BANKNM() { return "BANKNM"_sym; }
+    static const ::rt::Symbol& CHEQUEAMT() { return "CHEQUEAMT"_sym; }
+    static const ::rt::Symbol& CRDRAMT() { return "CRDRAMT"_sym; }
+    static const ::rt::Symbol& DISCAMT() { return "DISCAMT"_sym; }
+    static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& TAXAC() { return "TAXAC"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+};
+
 // C_INVHDR: its members, its fields.
 struct C_INVHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }

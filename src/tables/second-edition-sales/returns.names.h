@@ -7,9 +7,26 @@
 #include "platform/runtime/symbol.h"
 #include "tables/second-edition-sales/returns.h"
 
-// RETURNHDRSERVER: its members.
+// RETURNHDRSERVER: its members, its fields.
 struct RETURNHDRSERVER::Msg {
     static const ::rt::Symbol& GETBROWSERCOLS() { return "GETBROWSERCOLS"_sym; }
+};
+
+struct RETURNHDRSERVER::Fld {
+    static const ::rt::Symbol& POSTAC() { return "POSTAC"_sym; }
+    static const ::rt::Symbol& ADJ() { return "ADJ"_sym; }
+    static const ::rt::Symbol& REFNO() { return "REFNO"_sym; }
+    static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
+    static const ::rt::Symbol& REPLDATE() { return "REPLDATE"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& REPLBALAMT() { return "REPLBALAMT"_sym; }
+    static const ::rt::Symbol& RTTIME() { return "RTTIME"_sym; }
+    static const ::rt::Symbol& RTMODIFYDT() { return "RTMODIFYDT"_sym; }
+    static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
 };
 
 // C_CNHDR: its members, its fields.

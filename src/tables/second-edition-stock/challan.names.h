@@ -7,6 +7,13 @@
 #include "platform/runtime/symbol.h"
 #include "tables/second-edition-stock/challan.h"
 
+// CHALLANHDRSERVER: its fields.
+struct CHALLANHDRSERVER::Fld {
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& CHALANDT() { return "CHALANDT"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+};
+
 // C_PKHDR: its members, its fields.
 struct C_PKHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -49,7 +56,7 @@ struct SPKHDR_CUMST::Msg {
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
 };
 
-// CHALLANDTLSERVER: its members.
+// CHALLANDTLSERVER: its members, its fields.
 struct CHALLANDTLSERVER::Msg {
     static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
     static const ::rt::Symbol& BATCHTBL() { return "BATCHTBL"_sym; }
@@ -67,6 +74,33 @@ struct CHALLANDTLSERVER::Msg {
     static const ::rt::Symbol& CHLNTOSTOCK() { return "CHLNTOSTOCK"_sym; }
     static const ::rt::Symbol& UPDATEINVSEQNO() { return "UPDATEINVSEQNO"_sym; }
     static const ::rt::Symbol& UPDATEPENDQTY() { return "UPDATEPENDQTY"_sym; }
+};
+
+struct CHALLANDTLSERVER::Fld {
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+    static const ::rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+    static const ::rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+    static const ::rt::Symbol& SCHBASEQTY() { return "SCHBASEQTY"_sym; }
+    static const ::rt::Symbol& SCHFREEQTY() { return "SCHFREEQTY"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& TPR() { return "TPR"_sym; }
+    static const ::rt::Symbol& NETRT() { return "NETRT"_sym; }
+    static const ::rt::Symbol& EXPIRY() { return "EXPIRY"_sym; }
+    static const ::rt::Symbol& LT() { return "LT"_sym; }
+    static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
+    static const ::rt::Symbol& NETDISCRT() { return "NETDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCRT() { return "SDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCTYPE() { return "SDISCTYPE"_sym; }
+    static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+    static const ::rt::Symbol& PART() { return "PART"_sym; }
+    static const ::rt::Symbol& PENDQTY1() { return "PENDQTY1"_sym; }
+    static const ::rt::Symbol& PENDQTY2() { return "PENDQTY2"_sym; }
 };
 
 // C_PKDTL: its members, its fields.

@@ -172,13 +172,13 @@ bool FCONV_STRIP_TAB(const Value& product, const Value& packs_field, const Value
 Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
 
 Value CHALLANDTLSERVER::PACKING() {
-    return second_edition::seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return second_edition::seek_field(PD1MSTTBL, get(CHALLANDTLSERVER::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 double CHALLANDTLSERVER::RATELOOSE() {
-    double low =
-        tables::num(second_edition::seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT()));
-    return tables::num(get(C_PKDTL::Fld::RATE())) / std::max(low, 1.0);
+    double low = tables::num(
+        second_edition::seek_field(PD1MSTTBL, get(CHALLANDTLSERVER::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT()));
+    return tables::num(get(CHALLANDTLSERVER::Fld::RATE())) / std::max(low, 1.0);
 }
 
 bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
@@ -191,8 +191,9 @@ bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
     bool pending = false;
     while (!eof() && rt::string_or_empty(get(series_field)) == sr && tables::six_digits(get(number_field)) == no &&
            !pending) {
-        pending = tables::trimmed(*this, list_field).empty() || tables::num(get(C_PKDTL::Fld::PENDQTY1())) > 0 ||
-                  tables::num(get(C_PKDTL::Fld::PENDQTY2())) > 0;
+        pending = tables::trimmed(*this, list_field).empty() ||
+                  tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY1())) > 0 ||
+                  tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY2())) > 0;
         skip(1);
     }
     return pending;
@@ -212,9 +213,10 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     // Everything the line gets is worked out before it is appended or locked.
     double q1 = tables::num(a[2]), q2 = tables::num(a[3]);
     if (q1 == 0 || q2 == 0) {
-        const double t1 = tables::num(get(C_PKDTL::Fld::TOTQTY1())), t2 = tables::num(get(C_PKDTL::Fld::TOTQTY2()));
-        q1 = t1 * tables::num(ADVDIV(get(C_PKDTL::Fld::PENDQTY1()), Value(t1 + t2)));
-        q2 = t2 * tables::num(ADVDIV(get(C_PKDTL::Fld::PENDQTY2()), Value(t1 + t2)));
+        const double t1 = tables::num(get(CHALLANDTLSERVER::Fld::TOTQTY1())),
+                     t2 = tables::num(get(CHALLANDTLSERVER::Fld::TOTQTY2()));
+        q1 = t1 * tables::num(ADVDIV(get(CHALLANDTLSERVER::Fld::PENDQTY1()), Value(t1 + t2)));
+        q2 = t2 * tables::num(ADVDIV(get(CHALLANDTLSERVER::Fld::PENDQTY2()), Value(t1 + t2)));
     }
     const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
     const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
@@ -223,7 +225,8 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     if (!qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY1(), qty1) ||
         !qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY2(), qty2))
         return true;
-    const Value lot = qx_challanlinks::lot_number(get(C_OPSTK::Fld::PDCD()), get(C_OPSTK::Fld::BHNO()));
+    const Value lot =
+        qx_challanlinks::lot_number(get(CHALLANDTLSERVER::Fld::PDCD()), get(CHALLANDTLSERVER::Fld::BHNO()));
 
     if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
     auto copy = [&](rt::Symbol f) { stock->put(f, get(f)); };
@@ -286,12 +289,14 @@ std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value
 
 bool CHALLANDTLSERVER::UPDATEPENDQTY(const Value& packs, const Value& loose) {
     if (RECLOCK(Value())) {
-        put(C_PKDTL::Fld::PENDQTY1(), Value(tables::num(get(C_PKDTL::Fld::PENDQTY1())) + tables::num(packs)));
-        put(C_PKDTL::Fld::PENDQTY2(), Value(tables::num(get(C_PKDTL::Fld::PENDQTY2())) + tables::num(loose)));
+        put(CHALLANDTLSERVER::Fld::PENDQTY1(),
+            Value(tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY1())) + tables::num(packs)));
+        put(CHALLANDTLSERVER::Fld::PENDQTY2(),
+            Value(tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY2())) + tables::num(loose)));
         COMMITANDUNLOCK();
     }
     FCONV_STRIP_TAB(Value(), Value(C_PKDTL::Fld::PENDQTY1()), Value(C_PKDTL::Fld::PENDQTY2()),
-                    get(C_PKDTL::Fld::CONVFACTOR()), Value(static_cast<rt::Object*>(this)));
+                    get(CHALLANDTLSERVER::Fld::CONVFACTOR()), Value(static_cast<rt::Object*>(this)));
     return true;
 }
 
