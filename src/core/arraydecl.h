@@ -12,17 +12,38 @@
 namespace core {
 
 struct ArrayFieldDecl {
-    const char* name;
+    const char* name;  // the field's name, in upper case
     const char* type;  // "C", "N", "D", "L" or "F"
     int length, decimals;
+    // The spelling the structure holds where it is not the name's own
+    // ("ItemCode" for ITEMCODE): the same letters in other case, which
+    // spelt_as_named() holds it to.
+    const char* stored = nullptr;
 };
 
+// Whether every column's stored spelling is its name's letters, case
+// aside; written static_assert(core::spelt_as_named(kFields)) beside a
+// declaration that gives any, so that a spelling that names another field
+// does not compile.
+constexpr bool spelt_as_named(std::span<const ArrayFieldDecl> fields) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (const ArrayFieldDecl& f : fields) {
+        if (!f.stored) continue;
+        size_t i = 0;
+        for (; f.name[i] && f.stored[i]; ++i)
+            if (upper(f.stored[i]) != f.name[i]) return false;
+        if (f.name[i] || f.stored[i]) return false;
+    }
+    return true;
+}
+
 // The structure an array server's INIT takes: a row {name, type, length,
-// decimals} for each column, in their order.
+// decimals} for each column, in their order, the name as stored.
 inline rt::Array array_structure(std::span<const ArrayFieldDecl> fields) {
     rt::Array s;
     for (const ArrayFieldDecl& f : fields)
-        s.add(rt::Value(rt::Array{rt::Value(f.name), rt::Value(f.type), rt::Value(f.length), rt::Value(f.decimals)}));
+        s.add(rt::Value(rt::Array{rt::Value(f.stored ? f.stored : f.name), rt::Value(f.type), rt::Value(f.length),
+                                  rt::Value(f.decimals)}));
     return s;
 }
 

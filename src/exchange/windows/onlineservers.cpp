@@ -1,9 +1,90 @@
 #include "exchange/windows/onlineservers.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "exchange/windows/names.var.h"
+#include "exchange/windows/onlineservers.names.h"
+
+// The servers' columns, {name, type, length, decimals, the spelling the
+// structure holds}, in their order.
+namespace UPCSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"ITEMCODE", "C", 10, 0, "ItemCode"}, {"UPC", "C", 20, 0}, {"SKU", "C", 250, 0}, {"SELECTED", "C", 1, 0}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace UPCSERVER_decl
+
+namespace PRICESERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SUPPLIERID", "C", 20, 0, "SupplierId"},
+    {"SUPPLIER", "C", 20, 0, "Supplier"},
+    {"CRDAYS", "N", 6, 0, "CrDays"},
+    {"MRP", "N", 15, 2},
+    {"PRICE", "N", 15, 2, "Price"},
+    {"LCOST", "N", 15, 2, "LCost"},
+    {"STOCKAVAILABILITY", "C", 15, 0, "StockAvailability"},
+    {"INSUF", "C", 1, 0},
+    {"SCHEMEQUANTITY", "N", 15, 0, "SchemeQuantity"},
+    {"FREEQUANTITY", "N", 10, 2, "FreeQuantity"},
+    {"SCHEMEPERCENTAGE", "N", 10, 0, "SchemePercentage"},
+    {"SCHEMESTART", "D", 10, 0, "SchemeStart"},
+    {"SCHEMEEXPIRES", "D", 10, 0, "SchemeExpires"},
+    {"STOCKLASTUPDATED", "D", 10, 0, "StockLastUpdated"},
+    {"UPDSTATUS", "C", 3, 0},
+    {"UPC", "C", 20, 0},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace PRICESERVER_decl
+
+namespace PRICESERVER1_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SUPPLIERID", "C", 20, 0, "SupplierId"},
+    {"SUPPLIER", "C", 20, 0, "Supplier"},
+    {"CRDAYS", "N", 6, 0, "CrDays"},
+    {"UPC", "C", 20, 0},
+    {"SUPPLIERPRODUCTCODE", "C", 20, 0, "SupplierProductCode"},
+    {"SUPPLIERPRODUCTNAME", "C", 30, 0, "SupplierProductName"},
+    {"SUPPLIERPRODUCTPACK", "C", 20, 0, "SupplierProductPack"},
+    {"SCHEMEREMARKS", "C", 40, 0, "SchemeRemarks"},
+    {"PRICE", "N", 15, 2, "Price"},
+    {"SCHEMEQUANTITY", "N", 15, 0, "SchemeQuantity"},
+    {"FREEQUANTITY", "N", 10, 2, "FreeQuantity"},
+    {"MINQUANTITY", "N", 10, 2, "MinQuantity"},
+    {"SCHEMEPERCENTAGE", "N", 10, 0, "SchemePercentage"},
+    {"STOCKAVAILABILITY", "C", 15, 0, "StockAvailability"},
+    {"MRP", "N", 15, 2},
+    {"STOCKQTY", "N", 10, 2, "StockQty"},
+    {"SCHEMESTART", "D", 10, 0, "SchemeStart"},
+    {"SCHEMEEXPIRES", "D", 10, 0, "SchemeExpires"},
+    {"STOCKLASTUPDATED", "D", 10, 0, "StockLastUpdated"},
+    {"PSUPCODE", "C", 7, 0},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace PRICESERVER1_decl
+
+namespace ORDERSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0, "Selected"},
+    {"PDCD", "C", 12, 0},
+    {"PDNAME", "C", 40, 0},
+    {"PDPACK", "C", 10, 0},
+    {"FDSR", "C", 1, 0},
+    {"FDSSR", "C", 1, 0},
+    {"FDSEQNO", "N", 6, 0},
+    {"FDISEQNO", "N", 6, 0},
+    {"FDDATE", "D", 10, 0},
+    {"QTY1", "N", 10, 2, "Qty1"},
+    {"QTY2", "N", 10, 2, "Qty2"},
+    {"PRICE", "N", 10, 2},
+    {"AMT", "N", 14, 2},
+    {"UPC", "C", 20, 0},
+    {"SUPPLIERID", "C", 20, 0},
+    {"SUPPLIER", "C", 20, 0, "Supplier"},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace ORDERSERVER_decl
 
 namespace exchange_windows {
 
@@ -11,84 +92,76 @@ using rt::Value;
 
 namespace {
 
-struct Column {
-    const char* name;
-    const char* type;
-    int len;
-    int dec;
-};
+using Name = const rt::Symbol& (*)();
 
-Value structure_of(std::initializer_list<Column> columns) {
-    rt::Array s;
-    for (const Column& c : columns) s.add(Value(rt::Array{Value(c.name), Value(c.type), Value(c.len), Value(c.dec)}));
-    return Value(s);
-}
+Value structure_of(std::span<const core::ArrayFieldDecl> fields) { return Value(core::array_structure(fields)); }
 
-// The 23 values of PRICESERVER:UPDATEDATA, in argument order.
-constexpr const char* kPriceValues[] = {
-    "SUPPLIERID",     "SUPPLIER",       "UPC",           "SUPPLIERPRODUCTCODE", "SUPPLIERPRODUCTNAME",
-    "SUPPLIERPRODUCTPACK", "SCHEMEREMARKS", "PRICE",     "SCHEMEQUANTITY",      "FREEQUANTITY",
-    "MINQUANTITY",    "SCHEMEPERCENTAGE", "STOCKAVAILABILITY", "MRP",           "STOCKQTY",
-    "SCHEMESTART",    "SCHEMEEXPIRES",  "STOCKLASTUPDATED", "CRDAYS",           "PSUPCODE",
-    "LCOST",          "INSUF",          "UPDSTATUS"};
+// The 23 values of PRICESERVER:UPDATEDATA, in argument order. The seven
+// it keeps no column of are named as the comparison server's columns of
+// the same offer.
+using P = PRICESERVER::Fld;
+using P1 = PRICESERVER1::Fld;
+constexpr Name kPriceValues[] = {&P::SUPPLIERID,
+                                 &P::SUPPLIER,
+                                 &P::UPC,
+                                 &P1::SUPPLIERPRODUCTCODE,
+                                 &P1::SUPPLIERPRODUCTNAME,
+                                 &P1::SUPPLIERPRODUCTPACK,
+                                 &P1::SCHEMEREMARKS,
+                                 &P::PRICE,
+                                 &P::SCHEMEQUANTITY,
+                                 &P::FREEQUANTITY,
+                                 &P1::MINQUANTITY,
+                                 &P::SCHEMEPERCENTAGE,
+                                 &P::STOCKAVAILABILITY,
+                                 &P::MRP,
+                                 &P1::STOCKQTY,
+                                 &P::SCHEMESTART,
+                                 &P::SCHEMEEXPIRES,
+                                 &P::STOCKLASTUPDATED,
+                                 &P::CRDAYS,
+                                 &P1::PSUPCODE,
+                                 &P::LCOST,
+                                 &P::INSUF,
+                                 &P::UPDSTATUS};
 
 // The names among them that have no column.
 bool unkept(rt::Symbol name) {
-    for (std::string_view n : {"SUPPLIERPRODUCTCODE", "SUPPLIERPRODUCTNAME", "SUPPLIERPRODUCTPACK", "SCHEMEREMARKS",
-                               "MINQUANTITY", "STOCKQTY", "PSUPCODE"})
-        if (name == rt::Symbol(n)) return true;
+    for (Name n : {&P1::SUPPLIERPRODUCTCODE, &P1::SUPPLIERPRODUCTNAME, &P1::SUPPLIERPRODUCTPACK, &P1::SCHEMEREMARKS,
+                   &P1::MINQUANTITY, &P1::STOCKQTY, &P1::PSUPCODE})
+        if (name == n()) return true;
     return false;
 }
 
 // Appends a row when asked, writes the values into the current row's
 // columns of the given names (a name without a column is passed over) and
 // tells the grids.
-void write_row(gui::BARRAYSERVER& s, rt::Args a, const char* const* names, size_t count) {
+void write_row(gui::BARRAYSERVER& s, rt::Args a, std::span<const Name> names) {
     if (a[0].is_logical() && a[0].logical_value()) s.append(rt::Array());
     if (s.eof()) return;
-    for (size_t i = 0; i < count; ++i)
-        if (int pos = s.field_index(rt::Symbol(names[i]))) s.set_field(pos, a[i + 1]);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (int pos = s.field_index(names[i]())) s.set_field(pos, a[i + 1]);
     s.notify(1);
 }
 
 }  // namespace
 
 Value UPCSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({structure_of({{"ItemCode", "C", 10, 0},
-                                                  {"UPC", "C", 20, 0},
-                                                  {"SKU", "C", 250, 0},
-                                                  {"SELECTED", "C", 1, 0}}),
-                                    Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({structure_of(UPCSERVER_decl::kFields), Value(rt::Array())});
 }
 
 Value UPCSERVER::UPDATEDATA(rt::Args a) {
-    static constexpr const char* kNames[] = {"ITEMCODE", "UPC", "SKU", "SELECTED"};
-    write_row(*this, a, kNames, std::size(kNames));
+    static constexpr Name kNames[] = {&Fld::ITEMCODE, &Fld::UPC, &Fld::SKU, &Fld::SELECTED};
+    write_row(*this, a, kNames);
     return Value();
 }
 
 Value PRICESERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({structure_of({{"SupplierId", "C", 20, 0},
-                                                  {"Supplier", "C", 20, 0},
-                                                  {"CrDays", "N", 6, 0},
-                                                  {"MRP", "N", 15, 2},
-                                                  {"Price", "N", 15, 2},
-                                                  {"LCost", "N", 15, 2},
-                                                  {"StockAvailability", "C", 15, 0},
-                                                  {"INSUF", "C", 1, 0},
-                                                  {"SchemeQuantity", "N", 15, 0},
-                                                  {"FreeQuantity", "N", 10, 2},
-                                                  {"SchemePercentage", "N", 10, 0},
-                                                  {"SchemeStart", "D", 10, 0},
-                                                  {"SchemeExpires", "D", 10, 0},
-                                                  {"StockLastUpdated", "D", 10, 0},
-                                                  {"UPDSTATUS", "C", 3, 0},
-                                                  {"UPC", "C", 20, 0}}),
-                                    Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({structure_of(PRICESERVER_decl::kFields), Value(rt::Array())});
 }
 
 Value PRICESERVER::UPDATEDATA(rt::Args a) {
-    write_row(*this, a, kPriceValues, std::size(kPriceValues));
+    write_row(*this, a, kPriceValues);
     return Value();
 }
 
@@ -112,41 +185,36 @@ std::string availability_text(const Value& code) {
 }
 
 Value PRICESERVER1::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({structure_of({{"SupplierId", "C", 20, 0},
-                                                  {"Supplier", "C", 20, 0},
-                                                  {"CrDays", "N", 6, 0},
-                                                  {"UPC", "C", 20, 0},
-                                                  {"SupplierProductCode", "C", 20, 0},
-                                                  {"SupplierProductName", "C", 30, 0},
-                                                  {"SupplierProductPack", "C", 20, 0},
-                                                  {"SchemeRemarks", "C", 40, 0},
-                                                  {"Price", "N", 15, 2},
-                                                  {"SchemeQuantity", "N", 15, 0},
-                                                  {"FreeQuantity", "N", 10, 2},
-                                                  {"MinQuantity", "N", 10, 2},
-                                                  {"SchemePercentage", "N", 10, 0},
-                                                  {"StockAvailability", "C", 15, 0},
-                                                  {"MRP", "N", 15, 2},
-                                                  {"StockQty", "N", 10, 2},
-                                                  {"SchemeStart", "D", 10, 0},
-                                                  {"SchemeExpires", "D", 10, 0},
-                                                  {"StockLastUpdated", "D", 10, 0},
-                                                  {"PSUPCODE", "C", 7, 0}}),
-                                    Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({structure_of(PRICESERVER1_decl::kFields), Value(rt::Array())});
 }
 
 Value PRICESERVER1::UPDATEDATA(rt::Args a) {
     // The arguments after the flag, with the availability code (13th) as
     // its text; the next-fetch flag (21st) has no column.
-    static constexpr const char* kNames[] = {
-        "SUPPLIERID", "SUPPLIER",  "UPC",           "SUPPLIERPRODUCTCODE", "SUPPLIERPRODUCTNAME", "SUPPLIERPRODUCTPACK",
-        "SCHEMEREMARKS", "PRICE",  "SCHEMEQUANTITY", "FREEQUANTITY",       "MINQUANTITY",         "SCHEMEPERCENTAGE",
-        "STOCKAVAILABILITY", "MRP", "STOCKQTY",     "SCHEMESTART",         "SCHEMEEXPIRES",       "STOCKLASTUPDATED",
-        "CRDAYS",     "PSUPCODE"};
+    static constexpr Name kNames[] = {&Fld::SUPPLIERID,
+                                      &Fld::SUPPLIER,
+                                      &Fld::UPC,
+                                      &Fld::SUPPLIERPRODUCTCODE,
+                                      &Fld::SUPPLIERPRODUCTNAME,
+                                      &Fld::SUPPLIERPRODUCTPACK,
+                                      &Fld::SCHEMEREMARKS,
+                                      &Fld::PRICE,
+                                      &Fld::SCHEMEQUANTITY,
+                                      &Fld::FREEQUANTITY,
+                                      &Fld::MINQUANTITY,
+                                      &Fld::SCHEMEPERCENTAGE,
+                                      &Fld::STOCKAVAILABILITY,
+                                      &Fld::MRP,
+                                      &Fld::STOCKQTY,
+                                      &Fld::SCHEMESTART,
+                                      &Fld::SCHEMEEXPIRES,
+                                      &Fld::STOCKLASTUPDATED,
+                                      &Fld::CRDAYS,
+                                      &Fld::PSUPCODE};
     std::vector<Value> values(a.begin(), a.begin() + a.size());
     values.resize(22);
     values[13] = Value(availability_text(values[13]));
-    write_row(*this, rt::Args(values.data(), values.size()), kNames, std::size(kNames));
+    write_row(*this, rt::Args(values.data(), values.size()), kNames);
     next_fetch_ = values[21];
     return Value();
 }
@@ -168,23 +236,8 @@ const rt::Class& PRICESERVER1::static_class() {
 }
 
 Value ORDERSERVER::INIT(rt::Args a) {
-    return gui::BARRAYSERVER::INIT({structure_of({{"Selected", "L", 1, 0},
-                                                  {"PDCD", "C", 12, 0},
-                                                  {"PDNAME", "C", 40, 0},
-                                                  {"PDPACK", "C", 10, 0},
-                                                  {"FDSR", "C", 1, 0},
-                                                  {"FDSSR", "C", 1, 0},
-                                                  {"FDSEQNO", "N", 6, 0},
-                                                  {"FDISEQNO", "N", 6, 0},
-                                                  {"FDDATE", "D", 10, 0},
-                                                  {"Qty1", "N", 10, 2},
-                                                  {"Qty2", "N", 10, 2},
-                                                  {"PRICE", "N", 10, 2},
-                                                  {"AMT", "N", 14, 2},
-                                                  {"UPC", "C", 20, 0},
-                                                  {"SUPPLIERID", "C", 20, 0},
-                                                  {"Supplier", "C", 20, 0}}),
-                                    a[0].is_array() ? a[0] : Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT(
+        {structure_of(ORDERSERVER_decl::kFields), a[0].is_array() ? a[0] : Value(rt::Array())});
 }
 
 const rt::Class& UPCSERVER::static_class() {

@@ -247,29 +247,29 @@ Value UPDCOMPWIN::FILLREFID(rt::Args) {
 }
 
 Value UPDCOMPWIN::GETPRICEBROWSERCOL() {
+    using F = PRICESERVER1::Fld;
     struct Column {
         const char* caption;
-        const char* field;
+        const rt::Symbol& (*field)();
         int width;
     };
-    static constexpr Column kColumns[] = {{"SupplierID", "SUPPLIERID", 20},
-                                          {"Supplier", "SUPPLIER", 20},
-                                          {"CrDays", "CRDAYS", 8},
-                                          {"Prd.Name", "SUPPLIERPRODUCTNAME", 20},
-                                          {"SupplierProductPack", "SUPPLIERPRODUCTPACK", 15},
-                                          {"MRP", "MRP", 10},
-                                          {"Price", "PRICE", 10},
-                                          {"Available", "STOCKAVAILABILITY", 15},
-                                          {"Qty", "SCHEMEQUANTITY", 15},
-                                          {"FreeQty", "FREEQUANTITY", 10},
-                                          {"Scheme%", "SCHEMEPERCENTAGE", 10},
-                                          {"Start Date", "SCHEMESTART", 10},
-                                          {"Enddate", "SCHEMEEXPIRES", 10},
-                                          {"LastUpdated", "STOCKLASTUPDATED", 10},
-                                          {"UPC", "UPC", 20}};
+    static constexpr Column kColumns[] = {{"SupplierID", &F::SUPPLIERID, 20},
+                                          {"Supplier", &F::SUPPLIER, 20},
+                                          {"CrDays", &F::CRDAYS, 8},
+                                          {"Prd.Name", &F::SUPPLIERPRODUCTNAME, 20},
+                                          {"SupplierProductPack", &F::SUPPLIERPRODUCTPACK, 15},
+                                          {"MRP", &F::MRP, 10},
+                                          {"Price", &F::PRICE, 10},
+                                          {"Available", &F::STOCKAVAILABILITY, 15},
+                                          {"Qty", &F::SCHEMEQUANTITY, 15},
+                                          {"FreeQty", &F::FREEQUANTITY, 10},
+                                          {"Scheme%", &F::SCHEMEPERCENTAGE, 10},
+                                          {"Start Date", &F::SCHEMESTART, 10},
+                                          {"Enddate", &F::SCHEMEEXPIRES, 10},
+                                          {"LastUpdated", &F::STOCKLASTUPDATED, 10},
+                                          {"UPC", &F::UPC, 20}};
     rt::Array out;
-    for (const Column& c : kColumns)
-        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    for (const Column& c : kColumns) out.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
     return Value(out);
 }
 

@@ -16,7 +16,6 @@
 #include "exchange/online/pricelist.h"
 #include "exchange/online/upload.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.field.h"
 #include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/updorder.names.h"
 #include "platform/dbf/messages.h"
@@ -135,16 +134,16 @@ namespace updorder_cpp {
 
 namespace online = exchange_online;
 
+// A grid column: caption, its server's field, width.
 struct Column {
     const char* caption;
-    const char* field;
+    const rt::Symbol& (*field)();
     int width;
 };
 
 Value columns_of(std::initializer_list<Column> list) {
     rt::Array out;
-    for (const Column& c : list)
-        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    for (const Column& c : list) out.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
     return Value(out);
 }
 
@@ -341,45 +340,48 @@ Value UPDORDER::PBEXIT() {
 }
 
 Value UPDORDER::GETORDERBROWSERCOL() {
-    return updorder_cpp::columns_of({{"  ", "SELECTED", 3},
-                                     {"", "PDCD", 0},
-                                     {"Name", "PDNAME", 15},
-                                     {"Packing", "PDPACK", 5},
-                                     {"", "FDSR", 0},
-                                     {"", "FDSSR", 0},
-                                     {"", "FDSEQNO", 0},
-                                     {"", "FDISEQNO", 0},
-                                     {"", "FDDATE", 0},
-                                     {"Qty", "QTY1", 4},
-                                     {"Free", "QTY2", 4},
-                                     {"Price", "PRICE", 6},
-                                     {"Amount", "AMT", 7},
-                                     {"UPC", "UPC", 7},
-                                     {"SupplierID", "SUPPLIERID", 6},
-                                     {"Supplier", "SUPPLIER", 5}});
+    using F = ORDERSERVER::Fld;
+    return updorder_cpp::columns_of({{"  ", &F::SELECTED, 3},
+                                     {"", &F::PDCD, 0},
+                                     {"Name", &F::PDNAME, 15},
+                                     {"Packing", &F::PDPACK, 5},
+                                     {"", &F::FDSR, 0},
+                                     {"", &F::FDSSR, 0},
+                                     {"", &F::FDSEQNO, 0},
+                                     {"", &F::FDISEQNO, 0},
+                                     {"", &F::FDDATE, 0},
+                                     {"Qty", &F::QTY1, 4},
+                                     {"Free", &F::QTY2, 4},
+                                     {"Price", &F::PRICE, 6},
+                                     {"Amount", &F::AMT, 7},
+                                     {"UPC", &F::UPC, 7},
+                                     {"SupplierID", &F::SUPPLIERID, 6},
+                                     {"Supplier", &F::SUPPLIER, 5}});
 }
 
 Value UPDORDER::GETUPCBROWSERCOL() {
-    return updorder_cpp::columns_of({{"SKU", "SKU", 30}, {"UPC", "UPC", 20}, {"Code", "ITEMCODE", 10}});
+    using F = UPCSERVER::Fld;
+    return updorder_cpp::columns_of({{"SKU", &F::SKU, 30}, {"UPC", &F::UPC, 20}, {"Code", &F::ITEMCODE, 10}});
 }
 
 Value UPDORDER::GETPRICEBROWSERCOL() {
-    return updorder_cpp::columns_of({{"SupplierID", "SUPPLIERID", 10},
-                                     {"Supplier", "SUPPLIER", 15},
-                                     {"CrDays", "CRDAYS", 8},
-                                     {"MRP", "MRP", 10},
-                                     {"Price", "PRICE", 10},
-                                     {"Landing Cost", "LCOST", 13},
-                                     {"Available", "STOCKAVAILABILITY", 15},
-                                     {"  ", "INSUF", 2},
-                                     {"SchemeQty", "SCHEMEQUANTITY", 10},
-                                     {"Sch.Free", "FREEQUANTITY", 10},
-                                     {"Scheme%", "SCHEMEPERCENTAGE", 10},
-                                     {"Start Date", "SCHEMESTART", 10},
-                                     {"Enddate", "SCHEMEEXPIRES", 10},
-                                     {"LastUpdated", "STOCKLASTUPDATED", 10},
-                                     {"Update Status", "UPDSTATUS", 3},
-                                     {"UPC", "UPC", 20}});
+    using F = PRICESERVER::Fld;
+    return updorder_cpp::columns_of({{"SupplierID", &F::SUPPLIERID, 10},
+                                     {"Supplier", &F::SUPPLIER, 15},
+                                     {"CrDays", &F::CRDAYS, 8},
+                                     {"MRP", &F::MRP, 10},
+                                     {"Price", &F::PRICE, 10},
+                                     {"Landing Cost", &F::LCOST, 13},
+                                     {"Available", &F::STOCKAVAILABILITY, 15},
+                                     {"  ", &F::INSUF, 2},
+                                     {"SchemeQty", &F::SCHEMEQUANTITY, 10},
+                                     {"Sch.Free", &F::FREEQUANTITY, 10},
+                                     {"Scheme%", &F::SCHEMEPERCENTAGE, 10},
+                                     {"Start Date", &F::SCHEMESTART, 10},
+                                     {"Enddate", &F::SCHEMEEXPIRES, 10},
+                                     {"LastUpdated", &F::STOCKLASTUPDATED, 10},
+                                     {"Update Status", &F::UPDSTATUS, 3},
+                                     {"UPC", &F::UPC, 20}});
 }
 
 Value UPDORDER::FILLORDER() { return Value(exchange_online::pending_order_rows(LRELOAD)); }
@@ -498,13 +500,11 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
         if (gui::BARRAYSERVER* p = updorder_cpp::array_server(OPRICEARRSERVER)) p->use(rt::Array());
         FILLPRICELISTFROMNET({upc});
     } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-               !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()))
-                    .empty()) {
+               !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID())).empty()) {
         if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
-            const double price =
-                tables::num(updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::field::PRICE()));
+            const double price = tables::num(updorder_cpp::get(OPRICEARRSERVER, PRICESERVER::Fld::PRICE()));
             row->at(exchange_online::kRowSupplierId) =
-                updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID());
+                updorder_cpp::get(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID());
             row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::UPC());
             row->at(exchange_online::kRowPrice) = Value(price);
             row->at(exchange_online::kRowAmount) =
@@ -523,7 +523,7 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
 
 Value UPDORDER::CELLSELECT(rt::Args a) {
     if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-        !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID())).empty())
+        !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID())).empty())
         EDISPDETAILS();
     return Value(true);
 }
@@ -650,7 +650,7 @@ void UPDORDER::show_panel(const rt::Array* entry) {
 }
 
 Value UPDORDER::EDISPDETAILS() {
-    const std::string id = updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()),
+    const std::string id = updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID()),
                       upc = updorder_cpp::current_text(OPRICEARRSERVER, names::tables_common::cls::UPC());
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
