@@ -11,16 +11,5 @@ inline const rt::Symbol& SI_NO() { return "SI_NO"_sym; }
 inline const rt::Symbol& S2_NO() { return "S2_NO"_sym; }
 inline const rt::Symbol& TO_NO() { return "TO_NO"_sym; }
 inline const rt::Symbol& PH_NO() { return "PH_NO"_sym; }
-inline const rt::Symbol& STTRNTYPE() { return "STTRNTYPE"_sym; }
-inline const rt::Symbol& STPDNAME() { return "STPDNAME"_sym; }
-inline const rt::Symbol& STCQTYIN() { return "STCQTYIN"_sym; }
-inline const rt::Symbol& STCFREEQTY() { return "STCFREEQTY"_sym; }
-inline const rt::Symbol& STCREPLQTY() { return "STCREPLQTY"_sym; }
-inline const rt::Symbol& STCODE() { return "STCODE"_sym; }
-inline const rt::Symbol& STNAME() { return "STNAME"_sym; }
-inline const rt::Symbol& STAMT() { return "STAMT"_sym; }
-inline const rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
-inline const rt::Symbol& STINVNO() { return "STINVNO"_sym; }
-inline const rt::Symbol& STINVDATE() { return "STINVDATE"_sym; }
 
 }  // namespace names::trade_inquiry::field

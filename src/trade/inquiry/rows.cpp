@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/arraydecl.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
@@ -31,7 +32,6 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
 #include "trade/discounts.h"
-#include "trade/inquiry/names.field.h"
 #include "trade/inquiry/rows.names.h"
 #include "trade/names.value.h"
 #include "util/boxloose.h"
@@ -42,7 +42,35 @@
 
 using rt::Value;
 
+// The transaction rows' columns, {name, type, length, decimals}; the batch
+// number's and the discount's widths are the settings' (INIT).
+namespace STSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"STTRNTYPE", "C", 20, 0},  {"STSERIES", "C", 1, 0},  {"STSEQNO", "N", 6, 0},   {"STDATE", "D", 8, 0},
+    {"STBHNO", "C", 0, 0},      {"STMRP", "N", 13, 2},    {"STCQTYIN", "C", 13, 0}, {"STCFREEQTY", "C", 13, 0},
+    {"STQTYIN", "N", 8, 1},     {"STFREEQTY", "N", 8, 1}, {"STRATE", "N", 13, 2},   {"STDISCOUNT", "N", 0, 0},
+    {"STSDISCOUN", "N", 8, 2},  {"STLOTDISC", "N", 8, 2}, {"STAMT", "N", 13, 2},    {"STTXSEQNO", "C", 7, 0},
+    {"STPDNAME", "C", 50, 0},   {"STNAME", "C", 15, 0},   {"STDISCTPR", "C", 8, 0}, {"STREPLQTY", "N", 7, 0},
+    {"STCREPLQTY", "C", 13, 0}, {"STCODE", "C", 6, 0},    {"STSR", "C", 1, 0},      {"STDUEDATE", "D", 8, 0},
+    {"STEXTRASEQ", "C", 40, 0}, {"STINVNO", "C", 20, 0},  {"STINVDATE", "D", 8, 0},
+};
+}  // namespace STSERVER_decl
+
 namespace inquiry_rows_cpp {
+
+// A column of a structure named by its server's field constant.
+struct FieldColumn {
+    const rt::Symbol& (*field)();
+    const char* type;
+    int length, decimals;
+};
+
+rt::Array structure(std::initializer_list<FieldColumn> cols) {
+    rt::Array s;
+    for (const FieldColumn& c : cols)
+        s.add(Value(rt::Array{Value(c.field().name()), Value(c.type), Value(c.length), Value(c.decimals)}));
+    return s;
+}
 
 struct Column {
     const char* name;
@@ -199,33 +227,15 @@ Value STSERVER::INIT(rt::Args) {
         disc_len = fs->length();
         disc_dec = fs->decimals();
     }
-    const rt::Array s = inquiry_rows_cpp::structure({{"STTRNTYPE", "C", 20, 0},
-                                                     {"STSERIES", "C", 1, 0},
-                                                     {"STSEQNO", "N", 6, 0},
-                                                     {"STDATE", "D", 8, 0},
-                                                     {"STBHNO", "C", tables::bhno_width(), 0},
-                                                     {"STMRP", "N", 13, 2},
-                                                     {"STCQTYIN", "C", 13, 0},
-                                                     {"STCFREEQTY", "C", 13, 0},
-                                                     {"STQTYIN", "N", 8, 1},
-                                                     {"STFREEQTY", "N", 8, 1},
-                                                     {"STRATE", "N", 13, 2},
-                                                     {"STDISCOUNT", "N", disc_len, disc_dec},
-                                                     {"STSDISCOUN", "N", 8, 2},
-                                                     {"STLOTDISC", "N", 8, 2},
-                                                     {"STAMT", "N", 13, 2},
-                                                     {"STTXSEQNO", "C", 7, 0},
-                                                     {"STPDNAME", "C", 50, 0},
-                                                     {"STNAME", "C", 15, 0},
-                                                     {"STDISCTPR", "C", 8, 0},
-                                                     {"STREPLQTY", "N", 7, 0},
-                                                     {"STCREPLQTY", "C", 13, 0},
-                                                     {"STCODE", "C", 6, 0},
-                                                     {"STSR", "C", 1, 0},
-                                                     {"STDUEDATE", "D", 8, 0},
-                                                     {"STEXTRASEQ", "C", 40, 0},
-                                                     {"STINVNO", "C", 20, 0},
-                                                     {"STINVDATE", "D", 8, 0}});
+    rt::Array s;
+    for (const core::ArrayFieldDecl& f : STSERVER_decl::kFields) {
+        const std::string_view name(f.name);
+        const int length = name == Fld::STBHNO().view()       ? tables::bhno_width()
+                           : name == Fld::STDISCOUNT().view() ? disc_len
+                                                              : f.length;
+        const int decimals = name == Fld::STDISCOUNT().view() ? disc_dec : f.decimals;
+        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(length), Value(decimals)}));
+    }
     return gui::BARRAYSERVER::INIT({Value(s), Value(rt::Array())});
 }
 
@@ -246,41 +256,39 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
     put(*this, STOCK::Fld::STSR(), arg(a, 1));
     put(*this, STOCK::Fld::STSEQNO(), arg(a, 2));
     put(*this, STOCK::Fld::STDATE(), arg(a, 3));
-    put(*this, ::names::trade_inquiry::field::STTRNTYPE(), arg(a, 4));
-    put(*this, ::names::trade_inquiry::field::STPDNAME(), arg(a, 6));
+    put(*this, STSERVER::Fld::STTRNTYPE(), arg(a, 4));
+    put(*this, STSERVER::Fld::STPDNAME(), arg(a, 6));
     put(*this, STOCK::Fld::STBHNO(), arg(a, 7));
     put(*this, STOCK::Fld::STSERIES(), arg(a, 23));
     if (sales_in_box()) {
         const Value box = arg(a, 18);
-        put(*this, ::names::trade_inquiry::field::STCQTYIN(),
-            Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
-        put(*this, ::names::trade_inquiry::field::STCFREEQTY(),
-            Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
-        put(*this, ::names::trade_inquiry::field::STCREPLQTY(),
+        put(*this, STSERVER::Fld::STCQTYIN(), Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
+        put(*this, STSERVER::Fld::STCFREEQTY(), Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
+        put(*this, STSERVER::Fld::STCREPLQTY(),
             Value(GETBOXLOOSEQTY(Value(tables::num(arg(a, 10))), box, Value(0), Value(13))));
     } else {
-        put(*this, ::names::trade_inquiry::field::STCQTYIN(), quantity);
-        put(*this, ::names::trade_inquiry::field::STCFREEQTY(), arg(a, 9));
-        put(*this, ::names::trade_inquiry::field::STCREPLQTY(), arg(a, 10));
+        put(*this, STSERVER::Fld::STCQTYIN(), quantity);
+        put(*this, STSERVER::Fld::STCFREEQTY(), arg(a, 9));
+        put(*this, STSERVER::Fld::STCREPLQTY(), arg(a, 10));
     }
     put(*this, STOCK::Fld::STQTYIN(), quantity);
     put(*this, STOCK::Fld::STFREEQTY(), arg(a, 9));
     put(*this, STOCK::Fld::STREPLQTY(), arg(a, 10));
     put(*this, STOCK::Fld::STRATE(), arg(a, 11));
-    put(*this, ::names::trade_inquiry::field::STCODE(), arg(a, 16));
-    put(*this, ::names::trade_inquiry::field::STNAME(), arg(a, 17));
+    put(*this, STSERVER::Fld::STCODE(), arg(a, 16));
+    put(*this, STSERVER::Fld::STNAME(), arg(a, 17));
     put(*this, STOCK::Fld::STMRP(), arg(a, 20));
-    put(*this, ::names::trade_inquiry::field::STAMT(), arg(a, 12));
+    put(*this, STSERVER::Fld::STAMT(), arg(a, 12));
     const std::string letter = rt::string_or_empty(arg(a, 1));
     const bool purchase_line = letter == "P" || letter == "I";
     put(*this, STOCK::Fld::STDISCTPR(), Value(disc_text(purchase_line ? arg(a, 14) : arg(a, 13))));
     put(*this, STOCK::Fld::STDISCOUNT(), arg(a, 14));
-    put(*this, ::names::trade_inquiry::field::STEXTRASEQ(), Value(rt::string_or_text(arg(a, 15))));
+    put(*this, STSERVER::Fld::STEXTRASEQ(), Value(rt::string_or_text(arg(a, 15))));
     put(*this, STOCK::Fld::STTXSEQNO(), arg(a, 19));
     put(*this, STOCK::Fld::STSDISCOUN(), arg(a, 21));
     put(*this, STOCK::Fld::STLOTDISC(), arg(a, 22));
-    put(*this, ::names::trade_inquiry::field::STINVNO(), arg(a, 24));
-    put(*this, ::names::trade_inquiry::field::STINVDATE(), arg(a, 25));
+    put(*this, STSERVER::Fld::STINVNO(), arg(a, 24));
+    put(*this, STSERVER::Fld::STINVDATE(), arg(a, 25));
     rt::try_send(self, dbf::msg::COMMIT());
     return Value();
 }
@@ -291,31 +299,32 @@ Value LASTTRNARRSERVER::INIT(rt::Args) {
     const Value disc_spec = DBFSERVER::spec(names::core::cls::STDISCOUNTFS());
     if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr)
         disc_len = fs->length();
-    const rt::Array s =
-        ::inquiry_rows_cpp::structure({{"STTRNTYPE", "C", 5, 0},
-                                       {"STSEQNO", "N", 6, 0},
-                                       {"STDATE", "D", 8, 0},
-                                       {"STNAME", "C", 15, 0},
-                                       {"STBHNO", "C", tables::bhno_width(), 0},
-                                       {"STMRP", "N", 13, 2},
-                                       boxes ? Column{"STCQTYIN", "C", 13, 0} : Column{"STQTYIN", "N", 8, 1},
-                                       boxes ? Column{"STCFREEQTY", "C", 13, 0} : Column{"STFREEQTY", "N", 8, 1},
-                                       {"STRATE", "N", 13, 2},
-                                       {"STDISCOUNT", "N", disc_len, 2},
-                                       {"STAMT", "N", 13, 2},
-                                       {"STTXSEQNO", "C", 7, 0},
-                                       {"STPDNAME", "C", 50, 0},
-                                       {"STDISCTPR", "C", 8, 0},
-                                       {"STREPLQTY", "N", 7, 0},
-                                       {"STCREPLQTY", "C", 13, 0},
-                                       {"STCODE", "C", 6, 0},
-                                       {"STSR", "C", 1, 0},
-                                       {"STDUEDATE", "D", 8, 0},
-                                       {"STEXTRASEQ", "C", 40, 0},
-                                       {"STSDISCOUN", "N", 8, 2},
-                                       {"STLOTDISC", "N", 8, 2},
-                                       {"STINVNO", "C", 20, 0},
-                                       {"STINVDATE", "D", 8, 0}});
+    using F = STSERVER::Fld;
+    const rt::Array s = ::inquiry_rows_cpp::structure(
+        {{&F::STTRNTYPE, "C", 5, 0},
+         {&F::STSEQNO, "N", 6, 0},
+         {&F::STDATE, "D", 8, 0},
+         {&F::STNAME, "C", 15, 0},
+         {&F::STBHNO, "C", tables::bhno_width(), 0},
+         {&F::STMRP, "N", 13, 2},
+         boxes ? FieldColumn{&F::STCQTYIN, "C", 13, 0} : FieldColumn{&F::STQTYIN, "N", 8, 1},
+         boxes ? FieldColumn{&F::STCFREEQTY, "C", 13, 0} : FieldColumn{&F::STFREEQTY, "N", 8, 1},
+         {&F::STRATE, "N", 13, 2},
+         {&F::STDISCOUNT, "N", disc_len, 2},
+         {&F::STAMT, "N", 13, 2},
+         {&F::STTXSEQNO, "C", 7, 0},
+         {&F::STPDNAME, "C", 50, 0},
+         {&F::STDISCTPR, "C", 8, 0},
+         {&F::STREPLQTY, "N", 7, 0},
+         {&F::STCREPLQTY, "C", 13, 0},
+         {&F::STCODE, "C", 6, 0},
+         {&F::STSR, "C", 1, 0},
+         {&F::STDUEDATE, "D", 8, 0},
+         {&F::STEXTRASEQ, "C", 40, 0},
+         {&F::STSDISCOUN, "N", 8, 2},
+         {&F::STLOTDISC, "N", 8, 2},
+         {&F::STINVNO, "C", 20, 0},
+         {&F::STINVDATE, "D", 8, 0}});
     return gui::BARRAYSERVER::INIT({Value(s), Value(rt::Array())});
 }
 

@@ -7,10 +7,40 @@
 #include "platform/runtime/symbol.h"
 #include "trade/inquiry/rows.h"
 
-// STSERVER: its members.
+// STSERVER: its members, its fields.
 struct trade::STSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& UPDATEDATA() { return "UPDATEDATA"_sym; }
+};
+
+struct trade::STSERVER::Fld {
+    static const ::rt::Symbol& STTRNTYPE() { return "STTRNTYPE"_sym; }
+    static const ::rt::Symbol& STSERIES() { return "STSERIES"_sym; }
+    static const ::rt::Symbol& STSEQNO() { return "STSEQNO"_sym; }
+    static const ::rt::Symbol& STDATE() { return "STDATE"_sym; }
+    static const ::rt::Symbol& STBHNO() { return "STBHNO"_sym; }
+    static const ::rt::Symbol& STMRP() { return "STMRP"_sym; }
+    static const ::rt::Symbol& STCQTYIN() { return "STCQTYIN"_sym; }
+    static const ::rt::Symbol& STCFREEQTY() { return "STCFREEQTY"_sym; }
+    static const ::rt::Symbol& STQTYIN() { return "STQTYIN"_sym; }
+    static const ::rt::Symbol& STFREEQTY() { return "STFREEQTY"_sym; }
+    static const ::rt::Symbol& STRATE() { return "STRATE"_sym; }
+    static const ::rt::Symbol& STDISCOUNT() { return "STDISCOUNT"_sym; }
+    static const ::rt::Symbol& STSDISCOUN() { return "STSDISCOUN"_sym; }
+    static const ::rt::Symbol& STLOTDISC() { return "STLOTDISC"_sym; }
+    static const ::rt::Symbol& STAMT() { return "STAMT"_sym; }
+    static const ::rt::Symbol& STTXSEQNO() { return "STTXSEQNO"_sym; }
+    static const ::rt::Symbol& STPDNAME() { return "STPDNAME"_sym; }
+    static const ::rt::Symbol& STNAME() { return "STNAME"_sym; }
+    static const ::rt::Symbol& STDISCTPR() { return "STDISCTPR"_sym; }
+    static const ::rt::Symbol& STREPLQTY() { return "STREPLQTY"_sym; }
+    static const ::rt::Symbol& STCREPLQTY() { return "STCREPLQTY"_sym; }
+    static const ::rt::Symbol& STCODE() { return "STCODE"_sym; }
+    static const ::rt::Symbol& STSR() { return "STSR"_sym; }
+    static const ::rt::Symbol& STDUEDATE() { return "STDUEDATE"_sym; }
+    static const ::rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
+    static const ::rt::Symbol& STINVNO() { return "STINVNO"_sym; }
+    static const ::rt::Symbol& STINVDATE() { return "STINVDATE"_sym; }
 };
 
 // LASTTRNARRSERVER: its members.

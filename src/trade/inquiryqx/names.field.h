@@ -7,7 +7,5 @@
 namespace names::trade_inquiryqx::field {
 
 inline const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
-inline const rt::Symbol& AMT() { return "AMT"_sym; }
-inline const rt::Symbol& NETDISC() { return "NETDISC"_sym; }
 
 }  // namespace names::trade_inquiryqx::field

@@ -1,27 +1,58 @@
 #include "trade/inquiryqx/servers.h"
 
 #include <functional>
-#include <initializer_list>
 #include <iterator>
+#include <span>
 
+#include "core/arraydecl.h"
 #include "platform/dbf/messages.h"
 #include "tables/kit/batchkey.h"
+#include "trade/inquiryqx/servers.names.h"
+
+// The servers' columns, {name, type, length, decimals, the spelling the
+// structure holds}, in their order.
+namespace CSTARRAYSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"STSR", "C", 1, 0},
+    {"TRANTYPE", "C", 10, 0},
+    {"STSEQSR", "C", 1, 0},
+    {"STSEQNO", "N", 6, 0},
+    {"STDATE", "D", 12, 0},
+    {"STPDNAME", "C", 40, 0},
+    {"BHNO", "C", 0, 0},  // as wide as the settings' batch numbers (INIT)
+    {"QTY1", "N", 12, 2},
+    {"QTY2", "N", 12, 2},
+    {"SCHBASEQTY", "N", 7, 2},
+    {"SCHFREEQTY", "N", 7, 2},
+    {"NETRT", "N", 10, 2},
+    {"AMT", "N", 12, 2},
+    {"DISC", "N", 5, 2, "Disc"},
+    {"NETDISC", "N", 5, 2, "NetDisc"},
+    {"DUEDATE", "D", 12, 0, "DueDate"},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace CSTARRAYSERVER_decl
+
+namespace SUPQRYSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDSELECTED", "L", 1, 0}, {"PDCD", "C", 7, 0},    {"PDNAME", "C", 40, 0}, {"PDPACKING", "C", 10, 0},
+    {"PDPQTY", "C", 12, 0},    {"PDPAMT", "N", 15, 2}, {"PDRQTY", "C", 12, 0}, {"PDRAMT", "N", 15, 2},
+};
+}  // namespace SUPQRYSERVER_decl
+
+namespace CDATEDETAILSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"MDATE", "C", 2, 0, "mDate"}, {"AMOUNT", "N", 12, 2, "Amount"}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace CDATEDETAILSERVER_decl
+
+namespace CMONTHDETAILSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"MONTH", "C", 20, 0, "Month"}, {"AMOUNT", "N", 12, 2, "Amount"}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace CMONTHDETAILSERVER_decl
 
 namespace inquiryqx_servers {
 
-struct Column {
-    const char* name;
-    const char* type;
-    int length;
-    int decimals;
-};
-
-rt::Value columns(std::initializer_list<Column> list) {
-    rt::Array s;
-    for (const Column& c : list)
-        s.add(rt::Value(rt::Array{rt::Value(c.name), rt::Value(c.type), rt::Value(c.length), rt::Value(c.decimals)}));
-    return rt::Value(s);
-}
+rt::Value columns(std::span<const core::ArrayFieldDecl> fields) { return rt::Value(core::array_structure(fields)); }
 
 rt::Value get_column(gui::BARRAYSERVER& s, rt::Symbol name) {
     const int i = s.field_index(name);
@@ -36,13 +67,14 @@ rt::Value put_column(gui::BARRAYSERVER& s, rt::Symbol name, const rt::Value& v) 
     return v;
 }
 
+// Each declared column as a property of the current row.
 template <class S>
-void column_properties(rt::ClassDef<S>& def, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        const rt::Symbol sym(n);
-        def.access(n, std::function<rt::Value(S&)>([sym](S& s) { return get_column(s, sym); }));
-        def.assign(n, std::function<rt::Value(S&, const rt::Value&)>(
-                          [sym](S& s, const rt::Value& v) { return put_column(s, sym, v); }));
+void column_properties(rt::ClassDef<S>& def, std::span<const core::ArrayFieldDecl> fields) {
+    for (const core::ArrayFieldDecl& f : fields) {
+        const rt::Symbol sym(f.name);
+        def.access(f.name, std::function<rt::Value(S&)>([sym](S& s) { return get_column(s, sym); }));
+        def.assign(f.name, std::function<rt::Value(S&, const rt::Value&)>(
+                               [sym](S& s, const rt::Value& v) { return put_column(s, sym, v); }));
     }
 }
 
@@ -54,23 +86,13 @@ using inquiryqx_servers::columns;
 using rt::Value;
 
 Value CSTARRAYSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({columns({{"STSR", "C", 1, 0},
-                                             {"TRANTYPE", "C", 10, 0},
-                                             {"STSEQSR", "C", 1, 0},
-                                             {"STSEQNO", "N", 6, 0},
-                                             {"STDATE", "D", 12, 0},
-                                             {"STPDNAME", "C", 40, 0},
-                                             {"BHNO", "C", tables::bhno_width(), 0},
-                                             {"QTY1", "N", 12, 2},
-                                             {"QTY2", "N", 12, 2},
-                                             {"SCHBASEQTY", "N", 7, 2},
-                                             {"SCHFREEQTY", "N", 7, 2},
-                                             {"NETRT", "N", 10, 2},
-                                             {"AMT", "N", 12, 2},
-                                             {"Disc", "N", 5, 2},
-                                             {"NetDisc", "N", 5, 2},
-                                             {"DueDate", "D", 12, 0}}),
-                                    Value(rt::Array())});
+    rt::Array structure;
+    for (const core::ArrayFieldDecl& f : CSTARRAYSERVER_decl::kFields) {
+        const int length = f.name == Fld::BHNO().view() ? tables::bhno_width() : f.length;
+        structure.add(
+            Value(rt::Array{Value(f.stored ? f.stored : f.name), Value(f.type), Value(length), Value(f.decimals)}));
+    }
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
 }
 
 Value CSTARRAYSERVER::UPDATEDATA(rt::Args a) {
@@ -80,33 +102,25 @@ Value CSTARRAYSERVER::UPDATEDATA(rt::Args a) {
         notify(9);
     }
     // The arguments come in their own order: the type before the series.
-    static const char* const kTargets[] = {"TRANTYPE",   "STSR",  "STSEQSR", "STSEQNO", "STDATE",
-                                           "STPDNAME",   "BHNO",  "QTY1",    "QTY2",    "SCHBASEQTY",
-                                           "SCHFREEQTY", "NETRT", "AMT",     "DISC",    "NETDISC"};
-    for (size_t i = 0; i < std::size(kTargets); ++i)
-        inquiryqx_servers::put_column(*this, rt::Symbol(kTargets[i]), arg(i + 1));
+    static constexpr const rt::Symbol& (*kTargets[])() = {
+        &Fld::TRANTYPE,   &Fld::STSR,  &Fld::STSEQSR, &Fld::STSEQNO, &Fld::STDATE,
+        &Fld::STPDNAME,   &Fld::BHNO,  &Fld::QTY1,    &Fld::QTY2,    &Fld::SCHBASEQTY,
+        &Fld::SCHFREEQTY, &Fld::NETRT, &Fld::AMT,     &Fld::DISC,    &Fld::NETDISC};
+    for (size_t i = 0; i < std::size(kTargets); ++i) inquiryqx_servers::put_column(*this, kTargets[i](), arg(i + 1));
     rt::send(*this, dbf::msg::COMMIT());
     return Value();
 }
 
 Value SUPQRYSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({columns({{"PDSELECTED", "L", 1, 0},
-                                             {"PDCD", "C", 7, 0},
-                                             {"PDNAME", "C", 40, 0},
-                                             {"PDPACKING", "C", 10, 0},
-                                             {"PDPQTY", "C", 12, 0},
-                                             {"PDPAMT", "N", 15, 2},
-                                             {"PDRQTY", "C", 12, 0},
-                                             {"PDRAMT", "N", 15, 2}}),
-                                    Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({columns(SUPQRYSERVER_decl::kFields), Value(rt::Array())});
 }
 
 Value CDATEDETAILSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({columns({{"mDate", "C", 2, 0}, {"Amount", "N", 12, 2}}), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({columns(CDATEDETAILSERVER_decl::kFields), Value(rt::Array())});
 }
 
 Value CMONTHDETAILSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({columns({{"Month", "C", 20, 0}, {"Amount", "N", 12, 2}}), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({columns(CMONTHDETAILSERVER_decl::kFields), Value(rt::Array())});
 }
 
 const rt::Class& CSTARRAYSERVER::static_class() {
@@ -114,9 +128,7 @@ const rt::Class& CSTARRAYSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CSTARRAYSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        inquiryqx_servers::column_properties(
-            def, {"STSR", "TRANTYPE", "STSEQSR", "STSEQNO", "STDATE", "STPDNAME", "BHNO", "QTY1", "QTY2", "SCHBASEQTY",
-                  "SCHFREEQTY", "NETRT", "AMT", "DISC", "NETDISC", "DUEDATE"});
+        inquiryqx_servers::column_properties(def, CSTARRAYSERVER_decl::kFields);
         return def.build();
     }();
     return c;
@@ -127,8 +139,7 @@ const rt::Class& SUPQRYSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("SUPQRYSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        inquiryqx_servers::column_properties(
-            def, {"PDSELECTED", "PDCD", "PDNAME", "PDPACKING", "PDPQTY", "PDPAMT", "PDRQTY", "PDRAMT"});
+        inquiryqx_servers::column_properties(def, SUPQRYSERVER_decl::kFields);
         return def.build();
     }();
     return c;
@@ -139,7 +150,7 @@ const rt::Class& CDATEDETAILSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CDATEDETAILSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        inquiryqx_servers::column_properties(def, {"MDATE", "AMOUNT"});
+        inquiryqx_servers::column_properties(def, CDATEDETAILSERVER_decl::kFields);
         return def.build();
     }();
     return c;
@@ -150,7 +161,7 @@ const rt::Class& CMONTHDETAILSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("CMONTHDETAILSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        inquiryqx_servers::column_properties(def, {"MONTH", "AMOUNT"});
+        inquiryqx_servers::column_properties(def, CMONTHDETAILSERVER_decl::kFields);
         return def.build();
     }();
     return c;

@@ -7,6 +7,5 @@
 namespace names::trade_windows::field {
 
 inline const rt::Symbol& PDNM() { return "PDNM"_sym; }
-inline const rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
 
 }  // namespace names::trade_windows::field

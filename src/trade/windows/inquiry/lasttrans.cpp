@@ -16,8 +16,8 @@
 #include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
+#include "trade/inquiry/rows.names.h"
 #include "trade/names.value.h"
-#include "trade/windows/inquiry/names.field.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.value.h"
 #include "ui/formdecl.h"
@@ -66,13 +66,12 @@ bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
         rt::Array shown;
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
             auto f = [&](const rt::Symbol& name) { return rows->NOIVARGET(name); };
-            shown.add(Value(rt::Array{
-                f(STOCK::Msg::STTRNTYPE()), f(STOCK::Fld::STSEQNO()), f(STOCK::Fld::STDATE()),
-                f(names::trade_windows_inquiry::field::STNAME()), f(STOCK::Fld::STBHNO()), f(STOCK::Fld::STMRP()),
-                f(b ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN()),
-                f(b ? names::trade_windows_inquiry::field::STCFREEQTY() : STOCK::Fld::STFREEQTY()),
-                f(STOCK::Fld::STRATE()), f(STOCK::Fld::STDISCOUNT()),
-                f(names::trade_windows_inquiry::field::STAMT())}));
+            shown.add(Value(
+                rt::Array{f(STOCK::Msg::STTRNTYPE()), f(STOCK::Fld::STSEQNO()), f(STOCK::Fld::STDATE()),
+                          f(trade::STSERVER::Fld::STNAME()), f(STOCK::Fld::STBHNO()), f(STOCK::Fld::STMRP()),
+                          f(b ? trade::STSERVER::Fld::STCQTYIN() : STOCK::Fld::STQTYIN()),
+                          f(b ? trade::STSERVER::Fld::STCFREEQTY() : STOCK::Fld::STFREEQTY()), f(STOCK::Fld::STRATE()),
+                          f(STOCK::Fld::STDISCOUNT()), f(trade::STSERVER::Fld::STAMT())}));
         }
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(shown);
         rt::try_send(Value(this), gui::msg::REFRESH());

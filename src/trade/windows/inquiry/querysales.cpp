@@ -34,12 +34,11 @@
 #include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
+#include "trade/inquiry/rows.names.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/names.value.h"
-#include "trade/windows/inquiry/names.field.h"
 #include "trade/windows/inquiry/querysales.names.h"
 #include "trade/windows/names.control.h"
-#include "trade/windows/names.field.h"
 #include "trade/windows/names.fn.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.value.h"
@@ -205,20 +204,19 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
         col(rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::BTNAME())), STOCK::Fld::STBHNO(),
             tables::bhno_width()),
         col("MRP", STOCK::Fld::STMRP(), 9),
-        col("ChrgQty", boxes ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
-        col("FreeQty", boxes ? names::trade_windows_inquiry::field::STCFREEQTY() : STOCK::Fld::STFREEQTY(),
-            boxes ? 13 : 9),
+        col("ChrgQty", boxes ? trade::STSERVER::Fld::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
+        col("FreeQty", boxes ? trade::STSERVER::Fld::STCFREEQTY() : STOCK::Fld::STFREEQTY(), boxes ? 13 : 9),
         col("Rate", STOCK::Fld::STRATE(), 9),
         col("Disc.", STOCK::Fld::STDISCTPR(), 6),
         col("S.Disc.", STOCK::Fld::STSDISCOUN(), 8),
         col("LotDisc.", STOCK::Fld::STLOTDISC(), 8),
-        col("Amount", names::trade_windows_inquiry::field::STAMT(), 10),
+        col("Amount", trade::STSERVER::Fld::STAMT(), 10),
         col("Tax Code", STOCK::Fld::STTXSEQNO(), 10),
-        col("Product Name", names::trade_windows_inquiry::field::STPDNAME(), 50),
-        col("Party Name", names::trade_windows_inquiry::field::STNAME(), 15),
+        col("Product Name", trade::STSERVER::Fld::STPDNAME(), 50),
+        col("Party Name", trade::STSERVER::Fld::STNAME(), 15),
         col("NetDisc", STOCK::Fld::STDISCOUNT(), 10),
         col("ReplQty", STOCK::Fld::STREPLQTY(), 9),
-        col("Party Code", names::trade_windows_inquiry::field::STCODE(), 10)};
+        col("Party Code", trade::STSERVER::Fld::STCODE(), 10)};
 }
 
 Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
@@ -361,7 +359,7 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
         if (!party.empty())
             first->color_conditions->items.add(condition(
                 [=](const Value& s) {
-                    return rt::alltrim(rt::upper(field(s, names::trade_windows_inquiry::field::STCODE()))) == party;
+                    return rt::alltrim(rt::upper(field(s, trade::STSERVER::Fld::STCODE()))) == party;
                 },
                 251, 26, 0));
     }
@@ -451,7 +449,7 @@ Value QUERYFORSALESWINDOW::KEYF9() {
         if (in_set(rt::string_or_text(rows->NOIVARGET(EXSTOCK::Fld::STSR())), kReturnKinds)) return Value();
         rt::send(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE(),
                  {rows->NOIVARGET(EXSTOCK::Fld::STSR()), rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
-                  rows->NOIVARGET(EXSTOCK::Fld::STDATE()), rows->NOIVARGET(names::trade_windows::field::STEXTRASEQ()),
+                  rows->NOIVARGET(EXSTOCK::Fld::STDATE()), rows->NOIVARGET(trade::STSERVER::Fld::STEXTRASEQ()),
                   rows->NOIVARGET(STOCK::Fld::STDISCOUNT()), rows->NOIVARGET(STOCK::Fld::STQTYIN()),
                   rows->NOIVARGET(EXSTOCK::Fld::STFREEQTY())});
     }

@@ -37,6 +37,7 @@
 #include "trade/inquiryqx/names.cls.h"
 #include "trade/inquiryqx/query.h"
 #include "trade/inquiryqx/servers.h"
+#include "trade/inquiryqx/servers.names.h"
 #include "trade/inquiryqx/summary.h"
 #include "trade/inquiryqx/translines.h"
 #include "trade/windows/inquiry/querysales.h"
@@ -165,22 +166,24 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     const std::string batch = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())),
                       strip = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT())),
                       tab = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::TABPRMPT()));
+    // The columns' fields are the server's own.
+    using F = trade::CSTARRAYSERVER::Fld;
     const ui::ColumnDecl cols[] = {
-        {"Sr", "STSR", 4},
-        {"Tran.Type", "TRANTYPE", 10},
-        {"Series", "STSEQSR", 6},
-        {"Entry No.", "STSEQNO", 8},
-        {"Date", "STDATE", 12},
-        {"Product Name", "STPDNAME", 21},
-        {batch.c_str(), "BHNO", tables::bhno_width()},
-        {strip.c_str(), "QTY1", 8},
-        {tab.c_str(), "QTY2", 8},
-        {"Sch.Base", "SCHBASEQTY", 10},
-        {"Sch.Free", "SCHFREEQTY", 10},
-        {"Net Rate", "NETRT", 10},
-        {"Amount", "AMT", 10},
-        {"Disc.", "DISC", 6},
-        {"NetDisc.", "NETDISC", 7},
+        {"Sr", F::STSR().name().c_str(), 4},
+        {"Tran.Type", F::TRANTYPE().name().c_str(), 10},
+        {"Series", F::STSEQSR().name().c_str(), 6},
+        {"Entry No.", F::STSEQNO().name().c_str(), 8},
+        {"Date", F::STDATE().name().c_str(), 12},
+        {"Product Name", F::STPDNAME().name().c_str(), 21},
+        {batch.c_str(), F::BHNO().name().c_str(), tables::bhno_width()},
+        {strip.c_str(), F::QTY1().name().c_str(), 8},
+        {tab.c_str(), F::QTY2().name().c_str(), 8},
+        {"Sch.Base", F::SCHBASEQTY().name().c_str(), 10},
+        {"Sch.Free", F::SCHFREEQTY().name().c_str(), 10},
+        {"Net Rate", F::NETRT().name().c_str(), 10},
+        {"Amount", F::AMT().name().c_str(), 10},
+        {"Disc.", F::DISC().name().c_str(), 6},
+        {"NetDisc.", F::NETDISC().name().c_str(), 7},
     };
     ui::use_columns(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), OSERVER, cols);
     if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);
