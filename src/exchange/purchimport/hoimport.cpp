@@ -45,6 +45,7 @@
 #include "tables/qx-masters/product.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
@@ -99,19 +100,20 @@ rt::Ref<DBFSERVER> work_file(const char* name) {
     return t;
 }
 
-// Every row of a file as {field -> value} of the fields asked.
-using Rec = std::unordered_map<std::string, Value>;
+// Every row of a file as {field -> value} of the fields asked (those the
+// file has).
+using Rec = std::unordered_map<rt::Symbol, Value>;
 // A file that cannot be read to its end gives the rows before, and says
 // where it stopped in `problem` (when none was said before).
-std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields, std::string& problem) {
+std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<rt::Symbol> fields, std::string& problem) {
     std::vector<Rec> out;
-    std::vector<std::pair<std::string, rt::Symbol>> have;
-    for (const char* f : fields)
-        if (t.field_pos(Value(rt::Symbol(f)))) have.emplace_back(f, rt::Symbol(f));
+    std::vector<rt::Symbol> have;
+    for (const rt::Symbol& f : fields)
+        if (t.field_pos(Value(f))) have.push_back(f);
     t.lib_setorder(Value(0));
     for (t.go_top(); !t.eof();) {
         Rec r;
-        for (const auto& [n, s] : have) r[n] = t.get(s);
+        for (const rt::Symbol& f : have) r[f] = t.get(f);
         out.push_back(std::move(r));
         const long at = t.recno();
         if (!step_on(t)) {
@@ -123,11 +125,11 @@ std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields
     return out;
 }
 
-Value field(const Rec& r, const char* name, const Value& dflt = Value("")) {
+Value field(const Rec& r, const rt::Symbol& name, const Value& dflt = Value("")) {
     auto it = r.find(name);
     return it == r.end() || it->second.is_nil() ? dflt : it->second;
 }
-std::string field_text(const Rec& r, const char* name) { return rt::string_or_text(field(r, name)); }
+std::string field_text(const Rec& r, const rt::Symbol& name) { return rt::string_or_text(field(r, name)); }
 
 struct HoTables {
     rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
@@ -276,11 +278,13 @@ rt::Array head_office_products_to_map() {
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
     // A file cut short offers the products before; the import then refuses it.
     std::string cut;
-    std::vector<Rec> rows = rows_of(*ho, {"PDCODE", "PDNAME", "PDPACKING"}, cut);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Rec& a, const Rec& b) { return field_text(a, "PDCODE") < field_text(b, "PDCODE"); });
+    std::vector<Rec> rows =
+        rows_of(*ho, {PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDPACKING()}, cut);
+    std::stable_sort(rows.begin(), rows.end(), [](const Rec& a, const Rec& b) {
+        return field_text(a, PRODUCT::Fld::PDCODE()) < field_text(b, PRODUCT::Fld::PDCODE());
+    });
     for (const Rec& r : rows) {
-        const std::string code = field_text(r, "PDCODE");
+        const std::string code = field_text(r, PRODUCT::Fld::PDCODE());
         if (rt::alltrim(code).empty()) continue;
         if (rel && rel->used() && rel->seek(Value(rt::padr(code, 12)), false) &&
             !rt::alltrim(tables::field_as_text(*rel, PRODREL::Fld::BRPDCD())).empty())
@@ -290,8 +294,8 @@ rt::Array head_office_products_to_map() {
             own = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDCODE())));
             own_name = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDNAME())));
         }
-        out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, "PDNAME"))),
-                                Value(rt::rtrim(field_text(r, "PDPACKING"))), own, own_name}));
+        out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, PRODUCT::Fld::PDNAME()))),
+                                Value(rt::rtrim(field_text(r, PRODUCT::Fld::PDPACKING()))), own, own_name}));
     }
     return out;
 }
@@ -313,37 +317,49 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         return out;
     }
     std::string cut;
-    const std::vector<Rec> heads = rows_of(
-        *f_hdr, {"PHSSR", "PHSEQNO", "BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"},
-        cut);
+    const std::vector<Rec> heads =
+        rows_of(*f_hdr,
+                {EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), EXPIHDR::Fld::BILLNO(), EXPIHDR::Fld::BILLDT(),
+                 EXPIHDR::Fld::PYMTMODE(), EXPIHDR::Fld::NETAMT(), EXPIHDR::Fld::DISCRT(), EXPIHDR::Fld::OTHADJ(),
+                 EXPIHDR::Fld::DUEDT(), EXPIHDR::Fld::DISCAMT()},
+                cut);
     const std::vector<Rec> lines =
         rows_of(*f_stock,
-                {"STSR", "STSEQSR", "STSEQNO", "STISEQNO", "STDATE", "PDCD", "BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY",
-                 "SCHFREEQTY", "EXPIRY", "RATE", "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"},
+                {EXSTOCK::Fld::STSR(), EXSTOCK::Fld::STSEQSR(), EXSTOCK::Fld::STSEQNO(), EXSTOCK::Fld::STISEQNO(),
+                 EXSTOCK::Fld::STDATE(), EXSTOCK::Fld::PDCD(), EXSTOCK::Fld::BHNO(), EXSTOCK::Fld::TOTQTY1(),
+                 EXSTOCK::Fld::TOTQTY2(), EXSTOCK::Fld::SCHBASEQTY(), EXSTOCK::Fld::SCHFREEQTY(),
+                 EXSTOCK::Fld::EXPIRY(), EXSTOCK::Fld::RATE(), EXSTOCK::Fld::NETRT(), EXSTOCK::Fld::LT(),
+                 EXSTOCK::Fld::LTRT(), EXSTOCK::Fld::DISCRT(), EXSTOCK::Fld::NETDISCRT(), EXSTOCK::Fld::CONVFACTOR()},
                 cut);
-    const char* product_fields[] = {"PDCODE",    "PDNAME",     "PDPACKING",  "PDCATCD",   "PDGPCODE",
-                                    "PDGENCODE", "PDSTXSEQNO", "PDPTXSEQNO", "PDLOWUNIT", "LT",
-                                    "LTRT",      "PDMINSTOCK", "PDMAXSTOCK", "UNITCD",    "UNITPUR"};
-    std::vector<Rec> ho_products =
-        rows_of(*f_pd,
-                {"PDCODE", "PDNAME", "PDPACKING", "PDCATCD", "PDGPCODE", "PDGENCODE", "PDSTXSEQNO", "PDPTXSEQNO",
-                 "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"},
+    const rt::Symbol product_fields[] = {
+        PRODUCT::Fld::PDCODE(),     PRODUCT::Fld::PDNAME(),    PRODUCT::Fld::PDPACKING(),  PRODUCT::Fld::PDCATCD(),
+        PRODUCT::Fld::PDGPCODE(),   PRODUCT::Fld::PDGENCODE(), PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
+        PRODUCT::Fld::PDLOWUNIT(),  PRODUCT::Fld::LT(),        PRODUCT::Fld::LTRT(),       PRODUCT::Fld::PDMINSTOCK(),
+        PRODUCT::Fld::PDMAXSTOCK(), PRODUCT::Fld::UNITCD(),    PRODUCT::Fld::UNITPUR()};
+    std::vector<Rec> ho_products = rows_of(
+        *f_pd,
+        {PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDPACKING(), PRODUCT::Fld::PDCATCD(),
+         PRODUCT::Fld::PDGPCODE(), PRODUCT::Fld::PDGENCODE(), PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
+         PRODUCT::Fld::PDLOWUNIT(), PRODUCT::Fld::LT(), PRODUCT::Fld::LTRT(), PRODUCT::Fld::PDMINSTOCK(),
+         PRODUCT::Fld::PDMAXSTOCK(), PRODUCT::Fld::UNITCD(), PRODUCT::Fld::UNITPUR()},
+        cut);
+    std::vector<Rec> ho_batches =
+        rows_of(*f_batch,
+                {BATCH::Fld::BHNO(), BATCH::Fld::BHPDCODE(), BATCH::Fld::BHEXPIRY(), BATCH::Fld::BHMFG(),
+                 BATCH::Fld::LT(), BATCH::Fld::LTRT(), BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(),
+                 BATCH::Fld::BHNPRICE(), BATCH::Fld::BHSPRICE(), BATCH::Fld::BHIPRICE()},
                 cut);
-    std::vector<Rec> ho_batches = rows_of(*f_batch,
-                                          {"BHNO", "BHPDCODE", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE",
-                                           "BHNPRICE", "BHSPRICE", "BHIPRICE"},
-                                          cut);
     if (!cut.empty()) {
         out.refused = cut + ": nothing was imported";
         return out;
     }
     // Batches in batch-number-then-product order.
     std::stable_sort(ho_batches.begin(), ho_batches.end(), [](const Rec& a, const Rec& b) {
-        return field_text(a, "BHNO") + rt::padr(rt::alltrim(field_text(a, "BHPDCODE")), 12) <
-               field_text(b, "BHNO") + rt::padr(rt::alltrim(field_text(b, "BHPDCODE")), 12);
+        return field_text(a, BATCH::Fld::BHNO()) + rt::padr(rt::alltrim(field_text(a, BATCH::Fld::BHPDCODE())), 12) <
+               field_text(b, BATCH::Fld::BHNO()) + rt::padr(rt::alltrim(field_text(b, BATCH::Fld::BHPDCODE())), 12);
     });
     std::unordered_map<std::string, const Rec*> ho_by_code;
-    for (const Rec& p : ho_products) ho_by_code.emplace(rt::alltrim(field_text(p, "PDCODE")), &p);
+    for (const Rec& p : ho_products) ho_by_code.emplace(rt::alltrim(field_text(p, PRODUCT::Fld::PDCODE())), &p);
 
     HoTables t;
     if (!t.open()) {
@@ -375,8 +391,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 const Rec empty;
                 const Rec& p = src == ho_by_code.end() ? empty : *src->second;
                 if (br.empty()) {
-                    br = rt::alltrim(GENPDCODE(*t.product, field_text(p, "PDNAME"), field_text(p, "PDCATCD"),
-                                               field_text(p, "PDGPCODE")));
+                    br = rt::alltrim(GENPDCODE(*t.product, field_text(p, PRODUCT::Fld::PDNAME()),
+                                               field_text(p, PRODUCT::Fld::PDCATCD()),
+                                               field_text(p, PRODUCT::Fld::PDGPCODE())));
                     if (br.empty()) {
                         out.problems.push_back("Product " + ho +
                                                " got no branch code: its batches and lines were not imported");
@@ -386,16 +403,15 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 const std::string br12 = rt::padr(br, 12);
                 if (!t.shortlist->seek(Value(br12), false) && log.append(*t.shortlist)) {
                     log.put_all(*t.shortlist, {{C_PDMST::Fld::PDCD(), Value(br)},
-                                               {C_PDMST::Fld::PDNAME(), field(p, "PDNAME")},
-                                               {C_PDMST::Fld::PDCATCD(), field(p, "PDCATCD")},
-                                               {C_PDMST::Fld::PACKING(), field(p, "PDPACKING")}});
+                                               {C_PDMST::Fld::PDNAME(), field(p, PRODUCT::Fld::PDNAME())},
+                                               {C_PDMST::Fld::PDCATCD(), field(p, PRODUCT::Fld::PDCATCD())},
+                                               {C_PDMST::Fld::PACKING(), field(p, PRODUCT::Fld::PDPACKING())}});
                     t.shortlist->COMMITANDUNLOCK();
                 }
                 if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
                     Fields f{{CRDRARRAY::Msg::PDCODE(), Value(br)}};
-                    for (const char* name : product_fields)
-                        if (std::string(name) != "PDCODE" && p.count(name))
-                            f.emplace_back(rt::Symbol(name), field(p, name));
+                    for (const rt::Symbol& name : product_fields)
+                        if (name != PRODUCT::Fld::PDCODE() && p.count(name)) f.emplace_back(name, field(p, name));
                     log.put_all(*t.product, f);
                     t.product->COMMITANDUNLOCK();
                     ++out.products;
@@ -424,18 +440,19 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 return br;
             };
             for (const Rec& b : ho_batches) {
-                const std::string ho = rt::alltrim(field_text(b, "BHPDCODE"));
+                const std::string ho = rt::alltrim(field_text(b, BATCH::Fld::BHPDCODE()));
                 const std::string br = branch_of(ho);
                 if (br.empty()) continue;
-                const std::string bh = field_text(b, "BHNO");
+                const std::string bh = field_text(b, BATCH::Fld::BHNO());
                 if (t.batch->seek(Value(bh + rt::padr(br, 12)), false)) continue;
                 const Value lot =
                     t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
                 if (!log.append(*t.batch)) continue;
                 Fields f{{BATCH::Fld::BHNO(), Value(bh)}, {BATCH::Fld::BHPDCODE(), Value(br)}};
-                for (const char* name :
-                     {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"})
-                    if (b.count(name)) f.emplace_back(rt::Symbol(name), field(b, name));
+                for (const rt::Symbol& name : {BATCH::Fld::BHEXPIRY(), BATCH::Fld::BHMFG(), BATCH::Fld::LT(),
+                                               BATCH::Fld::LTRT(), BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(),
+                                               BATCH::Fld::BHNPRICE(), BATCH::Fld::BHSPRICE(), BATCH::Fld::BHIPRICE()})
+                    if (b.count(name)) f.emplace_back(name, field(b, name));
                 log.put_all(*t.batch, f);
                 labels::LotLock lock;
                 log.put(*t.batch, BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
@@ -462,9 +479,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         // The lines of each exported invoice: purchase lines by series and number, in file order.
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
         for (const Rec& l : lines)
-            if (field_text(l, "STSR") == "P")
-                by_invoice[{field_text(l, "STSEQSR"), static_cast<long>(num(field(l, "STSEQNO", Value(0))))}].push_back(
-                    &l);
+            if (field_text(l, EXSTOCK::Fld::STSR()) == "P")
+                by_invoice[{field_text(l, EXSTOCK::Fld::STSEQSR()),
+                            static_cast<long>(num(field(l, EXSTOCK::Fld::STSEQNO(), Value(0))))}]
+                    .push_back(&l);
 
         PurchaseNumbers numbers(*t.hdr, series);
         const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
@@ -475,10 +493,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 break;
             }
             ++done;
-            const std::string bill = rt::rtrim(field_text(h, "BILLNO"));
+            const std::string bill = rt::rtrim(field_text(h, EXPIHDR::Fld::BILLNO()));
             if (bill_key(bill).empty()) {
-                out.problems.push_back("Invoice " + rt::alltrim(field_text(h, "PHSSR")) + "/" +
-                                       rt::alltrim(field_text(h, "PHSEQNO")) +
+                out.problems.push_back("Invoice " + rt::alltrim(field_text(h, EXPIHDR::Fld::PHSSR())) + "/" +
+                                       rt::alltrim(field_text(h, EXPIHDR::Fld::PHSEQNO())) +
                                        " of the head office has no bill number; it was not imported");
                 continue;
             }
@@ -510,14 +528,14 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             // The invoice's quantities, changes of its batch and product
             // rows worked out when the log writes them, under their locks.
             StockChanges stock(*t.product, *t.batch);
-            const auto key =
-                std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
+            const auto key = std::make_pair(field_text(h, EXPIHDR::Fld::PHSSR()),
+                                            static_cast<long>(num(field(h, EXPIHDR::Fld::PHSEQNO(), Value(0)))));
             auto found = by_invoice.find(key);
             long written_lines = 0;
             if (found != by_invoice.end()) {
                 for (const Rec* lp : found->second) {
                     const Rec& l = *lp;
-                    const std::string ho = rt::alltrim(field_text(l, "PDCD"));
+                    const std::string ho = rt::alltrim(field_text(l, EXSTOCK::Fld::PDCD()));
                     auto bi = branch.find(ho);
                     std::string br = bi == branch.end() ? std::string() : bi->second;
                     if (bi == branch.end() && t.relations->seek(Value(rt::padr(ho, 12)), false))
@@ -528,28 +546,33 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                         continue;
                     }
                     const std::string br12 = rt::padr(br, 12);
-                    const bool have_batch = t.batch->seek(Value(field_text(l, "BHNO") + br12), false);
+                    const bool have_batch = t.batch->seek(Value(field_text(l, EXSTOCK::Fld::BHNO()) + br12), false);
                     const bool have_product = t.product->seek(Value(br12), false);
                     if (second_edition::StockPosting::open())
-                        second_edition::StockPosting::join(br12, field_text(l, "BHNO"),
-                                                           field(l, "CONVFACTOR", Value()));
+                        second_edition::StockPosting::join(br12, field_text(l, EXSTOCK::Fld::BHNO()),
+                                                           field(l, EXSTOCK::Fld::CONVFACTOR(), Value()));
                     if (!log.append(*t.stock)) continue;
                     Fields f{
                         {EXSTOCK::Fld::STSR(), Value("P")},
                         {EXSTOCK::Fld::STSEQSR(), Value(series)},
                         {EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number))},
-                        {EXSTOCK::Fld::STISEQNO(), field(l, "STISEQNO")},
-                        {EXSTOCK::Fld::STDATE(), field(l, "STDATE", Value::empty_date())},
+                        {EXSTOCK::Fld::STISEQNO(), field(l, EXSTOCK::Fld::STISEQNO())},
+                        {EXSTOCK::Fld::STDATE(), field(l, EXSTOCK::Fld::STDATE(), Value::empty_date())},
                         {C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
                         {EXINVDTL::Fld::TXCD(), have_product ? t.product->get(PRODUCT::Fld::PDPTXSEQNO()) : Value("")},
                         {BATCH::Fld::LOTNO(), have_batch ? t.batch->get(BATCH::Fld::LOTNO()) : Value(0)}};
-                    for (const char* name : {"BHNO", "TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE",
-                                             "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT", "CONVFACTOR"})
-                        if (l.count(name)) f.emplace_back(rt::Symbol(name), field(l, name));
+                    for (const rt::Symbol& name :
+                         {C_STOCK::Fld::BHNO(), C_STOCK::Fld::TOTQTY1(), C_STOCK::Fld::TOTQTY2(),
+                          C_STOCK::Fld::SCHBASEQTY(), C_STOCK::Fld::SCHFREEQTY(), C_STOCK::Fld::EXPIRY(),
+                          C_STOCK::Fld::RATE(), C_STOCK::Fld::NETRT(), C_STOCK::Fld::LT(), C_STOCK::Fld::LTRT(),
+                          C_STOCK::Fld::DISCRT(), C_STOCK::Fld::NETDISCRT(), C_STOCK::Fld::CONVFACTOR()})
+                        if (l.count(name)) f.emplace_back(name, field(l, name));
                     for (const auto& [name, v] : f) t.stock->put(name, v);  // a new row: undone whole
                     t.stock->COMMITANDUNLOCK();
-                    stock.add_stock(br12, field(l, "BHNO"), num(field(l, "TOTQTY1", Value(0))),
-                                    num(field(l, "TOTQTY2", Value(0))), field(l, "CONVFACTOR", Value()));
+                    stock.add_stock(br12, field(l, EXSTOCK::Fld::BHNO()),
+                                    num(field(l, EXSTOCK::Fld::TOTQTY1(), Value(0))),
+                                    num(field(l, EXSTOCK::Fld::TOTQTY2(), Value(0))),
+                                    field(l, EXSTOCK::Fld::CONVFACTOR(), Value()));
                     ++written_lines;
                     rt::fault_step("imported head-office line");
                 }
@@ -564,8 +587,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                      {PIHDRLP::Fld::PHDATE(), r.date},
                      {C_FDDTL::Fld::SUPCD(), Value(supplier)},
                      {PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")}};
-            for (const char* name : {"BILLNO", "BILLDT", "PYMTMODE", "NETAMT", "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"})
-                if (h.count(name)) f.emplace_back(rt::Symbol(name), field(h, name));
+            for (const rt::Symbol& name :
+                 {C_PIHDR::Fld::BILLNO(), C_PIHDR::Fld::BILLDT(), C_PIHDR::Fld::PYMTMODE(), C_PIHDR::Fld::NETAMT(),
+                  C_PIHDR::Fld::DISCRT(), C_PIHDR::Fld::OTHADJ(), C_PIHDR::Fld::DUEDT(), C_PIHDR::Fld::DISCAMT()})
+                if (h.count(name)) f.emplace_back(name, field(h, name));
             for (const auto& [name, v] : f) t.hdr->put(name, v);  // a new row: undone whole
             t.hdr->COMMITANDUNLOCK();
             stock.stage(log);
