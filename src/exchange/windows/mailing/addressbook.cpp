@@ -138,6 +138,24 @@ std::string alias_of(const std::string& name) {
 
 namespace {
 
+// The entry form's edits of the address book's fields, in the form's order
+// (the category's name, PROF's, is not the book's).
+struct FormEdit {
+    const rt::Symbol& (*edit)();
+    const rt::Symbol& (*field)();
+};
+using MC = MAILINGLISTWINDOW::Ctl;
+constexpr FormEdit kEdits[] = {
+    {&MC::ODCMCSNAME, &NAME::Fld::CSNAME},     {&MC::ODCMCSCD, &NAME::Fld::CSCD},
+    {&MC::ODCMCSPFCD, &NAME::Fld::CSPFCD},     {&MC::ODCMCSADDR1, &NAME::Fld::CSADDR1},
+    {&MC::ODCMCSADDR2, &NAME::Fld::CSADDR2},   {&MC::ODCMCSADDR3, &NAME::Fld::CSADDR3},
+    {&MC::ODCMCSADDR4, &NAME::Fld::CSADDR4},   {&MC::ODCMCSPLNAME, &NAME::Fld::CSPLNAME},
+    {&MC::ODCMCSPIN, &NAME::Fld::CSPIN},       {&MC::ODCMCSPHONE1, &NAME::Fld::CSPHONE1},
+    {&MC::ODCMCSPHONE2, &NAME::Fld::CSPHONE2}, {&MC::ODCMCSFAX, &NAME::Fld::CSFAX},
+    {&MC::ODCMCSPAGER, &NAME::Fld::CSPAGER},   {&MC::ODCMCSMOBILE, &NAME::Fld::CSMOBILE},
+    {&MC::ODCMCSEMAIL, &NAME::Fld::CSEMAIL},   {&MC::ODCMCSWEB, &NAME::Fld::CSWEB},
+};
+
 std::string field_name(const rt::Array& row) { return rt::upper(rt::alltrim(rt::string_or_empty(row.get(2)))); }
 
 // The field rows of NAME:FIELDDESC of the server.
@@ -241,11 +259,12 @@ Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
 Value MAILINGLISTWINDOW::TBINIT(rt::Args a) {
     for (const ui::ControlDecl& c : mlf::kControls) {
         if (c.kind != gui::ControlKind::Edit) continue;
-        const Value spec = rt::access(ctl(rt::Symbol(c.member)), dbf::msg::FIELDSPEC());
+        const rt::Symbol member(c.member);
+        const Value spec = rt::access(ctl(member), dbf::msg::FIELDSPEC());
         int n = mlw::spec_length(spec);
-        if (std::string(c.member) == "ODCMCSPFCD") n = 5;
-        if (std::string(c.member) == "ODCMPFNAME") n = 40;
-        rt::assign(ctl(rt::Symbol(c.member)), gui::msg::VALUE(), Value(std::string(static_cast<size_t>(n), ' ')));
+        if (member == Ctl::ODCMCSPFCD()) n = 5;
+        if (member == Ctl::ODCMPFNAME()) n = 40;
+        rt::assign(ctl(member), gui::msg::VALUE(), Value(std::string(static_cast<size_t>(n), ' ')));
     }
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra) row.array_value().at(2) = Value();
@@ -255,12 +274,8 @@ Value MAILINGLISTWINDOW::TBINIT(rt::Args a) {
 
 Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    for (const ui::ControlDecl& c : mlf::kControls) {
-        if (c.kind != gui::ControlKind::Edit || std::string(c.member) == "ODCMPFNAME") continue;
-        const std::string field = std::string(c.member).substr(4);
-        rt::assign(ctl(rt::Symbol(c.member)), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
-    }
+    for (const mlw::FormEdit& e : mlw::kEdits)
+        rt::assign(ctl(e.edit()), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(e.field())}));
     rt::assign(ctl(Ctl::ODCMPFNAME()), names::reports::var::RETURNVALUE(),
                rt::send(s, dbf::msg::FIELDGET(), {Value(PAIMPORT::Msg::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
@@ -290,11 +305,11 @@ Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     put(NAME::Fld::CSPFCD(), Value(text(Ctl::ODCMCSPFCD())));
     put(NAME::Fld::CSNAME(), Value(text(Ctl::ODCMCSNAME())));
     put(NAME::Fld::CSPNAME(), Value(rt::proper(text(Ctl::ODCMCSNAME()))));
-    for (const rt::Symbol& f :
-         {NAME::Fld::CSADDR1(), NAME::Fld::CSADDR2(), NAME::Fld::CSADDR3(), NAME::Fld::CSADDR4(), NAME::Fld::CSPLNAME(),
-          NAME::Fld::CSPIN(), NAME::Fld::CSPHONE1(), NAME::Fld::CSPHONE2(), NAME::Fld::CSFAX(), NAME::Fld::CSPAGER(),
-          NAME::Fld::CSMOBILE(), NAME::Fld::CSEMAIL(), NAME::Fld::CSWEB()})
-        put(f, rt::access(ctl(rt::Symbol("ODCM" + f.name())), gui::msg::VALUE()));
+    // The other edits' values as they stand (the code, category and name
+    // above go as their texts).
+    for (const mlw::FormEdit& e : mlw::kEdits)
+        if (e.field() != NAME::Fld::CSCD() && e.field() != NAME::Fld::CSPFCD() && e.field() != NAME::Fld::CSNAME())
+            put(e.field(), rt::access(ctl(e.edit()), gui::msg::VALUE()));
     // A value never entered on the extra page leaves the field as it is.
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
