@@ -13,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
 #include "trade/inquiry/rows.names.h"
@@ -39,17 +38,20 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
     const bool b = boxes();
     static std::string batch;
     batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value(""))));
-    const ui::ColumnDecl cols[] = {{"Type", "STTRNTYPE", 7, 0},
-                                   {"No.", "STSEQNO", 6, 0},
-                                   {"Date", "STDATE", 11, 0},
-                                   {"Party Name", "STNAME", 11, 0},
-                                   {batch.c_str(), "STBHNO", tables::bhno_width(), 0},
-                                   {"MRP", "STMRP", 9, 0},
-                                   {"ChrgQty", b ? "STCQTYIN" : "STQTYIN", b ? 13 : 9, 0},
-                                   {"FreeQty", b ? "STCFREEQTY" : "STFREEQTY", b ? 13 : 9, 0},
-                                   {"Rate", "STRATE", 9, 0},
-                                   {"Disc.", "STDISCOUNT", 6, 0},
-                                   {"Amount", "STAMT", 10, 0}};
+    // The columns' fields are the transaction rows' own.
+    using F = trade::STSERVER::Fld;
+    const ui::ColumnDecl cols[] = {
+        {"Type", F::STTRNTYPE().name().c_str(), 7, 0},
+        {"No.", F::STSEQNO().name().c_str(), 6, 0},
+        {"Date", F::STDATE().name().c_str(), 11, 0},
+        {"Party Name", F::STNAME().name().c_str(), 11, 0},
+        {batch.c_str(), F::STBHNO().name().c_str(), tables::bhno_width(), 0},
+        {"MRP", F::STMRP().name().c_str(), 9, 0},
+        {"ChrgQty", b ? F::STCQTYIN().name().c_str() : F::STQTYIN().name().c_str(), b ? 13 : 9, 0},
+        {"FreeQty", b ? F::STCFREEQTY().name().c_str() : F::STFREEQTY().name().c_str(), b ? 13 : 9, 0},
+        {"Rate", F::STRATE().name().c_str(), 9, 0},
+        {"Disc.", F::STDISCOUNT().name().c_str(), 6, 0},
+        {"Amount", F::STAMT().name().c_str(), 10, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
     rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
@@ -66,12 +68,13 @@ bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
         rt::Array shown;
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
             auto f = [&](const rt::Symbol& name) { return rows->NOIVARGET(name); };
-            shown.add(Value(
-                rt::Array{f(STOCK::Msg::STTRNTYPE()), f(STOCK::Fld::STSEQNO()), f(STOCK::Fld::STDATE()),
-                          f(trade::STSERVER::Fld::STNAME()), f(STOCK::Fld::STBHNO()), f(STOCK::Fld::STMRP()),
-                          f(b ? trade::STSERVER::Fld::STCQTYIN() : STOCK::Fld::STQTYIN()),
-                          f(b ? trade::STSERVER::Fld::STCFREEQTY() : STOCK::Fld::STFREEQTY()), f(STOCK::Fld::STRATE()),
-                          f(STOCK::Fld::STDISCOUNT()), f(trade::STSERVER::Fld::STAMT())}));
+            shown.add(Value(rt::Array{f(trade::STSERVER::Fld::STTRNTYPE()), f(trade::STSERVER::Fld::STSEQNO()),
+                                      f(trade::STSERVER::Fld::STDATE()), f(trade::STSERVER::Fld::STNAME()),
+                                      f(trade::STSERVER::Fld::STBHNO()), f(trade::STSERVER::Fld::STMRP()),
+                                      f(b ? trade::STSERVER::Fld::STCQTYIN() : trade::STSERVER::Fld::STQTYIN()),
+                                      f(b ? trade::STSERVER::Fld::STCFREEQTY() : trade::STSERVER::Fld::STFREEQTY()),
+                                      f(trade::STSERVER::Fld::STRATE()), f(trade::STSERVER::Fld::STDISCOUNT()),
+                                      f(trade::STSERVER::Fld::STAMT())}));
         }
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(shown);
         rt::try_send(Value(this), gui::msg::REFRESH());
