@@ -577,11 +577,22 @@ Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
     auto put = [&](const rt::Symbol& member, const std::string& text) {
         rt::assign(ui::control(*this, member), gui::msg::CAPTION(), Value(text));
     };
-    for (const char* f : {"CSNAME", "CSADDR1", "CSADDR2", "CSADDR3", "CSADDR4", "CSPHONE1", "CSPHONE2", "CSPAGER",
-                          "CSMOBILE", "CSFAX", "CSEMAIL", "CSWEB"})
-        put(rt::Symbol("ODCTXT" + std::string(f)), field(rt::Symbol(f)));
+    // Each label shows the book's field of its name.
+    struct Shown {
+        const rt::Symbol& (*label)();
+        const rt::Symbol& (*field)();
+    };
+    static constexpr Shown kShown[] = {
+        {&Ctl::ODCTXTCSNAME, &NAME::Fld::CSNAME},     {&Ctl::ODCTXTCSADDR1, &NAME::Fld::CSADDR1},
+        {&Ctl::ODCTXTCSADDR2, &NAME::Fld::CSADDR2},   {&Ctl::ODCTXTCSADDR3, &NAME::Fld::CSADDR3},
+        {&Ctl::ODCTXTCSADDR4, &NAME::Fld::CSADDR4},   {&Ctl::ODCTXTCSPHONE1, &NAME::Fld::CSPHONE1},
+        {&Ctl::ODCTXTCSPHONE2, &NAME::Fld::CSPHONE2}, {&Ctl::ODCTXTCSPAGER, &NAME::Fld::CSPAGER},
+        {&Ctl::ODCTXTCSMOBILE, &NAME::Fld::CSMOBILE}, {&Ctl::ODCTXTCSFAX, &NAME::Fld::CSFAX},
+        {&Ctl::ODCTXTCSEMAIL, &NAME::Fld::CSEMAIL},   {&Ctl::ODCTXTCSWEB, &NAME::Fld::CSWEB},
+    };
+    for (const Shown& l : kShown) put(l.label(), field(l.field()));
     const std::string pin = field(NAME::Fld::CSPIN());
-    put(MAILINGLISTWINDOW::Ctl::ODCTXTCSPLNAME(),
+    put(Ctl::ODCTXTCSPLNAME(),
         rt::alltrim(field(NAME::Fld::CSPLNAME())) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
     return ui::TBDIALOGWINDOW::SHOW({a.size() > 0 ? a[0] : Value()});
 }
