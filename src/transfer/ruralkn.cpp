@@ -380,7 +380,7 @@ bool RuralExport::export_kn() {
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
-            const rt::Symbol sale_date("SIDATE");
+            const rt::Symbol sale_date(names::tables_kn_documents::field::SIDATE());
             for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), "CM_DT", "C"},
                                   Kind{::names::tables_kn_documents::cls::SIHDR(), "SI_DT", "S"},
                                   Kind{::names::tables_kn_documents::cls::SI2HDR(), "S2_DT", "A"},

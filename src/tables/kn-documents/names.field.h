@@ -24,6 +24,7 @@ inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
 inline const rt::Symbol& SICASHDISCAMT() { return "SICASHDISCAMT"_sym; }
 inline const rt::Symbol& SIFREIGHT() { return "SIFREIGHT"_sym; }
 inline const rt::Symbol& SIOCTROI() { return "SIOCTROI"_sym; }
+inline const rt::Symbol& SIDATE() { return "SIDATE"_sym; }
 inline const rt::Symbol& CMCASHAMT() { return "CMCASHAMT"_sym; }
 inline const rt::Symbol& CMCASHCR() { return "CMCASHCR"_sym; }
 inline const rt::Symbol& CMCASHDT() { return "CMCASHDT"_sym; }
@@ -34,5 +35,6 @@ inline const rt::Symbol& CMOTHADJ() { return "CMOTHADJ"_sym; }
 inline const rt::Symbol& CMSERIES() { return "CMSERIES"_sym; }
 inline const rt::Symbol& CMSPCODE() { return "CMSPCODE"_sym; }
 inline const rt::Symbol& CMSTOCKIST() { return "CMSTOCKIST"_sym; }
+inline const rt::Symbol& CMLOCCODE() { return "CMLOCCODE"_sym; }
 
 }  // namespace names::tables_kn_documents::field

@@ -31,11 +31,13 @@
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/names.field.h"
 #include "trade/validation/missinglist.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
@@ -60,10 +62,8 @@ bool same_bytes(std::string_view a, std::string_view b) {
 
 // The invoice tables keep date, location and party under SI... names; the
 // wholesale invoices under CM... names.
-rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
-    const rt::Symbol si(std::string("SI") + what);
-    if (t.field_pos(Value(si)) != 0) return si;
-    return rt::Symbol(std::string("CM") + what);
+rt::Symbol invoice_field(DBFSERVER& t, const rt::Symbol& si, const rt::Symbol& cm) {
+    return t.field_pos(Value(si)) != 0 ? si : cm;
 }
 
 // A field of a table found by name once (the walks' field), with what the
@@ -250,9 +250,12 @@ public:
         Header h;
         h.t = tables::open_as_it_stands(cls, order, file);
         if (h.t) {
-            h.date = invoice_field(*h.t, "DATE");
-            h.loc = invoice_field(*h.t, "LOCCODE");
-            h.stockist = invoice_field(*h.t, "STOCKIST");
+            h.date = invoice_field(*h.t, ::names::tables_kn_documents::field::SIDATE(),
+                                   ::names::tables_kn_documents::field::CMDATE());
+            h.loc = invoice_field(*h.t, ::names::tables::field::SILOCCODE(),
+                                  ::names::tables_kn_documents::field::CMLOCCODE());
+            h.stockist = invoice_field(*h.t, ::names::tables_kn_documents::field::SISTOCKIST(),
+                                       ::names::tables_kn_documents::field::CMSTOCKIST());
         }
         open_.emplace_back(cls, std::move(h));
         return hit(cls, open_.back().second);
