@@ -4,6 +4,7 @@
 
 #include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
+#include "formats/exchange/names.field.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
 #include "platform/dbf/messages.h"
@@ -186,12 +187,12 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         Value table(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(file), Value(false), Value(true)}));
         for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP())) {
-            auto field = [&](const char* name) {
-                return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
-            };
-            TRANSFERDESC({Value(), field("FMTDESC"),
-                          Value(formats::exchange::old_description_type(rt::string_or_empty(field("FMTSR")))),
-                          field("FMTFILE"), field("FMTTYPE"), Value(true)});
+            auto field = [&](const rt::Symbol& name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); };
+            TRANSFERDESC({Value(), field(names::formats_exchange::field::FMTDESC()),
+                          Value(formats::exchange::old_description_type(
+                              rt::string_or_empty(field(names::formats_exchange::field::FMTSR())))),
+                          field(names::formats_exchange::field::FMTFILE()),
+                          field(names::formats_exchange::field::FMTTYPE()), Value(true)});
         }
         rt::send(table, dbf::msg::CLOSE());
     };
