@@ -20,6 +20,7 @@
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/names.field.h"
 #include "ui/classdef.h"
@@ -36,8 +37,21 @@ namespace pendinglookups {
 
 using K = PendingLookup::Kind;
 
+// The fields read of the tables the kinds list: the challan lines of each
+// side and the return headers of each side.
+constexpr PendingLookup::ChallanLineFields kPurchaseChallanLines{&::C_PKDTL::Fld::SUPCD, &::C_PKDTL::Fld::PENDQTY1,
+                                                                 &::C_PKDTL::Fld::PENDQTY2};
+constexpr PendingLookup::ChallanLineFields kSaleChallanLines{&::C_SPKDTL::Fld::CUCD, &::C_SPKDTL::Fld::PENDQTY1,
+                                                             &::C_SPKDTL::Fld::PENDQTY2};
+constexpr PendingLookup::ReturnHeaderFields kPurchaseReturnHeaders{
+    &::C_CNHDR::Fld::CNSERIES, &::C_CNHDR::Fld::CNSSR, &::C_CNHDR::Fld::CNSEQNO, &::C_CNHDR::Fld::STOCKIST,
+    &::C_CNHDR::Fld::PHSEQNO,  &::C_CNHDR::Fld::ADJ,   &::C_CNHDR::Fld::POSTAC,  &::C_CNHDR::Fld::REPLDATE};
+constexpr PendingLookup::ReturnHeaderFields kSaleReturnHeaders{
+    &::C_RETHDR::Fld::SRETSERIES, &::C_RETHDR::Fld::SRETSSR, &::C_RETHDR::Fld::SRETSEQNO, &::C_RETHDR::Fld::CUCD,
+    &::C_RETHDR::Fld::SISEQNO,    &::C_RETHDR::Fld::ADJ,     &::C_RETHDR::Fld::POSTAC,    &::C_RETHDR::Fld::REPLDATE};
+
 // {name, list, spec, search tag, CALLWINDOW, series fields, number field, number digits, width, blank width,
-//  failed search on the first row, SETORDER, empty TAG, MRETOPT, MRETSR}
+//  failed search on the first row, SETORDER, empty TAG, MRETOPT, MRETSR, challan line fields, return header fields}
 // The rows are declared as the family's classes (kClasses in a NAME_decl
 // namespace): the build gives each row's class its name constant and the
 // layer check knows it for a window class.
@@ -58,7 +72,9 @@ constexpr K kClasses[] = {
      1,
      true,
      0,
-     ""},
+     "",
+     nullptr,
+     nullptr},
     {"EPINVPENDCHALLANSLE",
      "PURCHPENDCHLNARRAYBROWSER",
      "CHARACTER7",
@@ -73,7 +89,9 @@ constexpr K kClasses[] = {
      1,
      true,
      0,
-     ""},
+     "",
+     &kPurchaseChallanLines,
+     nullptr},
     {"EWINVPENDCHALLANSLE",
      "WPENDCHLNARRAYBROWSER",
      "CHARACTER7",
@@ -88,7 +106,9 @@ constexpr K kClasses[] = {
      1,
      true,
      0,
-     ""},
+     "",
+     &kSaleChallanLines,
+     nullptr},
     {"EPURCHASEORDERSLE",
      "PURCHORDERARRAYBROWSER",
      "CHARACTER6",
@@ -103,7 +123,9 @@ constexpr K kClasses[] = {
      3,
      false,
      0,
-     ""},
+     "",
+     nullptr,
+     nullptr},
     {"EPURRETURNSLE",
      "PURRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -118,7 +140,9 @@ constexpr K kClasses[] = {
      2,
      true,
      1,
-     "T"},
+     "T",
+     nullptr,
+     &kPurchaseReturnHeaders},
     {"EPURGOODSRETURNSLE",
      "PURRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -133,7 +157,9 @@ constexpr K kClasses[] = {
      2,
      true,
      1,
-     "T"},
+     "T",
+     nullptr,
+     &kPurchaseReturnHeaders},
     {"EPURGOODSREPLNOTESLE",
      "PURRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -148,7 +174,9 @@ constexpr K kClasses[] = {
      2,
      true,
      3,
-     "M"},
+     "M",
+     nullptr,
+     &kPurchaseReturnHeaders},
     {"EWINVRETURNSLE",
      "WINVRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -163,7 +191,9 @@ constexpr K kClasses[] = {
      2,
      true,
      1,
-     "o"},
+     "o",
+     nullptr,
+     &kSaleReturnHeaders},
     {"EWINVGOODSRETURNSLE",
      "WINVRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -178,7 +208,9 @@ constexpr K kClasses[] = {
      2,
      true,
      1,
-     "o"},
+     "o",
+     nullptr,
+     &kSaleReturnHeaders},
     {"EWINVGOODSREPLNOTESLE",
      "WINVRETURNARRAYBROWSER",
      "CHARACTER6",
@@ -193,7 +225,9 @@ constexpr K kClasses[] = {
      2,
      true,
      3,
-     "N"},
+     "N",
+     nullptr,
+     &kSaleReturnHeaders},
     {"ESALESRETURNSLE",
      "SRETARRAYBROWSER",
      "CHARACTER7",
@@ -208,7 +242,9 @@ constexpr K kClasses[] = {
      2,
      true,
      0,
-     ""},
+     "",
+     nullptr,
+     nullptr},
 };
 
 }  // namespace PendingLookup_decl
@@ -228,11 +264,15 @@ bool same_code(const rt::Value& field, const std::string& code) {
     return rt::rtrim(rt::string_or_text(field)) == rt::rtrim(code);
 }
 
-// A field of a table's current row by name (a family name reads as the
-// table's access of that name).
-rt::Value field_of(const rt::Value& t, const char* name) {
-    if (has_access(t, rt::Symbol(name))) return rt::access(t, rt::Symbol(name));
-    return rt::send(t, dbf::msg::FIELDGET(), {rt::Value(name)});
+// A field of a table's current row.
+rt::Value field_of(const rt::Value& t, PendingLookup::FieldName field) {
+    return rt::send(t, dbf::msg::FIELDGET(), {rt::Value(field())});
+}
+
+// The fields of the return headers a note's lines are listed from: the
+// customer side's for the sale returns, the supplier side's otherwise.
+const PendingLookup::ReturnHeaderFields& return_headers_of(DBFSERVER* headers) {
+    return dynamic_cast<const C_RETHDR*>(headers) ? kSaleReturnHeaders : kPurchaseReturnHeaders;
 }
 
 bool is_return_family(const K& k) { return k.retopt != 0; }
@@ -338,11 +378,12 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
     arr->CLEAR();
     if (lines && lines->used()) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
+        const ChallanLineFields& f = *kind_->challan_lines;
         auto pass = [&](const std::string& seek, auto same_party) {
             lines->seek(rt::Value(seek), true);
-            while (!lines->eof() && same_party(rt::string_or_text(field_of(rt::Value(lines), "PARTYCD")))) {
-                if (tables::num(field_of(rt::Value(lines), "PENDQTY1")) > 0 ||
-                    tables::num(field_of(rt::Value(lines), "PENDQTY2")) > 0) {
+            while (!lines->eof() && same_party(rt::string_or_text(field_of(rt::Value(lines), f.party)))) {
+                if (tables::num(field_of(rt::Value(lines), f.pending1)) > 0 ||
+                    tables::num(field_of(rt::Value(lines), f.pending2)) > 0) {
                     arr->ADDREC();
                     ++count;
                 }
@@ -384,11 +425,13 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
         if (!a[6].is_nil()) headers->SETORDER(a[6], rt::Value());
         headers->seek(rt::Value(party), true);
         const rt::Value h(headers);
-        while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
-            if (truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")) && field_of(h, "REPLDATE").is_empty() &&
-                rt::string_or_text(field_of(h, "RETSERIES")) != skip) {
-                const std::string sr = rt::string_or_text(field_of(h, "RETSERIES")),
-                                  ssr = rt::string_or_text(field_of(h, "RETSSR")), no = six(field_of(h, "RETSEQNO"));
+        const ReturnHeaderFields& f = return_headers_of(headers);
+        while (!headers->eof() && same_code(field_of(h, f.party), party)) {
+            if (truthy(field_of(h, f.adjusted)) && !truthy(field_of(h, f.posted)) &&
+                field_of(h, f.replaced).is_empty() && rt::string_or_text(field_of(h, f.series)) != skip) {
+                const std::string sr = rt::string_or_text(field_of(h, f.series)),
+                                  ssr = rt::string_or_text(field_of(h, f.entry_series)),
+                                  no = six(field_of(h, f.number));
                 lines->seek(rt::Value(sr + ssr + no), false);
                 while (!lines->eof() && rt::string_or_text(lines->get(EXSTOCK::Fld::STSR())) == sr &&
                        rt::string_or_text(lines->get(EXSTOCK::Fld::STSEQSR())) == ssr &&
@@ -473,13 +516,14 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
         const double number = tables::num(a[2]);
         headers->seek(rt::Value(party), true);
         const rt::Value h(headers);
-        while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
-            const bool ours = rt::string_or_text(field_of(h, "RETSERIES")) == MRETSR;
-            const bool pending = field_of(h, "INVSEQNO").is_empty() &&
-                                 (repl ? field_of(h, "REPLDATE").is_empty()
-                                       : truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")));
+        const ReturnHeaderFields& f = *kind_->return_headers;
+        while (!headers->eof() && same_code(field_of(h, f.party), party)) {
+            const bool ours = rt::string_or_text(field_of(h, f.series)) == MRETSR;
+            const bool pending = field_of(h, f.invoice_number).is_empty() &&
+                                 (repl ? field_of(h, f.replaced).is_empty()
+                                       : truthy(field_of(h, f.adjusted)) && !truthy(field_of(h, f.posted)));
             const bool kept =
-                tables::num(field_of(h, "RETSEQNO")) == number && rt::string_or_text(field_of(h, "RETSSR")) == ssr;
+                tables::num(field_of(h, f.number)) == number && rt::string_or_text(field_of(h, f.entry_series)) == ssr;
             if (ours && (pending || kept)) arr->ADDREC();
             headers->skip(1);
         }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/runtime/family.h"
+#include "platform/runtime/symbol.h"
 #include "ui/lookups/tablesle.h"
 
 namespace ui {
@@ -22,6 +23,16 @@ namespace ui {
 class PendingLookup : public EMPTYTBTABLESLE {
     RT_FAMILY(PendingLookup)
 public:
+    // A field of the table a kind reads, as its owner's constant (CLASS::Fld::X).
+    using FieldName = const rt::Symbol& (*)();
+    // The fields the challan fill reads of the lines it lists.
+    struct ChallanLineFields {
+        FieldName party, pending1, pending2;
+    };
+    // The fields the return fills read of the return headers they list.
+    struct ReturnHeaderFields {
+        FieldName series, entry_series, number, party, invoice_number, adjusted, posted, replaced;
+    };
     struct Kind {
         const char* name;
         const char* list;  // nullptr: chosen by CREATETABLE
@@ -38,6 +49,8 @@ public:
         bool empty_tag;         // TAG reads empty
         int retopt;             // return families: MRETOPT (0: none)
         const char* retsr;      // and MRETSR
+        const ChallanLineFields* challan_lines;    // of the table it lists, for the challan fill
+        const ReturnHeaderFields* return_headers;  // of the table it lists, for the return fill
     };
     PendingLookup(const Kind* kind, const rt::Class* cls) : kind_(kind), cls_(cls) {}
     const rt::Class& rt_class() const override { return cls_ ? *cls_ : EMPTYTBTABLESLE::static_class(); }

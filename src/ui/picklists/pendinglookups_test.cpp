@@ -234,3 +234,94 @@ TEST_F(PendingLookups, EachKindCarriesTheMembersOfItsOwnFill) {
         }
     }
 }
+
+// The customer side's lookups read the fields of the customer side's
+// tables: the sales challans' lines (CUCD, PKSSR ...) and the sale return
+// headers (CUCD, SRETSERIES ...), not the supplier side's.
+namespace {
+
+class PENDSALEWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(PENDSALEWIN)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        for (rt::Symbol m : {"ODCCHLN"_sym, "ODCRET"_sym}) rt::send(ui::control(*this, m), "CREATETABLE"_sym);
+        finish(kWindow, a);
+        return rt::Value();
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCCHLN", "EWINVPENDCHALLANSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
+        {101, "ODCRET", "EWINVGOODSRETURNSLE", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Return"},
+    };
+    static constexpr ui::WindowDecl kWindow{"PendSaleWin", {0, 0, 200, 40}, "Sale", {"MS Shell Dlg", 8}, kControls};
+};
+
+class SaleSideLookups : public PickFixture {
+protected:
+    rt::Ref<PENDSALEWIN> win;
+
+    void SetUp() override {
+        PickFixture::SetUp();
+        PENDSALEWIN::static_class();
+        fill("PRODUCT", {});
+        // Customer C1's challan 55 is pending, 56 is supplied; C2's 70 is pending.
+        fill("C_SPKDTL",
+             {{{"CUCD", Value("C1")}, {"PKSSR", Value("A")}, {"PKSEQNO", Value(55)}, {"PENDQTY1", Value(3)}},
+              {{"CUCD", Value("C1")}, {"PKSSR", Value("A")}, {"PKSEQNO", Value(56)}},
+              {{"CUCD", Value("C2")}, {"PKSSR", Value("B")}, {"PKSEQNO", Value(70)}, {"PENDQTY2", Value(1)}}});
+        // Customer C1's returns: 21 pending, 22 taken into an invoice, 23
+        // posted, 24 of another series; C2's 25 pending.
+        auto ret = [](const char* party, const char* series, int no) -> Row {
+            return {{"CUCD", Value(party)},
+                    {"SRETSERIES", Value(series)},
+                    {"SRETSSR", Value("A")},
+                    {"SRETSEQNO", Value(no)},
+                    {"ADJ", Value(true)}};
+        };
+        Row taken = ret("C1", "o", 22), posted = ret("C1", "o", 23);
+        taken.push_back({"SISEQNO", Value(700)});
+        posted.push_back({"POSTAC", Value(true)});
+        fill("C_RETHDR", {ret("C1", "o", 21), taken, posted, ret("C1", "T", 24), ret("C2", "o", 25)});
+        win = make<PENDSALEWIN>("PENDSALEWIN");
+        rt::send(*win, "SHOW"_sym);
+    }
+    void TearDown() override {
+        if (win && win->alive()) rt::send(*win, "DESTROY"_sym);
+        PickFixture::TearDown();
+    }
+    Value edit(const char* m) { return ui::control(*win, rt::Symbol(m)); }
+    std::vector<std::string> keys(const char* m) {
+        std::vector<std::string> out;
+        Value s = rt::access(edit(m), "TBSERVER"_sym);
+        for (rt::send(s, "GOTOP"_sym); !rt::is_true(rt::access(s, "EOF"_sym)); rt::send(s, "SKIP"_sym))
+            out.push_back(rt::string_or_text(rt::access(edit(m), "ORDERKEYVAL"_sym)));
+        return out;
+    }
+};
+
+}  // namespace
+
+const rt::Class& PENDSALEWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<PENDSALEWIN>("PENDSALEWIN", ui::TBDATAWINDOW::static_class(), kWindow).build();
+    return c;
+}
+
+TEST_F(SaleSideLookups, ChallansAndReturnsOfTheCustomerAreListed) {
+    robot.answer_box(Match::any().caption("Challans are Pending").text("Please Clear Pending Challans"), Box::Ok);
+    EXPECT_TRUE(rt::is_true(rt::send(edit("ODCCHLN"), "FILLPENDINGCHALLAN"_sym, {Value("C1"), Value("A"), Value(9)})));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"A000055"}));
+    robot.answer_box(Match::any().caption("Challans are Pending"), Box::Ok);
+    EXPECT_TRUE(rt::is_true(rt::send(edit("ODCCHLN"), "FILLPENDINGCHALLAN"_sym, {Value("C2"), Value("A"), Value(9)})));
+    EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"B000070"}));
+    EXPECT_TRUE(robot.all_expectations_met());
+
+    Value ret = edit("ODCRET");
+    EXPECT_EQ(rt::string_or_text(rt::access(ret, "MRETSR"_sym)), "o");
+    rt::send(ret, "FILLPENDINGRETURN"_sym, {Value("C1"), Value("B"), Value(0)});
+    EXPECT_EQ(keys("ODCRET"), (std::vector<std::string>{"A000021"}));
+    // The document being edited adjusts return A 22: it stays listed.
+    rt::send(ret, "FILLPENDINGRETURN"_sym, {Value("C1"), Value("A"), Value(22)});
+    EXPECT_EQ(keys("ODCRET"), (std::vector<std::string>{"A000021", "A000022"}));
+}
