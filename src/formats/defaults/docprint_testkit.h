@@ -531,11 +531,13 @@ inline const rt::Class& KNDOCPRINT::static_class() {
 
 // ---- The first edition's sales invoice --------------------------------------
 
-inline void set(const char* name, const Value& v) { rt::dyn::set(rt::Symbol(name), v); }
-inline double num(const char* name) {
-    const Value v = rt::dyn::get(rt::Symbol(name));
+inline void set(const rt::Symbol& name, const Value& v) { rt::dyn::set(name, v); }
+inline void set(const char* name, const Value& v) { set(rt::Symbol(name), v); }
+inline double num(const rt::Symbol& name) {
+    const Value v = rt::dyn::get(name);
     return v.is_number() ? v.number_value() : 0;
 }
+inline double num(const char* name) { return num(rt::Symbol(name)); }
 inline double round2(double v) { return std::round(v * 100) / 100; }
 // A number with that many decimals, no blanks.
 inline std::string fixed(double v, int decimals) {

@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.var.h"
 #include "formats/defaults/printeddocs_testkit.h"
+#include "formats/names.var.h"
 #include "util/words.h"
 
 namespace printeddocs_samples {
+
+// The variables the runs declare: their own and the stored formats'.
+namespace var = names::formats_defaults::var;
+namespace format_var = names::formats::var;
 
 using namespace docprint_kit;
 using namespace printeddocs_kit;
@@ -37,10 +43,11 @@ inline DocumentRun note_run(std::vector<NoteLine> lines, std::map<std::string, V
         auto dtl = tablestest::make_server("CRDRDTL", Value(true));
         auto product = tablestest::make_server("PRODUCT", Value(true));
         for (const auto& [name, v] : values) frame.declare(rt::Symbol(rt::upper(name)), v);
-        for (const char* name : {"MCDTYPE", "MPACK", "MQTY", "MQTYFONT", "MRP", "MPRICE", "VAMT", "MEXPIRY"})
-            frame.declare(rt::Symbol(name));
-        frame.declare("DTBL"_sym, Value(dtl));
-        frame.declare("PRODTBL"_sym, Value(product));
+        for (const rt::Symbol& name : {var::MCDTYPE(), var::MPACK(), var::MQTY(), var::MQTYFONT(), var::MRP(),
+                                       var::MPRICE(), var::VAMT(), var::MEXPIRY()})
+            frame.declare(name);
+        frame.declare(format_var::DTBL(), Value(dtl));
+        frame.declare(var::PRODTBL(), Value(product));
         p.block("lines");
         p.block("RecdHdr");
         for (const NoteLine& l : lines) {
@@ -54,14 +61,14 @@ inline DocumentRun note_run(std::vector<NoteLine> lines, std::map<std::string, V
                                    {"CDREMARKS", Value(l.remarks)},
                                    {"CDAMOUNT", Value(l.money)}});
             if (!l.product.empty()) InvoiceTables::find(*product, "PDCODE", l.product);
-            set("MCDTYPE", Value(l.type));
-            set("MPACK", Value(l.pack));
-            set("MQTY", Value(l.qty));
-            set("MQTYFONT", rt::dyn::get(l.type == "E" ? "_COMPRESS"_sym : "_NORMAL"_sym));
-            set("MRP", Value(l.mrp));
-            set("MPRICE", Value(l.price));
-            set("VAMT", Value(l.amount));
-            set("MEXPIRY", Value(""));
+            set(var::MCDTYPE(), Value(l.type));
+            set(var::MPACK(), Value(l.pack));
+            set(var::MQTY(), Value(l.qty));
+            set(var::MQTYFONT(), rt::dyn::get(l.type == "E" ? format_var::_COMPRESS() : format_var::_NORMAL()));
+            set(var::MRP(), Value(l.mrp));
+            set(var::MPRICE(), Value(l.price));
+            set(var::VAMT(), Value(l.amount));
+            set(var::MEXPIRY(), Value(""));
             p.block("ItemLines");
         }
         p.block("RecdFooter");
@@ -174,17 +181,17 @@ inline DocumentRun receipt_run(Receipt r) {
                                {"RD1CHQDT", r.cheque_date},
                                {"RD1BANK", Value(r.bank)}});
         InvoiceTables::find(*customer, "CUCODE", r.customer);
-        publish(frame, {{"LINES", Value()},
-                        {"PAGELENGTH", Value()},
-                        {"RD1TBL", Value(rd1)},
-                        {"CUSTTBL", Value(customer)},
-                        {"MDATE", r.date},
-                        {"MAMTWORDS", Value(AMTW(Value(r.received)))},
-                        {"BANK", Value(!r.cheque.empty())},
-                        {"MBILLNOS", Value(r.bills)}});
+        publish(frame, {{var::LINES(), Value()},
+                        {var::PAGELENGTH(), Value()},
+                        {var::RD1TBL(), Value(rd1)},
+                        {var::CUSTTBL(), Value(customer)},
+                        {var::MDATE(), r.date},
+                        {var::MAMTWORDS(), Value(AMTW(Value(r.received)))},
+                        {var::BANK(), Value(!r.cheque.empty())},
+                        {var::MBILLNOS(), Value(r.bills)}});
         p.block("FirstLine");
-        EXPECT_EQ(rt::dyn::get("LINES"_sym).as_long(), static_cast<int64_t>(p.size_of("Lines")));
-        EXPECT_EQ(rt::dyn::get("PAGELENGTH"_sym).as_long(), 36);
+        EXPECT_EQ(rt::dyn::get(var::LINES()).as_long(), static_cast<int64_t>(p.size_of("Lines")));
+        EXPECT_EQ(rt::dyn::get(var::PAGELENGTH()).as_long(), 36);
         p.block("Lines");
         rd1->CLOSE();
         customer->CLOSE();
@@ -195,13 +202,13 @@ inline DocumentRun receipt_run(Receipt r) {
 // values MPAYEE and MCHQAMOUNT), the amount in words.
 inline void cheque_run(KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
     const Value amount = d.values.at("MCHQAMOUNT");
-    publish(frame, {{"LINES", Value()},
-                    {"MCHQDATE", d.date},
-                    {"MPAYEE", d.values.at("MPAYEE")},
-                    {"MAMTINWORDS", Value(AMTW(amount, Value(true)))},
-                    {"MCHQAMOUNT", amount}});
+    publish(frame, {{var::LINES(), Value()},
+                    {var::MCHQDATE(), d.date},
+                    {var::MPAYEE(), d.values.at("MPAYEE")},
+                    {var::MAMTINWORDS(), Value(AMTW(amount, Value(true)))},
+                    {var::MCHQAMOUNT(), amount}});
     p.block("FirstLine");
-    EXPECT_EQ(rt::dyn::get("LINES"_sym).as_long(), static_cast<int64_t>(p.size_of("Lines")));
+    EXPECT_EQ(rt::dyn::get(var::LINES()).as_long(), static_cast<int64_t>(p.size_of("Lines")));
     p.block("Lines");
 }
 
@@ -227,30 +234,30 @@ inline DocumentRun slip_run(std::vector<SlipLine> lines, std::vector<ReturnLine>
             tablestest::add(*packing, {{"PKDATE", d.date}, {"PKPDCODE", Value(l.product)}, {"PKBHNO", Value(l.batch)}});
         packing->go_top();
         InvoiceTables::find(*customer, "CUCODE", d.customer);
-        publish(frame, {{"PHTBL", Value(header)},
-                        {"PACKTBL", Value(packing)},
-                        {"CUSTTBL", Value(customer)},
-                        {"PRODTBL", Value(product)},
-                        {"CDTBL", Value(notes)},
-                        {"PRINTDUPLICATE", Value(false)},
-                        {"FINISHED", Value(false)},
-                        {"NEWSTART", Value(true)},
-                        {"MQTY", Value()},
-                        {"MQTYFONT", Value()},
-                        {"MPACK", Value()},
-                        {"MRP", Value()},
-                        {"MRATE", Value()},
-                        {"MREMARK", Value()}});
-        for (const char* layout : {"LINES", "PKFOOTER", "PKDETAIL", "PKRTN", "PRINTED"})
-            frame.declare(rt::Symbol(layout));
+        publish(frame, {{var::PHTBL(), Value(header)},
+                        {var::PACKTBL(), Value(packing)},
+                        {var::CUSTTBL(), Value(customer)},
+                        {var::PRODTBL(), Value(product)},
+                        {var::CDTBL(), Value(notes)},
+                        {var::PRINTDUPLICATE(), Value(false)},
+                        {var::FINISHED(), Value(false)},
+                        {var::NEWSTART(), Value(true)},
+                        {var::MQTY(), Value()},
+                        {var::MQTYFONT(), Value()},
+                        {var::MPACK(), Value()},
+                        {var::MRP(), Value()},
+                        {var::MRATE(), Value()},
+                        {var::MREMARK(), Value()}});
+        for (const rt::Symbol& layout : {var::LINES(), var::PKFOOTER(), var::PKDETAIL(), var::PKRTN(), var::PRINTED()})
+            frame.declare(layout);
         p.block("FirstLine");
         p.block("lines");
         for (const SlipLine& l : lines) {
             InvoiceTables::find(*product, "PDCODE", l.product);
-            set("MQTY", Value(l.qty));
-            set("MQTYFONT", rt::dyn::get("_NORMAL"_sym));
-            set("MPACK", Value(l.pack));
-            set("MRP", Value(l.mrp));
+            set(var::MQTY(), Value(l.qty));
+            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MPACK(), Value(l.pack));
+            set(var::MRP(), Value(l.mrp));
             p.block("PKDetail");
             packing->skip(1);
         }
@@ -264,12 +271,12 @@ inline DocumentRun slip_run(std::vector<SlipLine> lines, std::vector<ReturnLine>
                                      {"CDPOSTAC", Value(r.account)},
                                      {"CDREMARKS", Value(r.remarks)}});
             if (!r.product.empty()) InvoiceTables::find(*product, "PDCODE", r.product);
-            set("MPACK", Value(r.pack));
-            set("MRATE", Value(r.rate));
-            set("MREMARK", Value(r.remark));
+            set(var::MPACK(), Value(r.pack));
+            set(var::MRATE(), Value(r.rate));
+            set(var::MREMARK(), Value(r.remark));
             p.block("PKRtnDetail");
         }
-        set("FINISHED", Value(true));
+        set(var::FINISHED(), Value(true));
         p.block("PKFooter");
         for (auto* t : {&header, &packing, &customer, &product, &notes}) (*t)->CLOSE();
     };
@@ -297,19 +304,20 @@ inline DocumentRun purchase_run(std::vector<PurchaseLine> lines, std::map<std::s
         tablestest::add(*stock, {{"STBHNO", Value("")}});
         tablestest::add(*batch, {{"BHBHNO", Value("")}});
         publish(frame, values);
-        publish(frame, {{"HDRTBL", Value(hdr)},
-                        {"STOCKTBL", Value(stock)},
-                        {"PRODTBL", Value(product)},
-                        {"BATCHTBL", Value(batch)},
-                        {"MQTY1", Value()},
-                        {"MQTY2", Value()},
-                        {"MQTY", Value()},
-                        {"MQTYFONT", Value()},
-                        {"MPACK", Value()},
-                        {"MAMT", Value()},
-                        {"MDT", Value()}});
-        for (const char* layout : {"PIHEADER", "DTLLINE", "PIRETURN", "PIRETDTL", "CRLINE", "PIFOOTER"})
-            frame.declare(rt::Symbol(layout));
+        publish(frame, {{var::HDRTBL(), Value(hdr)},
+                        {var::STOCKTBL(), Value(stock)},
+                        {var::PRODTBL(), Value(product)},
+                        {var::BATCHTBL(), Value(batch)},
+                        {var::MQTY1(), Value()},
+                        {var::MQTY2(), Value()},
+                        {var::MQTY(), Value()},
+                        {var::MQTYFONT(), Value()},
+                        {var::MPACK(), Value()},
+                        {var::MAMT(), Value()},
+                        {var::MDT(), Value()}});
+        for (const rt::Symbol& layout :
+             {var::PIHEADER(), var::DTLLINE(), var::PIRETURN(), var::PIRETDTL(), var::CRLINE(), var::PIFOOTER()})
+            frame.declare(layout);
         p.block("FirstLine");
         p.block("PiHeader");
         for (const PurchaseLine& l : lines) {
@@ -320,11 +328,11 @@ inline DocumentRun purchase_run(std::vector<PurchaseLine> lines, std::map<std::s
                                       {"STBOXSIZE", Value(l.box)},
                                       {"STDISCOUNT", Value(l.disc)}});
             tablestest::edit(*batch, {{"BHSPRICE", Value(l.sales_rate * l.box)}, {"BHBOXSIZE", Value(l.box)}});
-            set("MQTY", Value(l.qty));
-            set("MQTYFONT", rt::dyn::get("_NORMAL"_sym));
-            set("MPACK", Value(l.pack));
-            set("MAMT", Value(l.amount));
-            set("MDT", Value(l.expiry));
+            set(var::MQTY(), Value(l.qty));
+            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MPACK(), Value(l.pack));
+            set(var::MAMT(), Value(l.amount));
+            set(var::MDT(), Value(l.expiry));
             p.block("DtlLine");
         }
         p.block("PiFooter");
@@ -360,17 +368,20 @@ struct OrderLine {
 // of its header and lines: the order form to a supplier or the sales order
 // of a customer. Both carry the document's name in the header.
 struct OrderSource {
-    const char *header, *header_alias, *lines, *lines_alias;
+    const char* header;
+    const rt::Symbol& (*header_alias)();
+    const char* lines;
+    const rt::Symbol& (*lines_alias)();
     const char *docname, *seqno, *date, *addr1, *addr2, *refno, *refdate;
     const char *product, *cases, *rate;
     const char* title;
 };
-inline constexpr OrderSource kOrderFormSource{"FRFMHDR",   "FHTBL",    "FRFMDTL", "FDTBL",   "FHDOCNAME",
-                                              "FHSEQNO",   "FHDATE",   "FHADDR1", "FHADDR2", "FHREFNO",
-                                              "FHREFDATE", "FDPDCODE", "FDCASES", "FDRATE",  "PURCHASE ORDER"};
-inline constexpr OrderSource kSalesOrderSource{"POHDR",    "POHTBL",   "PORDER",  "PORDERTBL", "DOCNAME",
-                                               "ORDSEQNO", "ORDDATE",  "ADDR1",   "ADDR2",     "REFNO",
-                                               "REFDATE",  "POPDCODE", "POCASES", "PORATE",    "SALES ORDER"};
+inline constexpr OrderSource kOrderFormSource{"FRFMHDR",   &var::FHTBL, "FRFMDTL", &var::FDTBL, "FHDOCNAME",
+                                              "FHSEQNO",   "FHDATE",    "FHADDR1", "FHADDR2",   "FHREFNO",
+                                              "FHREFDATE", "FDPDCODE",  "FDCASES", "FDRATE",    "PURCHASE ORDER"};
+inline constexpr OrderSource kSalesOrderSource{"POHDR",    &var::POHTBL, "PORDER",  &var::PORDERTBL, "DOCNAME",
+                                               "ORDSEQNO", "ORDDATE",    "ADDR1",   "ADDR2",         "REFNO",
+                                               "REFDATE",  "POPDCODE",   "POCASES", "PORATE",        "SALES ORDER"};
 
 // The order run: the header, the column captions, a line for each product,
 // the footer and the footer instructions, four lines of them.
@@ -396,20 +407,21 @@ inline DocumentRun order_run(std::vector<OrderLine> lines, std::string instructi
                                {from.refdate, d.order_date}});
         InvoiceTables::find(*account, "ACISNO", d.customer);
         publish(frame, values);
-        publish(frame, {{from.header_alias, Value(hdr)},
-                        {from.lines_alias, Value(dtl)},
-                        {"ACCOUNTTBL", Value(account)},
-                        {"PRODTBL", Value(product)},
-                        {"HINSTR", Value("")},
-                        {"HLINES", Value(0)},
-                        {"FINSTR", Value(instructions)},
-                        {"CURLINE", Value(0)},
-                        {"SNO", Value(0)},
-                        {"MPACK", Value()},
-                        {"MAMT", Value()}});
-        for (const char* layout : {"FFHEADER", "HEADERLINE", "SUBHEADER", "PAGEFOOTER", "PAGEHEADER", "FFFOOTER",
-                                   "FOOTERLINE", "DETAILLINE", "SORTEDITEMS"})
-            frame.declare(rt::Symbol(layout));
+        publish(frame, {{from.header_alias(), Value(hdr)},
+                        {from.lines_alias(), Value(dtl)},
+                        {var::ACCOUNTTBL(), Value(account)},
+                        {var::PRODTBL(), Value(product)},
+                        {var::HINSTR(), Value("")},
+                        {var::HLINES(), Value(0)},
+                        {var::FINSTR(), Value(instructions)},
+                        {var::CURLINE(), Value(0)},
+                        {var::SNO(), Value(0)},
+                        {var::MPACK(), Value()},
+                        {var::MAMT(), Value()}});
+        for (const rt::Symbol& layout :
+             {var::FFHEADER(), var::HEADERLINE(), var::SUBHEADER(), var::PAGEFOOTER(), var::PAGEHEADER(),
+              var::FFFOOTER(), var::FOOTERLINE(), var::DETAILLINE(), var::SORTEDITEMS()})
+            frame.declare(layout);
         p.block("FirstLine");
         p.block("ffHeader");
         p.block("SubHeader");
@@ -419,16 +431,16 @@ inline DocumentRun order_run(std::vector<OrderLine> lines, std::string instructi
             tablestest::add(
                 *dtl, {{from.product, Value(l.product)}, {from.cases, Value(l.cases)}, {from.rate, Value(l.rate)}});
             InvoiceTables::find(*product, "PDCODE", l.product);
-            set("SNO", Value(++sno));
-            set("MPACK", Value(l.pack));
-            set("MAMT", Value(l.amount));
+            set(var::SNO(), Value(++sno));
+            set(var::MPACK(), Value(l.pack));
+            set(var::MAMT(), Value(l.amount));
             p.block("DetailLine");
             total += l.amount;
         }
-        set("MAMT", Value(total));
+        set(var::MAMT(), Value(total));
         p.block("ffFooter");
         for (int line = 1; line <= 4; ++line) {
-            set("CURLINE", Value(line));
+            set(var::CURLINE(), Value(line));
             p.block("FooterLine");
         }
         for (auto* t : {&hdr, &dtl, &account, &product}) (*t)->CLOSE();
@@ -890,55 +902,57 @@ struct WsLine {
 inline DocumentRun wholesale_run(std::vector<WsLine> lines, std::map<std::string, Value> values) {
     return [lines, values](KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
         InvoiceTables t;
-        for (const char* name :
-             {"CUSTTBL",  "PRODTBL",  "STOCKTBL", "NTTBL",    "HDRTBL",     "INVCUCODE",     "PRNINVNO", "INVDATE",
-              "MQTY",     "MQTYFONT", "MPACK",    "CTAXRATE", "MRP",        "VRATE",         "MDISCTPR", "MVALUE",
-              "MSHDCODE", "FINISHED", "NEWSTART", "TOTAMT",   "INVHEADING", "PRINTDUPLICATE"})
-            frame.declare(rt::Symbol(name));
+        for (const rt::Symbol& name :
+             {var::CUSTTBL(),    var::PRODTBL(),       var::STOCKTBL(), var::NTTBL(),    var::HDRTBL(),
+              var::INVCUCODE(),  var::PRNINVNO(),      var::INVDATE(),  var::MQTY(),     var::MQTYFONT(),
+              var::MPACK(),      var::CTAXRATE(),      var::MRP(),      var::VRATE(),    var::MDISCTPR(),
+              var::MVALUE(),     var::MSHDCODE(),      var::FINISHED(), var::NEWSTART(), var::TOTAMT(),
+              var::INVHEADING(), var::PRINTDUPLICATE()})
+            frame.declare(name);
         publish(frame, values);
-        set("CUSTTBL", Value(t.customer));
-        set("PRODTBL", Value(t.product));
-        set("STOCKTBL", Value(t.stock));
-        set("NTTBL", Value(t.note));
-        set("HDRTBL", Value(t.header));
+        set(var::CUSTTBL(), Value(t.customer));
+        set(var::PRODTBL(), Value(t.product));
+        set(var::STOCKTBL(), Value(t.stock));
+        set(var::NTTBL(), Value(t.note));
+        set(var::HDRTBL(), Value(t.header));
         InvoiceTables::find(*t.customer, "CUCODE", d.customer);
         t.note->go_top();
         while (!t.note->eof() && !(d.note != 0 && t.note->get("NTNO"_sym).as_int() == d.note)) t.note->skip(1);
         tablestest::add(*t.stock, {{"STBHNO", Value("")}});
-        set("INVCUCODE", Value(rt::padr(d.customer, 7)));
-        set("PRNINVNO", Value(d.no));
-        set("INVDATE", d.date);
-        set("INVHEADING", Value(d.heading));
-        set("PRINTDUPLICATE", Value(false));
-        set("FINISHED", Value(false));
-        set("NEWSTART", Value(true));
-        set("TOTAMT", Value(0.0));
+        set(var::INVCUCODE(), Value(rt::padr(d.customer, 7)));
+        set(var::PRNINVNO(), Value(d.no));
+        set(var::INVDATE(), d.date);
+        set(var::INVHEADING(), Value(d.heading));
+        set(var::PRINTDUPLICATE(), Value(false));
+        set(var::FINISHED(), Value(false));
+        set(var::NEWSTART(), Value(true));
+        set(var::TOTAMT(), Value(0.0));
 
         p.block("FirstLine");
-        const int bottom = static_cast<int>(num("BOTTOMLINE"));
+        const int bottom = static_cast<int>(num(var::BOTTOMLINE()));
         p.block("TopLine");
         for (const WsLine& l : lines) {
             if (!p.room_for(1 + bottom)) {
                 p.block("BottomLine");
                 p.eject();
-                set("NEWSTART", Value(false));
+                set(var::NEWSTART(), Value(false));
                 p.block("TopLine");
             }
             InvoiceTables::find(*t.product, "PDCODE", l.product);
             tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? 1.5 : 0.0)}});
-            set("MQTY", Value(l.qty));
-            set("MQTYFONT", rt::dyn::get("_NORMAL"_sym));
-            set("MPACK", Value(l.pack));
-            set("CTAXRATE", Value(l.taxrate));
-            set("MRP", Value(l.mrp));
-            set("VRATE", Value(l.rate));
-            set("MDISCTPR", Value(l.disc));
-            set("MVALUE", Value(l.value));
-            set("MSHDCODE", Value(l.schedule));
+            set(var::MQTY(), Value(l.qty));
+            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MPACK(), Value(l.pack));
+            set(var::CTAXRATE(), Value(l.taxrate));
+            set(var::MRP(), Value(l.mrp));
+            set(var::VRATE(), Value(l.rate));
+            set(var::MDISCTPR(), Value(l.disc));
+            set(var::MVALUE(), Value(l.value));
+            set(var::MSHDCODE(), Value(l.schedule));
             p.block("ItemLine");
-            set("TOTAMT", Value(round2(num("TOTAMT") + l.value)));
+            set(var::TOTAMT(), Value(round2(num(var::TOTAMT()) + l.value)));
         }
-        set("FINISHED", Value(true));
+        set(var::FINISHED(), Value(true));
         p.block("BottomLine");
     };
 }

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "admin/curpcompany.h"
@@ -127,6 +129,10 @@ inline void expect_pdf(const Pages& printed, const std::vector<std::vector<std::
 // Publishes a document's named values in its frame (names in any case).
 inline void publish(rt::dyn::PrivateFrame& frame, const std::map<std::string, Value>& values) {
     for (const auto& [name, v] : values) frame.declare(rt::Symbol(rt::upper(name)), v);
+}
+// The same for variables named by their constants.
+inline void publish(rt::dyn::PrivateFrame& frame, std::initializer_list<std::pair<rt::Symbol, Value>> values) {
+    for (const auto& [name, v] : values) frame.declare(name, v);
 }
 
 }  // namespace printeddocs_kit

@@ -634,7 +634,7 @@ TEST_F(SalesInvoiceFormat, AnySeriesButTransferOutWritesTheDistributionInvoice) 
     const Format distribution = invoice_format("INVOICE", Value("S"));
     for (const Value& series : {Value(), Value("o"), Value("X"), Value(""), Value(1)}) {
         const Format f = invoice_format("INVOICE", series);
-        ASSERT_EQ(names(f), names(distribution));
+        ASSERT_EQ(tradeformats_testkit::names(f), tradeformats_testkit::names(distribution));
         for (size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i].lines, distribution[i].lines) << f[i].name;
     }
 }

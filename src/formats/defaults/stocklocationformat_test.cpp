@@ -78,7 +78,7 @@ TEST_F(StockLocationFormat, DependsOnNeitherStationeryNorSettings) {
     set_sys("MEDICAL"_sym, Value(true));
     master("LC", 1);
     const Format pre_printed = write("CREATESTKLOCFMT");
-    ASSERT_EQ(names(pre_printed), names(plain));
+    ASSERT_EQ(tradeformats_testkit::names(pre_printed), tradeformats_testkit::names(plain));
     for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(pre_printed[i].lines, plain[i].lines) << plain[i].name;
 }
 
