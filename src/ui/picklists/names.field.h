@@ -25,5 +25,9 @@ inline const rt::Symbol& CURQTY() { return "CURQTY"_sym; }
 inline const rt::Symbol& PDGPNAME() { return "PDGPNAME"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
 inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
+inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
+inline const rt::Symbol& RECSR() { return "RECSR"_sym; }
+inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
 
 }  // namespace names::ui_picklists::field
