@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
@@ -11,14 +10,11 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/orderbook.names.h"
-#include "tables/common/vatform.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/formreg.names.h"
-#include "tables/second-edition-sales/nac.names.h"
-#include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
@@ -63,8 +59,8 @@ constexpr K kClasses[] = {
      "CHARACTERFS",
      "ST_NO",
      true,
-     {"STSR", "STSEQSR"},
-     "STSEQNO",
+     {&::EXSTOCK::Fld::STSR, &::EXSTOCK::Fld::STSEQSR},
+     &::EXSTOCK::Fld::STSEQNO,
      6,
      8,
      8,
@@ -80,8 +76,8 @@ constexpr K kClasses[] = {
      "CHARACTER7",
      "LD_NO",
      true,
-     {"LDSSR", nullptr},
-     "LDSEQNO",
+     {&::C_PKDTL::Fld::LDSSR, nullptr},
+     &::C_PKDTL::Fld::LDSEQNO,
      6,
      7,
      7,
@@ -97,8 +93,8 @@ constexpr K kClasses[] = {
      "CHARACTER7",
      "PK_NO",
      true,
-     {"PKSSR", nullptr},
-     "PKSEQNO",
+     {&::C_SPKDTL::Fld::PKSSR, nullptr},
+     &::C_SPKDTL::Fld::PKSEQNO,
      6,
      7,
      6,
@@ -114,8 +110,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "FD_PD",
      false,
-     {"FDSSR", nullptr},
-     "FDSEQNO",
+     {&::C_FDDTL::Fld::FDSSR, nullptr},
+     &::C_FDDTL::Fld::FDSEQNO,
      5,
      7,
      6,
@@ -131,8 +127,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "CN_ST",
      false,
-     {"CNSSR", nullptr},
-     "CNSEQNO",
+     {&::C_CNHDR::Fld::CNSSR, nullptr},
+     &::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -148,8 +144,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "CN_ST",
      false,
-     {"CNSSR", nullptr},
-     "CNSEQNO",
+     {&::C_CNHDR::Fld::CNSSR, nullptr},
+     &::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -165,8 +161,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "CN_ST",
      false,
-     {"CNSSR", nullptr},
-     "CNSEQNO",
+     {&::C_CNHDR::Fld::CNSSR, nullptr},
+     &::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -182,8 +178,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "RET_CU",
      false,
-     {"SRETSSR", nullptr},
-     "SRETSEQNO",
+     {&::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -199,8 +195,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "RET_CU",
      false,
-     {"SRETSSR", nullptr},
-     "SRETSEQNO",
+     {&::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -216,8 +212,8 @@ constexpr K kClasses[] = {
      "CHARACTER6",
      "RET_CU",
      false,
-     {"SRETSSR", nullptr},
-     "SRETSEQNO",
+     {&::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -233,8 +229,8 @@ constexpr K kClasses[] = {
      "CHARACTER7",
      "SR_PD",
      false,
-     {"SRSSR", nullptr},
-     "SRNO",
+     {&::C_SRHDR::Fld::SRSSR, nullptr},
+     &::C_SRHDR::Fld::SRNO,
      5,
      7,
      6,
@@ -333,9 +329,9 @@ rt::Value PendingLookup::TAG() { return kind_->empty_tag ? rt::Value("") : rt::V
 std::string PendingLookup::key_of_row() {
     rt::Value s = rows();
     std::string k;
-    for (const char* f : kind_->series)
-        if (f) k += rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}));
-    return k + six(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(kind_->number)}));
+    for (FieldName f : kind_->series)
+        if (f) k += rt::string_or_text(field_of(s, f));
+    return k + six(field_of(s, kind_->number));
 }
 
 rt::Value PendingLookup::ORDERKEYVAL() {
@@ -545,12 +541,12 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
         while (!returns->eof() && same_code(returns->get(C_SRHDR::Fld::PATIENT()), patient)) {
-            if (rt::string_or_text(returns->get(names::admin::field::SRSERIES())) == "R") {
+            if (rt::string_or_text(returns->get(C_SRHDR::Fld::SRSERIES())) == "R") {
                 const bool pending = returns->get(C_SRHDR::Fld::SHINVNO()).is_empty() &&
-                                     returns->get(C_RCDTL::Fld::RCNO()).is_empty() &&
+                                     returns->get(C_SRHDR::Fld::RCNO()).is_empty() &&
                                      rt::string_or_text(returns->get(C_SRHDR::Fld::POSTFLAG())) == "I";
-                const bool kept = six(returns->get(DXIHDR::Fld::SRNO())) == number &&
-                                  rt::string_or_text(returns->get(C_NCHDR::Fld::SRSSR())) == ssr;
+                const bool kept = six(returns->get(C_SRHDR::Fld::SRNO())) == number &&
+                                  rt::string_or_text(returns->get(C_SRHDR::Fld::SRSSR())) == ssr;
                 if (pending || kept) arr->ADDREC();
             }
             returns->skip(1);

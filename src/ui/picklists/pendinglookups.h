@@ -39,8 +39,8 @@ public:
         const char* spec;
         const char* search;
         bool callwindow;
-        const char* series[2];  // the key's series fields (one or two)
-        const char* number;     // the key's number field
+        FieldName series[2];    // the key's series fields (one or two)
+        FieldName number;       // the key's number field
         int number_digits;      // digits of the typed text read as the number
         int width;              // of the key compared
         int blank_width;        // of the blank VALUE
