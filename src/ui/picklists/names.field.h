@@ -6,23 +6,13 @@
 
 namespace names::ui_picklists::field {
 
-inline const rt::Symbol& STCQTY() { return "STCQTY"_sym; }
-inline const rt::Symbol& PKTYPE() { return "PKTYPE"_sym; }
-inline const rt::Symbol& STOCKISTNAME() { return "STOCKISTNAME"_sym; }
-inline const rt::Symbol& SSTRATE() { return "SSTRATE"_sym; }
-inline const rt::Symbol& SSTAMT() { return "SSTAMT"_sym; }
-inline const rt::Symbol& SCHEMEQTY() { return "SCHEMEQTY"_sym; }
 inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
 inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
 inline const rt::Symbol& CLASSNAME() { return "CLASSNAME"_sym; }
-inline const rt::Symbol& PDGENNAME() { return "PDGENNAME"_sym; }
-inline const rt::Symbol& PDOPQTY1() { return "PDOPQTY1"_sym; }
 inline const rt::Symbol& FILENAME() { return "FILENAME"_sym; }
 inline const rt::Symbol& FIELDNAME() { return "FIELDNAME"_sym; }
 inline const rt::Symbol& TYPE() { return "TYPE"_sym; }
 inline const rt::Symbol& REMARK() { return "REMARK"_sym; }
-inline const rt::Symbol& CURQTY() { return "CURQTY"_sym; }
-inline const rt::Symbol& PDGPNAME() { return "PDGPNAME"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
 inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
 inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }

@@ -1,6 +1,5 @@
 #include "ui/picklists/productbrowser.h"
 
-#include "admin/names.field.h"
 #include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -10,10 +9,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
@@ -25,7 +22,6 @@
 #include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.msg.h"
 #include "ui/picklists/names.upper.h"
 #include "ui/picklists/servers.h"
@@ -94,40 +90,38 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 
     rt::Array cols;
     if (name_wise_) {
-        cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
-        cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
+        cols.add(col("Name", PDSERVER::Fld::PDNAME(), 30));
+        cols.add(col("Code", PDSERVER::Fld::PDCODE(), 8));
     } else {
-        cols.add(col("Code", PRODUCT::Fld::PDCODE(), 8));
-        cols.add(col("Name", PRODUCT::Fld::PDNAME(), 30));
+        cols.add(col("Code", PDSERVER::Fld::PDCODE(), 8));
+        cols.add(col("Name", PDSERVER::Fld::PDNAME(), 30));
     }
     const std::string generic = prompt(SYSCONSTCLASS::Msg::GENERICPRMPT());
     const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV());
-    for (const rt::Value& c :
-         {col("Packing", PRODUCT::Fld::PDPACKING(), 10),
-          col("Category", names::admin::field::PDCATCD(), 10),
-          col("Cur Stock", names::ui_picklists::field::CURQTY(), 10),
-          col("Shelf-Id", PRODUCT::Fld::PDSHELFID(), 15),
-          col("Company", PRODUCT::Fld::PDGPCODE(), 10),
-          col("Company Name", names::ui_picklists::field::PDGPNAME(), 25),
-          col(generic, PRODUCT::Fld::PDGENCODE(), 10),
-          col(generic + " Name", names::ui_picklists::field::PDGENNAME(), 30),
-          col("Unit", names::ui_lookups::field::UNITCD(), 10),
-          col("Packed", PRODUCT::Fld::UNITPUR(), 12),
-          col("Conv.Factor", PRODUCT::Fld::PDLOWUNIT(), 10),
-          col("S.Tax", PRODUCT::Fld::PDSTXSEQNO(), 10),
-          col("P.Tax", PRODUCT::Fld::PDPTXSEQNO(), 10),
-          col(prompt(SYSCONSTCLASS::Msg::UDF1PRMPT()), PRODUCT::Fld::UDF1(), 20),
-          col(prompt(SYSCONSTCLASS::Msg::UDF2PRMPT()), PRODUCT::Fld::UDF2(), 20),
-          col(lt, PRODUCT::Fld::LT(), 5),
-          col(lt + "Rt.", PRODUCT::Fld::LTRT(), 10),
-          col(prompt(SYSCONSTCLASS::Msg::SCHEDULEDPRMPT()), names::tables_accounts::cls::SCHEDULE(), 10),
-          col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
-          col("Min.Level", PRODUCT::Fld::PDMINSTOCK(), 10),
-          col("Max.Level", PRODUCT::Fld::PDMAXSTOCK(), 10)})
+    for (const rt::Value& c : {col("Packing", PDSERVER::Fld::PDPACKING(), 10),
+                               col("Category", PDSERVER::Fld::PDCATCD(), 10),
+                               col("Cur Stock", PDSERVER::Fld::CURQTY(), 10),
+                               col("Shelf-Id", PDSERVER::Fld::PDSHELFID(), 15),
+                               col("Company", PDSERVER::Fld::PDGPCODE(), 10),
+                               col("Company Name", PDSERVER::Fld::PDGPNAME(), 25),
+                               col(generic, PDSERVER::Fld::PDGENCODE(), 10),
+                               col(generic + " Name", PDSERVER::Fld::PDGENNAME(), 30),
+                               col("Unit", PDSERVER::Fld::UNITCD(), 10),
+                               col("Packed", PDSERVER::Fld::UNITPUR(), 12),
+                               col("Conv.Factor", PDSERVER::Fld::PDLOWUNIT(), 10),
+                               col("S.Tax", PDSERVER::Fld::PDSTXSEQNO(), 10),
+                               col("P.Tax", PDSERVER::Fld::PDPTXSEQNO(), 10),
+                               col(prompt(SYSCONSTCLASS::Msg::UDF1PRMPT()), PDSERVER::Fld::UDF1(), 20),
+                               col(prompt(SYSCONSTCLASS::Msg::UDF2PRMPT()), PDSERVER::Fld::UDF2(), 20),
+                               col(lt, PDSERVER::Fld::LT(), 5),
+                               col(lt + "Rt.", PDSERVER::Fld::LTRT(), 10),
+                               col(prompt(SYSCONSTCLASS::Msg::SCHEDULEDPRMPT()), PDSERVER::Fld::SCHEDULE(), 10),
+                               col("Op.Stock", PDSERVER::Fld::PDOPQTY1(), 10),
+                               col("Min.Level", PDSERVER::Fld::PDMINSTOCK(), 10),
+                               col("Max.Level", PDSERVER::Fld::PDMAXSTOCK(), 10)})
         cols.add(c);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
-        cols.add(col("Lot.No", names::ui_lookups::field::LOTNO(), 15));
-    cols.add(col("UPC", names::tables_common::cls::UPC(), 15));
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO())) cols.add(col("Lot.No", PDSERVER::Fld::LOTNO(), 15));
+    cols.add(col("UPC", PDSERVER::Fld::UPC(), 15));
     TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CPRODUCTWINDOW());
 
     TBBROWSER* g = grid();

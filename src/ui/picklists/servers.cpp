@@ -1,34 +1,78 @@
 #include "ui/picklists/servers.h"
 
+#include "core/arraydecl.h"
 #include "core/globalconst.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
-#include "tables/exchange/exchange.names.h"
-#include "tables/kn-stock/stock.names.h"
 #include "ui/classdef.h"
-#include "ui/picklists/names.field.h"
+#include "ui/picklists/servers.names.h"
+
+// The servers' columns, {name, type, length, decimals}, in their order: the
+// lot number only when items are picked by lot number.
+namespace PDSERVER_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDNAME", "C", 40, 0},    {"PDCODE", "C", 12, 0},     {"PDPACKING", "C", 10, 0},  {"PDCATCD", "C", 10, 0},
+    {"CURQTY", "C", 20, 0},    {"PDSHELFID", "C", 15, 0},  {"PDGPCODE", "C", 10, 0},   {"PDGPNAME", "C", 20, 0},
+    {"PDGENCODE", "C", 10, 0}, {"PDGENNAME", "C", 30, 0},  {"UNITCD", "C", 10, 0},     {"UNITPUR", "L", 10, 0},
+    {"PDLOWUNIT", "N", 8, 3},  {"PDSTXSEQNO", "C", 10, 0}, {"PDPTXSEQNO", "C", 10, 0}, {"UDF1", "C", 20, 0},
+    {"UDF2", "C", 20, 0},      {"LT", "C", 5, 0},          {"LTRT", "N", 5, 2},        {"SCHEDULE", "L", 10, 0},
+    {"PDOPQTY1", "C", 20, 2},  {"PDMINSTOCK", "N", 10, 2}, {"PDMAXSTOCK", "N", 10, 2}, {"LOTNO", "N", 15, 0},
+    {"UPC", "C", 15, 0},
+};
+
+}  // namespace PDSERVER_decl
+
+// The quantity columns are those of boxes and loose units (texts) or those
+// of numbers, by the global setting: the store has one kind. The batch
+// number is made as wide as the company's.
+namespace STOCKQRYDETAIL_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"STSR", "C", 1, 0},      {"STSEQSR", "C", 1, 0},       {"STTRNTYPE", "C", 20, 0}, {"STSEQNO", "N", 6, 0},
+    {"STDATE", "D", 8, 0},    {"STOCKISTNAME", "C", 40, 0}, {"STBHNO", "C", 10, 0},    {"STCQTY", "C", 15, 0},
+    {"STFQTY", "C", 15, 0},   {"STRQTY", "C", 15, 0},       {"STTQTY", "C", 15, 0},    {"STQTYIN", "N", 8, 1},
+    {"STFREEQTY", "N", 8, 1}, {"STREPLQTY", "N", 8, 1},     {"STOTQTY1", "N", 10, 0},  {"SCHEMEQTY", "C", 14, 0},
+    {"SSTRATE", "N", 13, 2},  {"STDISCOUNT", "N", 10, 2},   {"SSTAMT", "N", 13, 2},    {"PKTYPE", "C", 1, 0},
+    {"STPDCODE", "C", 7, 0},
+};
+
+}  // namespace STOCKQRYDETAIL_decl
 
 namespace ui {
 
 namespace picklist_servers {
 
-rt::Value column_row(const char* name, const char* type, int length, int decimals) {
-    return rt::Value(rt::Array{rt::Value(name), rt::Value(type), rt::Value(length), rt::Value(decimals)});
+using Name = const rt::Symbol& (*)();
+
+rt::Value column_row(const core::ArrayFieldDecl& f, int length) {
+    return rt::Value(rt::Array{rt::Value(f.name), rt::Value(f.type), rt::Value(length), rt::Value(f.decimals)});
+}
+
+bool is_one_of(const rt::Symbol& name, std::span<const Name> names) {
+    for (Name n : names)
+        if (n() == name) return true;
+    return false;
 }
 
 // The product columns, in the order UPDATEDATA receives them (the shelf
 // after the two group columns, unlike the server's own order).
-constexpr const char* kProductArgs[] = {"PDNAME",   "PDCODE",     "PDPACKING",  "PDCATCD",    "CURQTY",
-                                        "PDGPCODE", "PDGPNAME",   "PDSHELFID",  "PDGENCODE",  "PDGENNAME",
-                                        "UNITCD",   "UNITPUR",    "PDLOWUNIT",  "PDSTXSEQNO", "PDPTXSEQNO",
-                                        "UDF1",     "UDF2",       "LT",         "LTRT",       "SCHEDULE",
-                                        "PDOPQTY1", "PDMINSTOCK", "PDMAXSTOCK", "LOTNO",      "UPC"};
+constexpr Name kProductArgs[] = {
+    PDSERVER::Fld::PDNAME,    PDSERVER::Fld::PDCODE,     PDSERVER::Fld::PDPACKING,  PDSERVER::Fld::PDCATCD,
+    PDSERVER::Fld::CURQTY,    PDSERVER::Fld::PDGPCODE,   PDSERVER::Fld::PDGPNAME,   PDSERVER::Fld::PDSHELFID,
+    PDSERVER::Fld::PDGENCODE, PDSERVER::Fld::PDGENNAME,  PDSERVER::Fld::UNITCD,     PDSERVER::Fld::UNITPUR,
+    PDSERVER::Fld::PDLOWUNIT, PDSERVER::Fld::PDSTXSEQNO, PDSERVER::Fld::PDPTXSEQNO, PDSERVER::Fld::UDF1,
+    PDSERVER::Fld::UDF2,      PDSERVER::Fld::LT,         PDSERVER::Fld::LTRT,       PDSERVER::Fld::SCHEDULE,
+    PDSERVER::Fld::PDOPQTY1,  PDSERVER::Fld::PDMINSTOCK, PDSERVER::Fld::PDMAXSTOCK, PDSERVER::Fld::LOTNO,
+    PDSERVER::Fld::UPC};
 
-// The stock movement columns every store has, and the quantity columns of
-// each kind.
-constexpr const char* kBoxQty[] = {"STCQTY", "STFQTY", "STRQTY", "STTQTY"};
-constexpr const char* kNumQty[] = {"STQTYIN", "STFREEQTY", "STREPLQTY", "STOTQTY1"};
+// The quantity columns of each kind.
+constexpr Name kBoxQty[] = {STOCKQRYDETAIL::Fld::STCQTY, STOCKQRYDETAIL::Fld::STFQTY, STOCKQRYDETAIL::Fld::STRQTY,
+                            STOCKQRYDETAIL::Fld::STTQTY};
+constexpr Name kNumQty[] = {STOCKQRYDETAIL::Fld::STQTYIN, STOCKQRYDETAIL::Fld::STFREEQTY,
+                            STOCKQRYDETAIL::Fld::STREPLQTY, STOCKQRYDETAIL::Fld::STOTQTY1};
+
 bool item_by_lot_no() {
     SYSCONSTCLASS* s = settings::sys_const();
     return s && s->ITEMBYLOTNO;
@@ -67,20 +111,10 @@ using namespace picklist_servers;
 // ---- PDSERVER -------------------------------------------------------------------------------
 
 rt::Value PDSERVER::INIT(rt::Args) {
-    rt::Array s{column_row("PDNAME", "C", 40, 0),     column_row("PDCODE", "C", 12, 0),
-                column_row("PDPACKING", "C", 10, 0),  column_row("PDCATCD", "C", 10, 0),
-                column_row("CURQTY", "C", 20, 0),     column_row("PDShelfId", "C", 15, 0),
-                column_row("PDGPCODE", "C", 10, 0),   column_row("PDGPNAME", "C", 20, 0),
-                column_row("PDGENCODE", "C", 10, 0),  column_row("PDGENNAME", "C", 30, 0),
-                column_row("UNITCD", "C", 10, 0),     column_row("UNITPUR", "L", 10, 0),
-                column_row("PDLOWUNIT", "N", 8, 3),   column_row("PDSTXSEQNO", "C", 10, 0),
-                column_row("PDPTXSEQNO", "C", 10, 0), column_row("UDF1", "C", 20, 0),
-                column_row("UDF2", "C", 20, 0),       column_row("LT", "C", 5, 0),
-                column_row("LTRT", "N", 5, 2),        column_row("SCHEDULE", "L", 10, 0),
-                column_row("PDOPQTY1", "C", 20, 2),   column_row("PDMINSTOCK", "N", 10, 2),
-                column_row("PDMAXSTOCK", "N", 10, 2)};
-    if (item_by_lot_no()) s.add(column_row("LOTNO", "N", 15, 0));
-    s.add(column_row("UPC", "C", 15, 0));
+    const bool lots = item_by_lot_no();
+    rt::Array s;
+    for (const core::ArrayFieldDecl& f : PDSERVER_decl::kFields)
+        if (lots || rt::Symbol(f.name) != PDSERVER::Fld::LOTNO()) s.add(column_row(f, f.length));
     return gui::BARRAYSERVER::INIT({rt::Value(s), rt::Value(rt::Array())});
 }
 
@@ -94,7 +128,7 @@ rt::Value PDSERVER::UPDATEDATA(rt::Args a) {
         notify(9);
     }
     size_t i = 1;
-    for (const char* name : kProductArgs) set_column(rt::Symbol(name), a[i++]);
+    for (Name name : kProductArgs) set_column(name(), a[i++]);
     return rt::Value();
 }
 
@@ -121,25 +155,13 @@ void PD_GPGENBARRAY::follow_relation() {
 // ---- STOCKQRYDETAIL -------------------------------------------------------------------------
 
 rt::Value STOCKQRYDETAIL::INIT(rt::Args) {
-    rt::Array s{column_row("STSR", "C", 1, 0),
-                column_row("STSEQSR", "C", 1, 0),
-                column_row("STTRNTYPE", "C", 20, 0),
-                column_row("STSEQNO", "N", 6, 0),
-                column_row("STDATE", "D", 8, 0),
-                column_row("STOCKISTNAME", "C", 40, 0),
-                column_row("STBHNO", "C", batch_width(), 0)};
-    if (sales_in_box()) {
-        for (const char* q : kBoxQty) s.add(column_row(q, "C", 15, 0));
-    } else {
-        s.add(column_row("STQTYIN", "N", 8, 1));
-        s.add(column_row("STFREEQTY", "N", 8, 1));
-        s.add(column_row("STREPLQTY", "N", 8, 1));
-        s.add(column_row("STOTQTY1", "N", 10, 0));
+    const std::span<const Name> other = sales_in_box() ? std::span<const Name>(kNumQty) : kBoxQty;
+    rt::Array s;
+    for (const core::ArrayFieldDecl& f : STOCKQRYDETAIL_decl::kFields) {
+        const rt::Symbol name(f.name);
+        if (is_one_of(name, other)) continue;
+        s.add(column_row(f, name == STOCKQRYDETAIL::Fld::STBHNO() ? batch_width() : f.length));
     }
-    for (const rt::Value& r :
-         {column_row("SCHEMEQTY", "C", 14, 0), column_row("SSTRATE", "N", 13, 2), column_row("STDISCOUNT", "N", 10, 2),
-          column_row("SSTAMT", "N", 13, 2), column_row("PKTYPE", "C", 1, 0), column_row("STPDCODE", "C", 7, 0)})
-        s.add(r);
     return gui::BARRAYSERVER::INIT({rt::Value(s), rt::Value(rt::Array())});
 }
 
@@ -148,22 +170,22 @@ rt::Value STOCKQRYDETAIL::UPDATEDATA(rt::Args a) {
         append(rt::Array());
         notify(9);
     }
-    const bool boxes = field_index(::names::ui_picklists::field::STCQTY()) != 0;
-    const char* const* qty = boxes ? kBoxQty : kNumQty;
-    put_column(*this, ::names::ui_picklists::field::PKTYPE(), a[0]);
-    put_column(*this, EXSTOCK::Fld::STSR(), a[2]);
-    put_column(*this, STOCK::Msg::STTRNTYPE(), a[3]);
-    put_column(*this, EXSTOCK::Fld::STSEQNO(), a[4]);
-    put_column(*this, EXSTOCK::Fld::STDATE(), a[5]);
-    put_column(*this, ::names::ui_picklists::field::STOCKISTNAME(), a[6]);
-    put_column(*this, STOCK::Fld::STBHNO(), a[7]);
-    for (size_t i = 0; i < 4; ++i) put_column(*this, rt::Symbol(qty[i]), a[8 + i]);
-    put_column(*this, ::names::ui_picklists::field::SSTRATE(), a[12]);
-    put_column(*this, STOCK::Fld::STDISCOUNT(), a[13]);
-    put_column(*this, ::names::ui_picklists::field::SSTAMT(), a[14]);
-    put_column(*this, STOCK::Fld::STPDCODE(), a[15]);
-    put_column(*this, EXSTOCK::Fld::STSEQSR(), a[16]);
-    put_column(*this, ::names::ui_picklists::field::SCHEMEQTY(), a[17]);
+    const bool boxes = field_index(STOCKQRYDETAIL::Fld::STCQTY()) != 0;
+    const Name* qty = boxes ? kBoxQty : kNumQty;
+    put_column(*this, STOCKQRYDETAIL::Fld::PKTYPE(), a[0]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STSR(), a[2]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STTRNTYPE(), a[3]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STSEQNO(), a[4]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STDATE(), a[5]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STOCKISTNAME(), a[6]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STBHNO(), a[7]);
+    for (size_t i = 0; i < 4; ++i) put_column(*this, qty[i](), a[8 + i]);
+    put_column(*this, STOCKQRYDETAIL::Fld::SSTRATE(), a[12]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STDISCOUNT(), a[13]);
+    put_column(*this, STOCKQRYDETAIL::Fld::SSTAMT(), a[14]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STPDCODE(), a[15]);
+    put_column(*this, STOCKQRYDETAIL::Fld::STSEQSR(), a[16]);
+    put_column(*this, STOCKQRYDETAIL::Fld::SCHEMEQTY(), a[17]);
     return rt::Value();
 }
 
@@ -173,11 +195,11 @@ namespace picklist_servers {
 
 // One access and one assign per column name.
 template <class S>
-void column_properties(rt::ClassDef<S>& def, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        rt::Symbol sym(n);
-        def.access(n, Getter<S>([sym](S& s) { return get_column(s, sym); }));
-        def.assign(n, Setter<S>([sym](S& s, const rt::Value& v) { return put_column(s, sym, v); }));
+void column_properties(rt::ClassDef<S>& def, std::initializer_list<Name> names) {
+    for (Name n : names) {
+        const rt::Symbol sym = n();
+        def.access(sym.name(), Getter<S>([sym](S& s) { return get_column(s, sym); }));
+        def.assign(sym.name(), Setter<S>([sym](S& s, const rt::Value& v) { return put_column(s, sym, v); }));
     }
 }
 
@@ -188,11 +210,12 @@ const rt::Class& PDSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("PDSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        column_properties(def,
-                          {"PDNAME",     "PDCODE",     "PDPACKING", "PDCATCD", "CURQTY",  "PDSHELFID", "PDGPCODE",
-                           "PDGPNAME",   "PDGENCODE",  "PDGENNAME", "UNITCD",  "UNITPUR", "PDLOWUNIT", "PDSTXSEQNO",
-                           "PDPTXSEQNO", "UDF1",       "UDF2",      "LT",      "LTRT",    "SCHEDULE",  "PDOPQTY1",
-                           "PDMINSTOCK", "PDMAXSTOCK", "LOTNO",     "UPC"});
+        using F = PDSERVER::Fld;
+        column_properties(
+            def, {F::PDNAME,     F::PDCODE,     F::PDPACKING, F::PDCATCD, F::CURQTY,  F::PDSHELFID, F::PDGPCODE,
+                  F::PDGPNAME,   F::PDGENCODE,  F::PDGENNAME, F::UNITCD,  F::UNITPUR, F::PDLOWUNIT, F::PDSTXSEQNO,
+                  F::PDPTXSEQNO, F::UDF1,       F::UDF2,      F::LT,      F::LTRT,    F::SCHEDULE,  F::PDOPQTY1,
+                  F::PDMINSTOCK, F::PDMAXSTOCK, F::LOTNO,     F::UPC});
         return def.build();
     }();
     return c;
@@ -212,10 +235,11 @@ const rt::Class& STOCKQRYDETAIL::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("STOCKQRYDETAIL", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        column_properties(def,
-                          {"PKTYPE",       "SSTAMT",    "SSTRATE",  "STBHNO",  "STDATE",    "STDISCOUNT", "STFREEQTY",
-                           "STOCKISTNAME", "STOTQTY1",  "STPDCODE", "STQTYIN", "STREPLQTY", "STSEQNO",    "STSR",
-                           "STTRNTYPE",    "SCHEMEQTY", "STSEQSR",  "STCQTY",  "STFQTY",    "STRQTY",     "STTQTY"});
+        using F = STOCKQRYDETAIL::Fld;
+        column_properties(
+            def, {F::PKTYPE,       F::SSTAMT,    F::SSTRATE,  F::STBHNO,  F::STDATE,    F::STDISCOUNT, F::STFREEQTY,
+                  F::STOCKISTNAME, F::STOTQTY1,  F::STPDCODE, F::STQTYIN, F::STREPLQTY, F::STSEQNO,    F::STSR,
+                  F::STTRNTYPE,    F::SCHEMEQTY, F::STSEQSR,  F::STCQTY,  F::STFQTY,    F::STRQTY,     F::STTQTY});
         return def.build();
     }();
     return c;
