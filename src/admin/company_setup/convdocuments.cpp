@@ -467,7 +467,7 @@ bool UPDATEDATAINKNINVOICE() {
         memos->put(names::tables::field::SILOCCODE(), default_location());
         put_given(*memos, names::tables::field::SISERIES(), old.get(C_INVHDR::Fld::SISSR(), &r));
         put_given(*memos, names::tables_kn_documents::field::SINO(), old.get(C_INVHDR::Fld::SISEQNO(), &r));
-        put_given(*memos, names::admin_company_setup::field::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
+        put_given(*memos, names::tables_kn_documents::field::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
         put_given(*memos, names::tables_kn_documents::field::SICASHCR(), mode);
         memos->put(names::tables_kn_documents::field::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
         put_given(*memos, names::admin_company_setup::field::SIDDBANK(), old.get(C_INVHDR::Fld::BANKNM(), &r));

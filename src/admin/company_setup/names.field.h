@@ -6,7 +6,6 @@
 
 namespace names::admin_company_setup::field {
 
-inline const rt::Symbol& SIDATE() { return "SIDATE"_sym; }
 inline const rt::Symbol& SITIME() { return "SITIME"_sym; }
 inline const rt::Symbol& SIDDBANK() { return "SIDDBANK"_sym; }
 inline const rt::Symbol& SIDDNO() { return "SIDDNO"_sym; }

@@ -464,7 +464,7 @@ constexpr core::TableDecl kTable{CHEXPORT_decl::kSecondHeaderFields, kIndexes};
 
 namespace BHEXPORT_decl {
 
-constexpr core::FieldDecl kBatchFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
     {"BHPDCODE", "BHPDCODE", "CHARACTER12", "Product Code"},
     {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
@@ -507,10 +507,10 @@ std::string by_product_date_key(DBFSERVER&) {
     const Value basis = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBASIS());
     const bool expiry = basis.is_number() && basis.as_int() == 1;
     return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part("BHNO"_sym);
+           tables::batch_key_part(BHEXPORT::Fld::BHNO());
 }
 
-std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"_sym); }
+std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(BHEXPORT::Fld::BHNO()); }
 
 constexpr core::TagDecl kTags[] = {
     {"BH_PX", by_product_date_key},
@@ -522,7 +522,7 @@ constexpr core::TagDecl kTags[] = {
 // The batch table's index file; the tags go into BHEXPORT.CDX (and
 // EXBHEXPO.CDX) all the same.
 constexpr core::IndexDecl kIndexes[] = {{"BATCH.CDX", kTags}};
-constexpr core::TableDecl kTable{kBatchFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace BHEXPORT_decl
 

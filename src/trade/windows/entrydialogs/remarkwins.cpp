@@ -183,7 +183,7 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
         Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),
         Value(rw_column("Sold Repl Qty", names::trade_windows_entrydialogs::field::BHREPLQTY(), 13, 2)),
         Value(rw_column("Price", names::trade_windows_entrydialogs::field::BHPRICE(), 13, 2)),
-        Value(rw_column("Boxsize", "BHBOXSIZE"_sym, 5, 2)),
+        Value(rw_column("Boxsize", BATCH::Fld::BHBOXSIZE(), 5, 2)),
     };
     rt::send(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
              ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});

@@ -128,13 +128,13 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
                    {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(MPDCODE, Value(MBHNO), MLOCATION))}));
     const rt::Array columns{
         Value(stw_column("Location", names::trade_windows_stocktransfer::field::LCLOCNAME(), 13, 1)),
-        Value(stw_column("Batch", "LCBHNO"_sym, 13, 1)),
-        Value(stw_column("CurQty", "CURQTY"_sym, 13, 2)),
+        Value(stw_column("Batch", STKLOC::Fld::LCBHNO(), 13, 1)),
+        Value(stw_column("CurQty", STKLOC::Fld::CURQTY(), 13, 2)),
         Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::formats::var::TRNQTY(), LONLYSHOW ? 0 : 13, 2)),
-        Value(stw_column("", "LCPDCODE"_sym, 0, 1)),
-        Value(stw_column(LONLYSHOW ? "MRP" : "", "LCBHMRP"_sym, LONLYSHOW ? 13 : 0, 2)),
-        Value(stw_column("", "LCLOCCODE"_sym, 0, 1)),
-        Value(stw_column("", "LCBBOXSIZE"_sym, 0, 2)),
+        Value(stw_column("", STKLOC::Fld::LCPDCODE(), 0, 1)),
+        Value(stw_column(LONLYSHOW ? "MRP" : "", STKLOC::Fld::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
+        Value(stw_column("", STKLOC::Fld::LCLOCCODE(), 0, 1)),
+        Value(stw_column("", STKLOC::Fld::LCBBOXSIZE(), 0, 2)),
     };
     const Value grid = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER());
     rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
