@@ -64,8 +64,8 @@ namespace stocktransferwin_cpp {
 
 constexpr int kTransferColumn = 4;
 
-rt::Array stw_field(const char* name, const char* type, int length, int decimals) {
-    return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
+rt::Array stw_field(const rt::Symbol& name, const char* type, int length, int decimals) {
+    return rt::Array{Value(name.name()), Value(type), Value(length), Value(decimals)};
 }
 
 rt::Array stw_column(const char* caption, const rt::Symbol& field, int width, int align) {
@@ -118,10 +118,14 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
 
     const int bw = tables::bhno_width();
     const rt::Array structure{
-        Value(stw_field("LCLOCNAME", "C", 50, 0)), Value(stw_field("LCBHNO", "C", bw, 0)),
-        Value(stw_field("CURQTY", "N", 10, 2)),    Value(stw_field("TRNQTY", "N", 10, 2)),
-        Value(stw_field("LCPDCODE", "C", 12, 0)),  Value(stw_field("LCBHMRP", "N", 10, 2)),
-        Value(stw_field("LCLOCCODE", "C", 2, 0)),  Value(stw_field("LCBBOXSIZE", "N", 5, 0)),
+        Value(stw_field(names::trade_windows_stocktransfer::field::LCLOCNAME(), "C", 50, 0)),
+        Value(stw_field(STKLOC::Fld::LCBHNO(), "C", bw, 0)),
+        Value(stw_field(STKLOC::Fld::CURQTY(), "N", 10, 2)),
+        Value(stw_field(names::formats::var::TRNQTY(), "N", 10, 2)),
+        Value(stw_field(STKLOC::Fld::LCPDCODE(), "C", 12, 0)),
+        Value(stw_field(STKLOC::Fld::LCBHMRP(), "N", 10, 2)),
+        Value(stw_field(STKLOC::Fld::LCLOCCODE(), "C", 2, 0)),
+        Value(stw_field(STKLOC::Fld::LCBBOXSIZE(), "N", 5, 0)),
     };
     OARRSERVER = Value(
         rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
