@@ -65,8 +65,12 @@ foo.names.h): FOO::Msg::INIT() for each marked member and for each row its
 registration writes by hand (an alias, a lambda: the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
 calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
-table class's declaration and FOO::Ctl::ODCNAME() for each control of a
-window class's declaration (the NAME_decl namespaces of the folder's .cpp
+table class's declaration, FOO::Tag::FO_CD() for each order a table class
+takes (each tag of its declaration's TagDecl arrays and each order name its
+declaration translates, tables::translated_order(o, {{"FO_CD", "FOOCD"}})
+in its NAME_decl namespace: the first of each pair), an rt::Value of the
+text as the declaration spells it, and FOO::Ctl::ODCNAME() for each control
+of a window class's declaration (the NAME_decl namespaces of the folder's .cpp
 files, core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
 compile. A base of the folder that two or more of its tables derive from,
 declaring no fields of its own, has the fields all of them declare
@@ -514,6 +518,72 @@ def declared_controls(text):
     return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
 
 
+def declared_tags(text):
+    """{table class: [order, ...]} from the index declarations of a source
+    text (core/tabledecl.h's form: in "namespace NAME_decl { ... TagDecl
+    kTags[] = { {"TAG", ...}, ... }; }" the first text of each row, every
+    TagDecl array of the namespace counting), then the order names the
+    namespace translates to its tags (the first text of each pair of a call
+    of translated_order there), in their order; each spelt as declared."""
+    out = declared_rows(text, lambda typ, _name: typ == "TagDecl")
+    for cls, names in translated_orders(text).items():
+        rows = out.setdefault(cls, [])
+        rows += [n for n in names if n not in rows]
+    return out
+
+
+def translated_orders(text):
+    """{table class: [order name, ...]}: the first text of each pair
+    {"FROM", "TO"} of the calls of translated_order(order, {...}) inside
+    "namespace NAME_decl { ... }"."""
+    out = {}
+    if "translated_order" not in text:
+        return out
+    toks = decl_tokens(text)
+    depth = 0
+    decl = None  # (class, depth of its namespace body)
+    i = 0
+    while i < len(toks):
+        kind, tok = toks[i]
+        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
+                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+            depth += 1
+            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            i += 3
+            continue
+        if decl and kind == "ident" and tok == "translated_order" and i + 1 < len(toks) and toks[i + 1][1] == "(":
+            # The pairs: "{" TEXT "," TEXT "}" one bracket below the call's list.
+            j, level, inner = i + 2, 1, 0
+            while j < len(toks) and level > 0:
+                t = toks[j][1]
+                if t == "(":
+                    level += 1
+                elif t == ")":
+                    level -= 1
+                elif t == "{":
+                    inner += 1
+                    if (inner == 2 and j + 4 < len(toks) and toks[j + 1][0] == "string" and toks[j + 2][1] == ","
+                            and toks[j + 3][0] == "string" and toks[j + 4][1] == "}"
+                            and toks[j + 1][1].startswith('"')):
+                        name = toks[j + 1][1][1:-1]
+                        rows = out.setdefault(decl[0], [])
+                        if name and name not in rows:
+                            rows.append(name)
+                elif t == "}":
+                    inner -= 1
+                j += 1
+            i = j
+            continue
+        if tok == "{":
+            depth += 1
+        elif tok == "}":
+            if decl is not None and depth == decl[1]:
+                decl = None
+            depth -= 1
+        i += 1
+    return out
+
+
 def declared_family_classes(text):
     """The run-time classes a family makes from its rows, in row order: in
     "namespace NAME_decl { ... kClasses[] = { {"CLASS", ...}, ... }; }" the
@@ -925,7 +995,8 @@ def is_tree_header(path):
 # The scopes RT_CLASS declares in every class (platform/runtime/object.h),
 # by the kind of name each holds; Var, that of a class's private variables,
 # RT_PRIVATE declares in the classes that have some (platform/runtime/dynvars.h).
-SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"), ("private", "Var"))
+SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"), ("private", "Var"),
+          ("tag", "Tag"))
 
 
 def tree_name_of_header(rel):
@@ -950,12 +1021,15 @@ def scoped_ident(name, scope):
 def class_scopes(by_group, fields_by_group, named_by_group):
     """{class name: {kind: [names]}} of every class the folder's headers
     declare: its members (those its header marks, then the rows its
-    registration writes by hand), its fields, its controls and its menu items'
-    numbers ((name, number) where the menu gives the name one number)."""
+    registration writes by hand), its fields, its controls, its menu items'
+    numbers ((name, number) where the menu gives the name one number) and
+    the orders a table class takes (its tags and the order names it
+    translates, as declared)."""
     out = {}
     for g in sorted(by_group):
         for d in by_group[g]:
-            kinds = out.setdefault(d.name, {"member": [], "field": [], "control": [], "menu_id": [], "private": []})
+            kinds = out.setdefault(d.name, {"member": [], "field": [], "control": [], "menu_id": [], "private": [],
+                                            "tag": []})
             for _, n in d.members:
                 r = registered_name(n).upper()
                 if r not in kinds["member"]:
@@ -968,6 +1042,7 @@ def class_scopes(by_group, fields_by_group, named_by_group):
             into = out[cls]
             into["member"] += [n for n in kinds.get("member", []) if NAME.match(n) and n not in into["member"]]
             into["control"] += [n for n in kinds.get("control", []) if NAME.match(n) and n not in into["control"]]
+            into["tag"] += [n for n in kinds.get("tag", []) if NAME.match(n) and n not in into["tag"]]
             ids = {}
             for n, i in kinds.get("menu_id", []):
                 ids.setdefault(n, set()).add(i)
@@ -990,7 +1065,8 @@ def class_header_text(rel, classes, scopes):
         kinds = scopes.get(d.name, {})
         what = [w for k, w in (("member", "its members"), ("field", "its fields"), ("control", "its controls"),
                                ("menu_id", "its menu items' numbers"),
-                               ("private", "the private variables its runs declare (Var)")) if kinds.get(k)]
+                               ("private", "the private variables its runs declare (Var)"),
+                               ("tag", "its orders (Tag)")) if kinds.get(k)]
         if not what:
             continue
         body.append(f"\n// {d.name}: " + ", ".join(what) + ".\n")
@@ -1004,6 +1080,10 @@ def class_header_text(rel, classes, scopes):
             first = False
             if kind == "menu_id":
                 body += [f"    static constexpr int {scoped_ident(n, scope)} = {i};\n" for n, i in rows]
+            elif kind == "tag":
+                # The order argument takes a text value: the tag as declared.
+                body += [f'    static ::rt::Value {scoped_ident(n, scope)}() {{ return ::rt::Value("{n}"); }}\n'
+                         for n in rows]
             else:
                 body += [f'    static const ::rt::Symbol& {scoped_ident(n, scope)}() {{ return "{n}"_sym; }}\n'
                          for n in rows]
@@ -1014,7 +1094,11 @@ def class_header_text(rel, classes, scopes):
             "// library: the names of its classes, each in its own class's scope (CLASS::Msg its\n",
             "// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'\n",
             "// numbers). The build writes it again: change the declarations, not this file.\n",
-            "#pragma once\n\n"] + [f'#include "{h}"\n' for h in sorted({rel, "platform/runtime/symbol.h"})]
+            "#pragma once\n\n"]
+    used = {rel, "platform/runtime/symbol.h"}
+    if any(scopes.get(d.name, {}).get("tag") for d in classes):
+        used.add("platform/runtime/value.h")
+    head += [f'#include "{h}"\n' for h in sorted(used)]
     return "".join(head + body)
 
 
@@ -1176,6 +1260,9 @@ def collect(src_root, lib_dir, files, families=None):
             rows += [n for n in names if n not in rows]
         for cls, names in declared_controls(text).items():
             add_named(cls, "control", names)
+        if "TagDecl" in text or "translated_order" in text:
+            for cls, names in declared_tags(text).items():
+                add_named(cls, "tag", names)
     shared_base_fields(header_bases, by_group, fields_by_group)
     return by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems
 

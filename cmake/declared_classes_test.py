@@ -632,6 +632,56 @@ class WritesNameParts(unittest.TestCase):
             }
             self.compile_cases(compiler, root, head, cases)
 
+    def test_a_tables_orders_are_its_tag_scope_as_declared(self):
+        # The tags of every TagDecl array of a table's declaration and the
+        # order names it translates are TILLROLL::Tag, each the text as the
+        # declaration spells it; a class with no tags has no Tag scope, and
+        # a pair's second text (the tag it becomes) adds nothing.
+        compiler = self.compiler()
+        roll_h = ('#pragma once\n#include "platform/runtime/object.h"\n' + self.TILL_H +
+                  "class TILLROLL : public rt::Object {\n    RT_CLASS(TILLROLL)\n};\n")
+        roll_cpp = textwrap.dedent("""\
+            namespace TILLROLL_decl {
+            constexpr core::TagDecl kTags[] = {
+                {"RL_NO", "ROLLNO"},
+                {"Rl_dt", "DTOS(RLDATE)", "", core::kKeyBlock},  // {"RL_XX", ...} in a comment
+            };
+            constexpr core::TagDecl kByShop[] = {{"RL_SH", shop_key}, {"RL_NO", "ROLLNO"}};
+            Value order(const Value& o) {
+                return tables::translated_order(o, {{"ROLL_NO", "RL_NO"},
+                                                    {"ROLL_DT", "RL_DT"}});
+            }
+            }  // namespace TILLROLL_decl
+            """)
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "src", "shop")
+            os.makedirs(lib)
+            for rel, body in (("till.h", roll_h), ("roll.cpp", roll_cpp)):
+                with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                    f.write(body)
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, os.path.join(root, "out"),
+                                os.path.join(lib, "till.h"), os.path.join(lib, "roll.cpp")],
+                               capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(lib, "till.names.h"), encoding="utf-8") as f:
+                names = f.read()
+            scope = names.split("struct TILLROLL::Tag {\n", 1)[1].split("};", 1)[0]
+            self.assertEqual(re.findall(r'static ::rt::Value (\w+)\(\) \{ return ::rt::Value\("(\w+)"\); \}', scope),
+                             [("RL_NO", "RL_NO"), ("Rl_dt", "Rl_dt"), ("RL_SH", "RL_SH"), ("ROLL_NO", "ROLL_NO"),
+                              ("ROLL_DT", "ROLL_DT")])
+            self.assertNotIn("RL_XX", names)
+            self.assertNotIn("TILL::Tag", names)
+            self.assertIn('#include "platform/runtime/value.h"\n', names)
+            head = '#include "shop/till.names.h"\n'
+            cases = {
+                "its own": ("rt::Value all[] = {TILLROLL::Tag::RL_NO(), TILLROLL::Tag::Rl_dt(), "
+                            "TILLROLL::Tag::ROLL_DT()};\n", True),
+                "misspelt": ("rt::Value v = TILLROLL::Tag::RL_ON();\n", False),
+                "the tag an order name becomes": ("rt::Value v = TILLROLL::Tag::RL_DT();\n", False),
+                "a class without tags": ("rt::Value v = TILL::Tag::RL_NO();\n", False),
+            }
+            self.compile_cases(compiler, root, head, cases)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,8 +6,9 @@
 
 #include "admin/company.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// COMPANY: its members, its fields.
+// COMPANY: its members, its fields, its orders (Tag).
 struct COMPANY::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& SETFILTER() { return "SETFILTER"_sym; }
@@ -48,4 +49,9 @@ struct COMPANY::Fld {
     static const ::rt::Symbol& COSTREGNO() { return "COSTREGNO"_sym; }
     static const ::rt::Symbol& COFOODLIC() { return "COFOODLIC"_sym; }
     static const ::rt::Symbol& COCIN() { return "COCIN"_sym; }
+};
+
+struct COMPANY::Tag {
+    static ::rt::Value CO_NM() { return ::rt::Value("CO_NM"); }
+    static ::rt::Value CO_SR() { return ::rt::Value("CO_SR"); }
 };

@@ -6,8 +6,9 @@
 
 #include "admin/logtables.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// LOGDTL: its members, its fields.
+// LOGDTL: its members, its fields, its orders (Tag).
 struct LOGDTL::Msg {
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
 };
@@ -25,7 +26,12 @@ struct LOGDTL::Fld {
     static const ::rt::Symbol& LASTUPDTM() { return "LASTUPDTM"_sym; }
 };
 
-// LOGHIS: its members, its fields.
+struct LOGDTL::Tag {
+    static ::rt::Value LG_ID() { return ::rt::Value("LG_ID"); }
+    static ::rt::Value LG_UR() { return ::rt::Value("LG_UR"); }
+};
+
+// LOGHIS: its members, its fields, its orders (Tag).
 struct LOGHIS::Msg {
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
 };
@@ -40,7 +46,12 @@ struct LOGHIS::Fld {
     static const ::rt::Symbol& LOGMACHID() { return "LOGMACHID"_sym; }
 };
 
-// GLBMSG: its members, its fields.
+struct LOGHIS::Tag {
+    static ::rt::Value LH_ID() { return ::rt::Value("LH_ID"); }
+    static ::rt::Value LH_UR() { return ::rt::Value("LH_UR"); }
+};
+
+// GLBMSG: its members, its fields, its orders (Tag).
 struct GLBMSG::Msg {
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
 };
@@ -51,4 +62,8 @@ struct GLBMSG::Fld {
     static const ::rt::Symbol& RECDURID() { return "RECDURID"_sym; }
     static const ::rt::Symbol& RECDMACHID() { return "RECDMACHID"_sym; }
     static const ::rt::Symbol& MSGSTATUS() { return "MSGSTATUS"_sym; }
+};
+
+struct GLBMSG::Tag {
+    static ::rt::Value GL_URID() { return ::rt::Value("GL_URID"); }
 };

@@ -6,8 +6,9 @@
 
 #include "admin/pcompany.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// PCOMPANY: its fields.
+// PCOMPANY: its fields, its orders (Tag).
 struct PCOMPANY::Fld {
     static const ::rt::Symbol& PCNAME() { return "PCNAME"_sym; }
     static const ::rt::Symbol& PCCODE() { return "PCCODE"_sym; }
@@ -17,4 +18,9 @@ struct PCOMPANY::Fld {
     static const ::rt::Symbol& PCREMARKS() { return "PCREMARKS"_sym; }
     static const ::rt::Symbol& PCALIAS() { return "PCALIAS"_sym; }
     static const ::rt::Symbol& PCDCFLAG() { return "PCDCFLAG"_sym; }
+};
+
+struct PCOMPANY::Tag {
+    static ::rt::Value PC_NM() { return ::rt::Value("PC_NM"); }
+    static ::rt::Value PC_CD() { return ::rt::Value("PC_CD"); }
 };

@@ -6,8 +6,9 @@
 
 #include "admin/tickets.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// PROBMAS: its fields.
+// PROBMAS: its fields, its orders (Tag).
 struct PROBMAS::Fld {
     static const ::rt::Symbol& PKPROBID() { return "PKPROBID"_sym; }
     static const ::rt::Symbol& PROBLEM() { return "PROBLEM"_sym; }
@@ -19,7 +20,12 @@ struct PROBMAS::Fld {
     static const ::rt::Symbol& BRANCHNO() { return "BRANCHNO"_sym; }
 };
 
-// PROBACT: its fields.
+struct PROBMAS::Tag {
+    static ::rt::Value PBMS_ID() { return ::rt::Value("PBMS_ID"); }
+    static ::rt::Value PBMS_MR() { return ::rt::Value("PBMS_MR"); }
+};
+
+// PROBACT: its fields, its orders (Tag).
 struct PROBACT::Fld {
     static const ::rt::Symbol& PKID() { return "PKID"_sym; }
     static const ::rt::Symbol& FKPROBID() { return "FKPROBID"_sym; }
@@ -30,4 +36,10 @@ struct PROBACT::Fld {
     static const ::rt::Symbol& URCODE() { return "URCODE"_sym; }
     static const ::rt::Symbol& DATEMODIFY() { return "DATEMODIFY"_sym; }
     static const ::rt::Symbol& MRWLACTNO() { return "MRWLACTNO"_sym; }
+};
+
+struct PROBACT::Tag {
+    static ::rt::Value PBAT_PK() { return ::rt::Value("PBAT_PK"); }
+    static ::rt::Value PBAT_FK() { return ::rt::Value("PBAT_FK"); }
+    static ::rt::Value PBAT_MR() { return ::rt::Value("PBAT_MR"); }
 };

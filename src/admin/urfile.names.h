@@ -6,8 +6,9 @@
 
 #include "admin/urfile.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// URFILESERVER: its members, its fields.
+// URFILESERVER: its members, its fields, its orders (Tag).
 struct URFILESERVER::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
@@ -27,4 +28,8 @@ struct URFILESERVER::Fld {
     static const ::rt::Symbol& URFILENAME() { return "URFILENAME"_sym; }
     static const ::rt::Symbol& URDESCISNO() { return "URDESCISNO"_sym; }
     static const ::rt::Symbol& URDESC() { return "URDESC"_sym; }
+};
+
+struct URFILESERVER::Tag {
+    static ::rt::Value UR_CN() { return ::rt::Value("UR_CN"); }
 };

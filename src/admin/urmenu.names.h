@@ -6,8 +6,9 @@
 
 #include "admin/urmenu.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// URMENUSERVER: its members, its fields.
+// URMENUSERVER: its members, its fields, its orders (Tag).
 struct URMENUSERVER::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
@@ -19,4 +20,8 @@ struct URMENUSERVER::Msg {
 struct URMENUSERVER::Fld {
     static const ::rt::Symbol& UMURCODE() { return "UMURCODE"_sym; }
     static const ::rt::Symbol& UMMENUID() { return "UMMENUID"_sym; }
+};
+
+struct URMENUSERVER::Tag {
+    static ::rt::Value UM_CD() { return ::rt::Value("UM_CD"); }
 };

@@ -6,8 +6,9 @@
 
 #include "admin/users.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// USERSERVER: its members, its fields.
+// USERSERVER: its members, its fields, its orders (Tag).
 struct USERSERVER::Msg {
     static const ::rt::Symbol& USEURSSR() { return "USEURSSR"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -37,6 +38,11 @@ struct USERSERVER::Fld {
     static const ::rt::Symbol& URNETCHK() { return "URNETCHK"_sym; }
     static const ::rt::Symbol& URMAXLIMIT() { return "URMAXLIMIT"_sym; }
     static const ::rt::Symbol& URSOFTCODE() { return "URSOFTCODE"_sym; }
+};
+
+struct USERSERVER::Tag {
+    static ::rt::Value UR_CD() { return ::rt::Value("UR_CD"); }
+    static ::rt::Value UR_NM() { return ::rt::Value("UR_NM"); }
 };
 
 // USER: its members.

@@ -6,8 +6,13 @@
 
 #include "app/atest.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// ATEST: its fields.
+// ATEST: its fields, its orders (Tag).
 struct ATEST::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
+};
+
+struct ATEST::Tag {
+    static ::rt::Value E_No() { return ::rt::Value("E_No"); }
 };

@@ -6,8 +6,9 @@
 
 #include "app/verinfo.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// VERINFO: its members, its fields.
+// VERINFO: its members, its fields, its orders (Tag).
 struct VERINFO::Msg {
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -22,4 +23,9 @@ struct VERINFO::Fld {
     static const ::rt::Symbol& VERFLAG() { return "VERFLAG"_sym; }
     static const ::rt::Symbol& VERPKFLAG() { return "VERPKFLAG"_sym; }
     static const ::rt::Symbol& VERINSTDT() { return "VERINSTDT"_sym; }
+};
+
+struct VERINFO::Tag {
+    static ::rt::Value VER_ID() { return ::rt::Value("VER_ID"); }
+    static ::rt::Value VER_FLAG() { return ::rt::Value("VER_FLAG"); }
 };

@@ -6,8 +6,9 @@
 
 #include "core/globaltable.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// GLOBALTABLE: its members, its fields.
+// GLOBALTABLE: its members, its fields, its orders (Tag).
 struct GLOBALTABLE::Msg {
     static const ::rt::Symbol& REFRESHDATA() { return "REFRESHDATA"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -38,4 +39,8 @@ struct GLOBALTABLE::Fld {
     static const ::rt::Symbol& SR() { return "SR"_sym; }
     static const ::rt::Symbol& NO() { return "NO"_sym; }
     static const ::rt::Symbol& FLAG() { return "FLAG"_sym; }
+};
+
+struct GLOBALTABLE::Tag {
+    static ::rt::Value GLOBAL() { return ::rt::Value("GLOBAL"); }
 };

@@ -6,8 +6,9 @@
 
 #include "core/trnlog.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// TRNLOG: its members, its fields.
+// TRNLOG: its members, its fields, its orders (Tag).
 struct TRNLOG::Msg {
     static const ::rt::Symbol& LOGFIELDDESCSTRU() { return "LOGFIELDDESCSTRU"_sym; }
     static const ::rt::Symbol& UPDATELOG() { return "UPDATELOG"_sym; }
@@ -30,4 +31,8 @@ struct TRNLOG::Fld {
     static const ::rt::Symbol& TLCHKAMT() { return "TLCHKAMT"_sym; }
     static const ::rt::Symbol& TLVERIFIED() { return "TLVERIFIED"_sym; }
     static const ::rt::Symbol& TLFLAG() { return "TLFLAG"_sym; }
+};
+
+struct TRNLOG::Tag {
+    static ::rt::Value TL_SR() { return ::rt::Value("TL_SR"); }
 };

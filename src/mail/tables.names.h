@@ -6,8 +6,9 @@
 
 #include "mail/tables.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// MAILSCH: its members, its fields.
+// MAILSCH: its members, its fields, its orders (Tag).
 struct MAILSCH::Msg {
     static const ::rt::Symbol& TRANS() { return "TRANS"_sym; }
     static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
@@ -30,7 +31,13 @@ struct MAILSCH::Fld {
     static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
 };
 
-// MRWLMAIL: its fields.
+struct MAILSCH::Tag {
+    static ::rt::Value MSC_NO() { return ::rt::Value("MSC_NO"); }
+    static ::rt::Value MSC_TRID() { return ::rt::Value("MSC_TRID"); }
+    static ::rt::Value MSC_TFLG() { return ::rt::Value("MSC_TFLG"); }
+};
+
+// MRWLMAIL: its fields, its orders (Tag).
 struct MRWLMAIL::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
     static const ::rt::Symbol& SUBJECT() { return "SUBJECT"_sym; }
@@ -45,7 +52,12 @@ struct MRWLMAIL::Fld {
     static const ::rt::Symbol& CANCEL() { return "CANCEL"_sym; }
 };
 
-// MRWLSMS: its fields.
+struct MRWLMAIL::Tag {
+    static ::rt::Value SM_NO() { return ::rt::Value("SM_NO"); }
+    static ::rt::Value SM_DT() { return ::rt::Value("SM_DT"); }
+};
+
+// MRWLSMS: its fields, its orders (Tag).
 struct MRWLSMS::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
     static const ::rt::Symbol& MOBILE() { return "MOBILE"_sym; }
@@ -56,9 +68,17 @@ struct MRWLSMS::Fld {
     static const ::rt::Symbol& CANCEL() { return "CANCEL"_sym; }
 };
 
-// MAILLINK: its fields.
+struct MRWLSMS::Tag {
+    static ::rt::Value SS_NO() { return ::rt::Value("SS_NO"); }
+};
+
+// MAILLINK: its fields, its orders (Tag).
 struct MAILLINK::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
     static const ::rt::Symbol& SENDTO() { return "SENDTO"_sym; }
     static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+};
+
+struct MAILLINK::Tag {
+    static ::rt::Value ML_NO() { return ::rt::Value("ML_NO"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "settings/format.h"
 
-// FORMAT: its members, its fields.
+// FORMAT: its members, its fields, its orders (Tag).
 struct FORMAT::Msg {
     static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
     static const ::rt::Symbol& ISFORMATEXIST() { return "ISFORMATEXIST"_sym; }
@@ -24,4 +25,17 @@ struct FORMAT::Fld {
     static const ::rt::Symbol& FMTLINEINO() { return "FMTLINEINO"_sym; }
     static const ::rt::Symbol& FMTLINE() { return "FMTLINE"_sym; }
     static const ::rt::Symbol& FMTACTIVE() { return "FMTACTIVE"_sym; }
+};
+
+struct FORMAT::Tag {
+    static ::rt::Value FMT_ID() { return ::rt::Value("FMT_ID"); }
+    static ::rt::Value FMT_CD() { return ::rt::Value("FMT_CD"); }
+    static ::rt::Value FMT_MST() { return ::rt::Value("FMT_MST"); }
+    static ::rt::Value FMT_DTL() { return ::rt::Value("FMT_DTL"); }
+    static ::rt::Value FMT_NM() { return ::rt::Value("FMT_NM"); }
+};
+
+// EXFORMAT: its orders (Tag).
+struct EXFORMAT::Tag {
+    static ::rt::Value FMT_CD() { return ::rt::Value("FMT_CD"); }
 };

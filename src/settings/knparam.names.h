@@ -5,12 +5,18 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "settings/knparam.h"
 
-// KNPARAM: its fields.
+// KNPARAM: its fields, its orders (Tag).
 struct KNPARAM::Fld {
     static const ::rt::Symbol& FNAME() { return "FNAME"_sym; }
     static const ::rt::Symbol& PPCODE() { return "PPCODE"_sym; }
     static const ::rt::Symbol& PNAME() { return "PNAME"_sym; }
     static const ::rt::Symbol& PVALUE() { return "PVALUE"_sym; }
+};
+
+struct KNPARAM::Tag {
+    static ::rt::Value PP_FP() { return ::rt::Value("PP_FP"); }
+    static ::rt::Value PP_FF() { return ::rt::Value("PP_FF"); }
 };

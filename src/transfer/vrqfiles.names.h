@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "transfer/vrqfiles.h"
 
 // VRQSST: its fields.
@@ -24,7 +25,7 @@ struct VRQSST::Fld {
     static const ::rt::Symbol& TRAN_TYPE() { return "TRAN_TYPE"_sym; }
 };
 
-// VRQSPD: its fields.
+// VRQSPD: its fields, its orders (Tag).
 struct VRQSPD::Fld {
     static const ::rt::Symbol& STK_CODE() { return "STK_CODE"_sym; }
     static const ::rt::Symbol& COMP_CODE() { return "COMP_CODE"_sym; }
@@ -35,7 +36,11 @@ struct VRQSPD::Fld {
     static const ::rt::Symbol& PRICE() { return "PRICE"_sym; }
 };
 
-// VRQSCU: its fields.
+struct VRQSPD::Tag {
+    static ::rt::Value PROD_CD() { return ::rt::Value("PROD_CD"); }
+};
+
+// VRQSCU: its fields, its orders (Tag).
 struct VRQSCU::Fld {
     static const ::rt::Symbol& STK_CODE() { return "STK_CODE"_sym; }
     static const ::rt::Symbol& CUST_CODE() { return "CUST_CODE"_sym; }
@@ -47,6 +52,10 @@ struct VRQSCU::Fld {
     static const ::rt::Symbol& STATE() { return "STATE"_sym; }
     static const ::rt::Symbol& ZIP() { return "ZIP"_sym; }
     static const ::rt::Symbol& TEL() { return "TEL"_sym; }
+};
+
+struct VRQSCU::Tag {
+    static ::rt::Value CUST_CD() { return ::rt::Value("CUST_CD"); }
 };
 
 // VRQPST: its fields.
@@ -63,7 +72,7 @@ struct VRQPST::Fld {
     static const ::rt::Symbol& REMARKS() { return "REMARKS"_sym; }
 };
 
-// VRQPPD: its members, its fields.
+// VRQPPD: its members, its fields, its orders (Tag).
 struct VRQPPD::Msg {
     static const ::rt::Symbol& PRODDESC() { return "PRODDESC"_sym; }
 };
@@ -76,7 +85,11 @@ struct VRQPPD::Fld {
     static const ::rt::Symbol& REMARKS() { return "REMARKS"_sym; }
 };
 
-// VRQPRICE: its fields.
+struct VRQPPD::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+};
+
+// VRQPRICE: its fields, its orders (Tag).
 struct VRQPRICE::Fld {
     static const ::rt::Symbol& STK_CODE() { return "STK_CODE"_sym; }
     static const ::rt::Symbol& INV_NO() { return "INV_NO"_sym; }
@@ -96,7 +109,11 @@ struct VRQPRICE::Fld {
     static const ::rt::Symbol& VAT_VALUE() { return "VAT_VALUE"_sym; }
 };
 
-// VRQRMRP: its fields.
+struct VRQPRICE::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+};
+
+// VRQRMRP: its fields, its orders (Tag).
 struct VRQRMRP::Fld {
     static const ::rt::Symbol& RET_CODE() { return "RET_CODE"_sym; }
     static const ::rt::Symbol& PROD_CODE() { return "PROD_CODE"_sym; }
@@ -114,4 +131,8 @@ struct VRQRMRP::Fld {
     static const ::rt::Symbol& MRP() { return "MRP"_sym; }
     static const ::rt::Symbol& MRP_INCVAT() { return "MRP_INCVAT"_sym; }
     static const ::rt::Symbol& MRP_VALUE() { return "MRP_VALUE"_sym; }
+};
+
+struct VRQRMRP::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
 };

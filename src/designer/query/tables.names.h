@@ -6,14 +6,19 @@
 
 #include "designer/query/tables.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// QRYMAST: its fields.
+// QRYMAST: its fields, its orders (Tag).
 struct QRYMAST::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& QRYNAME() { return "QRYNAME"_sym; }
 };
 
-// QRYFILES: its fields.
+struct QRYMAST::Tag {
+    static ::rt::Value Qry_CD() { return ::rt::Value("Qry_CD"); }
+};
+
+// QRYFILES: its fields, its orders (Tag).
 struct QRYFILES::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& FILENAME() { return "FILENAME"_sym; }
@@ -23,7 +28,11 @@ struct QRYFILES::Fld {
     static const ::rt::Symbol& CBRELATION() { return "CBRELATION"_sym; }
 };
 
-// QRYDTL: its fields.
+struct QRYFILES::Tag {
+    static ::rt::Value Qry_CD() { return ::rt::Value("Qry_CD"); }
+};
+
+// QRYDTL: its fields, its orders (Tag).
 struct QRYDTL::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& COLUMNNO() { return "COLUMNNO"_sym; }
@@ -37,7 +46,11 @@ struct QRYDTL::Fld {
     static const ::rt::Symbol& PRNIT() { return "PRNIT"_sym; }
 };
 
-// QRYPARAM: its fields.
+struct QRYDTL::Tag {
+    static ::rt::Value Qry_CD() { return ::rt::Value("Qry_CD"); }
+};
+
+// QRYPARAM: its fields, its orders (Tag).
 struct QRYPARAM::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& ROW() { return "ROW"_sym; }
@@ -54,7 +67,11 @@ struct QRYPARAM::Fld {
     static const ::rt::Symbol& PARAMTYPE() { return "PARAMTYPE"_sym; }
 };
 
-// QRYNOTE: its members, its fields.
+struct QRYPARAM::Tag {
+    static ::rt::Value Qry_CD() { return ::rt::Value("Qry_CD"); }
+};
+
+// QRYNOTE: its members, its fields, its orders (Tag).
 struct QRYNOTE::Msg {
     static const ::rt::Symbol& GETNOTE() { return "GETNOTE"_sym; }
     static const ::rt::Symbol& UPDATENOTE() { return "UPDATENOTE"_sym; }
@@ -65,4 +82,8 @@ struct QRYNOTE::Fld {
     static const ::rt::Symbol& QRYBLOCK() { return "QRYBLOCK"_sym; }
     static const ::rt::Symbol& LEVEL() { return "LEVEL"_sym; }
     static const ::rt::Symbol& NOTE() { return "NOTE"_sym; }
+};
+
+struct QRYNOTE::Tag {
+    static ::rt::Value Qry_No() { return ::rt::Value("Qry_No"); }
 };

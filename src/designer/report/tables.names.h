@@ -6,8 +6,9 @@
 
 #include "designer/report/tables.h"
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 
-// REPMAST: its members, its fields.
+// REPMAST: its members, its fields, its orders (Tag).
 struct REPMAST::Msg {
     static const ::rt::Symbol& SYMFONTNAME() { return "SYMFONTNAME"_sym; }
 };
@@ -22,7 +23,11 @@ struct REPMAST::Fld {
     static const ::rt::Symbol& CREATEMENU() { return "CREATEMENU"_sym; }
 };
 
-// REPDTL: its members, its fields.
+struct REPMAST::Tag {
+    static ::rt::Value REP_CD() { return ::rt::Value("REP_CD"); }
+};
+
+// REPDTL: its members, its fields, its orders (Tag).
 struct REPDTL::Msg {
     static const ::rt::Symbol& NOTETBL() { return "NOTETBL"_sym; }
     static const ::rt::Symbol& COLUMN() { return "COLUMN"_sym; }
@@ -53,7 +58,11 @@ struct REPDTL::Fld {
     static const ::rt::Symbol& SHOWINGR() { return "SHOWINGR"_sym; }
 };
 
-// REPFILES: its members, its fields.
+struct REPDTL::Tag {
+    static ::rt::Value REP_CD() { return ::rt::Value("REP_CD"); }
+};
+
+// REPFILES: its members, its fields, its orders (Tag).
 struct REPFILES::Msg {
     static const ::rt::Symbol& NOTETBL() { return "NOTETBL"_sym; }
     static const ::rt::Symbol& PERRECCOND() { return "PERRECCOND"_sym; }
@@ -70,7 +79,11 @@ struct REPFILES::Fld {
     static const ::rt::Symbol& LOOPLEVEL() { return "LOOPLEVEL"_sym; }
 };
 
-// REPPARAM: its fields.
+struct REPFILES::Tag {
+    static ::rt::Value REP_CD() { return ::rt::Value("REP_CD"); }
+};
+
+// REPPARAM: its fields, its orders (Tag).
 struct REPPARAM::Fld {
     static const ::rt::Symbol& REPCODE() { return "REPCODE"_sym; }
     static const ::rt::Symbol& REPCLCODE() { return "REPCLCODE"_sym; }
@@ -87,7 +100,11 @@ struct REPPARAM::Fld {
     static const ::rt::Symbol& LRETVAL() { return "LRETVAL"_sym; }
 };
 
-// REPNOTE: its members, its fields.
+struct REPPARAM::Tag {
+    static ::rt::Value REP_CD() { return ::rt::Value("REP_CD"); }
+};
+
+// REPNOTE: its members, its fields, its orders (Tag).
 struct REPNOTE::Msg {
     static const ::rt::Symbol& GETNOTE() { return "GETNOTE"_sym; }
     static const ::rt::Symbol& UPDATENOTE() { return "UPDATENOTE"_sym; }
@@ -99,4 +116,8 @@ struct REPNOTE::Fld {
     static const ::rt::Symbol& REPBLOCK() { return "REPBLOCK"_sym; }
     static const ::rt::Symbol& LEVEL() { return "LEVEL"_sym; }
     static const ::rt::Symbol& NOTE() { return "NOTE"_sym; }
+};
+
+struct REPNOTE::Tag {
+    static ::rt::Value Rep_No() { return ::rt::Value("Rep_No"); }
 };

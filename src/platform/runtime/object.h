@@ -294,7 +294,9 @@ private:
 // foo.names.h, cmake/declared_classes.py): NAME::Msg::INIT() is "INIT"_sym
 // for each member, NAME::Fld::CODE() for each field of a table class,
 // NAME::Ctl::ODCNAME() for each control of a window class and
-// NAME::Ids::TBADD the number of a menu class's item. A scope the class has
+// NAME::Ids::TBADD the number of a menu class's item, NAME::Tag::CU_CODE()
+// each order a table class opens or sets (its index tags and the order names
+// it translates to them, as the order argument takes them). A scope the class has
 // no names in stays undefined, so a misspelt name does not compile. (They
 // are named as types are, so that no member, field or template parameter
 // of the house's takes their names.)
@@ -307,6 +309,7 @@ public:                                                                     \
     struct Fld;                                                             \
     struct Ctl;                                                             \
     struct Ids;                                                             \
+    struct Tag;                                                             \
                                                                             \
 private:
 

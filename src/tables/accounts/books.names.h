@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/books.h"
 
-// BKTYPE: its members, its fields.
+// BKTYPE: its members, its fields, its orders (Tag).
 struct BKTYPE::Msg {
     static const ::rt::Symbol& BKTYPEINFO() { return "BKTYPEINFO"_sym; }
     static const ::rt::Symbol& BKTYPECOLINFO() { return "BKTYPECOLINFO"_sym; }
@@ -57,7 +58,12 @@ struct BKTYPE::Fld {
     static const ::rt::Symbol& BKPRNCODE() { return "BKPRNCODE"_sym; }
 };
 
-// BKDETAIL: its members, its fields.
+struct BKTYPE::Tag {
+    static ::rt::Value BK_NM() { return ::rt::Value("BK_NM"); }
+    static ::rt::Value BK_SR() { return ::rt::Value("BK_SR"); }
+};
+
+// BKDETAIL: its members, its fields, its orders (Tag).
 struct BKDETAIL::Msg {
     static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
 };
@@ -76,7 +82,11 @@ struct BKDETAIL::Fld {
     static const ::rt::Symbol& BDWCOND() { return "BDWCOND"_sym; }
 };
 
-// BLEDGER: its members, its fields.
+struct BKDETAIL::Tag {
+    static ::rt::Value BD_SR() { return ::rt::Value("BD_SR"); }
+};
+
+// BLEDGER: its members, its fields, its orders (Tag).
 struct BLEDGER::Msg {
     static const ::rt::Symbol& GLNARRATION() { return "GLNARRATION"_sym; }
     static const ::rt::Symbol& VOUCHERNUMBER() { return "VOUCHERNUMBER"_sym; }
@@ -103,7 +113,15 @@ struct BLEDGER::Fld {
     static const ::rt::Symbol& GLBDATE() { return "GLBDATE"_sym; }
 };
 
-// CHQISSUE: its fields.
+struct BLEDGER::Tag {
+    static ::rt::Value BGL_SR() { return ::rt::Value("BGL_SR"); }
+    static ::rt::Value BGL_AC() { return ::rt::Value("BGL_AC"); }
+    static ::rt::Value BGL_DT() { return ::rt::Value("BGL_DT"); }
+    static ::rt::Value BGL_DV() { return ::rt::Value("BGL_DV"); }
+    static ::rt::Value BGL_ACB() { return ::rt::Value("BGL_ACB"); }
+};
+
+// CHQISSUE: its fields, its orders (Tag).
 struct CHQISSUE::Fld {
     static const ::rt::Symbol& CHQSEQNO() { return "CHQSEQNO"_sym; }
     static const ::rt::Symbol& CHQRECDDT() { return "CHQRECDDT"_sym; }
@@ -119,7 +137,12 @@ struct CHQISSUE::Fld {
     static const ::rt::Symbol& CHQPAYEE() { return "CHQPAYEE"_sym; }
 };
 
-// PDCHDR: its members, its fields.
+struct CHQISSUE::Tag {
+    static ::rt::Value CH_SQ() { return ::rt::Value("CH_SQ"); }
+    static ::rt::Value CH_NO() { return ::rt::Value("CH_NO"); }
+};
+
+// PDCHDR: its members, its fields, its orders (Tag).
 struct PDCHDR::Msg {
     static const ::rt::Symbol& AMTCREDIT() { return "AMTCREDIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -143,7 +166,15 @@ struct PDCHDR::Fld {
     static const ::rt::Symbol& PDCGLISNO() { return "PDCGLISNO"_sym; }
 };
 
-// PDCDTL: its members, its fields.
+struct PDCHDR::Tag {
+    static ::rt::Value PDC_NO() { return ::rt::Value("PDC_NO"); }
+    static ::rt::Value PDC_DT() { return ::rt::Value("PDC_DT"); }
+    static ::rt::Value PDC_CHDT() { return ::rt::Value("PDC_CHDT"); }
+    static ::rt::Value PDC_SR() { return ::rt::Value("PDC_SR"); }
+    static ::rt::Value PDC_AC() { return ::rt::Value("PDC_AC"); }
+};
+
+// PDCDTL: its members, its fields, its orders (Tag).
 struct PDCDTL::Msg {
     static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -165,6 +196,11 @@ struct PDCDTL::Fld {
     static const ::rt::Symbol& PD2SHSSR() { return "PD2SHSSR"_sym; }
     static const ::rt::Symbol& PD2BILLDT() { return "PD2BILLDT"_sym; }
     static const ::rt::Symbol& PD2ISNO() { return "PD2ISNO"_sym; }
+};
+
+struct PDCDTL::Tag {
+    static ::rt::Value PD2_NO() { return ::rt::Value("PD2_NO"); }
+    static ::rt::Value PD2_SR() { return ::rt::Value("PD2_SR"); }
 };
 
 // PDCHDRDETAIL: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/chart.h"
 
-// ACCOUNT: its members, its fields.
+// ACCOUNT: its members, its fields, its orders (Tag).
 struct ACCOUNT::Msg {
     static const ::rt::Symbol& LSENDACCOUNTHEADINGOTHER() { return "LSENDACCOUNTHEADINGOTHER"_sym; }
     static const ::rt::Symbol& ACADDRES() { return "ACADDRES"_sym; }
@@ -48,6 +49,12 @@ struct ACCOUNT::Fld {
     static const ::rt::Symbol& ACPNAME() { return "ACPNAME"_sym; }
 };
 
+struct ACCOUNT::Tag {
+    static ::rt::Value AC_NM() { return ::rt::Value("AC_NM"); }
+    static ::rt::Value AC_SR() { return ::rt::Value("AC_SR"); }
+    static ::rt::Value AC_SC() { return ::rt::Value("AC_SC"); }
+};
+
 // SCACCOUNT: its members.
 struct SCACCOUNT::Msg {
     static const ::rt::Symbol& SCHEDULE() { return "SCHEDULE"_sym; }
@@ -55,7 +62,7 @@ struct SCACCOUNT::Msg {
     static const ::rt::Symbol& ACSCNAME() { return "ACSCNAME"_sym; }
 };
 
-// CLDTL: its members, its fields.
+// CLDTL: its members, its fields, its orders (Tag).
 struct CLDTL::Msg {
     static const ::rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
 };
@@ -66,7 +73,12 @@ struct CLDTL::Fld {
     static const ::rt::Symbol& ACBAL() { return "ACBAL"_sym; }
 };
 
-// SCHEDULE: its members, its fields.
+struct CLDTL::Tag {
+    static ::rt::Value CL_DT() { return ::rt::Value("CL_DT"); }
+    static ::rt::Value CL_AC() { return ::rt::Value("CL_AC"); }
+};
+
+// SCHEDULE: its members, its fields, its orders (Tag).
 struct SCHEDULE::Msg {
     static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
     static const ::rt::Symbol& GETSCREPBALTOTAL() { return "GETSCREPBALTOTAL"_sym; }
@@ -86,4 +98,11 @@ struct SCHEDULE::Fld {
     static const ::rt::Symbol& SCBSFLAG() { return "SCBSFLAG"_sym; }
     static const ::rt::Symbol& SCBSISNO() { return "SCBSISNO"_sym; }
     static const ::rt::Symbol& SMBSFLAG() { return "SMBSFLAG"_sym; }
+};
+
+struct SCHEDULE::Tag {
+    static ::rt::Value SC_NM() { return ::rt::Value("SC_NM"); }
+    static ::rt::Value SC_SR() { return ::rt::Value("SC_SR"); }
+    static ::rt::Value SC_SC() { return ::rt::Value("SC_SC"); }
+    static ::rt::Value SC_BS() { return ::rt::Value("SC_BS"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/ledger.h"
 
-// GRLEDGER: its members, its fields.
+// GRLEDGER: its members, its fields, its orders (Tag).
 struct GRLEDGER::Msg {
     static const ::rt::Symbol& GLNARTBL() { return "GLNARTBL"_sym; }
     static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
@@ -61,6 +62,13 @@ struct GRLEDGER::Fld {
     static const ::rt::Symbol& GLPRTOLD() { return "GLPRTOLD"_sym; }
 };
 
+struct GRLEDGER::Tag {
+    static ::rt::Value GL_SR() { return ::rt::Value("GL_SR"); }
+    static ::rt::Value GL_AC() { return ::rt::Value("GL_AC"); }
+    static ::rt::Value GL_DT() { return ::rt::Value("GL_DT"); }
+    static ::rt::Value GL_DV() { return ::rt::Value("GL_DV"); }
+};
+
 // ACGRLEDGER: its members.
 struct ACGRLEDGER::Msg {
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
@@ -69,7 +77,7 @@ struct ACGRLEDGER::Msg {
     static const ::rt::Symbol& GLACCURBAL() { return "GLACCURBAL"_sym; }
 };
 
-// GLPART: its members, its fields.
+// GLPART: its members, its fields, its orders (Tag).
 struct GLPART::Msg {
     static const ::rt::Symbol& GETPART() { return "GETPART"_sym; }
     static const ::rt::Symbol& PUTPART() { return "PUTPART"_sym; }
@@ -84,4 +92,8 @@ struct GLPART::Fld {
     static const ::rt::Symbol& GPISNO() { return "GPISNO"_sym; }
     static const ::rt::Symbol& GPSEQNO() { return "GPSEQNO"_sym; }
     static const ::rt::Symbol& GPPART() { return "GPPART"_sym; }
+};
+
+struct GLPART::Tag {
+    static ::rt::Value GP_SR() { return ::rt::Value("GP_SR"); }
 };

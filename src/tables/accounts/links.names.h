@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/links.h"
 
-// LINK: its members, its fields.
+// LINK: its members, its fields, its orders (Tag).
 struct LINK::Msg {
     static const ::rt::Symbol& LINKCRAMOUNT() { return "LINKCRAMOUNT"_sym; }
     static const ::rt::Symbol& LINKDRAMOUNT() { return "LINKDRAMOUNT"_sym; }
@@ -31,7 +32,12 @@ struct LINK::Fld {
     static const ::rt::Symbol& LINKREMARK() { return "LINKREMARK"_sym; }
 };
 
-// GLLINK: its members, its fields.
+struct LINK::Tag {
+    static ::rt::Value LINK_SR() { return ::rt::Value("LINK_SR"); }
+    static ::rt::Value LINKD_SR() { return ::rt::Value("LINKD_SR"); }
+};
+
+// GLLINK: its members, its fields, its orders (Tag).
 struct GLLINK::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -41,4 +47,8 @@ struct GLLINK::Fld {
     static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
     static const ::rt::Symbol& GLISNO() { return "GLISNO"_sym; }
     static const ::rt::Symbol& GLLINKDATA() { return "GLLINKDATA"_sym; }
+};
+
+struct GLLINK::Tag {
+    static ::rt::Value GL_LKNO() { return ::rt::Value("GL_LKNO"); }
 };

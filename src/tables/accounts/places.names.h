@@ -5,19 +5,28 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/places.h"
 
-// AREA: its fields.
+// AREA: its fields, its orders (Tag).
 struct AREA::Fld {
     static const ::rt::Symbol& ARNAME() { return "ARNAME"_sym; }
 };
 
-// REGION: its fields.
+struct AREA::Tag {
+    static ::rt::Value AR_nm() { return ::rt::Value("AR_nm"); }
+};
+
+// REGION: its fields, its orders (Tag).
 struct REGION::Fld {
     static const ::rt::Symbol& RGNAME() { return "RGNAME"_sym; }
 };
 
-// STATION: its fields.
+struct REGION::Tag {
+    static ::rt::Value Rg_nm() { return ::rt::Value("Rg_nm"); }
+};
+
+// STATION: its fields, its orders (Tag).
 struct STATION::Fld {
     static const ::rt::Symbol& SNNAME() { return "SNNAME"_sym; }
     static const ::rt::Symbol& SNSTDCODE() { return "SNSTDCODE"_sym; }
@@ -28,13 +37,21 @@ struct STATION::Fld {
     static const ::rt::Symbol& SNSTATE() { return "SNSTATE"_sym; }
 };
 
-// LOCALITY: its fields.
+struct STATION::Tag {
+    static ::rt::Value Sn_nm() { return ::rt::Value("Sn_nm"); }
+};
+
+// LOCALITY: its fields, its orders (Tag).
 struct LOCALITY::Fld {
     static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
     static const ::rt::Symbol& LOCREMARK() { return "LOCREMARK"_sym; }
 };
 
-// ACADDRES: its members, its fields.
+struct LOCALITY::Tag {
+    static ::rt::Value LOC_NM() { return ::rt::Value("LOC_NM"); }
+};
+
+// ACADDRES: its members, its fields, its orders (Tag).
 struct ACADDRES::Msg {
     static const ::rt::Symbol& LSENDACCOUNTHEADINGOTHER() { return "LSENDACCOUNTHEADINGOTHER"_sym; }
     static const ::rt::Symbol& LOADEMAILBOOK() { return "LOADEMAILBOOK"_sym; }
@@ -63,4 +80,9 @@ struct ACADDRES::Fld {
     static const ::rt::Symbol& ACPAN() { return "ACPAN"_sym; }
     static const ::rt::Symbol& ACCRLIMIT() { return "ACCRLIMIT"_sym; }
     static const ::rt::Symbol& ACDESC() { return "ACDESC"_sym; }
+};
+
+struct ACADDRES::Tag {
+    static ::rt::Value ACADD_SR() { return ::rt::Value("ACADD_SR"); }
+    static ::rt::Value ACADD_NM() { return ::rt::Value("ACADD_NM"); }
 };

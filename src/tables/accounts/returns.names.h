@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/returns.h"
 
-// IHEADER: its fields.
+// IHEADER: its fields, its orders (Tag).
 struct IHEADER::Fld {
     static const ::rt::Symbol& IHNO() { return "IHNO"_sym; }
     static const ::rt::Symbol& IHDATE() { return "IHDATE"_sym; }
@@ -22,7 +23,11 @@ struct IHEADER::Fld {
     static const ::rt::Symbol& IHETYPE() { return "IHETYPE"_sym; }
 };
 
-// IDETAIL: its members, its fields.
+struct IHEADER::Tag {
+    static ::rt::Value IH_SR() { return ::rt::Value("IH_SR"); }
+};
+
+// IDETAIL: its members, its fields, its orders (Tag).
 struct IDETAIL::Msg {
     static const ::rt::Symbol& PRODUCT() { return "PRODUCT"_sym; }
     static const ::rt::Symbol& INTEREST() { return "INTEREST"_sym; }
@@ -47,7 +52,12 @@ struct IDETAIL::Fld {
     static const ::rt::Symbol& IDREFVNO() { return "IDREFVNO"_sym; }
 };
 
-// INTCRDR: its fields.
+struct IDETAIL::Tag {
+    static ::rt::Value ID_DT() { return ::rt::Value("ID_DT"); }
+    static ::rt::Value ID_SR() { return ::rt::Value("ID_SR"); }
+};
+
+// INTCRDR: its fields, its orders (Tag).
 struct INTCRDR::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
     static const ::rt::Symbol& RCPTNO() { return "RCPTNO"_sym; }
@@ -68,7 +78,14 @@ struct INTCRDR::Fld {
     static const ::rt::Symbol& DUEAMT() { return "DUEAMT"_sym; }
 };
 
-// TDSDTL: its fields.
+struct INTCRDR::Tag {
+    static ::rt::Value ENTRYNO() { return ::rt::Value("ENTRYNO"); }
+    static ::rt::Value RCPTNO() { return ::rt::Value("RCPTNO"); }
+    static ::rt::Value INVNO() { return ::rt::Value("INVNO"); }
+    static ::rt::Value INVRCPT() { return ::rt::Value("INVRCPT"); }
+};
+
+// TDSDTL: its fields, its orders (Tag).
 struct TDSDTL::Fld {
     static const ::rt::Symbol& TDSSEQNO() { return "TDSSEQNO"_sym; }
     static const ::rt::Symbol& TDSDATE() { return "TDSDATE"_sym; }
@@ -91,7 +108,14 @@ struct TDSDTL::Fld {
     static const ::rt::Symbol& TFRMSEQNO() { return "TFRMSEQNO"_sym; }
 };
 
-// TFRMHDR: its fields.
+struct TDSDTL::Tag {
+    static ::rt::Value TDS_NO() { return ::rt::Value("TDS_NO"); }
+    static ::rt::Value TDS_AC() { return ::rt::Value("TDS_AC"); }
+    static ::rt::Value TDS_FR() { return ::rt::Value("TDS_FR"); }
+    static ::rt::Value TDS_SR() { return ::rt::Value("TDS_SR"); }
+};
+
+// TFRMHDR: its fields, its orders (Tag).
 struct TFRMHDR::Fld {
     static const ::rt::Symbol& TFRMSEQNO() { return "TFRMSEQNO"_sym; }
     static const ::rt::Symbol& TFRMACISNO() { return "TFRMACISNO"_sym; }
@@ -106,14 +130,23 @@ struct TFRMHDR::Fld {
     static const ::rt::Symbol& TFRDESIG() { return "TFRDESIG"_sym; }
 };
 
-// FBTMAST: its fields.
+struct TFRMHDR::Tag {
+    static ::rt::Value TFR_NO() { return ::rt::Value("TFR_NO"); }
+    static ::rt::Value TFR_AC() { return ::rt::Value("TFR_AC"); }
+};
+
+// FBTMAST: its fields, its orders (Tag).
 struct FBTMAST::Fld {
     static const ::rt::Symbol& FBTCODE() { return "FBTCODE"_sym; }
     static const ::rt::Symbol& FBTDESC() { return "FBTDESC"_sym; }
     static const ::rt::Symbol& FBTRATE() { return "FBTRATE"_sym; }
 };
 
-// FBTAC: its members, its fields.
+struct FBTMAST::Tag {
+    static ::rt::Value FBT_CD() { return ::rt::Value("FBT_CD"); }
+};
+
+// FBTAC: its members, its fields, its orders (Tag).
 struct FBTAC::Msg {
     static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
     static const ::rt::Symbol& FBTACNAME() { return "FBTACNAME"_sym; }
@@ -125,7 +158,11 @@ struct FBTAC::Fld {
     static const ::rt::Symbol& FBTACISNO() { return "FBTACISNO"_sym; }
 };
 
-// VATPAY: its fields.
+struct FBTAC::Tag {
+    static ::rt::Value FBT_CD() { return ::rt::Value("FBT_CD"); }
+};
+
+// VATPAY: its fields, its orders (Tag).
 struct VATPAY::Fld {
     static const ::rt::Symbol& VPSEQNO() { return "VPSEQNO"_sym; }
     static const ::rt::Symbol& VPFRDATE() { return "VPFRDATE"_sym; }
@@ -147,7 +184,12 @@ struct VATPAY::Fld {
     static const ::rt::Symbol& VPVHNO() { return "VPVHNO"_sym; }
 };
 
-// VATSUM: its members, its fields.
+struct VATPAY::Tag {
+    static ::rt::Value VP_SR() { return ::rt::Value("VP_SR"); }
+    static ::rt::Value VP_DT() { return ::rt::Value("VP_DT"); }
+};
+
+// VATSUM: its members, its fields, its orders (Tag).
 struct VATSUM::Msg {
     static const ::rt::Symbol& VSDATERNG() { return "VSDATERNG"_sym; }
     static const ::rt::Symbol& TRANSFERDATATONEWTBL() { return "TRANSFERDATATONEWTBL"_sym; }
@@ -164,7 +206,12 @@ struct VATSUM::Fld {
     static const ::rt::Symbol& VSDATEUPTO() { return "VSDATEUPTO"_sym; }
 };
 
-// ITCDTL: its members, its fields.
+struct VATSUM::Tag {
+    static ::rt::Value VS_DT() { return ::rt::Value("VS_DT"); }
+    static ::rt::Value VS_FRDT() { return ::rt::Value("VS_FRDT"); }
+};
+
+// ITCDTL: its members, its fields, its orders (Tag).
 struct ITCDTL::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -182,7 +229,12 @@ struct ITCDTL::Fld {
     static const ::rt::Symbol& ITCFORMNO() { return "ITCFORMNO"_sym; }
 };
 
-// DEPHDR: its fields.
+struct ITCDTL::Tag {
+    static ::rt::Value ITC_SR() { return ::rt::Value("ITC_SR"); }
+    static ::rt::Value ITC_DT() { return ::rt::Value("ITC_DT"); }
+};
+
+// DEPHDR: its fields, its orders (Tag).
 struct DEPHDR::Fld {
     static const ::rt::Symbol& DPHSR() { return "DPHSR"_sym; }
     static const ::rt::Symbol& DPHNO() { return "DPHNO"_sym; }
@@ -191,7 +243,12 @@ struct DEPHDR::Fld {
     static const ::rt::Symbol& DPHTODATE() { return "DPHTODATE"_sym; }
 };
 
-// DEPDTL: its fields.
+struct DEPHDR::Tag {
+    static ::rt::Value DPH_NO() { return ::rt::Value("DPH_NO"); }
+    static ::rt::Value DPH_DT() { return ::rt::Value("DPH_DT"); }
+};
+
+// DEPDTL: its fields, its orders (Tag).
 struct DEPDTL::Fld {
     static const ::rt::Symbol& DPDSR() { return "DPDSR"_sym; }
     static const ::rt::Symbol& DPDNO() { return "DPDNO"_sym; }
@@ -212,6 +269,10 @@ struct DEPDTL::Fld {
     static const ::rt::Symbol& DPDVHNO() { return "DPDVHNO"_sym; }
 };
 
+struct DEPDTL::Tag {
+    static ::rt::Value DPD_NO() { return ::rt::Value("DPD_NO"); }
+};
+
 // DEPDTLSERVER: its members.
 struct DEPDTLSERVER::Msg {
     static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
@@ -220,7 +281,7 @@ struct DEPDTLSERVER::Msg {
     static const ::rt::Symbol& DEPACNAME() { return "DEPACNAME"_sym; }
 };
 
-// DLYEXHDR: its fields.
+// DLYEXHDR: its fields, its orders (Tag).
 struct DLYEXHDR::Fld {
     static const ::rt::Symbol& DLYENTRYNO() { return "DLYENTRYNO"_sym; }
     static const ::rt::Symbol& DLYENTRYDT() { return "DLYENTRYDT"_sym; }
@@ -230,7 +291,12 @@ struct DLYEXHDR::Fld {
     static const ::rt::Symbol& DLYCRDR() { return "DLYCRDR"_sym; }
 };
 
-// DLYEXDTL: its members, its fields.
+struct DLYEXHDR::Tag {
+    static ::rt::Value DLY_NO() { return ::rt::Value("DLY_NO"); }
+    static ::rt::Value DLY_DT() { return ::rt::Value("DLY_DT"); }
+};
+
+// DLYEXDTL: its members, its fields, its orders (Tag).
 struct DLYEXDTL::Msg {
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
     static const ::rt::Symbol& EXACNAME() { return "EXACNAME"_sym; }
@@ -241,6 +307,10 @@ struct DLYEXDTL::Fld {
     static const ::rt::Symbol& EXACISNO() { return "EXACISNO"_sym; }
     static const ::rt::Symbol& EXAMOUNT() { return "EXAMOUNT"_sym; }
     static const ::rt::Symbol& EXREMARK() { return "EXREMARK"_sym; }
+};
+
+struct DLYEXDTL::Tag {
+    static ::rt::Value DEX_NO() { return ::rt::Value("DEX_NO"); }
 };
 
 // DLYHDRDETAIL: its members.

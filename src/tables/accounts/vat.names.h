@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/vat.h"
 
-// VATHDR: its members, its fields.
+// VATHDR: its members, its fields, its orders (Tag).
 struct VATHDR::Msg {
     static const ::rt::Symbol& VATDTL() { return "VATDTL"_sym; }
     static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
@@ -40,7 +41,15 @@ struct VATHDR::Fld {
     static const ::rt::Symbol& GLPART() { return "GLPART"_sym; }
 };
 
-// VATDTL: its members, its fields.
+struct VATHDR::Tag {
+    static ::rt::Value VATHVD() { return ::rt::Value("VATHVD"); }
+    static ::rt::Value VATHDV() { return ::rt::Value("VATHDV"); }
+    static ::rt::Value VATHAD() { return ::rt::Value("VATHAD"); }
+    static ::rt::Value VATHNO() { return ::rt::Value("VATHNO"); }
+    static ::rt::Value VATHTD() { return ::rt::Value("VATHTD"); }
+};
+
+// VATDTL: its members, its fields, its orders (Tag).
 struct VATDTL::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -55,7 +64,12 @@ struct VATDTL::Fld {
     static const ::rt::Symbol& GLTAXRATE() { return "GLTAXRATE"_sym; }
 };
 
-// GLHDR: its members, its fields.
+struct VATDTL::Tag {
+    static ::rt::Value VATDNO() { return ::rt::Value("VATDNO"); }
+    static ::rt::Value VATDTX() { return ::rt::Value("VATDTX"); }
+};
+
+// GLHDR: its members, its fields, its orders (Tag).
 struct GLHDR::Msg {
     static const ::rt::Symbol& GLDTL() { return "GLDTL"_sym; }
     static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
@@ -76,10 +90,22 @@ struct GLHDR::Fld {
     static const ::rt::Symbol& GLPART() { return "GLPART"_sym; }
 };
 
-// GLDTL: its fields.
+struct GLHDR::Tag {
+    static ::rt::Value GLHDV() { return ::rt::Value("GLHDV"); }
+    static ::rt::Value GLHAD() { return ::rt::Value("GLHAD"); }
+    static ::rt::Value GLHVD() { return ::rt::Value("GLHVD"); }
+    static ::rt::Value GLHNO() { return ::rt::Value("GLHNO"); }
+};
+
+// GLDTL: its fields, its orders (Tag).
 struct GLDTL::Fld {
     static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
     static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
     static const ::rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
     static const ::rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+};
+
+struct GLDTL::Tag {
+    static ::rt::Value GLDNO() { return ::rt::Value("GLDNO"); }
+    static ::rt::Value GLDAC() { return ::rt::Value("GLDAC"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/accounts/vouchers.h"
 
-// VHEADER: its members, its fields.
+// VHEADER: its members, its fields, its orders (Tag).
 struct VHEADER::Msg {
     static const ::rt::Symbol& VHNARTBL() { return "VHNARTBL"_sym; }
     static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
@@ -31,7 +32,12 @@ struct VHEADER::Fld {
     static const ::rt::Symbol& VHPRTOLD() { return "VHPRTOLD"_sym; }
 };
 
-// VNTYPE: its members, its fields.
+struct VHEADER::Tag {
+    static ::rt::Value VH_SR() { return ::rt::Value("VH_SR"); }
+    static ::rt::Value VH_DT() { return ::rt::Value("VH_DT"); }
+};
+
+// VNTYPE: its members, its fields, its orders (Tag).
 struct VNTYPE::Msg {
     static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -60,9 +66,19 @@ struct VNTYPE::Fld {
     static const ::rt::Symbol& VTWPRNBLOC() { return "VTWPRNBLOC"_sym; }
 };
 
-// STDPART: its fields.
+struct VNTYPE::Tag {
+    static ::rt::Value VT_NM() { return ::rt::Value("VT_NM"); }
+    static ::rt::Value VT_SR() { return ::rt::Value("VT_SR"); }
+};
+
+// STDPART: its fields, its orders (Tag).
 struct STDPART::Fld {
     static const ::rt::Symbol& SPVTSERIES() { return "SPVTSERIES"_sym; }
     static const ::rt::Symbol& SPACISNO() { return "SPACISNO"_sym; }
     static const ::rt::Symbol& SPPART() { return "SPPART"_sym; }
+};
+
+struct STDPART::Tag {
+    static ::rt::Value SP_VAP() { return ::rt::Value("SP_VAP"); }
+    static ::rt::Value SP_SR() { return ::rt::Value("SP_SR"); }
 };

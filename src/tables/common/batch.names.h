@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/batch.h"
 
-// BATCH: its members, its fields.
+// BATCH: its members, its fields, its orders (Tag).
 struct BATCH::Msg {
     static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
     static const ::rt::Symbol& OPQTY() { return "OPQTY"_sym; }
@@ -80,8 +81,24 @@ struct BATCH::Fld {
     static const ::rt::Symbol& BHMFGCD() { return "BHMFGCD"_sym; }
 };
 
-// EXBATCH: its members.
+struct BATCH::Tag {
+    static ::rt::Value BH_PX() { return ::rt::Value("BH_PX"); }
+    static ::rt::Value BH_PB() { return ::rt::Value("BH_PB"); }
+    static ::rt::Value BH_NO() { return ::rt::Value("BH_NO"); }
+    static ::rt::Value BH_BP() { return ::rt::Value("BH_BP"); }
+    static ::rt::Value BH_LN() { return ::rt::Value("BH_LN"); }
+};
+
+// EXBATCH: its members, its orders (Tag).
 struct EXBATCH::Msg {
     static const ::rt::Symbol& GETEXBATCHEXPBRKARRAY() { return "GETEXBATCHEXPBRKARRAY"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct EXBATCH::Tag {
+    static ::rt::Value BH_PX() { return ::rt::Value("BH_PX"); }
+    static ::rt::Value BH_PB() { return ::rt::Value("BH_PB"); }
+    static ::rt::Value BH_NO() { return ::rt::Value("BH_NO"); }
+    static ::rt::Value EXBH_BP() { return ::rt::Value("EXBH_BP"); }
+    static ::rt::Value BH_LN() { return ::rt::Value("BH_LN"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/cashreg.h"
 
-// CASHREG: its fields.
+// CASHREG: its fields, its orders (Tag).
 struct CASHREG::Fld {
     static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
     static const ::rt::Symbol& USERCD() { return "USERCD"_sym; }
@@ -22,7 +23,12 @@ struct CASHREG::Fld {
     static const ::rt::Symbol& SESSION() { return "SESSION"_sym; }
 };
 
-// DOCEXPO: its fields.
+struct CASHREG::Tag {
+    static ::rt::Value CA_CD() { return ::rt::Value("CA_CD"); }
+    static ::rt::Value CA_SE() { return ::rt::Value("CA_SE"); }
+};
+
+// DOCEXPO: its fields, its orders (Tag).
 struct DOCEXPO::Fld {
     static const ::rt::Symbol& DOCSR() { return "DOCSR"_sym; }
     static const ::rt::Symbol& DOCSEQNO() { return "DOCSEQNO"_sym; }
@@ -34,7 +40,12 @@ struct DOCEXPO::Fld {
     static const ::rt::Symbol& DOCSERIES() { return "DOCSERIES"_sym; }
 };
 
-// EXPMSG: its fields.
+struct DOCEXPO::Tag {
+    static ::rt::Value DOC_NO() { return ::rt::Value("DOC_NO"); }
+    static ::rt::Value DOC_FIELD() { return ::rt::Value("DOC_FIELD"); }
+};
+
+// EXPMSG: its fields, its orders (Tag).
 struct EXPMSG::Fld {
     static const ::rt::Symbol& EPDCODE() { return "EPDCODE"_sym; }
     static const ::rt::Symbol& EPDNAME() { return "EPDNAME"_sym; }
@@ -44,4 +55,8 @@ struct EXPMSG::Fld {
     static const ::rt::Symbol& EBHCURQTY() { return "EBHCURQTY"_sym; }
     static const ::rt::Symbol& EBHMRP() { return "EBHMRP"_sym; }
     static const ::rt::Symbol& EBHEXPIRY() { return "EBHEXPIRY"_sym; }
+};
+
+struct EXPMSG::Tag {
+    static ::rt::Value EX_PD() { return ::rt::Value("EX_PD"); }
 };

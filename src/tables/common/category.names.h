@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/category.h"
 
-// CATMST: its members, its fields.
+// CATMST: its members, its fields, its orders (Tag).
 struct CATMST::Msg {
     static const ::rt::Symbol& PDCATCOLORBACKGROUND() { return "PDCATCOLORBACKGROUND"_sym; }
     static const ::rt::Symbol& PDCATCOLORCONDITION() { return "PDCATCOLORCONDITION"_sym; }
@@ -29,7 +30,12 @@ struct CATMST::Fld {
     static const ::rt::Symbol& MINSM_PUR() { return "MINSM_PUR"_sym; }
 };
 
-// C_UNIT: its members, its fields.
+struct CATMST::Tag {
+    static ::rt::Value CT_CD() { return ::rt::Value("CT_CD"); }
+    static ::rt::Value CT_NM() { return ::rt::Value("CT_NM"); }
+};
+
+// C_UNIT: its members, its fields, its orders (Tag).
 struct C_UNIT::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
@@ -47,7 +53,12 @@ struct C_UNIT::Fld {
     static const ::rt::Symbol& OLDCD() { return "OLDCD"_sym; }
 };
 
-// PDLINK: its members, its fields.
+struct C_UNIT::Tag {
+    static ::rt::Value UN_CD() { return ::rt::Value("UN_CD"); }
+    static ::rt::Value UN_NM() { return ::rt::Value("UN_NM"); }
+};
+
+// PDLINK: its members, its fields, its orders (Tag).
 struct PDLINK::Msg {
     static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
     static const ::rt::Symbol& MSTPDNAME() { return "MSTPDNAME"_sym; }
@@ -63,4 +74,8 @@ struct PDLINK::Fld {
     static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
     static const ::rt::Symbol& SUPPDCD() { return "SUPPDCD"_sym; }
     static const ::rt::Symbol& MSTPDCD() { return "MSTPDCD"_sym; }
+};
+
+struct PDLINK::Tag {
+    static ::rt::Value PDL_SP() { return ::rt::Value("PDL_SP"); }
 };

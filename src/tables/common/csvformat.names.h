@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/csvformat.h"
 
-// IMCSVHDR: its fields.
+// IMCSVHDR: its fields, its orders (Tag).
 struct IMCSVHDR::Fld {
     static const ::rt::Symbol& FNAME() { return "FNAME"_sym; }
     static const ::rt::Symbol& SEPARATOR() { return "SEPARATOR"_sym; }
@@ -17,7 +18,11 @@ struct IMCSVHDR::Fld {
     static const ::rt::Symbol& FOOTDATA() { return "FOOTDATA"_sym; }
 };
 
-// IMCSVDTL: its fields.
+struct IMCSVHDR::Tag {
+    static ::rt::Value ICH_FS() { return ::rt::Value("ICH_FS"); }
+};
+
+// IMCSVDTL: its fields, its orders (Tag).
 struct IMCSVDTL::Fld {
     static const ::rt::Symbol& FNAME() { return "FNAME"_sym; }
     static const ::rt::Symbol& SEPARATOR() { return "SEPARATOR"_sym; }
@@ -27,4 +32,9 @@ struct IMCSVDTL::Fld {
     static const ::rt::Symbol& MAPVAL() { return "MAPVAL"_sym; }
     static const ::rt::Symbol& FORMATID() { return "FORMATID"_sym; }
     static const ::rt::Symbol& COLWIDTH() { return "COLWIDTH"_sym; }
+};
+
+struct IMCSVDTL::Tag {
+    static ::rt::Value ICD_FS() { return ::rt::Value("ICD_FS"); }
+    static ::rt::Value ICD_FL() { return ::rt::Value("ICD_FL"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/group.h"
 
-// GROUP: its members, its fields.
+// GROUP: its members, its fields, its orders (Tag).
 struct GROUP::Msg {
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
 };
@@ -37,4 +38,10 @@ struct GROUP::Fld {
     static const ::rt::Symbol& LTELESSBY() { return "LTELESSBY"_sym; }
     static const ::rt::Symbol& MARGIN() { return "MARGIN"_sym; }
     static const ::rt::Symbol& STMTSTDT() { return "STMTSTDT"_sym; }
+};
+
+struct GROUP::Tag {
+    static ::rt::Value GP_CD() { return ::rt::Value("GP_CD"); }
+    static ::rt::Value GP_GP() { return ::rt::Value("GP_GP"); }
+    static ::rt::Value GP_NM() { return ::rt::Value("GP_NM"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/medicine.h"
 
-// GENMAST: its members, its fields.
+// GENMAST: its members, its fields, its orders (Tag).
 struct GENMAST::Msg {
     static const ::rt::Symbol& SHDTBL() { return "SHDTBL"_sym; }
     static const ::rt::Symbol& CATTBL() { return "CATTBL"_sym; }
@@ -23,7 +24,13 @@ struct GENMAST::Fld {
     static const ::rt::Symbol& UNITCODE() { return "UNITCODE"_sym; }
 };
 
-// SHDMAS: its members, its fields.
+struct GENMAST::Tag {
+    static ::rt::Value GEN_CD() { return ::rt::Value("GEN_CD"); }
+    static ::rt::Value GEN_NM() { return ::rt::Value("GEN_NM"); }
+    static ::rt::Value GEN_SHD() { return ::rt::Value("GEN_SHD"); }
+};
+
+// SHDMAS: its members, its fields, its orders (Tag).
 struct SHDMAS::Msg {
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 };
@@ -33,7 +40,11 @@ struct SHDMAS::Fld {
     static const ::rt::Symbol& SHDDESC() { return "SHDDESC"_sym; }
 };
 
-// BRAND: its members, its fields.
+struct SHDMAS::Tag {
+    static ::rt::Value SHD_CD() { return ::rt::Value("SHD_CD"); }
+};
+
+// BRAND: its members, its fields, its orders (Tag).
 struct BRAND::Msg {
     static const ::rt::Symbol& APPENDINBRAND() { return "APPENDINBRAND"_sym; }
 };
@@ -45,7 +56,11 @@ struct BRAND::Fld {
     static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
 };
 
-// UPC: its fields.
+struct BRAND::Tag {
+    static ::rt::Value BD_CD() { return ::rt::Value("BD_CD"); }
+};
+
+// UPC: its fields, its orders (Tag).
 struct UPC::Fld {
     static const ::rt::Symbol& SKU() { return "SKU"_sym; }
     static const ::rt::Symbol& MFGNAME() { return "MFGNAME"_sym; }
@@ -54,4 +69,9 @@ struct UPC::Fld {
     static const ::rt::Symbol& CPB() { return "CPB"_sym; }
     static const ::rt::Symbol& DPCO() { return "DPCO"_sym; }
     static const ::rt::Symbol& GENCODE() { return "GENCODE"_sym; }
+};
+
+struct UPC::Tag {
+    static ::rt::Value UPC_CD() { return ::rt::Value("UPC_CD"); }
+    static ::rt::Value UPC_SKU() { return ::rt::Value("UPC_SKU"); }
 };

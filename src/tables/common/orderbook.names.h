@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/orderbook.h"
 
-// C_FDDTL: its members, its fields.
+// C_FDDTL: its members, its fields, its orders (Tag).
 struct C_FDDTL::Msg {
     static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
     static const ::rt::Symbol& FDAMOUNT() { return "FDAMOUNT"_sym; }
@@ -51,6 +52,19 @@ struct C_FDDTL::Fld {
     static const ::rt::Symbol& FDREMARK() { return "FDREMARK"_sym; }
     static const ::rt::Symbol& FDPCCODE() { return "FDPCCODE"_sym; }
     static const ::rt::Symbol& FDSPCODE() { return "FDSPCODE"_sym; }
+};
+
+struct C_FDDTL::Tag {
+    static ::rt::Value FD_NO() { return ::rt::Value("FD_NO"); }
+    static ::rt::Value FD_SUP() { return ::rt::Value("FD_SUP"); }
+    static ::rt::Value FD_PD() { return ::rt::Value("FD_PD"); }
+    static ::rt::Value FD_IN() { return ::rt::Value("FD_IN"); }
+    static ::rt::Value FD_SU() { return ::rt::Value("FD_SU"); }
+    static ::rt::Value FD_WB() { return ::rt::Value("FD_WB"); }
+    static ::rt::Value FD_INV() { return ::rt::Value("FD_INV"); }
+    static ::rt::Value FD_BY() { return ::rt::Value("FD_BY"); }
+    static ::rt::Value FD_WI() { return ::rt::Value("FD_WI"); }
+    static ::rt::Value FD_IW() { return ::rt::Value("FD_IW"); }
 };
 
 // ORDERBOOKDETAILBROWSER_FDDTL: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/party.h"
 
-// CUSTOMER: its members, its fields.
+// CUSTOMER: its members, its fields, its orders (Tag).
 struct CUSTOMER::Msg {
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
     static const ::rt::Symbol& OSTATION() { return "OSTATION"_sym; }
@@ -65,7 +66,15 @@ struct CUSTOMER::Fld {
     static const ::rt::Symbol& CUPANNO() { return "CUPANNO"_sym; }
 };
 
-// CUDLTBL: its fields.
+struct CUSTOMER::Tag {
+    static ::rt::Value CU_CD() { return ::rt::Value("CU_CD"); }
+    static ::rt::Value CU_NM() { return ::rt::Value("CU_NM"); }
+    static ::rt::Value CU_DL() { return ::rt::Value("CU_DL"); }
+    static ::rt::Value CU_AC() { return ::rt::Value("CU_AC"); }
+    static ::rt::Value CU_OM() { return ::rt::Value("CU_OM"); }
+};
+
+// CUDLTBL: its fields, its orders (Tag).
 struct CUDLTBL::Fld {
     static const ::rt::Symbol& CUCODE() { return "CUCODE"_sym; }
     static const ::rt::Symbol& CUDLNO() { return "CUDLNO"_sym; }
@@ -74,7 +83,11 @@ struct CUDLTBL::Fld {
     static const ::rt::Symbol& CULOCKTODT() { return "CULOCKTODT"_sym; }
 };
 
-// SUPPLIER: its members, its fields.
+struct CUDLTBL::Tag {
+    static ::rt::Value CUDL_DT() { return ::rt::Value("CUDL_DT"); }
+};
+
+// SUPPLIER: its members, its fields, its orders (Tag).
 struct SUPPLIER::Msg {
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
@@ -128,6 +141,14 @@ struct SUPPLIER::Fld {
     static const ::rt::Symbol& SUFOODLIC() { return "SUFOODLIC"_sym; }
     static const ::rt::Symbol& SUCCMAIL() { return "SUCCMAIL"_sym; }
     static const ::rt::Symbol& SUPANNO() { return "SUPANNO"_sym; }
+};
+
+struct SUPPLIER::Tag {
+    static ::rt::Value SU_CD() { return ::rt::Value("SU_CD"); }
+    static ::rt::Value SU_NM() { return ::rt::Value("SU_NM"); }
+    static ::rt::Value SU_DL() { return ::rt::Value("SU_DL"); }
+    static ::rt::Value SU_AC() { return ::rt::Value("SU_AC"); }
+    static ::rt::Value SU_EM() { return ::rt::Value("SU_EM"); }
 };
 
 // PAIMPORT: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/postdue.h"
 
-// POSTDUE: its members, its fields.
+// POSTDUE: its members, its fields, its orders (Tag).
 struct POSTDUE::Msg {
     static const ::rt::Symbol& UPDATESTATUS() { return "UPDATESTATUS"_sym; }
 };
@@ -15,4 +16,8 @@ struct POSTDUE::Msg {
 struct POSTDUE::Fld {
     static const ::rt::Symbol& PPSR() { return "PPSR"_sym; }
     static const ::rt::Symbol& PPDATE() { return "PPDATE"_sym; }
+};
+
+struct POSTDUE::Tag {
+    static ::rt::Value Pp_sr() { return ::rt::Value("Pp_sr"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/product.h"
 
-// PRODUCT: its members, its fields.
+// PRODUCT: its members, its fields, its orders (Tag).
 struct PRODUCT::Msg {
     static const ::rt::Symbol& GRPTBL() { return "GRPTBL"_sym; }
     static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
@@ -76,12 +77,31 @@ struct PRODUCT::Fld {
     static const ::rt::Symbol& PDMODIFYTM() { return "PDMODIFYTM"_sym; }
 };
 
-// C_PDMST: its fields.
+struct PRODUCT::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+    static ::rt::Value PD_NM() { return ::rt::Value("PD_NM"); }
+    static ::rt::Value PD_GP() { return ::rt::Value("PD_GP"); }
+    static ::rt::Value PD_SH() { return ::rt::Value("PD_SH"); }
+    static ::rt::Value PD_GN() { return ::rt::Value("PD_GN"); }
+    static ::rt::Value PD1_LN() { return ::rt::Value("PD1_LN"); }
+    static ::rt::Value PD1_CT() { return ::rt::Value("PD1_CT"); }
+    static ::rt::Value PD1_NM1() { return ::rt::Value("PD1_NM1"); }
+    static ::rt::Value PD_UPC() { return ::rt::Value("PD_UPC"); }
+    static ::rt::Value PD1_PK() { return ::rt::Value("PD1_PK"); }
+};
+
+// C_PDMST: its fields, its orders (Tag).
 struct C_PDMST::Fld {
     static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
     static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
     static const ::rt::Symbol& PACKING() { return "PACKING"_sym; }
     static const ::rt::Symbol& PDCATCD() { return "PDCATCD"_sym; }
+};
+
+struct C_PDMST::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+    static ::rt::Value PD_NM() { return ::rt::Value("PD_NM"); }
+    static ::rt::Value PD_CT() { return ::rt::Value("PD_CT"); }
 };
 
 // PD1_GPGEN: its members.

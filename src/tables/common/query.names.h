@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/query.h"
 
-// QUERYHDR: its fields.
+// QUERYHDR: its fields, its orders (Tag).
 struct QUERYHDR::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& QRYTYPE() { return "QRYTYPE"_sym; }
@@ -16,9 +17,19 @@ struct QUERYHDR::Fld {
     static const ::rt::Symbol& QRYMENUID() { return "QRYMENUID"_sym; }
 };
 
-// QUERYDTL: its fields.
+struct QUERYHDR::Tag {
+    static ::rt::Value QH_SR() { return ::rt::Value("QH_SR"); }
+    static ::rt::Value QH_FM() { return ::rt::Value("QH_FM"); }
+    static ::rt::Value QH_TN() { return ::rt::Value("QH_TN"); }
+};
+
+// QUERYDTL: its fields, its orders (Tag).
 struct QUERYDTL::Fld {
     static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
     static const ::rt::Symbol& QRYSUB() { return "QRYSUB"_sym; }
     static const ::rt::Symbol& QRY() { return "QRY"_sym; }
+};
+
+struct QUERYDTL::Tag {
+    static ::rt::Value QD_SR() { return ::rt::Value("QD_SR"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/taxtype.h"
 
-// TAXTYPE: its members, its fields.
+// TAXTYPE: its members, its fields, its orders (Tag).
 struct TAXTYPE::Msg {
     static const ::rt::Symbol& CSTRATE() { return "CSTRATE"_sym; }
     static const ::rt::Symbol& RSTRATE() { return "RSTRATE"_sym; }
@@ -74,4 +75,8 @@ struct TAXTYPE::Fld {
     static const ::rt::Symbol& TXINCLLTE() { return "TXINCLLTE"_sym; }
     static const ::rt::Symbol& ABATERT() { return "ABATERT"_sym; }
     static const ::rt::Symbol& TXVATINCL() { return "TXVATINCL"_sym; }
+};
+
+struct TAXTYPE::Tag {
+    static ::rt::Value TX_NO() { return ::rt::Value("TX_NO"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/common/vatform.h"
 
-// DXIHDR: its members, its fields.
+// DXIHDR: its members, its fields, its orders (Tag).
 struct DXIHDR::Msg {
     static const ::rt::Symbol& ACCOUNTTBL() { return "ACCOUNTTBL"_sym; }
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
@@ -30,7 +31,12 @@ struct DXIHDR::Fld {
     static const ::rt::Symbol& TXCDSTR() { return "TXCDSTR"_sym; }
 };
 
-// DXIDTL: its members, its fields.
+struct DXIHDR::Tag {
+    static ::rt::Value DXH_SR() { return ::rt::Value("DXH_SR"); }
+    static ::rt::Value DXH_FR() { return ::rt::Value("DXH_FR"); }
+};
+
+// DXIDTL: its members, its fields, its orders (Tag).
 struct DXIDTL::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -46,4 +52,8 @@ struct DXIDTL::Fld {
     static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
     static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
     static const ::rt::Symbol& TRNTYPE() { return "TRNTYPE"_sym; }
+};
+
+struct DXIDTL::Tag {
+    static ::rt::Value DXD_NO() { return ::rt::Value("DXD_NO"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/exchange/consolidation.h"
 
-// LOCDIR: its fields.
+// LOCDIR: its fields, its orders (Tag).
 struct LOCDIR::Fld {
     static const ::rt::Symbol& PREFIX() { return "PREFIX"_sym; }
     static const ::rt::Symbol& LOCATION() { return "LOCATION"_sym; }
@@ -16,7 +17,12 @@ struct LOCDIR::Fld {
     static const ::rt::Symbol& BRANCH() { return "BRANCH"_sym; }
 };
 
-// ACSUM: its fields.
+struct LOCDIR::Tag {
+    static ::rt::Value LC_PF() { return ::rt::Value("LC_PF"); }
+    static ::rt::Value LC_NM() { return ::rt::Value("LC_NM"); }
+};
+
+// ACSUM: its fields, its orders (Tag).
 struct ACSUM::Fld {
     static const ::rt::Symbol& BRCODE() { return "BRCODE"_sym; }
     static const ::rt::Symbol& SCISNO() { return "SCISNO"_sym; }
@@ -33,6 +39,13 @@ struct ACSUM::Fld {
     static const ::rt::Symbol& OLDACNAME() { return "OLDACNAME"_sym; }
 };
 
+struct ACSUM::Tag {
+    static ::rt::Value AC_NM() { return ::rt::Value("AC_NM"); }
+    static ::rt::Value AC_BR() { return ::rt::Value("AC_BR"); }
+    static ::rt::Value SC_BR() { return ::rt::Value("SC_BR"); }
+    static ::rt::Value AC_SR() { return ::rt::Value("AC_SR"); }
+};
+
 // TXSUM: its fields.
 struct TXSUM::Fld {
     static const ::rt::Symbol& BRCODE() { return "BRCODE"_sym; }
@@ -46,7 +59,7 @@ struct TXSUM::Fld {
     static const ::rt::Symbol& OLDTAXTYPE() { return "OLDTAXTYPE"_sym; }
 };
 
-// ACCMAST: its fields.
+// ACCMAST: its fields, its orders (Tag).
 struct ACCMAST::Fld {
     static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
     static const ::rt::Symbol& ACNAME() { return "ACNAME"_sym; }
@@ -58,7 +71,16 @@ struct ACCMAST::Fld {
     static const ::rt::Symbol& ACNEWNAME() { return "ACNEWNAME"_sym; }
 };
 
-// SCHMAST: its fields.
+struct ACCMAST::Tag {
+    static ::rt::Value HA_NM() { return ::rt::Value("HA_NM"); }
+    static ::rt::Value HA_BR() { return ::rt::Value("HA_BR"); }
+    static ::rt::Value HA_SR() { return ::rt::Value("HA_SR"); }
+    static ::rt::Value HA_SA() { return ::rt::Value("HA_SA"); }
+    static ::rt::Value HA_NE() { return ::rt::Value("HA_NE"); }
+    static ::rt::Value HA_SC() { return ::rt::Value("HA_SC"); }
+};
+
+// SCHMAST: its fields, its orders (Tag).
 struct SCHMAST::Fld {
     static const ::rt::Symbol& SCISNO() { return "SCISNO"_sym; }
     static const ::rt::Symbol& SCNAME() { return "SCNAME"_sym; }
@@ -75,7 +97,14 @@ struct SCHMAST::Fld {
     static const ::rt::Symbol& SMBSFLAG() { return "SMBSFLAG"_sym; }
 };
 
-// TAXMAST: its fields.
+struct SCHMAST::Tag {
+    static ::rt::Value HS_NM() { return ::rt::Value("HS_NM"); }
+    static ::rt::Value HS_BR() { return ::rt::Value("HS_BR"); }
+    static ::rt::Value HS_SR() { return ::rt::Value("HS_SR"); }
+    static ::rt::Value HS_NE() { return ::rt::Value("HS_NE"); }
+};
+
+// TAXMAST: its fields, its orders (Tag).
 struct TAXMAST::Fld {
     static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
     static const ::rt::Symbol& BRCODE() { return "BRCODE"_sym; }
@@ -102,6 +131,11 @@ struct TAXMAST::Fld {
     static const ::rt::Symbol& PROMORT() { return "PROMORT"_sym; }
     static const ::rt::Symbol& TXCSTFLAG() { return "TXCSTFLAG"_sym; }
     static const ::rt::Symbol& TXFORM() { return "TXFORM"_sym; }
+};
+
+struct TAXMAST::Tag {
+    static ::rt::Value TX_CD() { return ::rt::Value("TX_CD"); }
+    static ::rt::Value TX_NE() { return ::rt::Value("TX_NE"); }
 };
 
 // M1: its fields.
@@ -367,7 +401,7 @@ struct T2::Fld {
     static const ::rt::Symbol& S() { return "S"_sym; }
 };
 
-// P1: its fields.
+// P1: its fields, its orders (Tag).
 struct P1::Fld {
     static const ::rt::Symbol& Z() { return "Z"_sym; }
     static const ::rt::Symbol& D() { return "D"_sym; }
@@ -382,6 +416,10 @@ struct P1::Fld {
     static const ::rt::Symbol& NC() { return "NC"_sym; }
     static const ::rt::Symbol& NN() { return "NN"_sym; }
     static const ::rt::Symbol& U() { return "U"_sym; }
+};
+
+struct P1::Tag {
+    static ::rt::Value P1_ZC() { return ::rt::Value("P1_ZC"); }
 };
 
 // R1: its fields.

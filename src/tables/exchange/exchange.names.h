@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/exchange/exchange.h"
 
 // EXPIHDR: its members, its fields.
@@ -80,13 +81,17 @@ struct EXSTOCK::Fld {
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
 };
 
-// EXPDMST: its members.
+// EXPDMST: its members, its orders (Tag).
 struct EXPDMST::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
 
-// LPEXPO: its fields.
+struct EXPDMST::Tag {
+    static ::rt::Value EXPD_CD() { return ::rt::Value("EXPD_CD"); }
+};
+
+// LPEXPO: its fields, its orders (Tag).
 struct LPEXPO::Fld {
     static const ::rt::Symbol& DOCSR() { return "DOCSR"_sym; }
     static const ::rt::Symbol& DOCSEQNO() { return "DOCSEQNO"_sym; }
@@ -97,14 +102,23 @@ struct LPEXPO::Fld {
     static const ::rt::Symbol& FIELDID() { return "FIELDID"_sym; }
 };
 
-// COLLINK: its fields.
+struct LPEXPO::Tag {
+    static ::rt::Value LP_NO() { return ::rt::Value("LP_NO"); }
+    static ::rt::Value LP_FIELD() { return ::rt::Value("LP_FIELD"); }
+};
+
+// COLLINK: its fields, its orders (Tag).
 struct COLLINK::Fld {
     static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
     static const ::rt::Symbol& COLUMNID() { return "COLUMNID"_sym; }
     static const ::rt::Symbol& FIELDID() { return "FIELDID"_sym; }
 };
 
-// EXINVHDR: its fields.
+struct COLLINK::Tag {
+    static ::rt::Value COL_CD() { return ::rt::Value("COL_CD"); }
+};
+
+// EXINVHDR: its fields, its orders (Tag).
 struct EXINVHDR::Fld {
     static const ::rt::Symbol& EXINVSEQNO() { return "EXINVSEQNO"_sym; }
     static const ::rt::Symbol& EXINVDATE() { return "EXINVDATE"_sym; }
@@ -130,7 +144,12 @@ struct EXINVHDR::Fld {
     static const ::rt::Symbol& CARGO() { return "CARGO"_sym; }
 };
 
-// EXINVDTL: its fields.
+struct EXINVHDR::Tag {
+    static ::rt::Value EXINV_NO() { return ::rt::Value("EXINV_NO"); }
+    static ::rt::Value EXINV_DT() { return ::rt::Value("EXINV_DT"); }
+};
+
+// EXINVDTL: its fields, its orders (Tag).
 struct EXINVDTL::Fld {
     static const ::rt::Symbol& EXINVSEQNO() { return "EXINVSEQNO"_sym; }
     static const ::rt::Symbol& EXINVDATE() { return "EXINVDATE"_sym; }
@@ -157,7 +176,13 @@ struct EXINVDTL::Fld {
     static const ::rt::Symbol& CARGO() { return "CARGO"_sym; }
 };
 
-// PIHDRLP: its fields.
+struct EXINVDTL::Tag {
+    static ::rt::Value EXDTL_NO() { return ::rt::Value("EXDTL_NO"); }
+    static ::rt::Value EXDTL_PB() { return ::rt::Value("EXDTL_PB"); }
+    static ::rt::Value EXDTL_DT() { return ::rt::Value("EXDTL_DT"); }
+};
+
+// PIHDRLP: its fields, its orders (Tag).
 struct PIHDRLP::Fld {
     static const ::rt::Symbol& PHSSR() { return "PHSSR"_sym; }
     static const ::rt::Symbol& PHSEQNO() { return "PHSEQNO"_sym; }
@@ -187,7 +212,14 @@ struct PIHDRLP::Fld {
     static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
 };
 
-// STOCKLP: its members, its fields.
+struct PIHDRLP::Tag {
+    static ::rt::Value PH_NO() { return ::rt::Value("PH_NO"); }
+    static ::rt::Value PH_DT() { return ::rt::Value("PH_DT"); }
+    static ::rt::Value PH_SD() { return ::rt::Value("PH_SD"); }
+    static ::rt::Value PH_SUP() { return ::rt::Value("PH_SUP"); }
+};
+
+// STOCKLP: its members, its fields, its orders (Tag).
 struct STOCKLP::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
 };
@@ -227,7 +259,15 @@ struct STOCKLP::Fld {
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
 };
 
-// CNDTLLP: its fields.
+struct STOCKLP::Tag {
+    static ::rt::Value ST_NO() { return ::rt::Value("ST_NO"); }
+    static ::rt::Value ST_PB() { return ::rt::Value("ST_PB"); }
+    static ::rt::Value ST_DT() { return ::rt::Value("ST_DT"); }
+    static ::rt::Value ST_IS() { return ::rt::Value("ST_IS"); }
+    static ::rt::Value ST_TX() { return ::rt::Value("ST_TX"); }
+};
+
+// CNDTLLP: its fields, its orders (Tag).
 struct CNDTLLP::Fld {
     static const ::rt::Symbol& CNSERIES() { return "CNSERIES"_sym; }
     static const ::rt::Symbol& CDSSR() { return "CDSSR"_sym; }
@@ -250,4 +290,10 @@ struct CNDTLLP::Fld {
     static const ::rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
     static const ::rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
     static const ::rt::Symbol& CDPARTYCD() { return "CDPARTYCD"_sym; }
+};
+
+struct CNDTLLP::Tag {
+    static ::rt::Value CD_NO() { return ::rt::Value("CD_NO"); }
+    static ::rt::Value CD_SINO() { return ::rt::Value("CD_SINO"); }
+    static ::rt::Value CD_ST() { return ::rt::Value("CD_ST"); }
 };

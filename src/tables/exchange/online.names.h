@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/exchange/online.h"
 
-// INV_DTL: its fields.
+// INV_DTL: its fields, its orders (Tag).
 struct INV_DTL::Fld {
     static const ::rt::Symbol& TRANSR() { return "TRANSR"_sym; }
     static const ::rt::Symbol& TRANNO() { return "TRANNO"_sym; }
@@ -59,7 +60,14 @@ struct INV_DTL::Fld {
     static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
 };
 
-// PAYINFO: its fields.
+struct INV_DTL::Tag {
+    static ::rt::Value IN_NO() { return ::rt::Value("IN_NO"); }
+    static ::rt::Value IN_DT() { return ::rt::Value("IN_DT"); }
+    static ::rt::Value IN_SP() { return ::rt::Value("IN_SP"); }
+    static ::rt::Value IN_BH() { return ::rt::Value("IN_BH"); }
+};
+
+// PAYINFO: its fields, its orders (Tag).
 struct PAYINFO::Fld {
     static const ::rt::Symbol& BATCHID() { return "BATCHID"_sym; }
     static const ::rt::Symbol& BUYERID() { return "BUYERID"_sym; }
@@ -74,14 +82,22 @@ struct PAYINFO::Fld {
     static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
 };
 
-// OMUPDDT: its fields.
+struct PAYINFO::Tag {
+    static ::rt::Value PY_SU() { return ::rt::Value("PY_SU"); }
+};
+
+// OMUPDDT: its fields, its orders (Tag).
 struct OMUPDDT::Fld {
     static const ::rt::Symbol& TRANSR() { return "TRANSR"_sym; }
     static const ::rt::Symbol& LASTDT() { return "LASTDT"_sym; }
     static const ::rt::Symbol& LASTTM() { return "LASTTM"_sym; }
 };
 
-// EREQUEST: its fields.
+struct OMUPDDT::Tag {
+    static ::rt::Value OM_SR() { return ::rt::Value("OM_SR"); }
+};
+
+// EREQUEST: its fields, its orders (Tag).
 struct EREQUEST::Fld {
     static const ::rt::Symbol& UPC() { return "UPC"_sym; }
     static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
@@ -106,14 +122,24 @@ struct EREQUEST::Fld {
     static const ::rt::Symbol& ESUP() { return "ESUP"_sym; }
 };
 
-// OMREF: its fields.
+struct EREQUEST::Tag {
+    static ::rt::Value OM_RF() { return ::rt::Value("OM_RF"); }
+    static ::rt::Value OM_UPC() { return ::rt::Value("OM_UPC"); }
+};
+
+// OMREF: its fields, its orders (Tag).
 struct OMREF::Fld {
     static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
     static const ::rt::Symbol& REFID() { return "REFID"_sym; }
     static const ::rt::Symbol& UPC() { return "UPC"_sym; }
 };
 
-// EORDER: its fields.
+struct OMREF::Tag {
+    static ::rt::Value OM_DT() { return ::rt::Value("OM_DT"); }
+    static ::rt::Value OM_RF() { return ::rt::Value("OM_RF"); }
+};
+
+// EORDER: its fields, its orders (Tag).
 struct EORDER::Fld {
     static const ::rt::Symbol& UPC() { return "UPC"_sym; }
     static const ::rt::Symbol& ESUP() { return "ESUP"_sym; }
@@ -141,7 +167,12 @@ struct EORDER::Fld {
     static const ::rt::Symbol& ORDQTY() { return "ORDQTY"_sym; }
 };
 
-// EPOHDR: its fields.
+struct EORDER::Tag {
+    static ::rt::Value OD_UPC() { return ::rt::Value("OD_UPC"); }
+    static ::rt::Value OD_SUP() { return ::rt::Value("OD_SUP"); }
+};
+
+// EPOHDR: its fields, its orders (Tag).
 struct EPOHDR::Fld {
     static const ::rt::Symbol& ORDSSR() { return "ORDSSR"_sym; }
     static const ::rt::Symbol& ORDSEQNO() { return "ORDSEQNO"_sym; }
@@ -153,7 +184,11 @@ struct EPOHDR::Fld {
     static const ::rt::Symbol& ORDTIME() { return "ORDTIME"_sym; }
 };
 
-// EPODTL: its fields.
+struct EPOHDR::Tag {
+    static ::rt::Value EH_NO() { return ::rt::Value("EH_NO"); }
+};
+
+// EPODTL: its fields, its orders (Tag).
 struct EPODTL::Fld {
     static const ::rt::Symbol& POORDSSR() { return "POORDSSR"_sym; }
     static const ::rt::Symbol& POSEQNO() { return "POSEQNO"_sym; }
@@ -164,7 +199,11 @@ struct EPODTL::Fld {
     static const ::rt::Symbol& POREMARK() { return "POREMARK"_sym; }
 };
 
-// MACADDR: its fields.
+struct EPODTL::Tag {
+    static ::rt::Value ED_NO() { return ::rt::Value("ED_NO"); }
+};
+
+// MACADDR: its fields, its orders (Tag).
 struct MACADDR::Fld {
     static const ::rt::Symbol& URCODE() { return "URCODE"_sym; }
     static const ::rt::Symbol& MACADDRESS() { return "MACADDRESS"_sym; }
@@ -173,10 +212,19 @@ struct MACADDR::Fld {
     static const ::rt::Symbol& STATUS() { return "STATUS"_sym; }
 };
 
-// EUPC: its fields.
+struct MACADDR::Tag {
+    static ::rt::Value MAC_AD() { return ::rt::Value("MAC_AD"); }
+};
+
+// EUPC: its fields, its orders (Tag).
 struct EUPC::Fld {
     static const ::rt::Symbol& ITEMCODE() { return "ITEMCODE"_sym; }
     static const ::rt::Symbol& UPC() { return "UPC"_sym; }
     static const ::rt::Symbol& SKU() { return "SKU"_sym; }
     static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+};
+
+struct EUPC::Tag {
+    static ::rt::Value EU_CD() { return ::rt::Value("EU_CD"); }
+    static ::rt::Value EU_NM() { return ::rt::Value("EU_NM"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/exchange/vrq.h"
 
-// SALESTK: its fields.
+// SALESTK: its fields, its orders (Tag).
 struct SALESTK::Fld {
     static const ::rt::Symbol& STMTDATE() { return "STMTDATE"_sym; }
     static const ::rt::Symbol& MGCODE() { return "MGCODE"_sym; }
@@ -65,7 +66,12 @@ struct SALESTK::Fld {
     static const ::rt::Symbol& TRADERATE() { return "TRADERATE"_sym; }
 };
 
-// PDOPBAL: its fields.
+struct SALESTK::Tag {
+    static ::rt::Value SGP_PD() { return ::rt::Value("SGP_PD"); }
+    static ::rt::Value SMG_PD() { return ::rt::Value("SMG_PD"); }
+};
+
+// PDOPBAL: its fields, its orders (Tag).
 struct PDOPBAL::Fld {
     static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
     static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
@@ -73,7 +79,11 @@ struct PDOPBAL::Fld {
     static const ::rt::Symbol& OPQTY() { return "OPQTY"_sym; }
 };
 
-// GSRVFRQ: its members, its fields.
+struct PDOPBAL::Tag {
+    static ::rt::Value PD_OP() { return ::rt::Value("PD_OP"); }
+};
+
+// GSRVFRQ: its members, its fields, its orders (Tag).
 struct GSRVFRQ::Msg {
     static const ::rt::Symbol& FRQDTL() { return "FRQDTL"_sym; }
 };
@@ -84,7 +94,11 @@ struct GSRVFRQ::Fld {
     static const ::rt::Symbol& FREQUENCY() { return "FREQUENCY"_sym; }
 };
 
-// ILOG: its members, its fields.
+struct GSRVFRQ::Tag {
+    static ::rt::Value GP_SV() { return ::rt::Value("GP_SV"); }
+};
+
+// ILOG: its members, its fields, its orders (Tag).
 struct ILOG::Msg {
     static const ::rt::Symbol& APPENDDATAINLOG() { return "APPENDDATAINLOG"_sym; }
 };
@@ -94,4 +108,9 @@ struct ILOG::Fld {
     static const ::rt::Symbol& LOGDATE() { return "LOGDATE"_sym; }
     static const ::rt::Symbol& FLAG() { return "FLAG"_sym; }
     static const ::rt::Symbol& SERVICE() { return "SERVICE"_sym; }
+};
+
+struct ILOG::Tag {
+    static ::rt::Value IL_LG() { return ::rt::Value("IL_LG"); }
+    static ::rt::Value IL_SV() { return ::rt::Value("IL_SV"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/adjhdr.h"
 
-// ADJHDR: its members, its fields.
+// ADJHDR: its members, its fields, its orders (Tag).
 struct ADJHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -25,4 +26,9 @@ struct ADJHDR::Fld {
     static const ::rt::Symbol& ADTAXAC() { return "ADTAXAC"_sym; }
     static const ::rt::Symbol& ADTAXAMT() { return "ADTAXAMT"_sym; }
     static const ::rt::Symbol& ADNETAMT() { return "ADNETAMT"_sym; }
+};
+
+struct ADJHDR::Tag {
+    static ::rt::Value Ad_no() { return ::rt::Value("Ad_no"); }
+    static ::rt::Value AD_DT() { return ::rt::Value("AD_DT"); }
 };

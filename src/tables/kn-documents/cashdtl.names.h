@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/cashdtl.h"
 
-// CASHDTL: its members, its fields.
+// CASHDTL: its members, its fields, its orders (Tag).
 struct CASHDTL::Msg {
     static const ::rt::Symbol& OINVHDR() { return "OINVHDR"_sym; }
     static const ::rt::Symbol& MSR() { return "MSR"_sym; }
@@ -28,4 +29,9 @@ struct CASHDTL::Msg {
 struct CASHDTL::Fld {
     static const ::rt::Symbol& INVNO() { return "INVNO"_sym; }
     static const ::rt::Symbol& RECFLAG() { return "RECFLAG"_sym; }
+};
+
+struct CASHDTL::Tag {
+    static ::rt::Value CI_DT() { return ::rt::Value("CI_DT"); }
+    static ::rt::Value CI_RE() { return ::rt::Value("CI_RE"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/formreg.h"
 
-// FORMHDR: its members, its fields.
+// FORMHDR: its members, its fields, its orders (Tag).
 struct FORMHDR::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& SUPPLIERTBL() { return "SUPPLIERTBL"_sym; }
@@ -24,7 +25,12 @@ struct FORMHDR::Fld {
     static const ::rt::Symbol& FHSTATUS() { return "FHSTATUS"_sym; }
 };
 
-// FORMDTL: its fields.
+struct FORMHDR::Tag {
+    static ::rt::Value FH_NO() { return ::rt::Value("FH_NO"); }
+    static ::rt::Value FH_DT() { return ::rt::Value("FH_DT"); }
+};
+
+// FORMDTL: its fields, its orders (Tag).
 struct FORMDTL::Fld {
     static const ::rt::Symbol& FDSR() { return "FDSR"_sym; }
     static const ::rt::Symbol& FDSEQNO() { return "FDSEQNO"_sym; }
@@ -32,4 +38,9 @@ struct FORMDTL::Fld {
     static const ::rt::Symbol& FDINVNO() { return "FDINVNO"_sym; }
     static const ::rt::Symbol& FDDATE() { return "FDDATE"_sym; }
     static const ::rt::Symbol& FDAMOUNT() { return "FDAMOUNT"_sym; }
+};
+
+struct FORMDTL::Tag {
+    static ::rt::Value FD_NO() { return ::rt::Value("FD_NO"); }
+    static ::rt::Value FD_INO() { return ::rt::Value("FD_INO"); }
 };

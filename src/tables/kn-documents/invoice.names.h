@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/invoice.h"
 
 // INVHDRSERVER: its members.
@@ -28,28 +29,52 @@ struct INVHDRSERVER::Msg {
     static const ::rt::Symbol& UPDATESPCODEBYCUSTOMER() { return "UPDATESPCODEBYCUSTOMER"_sym; }
 };
 
-// SIHDR: its members.
+// SIHDR: its members, its orders (Tag).
 struct SIHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
 
-// SI2HDR: its members.
+struct SIHDR::Tag {
+    static ::rt::Value SI_NO() { return ::rt::Value("SI_NO"); }
+    static ::rt::Value SI_ST() { return ::rt::Value("SI_ST"); }
+    static ::rt::Value SI_DT() { return ::rt::Value("SI_DT"); }
+};
+
+// SI2HDR: its members, its orders (Tag).
 struct SI2HDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
 
-// TOHDR: its members.
+struct SI2HDR::Tag {
+    static ::rt::Value S2_NO() { return ::rt::Value("S2_NO"); }
+    static ::rt::Value S2_ST() { return ::rt::Value("S2_ST"); }
+    static ::rt::Value S2_DT() { return ::rt::Value("S2_DT"); }
+};
+
+// TOHDR: its members, its orders (Tag).
 struct TOHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
 
-// CMHDR: its members.
+struct TOHDR::Tag {
+    static ::rt::Value TO_NO() { return ::rt::Value("TO_NO"); }
+    static ::rt::Value TO_ST() { return ::rt::Value("TO_ST"); }
+    static ::rt::Value TO_DT() { return ::rt::Value("TO_DT"); }
+};
+
+// CMHDR: its members, its orders (Tag).
 struct CMHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct CMHDR::Tag {
+    static ::rt::Value CM_NO() { return ::rt::Value("CM_NO"); }
+    static ::rt::Value CM_ST() { return ::rt::Value("CM_ST"); }
+    static ::rt::Value CM_DT() { return ::rt::Value("CM_DT"); }
 };
 
 // PINVHDRSERVER: its members.
@@ -57,7 +82,7 @@ struct PINVHDRSERVER::Msg {
     static const ::rt::Symbol& INVSR() { return "INVSR"_sym; }
 };
 
-// PIHDR: its members, its fields.
+// PIHDR: its members, its fields, its orders (Tag).
 struct PIHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -101,9 +126,21 @@ struct PIHDR::Fld {
     static const ::rt::Symbol& PIMODIFYTM() { return "PIMODIFYTM"_sym; }
 };
 
-// TIHDR: its members.
+struct PIHDR::Tag {
+    static ::rt::Value PI_NO() { return ::rt::Value("PI_NO"); }
+    static ::rt::Value PI_DT() { return ::rt::Value("PI_DT"); }
+    static ::rt::Value PI_SUP() { return ::rt::Value("PI_SUP"); }
+};
+
+// TIHDR: its members, its orders (Tag).
 struct TIHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+};
+
+struct TIHDR::Tag {
+    static ::rt::Value TI_NO() { return ::rt::Value("TI_NO"); }
+    static ::rt::Value TI_DT() { return ::rt::Value("TI_DT"); }
+    static ::rt::Value TI_SUP() { return ::rt::Value("TI_SUP"); }
 };

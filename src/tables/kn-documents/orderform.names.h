@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/orderform.h"
 
-// FRFMHDR: its members, its fields.
+// FRFMHDR: its members, its fields, its orders (Tag).
 struct FRFMHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -44,7 +45,12 @@ struct FRFMHDR::Fld {
     static const ::rt::Symbol& FHMODIFYTM() { return "FHMODIFYTM"_sym; }
 };
 
-// FRFMDTL: its members, its fields.
+struct FRFMHDR::Tag {
+    static ::rt::Value FH_NO() { return ::rt::Value("FH_NO"); }
+    static ::rt::Value FH_ST() { return ::rt::Value("FH_ST"); }
+};
+
+// FRFMDTL: its members, its fields, its orders (Tag).
 struct FRFMDTL::Msg {
     static const ::rt::Symbol& FDBOXLOOSEQTY() { return "FDBOXLOOSEQTY"_sym; }
     static const ::rt::Symbol& FDBOXLOOSEFREEQTY() { return "FDBOXLOOSEFREEQTY"_sym; }
@@ -83,6 +89,13 @@ struct FRFMDTL::Fld {
     static const ::rt::Symbol& FDESSR() { return "FDESSR"_sym; }
     static const ::rt::Symbol& FDESEQNO() { return "FDESEQNO"_sym; }
     static const ::rt::Symbol& FDEISEQNO() { return "FDEISEQNO"_sym; }
+};
+
+struct FRFMDTL::Tag {
+    static ::rt::Value FD_NO() { return ::rt::Value("FD_NO"); }
+    static ::rt::Value FD_IN() { return ::rt::Value("FD_IN"); }
+    static ::rt::Value FD_PD() { return ::rt::Value("FD_PD"); }
+    static ::rt::Value FD_ST() { return ::rt::Value("FD_ST"); }
 };
 
 // ORDERFORMBROWSERDETAIL_FRFMHDR: its members.

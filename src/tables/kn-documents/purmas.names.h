@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/purmas.h"
 
-// PURMAS: its members, its fields.
+// PURMAS: its members, its fields, its orders (Tag).
 struct PURMAS::Msg {
     static const ::rt::Symbol& GETPMINFO() { return "GETPMINFO"_sym; }
 };
@@ -25,6 +26,10 @@ struct PURMAS::Fld {
     static const ::rt::Symbol& PMDIFFAC() { return "PMDIFFAC"_sym; }
     static const ::rt::Symbol& PMTXDIFFAC() { return "PMTXDIFFAC"_sym; }
     static const ::rt::Symbol& PMDISCAC() { return "PMDISCAC"_sym; }
+};
+
+struct PURMAS::Tag {
+    static ::rt::Value PM_NM() { return ::rt::Value("PM_NM"); }
 };
 
 // PMINFO: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/receipt.h"
 
-// RCHDR: its members, its fields.
+// RCHDR: its members, its fields, its orders (Tag).
 struct RCHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -30,7 +31,12 @@ struct RCHDR::Fld {
     static const ::rt::Symbol& RHMODIFYTM() { return "RHMODIFYTM"_sym; }
 };
 
-// RCDTL1: its members, its fields.
+struct RCHDR::Tag {
+    static ::rt::Value RH_NO() { return ::rt::Value("RH_NO"); }
+    static ::rt::Value RH_DT() { return ::rt::Value("RH_DT"); }
+};
+
+// RCDTL1: its members, its fields, its orders (Tag).
 struct RCDTL1::Msg {
     static const ::rt::Symbol& AMTCREDIT() { return "AMTCREDIT"_sym; }
     static const ::rt::Symbol& CRAMTTOAC() { return "CRAMTTOAC"_sym; }
@@ -53,7 +59,12 @@ struct RCDTL1::Fld {
     static const ::rt::Symbol& RD1REMARK() { return "RD1REMARK"_sym; }
 };
 
-// RCDTL2: its members, its fields.
+struct RCDTL1::Tag {
+    static ::rt::Value RD1_NO() { return ::rt::Value("RD1_NO"); }
+    static ::rt::Value RD1_SR() { return ::rt::Value("RD1_SR"); }
+};
+
+// RCDTL2: its members, its fields, its orders (Tag).
 struct RCDTL2::Msg {
     static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -71,4 +82,8 @@ struct RCDTL2::Fld {
     static const ::rt::Symbol& RD2AMTRECD() { return "RD2AMTRECD"_sym; }
     static const ::rt::Symbol& RD2REBATE() { return "RD2REBATE"_sym; }
     static const ::rt::Symbol& RD2INTR() { return "RD2INTR"_sym; }
+};
+
+struct RCDTL2::Tag {
+    static ::rt::Value Rd2_sr() { return ::rt::Value("Rd2_sr"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/remind.h"
 
-// REMIND: its members, its fields.
+// REMIND: its members, its fields, its orders (Tag).
 struct REMIND::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& SUPTBL() { return "SUPTBL"_sym; }
@@ -27,4 +28,10 @@ struct REMIND::Fld {
     static const ::rt::Symbol& RDAY() { return "RDAY"_sym; }
     static const ::rt::Symbol& RMONTH() { return "RMONTH"_sym; }
     static const ::rt::Symbol& RYEAR() { return "RYEAR"_sym; }
+};
+
+struct REMIND::Tag {
+    static ::rt::Value RM_DT() { return ::rt::Value("RM_DT"); }
+    static ::rt::Value RM_CU() { return ::rt::Value("RM_CU"); }
+    static ::rt::Value RM_SU() { return ::rt::Value("RM_SU"); }
 };

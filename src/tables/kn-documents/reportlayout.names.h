@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/reportlayout.h"
 
-// REPOHDR: its fields.
+// REPOHDR: its fields, its orders (Tag).
 struct REPOHDR::Fld {
     static const ::rt::Symbol& RPHSEQNO() { return "RPHSEQNO"_sym; }
     static const ::rt::Symbol& RPHREPONM() { return "RPHREPONM"_sym; }
@@ -34,7 +35,12 @@ struct REPOHDR::Fld {
     static const ::rt::Symbol& RPHNILSTK() { return "RPHNILSTK"_sym; }
 };
 
-// REPODTL: its fields.
+struct REPOHDR::Tag {
+    static ::rt::Value RPH_CD() { return ::rt::Value("RPH_CD"); }
+    static ::rt::Value RPH_NM() { return ::rt::Value("RPH_NM"); }
+};
+
+// REPODTL: its fields, its orders (Tag).
 struct REPODTL::Fld {
     static const ::rt::Symbol& RPDSEQNO() { return "RPDSEQNO"_sym; }
     static const ::rt::Symbol& RPDSNO() { return "RPDSNO"_sym; }
@@ -45,4 +51,8 @@ struct REPODTL::Fld {
     static const ::rt::Symbol& RPDPRNFLAG() { return "RPDPRNFLAG"_sym; }
     static const ::rt::Symbol& RPDBLK() { return "RPDBLK"_sym; }
     static const ::rt::Symbol& RPDWBLK() { return "RPDWBLK"_sym; }
+};
+
+struct REPODTL::Tag {
+    static ::rt::Value Repod_cd() { return ::rt::Value("Repod_cd"); }
 };

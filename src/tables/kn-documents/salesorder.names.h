@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/salesorder.h"
 
-// POHDR: its members, its fields.
+// POHDR: its members, its fields, its orders (Tag).
 struct POHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -44,7 +45,11 @@ struct POHDR::Fld {
     static const ::rt::Symbol& ORMODIFYTM() { return "ORMODIFYTM"_sym; }
 };
 
-// PORDER: its members, its fields.
+struct POHDR::Tag {
+    static ::rt::Value PO_NO() { return ::rt::Value("PO_NO"); }
+};
+
+// PORDER: its members, its fields, its orders (Tag).
 struct PORDER::Msg {
     static const ::rt::Symbol& POBOXLOOSEQTY() { return "POBOXLOOSEQTY"_sym; }
     static const ::rt::Symbol& POBOXLOOSEFREEQTY() { return "POBOXLOOSEFREEQTY"_sym; }
@@ -87,6 +92,11 @@ struct PORDER::Fld {
     static const ::rt::Symbol& PODISC() { return "PODISC"_sym; }
     static const ::rt::Symbol& POTXSEQNO() { return "POTXSEQNO"_sym; }
     static const ::rt::Symbol& POLOCCODE() { return "POLOCCODE"_sym; }
+};
+
+struct PORDER::Tag {
+    static ::rt::Value PO_IN() { return ::rt::Value("PO_IN"); }
+    static ::rt::Value PO_CU() { return ::rt::Value("PO_CU"); }
 };
 
 // ORDERFORMBROWSERDETAIL_POHDR: its members.

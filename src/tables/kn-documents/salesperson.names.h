@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/salesperson.h"
 
-// SPMAS: its fields.
+// SPMAS: its fields, its orders (Tag).
 struct SPMAS::Fld {
     static const ::rt::Symbol& SPCODE() { return "SPCODE"_sym; }
     static const ::rt::Symbol& SPNAME() { return "SPNAME"_sym; }
@@ -34,7 +35,12 @@ struct SPMAS::Fld {
     static const ::rt::Symbol& SPMOBILE() { return "SPMOBILE"_sym; }
 };
 
-// SPOSDTL: its members, its fields.
+struct SPMAS::Tag {
+    static ::rt::Value Sp_cd() { return ::rt::Value("Sp_cd"); }
+    static ::rt::Value SP_nm() { return ::rt::Value("SP_nm"); }
+};
+
+// SPOSDTL: its members, its fields, its orders (Tag).
 struct SPOSDTL::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -51,4 +57,10 @@ struct SPOSDTL::Fld {
     static const ::rt::Symbol& SPOTHADJ() { return "SPOTHADJ"_sym; }
     static const ::rt::Symbol& SPCASHDT() { return "SPCASHDT"_sym; }
     static const ::rt::Symbol& SPINVSR() { return "SPINVSR"_sym; }
+};
+
+struct SPOSDTL::Tag {
+    static ::rt::Value SPOS_NO() { return ::rt::Value("SPOS_NO"); }
+    static ::rt::Value SPOS_DT() { return ::rt::Value("SPOS_DT"); }
+    static ::rt::Value SPOS_CD() { return ::rt::Value("SPOS_CD"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/statement.h"
 
-// SMTHDR: its members, its fields.
+// SMTHDR: its members, its fields, its orders (Tag).
 struct SMTHDR::Msg {
     static const ::rt::Symbol& OCUSTTBL() { return "OCUSTTBL"_sym; }
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
@@ -23,7 +24,12 @@ struct SMTHDR::Fld {
     static const ::rt::Symbol& STNETAMT() { return "STNETAMT"_sym; }
 };
 
-// SMTDTL: its members, its fields.
+struct SMTHDR::Tag {
+    static ::rt::Value STM_SR() { return ::rt::Value("STM_SR"); }
+    static ::rt::Value STM_FR() { return ::rt::Value("STM_FR"); }
+};
+
+// SMTDTL: its members, its fields, its orders (Tag).
 struct SMTDTL::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -36,4 +42,8 @@ struct SMTDTL::Fld {
     static const ::rt::Symbol& BILLAMT() { return "BILLAMT"_sym; }
     static const ::rt::Symbol& BILLDUEAMT() { return "BILLDUEAMT"_sym; }
     static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+};
+
+struct SMTDTL::Tag {
+    static ::rt::Value STM_NO() { return ::rt::Value("STM_NO"); }
 };

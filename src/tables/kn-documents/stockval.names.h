@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/stockval.h"
 
-// SVHDR: its fields.
+// SVHDR: its fields, its orders (Tag).
 struct SVHDR::Fld {
     static const ::rt::Symbol& SHSEQNO() { return "SHSEQNO"_sym; }
     static const ::rt::Symbol& SHDATE() { return "SHDATE"_sym; }
@@ -23,7 +24,11 @@ struct SVHDR::Fld {
     static const ::rt::Symbol& SHINCCHLN() { return "SHINCCHLN"_sym; }
 };
 
-// SVDTL1: its members, its fields.
+struct SVHDR::Tag {
+    static ::rt::Value Sh_no() { return ::rt::Value("Sh_no"); }
+};
+
+// SVDTL1: its members, its fields, its orders (Tag).
 struct SVDTL1::Msg {
     static const ::rt::Symbol& SV1SCHEME() { return "SV1SCHEME"_sym; }
 };
@@ -45,7 +50,11 @@ struct SVDTL1::Fld {
     static const ::rt::Symbol& SV1FLAG() { return "SV1FLAG"_sym; }
 };
 
-// SVDTL2: its members, its fields.
+struct SVDTL1::Tag {
+    static ::rt::Value Sv1_no() { return ::rt::Value("Sv1_no"); }
+};
+
+// SVDTL2: its members, its fields, its orders (Tag).
 struct SVDTL2::Msg {
     static const ::rt::Symbol& SV2SCHEME() { return "SV2SCHEME"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -74,4 +83,8 @@ struct SVDTL2::Fld {
     static const ::rt::Symbol& SV2LOCCODE() { return "SV2LOCCODE"_sym; }
     static const ::rt::Symbol& SV2STXCODE() { return "SV2STXCODE"_sym; }
     static const ::rt::Symbol& SV2PISSR() { return "SV2PISSR"_sym; }
+};
+
+struct SVDTL2::Tag {
+    static ::rt::Value Sv2_no() { return ::rt::Value("Sv2_no"); }
 };

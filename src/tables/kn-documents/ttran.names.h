@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/ttran.h"
 
-// TTRAN: its members, its fields.
+// TTRAN: its members, its fields, its orders (Tag).
 struct TTRAN::Msg {
     static const ::rt::Symbol& APPENDINTRAN() { return "APPENDINTRAN"_sym; }
 };
@@ -20,4 +21,8 @@ struct TTRAN::Fld {
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
     static const ::rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+};
+
+struct TTRAN::Tag {
+    static ::rt::Value TTR_NO() { return ::rt::Value("TTR_NO"); }
 };

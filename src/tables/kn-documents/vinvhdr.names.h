@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-documents/vinvhdr.h"
 
-// VINVHDR: its members, its fields.
+// VINVHDR: its members, its fields, its orders (Tag).
 struct VINVHDR::Msg {
     static const ::rt::Symbol& VOUCHERNO() { return "VOUCHERNO"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -22,4 +23,10 @@ struct VINVHDR::Fld {
     static const ::rt::Symbol& VIHMRPNO() { return "VIHMRPNO"_sym; }
     static const ::rt::Symbol& VIHMRPAMT() { return "VIHMRPAMT"_sym; }
     static const ::rt::Symbol& VIHTXSEQNO() { return "VIHTXSEQNO"_sym; }
+};
+
+struct VINVHDR::Tag {
+    static ::rt::Value VIH_NO() { return ::rt::Value("VIH_NO"); }
+    static ::rt::Value VIH_VNO() { return ::rt::Value("VIH_VNO"); }
+    static ::rt::Value VIH_MNO() { return ::rt::Value("VIH_MNO"); }
 };

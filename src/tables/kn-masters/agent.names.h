@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/agent.h"
 
 // LOG: its fields.
@@ -41,9 +42,18 @@ struct LOG::Fld {
     static const ::rt::Symbol& NBHLTI() { return "NBHLTI"_sym; }
 };
 
-// PRODMAS: its members.
+// PRODMAS: its members, its orders (Tag).
 struct PRODMAS::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& OPEN() { return "OPEN"_sym; }
     static const ::rt::Symbol& SETORDER() { return "SETORDER"_sym; }
+};
+
+struct PRODMAS::Tag {
+    static ::rt::Value PDCDMAS() { return ::rt::Value("PDCDMAS"); }
+    static ::rt::Value PDNMMAS() { return ::rt::Value("PDNMMAS"); }
+    static ::rt::Value PDGPMAS() { return ::rt::Value("PDGPMAS"); }
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+    static ::rt::Value PD_NM() { return ::rt::Value("PD_NM"); }
+    static ::rt::Value PD_GP() { return ::rt::Value("PD_GP"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/bank.h"
 
-// BANKMAS: its members, its fields.
+// BANKMAS: its members, its fields, its orders (Tag).
 struct BANKMAS::Msg {
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 };
@@ -20,7 +21,11 @@ struct BANKMAS::Fld {
     static const ::rt::Symbol& BANKSTN() { return "BANKSTN"_sym; }
 };
 
-// BANKLET: its fields.
+struct BANKMAS::Tag {
+    static ::rt::Value BK_NM() { return ::rt::Value("BK_NM"); }
+};
+
+// BANKLET: its fields, its orders (Tag).
 struct BANKLET::Fld {
     static const ::rt::Symbol& BLNO() { return "BLNO"_sym; }
     static const ::rt::Symbol& BLDATE() { return "BLDATE"_sym; }
@@ -34,4 +39,9 @@ struct BANKLET::Fld {
     static const ::rt::Symbol& BLAMOUNT() { return "BLAMOUNT"_sym; }
     static const ::rt::Symbol& BLCASES() { return "BLCASES"_sym; }
     static const ::rt::Symbol& BLLOOSECS() { return "BLLOOSECS"_sym; }
+};
+
+struct BANKLET::Tag {
+    static ::rt::Value BL_NO() { return ::rt::Value("BL_NO"); }
+    static ::rt::Value BL_CD() { return ::rt::Value("BL_CD"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/curates.h"
 
-// CURATES: its members, its fields.
+// CURATES: its members, its fields, its orders (Tag).
 struct CURATES::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
@@ -21,4 +22,8 @@ struct CURATES::Fld {
     static const ::rt::Symbol& MRP() { return "MRP"_sym; }
     static const ::rt::Symbol& SPRICE() { return "SPRICE"_sym; }
     static const ::rt::Symbol& TPRICE() { return "TPRICE"_sym; }
+};
+
+struct CURATES::Tag {
+    static ::rt::Value CU_RT() { return ::rt::Value("CU_RT"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/discmas.h"
 
-// DISCMAS: its members, its fields.
+// DISCMAS: its members, its fields, its orders (Tag).
 struct DISCMAS::Msg {
     static const ::rt::Symbol& SEEKDISC() { return "SEEKDISC"_sym; }
     static const ::rt::Symbol& GETMDRATE() { return "GETMDRATE"_sym; }
@@ -27,6 +28,10 @@ struct DISCMAS::Fld {
     static const ::rt::Symbol& MDLESS() { return "MDLESS"_sym; }
     static const ::rt::Symbol& MDSPCOMRT() { return "MDSPCOMRT"_sym; }
     static const ::rt::Symbol& MDCATCODE() { return "MDCATCODE"_sym; }
+};
+
+struct DISCMAS::Tag {
+    static ::rt::Value MD_CD() { return ::rt::Value("MD_CD"); }
 };
 
 // DISCSUP: its members, its fields.

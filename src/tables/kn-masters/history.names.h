@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/history.h"
 
-// HISTORY: its fields.
+// HISTORY: its fields, its orders (Tag).
 struct HISTORY::Fld {
     static const ::rt::Symbol& HTCUCODE() { return "HTCUCODE"_sym; }
     static const ::rt::Symbol& HTPDCODE() { return "HTPDCODE"_sym; }
@@ -18,9 +19,17 @@ struct HISTORY::Fld {
     static const ::rt::Symbol& HTEXPQTY() { return "HTEXPQTY"_sym; }
 };
 
-// FREE: its fields.
+struct HISTORY::Tag {
+    static ::rt::Value HT_CUPD() { return ::rt::Value("HT_CUPD"); }
+};
+
+// FREE: its fields, its orders (Tag).
 struct FREE::Fld {
     static const ::rt::Symbol& FRPDCODE() { return "FRPDCODE"_sym; }
     static const ::rt::Symbol& FRDATE() { return "FRDATE"_sym; }
     static const ::rt::Symbol& FRQTY() { return "FRQTY"_sym; }
+};
+
+struct FREE::Tag {
+    static ::rt::Value FR_PD() { return ::rt::Value("FR_PD"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/itemrt.h"
 
-// ITEMRT: its members, its fields.
+// ITEMRT: its members, its fields, its orders (Tag).
 struct ITEMRT::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& UPDATEITRATE() { return "UPDATEITRATE"_sym; }
@@ -22,4 +23,8 @@ struct ITEMRT::Fld {
     static const ::rt::Symbol& IRSICMSR() { return "IRSICMSR"_sym; }
     static const ::rt::Symbol& IRSICMNO() { return "IRSICMNO"_sym; }
     static const ::rt::Symbol& IRSICMSERI() { return "IRSICMSERI"_sym; }
+};
+
+struct ITEMRT::Tag {
+    static ::rt::Value Ir_pd() { return ::rt::Value("Ir_pd"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/lockdtl.h"
 
-// LOCKDTL: its members, its fields.
+// LOCKDTL: its members, its fields, its orders (Tag).
 struct LOCKDTL::Msg {
     static const ::rt::Symbol& FINDINVLOCK() { return "FINDINVLOCK"_sym; }
 };
@@ -19,4 +20,8 @@ struct LOCKDTL::Fld {
     static const ::rt::Symbol& ILGPCODE() { return "ILGPCODE"_sym; }
     static const ::rt::Symbol& ILPDCODE() { return "ILPDCODE"_sym; }
     static const ::rt::Symbol& ILBHNO() { return "ILBHNO"_sym; }
+};
+
+struct LOCKDTL::Tag {
+    static ::rt::Value IL_CD() { return ::rt::Value("IL_CD"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/msgroup.h"
 
-// MSGROUP: its members, its fields.
+// MSGROUP: its members, its fields, its orders (Tag).
 struct MSGROUP::Msg {
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 };
@@ -17,14 +18,23 @@ struct MSGROUP::Fld {
     static const ::rt::Symbol& MGNAME() { return "MGNAME"_sym; }
 };
 
-// MSGINFO: its fields.
+struct MSGROUP::Tag {
+    static ::rt::Value MG_CD() { return ::rt::Value("MG_CD"); }
+};
+
+// MSGINFO: its fields, its orders (Tag).
 struct MSGINFO::Fld {
     static const ::rt::Symbol& MSGSR() { return "MSGSR"_sym; }
     static const ::rt::Symbol& MSGISNO() { return "MSGISNO"_sym; }
     static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
 };
 
-// ZVSPMAS: its fields.
+struct MSGINFO::Tag {
+    static ::rt::Value MSG_SR() { return ::rt::Value("MSG_SR"); }
+    static ::rt::Value MSG_MSG() { return ::rt::Value("MSG_MSG"); }
+};
+
+// ZVSPMAS: its fields, its orders (Tag).
 struct ZVSPMAS::Fld {
     static const ::rt::Symbol& ZVSPCODE() { return "ZVSPCODE"_sym; }
     static const ::rt::Symbol& ZVSPNAME() { return "ZVSPNAME"_sym; }
@@ -34,4 +44,8 @@ struct ZVSPMAS::Fld {
     static const ::rt::Symbol& ZVLINESD() { return "ZVLINESD"_sym; }
     static const ::rt::Symbol& ZVBEAT() { return "ZVBEAT"_sym; }
     static const ::rt::Symbol& ZVSVALUE() { return "ZVSVALUE"_sym; }
+};
+
+struct ZVSPMAS::Tag {
+    static ::rt::Value ZVSP_CD() { return ::rt::Value("ZVSP_CD"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/msr.h"
 
-// MSR: its fields.
+// MSR: its fields, its orders (Tag).
 struct MSR::Fld {
     static const ::rt::Symbol& MRCODE() { return "MRCODE"_sym; }
     static const ::rt::Symbol& MRNAME() { return "MRNAME"_sym; }
@@ -28,7 +29,13 @@ struct MSR::Fld {
     static const ::rt::Symbol& MRCCMAIL() { return "MRCCMAIL"_sym; }
 };
 
-// DM: its fields.
+struct MSR::Tag {
+    static ::rt::Value MR_CD() { return ::rt::Value("MR_CD"); }
+    static ::rt::Value MR_NM() { return ::rt::Value("MR_NM"); }
+    static ::rt::Value MR_DM() { return ::rt::Value("MR_DM"); }
+};
+
+// DM: its fields, its orders (Tag).
 struct DM::Fld {
     static const ::rt::Symbol& DMCODE() { return "DMCODE"_sym; }
     static const ::rt::Symbol& DMNAME() { return "DMNAME"_sym; }
@@ -42,7 +49,12 @@ struct DM::Fld {
     static const ::rt::Symbol& DMCCMAIL() { return "DMCCMAIL"_sym; }
 };
 
-// MS: its members, its fields.
+struct DM::Tag {
+    static ::rt::Value Dm_cd() { return ::rt::Value("Dm_cd"); }
+    static ::rt::Value Dm_nm() { return ::rt::Value("Dm_nm"); }
+};
+
+// MS: its members, its fields, its orders (Tag).
 struct MS::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& MSRTBL() { return "MSRTBL"_sym; }
@@ -58,7 +70,15 @@ struct MS::Fld {
     static const ::rt::Symbol& MSMGCODE() { return "MSMGCODE"_sym; }
 };
 
-// MP: its fields.
+struct MS::Tag {
+    static ::rt::Value MS_CU() { return ::rt::Value("MS_CU"); }
+    static ::rt::Value MS_MR() { return ::rt::Value("MS_MR"); }
+    static ::rt::Value MSMRCU() { return ::rt::Value("MSMRCU"); }
+    static ::rt::Value MSCUMG() { return ::rt::Value("MSCUMG"); }
+    static ::rt::Value MSSTMG() { return ::rt::Value("MSSTMG"); }
+};
+
+// MP: its fields, its orders (Tag).
 struct MP::Fld {
     static const ::rt::Symbol& MPPDCODE() { return "MPPDCODE"_sym; }
     static const ::rt::Symbol& MPMRCODE() { return "MPMRCODE"_sym; }
@@ -66,6 +86,11 @@ struct MP::Fld {
     static const ::rt::Symbol& MPMTARGET() { return "MPMTARGET"_sym; }
     static const ::rt::Symbol& MPATARGET() { return "MPATARGET"_sym; }
     static const ::rt::Symbol& MPPRGSALE() { return "MPPRGSALE"_sym; }
+};
+
+struct MP::Tag {
+    static ::rt::Value Mp_pd() { return ::rt::Value("Mp_pd"); }
+    static ::rt::Value Mp_mr() { return ::rt::Value("Mp_mr"); }
 };
 
 // PDMP: its members.

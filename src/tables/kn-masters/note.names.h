@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/note.h"
 
-// NOTE: its members, its fields.
+// NOTE: its members, its fields, its orders (Tag).
 struct NOTE::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& GETNOTE() { return "GETNOTE"_sym; }
@@ -19,4 +20,8 @@ struct NOTE::Fld {
     static const ::rt::Symbol& NTSERIES() { return "NTSERIES"_sym; }
     static const ::rt::Symbol& NTNO() { return "NTNO"_sym; }
     static const ::rt::Symbol& NTNOTE() { return "NTNOTE"_sym; }
+};
+
+struct NOTE::Tag {
+    static ::rt::Value Nt_no() { return ::rt::Value("Nt_no"); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/padbfserver.h"
 
 // PADBFSERVER: its members.
@@ -12,7 +13,7 @@ struct PADBFSERVER::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
 };
 
-// NAME: its members, its fields.
+// NAME: its members, its fields, its orders (Tag).
 struct NAME::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
@@ -42,7 +43,13 @@ struct NAME::Fld {
     static const ::rt::Symbol& CSWEB() { return "CSWEB"_sym; }
 };
 
-// NAMEEXT: its fields.
+struct NAME::Tag {
+    static ::rt::Value NM_CD() { return ::rt::Value("NM_CD"); }
+    static ::rt::Value NM_NM() { return ::rt::Value("NM_NM"); }
+    static ::rt::Value NM_PF() { return ::rt::Value("NM_PF"); }
+};
+
+// NAMEEXT: its fields, its orders (Tag).
 struct NAMEEXT::Fld {
     static const ::rt::Symbol& NENAME() { return "NENAME"_sym; }
     static const ::rt::Symbol& NETYPE() { return "NETYPE"_sym; }
@@ -53,19 +60,32 @@ struct NAMEEXT::Fld {
     static const ::rt::Symbol& NEINDEX() { return "NEINDEX"_sym; }
 };
 
-// PLACE: its fields.
+struct NAMEEXT::Tag {
+    static ::rt::Value NE_NM() { return ::rt::Value("NE_NM"); }
+};
+
+// PLACE: its fields, its orders (Tag).
 struct PLACE::Fld {
     static const ::rt::Symbol& PLNAME() { return "PLNAME"_sym; }
     static const ::rt::Symbol& PLSTDCD() { return "PLSTDCD"_sym; }
 };
 
-// PROF: its fields.
+struct PLACE::Tag {
+    static ::rt::Value PL_NM() { return ::rt::Value("PL_NM"); }
+};
+
+// PROF: its fields, its orders (Tag).
 struct PROF::Fld {
     static const ::rt::Symbol& PFCD() { return "PFCD"_sym; }
     static const ::rt::Symbol& PFNAME() { return "PFNAME"_sym; }
 };
 
-// LETHDR: its fields.
+struct PROF::Tag {
+    static ::rt::Value PF_CD() { return ::rt::Value("PF_CD"); }
+    static ::rt::Value PF_NM() { return ::rt::Value("PF_NM"); }
+};
+
+// LETHDR: its fields, its orders (Tag).
 struct LETHDR::Fld {
     static const ::rt::Symbol& LHCODE() { return "LHCODE"_sym; }
     static const ::rt::Symbol& LHNAME() { return "LHNAME"_sym; }
@@ -73,7 +93,12 @@ struct LETHDR::Fld {
     static const ::rt::Symbol& LHEDITDTL() { return "LHEDITDTL"_sym; }
 };
 
-// LETDTL: its fields.
+struct LETHDR::Tag {
+    static ::rt::Value LH_CD() { return ::rt::Value("LH_CD"); }
+    static ::rt::Value LH_NM() { return ::rt::Value("LH_NM"); }
+};
+
+// LETDTL: its fields, its orders (Tag).
 struct LETDTL::Fld {
     static const ::rt::Symbol& LDLHCODE() { return "LDLHCODE"_sym; }
     static const ::rt::Symbol& LDFIELD() { return "LDFIELD"_sym; }
@@ -83,7 +108,12 @@ struct LETDTL::Fld {
     static const ::rt::Symbol& LDDEC() { return "LDDEC"_sym; }
 };
 
-// LETMAST: its fields.
+struct LETDTL::Tag {
+    static ::rt::Value LD_CD() { return ::rt::Value("LD_CD"); }
+    static ::rt::Value LD_CD_FN() { return ::rt::Value("LD_CD_FN"); }
+};
+
+// LETMAST: its fields, its orders (Tag).
 struct LETMAST::Fld {
     static const ::rt::Symbol& LMNO() { return "LMNO"_sym; }
     static const ::rt::Symbol& LMDATE() { return "LMDATE"_sym; }
@@ -91,6 +121,11 @@ struct LETMAST::Fld {
     static const ::rt::Symbol& LMSENDBY() { return "LMSENDBY"_sym; }
     static const ::rt::Symbol& LMCLCODE() { return "LMCLCODE"_sym; }
     static const ::rt::Symbol& LMREMARK() { return "LMREMARK"_sym; }
+};
+
+struct LETMAST::Tag {
+    static ::rt::Value LM_NO() { return ::rt::Value("LM_NO"); }
+    static ::rt::Value LM_CU() { return ::rt::Value("LM_CU"); }
 };
 
 // PAMAILINGLIST: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/proddtl.h"
 
-// PRODDTL: its members, its fields.
+// PRODDTL: its members, its fields, its orders (Tag).
 struct PRODDTL::Msg {
     static const ::rt::Symbol& GETITEMDESC() { return "GETITEMDESC"_sym; }
     static const ::rt::Symbol& UPDATEITEMDESC() { return "UPDATEITEMDESC"_sym; }
@@ -17,4 +18,8 @@ struct PRODDTL::Fld {
     static const ::rt::Symbol& PLCD() { return "PLCD"_sym; }
     static const ::rt::Symbol& PLPDCODE() { return "PLPDCODE"_sym; }
     static const ::rt::Symbol& PLPDDESC() { return "PLPDDESC"_sym; }
+};
+
+struct PRODDTL::Tag {
+    static ::rt::Value Pl_cd() { return ::rt::Value("Pl_cd"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/scheme.h"
 
-// SCHMAS: its members, its fields.
+// SCHMAS: its members, its fields, its orders (Tag).
 struct SCHMAS::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& GETFREEQTY() { return "GETFREEQTY"_sym; }
@@ -32,6 +33,11 @@ struct SCHMAS::Fld {
     static const ::rt::Symbol& SMCATEGORY() { return "SMCATEGORY"_sym; }
     static const ::rt::Symbol& SMFRPDCODE() { return "SMFRPDCODE"_sym; }
     static const ::rt::Symbol& SMAUTO() { return "SMAUTO"_sym; }
+};
+
+struct SCHMAS::Tag {
+    static ::rt::Value SM_CD() { return ::rt::Value("SM_CD"); }
+    static ::rt::Value SM_SI() { return ::rt::Value("SM_SI"); }
 };
 
 // PDSCHMAS: its members.

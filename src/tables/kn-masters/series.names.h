@@ -5,11 +5,16 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/series.h"
 
-// SERIES: its fields.
+// SERIES: its fields, its orders (Tag).
 struct SERIES::Fld {
     static const ::rt::Symbol& SRSERIES() { return "SRSERIES"_sym; }
     static const ::rt::Symbol& SRLOCCODE() { return "SRLOCCODE"_sym; }
     static const ::rt::Symbol& SRDESC() { return "SRDESC"_sym; }
+};
+
+struct SERIES::Tag {
+    static ::rt::Value SR_SR() { return ::rt::Value("SR_SR"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-masters/transporter.h"
 
-// STPART: its members, its fields.
+// STPART: its members, its fields, its orders (Tag).
 struct STPART::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
 };
@@ -16,7 +17,11 @@ struct STPART::Fld {
     static const ::rt::Symbol& STPNAME() { return "STPNAME"_sym; }
 };
 
-// TCSINFO: its fields.
+struct STPART::Tag {
+    static ::rt::Value STP_NM() { return ::rt::Value("STP_NM"); }
+};
+
+// TCSINFO: its fields, its orders (Tag).
 struct TCSINFO::Fld {
     static const ::rt::Symbol& TCSCUCODE() { return "TCSCUCODE"_sym; }
     static const ::rt::Symbol& TCSRATE() { return "TCSRATE"_sym; }
@@ -24,7 +29,11 @@ struct TCSINFO::Fld {
     static const ::rt::Symbol& TCSEDUCES() { return "TCSEDUCES"_sym; }
 };
 
-// TGOOD: its fields.
+struct TCSINFO::Tag {
+    static ::rt::Value TC_CU() { return ::rt::Value("TC_CU"); }
+};
+
+// TGOOD: its fields, its orders (Tag).
 struct TGOOD::Fld {
     static const ::rt::Symbol& GTDOCNO() { return "GTDOCNO"_sym; }
     static const ::rt::Symbol& GTDATE() { return "GTDATE"_sym; }
@@ -32,7 +41,11 @@ struct TGOOD::Fld {
     static const ::rt::Symbol& GTQTY() { return "GTQTY"_sym; }
 };
 
-// TRANMAS: its members, its fields.
+struct TGOOD::Tag {
+    static ::rt::Value Gt_pd() { return ::rt::Value("Gt_pd"); }
+};
+
+// TRANMAS: its members, its fields, its orders (Tag).
 struct TRANMAS::Msg {
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 };
@@ -43,4 +56,8 @@ struct TRANMAS::Fld {
     static const ::rt::Symbol& TRANADD2() { return "TRANADD2"_sym; }
     static const ::rt::Symbol& TRANADD3() { return "TRANADD3"_sym; }
     static const ::rt::Symbol& TRANSTN() { return "TRANSTN"_sym; }
+};
+
+struct TRANMAS::Tag {
+    static ::rt::Value TR_NM() { return ::rt::Value("TR_NM"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/challan.h"
 
-// CHLNHDR: its members, its fields.
+// CHLNHDR: its members, its fields, its orders (Tag).
 struct CHLNHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -27,7 +28,12 @@ struct CHLNHDR::Fld {
     static const ::rt::Symbol& LHMODIFYTM() { return "LHMODIFYTM"_sym; }
 };
 
-// CHLNDTL: its members, its fields.
+struct CHLNHDR::Tag {
+    static ::rt::Value LH_NO() { return ::rt::Value("LH_NO"); }
+    static ::rt::Value LH_CH() { return ::rt::Value("LH_CH"); }
+};
+
+// CHLNDTL: its members, its fields, its orders (Tag).
 struct CHLNDTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& LDBOXLOOSEFLAG() { return "LDBOXLOOSEFLAG"_sym; }
@@ -59,6 +65,11 @@ struct CHLNDTL::Fld {
     static const ::rt::Symbol& LDOSSR() { return "LDOSSR"_sym; }
     static const ::rt::Symbol& LDPOSEQNO() { return "LDPOSEQNO"_sym; }
     static const ::rt::Symbol& LDOISEQNO() { return "LDOISEQNO"_sym; }
+};
+
+struct CHLNDTL::Tag {
+    static ::rt::Value LD_NO() { return ::rt::Value("LD_NO"); }
+    static ::rt::Value LD_ST() { return ::rt::Value("LD_ST"); }
 };
 
 // CHLNHDRBROWSERDETAIL_CHLNHDR: its members.

@@ -5,16 +5,22 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/location.h"
 
-// LOCATION: its fields.
+// LOCATION: its fields, its orders (Tag).
 struct LOCATION::Fld {
     static const ::rt::Symbol& LOCCODE() { return "LOCCODE"_sym; }
     static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
     static const ::rt::Symbol& LOCREMARK() { return "LOCREMARK"_sym; }
 };
 
-// STKLOC: its fields.
+struct LOCATION::Tag {
+    static ::rt::Value LC_CD() { return ::rt::Value("LC_CD"); }
+    static ::rt::Value LC_NM() { return ::rt::Value("LC_NM"); }
+};
+
+// STKLOC: its fields, its orders (Tag).
 struct STKLOC::Fld {
     static const ::rt::Symbol& LCPDCODE() { return "LCPDCODE"_sym; }
     static const ::rt::Symbol& LCBHNO() { return "LCBHNO"_sym; }
@@ -30,7 +36,12 @@ struct STKLOC::Fld {
     static const ::rt::Symbol& LCBHEXPIRY() { return "LCBHEXPIRY"_sym; }
 };
 
-// STTFHDR: its members, its fields.
+struct STKLOC::Tag {
+    static ::rt::Value STK_PD() { return ::rt::Value("STK_PD"); }
+    static ::rt::Value STK_LC() { return ::rt::Value("STK_LC"); }
+};
+
+// STTFHDR: its members, its fields, its orders (Tag).
 struct STTFHDR::Msg {
     static const ::rt::Symbol& OLOCATION() { return "OLOCATION"_sym; }
     static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
@@ -44,7 +55,11 @@ struct STTFHDR::Fld {
     static const ::rt::Symbol& TOREMARK() { return "TOREMARK"_sym; }
 };
 
-// STTFDTL: its members, its fields.
+struct STTFHDR::Tag {
+    static ::rt::Value STKTO_NO() { return ::rt::Value("STKTO_NO"); }
+};
+
+// STTFDTL: its members, its fields, its orders (Tag).
 struct STTFDTL::Msg {
     static const ::rt::Symbol& OLOCATION() { return "OLOCATION"_sym; }
     static const ::rt::Symbol& OPRODUCT() { return "OPRODUCT"_sym; }
@@ -67,4 +82,10 @@ struct STTFDTL::Fld {
     static const ::rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
     static const ::rt::Symbol& STKREMARK() { return "STKREMARK"_sym; }
     static const ::rt::Symbol& STKFRLOCCD() { return "STKFRLOCCD"_sym; }
+};
+
+struct STTFDTL::Tag {
+    static ::rt::Value STK_NO() { return ::rt::Value("STK_NO"); }
+    static ::rt::Value STK_PB() { return ::rt::Value("STK_PB"); }
+    static ::rt::Value STK_LC() { return ::rt::Value("STK_LC"); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/notes.h"
 
 // CRDRHDRSERVER: its members, its fields.
@@ -53,7 +54,7 @@ struct CRDRHDRSERVER::Fld {
     static const ::rt::Symbol& CHMODIFYTM() { return "CHMODIFYTM"_sym; }
 };
 
-// CRDRHDR: its members, its fields.
+// CRDRHDR: its members, its fields, its orders (Tag).
 struct CRDRHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -94,7 +95,13 @@ struct CRDRHDR::Fld {
     static const ::rt::Symbol& CHMODIFYTM() { return "CHMODIFYTM"_sym; }
 };
 
-// CR2HDR: its members, its fields.
+struct CRDRHDR::Tag {
+    static ::rt::Value CH_NO() { return ::rt::Value("CH_NO"); }
+    static ::rt::Value CH_ST() { return ::rt::Value("CH_ST"); }
+    static ::rt::Value CH_DT() { return ::rt::Value("CH_DT"); }
+};
+
+// CR2HDR: its members, its fields, its orders (Tag).
 struct CR2HDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -136,6 +143,15 @@ struct CR2HDR::Fld {
     static const ::rt::Symbol& CHPHSSR() { return "CHPHSSR"_sym; }
     static const ::rt::Symbol& CHMODIFYDT() { return "CHMODIFYDT"_sym; }
     static const ::rt::Symbol& CHMODIFYTM() { return "CHMODIFYTM"_sym; }
+};
+
+struct CR2HDR::Tag {
+    static ::rt::Value Ch2_no() { return ::rt::Value("Ch2_no"); }
+    static ::rt::Value Ch2_st() { return ::rt::Value("Ch2_st"); }
+    static ::rt::Value Ch2_dt() { return ::rt::Value("Ch2_dt"); }
+    static ::rt::Value CH_NO() { return ::rt::Value("CH_NO"); }
+    static ::rt::Value CH_ST() { return ::rt::Value("CH_ST"); }
+    static ::rt::Value CH_DT() { return ::rt::Value("CH_DT"); }
 };
 
 // CRDRDTLSERVER: its members, its fields.
@@ -214,7 +230,7 @@ struct CRDRDTLSERVER::Fld {
     static const ::rt::Symbol& CDLOTNO() { return "CDLOTNO"_sym; }
 };
 
-// CRDRDTL: its members, its fields.
+// CRDRDTL: its members, its fields, its orders (Tag).
 struct CRDRDTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -268,7 +284,14 @@ struct CRDRDTL::Fld {
     static const ::rt::Symbol& CDLOTNO() { return "CDLOTNO"_sym; }
 };
 
-// CR2DTL: its members, its fields.
+struct CRDRDTL::Tag {
+    static ::rt::Value CD_NO() { return ::rt::Value("CD_NO"); }
+    static ::rt::Value CD_DT() { return ::rt::Value("CD_DT"); }
+    static ::rt::Value CD_SINO() { return ::rt::Value("CD_SINO"); }
+    static ::rt::Value CD_ST() { return ::rt::Value("CD_ST"); }
+};
+
+// CR2DTL: its members, its fields, its orders (Tag).
 struct CR2DTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -322,4 +345,15 @@ struct CR2DTL::Fld {
     static const ::rt::Symbol& CDLOCCODE() { return "CDLOCCODE"_sym; }
     static const ::rt::Symbol& CDRTNFLAG() { return "CDRTNFLAG"_sym; }
     static const ::rt::Symbol& CDLOTNO() { return "CDLOTNO"_sym; }
+};
+
+struct CR2DTL::Tag {
+    static ::rt::Value CD2_NO() { return ::rt::Value("CD2_NO"); }
+    static ::rt::Value CD2_DT() { return ::rt::Value("CD2_DT"); }
+    static ::rt::Value CD2_SINO() { return ::rt::Value("CD2_SINO"); }
+    static ::rt::Value CD2_ST() { return ::rt::Value("CD2_ST"); }
+    static ::rt::Value CD_NO() { return ::rt::Value("CD_NO"); }
+    static ::rt::Value CD_DT() { return ::rt::Value("CD_DT"); }
+    static ::rt::Value CD_SINO() { return ::rt::Value("CD_SINO"); }
+    static ::rt::Value CD_ST() { return ::rt::Value("CD_ST"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/packing.h"
 
-// PACKING: its members, its fields.
+// PACKING: its members, its fields, its orders (Tag).
 struct PACKING::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PKAMOUNT() { return "PKAMOUNT"_sym; }
@@ -54,6 +55,13 @@ struct PACKING::Fld {
     static const ::rt::Symbol& PKCARGO() { return "PKCARGO"_sym; }
     static const ::rt::Symbol& PKTOSALE() { return "PKTOSALE"_sym; }
     static const ::rt::Symbol& PKMRP() { return "PKMRP"_sym; }
+};
+
+struct PACKING::Tag {
+    static ::rt::Value PK_NO() { return ::rt::Value("PK_NO"); }
+    static ::rt::Value PK_ST() { return ::rt::Value("PK_ST"); }
+    static ::rt::Value PK_DT() { return ::rt::Value("PK_DT"); }
+    static ::rt::Value PK_PD() { return ::rt::Value("PK_PD"); }
 };
 
 // PKHDRDETAIL_PACKING: its members.

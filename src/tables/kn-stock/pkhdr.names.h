@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/pkhdr.h"
 
-// PKHDR: its members, its fields.
+// PKHDR: its members, its fields, its orders (Tag).
 struct PKHDR::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& PHAMOUNT() { return "PHAMOUNT"_sym; }
@@ -31,6 +32,12 @@ struct PKHDR::Fld {
     static const ::rt::Symbol& PHCRDRSSR() { return "PHCRDRSSR"_sym; }
     static const ::rt::Symbol& PHMODIFYDT() { return "PHMODIFYDT"_sym; }
     static const ::rt::Symbol& PHMODIFYTM() { return "PHMODIFYTM"_sym; }
+};
+
+struct PKHDR::Tag {
+    static ::rt::Value PH_NO() { return ::rt::Value("PH_NO"); }
+    static ::rt::Value PH_ST() { return ::rt::Value("PH_ST"); }
+    static ::rt::Value PH_DT() { return ::rt::Value("PH_DT"); }
 };
 
 // PKHDRBROWSERDETAIL_PKHDR: its members.

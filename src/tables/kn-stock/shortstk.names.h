@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/shortstk.h"
 
-// SHORTSTK: its members, its fields.
+// SHORTSTK: its members, its fields, its orders (Tag).
 struct SHORTSTK::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
@@ -22,4 +23,8 @@ struct SHORTSTK::Fld {
     static const ::rt::Symbol& SSSTKQTY() { return "SSSTKQTY"_sym; }
     static const ::rt::Symbol& SSINVSR() { return "SSINVSR"_sym; }
     static const ::rt::Symbol& SSREMARK() { return "SSREMARK"_sym; }
+};
+
+struct SHORTSTK::Tag {
+    static ::rt::Value SS_NO() { return ::rt::Value("SS_NO"); }
 };

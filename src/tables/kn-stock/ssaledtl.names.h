@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/ssaledtl.h"
 
-// SSALEDTL: its members, its fields.
+// SSALEDTL: its members, its fields, its orders (Tag).
 struct SSALEDTL::Msg {
     static const ::rt::Symbol& NMONTH() { return "NMONTH"_sym; }
     static const ::rt::Symbol& SSLOPQTY() { return "SSLOPQTY"_sym; }
@@ -99,4 +100,8 @@ struct SSALEDTL::Fld {
     static const ::rt::Symbol& SSLSRQTY03() { return "SSLSRQTY03"_sym; }
     static const ::rt::Symbol& SSLCLQTY03() { return "SSLCLQTY03"_sym; }
     static const ::rt::Symbol& SSLBOXSZ03() { return "SSLBOXSZ03"_sym; }
+};
+
+struct SSALEDTL::Tag {
+    static ::rt::Value SSL_CP() { return ::rt::Value("SSL_CP"); }
 };

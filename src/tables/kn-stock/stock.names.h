@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/kn-stock/stock.h"
 
-// STOCK: its members, its fields.
+// STOCK: its members, its fields, its orders (Tag).
 struct STOCK::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& SUPTBL() { return "SUPTBL"_sym; }
@@ -89,11 +90,26 @@ struct STOCK::Fld {
     static const ::rt::Symbol& STLOTNO() { return "STLOTNO"_sym; }
 };
 
-// STHIST: its members.
+struct STOCK::Tag {
+    static ::rt::Value St_no() { return ::rt::Value("St_no"); }
+    static ::rt::Value St_pb() { return ::rt::Value("St_pb"); }
+    static ::rt::Value St_dt() { return ::rt::Value("St_dt"); }
+    static ::rt::Value St_Lc() { return ::rt::Value("St_Lc"); }
+    static ::rt::Value St_St() { return ::rt::Value("St_St"); }
+    static ::rt::Value St_Ch() { return ::rt::Value("St_Ch"); }
+};
+
+// STHIST: its members, its orders (Tag).
 struct STHIST::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& SUPTBL() { return "SUPTBL"_sym; }
     static const ::rt::Symbol& STCHARGEDQTY() { return "STCHARGEDQTY"_sym; }
+};
+
+struct STHIST::Tag {
+    static ::rt::Value StL_St() { return ::rt::Value("StL_St"); }
+    static ::rt::Value StL_Pb() { return ::rt::Value("StL_Pb"); }
+    static ::rt::Value StL_DT() { return ::rt::Value("StL_DT"); }
 };
 
 // SIHDRWINDOWDETAIL_STOCK: its members.

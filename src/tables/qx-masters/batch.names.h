@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/batch.h"
 
-// C_BATCH: its members, its fields.
+// C_BATCH: its members, its fields, its orders (Tag).
 struct C_BATCH::Msg {
     static const ::rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
     static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
@@ -56,4 +57,12 @@ struct C_BATCH::Fld {
     static const ::rt::Symbol& ADJQTY2() { return "ADJQTY2"_sym; }
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
     static const ::rt::Symbol& BHMFGCD() { return "BHMFGCD"_sym; }
+};
+
+struct C_BATCH::Tag {
+    static ::rt::Value BH_PX() { return ::rt::Value("BH_PX"); }
+    static ::rt::Value BH_PB() { return ::rt::Value("BH_PB"); }
+    static ::rt::Value BH_NO() { return ::rt::Value("BH_NO"); }
+    static ::rt::Value BH_BP() { return ::rt::Value("BH_BP"); }
+    static ::rt::Value BH_LN() { return ::rt::Value("BH_LN"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/card.h"
 
-// CARDMAS: its fields.
+// CARDMAS: its fields, its orders (Tag).
 struct CARDMAS::Fld {
     static const ::rt::Symbol& CARDNO() { return "CARDNO"_sym; }
     static const ::rt::Symbol& HOLDERNM() { return "HOLDERNM"_sym; }
@@ -29,20 +30,34 @@ struct CARDMAS::Fld {
     static const ::rt::Symbol& CDPRINTED() { return "CDPRINTED"_sym; }
 };
 
-// C_CATHDR: its fields.
+struct CARDMAS::Tag {
+    static ::rt::Value LCD_NO() { return ::rt::Value("LCD_NO"); }
+    static ::rt::Value LCD_MO() { return ::rt::Value("LCD_MO"); }
+};
+
+// C_CATHDR: its fields, its orders (Tag).
 struct C_CATHDR::Fld {
     static const ::rt::Symbol& CTCD() { return "CTCD"_sym; }
     static const ::rt::Symbol& CTNAME() { return "CTNAME"_sym; }
     static const ::rt::Symbol& DAYS() { return "DAYS"_sym; }
 };
 
-// C_CATDTL: its fields.
+struct C_CATHDR::Tag {
+    static ::rt::Value CTH_CD() { return ::rt::Value("CTH_CD"); }
+    static ::rt::Value CTH_NM() { return ::rt::Value("CTH_NM"); }
+};
+
+// C_CATDTL: its fields, its orders (Tag).
 struct C_CATDTL::Fld {
     static const ::rt::Symbol& CTCD() { return "CTCD"_sym; }
     static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
     static const ::rt::Symbol& QTY1() { return "QTY1"_sym; }
     static const ::rt::Symbol& QTY2() { return "QTY2"_sym; }
     static const ::rt::Symbol& MULTIPLY() { return "MULTIPLY"_sym; }
+};
+
+struct C_CATDTL::Tag {
+    static ::rt::Value CTD_CD() { return ::rt::Value("CTD_CD"); }
 };
 
 // PRESCRIPTIONDETAIL_CATDTL: its members.

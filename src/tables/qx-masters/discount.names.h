@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/discount.h"
 
-// C_DISMST: its members, its fields.
+// C_DISMST: its members, its fields, its orders (Tag).
 struct C_DISMST::Msg {
     static const ::rt::Symbol& GETBESTSUPPLIERGP() { return "GETBESTSUPPLIERGP"_sym; }
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
@@ -23,7 +24,12 @@ struct C_DISMST::Fld {
     static const ::rt::Symbol& LESS() { return "LESS"_sym; }
 };
 
-// C_DICMST: its members, its fields.
+struct C_DISMST::Tag {
+    static ::rt::Value DS_CD() { return ::rt::Value("DS_CD"); }
+    static ::rt::Value DS_GS() { return ::rt::Value("DS_GS"); }
+};
+
+// C_DICMST: its members, its fields, its orders (Tag).
 struct C_DICMST::Msg {
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
     static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
@@ -36,6 +42,11 @@ struct C_DICMST::Fld {
     static const ::rt::Symbol& CASH() { return "CASH"_sym; }
     static const ::rt::Symbol& CREDIT() { return "CREDIT"_sym; }
     static const ::rt::Symbol& LESS() { return "LESS"_sym; }
+};
+
+struct C_DICMST::Tag {
+    static ::rt::Value DC_CD() { return ::rt::Value("DC_CD"); }
+    static ::rt::Value DC_GC() { return ::rt::Value("DC_GC"); }
 };
 
 // DISMST_GPSUP: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/doctor.h"
 
-// C_DOCTOR: its members, its fields.
+// C_DOCTOR: its members, its fields, its orders (Tag).
 struct C_DOCTOR::Msg {
     static const ::rt::Symbol& PAIMPORT() { return "PAIMPORT"_sym; }
     static const ::rt::Symbol& SDOCTORNAME() { return "SDOCTORNAME"_sym; }
@@ -30,4 +31,9 @@ struct C_DOCTOR::Fld {
     static const ::rt::Symbol& MOBILENO() { return "MOBILENO"_sym; }
     static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
     static const ::rt::Symbol& DTSTATION() { return "DTSTATION"_sym; }
+};
+
+struct C_DOCTOR::Tag {
+    static ::rt::Value DT_CD() { return ::rt::Value("DT_CD"); }
+    static ::rt::Value DT_NM() { return ::rt::Value("DT_NM"); }
 };

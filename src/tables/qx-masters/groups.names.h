@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/groups.h"
 
-// C_GROUP: its fields.
+// C_GROUP: its fields, its orders (Tag).
 struct C_GROUP::Fld {
     static const ::rt::Symbol& GPCD() { return "GPCD"_sym; }
     static const ::rt::Symbol& GPNAME() { return "GPNAME"_sym; }
@@ -34,13 +35,24 @@ struct C_GROUP::Fld {
     static const ::rt::Symbol& MARGIN() { return "MARGIN"_sym; }
 };
 
-// C_GENMST: its fields.
+struct C_GROUP::Tag {
+    static ::rt::Value GP_CD() { return ::rt::Value("GP_CD"); }
+    static ::rt::Value GP_GP() { return ::rt::Value("GP_GP"); }
+    static ::rt::Value GP_NM() { return ::rt::Value("GP_NM"); }
+};
+
+// C_GENMST: its fields, its orders (Tag).
 struct C_GENMST::Fld {
     static const ::rt::Symbol& GENCD() { return "GENCD"_sym; }
     static const ::rt::Symbol& GENNAME() { return "GENNAME"_sym; }
 };
 
-// C_LOC: its fields.
+struct C_GENMST::Tag {
+    static ::rt::Value GEN_CD() { return ::rt::Value("GEN_CD"); }
+    static ::rt::Value GEN_NM() { return ::rt::Value("GEN_NM"); }
+};
+
+// C_LOC: its fields, its orders (Tag).
 struct C_LOC::Fld {
     static const ::rt::Symbol& LOCATION() { return "LOCATION"_sym; }
     static const ::rt::Symbol& SEQNO() { return "SEQNO"_sym; }
@@ -54,7 +66,11 @@ struct C_LOC::Fld {
     static const ::rt::Symbol& DATADIR() { return "DATADIR"_sym; }
 };
 
-// C_SPMAS: its fields.
+struct C_LOC::Tag {
+    static ::rt::Value LOC_PF() { return ::rt::Value("LOC_PF"); }
+};
+
+// C_SPMAS: its fields, its orders (Tag).
 struct C_SPMAS::Fld {
     static const ::rt::Symbol& SPCD() { return "SPCD"_sym; }
     static const ::rt::Symbol& SPNAME() { return "SPNAME"_sym; }
@@ -66,7 +82,12 @@ struct C_SPMAS::Fld {
     static const ::rt::Symbol& SPSTATION() { return "SPSTATION"_sym; }
 };
 
-// FILEMAP: its fields.
+struct C_SPMAS::Tag {
+    static ::rt::Value SP_CD() { return ::rt::Value("SP_CD"); }
+    static ::rt::Value SP_NM() { return ::rt::Value("SP_NM"); }
+};
+
+// FILEMAP: its fields, its orders (Tag).
 struct FILEMAP::Fld {
     static const ::rt::Symbol& PACKID() { return "PACKID"_sym; }
     static const ::rt::Symbol& IMPFILE() { return "IMPFILE"_sym; }
@@ -74,4 +95,8 @@ struct FILEMAP::Fld {
     static const ::rt::Symbol& EXPFILE() { return "EXPFILE"_sym; }
     static const ::rt::Symbol& EXPFIELD() { return "EXPFIELD"_sym; }
     static const ::rt::Symbol& EXPBLOCK() { return "EXPBLOCK"_sym; }
+};
+
+struct FILEMAP::Tag {
+    static ::rt::Value MAP_NO() { return ::rt::Value("MAP_NO"); }
 };

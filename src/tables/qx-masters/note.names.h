@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/note.h"
 
-// C_NOTE: its members, its fields.
+// C_NOTE: its members, its fields, its orders (Tag).
 struct C_NOTE::Msg {
     static const ::rt::Symbol& GETNOTE() { return "GETNOTE"_sym; }
     static const ::rt::Symbol& UPDATENOTE() { return "UPDATENOTE"_sym; }
@@ -20,4 +21,8 @@ struct C_NOTE::Fld {
     static const ::rt::Symbol& NTSSR() { return "NTSSR"_sym; }
     static const ::rt::Symbol& NTNO() { return "NTNO"_sym; }
     static const ::rt::Symbol& NOTE() { return "NOTE"_sym; }
+};
+
+struct C_NOTE::Tag {
+    static ::rt::Value NT_NO() { return ::rt::Value("NT_NO"); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/party.h"
 
 // PARTYMAST: its members, its fields.
@@ -30,7 +31,7 @@ struct PARTYMAST::Fld {
     static const ::rt::Symbol& RNDOFF() { return "RNDOFF"_sym; }
 };
 
-// C_CUMST: its members, its fields.
+// C_CUMST: its members, its fields, its orders (Tag).
 struct C_CUMST::Msg {
     static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
     static const ::rt::Symbol& OSTATION() { return "OSTATION"_sym; }
@@ -87,7 +88,14 @@ struct C_CUMST::Fld {
     static const ::rt::Symbol& ECUST() { return "ECUST"_sym; }
 };
 
-// C_SUPMST: its members, its fields.
+struct C_CUMST::Tag {
+    static ::rt::Value CU_CD() { return ::rt::Value("CU_CD"); }
+    static ::rt::Value CU_NM() { return ::rt::Value("CU_NM"); }
+    static ::rt::Value CU_DL() { return ::rt::Value("CU_DL"); }
+    static ::rt::Value CU_AC() { return ::rt::Value("CU_AC"); }
+};
+
+// C_SUPMST: its members, its fields, its orders (Tag).
 struct C_SUPMST::Msg {
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
@@ -133,4 +141,11 @@ struct C_SUPMST::Fld {
     static const ::rt::Symbol& SUACNO() { return "SUACNO"_sym; }
     static const ::rt::Symbol& SUBANK() { return "SUBANK"_sym; }
     static const ::rt::Symbol& SUTRANS() { return "SUTRANS"_sym; }
+};
+
+struct C_SUPMST::Tag {
+    static ::rt::Value SU_CD() { return ::rt::Value("SU_CD"); }
+    static ::rt::Value SU_NM() { return ::rt::Value("SU_NM"); }
+    static ::rt::Value SU_DL() { return ::rt::Value("SU_DL"); }
+    static ::rt::Value SU_AC() { return ::rt::Value("SU_AC"); }
 };

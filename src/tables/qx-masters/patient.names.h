@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/patient.h"
 
-// C_PATMST: its members, its fields.
+// C_PATMST: its members, its fields, its orders (Tag).
 struct C_PATMST::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& NEWPTCD() { return "NEWPTCD"_sym; }
@@ -52,7 +53,14 @@ struct C_PATMST::Fld {
     static const ::rt::Symbol& PTLIMIT() { return "PTLIMIT"_sym; }
 };
 
-// PANMST: its members, its fields.
+struct C_PATMST::Tag {
+    static ::rt::Value PT_CD() { return ::rt::Value("PT_CD"); }
+    static ::rt::Value PT_NM() { return ::rt::Value("PT_NM"); }
+    static ::rt::Value PT_AC() { return ::rt::Value("PT_AC"); }
+    static ::rt::Value PT_REG() { return ::rt::Value("PT_REG"); }
+};
+
+// PANMST: its members, its fields, its orders (Tag).
 struct PANMST::Msg {
     static const ::rt::Symbol& UPDATEPANSIONERINFO() { return "UPDATEPANSIONERINFO"_sym; }
 };
@@ -74,7 +82,12 @@ struct PANMST::Fld {
     static const ::rt::Symbol& BALANCE() { return "BALANCE"_sym; }
 };
 
-// C_PATCAT: its members, its fields.
+struct PANMST::Tag {
+    static ::rt::Value PA_CD() { return ::rt::Value("PA_CD"); }
+    static ::rt::Value PA_NM() { return ::rt::Value("PA_NM"); }
+};
+
+// C_PATCAT: its members, its fields, its orders (Tag).
 struct C_PATCAT::Msg {
     static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 };
@@ -86,7 +99,12 @@ struct C_PATCAT::Fld {
     static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
 };
 
-// C_PATREM: its fields.
+struct C_PATCAT::Tag {
+    static ::rt::Value CAT_CD() { return ::rt::Value("CAT_CD"); }
+    static ::rt::Value CAT_NM() { return ::rt::Value("CAT_NM"); }
+};
+
+// C_PATREM: its fields, its orders (Tag).
 struct C_PATREM::Fld {
     static const ::rt::Symbol& PTCD() { return "PTCD"_sym; }
     static const ::rt::Symbol& PTNAME() { return "PTNAME"_sym; }
@@ -98,6 +116,11 @@ struct C_PATREM::Fld {
     static const ::rt::Symbol& RDAY() { return "RDAY"_sym; }
     static const ::rt::Symbol& RMONTH() { return "RMONTH"_sym; }
     static const ::rt::Symbol& RYEAR() { return "RYEAR"_sym; }
+};
+
+struct C_PATREM::Tag {
+    static ::rt::Value PT_DT() { return ::rt::Value("PT_DT"); }
+    static ::rt::Value PT_NM() { return ::rt::Value("PT_NM"); }
 };
 
 // PATMST_ACCOUNT: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/product.h"
 
-// C_PD1MST: its members, its fields.
+// C_PD1MST: its members, its fields, its orders (Tag).
 struct C_PD1MST::Msg {
     static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
     static const ::rt::Symbol& CHKDISCONTINUED() { return "CHKDISCONTINUED"_sym; }
@@ -60,7 +61,18 @@ struct C_PD1MST::Fld {
     static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
 };
 
-// C_PDDTL: its members, its fields.
+struct C_PD1MST::Tag {
+    static ::rt::Value PD_CD() { return ::rt::Value("PD_CD"); }
+    static ::rt::Value PD_NM() { return ::rt::Value("PD_NM"); }
+    static ::rt::Value PD_GP() { return ::rt::Value("PD_GP"); }
+    static ::rt::Value PD_SH() { return ::rt::Value("PD_SH"); }
+    static ::rt::Value PD_GN() { return ::rt::Value("PD_GN"); }
+    static ::rt::Value PD1_LN() { return ::rt::Value("PD1_LN"); }
+    static ::rt::Value PD1_CT() { return ::rt::Value("PD1_CT"); }
+    static ::rt::Value PD1_NM1() { return ::rt::Value("PD1_NM1"); }
+};
+
+// C_PDDTL: its members, its fields, its orders (Tag).
 struct C_PDDTL::Msg {
     static const ::rt::Symbol& GETITEMDESC() { return "GETITEMDESC"_sym; }
     static const ::rt::Symbol& UPDATEITEMDESC() { return "UPDATEITEMDESC"_sym; }
@@ -72,23 +84,40 @@ struct C_PDDTL::Fld {
     static const ::rt::Symbol& DESC() { return "DESC"_sym; }
 };
 
-// PRODREL: its fields.
+struct C_PDDTL::Tag {
+    static ::rt::Value PL_CD() { return ::rt::Value("PL_CD"); }
+};
+
+// PRODREL: its fields, its orders (Tag).
 struct PRODREL::Fld {
     static const ::rt::Symbol& HOPDCD() { return "HOPDCD"_sym; }
     static const ::rt::Symbol& BRPDCD() { return "BRPDCD"_sym; }
 };
 
-// PRODCONV: its fields.
+struct PRODREL::Tag {
+    static ::rt::Value PDREL_CD() { return ::rt::Value("PDREL_CD"); }
+};
+
+// PRODCONV: its fields, its orders (Tag).
 struct PRODCONV::Fld {
     static const ::rt::Symbol& CONVDT() { return "CONVDT"_sym; }
     static const ::rt::Symbol& CONVNO() { return "CONVNO"_sym; }
     static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
 };
 
-// REODATA: its fields.
+struct PRODCONV::Tag {
+    static ::rt::Value CONV_NO() { return ::rt::Value("CONV_NO"); }
+    static ::rt::Value CONV_DT() { return ::rt::Value("CONV_DT"); }
+};
+
+// REODATA: its fields, its orders (Tag).
 struct REODATA::Fld {
     static const ::rt::Symbol& REODATE() { return "REODATE"_sym; }
     static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
     static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
     static const ::rt::Symbol& PRNSEQNO() { return "PRNSEQNO"_sym; }
+};
+
+struct REODATA::Tag {
+    static ::rt::Value REOPD_CD() { return ::rt::Value("REOPD_CD"); }
 };

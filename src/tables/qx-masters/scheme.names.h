@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/scheme.h"
 
-// C_SCHMST: its members, its fields.
+// C_SCHMST: its members, its fields, its orders (Tag).
 struct C_SCHMST::Msg {
     static const ::rt::Symbol& PRNSCHEME() { return "PRNSCHEME"_sym; }
     static const ::rt::Symbol& GETTOTSCHEMES() { return "GETTOTSCHEMES"_sym; }
@@ -20,6 +21,15 @@ struct C_SCHMST::Fld {
     static const ::rt::Symbol& BASEQTY() { return "BASEQTY"_sym; }
     static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
     static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+};
+
+struct C_SCHMST::Tag {
+    static ::rt::Value SC_PD() { return ::rt::Value("SC_PD"); }
+};
+
+// C_CSCHMS: its orders (Tag).
+struct C_CSCHMS::Tag {
+    static ::rt::Value SCC_PD() { return ::rt::Value("SCC_PD"); }
 };
 
 // CPDSCHMAS: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/qx-masters/taxvat.h"
 
-// C_TAXMST: its members, its fields.
+// C_TAXMST: its members, its fields, its orders (Tag).
 struct C_TAXMST::Msg {
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     static const ::rt::Symbol& GETTAXSCAMOUNT() { return "GETTAXSCAMOUNT"_sym; }
@@ -62,7 +63,11 @@ struct C_TAXMST::Fld {
     static const ::rt::Symbol& TXVATINCL() { return "TXVATINCL"_sym; }
 };
 
-// C_VAT: its fields.
+struct C_TAXMST::Tag {
+    static ::rt::Value TX_NO() { return ::rt::Value("TX_NO"); }
+};
+
+// C_VAT: its fields, its orders (Tag).
 struct C_VAT::Fld {
     static const ::rt::Symbol& YEARNO() { return "YEARNO"_sym; }
     static const ::rt::Symbol& MONTHNO() { return "MONTHNO"_sym; }
@@ -84,7 +89,11 @@ struct C_VAT::Fld {
     static const ::rt::Symbol& IVATBF() { return "IVATBF"_sym; }
 };
 
-// C_TXVAT: its fields.
+struct C_VAT::Tag {
+    static ::rt::Value VAT_MN() { return ::rt::Value("VAT_MN"); }
+};
+
+// C_TXVAT: its fields, its orders (Tag).
 struct C_TXVAT::Fld {
     static const ::rt::Symbol& YEARNO() { return "YEARNO"_sym; }
     static const ::rt::Symbol& MONTHNO() { return "MONTHNO"_sym; }
@@ -95,4 +104,8 @@ struct C_TXVAT::Fld {
     static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
     static const ::rt::Symbol& SCAC() { return "SCAC"_sym; }
     static const ::rt::Symbol& SCAMT() { return "SCAMT"_sym; }
+};
+
+struct C_TXVAT::Tag {
+    static ::rt::Value TXVAT_MTP() { return ::rt::Value("TXVAT_MTP"); }
 };

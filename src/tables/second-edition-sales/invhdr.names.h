@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/invhdr.h"
 
 // INVOICEHDRSERVER: its fields.
@@ -30,7 +31,7 @@ struct INVOICEHDRSERVER::Fld {
     static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
 };
 
-// C_INVHDR: its members, its fields.
+// C_INVHDR: its members, its fields, its orders (Tag).
 struct C_INVHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -67,6 +68,13 @@ struct C_INVHDR::Fld {
     static const ::rt::Symbol& PRINTED() { return "PRINTED"_sym; }
 };
 
+struct C_INVHDR::Tag {
+    static ::rt::Value SI_NO() { return ::rt::Value("SI_NO"); }
+    static ::rt::Value SI_DT() { return ::rt::Value("SI_DT"); }
+    static ::rt::Value SI_CD() { return ::rt::Value("SI_CD"); }
+    static ::rt::Value SI_CU() { return ::rt::Value("SI_CU"); }
+};
+
 // INVHDR_CUMST: its members.
 struct INVHDR_CUMST::Msg {
     static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
@@ -74,7 +82,7 @@ struct INVHDR_CUMST::Msg {
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
 };
 
-// C_PIHDR: its members, its fields.
+// C_PIHDR: its members, its fields, its orders (Tag).
 struct C_PIHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -110,6 +118,13 @@ struct C_PIHDR::Fld {
     static const ::rt::Symbol& PHTIME() { return "PHTIME"_sym; }
     static const ::rt::Symbol& PHMODIFYDT() { return "PHMODIFYDT"_sym; }
     static const ::rt::Symbol& PHMODIFYTM() { return "PHMODIFYTM"_sym; }
+};
+
+struct C_PIHDR::Tag {
+    static ::rt::Value PH_NO() { return ::rt::Value("PH_NO"); }
+    static ::rt::Value PH_DT() { return ::rt::Value("PH_DT"); }
+    static ::rt::Value PH_SD() { return ::rt::Value("PH_SD"); }
+    static ::rt::Value PH_SUP() { return ::rt::Value("PH_SUP"); }
 };
 
 // PIHDR_SUPMST: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/nac.h"
 
-// C_NCHDR: its members, its fields.
+// C_NCHDR: its members, its fields, its orders (Tag).
 struct C_NCHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -47,7 +48,14 @@ struct C_NCHDR::Fld {
     static const ::rt::Symbol& SHMODIFYTM() { return "SHMODIFYTM"_sym; }
 };
 
-// C_NCDTL: its members, its fields.
+struct C_NCHDR::Tag {
+    static ::rt::Value SH_NO() { return ::rt::Value("SH_NO"); }
+    static ::rt::Value SH_PD() { return ::rt::Value("SH_PD"); }
+    static ::rt::Value SH_DT() { return ::rt::Value("SH_DT"); }
+    static ::rt::Value SH_DD() { return ::rt::Value("SH_DD"); }
+};
+
+// C_NCDTL: its members, its fields, its orders (Tag).
 struct C_NCDTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -88,6 +96,13 @@ struct C_NCDTL::Fld {
     static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
     static const ::rt::Symbol& USELESS() { return "USELESS"_sym; }
+};
+
+struct C_NCDTL::Tag {
+    static ::rt::Value ST_NO() { return ::rt::Value("ST_NO"); }
+    static ::rt::Value ST_PB() { return ::rt::Value("ST_PB"); }
+    static ::rt::Value ST_IS() { return ::rt::Value("ST_IS"); }
+    static ::rt::Value ST_DT() { return ::rt::Value("ST_DT"); }
 };
 
 // NCHDR_PATIENT: its members.

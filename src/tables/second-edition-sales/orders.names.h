@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/orders.h"
 
-// C_ORDHDR: its members, its fields.
+// C_ORDHDR: its members, its fields, its orders (Tag).
 struct C_ORDHDR::Msg {
     static const ::rt::Symbol& SALESORDERBROWSERCOLS() { return "SALESORDERBROWSERCOLS"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -37,7 +38,15 @@ struct C_ORDHDR::Fld {
     static const ::rt::Symbol& URCD() { return "URCD"_sym; }
 };
 
-// C_ORDDTL: its members, its fields.
+struct C_ORDHDR::Tag {
+    static ::rt::Value ORD_NO() { return ::rt::Value("ORD_NO"); }
+    static ::rt::Value ORD_CU() { return ::rt::Value("ORD_CU"); }
+    static ::rt::Value ORD_DT() { return ::rt::Value("ORD_DT"); }
+    static ::rt::Value ORD_SR() { return ::rt::Value("ORD_SR"); }
+    static ::rt::Value ORD_REF() { return ::rt::Value("ORD_REF"); }
+};
+
+// C_ORDDTL: its members, its fields, its orders (Tag).
 struct C_ORDDTL::Msg {
     static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
     static const ::rt::Symbol& ORDAMOUNT() { return "ORDAMOUNT"_sym; }
@@ -60,6 +69,13 @@ struct C_ORDDTL::Fld {
     static const ::rt::Symbol& ORDISEQNO() { return "ORDISEQNO"_sym; }
 };
 
+struct C_ORDDTL::Tag {
+    static ::rt::Value ORD_NO() { return ::rt::Value("ORD_NO"); }
+    static ::rt::Value ORD_CU() { return ::rt::Value("ORD_CU"); }
+    static ::rt::Value ORD_PD() { return ::rt::Value("ORD_PD"); }
+    static ::rt::Value ORD_IN() { return ::rt::Value("ORD_IN"); }
+};
+
 // ORDHDR_CUMST: its members.
 struct ORDHDR_CUMST::Msg {
     static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
@@ -77,7 +93,7 @@ struct SALESORDERDETAIL_ORDDTL::Msg {
     static const ::rt::Symbol& MAXLEVEL() { return "MAXLEVEL"_sym; }
 };
 
-// C_COUNT: its members, its fields.
+// C_COUNT: its members, its fields, its orders (Tag).
 struct C_COUNT::Msg {
     static const ::rt::Symbol& SEQUENCENO() { return "SEQUENCENO"_sym; }
 };
@@ -93,13 +109,19 @@ struct C_COUNT::Fld {
     static const ::rt::Symbol& DUEAMT() { return "DUEAMT"_sym; }
 };
 
+struct C_COUNT::Tag {
+    static ::rt::Value CO_NO() { return ::rt::Value("CO_NO"); }
+    static ::rt::Value CO_US() { return ::rt::Value("CO_US"); }
+    static ::rt::Value CO_DT() { return ::rt::Value("CO_DT"); }
+};
+
 // C_COUNTER: its members.
 struct C_COUNTER::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 };
 
-// CASHDTLC: its members, its fields.
+// CASHDTLC: its members, its fields, its orders (Tag).
 struct CASHDTLC::Msg {
     static const ::rt::Symbol& OINVHDR() { return "OINVHDR"_sym; }
     static const ::rt::Symbol& OINVRETHDR() { return "OINVRETHDR"_sym; }
@@ -111,6 +133,11 @@ struct CASHDTLC::Msg {
 struct CASHDTLC::Fld {
     static const ::rt::Symbol& INVNO() { return "INVNO"_sym; }
     static const ::rt::Symbol& RECFLAG() { return "RECFLAG"_sym; }
+};
+
+struct CASHDTLC::Tag {
+    static ::rt::Value CI_DT() { return ::rt::Value("CI_DT"); }
+    static ::rt::Value CI_RE() { return ::rt::Value("CI_RE"); }
 };
 
 // CCASHDTL: its members, its fields.

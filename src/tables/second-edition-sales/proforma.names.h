@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/proforma.h"
 
-// C_PERHDR: its members, its fields.
+// C_PERHDR: its members, its fields, its orders (Tag).
 struct C_PERHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -44,6 +45,13 @@ struct C_PERHDR::Fld {
     static const ::rt::Symbol& SHMODIFYTM() { return "SHMODIFYTM"_sym; }
 };
 
+struct C_PERHDR::Tag {
+    static ::rt::Value SH_NO() { return ::rt::Value("SH_NO"); }
+    static ::rt::Value SH_DT() { return ::rt::Value("SH_DT"); }
+    static ::rt::Value SH_DD() { return ::rt::Value("SH_DD"); }
+    static ::rt::Value SH_PD() { return ::rt::Value("SH_PD"); }
+};
+
 // PERFORMAHDR_PATIENT: its members.
 struct PERFORMAHDR_PATIENT::Msg {
     static const ::rt::Symbol& PATMSTTBL() { return "PATMSTTBL"_sym; }
@@ -53,7 +61,7 @@ struct PERFORMAHDR_PATIENT::Msg {
     static const ::rt::Symbol& PATIENTNAME() { return "PATIENTNAME"_sym; }
 };
 
-// PERDTL: its fields.
+// PERDTL: its fields, its orders (Tag).
 struct PERDTL::Fld {
     static const ::rt::Symbol& STSR() { return "STSR"_sym; }
     static const ::rt::Symbol& STSEQSR() { return "STSEQSR"_sym; }
@@ -96,6 +104,16 @@ struct PERDTL::Fld {
     static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
     static const ::rt::Symbol& NDISCBASIS() { return "NDISCBASIS"_sym; }
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
+};
+
+struct PERDTL::Tag {
+    static ::rt::Value St_no() { return ::rt::Value("St_no"); }
+    static ::rt::Value St_pb() { return ::rt::Value("St_pb"); }
+    static ::rt::Value St_dt() { return ::rt::Value("St_dt"); }
+    static ::rt::Value St_Lc() { return ::rt::Value("St_Lc"); }
+    static ::rt::Value St_St() { return ::rt::Value("St_St"); }
+    static ::rt::Value ST_IS() { return ::rt::Value("ST_IS"); }
+    static ::rt::Value ST_TX() { return ::rt::Value("ST_TX"); }
 };
 
 // PERDETAILBROWSER_STOCK: its members.

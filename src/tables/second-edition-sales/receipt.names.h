@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/receipt.h"
 
-// C_RCHDR: its members, its fields.
+// C_RCHDR: its members, its fields, its orders (Tag).
 struct C_RCHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -35,7 +36,12 @@ struct C_RCHDR::Fld {
     static const ::rt::Symbol& RCMODIFYTM() { return "RCMODIFYTM"_sym; }
 };
 
-// C_RCDTL: its members, its fields.
+struct C_RCHDR::Tag {
+    static ::rt::Value RCH_NO() { return ::rt::Value("RCH_NO"); }
+    static ::rt::Value RCH_AC() { return ::rt::Value("RCH_AC"); }
+};
+
+// C_RCDTL: its members, its fields, its orders (Tag).
 struct C_RCDTL::Msg {
     static const ::rt::Symbol& SHTBL() { return "SHTBL"_sym; }
     static const ::rt::Symbol& SRTBL() { return "SRTBL"_sym; }
@@ -63,4 +69,11 @@ struct C_RCDTL::Fld {
     static const ::rt::Symbol& SRDATE() { return "SRDATE"_sym; }
     static const ::rt::Symbol& PTCD() { return "PTCD"_sym; }
     static const ::rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+};
+
+struct C_RCDTL::Tag {
+    static ::rt::Value RCD_NO() { return ::rt::Value("RCD_NO"); }
+    static ::rt::Value RCD_PT() { return ::rt::Value("RCD_PT"); }
+    static ::rt::Value RCD_SR() { return ::rt::Value("RCD_SR"); }
+    static ::rt::Value RCD_DT() { return ::rt::Value("RCD_DT"); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/returns.h"
 
 // RETURNHDRSERVER: its members, its fields.
@@ -29,7 +30,7 @@ struct RETURNHDRSERVER::Fld {
     static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
 };
 
-// C_CNHDR: its members, its fields.
+// C_CNHDR: its members, its fields, its orders (Tag).
 struct C_CNHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -60,7 +61,13 @@ struct C_CNHDR::Fld {
     static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
 };
 
-// C_RETHDR: its members, its fields.
+struct C_CNHDR::Tag {
+    static ::rt::Value CN_NO() { return ::rt::Value("CN_NO"); }
+    static ::rt::Value CN_ST() { return ::rt::Value("CN_ST"); }
+    static ::rt::Value CN_DT() { return ::rt::Value("CN_DT"); }
+};
+
+// C_RETHDR: its members, its fields, its orders (Tag).
 struct C_RETHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -91,6 +98,12 @@ struct C_RETHDR::Fld {
     static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
 };
 
+struct C_RETHDR::Tag {
+    static ::rt::Value RET_NO() { return ::rt::Value("RET_NO"); }
+    static ::rt::Value RET_CU() { return ::rt::Value("RET_CU"); }
+    static ::rt::Value RET_DT() { return ::rt::Value("RET_DT"); }
+};
+
 // RETHDR_CUMST: its members.
 struct RETHDR_CUMST::Msg {
     static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
@@ -98,7 +111,7 @@ struct RETHDR_CUMST::Msg {
     static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
 };
 
-// C_CNDTL: its members, its fields.
+// C_CNDTL: its members, its fields, its orders (Tag).
 struct C_CNDTL::Msg {
     static const ::rt::Symbol& ALLCRDRNOARRAYOFINVOICE() { return "ALLCRDRNOARRAYOFINVOICE"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -131,7 +144,13 @@ struct C_CNDTL::Fld {
     static const ::rt::Symbol& CDPARTYCD() { return "CDPARTYCD"_sym; }
 };
 
-// C_SRHDR: its members, its fields.
+struct C_CNDTL::Tag {
+    static ::rt::Value CD_NO() { return ::rt::Value("CD_NO"); }
+    static ::rt::Value CD_SINO() { return ::rt::Value("CD_SINO"); }
+    static ::rt::Value CD_ST() { return ::rt::Value("CD_ST"); }
+};
+
+// C_SRHDR: its members, its fields, its orders (Tag).
 struct C_SRHDR::Msg {
     static const ::rt::Symbol& SPMSTTBL() { return "SPMSTTBL"_sym; }
     static const ::rt::Symbol& SRINVNO() { return "SRINVNO"_sym; }
@@ -169,6 +188,14 @@ struct C_SRHDR::Fld {
     static const ::rt::Symbol& SRTIME() { return "SRTIME"_sym; }
     static const ::rt::Symbol& SRMODIFYDT() { return "SRMODIFYDT"_sym; }
     static const ::rt::Symbol& SRMODIFYTM() { return "SRMODIFYTM"_sym; }
+};
+
+struct C_SRHDR::Tag {
+    static ::rt::Value SR_NO() { return ::rt::Value("SR_NO"); }
+    static ::rt::Value SR_PD() { return ::rt::Value("SR_PD"); }
+    static ::rt::Value SR_DT() { return ::rt::Value("SR_DT"); }
+    static ::rt::Value SR_DD() { return ::rt::Value("SR_DD"); }
+    static ::rt::Value SR_SP() { return ::rt::Value("SR_SP"); }
 };
 
 // SRHDR_PAT: its members.

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-sales/sihdr.h"
 
-// C_SIHDR: its members, its fields.
+// C_SIHDR: its members, its fields, its orders (Tag).
 struct C_SIHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -46,6 +47,15 @@ struct C_SIHDR::Fld {
     static const ::rt::Symbol& SHCARDNO() { return "SHCARDNO"_sym; }
     static const ::rt::Symbol& ADDPOINT() { return "ADDPOINT"_sym; }
     static const ::rt::Symbol& LESSPOINT() { return "LESSPOINT"_sym; }
+};
+
+struct C_SIHDR::Tag {
+    static ::rt::Value SH_NO() { return ::rt::Value("SH_NO"); }
+    static ::rt::Value SH_DT() { return ::rt::Value("SH_DT"); }
+    static ::rt::Value SH_DD() { return ::rt::Value("SH_DD"); }
+    static ::rt::Value SH_PD() { return ::rt::Value("SH_PD"); }
+    static ::rt::Value SH_PA() { return ::rt::Value("SH_PA"); }
+    static ::rt::Value SH_SP() { return ::rt::Value("SH_SP"); }
 };
 
 // SIHDR_PATIENT: its members.

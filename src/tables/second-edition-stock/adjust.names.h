@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-stock/adjust.h"
 
-// C_ADJHDR: its members, its fields.
+// C_ADJHDR: its members, its fields, its orders (Tag).
 struct C_ADJHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -20,4 +21,9 @@ struct C_ADJHDR::Fld {
     static const ::rt::Symbol& ADDATE() { return "ADDATE"_sym; }
     static const ::rt::Symbol& URCD() { return "URCD"_sym; }
     static const ::rt::Symbol& ADJAMT() { return "ADJAMT"_sym; }
+};
+
+struct C_ADJHDR::Tag {
+    static ::rt::Value AD_NO() { return ::rt::Value("AD_NO"); }
+    static ::rt::Value AD_DT() { return ::rt::Value("AD_DT"); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-stock/challan.h"
 
 // CHALLANHDRSERVER: its fields.
@@ -14,7 +15,7 @@ struct CHALLANHDRSERVER::Fld {
     static const ::rt::Symbol& URCD() { return "URCD"_sym; }
 };
 
-// C_PKHDR: its members, its fields.
+// C_PKHDR: its members, its fields, its orders (Tag).
 struct C_PKHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -33,7 +34,13 @@ struct C_PKHDR::Fld {
     static const ::rt::Symbol& LHMODIFYTM() { return "LHMODIFYTM"_sym; }
 };
 
-// C_SPKHDR: its members, its fields.
+struct C_PKHDR::Tag {
+    static ::rt::Value LH_NO() { return ::rt::Value("LH_NO"); }
+    static ::rt::Value LH_CN() { return ::rt::Value("LH_CN"); }
+    static ::rt::Value LH_DT() { return ::rt::Value("LH_DT"); }
+};
+
+// C_SPKHDR: its members, its fields, its orders (Tag).
 struct C_SPKHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -47,6 +54,11 @@ struct C_SPKHDR::Fld {
     static const ::rt::Symbol& CHALANDT() { return "CHALANDT"_sym; }
     static const ::rt::Symbol& CUCD() { return "CUCD"_sym; }
     static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+};
+
+struct C_SPKHDR::Tag {
+    static ::rt::Value PK_NO() { return ::rt::Value("PK_NO"); }
+    static ::rt::Value PK_DT() { return ::rt::Value("PK_DT"); }
 };
 
 // SPKHDR_CUMST: its members.
@@ -103,7 +115,7 @@ struct CHALLANDTLSERVER::Fld {
     static const ::rt::Symbol& PENDQTY2() { return "PENDQTY2"_sym; }
 };
 
-// C_PKDTL: its members, its fields.
+// C_PKDTL: its members, its fields, its orders (Tag).
 struct C_PKDTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -145,7 +157,12 @@ struct C_PKDTL::Fld {
     static const ::rt::Symbol& PHSSR() { return "PHSSR"_sym; }
 };
 
-// C_SPKDTL: its members, its fields.
+struct C_PKDTL::Tag {
+    static ::rt::Value LD_NO() { return ::rt::Value("LD_NO"); }
+    static ::rt::Value LD_SUP() { return ::rt::Value("LD_SUP"); }
+};
+
+// C_SPKDTL: its members, its fields, its orders (Tag).
 struct C_SPKDTL::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
@@ -185,4 +202,9 @@ struct C_SPKDTL::Fld {
     static const ::rt::Symbol& PENDQTY1() { return "PENDQTY1"_sym; }
     static const ::rt::Symbol& PENDQTY2() { return "PENDQTY2"_sym; }
     static const ::rt::Symbol& SISSR() { return "SISSR"_sym; }
+};
+
+struct C_SPKDTL::Tag {
+    static ::rt::Value PK_NO() { return ::rt::Value("PK_NO"); }
+    static ::rt::Value PK_CU() { return ::rt::Value("PK_CU"); }
 };

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-stock/cstock.h"
 
-// C_STOCK: its members, its fields.
+// C_STOCK: its members, its fields, its orders (Tag).
 struct C_STOCK::Msg {
     static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
@@ -80,4 +81,14 @@ struct C_STOCK::Fld {
     static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
     static const ::rt::Symbol& NDISCBASIS() { return "NDISCBASIS"_sym; }
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
+};
+
+struct C_STOCK::Tag {
+    static ::rt::Value St_no() { return ::rt::Value("St_no"); }
+    static ::rt::Value St_pb() { return ::rt::Value("St_pb"); }
+    static ::rt::Value St_dt() { return ::rt::Value("St_dt"); }
+    static ::rt::Value ST_IS() { return ::rt::Value("ST_IS"); }
+    static ::rt::Value ST_TX() { return ::rt::Value("ST_TX"); }
+    static ::rt::Value St_Lc() { return ::rt::Value("St_Lc"); }
+    static ::rt::Value St_St() { return ::rt::Value("St_St"); }
 };

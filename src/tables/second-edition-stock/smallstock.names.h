@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "tables/second-edition-stock/smallstock.h"
 
-// C_SRTSTK: its members, its fields.
+// C_SRTSTK: its members, its fields, its orders (Tag).
 struct C_SRTSTK::Msg {
     static const ::rt::Symbol& SHORTITEM() { return "SHORTITEM"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
@@ -24,7 +25,11 @@ struct C_SRTSTK::Fld {
     static const ::rt::Symbol& STOCKQTY() { return "STOCKQTY"_sym; }
 };
 
-// C_STOCK1: its members, its fields.
+struct C_SRTSTK::Tag {
+    static ::rt::Value SST_PD() { return ::rt::Value("SST_PD"); }
+};
+
+// C_STOCK1: its members, its fields, its orders (Tag).
 struct C_STOCK1::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
@@ -39,7 +44,11 @@ struct C_STOCK1::Fld {
     static const ::rt::Symbol& SHINVNO() { return "SHINVNO"_sym; }
 };
 
-// C_FHHDR: its members, its fields.
+struct C_STOCK1::Tag {
+    static ::rt::Value ST1_NO() { return ::rt::Value("ST1_NO"); }
+};
+
+// C_FHHDR: its members, its fields, its orders (Tag).
 struct C_FHHDR::Msg {
     static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
     static const ::rt::Symbol& PURCHORDERBROWSERCOLS() { return "PURCHORDERBROWSERCOLS"_sym; }
@@ -73,6 +82,13 @@ struct C_FHHDR::Fld {
     static const ::rt::Symbol& FHMODIFYTM() { return "FHMODIFYTM"_sym; }
 };
 
+struct C_FHHDR::Tag {
+    static ::rt::Value FH_NO() { return ::rt::Value("FH_NO"); }
+    static ::rt::Value FH_SUP() { return ::rt::Value("FH_SUP"); }
+    static ::rt::Value FH_DT() { return ::rt::Value("FH_DT"); }
+    static ::rt::Value FH_SR() { return ::rt::Value("FH_SR"); }
+};
+
 // FHHDR_SUPMST: its members.
 struct FHHDR_SUPMST::Msg {
     static const ::rt::Symbol& SUPMSTTBL() { return "SUPMSTTBL"_sym; }
@@ -80,7 +96,7 @@ struct FHHDR_SUPMST::Msg {
     static const ::rt::Symbol& SUPNAME() { return "SUPNAME"_sym; }
 };
 
-// C_OPSTK: its fields.
+// C_OPSTK: its fields, its orders (Tag).
 struct C_OPSTK::Fld {
     static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
     static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
@@ -93,6 +109,10 @@ struct C_OPSTK::Fld {
     static const ::rt::Symbol& STRATE() { return "STRATE"_sym; }
     static const ::rt::Symbol& STPERQTY() { return "STPERQTY"_sym; }
     static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+};
+
+struct C_OPSTK::Tag {
+    static ::rt::Value OP_PB() { return ::rt::Value("OP_PB"); }
 };
 
 // OPSTK_PDSUP: its members.
@@ -112,7 +132,7 @@ struct OPSTK_PDSUP::Msg {
     static const ::rt::Symbol& STREGNO() { return "STREGNO"_sym; }
 };
 
-// C_SVHDR: its fields.
+// C_SVHDR: its fields, its orders (Tag).
 struct C_SVHDR::Fld {
     static const ::rt::Symbol& SHSEQNO() { return "SHSEQNO"_sym; }
     static const ::rt::Symbol& SHDATE() { return "SHDATE"_sym; }
@@ -124,7 +144,11 @@ struct C_SVHDR::Fld {
     static const ::rt::Symbol& VALRATE() { return "VALRATE"_sym; }
 };
 
-// C_SVDTL1: its members, its fields.
+struct C_SVHDR::Tag {
+    static ::rt::Value SH_NO() { return ::rt::Value("SH_NO"); }
+};
+
+// C_SVDTL1: its members, its fields, its orders (Tag).
 struct C_SVDTL1::Msg {
     static const ::rt::Symbol& SV1SCHEME() { return "SV1SCHEME"_sym; }
     static const ::rt::Symbol& SV1STATUS() { return "SV1STATUS"_sym; }
@@ -146,7 +170,11 @@ struct C_SVDTL1::Fld {
     static const ::rt::Symbol& FLAG() { return "FLAG"_sym; }
 };
 
-// C_SVDTL2: its members, its fields.
+struct C_SVDTL1::Tag {
+    static ::rt::Value SV1_NO() { return ::rt::Value("SV1_NO"); }
+};
+
+// C_SVDTL2: its members, its fields, its orders (Tag).
 struct C_SVDTL2::Msg {
     static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
     static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
@@ -172,6 +200,10 @@ struct C_SVDTL2::Fld {
     static const ::rt::Symbol& DISCVAL() { return "DISCVAL"_sym; }
     static const ::rt::Symbol& TAXVAL() { return "TAXVAL"_sym; }
     static const ::rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+};
+
+struct C_SVDTL2::Tag {
+    static ::rt::Value SV2_NO() { return ::rt::Value("SV2_NO"); }
 };
 
 // CSVHDRDETAIL_SVDTL1: its members.

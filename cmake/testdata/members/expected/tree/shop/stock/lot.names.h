@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/runtime/symbol.h"
+#include "platform/runtime/value.h"
 #include "shop/stock/lot.h"
 
-// LOT: its members, its fields.
+// LOT: its members, its fields, its orders (Tag).
 struct LOT::Msg {
     static const ::rt::Symbol& LOTTEXT() { return "LOTTEXT"_sym; }
 };
@@ -16,4 +17,8 @@ struct LOT::Fld {
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
     static const ::rt::Symbol& EOF_() { return "EOF"_sym; }
     static const ::rt::Symbol& QTY() { return "QTY"_sym; }
+};
+
+struct LOT::Tag {
+    static ::rt::Value LT_NO() { return ::rt::Value("LT_NO"); }
 };
