@@ -491,7 +491,7 @@ void PDCDTL::number_items() {
     rt::Ref<DBFSERVER> links = tables::table_by_name(::names::tables_accounts::cls::LINK());
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
-    if (links && links->used()) links->SETORDER(Value("LINK_SR"), Value());
+    if (links && links->used()) links->SETORDER(LINK::Tag::LINK_SR(), Value());
     OPEN({Value("PD2_NO"), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
@@ -539,7 +539,7 @@ void PDCDTL::number_items() {
 void PDCDTL::fill_bills() {
     rt::Ref<DBFSERVER> ledger = tables::table_by_name(::names::tables_accounts::cls::GRLEDGER());
     if (!ledger || !ledger->used()) return;
-    ledger->SETORDER(Value("GL_SR"), Value());
+    ledger->SETORDER(GRLEDGER::Tag::GL_SR(), Value());
     tables::open_self_natural(*this);
     while (!eof()) {
         ledger->seek(Value(tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()) +

@@ -159,8 +159,8 @@ std::string ACCOUNT::ADDRESS() {
 rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     using namespace ACCOUNT_decl;
     const bool two = rt::is_true(two_lines);
-    rt::Ref<DBFSERVER> addresses =
-        tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+                                                      {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
     const Value code = get(::ACCOUNT::Fld::ACISNO());
     rt::Array result;
     std::optional<Value> other = rt::try_send(*this, ::ACCOUNT::Msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});

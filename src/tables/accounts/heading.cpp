@@ -40,8 +40,8 @@ std::string part(const char* lead, const std::string& text) { return text.empty(
 
 rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, const Value& two_lines) {
     const bool two = rt::is_true(two_lines);
-    rt::Ref<DBFSERVER> customers =
-        tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(), Value(), Value("CU_CD")});
+    rt::Ref<DBFSERVER> customers = tables::open_table(names::tables_common::cls::CUSTOMER(),
+                                                      {Value(), Value(), Value(), Value(), CUSTOMER::Tag::CU_CD()});
     if (!customers || !customers->seek(code, false)) {
         tables::close_table(customers);
         return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
@@ -69,9 +69,9 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
         selection.add(Value(rt::Array{code, Value(false), mail}));
     };
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    SETORDER(Value("ACADD_NM"), Value());
+    SETORDER(ACADDRES::Tag::ACADD_NM(), Value());
     rt::Ref<DBFSERVER> accounts =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), Value("AC_SR")});
+        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), ACCOUNT::Tag::AC_SR()});
     for (go_top(); !eof(); skip(1)) {
         if (tables::trimmed(*this, ACADDRES::Fld::ACEMAIL()).empty()) continue;
         Value name;

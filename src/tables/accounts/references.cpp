@@ -145,10 +145,10 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
 Value ACCOUNT::PAIMPORT() {
     using tables::accounts::field_text;
     rt::Ref<rt::Object> record = rt::create(::names::tables_common::cls::PAIMPORT());
-    rt::Ref<DBFSERVER> addresses =
-        tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+                                                      {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                                                      {Value(), Value(), Value(), Value(), Value("SC_SR")});
+                                                      {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()});
     auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
     set(PAIMPORT::Msg::CSCD(), get(ACCOUNT::Fld::ACISNO()));
     set(PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(ACCOUNT::Fld::ACSCISNO()), 5)));

@@ -468,8 +468,8 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> addresses =
-        tables::open_table(names::util::upper::ACADDRES(), {Value(), Value(), Value(true), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> addresses = tables::open_table(
+        names::util::upper::ACADDRES(), {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
     // The report's commodity text of a tax type is the tax type's own
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;

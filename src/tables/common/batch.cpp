@@ -238,8 +238,8 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {
-            rt::Ref<DBFSERVER> own = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                        {Value(), Value(), Value(true), Value(), Value("PD_CD")});
+            rt::Ref<DBFSERVER> own = tables::open_table(
+                names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true), Value(), PRODUCT::Tag::PD_CD()});
             if (own) {
                 batch_cpp::QuietMoves quiet(*own);
                 own->seek(get(::BATCH::Fld::BHPDCODE()), false);
@@ -266,7 +266,7 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
     const long record = recno();
     const Value order = batch_cpp::order_of(*this);
     const std::string code = rt::string_or_empty(code_value);
-    SETORDER(Value("BH_PB"), Value());
+    SETORDER(::BATCH::Tag::BH_PB(), Value());
     const double reference =
         seek(Value(tables::batch_key(code, batch_no)), false) ? GETBHPRICE(rate_code, Value(), Value(true)) : 0;
     lib_setorder(order);
@@ -350,7 +350,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     const bool use_expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
     const int32_t today = util::current_date();
     const Value order = batch_cpp::order_of(*this);
-    SETORDER(Value("BH_PX"), Value());
+    SETORDER(::BATCH::Tag::BH_PX(), Value());
     if (list.is_object()) rt::send(list, gui::LISTBOX::Msg::CLEAR());
     bool first = true;
     seek(Value(code), true);
@@ -382,7 +382,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
 bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& product) {
     const Value order = batch_cpp::order_of(*this);
     batch_cpp::QuietMoves quiet(*this);
-    SETORDER(Value("BH_PB"), Value());
+    SETORDER(::BATCH::Tag::BH_PB(), Value());
     bool found = seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false);
     DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd) {
@@ -512,7 +512,7 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     const int32_t as_on = a[7].is_date() ? a[7].date_value() : 0;
     if (!a[5].is_array()) return Value(this);
     rt::Array rows = a[5].array_value();
-    SETORDER(Value("BH_PX"), Value());
+    SETORDER(EXBATCH::Tag::BH_PX(), Value());
     seek(code, true);
     while (!eof() && tables::trimmed(*this, ::BATCH::Fld::BHPDCODE()) == wanted) {
         const Value bhno = get(::BATCH::Fld::BHNO());
@@ -554,8 +554,8 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
 }
 
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
-    rt::Ref<DBFSERVER> product =
-        tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> product = tables::open_table(names::tables_common::cls::PRODUCT(),
+                                                    {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
     if (tables::open_self_natural(*this)) {
         lib_setorder(Value("BH_PX"));
         if (product) {

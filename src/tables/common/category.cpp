@@ -171,7 +171,7 @@ bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
 std::string C_UNIT::NEWUNITCD() {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long record = recno();
-    SETORDER(Value("UN_CD"), Value());
+    SETORDER(::C_UNIT::Tag::UN_CD(), Value());
     rt::send(*this, dbf::msg::GOBOTTOM());
     const std::string last = rt::alltrim(tables::field_text(*this, ::C_UNIT::Fld::UNITCD()));
     long number = 0;

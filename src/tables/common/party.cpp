@@ -241,7 +241,7 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 // direct sub-schedules) and every supplier the purchase invoices, transfers
 // in and purchase challans of each principal name.
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("SU_CD")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {::SUPPLIER::Tag::SU_CD()});
     if (!used()) return Value(true);
     const Value checked_readonly[] = {Value(),        Value(), Value(true), Value(),
                                       Value("AC_SR"), Value(), Value(),     Value(2)};

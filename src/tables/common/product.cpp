@@ -244,7 +244,7 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
     std::string code;
     {
         product_cpp::KeepPlace keep(*this);
-        SETORDER(Value("PD_CD"), Value());
+        SETORDER(::PRODUCT::Tag::PD_CD(), Value());
         seek(Value(std::string("\x80\x81")), false);
         skip(-1);
         const std::string last = tables::field_text(*this, ::PRODUCT::Fld::PDCODE());
@@ -304,7 +304,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     bool ok = true;
     if (control == "2") {
         product_cpp::KeepPlace keep(*this);
-        SETORDER(Value("PD_CD"), Value());
+        SETORDER(::PRODUCT::Tag::PD_CD(), Value());
         if (seek(code, false)) {
             const double left =
                 tables::num(get(::PRODUCT::Fld::PDCURQTY())) - tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
@@ -332,7 +332,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
         if (ok && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) {
             rt::Ref<DBFSERVER> places = tables::open_foreign(::names::tables_kn_stock::cls::STKLOC(), true, {});
             if (places && places->used()) {
-                places->SETORDER(Value("STK_LC"), Value());
+                places->SETORDER(STKLOC::Tag::STK_LC(), Value());
                 if (places->seek(Value(rt::string_or_empty(location) + key), false)) {
                     const double left = tables::num(places->get(STKLOC::Fld::CURQTY())) - tables::num(qty) +
                                         (same ? tables::num(old_qty) : 0);

@@ -48,7 +48,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // A new bank table takes every bank the customers name, with the address
 // and station of the first customer naming it.
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("BK_NM")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {BANKMAS::Tag::BK_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers =
             tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {

@@ -272,7 +272,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                     tables::open_table(names::tables_common::cls::EXBATCH(), {Value(), Value(), Value(true)});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
                     rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
-                    exb->SETORDER(Value("BH_PB"), Value());
+                    exb->SETORDER(BATCH::Tag::BH_PB(), Value());
                     exb->seek(Value(key), false);
                     rate = exb->GETBHPRICE(Value("U"), product ? Value(product) : Value(), Value(true));
                 }

@@ -68,7 +68,7 @@ rt::Array STPART::FIELDDESC() {
 // A new transporter table takes every transporter the customers name, with
 // the station of the first customer naming it.
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("TR_NM")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {TRANMAS::Tag::TR_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers =
             tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {

@@ -154,9 +154,9 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
     }
     if (!tables::had_field(old, "LDLOCCODE")) {
         rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                         {Value(), Value(), Value(), Value(), Value("PD_CD")});
+                                                         {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
         rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
-                                                        {Value(), Value(), Value(), Value(), Value("BH_PB")});
+                                                        {Value(), Value(), Value(), Value(), BATCH::Tag::BH_PB()});
         if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
                 tables::send_status(

@@ -421,7 +421,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     }
     if (!tables::had_field(old, "CDLOTNO")) {
         rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
-                                                        {Value(), Value(), Value(), Value(), Value("BH_PB")});
+                                                        {Value(), Value(), Value(), Value(), BATCH::Tag::BH_PB()});
         if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
                 double lot = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));

@@ -290,8 +290,8 @@ Value PACKING::POSTCHANGE(rt::Args a) {
         auto product = tables::table_by_name(names::tables_common::cls::PRODUCT());
         auto batch = tables::table_by_name(names::tables_common::cls::BATCH());
         if (product && batch && product->used() && batch->used() && tables::open_self_ordered(*this, false)) {
-            product->SETORDER(Value("PD_CD"), Value());
-            batch->SETORDER(Value("BH_PB"), Value());
+            product->SETORDER(PRODUCT::Tag::PD_CD(), Value());
+            batch->SETORDER(BATCH::Tag::BH_PB(), Value());
             tables::each_record_natural(*this, [&] {
                 Value code = get(::PACKING::Fld::PKPDCODE());
                 std::string bhno = rt::alltrim(rt::string_or_empty(get(::PACKING::Fld::PKBHNO())));

@@ -61,7 +61,7 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "PHCASHCR") && tables::open_self_ordered(*this, true)) {
         // A customer the master does not hold (or no master) reads 0 credit days.
         auto customer = tables::checked_table(names::tables_common::cls::CUSTOMER(), true);
-        bool have_customers = customer && customer->used() && customer->SETORDER(Value("CU_CD"), Value());
+        bool have_customers = customer && customer->used() && customer->SETORDER(CUSTOMER::Tag::CU_CD(), Value());
         tables::each_record_natural(*this, [&] {
             if (!get(PKHDR::Fld::PHCASHCR()).is_empty()) return;
             bool credit = have_customers && customer->seek(get(PKHDR::Fld::PHSTOCKIST()), false) &&
@@ -104,7 +104,7 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
 
 double PKHDR::PHAMOUNT() {
     rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_kn_stock::cls::PACKING(),
-                                                  {Value(), Value(), Value(true), Value(), Value("PK_NO")});
+                                                  {Value(), Value(), Value(true), Value(), PACKING::Tag::PK_NO()});
     if (!lines) return 0;
     const std::string series = rt::string_or_empty(get(PKHDR::Fld::PHSERIES()));
     const double number = tables::num(get(PKHDR::Fld::PHSEQNO()));

@@ -149,7 +149,7 @@ Value C_CUMST::DUEOPBAL() {
     rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_sales::cls::C_RCDTL());
     if (lines && lines->used()) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
-        lines->SETORDER(Value("RCD_PT"), Value());
+        lines->SETORDER(C_RCDTL::Tag::RCD_PT(), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {
             if (rt::padr(rt::string_or_empty(lines->get(C_RCDTL::Fld::PTCD())), 7) != account ||

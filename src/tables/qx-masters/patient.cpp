@@ -155,7 +155,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
         tables::open_self_ordered(*this, true)) {
         // The pensioner file may carry the station, age and sex; the fields it lacks are left.
         rt::Ref<DBFSERVER> pensioners = tables::table_by_name(names::tables_qx_masters::cls::PANMST());
-        if (pensioners && pensioners->used() && pensioners->SETORDER(Value("PA_CD"), Value())) {
+        if (pensioners && pensioners->used() && pensioners->SETORDER(PANMST::Tag::PA_CD(), Value())) {
             struct Copy {
                 rt::Symbol from, to;
             };

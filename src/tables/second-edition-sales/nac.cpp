@@ -176,7 +176,7 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
     if (tables::had_field(old, "PDNAME") && dbf::file_exists(kept)) {
         rt::Ref<DBFSERVER> products = tables::table_by_name(names::tables_common::cls::PRODUCT());
-        if (products && products->used() && products->SETORDER(Value("PD_CD"), Value()) &&
+        if (products && products->used() && products->SETORDER(PRODUCT::Tag::PD_CD(), Value()) &&
             tables::open_self_ordered(*this, false)) {
             lib_setorder(Value(0));
             // The old records and the rebuilt ones pair by record number (the old file was packed).

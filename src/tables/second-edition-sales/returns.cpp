@@ -300,7 +300,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> headers = tables::checked_table(names::tables_second_edition_sales::cls::C_CNHDR(), false);
         bool ledger = stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value());
         if (headers && headers->used() && tables::open_self_ordered(*this, false) &&
-            SETORDER(Value("CD_NO"), Value())) {
+            SETORDER(::C_CNDTL::Tag::CD_NO(), Value())) {
             headers->lib_setorder(Value(0));
             // Each header in record order; a lock that is refused leaves that record as it was.
             auto locked = [](DBFSERVER& t, const std::function<void()>& change) {

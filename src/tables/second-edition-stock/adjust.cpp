@@ -129,9 +129,10 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
         });
     }
     if (!tables::had_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
-        tables::open_self_ordered(*this, false) && SETORDER(Value("AD_NO"), Value())) {
+        tables::open_self_ordered(*this, false) && SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
-        DBFSERVER* batches = batch && batch->used() && batch->SETORDER(Value("BH_PB"), Value()) ? batch.get() : nullptr;
+        DBFSERVER* batches =
+            batch && batch->used() && batch->SETORDER(BATCH::Tag::BH_PB(), Value()) ? batch.get() : nullptr;
         qx_adjust::rebuild_amounts(*this, *stock, batches, "H");
         qx_adjust::rebuild_amounts(*this, *stock, batches, "U");
         tables::close_table(batch);

@@ -39,7 +39,7 @@ namespace second_edition {
 std::string next_stock_line_number(const std::string& series, const std::string& entry_series, const Value& number) {
     long last = -1;
     rt::Ref<DBFSERVER> stock = tables::open_table(::names::tables_second_edition_stock::cls::C_STOCK(),
-                                                  {Value(), Value(), Value(), Value(), Value("St_no")});
+                                                  {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_no()});
     if (stock && stock->used()) {
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
@@ -92,7 +92,7 @@ Value lot_number(const Value& product, const Value& batch) {
     rt::Ref<DBFSERVER> batches = tables::open_foreign(::names::tables_common::cls::BATCH(), true, {});
     if (!batches) return Value();
     Value lot;
-    if (batches->SETORDER(Value("BH_PB"), Value()) &&
+    if (batches->SETORDER(BATCH::Tag::BH_PB(), Value()) &&
         batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
         lot = batches->get(BATCH::Fld::LOTNO());
     batches->CLOSE();
