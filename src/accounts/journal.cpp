@@ -266,7 +266,7 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
 // row a live writer holds is locked and stays).
 void drop_blank_narrations() {
     rt::Ref<DBFSERVER> p = tables::open_table(::names::tables_accounts::cls::GLPART(),
-                                              {Value(), Value(), Value(), Value(), Value("GP_SR")});
+                                              {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()});
     if (!p || !p->used()) return;
     const std::string blank(14, ' ');
     std::vector<long> rows;

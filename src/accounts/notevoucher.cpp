@@ -104,7 +104,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     if (!rt::alltrim(d.type_name).empty()) {
         auto types = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_kn_documents::cls::PURMAS(),
-                       {Value(), Value(), Value(), Value(), Value("PM_NM"), Value(), Value(), Value(true)}));
+                       {Value(), Value(), Value(), Value(), PURMAS::Tag::PM_NM(), Value(), Value(), Value(true)}));
         if (types->used()) {
             Value info = rt::send(*types, PURMAS::Msg::GETPMINFO(), {Value(d.type_name)});
             if (info.is_object()) diff_ac = rt::access(info, PMINFO::Msg::MDIFFAC());

@@ -65,7 +65,7 @@ void stored_voucher(const std::string& series, const Value& number, rt::Array& c
     amounts = rt::Array();
     auto l = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_accounts::cls::GRLEDGER(),
-                   {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
     if (!l->used()) return;
     const std::string no =
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');

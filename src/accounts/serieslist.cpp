@@ -34,7 +34,7 @@ bool wanted(const std::string& letter, const std::string& kind) {
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
     auto master = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_kn_masters::cls::SERIES(),
-                   {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), SERIES::Tag::SR_SR(), Value(), Value(), Value(true)}));
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
             const std::string letter = tables::accounts::field_text(*master, SERIES::Fld::SRSERIES());

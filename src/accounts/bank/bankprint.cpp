@@ -84,12 +84,12 @@ const reports::ReportDecl* BANKRECONCILEREPORT::declared_report() const {
 void BANKRECONCILEREPORT::open_servers() {
     if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
         OBLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                            {Value(), Value(true), Value(true), Value(), Value("BGL_ACB")}));
+                                            {Value(), Value(true), Value(true), Value(), BLEDGER::Tag::BGL_ACB()}));
         if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
     }
     if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
         OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                            {Value(), Value(true), Value(true), Value(), Value("AC_NM")}));
+                                            {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_NM()}));
         if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
     }
 }

@@ -25,8 +25,10 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -231,12 +233,12 @@ void Walk::run() {
                                                                 Value(), Value(names::reports::value::FONTNORMALUL())}),
                                                 Value(rt::Array{Value(std::string(n, ' ')), Value(n)})})};
     }
-    headers_ = rt::ref_cast<VHEADER>(tables::open_table(names::tables_accounts::cls::VHEADER(),
-                                                        {Value(), Value(true), Value(true), Value(), Value("VH_SR")}));
-    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    ledger_ = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                        {Value(), Value(true), Value(true), Value(), Value("GL_DT")}));
+    headers_ = rt::ref_cast<VHEADER>(tables::open_table(
+        names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(true), Value(), VHEADER::Tag::VH_SR()}));
+    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+    ledger_ = rt::ref_cast<GRLEDGER>(tables::open_table(
+        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true), Value(), GRLEDGER::Tag::GL_DT()}));
     if (!ledger_) return;
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);

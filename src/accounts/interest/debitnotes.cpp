@@ -161,8 +161,8 @@ NotesMade make_notes(tables::TableOf<INTCRDR>& rows, const std::string& series, 
         return out;
     }
     const std::string sr = rt::padr(series, 3);
-    rt::Ref<DBFSERVER> headers = tables::open_table(names::tables_accounts::cls::VHEADER(),
-                                                    {Value(), Value(true), Value(false), Value(), Value("VH_SR")});
+    rt::Ref<DBFSERVER> headers = tables::open_table(
+        names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(false), Value(), VHEADER::Tag::VH_SR()});
     if (!headers) {
         out.error = "The voucher headers could not be opened.";
         return out;

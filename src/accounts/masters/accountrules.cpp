@@ -44,7 +44,7 @@ std::vector<std::string> account_uses(const Value& accounts, const std::string& 
             for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
     }
     rt::Ref<DBFSERVER> ledger = tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                   {Value(), Value(), Value(true), Value(), Value("GL_AC")});
+                                                   {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_AC()});
     bool lines = false;
     if (ledger && ledger->used()) {
         ledger->seek(Value(code), true);

@@ -79,8 +79,8 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
     auto text = [&](const rt::Symbol& f) { return accounts->get(f); };
     if (MORDER == 3) {
         accounts->lib_setorder(Value("AC_SC"));
-        rt::Ref<DBFSERVER> schedules = tables::open_table(names::tables_accounts::cls::SCHEDULE(),
-                                                          {Value(), Value(), Value(true), Value(), Value("SC_SR")});
+        rt::Ref<DBFSERVER> schedules = tables::open_table(
+            names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true), Value(), SCHEDULE::Tag::SC_SR()});
         if (schedules && schedules->used()) {
             rt::send(Value(schedules), dbf::msg::SUSPENDNOTIFICATION());
             if (MSCNUMBER == 0)

@@ -249,9 +249,9 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
 
 Value DEPPRINT::START(rt::Args) {
     rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_accounts::cls::DEPDTL(),
-                                                  {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+                                                  {Value(), Value(true), Value(true), Value(), DEPDTL::Tag::DPD_NO()});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
     REPONAME = "Depreciation Chart";
     CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true)}));
     reports::Rows rows(*this);

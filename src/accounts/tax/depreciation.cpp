@@ -46,8 +46,9 @@ using namespace depreciation_cpp;
 int64_t GENDEPNO(const Value& series) {
     const std::string sr = rt::string_or_empty(series);
     int64_t last = 0;
-    if (rt::Ref<DBFSERVER> h = tables::open_table(names::tables_accounts::cls::DEPHDR(),
-                                                  {Value(), Value(true), Value(true), Value(), Value("DPH_NO")})) {
+    if (rt::Ref<DBFSERVER> h =
+            tables::open_table(names::tables_accounts::cls::DEPHDR(),
+                               {Value(), Value(true), Value(true), Value(), DEPHDR::Tag::DPH_NO()})) {
         // In key order the series' last row holds its highest number.
         for (h->go_top(); !h->eof(); h->skip(1))
             if (rt::string_or_empty(h->get(DEPHDR::Fld::DPHSR())) == sr)

@@ -39,7 +39,7 @@ const std::string& vat_payable_code() {
 
 bool vat_payable_exists() {
     rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+                                              {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
     const bool found = a && a->seek(Value(vat_payable_code()), false);
     if (a) a->CLOSE();
     return found;
@@ -47,7 +47,7 @@ bool vat_payable_exists() {
 
 bool add_vat_payable_account() {
     rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
+                                              {Value(), Value(true), Value(false), Value(), ACCOUNT::Tag::AC_SR()});
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {

@@ -123,10 +123,11 @@ namespace accounts::tds {
 
 AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     AccountList out;
-    rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                                                      {Value(), Value(true), Value(true), Value(), Value("SC_SR")});
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
+                           {Value(), Value(true), Value(true), Value(), SCHEDULE::Tag::SC_SR()});
     rt::Ref<DBFSERVER> a = tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
+                                              {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_NM()});
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(FORMTDS16AREPORT::list_text(*a))}));
@@ -168,7 +169,7 @@ std::string FORMTDS16AREPORT::list_text(DBFSERVER& a) {
 void FORMTDS16AREPORT::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
     OACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -244,8 +245,9 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     rt::Ref<DBFSERVER> entries =
         tables::open_table(::names::tables_accounts::cls::TDSDTL(),
                            {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                                                      {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table(::names::tables_accounts::cls::ACADDRES(),
+                           {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;
     auto company_text = [&](const rt::Symbol& field) {

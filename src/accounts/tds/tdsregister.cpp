@@ -14,6 +14,7 @@
 #include "reports/fmtreport.names.h"
 #include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
@@ -118,7 +119,7 @@ Value TDSREGISTER::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({}); }
 void TDSREGISTER::open_entries() {
     if (table(TDSDTL_) && table(TDSDTL_)->used()) return;
     TDSDTL_ = Value(tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                                       {Value(), Value(true), Value(true), Value(), Value("TDS_NO")}));
+                                       {Value(), Value(true), Value(true), Value(), ::TDSDTL::Tag::TDS_NO()}));
     if (TDSDTL_.is_object()) rt::send(TDSDTL_, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -182,10 +183,11 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::sort(entries.begin(), entries.end(),
               [](const Entry& x, const Entry& y) { return x.key != y.key ? x.key < y.key : x.recno < y.recno; });
 
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
-    rt::Ref<DBFSERVER> addresses = tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                                                      {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table(names::tables_accounts::cls::ACADDRES(),
+                           {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
     struct Challan {
         std::string bank, bsr, challan;
         Value deposited;

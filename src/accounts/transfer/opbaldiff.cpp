@@ -54,8 +54,8 @@ std::string company_folder(const std::string& code) {
 std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder) {
     std::vector<OpeningDifference> out;
     if (last_year_folder.empty()) return out;
-    rt::Ref<DBFSERVER> current = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                    {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> current = tables::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
     rt::Ref<DBFSERVER> groups = open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, "SC_SR");
     rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, nullptr);
     // The tables are closed also when a walk ends at a move it cannot make.
@@ -84,8 +84,8 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
 }
 
 int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(false), Value(), ACCOUNT::Tag::AC_SR()});
     if (!accounts) return 0;
     int updated = 0;
     for (const OpeningDifference& r : rows) {

@@ -206,7 +206,7 @@ bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, 
     if (rt::alltrim(serial).empty()) {
         auto l = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_accounts::cls::GRLEDGER(),
-                       {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+                       {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
         if (!l || !l->used()) return fail(error, "The general ledger cannot be opened");
         serial = free_generated_serial(*l, line.series, line.number);
         l->CLOSE();

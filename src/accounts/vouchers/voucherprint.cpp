@@ -50,7 +50,7 @@ namespace accounts::vouchers {
 VoucherType VNTYPENAME(const std::string& series) {
     VoucherType t;
     auto types = tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                    {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
+                                    {Value(), Value(true), Value(true), Value(), VNTYPE::Tag::VT_SR()});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
         t.name = rt::alltrim(field_text(*types, VNTYPE::Fld::VTNAME()));
@@ -199,7 +199,7 @@ void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double d
 rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::string& number) {
     rt::Array rows;
     auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
-                                    {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
+                                    {Value(), Value(true), Value(true), Value(), LINK::Tag::LINK_SR()});
     if (!links || !links->used()) return rows;
     links->seek(Value(series + number), true);
     for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) == series &&

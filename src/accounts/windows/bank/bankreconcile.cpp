@@ -162,7 +162,7 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_bank::cls::BANKRECONCILEWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Bank Reconcile Information"));
     Value lines(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                   {Value(), Value(), Value(READONLY), Value(), Value("BGL_AC")}));
+                                   {Value(), Value(), Value(READONLY), Value(), ::BLEDGER::Tag::BGL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && lines.is_object()) ui::use_columns(Value(g), lines, kColumns);
     DBLIBSTYLE = true;
     BROWSERPOS = kFooterRoom;
@@ -171,7 +171,7 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     LEDGEROPBAL = LEDGERBAL = BANKOPBAL = BANKBAL = 0;
     ADDOTHERCONTROLS({});
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                       {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
+                                       {Value(), Value(), Value(), Value(), ::BLEDGER::Tag::BGL_SR()}));
     brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE(), Value::date(brc_year_start()));
     brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE(), Value::date(rt::today()));
     if (lines.is_object()) {
@@ -413,7 +413,7 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                       {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
+                                       {Value(), Value(), Value(), Value(), ::BLEDGER::Tag::BGL_AC()}));
     if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
     if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
     brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), true);

@@ -32,6 +32,7 @@
 #include "reports/names.var.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -495,8 +496,8 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
         return;
     }
     if (!LPREPBLARRAY) return;
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                            {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(
+        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_AC()}));
     rt::Array rows;
     if (ledger) {
         ledger->PREPBILLARRAY({Value(rows), series, Value(MACISNO),
@@ -509,9 +510,9 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
 
 void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
     auto lines = tables::open_table(names::tables_accounts::cls::PDCDTL(),
-                                    {Value(), Value(), Value(true), Value(), Value("PD2_NO")});
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                            {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
+                                    {Value(), Value(), Value(true), Value(), PDCDTL::Tag::PD2_NO()});
+    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(
+        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()}));
     if (!lines || !ledger) return;
     const double entry = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
     const std::string key = MPDCSR + six_digits(entry);

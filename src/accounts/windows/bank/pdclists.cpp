@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
@@ -48,9 +49,9 @@ namespace pdclists_cpp {
 // The cheque table with its party's account related, limited to a side.
 Value cheque_server(bool read_only, const std::string& series) {
     Value cheques(tables::open_table(names::tables_accounts::cls::PDCHDRDETAIL(),
-                                     {Value(), Value(), Value(read_only), Value(), Value("PDC_NO")}));
+                                     {Value(), Value(), Value(read_only), Value(), PDCHDR::Tag::PDC_NO()}));
     Value accounts(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                      {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+                                      {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     if (!cheques.is_object()) return cheques;
     if (accounts.is_object()) {
         rt::assign(cheques, names::tables_accounts::cls::ACCOUNT(), accounts);

@@ -216,13 +216,13 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
     ISRECEIPTBROWSER = true;
     ACCOUNT_ = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+                                        {Value(), Value(true), Value(), Value(), ACCOUNT::Tag::AC_SR()}));
     GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
+                                         {Value(), Value(true), Value(), Value(), GRLEDGER::Tag::GL_AC()}));
     for (const rt::Symbol& grid :
          {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()}) {
         Value view(tables::open_table(names::tables_accounts::cls::ACGRLEDGER(),
-                                      {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
+                                      {Value(), Value(true), Value(), Value(), GRLEDGER::Tag::GL_DT()}));
         if (!view.is_object()) continue;
         rt::assign(view, names::tables_accounts::cls::ACCOUNT(), ACCOUNT_);
         Value g = cashbookwindows_cpp::ctl(*this, grid);

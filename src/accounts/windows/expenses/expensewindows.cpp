@@ -26,6 +26,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
@@ -77,7 +78,7 @@ void account_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name
 std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
     Value a(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                               {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                               {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     auto* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
     if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, names::util::field::ACNAME());
@@ -112,10 +113,11 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYHDRWINDOW());
     Value templates = a[2];
     if (!templates.is_object())
-        templates = Value(tables::open_table(names::tables_accounts::cls::DLYHDRDETAIL(),
-                                             {Value(), Value(true), Value(READONLY), Value(), Value("DLY_NO")}));
+        templates =
+            Value(tables::open_table(names::tables_accounts::cls::DLYHDRDETAIL(),
+                                     {Value(), Value(true), Value(READONLY), Value(), DLYEXHDR::Tag::DLY_NO()}));
     OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     if (templates.is_object()) {
         rt::assign(templates, names::tables_accounts::cls::ACCOUNT(), OACCOUNT);
         if (OACCOUNT.is_object())
@@ -250,7 +252,7 @@ Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYDTLWINDOW());
     TBDETAILBROWSER = expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYBROWSER());
     ODLYEXDTL = Value(tables::open_table(names::tables_accounts::cls::DLYEXDTL(),
-                                         {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
+                                         {Value(), Value(true), Value(), Value(), DLYEXDTL::Tag::DEX_NO()}));
     if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
     rt::send(expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});

@@ -182,7 +182,7 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
 Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     using namespace INQUIREBALANCEWINDOW_decl;
     SCHEDULETBL = Value(tables::open_table(names::tables_accounts::cls::SCHEDULE(),
-                                           {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+                                           {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()}));
     ACCOUNTS = Value(tables::open_table(names::tables_accounts::cls::SCACCOUNT(), {}));
     if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULETBL);
     Value r = ui::TBDATAWINDOW::POSTINIT(a);

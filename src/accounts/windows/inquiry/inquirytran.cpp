@@ -424,7 +424,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     STABLE = false;
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+                                       {Value(), Value(), Value(true), Value(), ::ACCOUNT::Tag::AC_SR()}));
     for (const rt::Symbol& m :
          {INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
@@ -442,7 +442,7 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     ledger_ = Value(tables::open_table(::names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
         rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
-        rt::send(ledger_, dbf::msg::SETORDER(), {Value("GL_DV")});
+        rt::send(ledger_, dbf::msg::SETORDER(), {GRLEDGER::Tag::GL_DV()});
     }
     use_lines(ledger_);
     // Show Details stands where Change stands; one of them shows at a time.

@@ -62,7 +62,7 @@ using namespace intcrdrlist_cpp;
 Value INTCRDRBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Debit Calculation List"));
     OINTCRDR = Value(tables::open_table(names::tables_accounts::cls::INTCRDR(),
-                                        {Value(), Value(false), Value(false), Value(), Value("ENTRYNO")}));
+                                        {Value(), Value(false), Value(false), Value(), INTCRDR::Tag::ENTRYNO()}));
     Value rows = OINTCRDR;
     if (!table(rows) || !table(rows)->used()) {
         util::error_box("The interest rows are in use at another station or window.");

@@ -436,7 +436,7 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
     Value fresh(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                   {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                                   {Value(), Value(true), Value(true), Value(), ::ACCOUNT::Tag::AC_SR()}));
     interestform_cpp::put(
         *this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
         Value(field_at(fresh, get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()), ::names::util::field::ACSTATION())));

@@ -8,6 +8,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -35,7 +36,7 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_interest::cls::INTERESTCALCWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Calculation"));
     Value headers(tables::open_table(names::tables_accounts::cls::IHEADER(),
-                                     {Value(), Value(), Value(READONLY), Value(), Value("IH_SR")}));
+                                     {Value(), Value(), Value(READONLY), Value(), IHEADER::Tag::IH_SR()}));
     if (ui::TBBROWSER* g = grid(); g && headers.is_object())
         ui::use_columns(Value(g), headers, INTERESTCALCBROWSER_decl::kColumns);
     if (headers.is_object()) rt::send(headers, dbf::msg::GOBOTTOM());

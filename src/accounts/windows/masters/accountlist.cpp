@@ -12,7 +12,9 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/framework/names.cls.h"
@@ -46,11 +48,11 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     Value server = a[2];
     if (server.is_nil()) {
         server = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                          {Value(), Value(), Value(READONLY), Value(), Value("AC_NM")}));
+                                          {Value(), Value(), Value(READONLY), Value(), ACCOUNT::Tag::AC_NM()}));
         if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     }
     ACADD = Value(tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                                     {Value(), Value(), Value(READONLY), Value(), Value("ACADD_SR")}));
+                                     {Value(), Value(), Value(READONLY), Value(), ACADDRES::Tag::ACADD_SR()}));
     if (server.is_object()) rt::assign(server, names::tables_accounts::cls::ACADDRES(), ACADD);
     Value extra = a[3];
     std::string tag = "AC_NM";

@@ -238,7 +238,7 @@ Value ACCOUNTWINDOW::INIT(rt::Args a) {
 
 Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
     SCHEDULE = Value(tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                                        {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+                                        {Value(), Value(), Value(), Value(), ::SCHEDULE::Tag::SC_SR()}));
     Value r = ui::TBFORM::POSTINIT(a);
     PALLOWALL = LLOCKOVERRIDE;
     Value lookup = ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME());

@@ -186,7 +186,7 @@ Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACADDRESSWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Address Information"));
     Value rows(tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                                  {Value(), Value(true), Value(READONLY), Value(), Value("ACADD_SR")}));
+                                  {Value(), Value(true), Value(READONLY), Value(), ACADDRES::Tag::ACADD_SR()}));
     if (ui::TBBROWSER* g = grid(); g && rows.is_object())
         ui::use_columns(Value(g), rows, ACADDRESSBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], rows, a[3], Value(), Value(), Value(), Value(), Value(), Value(false)});

@@ -99,7 +99,7 @@ long number_of(const Value& v) {
 rt::Ref<DBFSERVER> own_ledger() {
     return rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_accounts::cls::GRLEDGER(),
-                   {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace openingbillform_cpp
@@ -291,7 +291,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     }
     if (auto types = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_accounts::cls::VNTYPE(),
-                       {Value(), Value(), Value(), Value(), Value("VT_SR"), Value(), Value(), Value(true)}));
+                       {Value(), Value(), Value(), Value(), VNTYPE::Tag::VT_SR(), Value(), Value(), Value(true)}));
         types && types->used()) {
         types->lib_setorder(Value("VT_SR"));
         const bool known = types->seek(Value(s), false);

@@ -22,6 +22,7 @@
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
@@ -109,7 +110,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::BILLBYBILLOPBALWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Opening Balance as on " + caption_day()));
     Value bills(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                   {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
+                                   {Value(), Value(true), Value(READONLY), Value(), GRLEDGER::Tag::GL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         ui::use_columns(Value(g), bills, kColumns);
         DRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(3)});
@@ -121,7 +122,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     BROWSERPOS = kOverToolbar - 7;
     PACISNO.clear();
     ACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+                                       {Value(), Value(true), Value(), Value(), ::ACCOUNT::Tag::AC_SR()}));
     if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(Value("AC_SR"));
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});

@@ -127,7 +127,7 @@ namespace accounts::masters {
 
 bool schedule_has_accounts(int32_t schedule) {
     rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(), Value(true), Value(), Value("AC_SC")});
+                                                     {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SC()});
     if (!accounts || !accounts->used()) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
     const bool found =

@@ -18,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
@@ -189,7 +190,8 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
 
 Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
     ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
-    if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED()))) rt::send(ACCOUNT, dbf::msg::SETORDER(), {Value("AC_SR")});
+    if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED())))
+        rt::send(ACCOUNT, dbf::msg::SETORDER(), {::ACCOUNT::Tag::AC_SR()});
     Value r = ui::TBFORM::POSTINIT(a);
     // The account name edit shares the code edit's pick list (when the
     // program has the account list).

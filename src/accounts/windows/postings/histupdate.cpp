@@ -5,6 +5,7 @@
 #include "accounts/windows/names.upper.h"
 #include "accounts/windows/postings/histupdate.names.h"
 #include "accounts/windows/postings/names.cls.h"
+#include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/appid.h"
 #include "core/globalconst.names.h"
@@ -71,7 +72,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
 bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
     OCOMPANY = Value(rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(), Value(true)}));
-    if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {Value("CO_SR")});
+    if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
     const Value lookup = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
     if (lookup.is_object() && OCOMPANY.is_object() &&
         rt::is_method(*lookup.object_value(), names::reports::msg::CREATETABLE()))

@@ -24,7 +24,7 @@ Value PIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
     auto headers = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_second_edition_sales::cls::C_PIHDR(),
-                   {Value(), Value(), Value(), Value(), Value("PH_NO"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), C_PIHDR::Tag::PH_NO(), Value(), Value(), Value(true)}));
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());

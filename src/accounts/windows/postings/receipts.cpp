@@ -48,7 +48,7 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
     if (MSERIES == "C") {
         auto headers = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_second_edition_sales::cls::C_RCHDR(),
-                       {Value(), Value(), Value(), Value(), Value("RCH_NO"), Value(), Value(), Value(true)}));
+                       {Value(), Value(), Value(), Value(), C_RCHDR::Tag::RCH_NO(), Value(), Value(), Value(true)}));
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
             MLINV = static_cast<int64_t>(tables::num(headers->get(C_RCHDR::Fld::RCNO())));

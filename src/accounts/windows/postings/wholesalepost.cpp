@@ -23,7 +23,7 @@ Value SIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
     auto headers = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_second_edition_sales::cls::C_INVHDR(),
-                   {Value(), Value(), Value(), Value(), Value("SI_NO"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), C_INVHDR::Tag::SI_NO(), Value(), Value(), Value(true)}));
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());

@@ -20,6 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
@@ -233,7 +234,7 @@ Value DEPBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Window"));
     Value s(tables::open_table(names::tables_accounts::cls::DEPHDR(),
-                               {Value(), Value(), Value(READONLY), Value(), Value("DPH_NO")}));
+                               {Value(), Value(), Value(READONLY), Value(), DEPHDR::Tag::DPH_NO()}));
     if (s.is_object()) {
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(MSR));
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(MSR));
@@ -306,11 +307,11 @@ Value DEPWINDOW::POSTINIT(rt::Args a) {
     // Charts stay editable whatever the data lock date.
     LLOCKOVERRIDE = true;
     ACCOUNTTBL = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                          {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                                          {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     GRLEDGER = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                        {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
-    Value lines(
-        rt::create(names::tables_accounts::cls::DEPDTLSERVER(), {Value(), Value(), Value(), Value(), Value("DPD_NO")}));
+                                        {Value(), Value(true), Value(true), Value(), ::GRLEDGER::Tag::GL_AC()}));
+    Value lines(rt::create(names::tables_accounts::cls::DEPDTLSERVER(),
+                           {Value(), Value(), Value(), Value(), DEPDTL::Tag::DPD_NO()}));
     if (auto* t = dynamic_cast<DEPDTLSERVER*>(lines.object_value())) t->OACCOUNT = ACCOUNTTBL;
     if (auto* list = dynamic_cast<DEPBROWSER*>(a[3].object_value())) MSR = list->MSR;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPDETAILWINDOW());

@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
@@ -107,7 +108,7 @@ Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTMASTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT Information"));
     Value s(tables::open_table(names::tables_accounts::cls::FBTMAST(),
-                               {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+                               {Value(), Value(), Value(), Value(), FBTMAST::Tag::FBT_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
     // Wide enough for its toolbar's buttons beside three short columns.
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(560)});
@@ -142,9 +143,9 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
 
 Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
     Value accounts(tables::open_table(names::tables_accounts::cls::FBTAC(),
-                                      {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+                                      {Value(), Value(), Value(), Value(), FBTAC::Tag::FBT_CD()}));
     OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTACWINDOW());
     TBDETAILBROWSER = ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());

@@ -165,7 +165,7 @@ Value VATPAYMENTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATPAYMENTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment Information"));
     Value s(tables::open_table(names::tables_accounts::cls::VATPAY(),
-                               {Value(), Value(), Value(true), Value(), Value("VP_SR")}));
+                               {Value(), Value(), Value(true), Value(), VATPAY::Tag::VP_SR()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATPAYMENTWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -255,8 +255,9 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     std::string name;
-    if (rt::Ref<DBFSERVER> accounts = tables::open_table(
-            names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
+    if (rt::Ref<DBFSERVER> accounts =
+            tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                               {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()})) {
         if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO())), 7)),
                            false))
             name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));

@@ -26,6 +26,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vat.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -160,9 +161,9 @@ Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
     OGLPART = Value(tables::open_table(::names::tables_accounts::cls::GLPART(),
                                        {Value(), Value(true), Value(true), Value(), Value(1)}));
     GLHDR = Value(tables::open_table(::names::tables_accounts::cls::GLHDR(),
-                                     {Value(), Value(true), Value(true), Value(), Value("GLHDV")}));
+                                     {Value(), Value(true), Value(true), Value(), ::GLHDR::Tag::GLHDV()}));
     GLDTL = Value(tables::open_table(::names::tables_accounts::cls::GLDTL(),
-                                     {Value(), Value(true), Value(true), Value(), Value("GLDNO")}));
+                                     {Value(), Value(true), Value(true), Value(), ::GLDTL::Tag::GLDNO()}));
     const rt::Array args = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value source = args.get(1);
     if (source.is_object()) {

@@ -357,7 +357,7 @@ Value TDSENTRYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSENTRYWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry Information"));
     Value s(tables::open_table(::names::tables_accounts::cls::TDSDTL(),
-                               {Value(), Value(), Value(false), Value(), Value("TDS_NO")}));
+                               {Value(), Value(), Value(false), Value(), TDSDTL::Tag::TDS_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSENTRYWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -636,7 +636,7 @@ Value TDSHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSHDRWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Window"));
     Value s(tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
-                               {Value(), Value(), Value(false), Value(), Value("TFR_NO")}));
+                               {Value(), Value(), Value(false), Value(), TFRMHDR::Tag::TFR_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSHDRWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -706,7 +706,7 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
 Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     ACADDRESS = Value(tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                                         {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
+                                         {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()}));
     pair_lists(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), true);
     LLOCKOVERRIDE = true;
     return r;

@@ -318,9 +318,9 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     if (picked.empty()) return r;
     const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
     std::string folder, isno;
-    auto companies =
-        tables::open_table(::names::admin::cls::COMPANY(), {Value(), Value(), Value(true), Value(), Value("CO_SR"),
-                                                            Value(), Value(), Value(true), Value(program_folder())});
+    auto companies = tables::open_table(::names::admin::cls::COMPANY(),
+                                        {Value(), Value(), Value(true), Value(), COMPANY::Tag::CO_SR(), Value(),
+                                         Value(), Value(true), Value(program_folder())});
     if (companies && companies->seek(Value(picked), false)) {
         isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));

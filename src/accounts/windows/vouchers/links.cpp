@@ -27,6 +27,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -329,7 +330,7 @@ Value LINKBROWSER::INIT(rt::Args a) {
     OLINKADJWINDOW = a[8];
     LALLOWACCOUNT = a[9].is_logical() ? a[9].logical_value() : true;
     GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(true), Value(false), Value(), Value("GL_SR")}));
+                                         {Value(), Value(true), Value(false), Value(), GRLEDGER::Tag::GL_SR()}));
     if (DBFSERVER* l = ledger()) l->go_top();
     // Opened writable: the entry form saves through the list's own table.
     LINKTBL = Value(
@@ -825,7 +826,7 @@ Value DUELISTBROWSER::POSTINIT(rt::Args a) {
     Value bills = a[2].is_object()
                       ? a[2]
                       : Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                 {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
+                                                 {Value(), Value(true), Value(true), Value(), GRLEDGER::Tag::GL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object())
         ui::use_columns(Value(g), bills, DUELISTBROWSER_decl::kColumns);
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());

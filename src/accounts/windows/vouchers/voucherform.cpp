@@ -284,9 +284,9 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     CREATELOGENTRY = true;
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(), Value(), Value(), Value("AC_SR")}));
+                                       {Value(), Value(), Value(), Value(), ::ACCOUNT::Tag::AC_SR()}));
     VNTYPE = Value(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                      {Value(), Value(), Value(), Value(), Value("VT_SR")}));
+                                      {Value(), Value(), Value(), Value(), ::VNTYPE::Tag::VT_SR()}));
     MSTDPART = std::string(80, ' ');
     MACISNO = std::string(7, ' ');
     MACDRFLAG = MACEDIT = true;
@@ -325,7 +325,7 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
     put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(rt::padr(dflt, 3)));
     Value types(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                   {Value(), Value(), Value(), Value(), Value("VT_NM")}));
+                                   {Value(), Value(), Value(), Value(), ::VNTYPE::Tag::VT_NM()}));
     // The lookups' lists, where the program has them.
     if (rt::is_class(::names::accounts_windows_masters::cls::VNTYPEBROWSER()) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
@@ -416,7 +416,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         auto* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(), Value(true), Value(), Value("GL_SR")});
+                                         {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()});
         for (const auto& l : v.lines) {
             std::string lname;
             if (acc && acc->used() && acc->seek(Value(l.account), false))

@@ -535,7 +535,7 @@ void VOUCHERDETAILWINDOW::CREATEPART() {
     VOUCHERWINDOW* h = header();
     if (!h) return;
     auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
-                                    {Value(), Value(), Value(true), Value(), Value("LINK_SR")});
+                                    {Value(), Value(), Value(true), Value(), LINK::Tag::LINK_SR()});
     if (!links || !links->used()) return;
     const std::string sr = h->series(), no = h->number_text();
     std::string against = " Against ";

@@ -16,7 +16,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -43,11 +45,11 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     Value vouchers = a[2];
     if (!vouchers.is_object()) {
         vouchers = Value(tables::open_table(names::tables_accounts::cls::VHEADER(),
-                                            {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
+                                            {Value(), Value(), Value(READONLY), Value(), VHEADER::Tag::VH_SR()}));
         if (vouchers.is_object()) rt::send(vouchers, dbf::msg::GOTOP());
     }
     OGLPART = Value(tables::open_table(names::tables_accounts::cls::GLPART(),
-                                       {Value(), Value(), Value(), Value(), Value("GP_SR")}));
+                                       {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()}));
     if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, VHEADER::Msg::VHNARTBL(), OGLPART);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
@@ -107,7 +109,7 @@ Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())});
     if (!CHKVNADJ(series, number, Value())) return Value(false);
     auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                                  {Value(), Value(), Value(true), Value(), Value("TDS_SR")});
+                                  {Value(), Value(), Value(true), Value(), TDSDTL::Tag::TDS_SR()});
     const bool used =
         tds && tds->used() && tds->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false);
     if (tds && tds->used()) tds->CLOSE();
